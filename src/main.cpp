@@ -1,0 +1,6 @@
+#include "app/quillon_entry.h"
+
+int main(int argc, char* argv[])
+{
+    return quillon_main(argc, argv);
+}

@@ -1,0 +1,79 @@
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace platform {
+
+QString to_internal(const QString& path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return p;
+}
+
+QString to_windows(const QString& path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return p;
+}
+
+QString with_trailing_slash(const QString& folder)
+{
+    if (folder.isEmpty())
+        return folder;
+    QString f = to_internal(folder);
+    while (f.size() > 1 && f.endsWith(QLatin1String("//")))
+        f.chop(1);
+    if (!f.endsWith(QLatin1Char('/')))
+        f += QLatin1Char('/');
+    return f;
+}
+
+QString resolve_case_insensitive(const QString& path)
+{
+    const QString internal = to_internal(path);
+    if (internal.isEmpty() || QFileInfo::exists(internal))
+        return internal;
+
+    const bool trailing = internal.endsWith(QLatin1Char('/'));
+    const bool absolute = internal.startsWith(QLatin1Char('/'));
+    const QStringList parts = internal.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current = absolute ? QStringLiteral("/") : QString();
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString& part = parts.at(i);
+        const QString exact = current + part;
+        QString next;
+        if (part == QLatin1String(".") || part == QLatin1String("..") || QFileInfo::exists(exact)) {
+            next = exact;
+        } else {
+            const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
+            const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            QString found;
+            int matches = 0;
+            for (const QString& entry : entries) {
+                if (entry.compare(part, Qt::CaseInsensitive) == 0) {
+                    found = entry;
+                    ++matches;
+                }
+            }
+            if (matches != 1)
+                return internal;  // missing or ambiguous: leave the caller's path
+            next = current + found;
+        }
+        current = next;
+        if (i + 1 < parts.size())
+            current += QLatin1Char('/');
+    }
+    if (trailing && !current.endsWith(QLatin1Char('/')))
+        current += QLatin1Char('/');
+    return current;
+}
+
+bool exists_case_insensitive(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo::exists(resolve_case_insensitive(path));
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// Path conventions of the program on this platform: Qt paths with "/" inside
+// the program, folders with a trailing "/"; Windows paths stored in host files
+// keep their form and are mapped through these helpers.
+#include <QString>
+
+namespace platform {
+
+// Backslashes become "/"; nothing else changes.
+QString to_internal(const QString& path);
+// "/" become backslashes, for texts shown or written in the host's form.
+QString to_windows(const QString& path);
+// The folder with exactly one trailing "/" (empty stays empty).
+QString with_trailing_slash(const QString& folder);
+
+// The path as it exists on disk, matching each component without regard to
+// case when no exact match exists (host file names are case-insensitive).
+// Returns the path unchanged when no component needs a change or nothing matches.
+QString resolve_case_insensitive(const QString& path);
+// Whether the path exists, matched without regard to case.
+bool exists_case_insensitive(const QString& path);
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#include "platform/services.h"
+
+#include "platform/paths.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QHostInfo>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+TrashFunction& trash_override()
+{
+    static TrashFunction f;
+    return f;
+}
+ClockFunction& clock_override()
+{
+    static ClockFunction f;
+    return f;
+}
+UrlOpener& opener_override()
+{
+    static UrlOpener f;
+    return f;
+}
+}  // namespace
+
+bool move_to_trash(const QString& path, QString* error)
+{
+    if (trash_override())
+        return trash_override()(path, error);
+    QFile file(path);
+    if (!file.exists()) {
+        if (error)
+            *error = path + QStringLiteral(" : file not found");
+        return false;
+    }
+    if (!file.moveToTrash()) {
+        if (error)
+            *error = path + QStringLiteral(" : ") + file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void set_trash_function(TrashFunction function)
+{
+    trash_override() = std::move(function);
+}
+
+QDateTime now()
+{
+    return clock_override() ? clock_override()() : QDateTime::currentDateTime();
+}
+
+QDate today()
+{
+    return now().date();
+}
+
+void set_clock(ClockFunction function)
+{
+    clock_override() = std::move(function);
+}
+
+bool open_url(const QUrl& url)
+{
+    if (opener_override())
+        return opener_override()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void set_url_opener(UrlOpener opener)
+{
+    opener_override() = std::move(opener);
+}
+
+QString computer_name()
+{
+    const QString env = qEnvironmentVariable("COMPUTERNAME");
+    return env.isEmpty() ? QHostInfo::localHostName() : env;
+}
+
+QString user_name()
+{
+    for (const char* name : {"USERNAME", "USER", "LOGNAME"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return value;
+    }
+    return QString();
+}
+
+bool is_file_held_open(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool held = false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        held = (errno == EWOULDBLOCK);
+    else
+        ::flock(fd, LOCK_UN);
+    ::close(fd);
+    return held;
+}
+
+QString shell_documents_folder()
+{
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return docs.isEmpty() ? QString() : with_trailing_slash(docs);
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// Small services of the operating system, each replaceable for tests: the
+// recycle bin, the clock, the desktop's opener, the user's identity and the
+// probe that tells whether another program holds a file open.
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace platform {
+
+// Moves a file or folder to the desktop's trash. Returns false with the error
+// text set when it could not be moved; the file then stays where it was.
+bool move_to_trash(const QString& path, QString* error = nullptr);
+using TrashFunction = std::function<bool(const QString& path, QString* error)>;
+// An empty function restores the real trash.
+void set_trash_function(TrashFunction function);
+
+QDateTime now();
+QDate today();
+using ClockFunction = std::function<QDateTime()>;
+void set_clock(ClockFunction function);
+
+// Opens an address or a file URL with the desktop's program for it; never a
+// command line. Returns false when nothing could open it.
+bool open_url(const QUrl& url);
+using UrlOpener = std::function<bool(const QUrl&)>;
+void set_url_opener(UrlOpener opener);
+
+// COMPUTERNAME when set, else the host name.
+QString computer_name();
+// USERNAME when set, else USER or LOGNAME.
+QString user_name();
+
+// True when another program holds an exclusive lock on the file; a missing
+// file or one that cannot be opened is not held. Never changes the file.
+bool is_file_held_open(const QString& path);
+
+// The desktop's documents folder (with a trailing "/"), or empty.
+QString shell_documents_folder();
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/registry.h"
+#include "support/test_env.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using platform::Hive;
+using platform::Registry;
+using platform::RegistryValue;
+using platform::RegistryView;
+
+class TestRegistry : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString write(const QByteArray& json)
+    {
+        const QString path = m_dir.path() + "/reg/registry.json";
+        testsupport::write_file(path, json);
+        return path;
+    }
+
+private Q_SLOTS:
+    void keys_values_and_views()
+    {
+        const QString path = write(R"({
+  "HKEY_LOCAL_MACHINE": {
+    "default": {
+      "SOFTWARE\\HALVERN\\Tectora\\2025.0\\InstallRoot": {"ProgramName": "tectora.bin", "ProgramPath": {"path": "prg/"}},
+      "SOFTWARE\\HALVERN\\Verification\\2024.0\\InstallRoot": {"ProgramName": "t.bin", "Count": 7},
+      "SOFTWARE\\HALVERN\\Tectora\\2023.0\\InstallRoot\\CustomizedPaths": {"Etc": {"expand": "%QUILLON_TEST_ROOT%\\Etc"}}
+    },
+    "other": {
+      "SOFTWARE\\HALVERN\\Tectora\\2025.0\\Settings": {"Country": "fra"}
+    }
+  },
+  "HKEY_CURRENT_USER": {
+    "default": {"software\\halvern\\tectora\\2025.0\\settings": {"Language": "deu"}}
+  }
+})");
+        Registry reg;
+        QString error;
+        QVERIFY2(reg.load(path, &error), qPrintable(error));
+
+        // Sub-keys in order of first appearance, intermediate keys implicit.
+        QCOMPARE(reg.subkeys(Hive::LocalMachine, "SOFTWARE\\HALVERN"), QStringList({"Tectora", "Verification"}));
+        QCOMPARE(reg.subkeys(Hive::LocalMachine, "software\\halvern\\tectora"), QStringList({"2025.0", "2023.0"}));
+        QVERIFY(reg.key_exists(Hive::LocalMachine, "SOFTWARE\\HALVERN\\Tectora\\2023.0\\InstallRoot"));
+        QVERIFY(!reg.key_exists(Hive::LocalMachine, "SOFTWARE\\HALVERN\\Tectora\\2022.0"));
+
+        // Values: text, whole number, relative path resolved against the file's folder, expandable text kept.
+        auto name = reg.value(Hive::LocalMachine, "SOFTWARE\\HALVERN\\Tectora\\2025.0\\InstallRoot", "programname");
+        QVERIFY(name);
+        QCOMPARE(name->data.toString(), QString("tectora.bin"));
+        auto prg = reg.value(Hive::LocalMachine, "SOFTWARE\\HALVERN\\Tectora\\2025.0\\InstallRoot", "ProgramPath");
+        QCOMPARE(prg->data.toString(), m_dir.path() + "/reg/prg/");
+        auto count = reg.value(Hive::LocalMachine, "SOFTWARE\\HALVERN\\Verification\\2024.0\\InstallRoot", "Count");
+        QCOMPARE(count->kind, RegistryValue::DWord);
+        QCOMPARE(count->data.toInt(), 7);
+        auto etc = reg.value(Hive::LocalMachine, "SOFTWARE\\HALVERN\\Tectora\\2023.0\\InstallRoot\\CustomizedPaths", "Etc");
+        QCOMPARE(etc->kind, RegistryValue::ExpandString);
+        qputenv("QUILLON_TEST_ROOT", "/x");
+        QCOMPARE(platform::expand_environment(etc->data.toString()), QString("/x\\Etc"));
+        QCOMPARE(platform::expand_environment("%QUILLON_UNSET_VARIABLE%\\a"), QString("%QUILLON_UNSET_VARIABLE%\\a"));
+
+        // Each view holds its own values; the user's hive is apart.
+        QVERIFY(!reg.value(Hive::LocalMachine, "SOFTWARE\\HALVERN\\Tectora\\2025.0\\Settings", "Country"));
+        QCOMPARE(reg.value(Hive::LocalMachine, "SOFTWARE\\HALVERN\\Tectora\\2025.0\\Settings", "Country",
+                           RegistryView::Other)->data.toString(), QString("fra"));
+        QCOMPARE(reg.value(Hive::CurrentUser, "SOFTWARE\\HALVERN\\Tectora\\2025.0\\Settings", "Language")->data.toString(),
+                 QString("deu"));
+        QVERIFY(!reg.value(Hive::CurrentUser, "SOFTWARE\\HALVERN\\Tectora\\2025.0\\Settings", "Country"));
+    }
+
+    void bad_files_leave_an_empty_registry_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("broken json") << QByteArray("{\"HKEY_LOCAL_MACHINE\": {");
+        QTest::newRow("array") << QByteArray("[1, 2]");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void bad_files_leave_an_empty_registry()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = write(R"({"HKEY_LOCAL_MACHINE": {"default": {"A\\B": {"v": "1"}}}})");
+        Registry reg;
+        QVERIFY(reg.load(path));
+        QVERIFY(reg.key_exists(Hive::LocalMachine, "A"));
+        testsupport::write_file(path, content);
+        QString error;
+        QVERIFY(!reg.load(path, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!reg.key_exists(Hive::LocalMachine, "A"));
+        QVERIFY(reg.subkeys(Hive::LocalMachine, "").isEmpty());
+        QVERIFY(!reg.load(m_dir.path() + "/missing.json"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRegistry)
+#include "test_registry.moc"

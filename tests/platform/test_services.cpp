@@ -1,0 +1,93 @@
+#include "platform/paths.h"
+#include "platform/services.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+class TestServices : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void case_insensitive_lookup()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path() + "/";
+        QDir().mkpath(root + "STD/Asw");
+        testsupport::write_file(root + "STD/Asw/attrib_209.asw", "1|a");
+        testsupport::write_file(root + "STD/Xml", "");
+        testsupport::write_file(root + "STD/xml", "");
+
+        // Exact first, then a unique match without regard to case.
+        QCOMPARE(platform::resolve_case_insensitive(root + "std/asw/ATTRIB_209.ASW"), root + "STD/Asw/attrib_209.asw");
+        QCOMPARE(platform::resolve_case_insensitive(root + "Std\\asw\\"), root + "STD/Asw/");
+        QCOMPARE(platform::resolve_case_insensitive(root + "STD/Xml"), root + "STD/Xml");
+        // Two names differing only by case are ambiguous: the path is left alone.
+        QCOMPARE(platform::resolve_case_insensitive(root + "STD/XML"), root + "STD/XML");
+        QVERIFY(platform::exists_case_insensitive(root + "std/ASW"));
+        QVERIFY(!platform::exists_case_insensitive(root + "std/missing"));
+        QCOMPARE(platform::with_trailing_slash("C:\\a\\b"), QString("C:/a/b/"));
+        QCOMPARE(platform::with_trailing_slash("/a//"), QString("/a/"));
+        QCOMPARE(platform::to_windows("C:/a/b/"), QString("C:\\a\\b\\"));
+    }
+
+    void held_open_probe_does_not_change_the_file()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/p.lck";
+        testsupport::write_file(path, "content");
+        QVERIFY(!platform::is_file_held_open(path));
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        QVERIFY(platform::is_file_held_open(path));
+        ::close(fd);
+        QVERIFY(!platform::is_file_held_open(path));
+        QVERIFY(!platform::is_file_held_open(dir.path() + "/missing"));
+        QCOMPARE(testsupport::read_file(path), QByteArray("content"));
+    }
+
+    void trash_moves_the_file_and_reports_failures()
+    {
+        testsupport::TestHome home;
+        const QString path = home.path() + "old.xml";
+        testsupport::write_file(path, "x");
+        QString error;
+        QVERIFY2(platform::move_to_trash(path, &error), qPrintable(error));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!platform::move_to_trash(path, &error));
+        QVERIFY(!error.isEmpty());
+
+        QStringList seen;
+        platform::set_trash_function([&](const QString& p, QString*) { seen << p; return true; });
+        QVERIFY(platform::move_to_trash("/nowhere"));
+        platform::set_trash_function({});
+        QCOMPARE(seen, QStringList({"/nowhere"}));
+    }
+
+    void identity_and_clock()
+    {
+        qputenv("COMPUTERNAME", "PC-01");
+        qputenv("USERNAME", "marie");
+        QCOMPARE(platform::computer_name(), QString("PC-01"));
+        QCOMPARE(platform::user_name(), QString("marie"));
+        qunsetenv("COMPUTERNAME");
+        qunsetenv("USERNAME");
+        qputenv("USER", "paul");
+        QVERIFY(!platform::computer_name().isEmpty());
+        QCOMPARE(platform::user_name(), QString("paul"));
+
+        const QDateTime fixed(QDate(2024, 2, 29), QTime(10, 0));
+        platform::set_clock([&] { return fixed; });
+        QCOMPARE(platform::today(), QDate(2024, 2, 29));
+        platform::set_clock({});
+        QVERIFY(platform::today() != QDate(2024, 2, 29) || QDate::currentDate() == QDate(2024, 2, 29));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServices)
+#include "test_services.moc"

@@ -1,0 +1,65 @@
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace testsupport {
+
+TestHome::TestHome(bool with_tectora)
+    : m_old_home(qgetenv("HOME")), m_old_data(qgetenv("XDG_DATA_HOME")), m_old_config(qgetenv("XDG_CONFIG_HOME"))
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString home = m_dir.path();
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/.local/share"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
+    QDir().mkpath(home + "/Documents");
+    if (with_tectora)
+        QDir().mkpath(home + "/Documents/Halvern/Tectora");
+}
+
+TestHome::~TestHome()
+{
+    qputenv("HOME", m_old_home);
+    qputenv("XDG_DATA_HOME", m_old_data);
+    qputenv("XDG_CONFIG_HOME", m_old_config);
+}
+
+QString TestHome::path() const
+{
+    return m_dir.path() + QLatin1Char('/');
+}
+
+QString TestHome::documents() const
+{
+    return path() + QStringLiteral("Documents/");
+}
+
+bool write_file(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(content) == content.size();
+}
+
+QByteArray read_file(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+QString fixtures_folder()
+{
+    QString dir = qEnvironmentVariable("QUILLON_TEST_DATA");
+    if (dir.isEmpty())
+        dir = QStringLiteral(QUILLON_SOURCE_DIR "/tests/fixtures");
+    return dir + QLatin1Char('/');
+}
+
+}  // namespace testsupport

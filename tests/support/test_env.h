@@ -1,0 +1,35 @@
+#pragma once
+// A private home folder for one test: HOME and the XDG folders point into a
+// temporary folder, so no test reads or writes the real user's files.
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+class TestHome {
+public:
+    // with_tectora: create "Documents/Halvern/Tectora/" as Tectora would.
+    explicit TestHome(bool with_tectora = true);
+    ~TestHome();
+
+    // The home folder, with a trailing "/".
+    QString path() const;
+    // "<home>Documents/", with a trailing "/".
+    QString documents() const;
+    bool valid() const { return m_dir.isValid(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old_home;
+    QByteArray m_old_data;
+    QByteArray m_old_config;
+};
+
+// Writes a file, creating its folders; returns false on failure.
+bool write_file(const QString& path, const QByteArray& content);
+QByteArray read_file(const QString& path);
+
+// Folder of the test fixtures (tests/fixtures/), with a trailing "/".
+QString fixtures_folder();
+
+}  // namespace testsupport
