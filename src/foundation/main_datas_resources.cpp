@@ -1,0 +1,1 @@
+#include "foundation/main_datas_resources.h"
