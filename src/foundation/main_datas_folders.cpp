@@ -1,0 +1,213 @@
+#include "foundation/main_datas_folders.h"
+
+#include "foundation/main_datas.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <sys/stat.h>
+
+namespace {
+
+struct ProgramFolders {
+    QString folder;
+    QString exe;
+    QString icons;
+    QString icons_old;
+    QString docs;
+    QString user;
+    QString settings;
+    QString export_folder;
+};
+
+std::optional<ProgramFolders>& folders_cache()
+{
+    static std::optional<ProgramFolders> cache;
+    return cache;
+}
+
+const ProgramFolders& folders()
+{
+    auto& cache = folders_cache();
+    if (!cache) {
+        ProgramFolders f;
+        f.folder = find_app_path();
+        f.exe = f.folder + (special_version ? QStringLiteral("Tectora - Quillonne.exe")
+                                            : QStringLiteral("Tectora - Quillon.exe"));
+        f.icons = f.folder + QStringLiteral("icons/");
+        f.icons_old = f.folder + QStringLiteral("icones TQE/");
+        f.docs = get_documents_path();
+        f.user = get_tqe_user_path(f.docs);
+        f.settings = get_tqe_settings_path(f.user);
+        f.export_folder = get_tqe_export_path(f.user);
+        cache = f;
+    }
+    return *cache;
+}
+
+QString home_documents()
+{
+    return platform::with_trailing_slash(QDir::homePath()) + QStringLiteral("Documents/");
+}
+
+// The host's folder inside a Documents candidate, as it is spelled on disk.
+QString tectora_folder_of(const QString& documents)
+{
+    return platform::with_trailing_slash(
+        platform::resolve_case_insensitive(platform::with_trailing_slash(documents) + QStringLiteral("Halvern/Tectora/")));
+}
+
+bool holds_tectora(const QString& candidate)
+{
+    return !candidate.isEmpty() && QFileInfo(tectora_folder_of(candidate)).isDir();
+}
+
+// One level only: the parent must exist. The error is the system's text.
+bool make_folder(const QString& folder, QString* error)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QByteArray native = QFile::encodeName(QDir::cleanPath(folder));
+    if (::mkdir(native.constData(), 0777) != 0) {
+        *error = folder + QStringLiteral(" : ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+QString sub_folder(const QString& user_folder, const QString& name, const char* function)
+{
+    if (user_folder.isEmpty()) {
+        platform::log_line({"main_datas", function, "user path is empty"});
+        return QString();
+    }
+    const QString folder = platform::with_trailing_slash(user_folder) + name;
+    QString error;
+    if (!make_folder(folder, &error)) {
+        platform::log_line({"main_datas", function, "error : " + error});
+        return QString();
+    }
+    return folder;
+}
+
+}  // namespace
+
+const QString& tqe_folder_path() { return folders().folder; }
+const QString& tqe_exe_path() { return folders().exe; }
+const QString& icons_path() { return folders().icons; }
+const QString& icons_old_path() { return folders().icons_old; }
+const QString& tectora_docs() { return folders().docs; }
+const QString& tqe_user_path() { return folders().user; }
+const QString& tqe_settings_path() { return folders().settings; }
+const QString& tqe_export_path() { return folders().export_folder; }
+
+void reset_program_folders()
+{
+    folders_cache().reset();
+}
+
+QString find_app_path()
+{
+    QString folder;
+    if (QCoreApplication::instance())
+        folder = QCoreApplication::applicationDirPath();
+    else
+        folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return platform::with_trailing_slash(folder);
+}
+
+QString get_documents_path()
+{
+    const QString candidate = home_documents();
+    return holds_tectora(candidate) ? candidate : get_documents_path_1();
+}
+
+QString get_documents_path_1()
+{
+    const auto value = platform::Registry::instance().value(
+        platform::Hive::CurrentUser, QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders"),
+        QStringLiteral("Personal"));
+    if (value) {
+        const QString text = value->data.toString();
+        if (!text.isEmpty()) {
+            const QString candidate = platform::with_trailing_slash(platform::expand_environment(text));
+            if (holds_tectora(candidate))
+                return candidate;
+        }
+    }
+    return get_documents_path_2();
+}
+
+QString get_documents_path_2()
+{
+    const QString candidate = platform::shell_documents_folder();
+    return holds_tectora(candidate) ? platform::with_trailing_slash(candidate) : get_documents_path_3();
+}
+
+QString get_documents_path_3()
+{
+    const QString profile = qEnvironmentVariable("USERPROFILE");
+    if (profile.isEmpty())
+        return QString();
+    const QString candidate = platform::with_trailing_slash(profile) + QStringLiteral("Documents/");
+    return holds_tectora(candidate) ? candidate : QString();
+}
+
+QString get_tqe_user_path(const QString& tectora_docs_path)
+{
+    QString documents = tectora_docs_path;
+    if (documents.isEmpty() || !QFileInfo(documents).isDir()) {
+        documents = home_documents();
+        if (!QFileInfo(documents).isDir())
+            return QString();
+    }
+    const QString tectora = tectora_folder_of(documents);
+    if (!QFileInfo(tectora).isDir())
+        return QString();
+    const QString user = platform::with_trailing_slash(platform::resolve_case_insensitive(tectora + QStringLiteral("Quillon/")));
+    QString error;
+    if (!make_folder(user, &error)) {
+        platform::log_line({"main_datas", "get_tqe_user_path", "error : " + error});
+        return QString();
+    }
+    return user;
+}
+
+QString get_tqe_settings_path(const QString& tqe_user_folder)
+{
+    return sub_folder(tqe_user_folder, QStringLiteral("settings/"), "get_tqe_settings_path");
+}
+
+QString get_tqe_export_path(const QString& tqe_user_folder)
+{
+    return sub_folder(tqe_user_folder, QStringLiteral("export/"), "get_tqe_export_path");
+}
+
+QIcon get_icon(const QString& icon_path)
+{
+    static QHash<QString, QIcon> icons_dict;
+    const auto found = icons_dict.constFind(icon_path);
+    if (found != icons_dict.constEnd())
+        return found.value();
+
+    QIcon icon;
+    if (!icon_path.isEmpty() && QFileInfo(icon_path).isFile()) {
+        icon = QIcon(icon_path);
+        // An unreadable image would still give a non-null icon that draws nothing.
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && icon.pixmap(16, 16).isNull())
+            icon = QIcon();
+    }
+    icons_dict.insert(icon_path, icon);
+    return icon;
+}

@@ -1,0 +1,192 @@
+#include "foundation/tools_backup.h"
+
+#include "foundation/main_datas.h"
+#include "foundation/tools_message.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+#include "platform/services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+QString tr_tools(const char* text)
+{
+    return QCoreApplication::translate("tools", text);
+}
+
+void critical(const QString& message, const QString& details)
+{
+    MessageOptions options;
+    options.icone_critique = true;
+    options.details = details;
+    afficher_message(application_title, message, options);
+}
+
+struct Member {
+    QString name;
+    qulonglong number = 0;  // 0 for the newest copy
+};
+
+QString error_list(const QStringList& errors)
+{
+    QString list;
+    for (const QString& e : errors)
+        list += QStringLiteral("  - ") + e + QLatin1Char('\n');
+    return list;
+}
+
+// The sentences that tell which copies of the series could not be renamed or trashed.
+QString error_summary(const QStringList& rename_errors, const QStringList& delete_errors)
+{
+    QString summary;
+    if (rename_errors.size() == 1)
+        summary += QStringLiteral("Une erreur est survenue lors du renommage du fichier de sauvegarde : ") + QLatin1Char('\n')
+                   + error_list(rename_errors);
+    else if (rename_errors.size() > 1)
+        summary += QStringLiteral("Des erreurs sont survenues lors du renommage des fichiers de sauvegardes : ")
+                   + QLatin1Char('\n') + QLatin1Char(' ') + error_list(rename_errors);
+    if (delete_errors.size() == 1) {
+        if (!summary.isEmpty())
+            summary += QLatin1Char('\n');
+        summary += QStringLiteral("Une erreur est survenue lors de la suppression du fichier de sauvegarde : ")
+                   + QLatin1Char('\n') + error_list(delete_errors);
+    } else if (delete_errors.size() > 1) {
+        summary += QStringLiteral("Des erreurs sont survenues lors de la suppression de la sauvegarde des fichier : ")
+                   + QLatin1Char('\n') + QLatin1Char(' ') + error_list(delete_errors);
+    }
+    return summary;
+}
+
+}  // namespace
+
+bool make_backup(const QString& chemin_dossier, const QString& fichier, const QString& extension,
+                 const QString& dossier_sauvegarde, bool nouveau, int nb_sauvegardes)
+{
+    if (chemin_dossier.isEmpty() || fichier.isEmpty() || extension.isEmpty()) {
+        critical(tr_tools("Une erreur est survenue."),
+                 QStringLiteral("Missing data : \n") + QStringLiteral("folder_path = ") + chemin_dossier
+                     + QStringLiteral("\nfile = ") + fichier + QStringLiteral("\nextension = ") + extension
+                     + QLatin1Char('\n'));
+        return false;
+    }
+
+    const int count = std::max(0, nb_sauvegardes);
+    const int width = QString::number(count).size();
+
+    const QString ext = extension.contains(QLatin1Char('.')) ? extension : QLatin1Char('.') + extension;
+    const QString folder = platform::with_trailing_slash(chemin_dossier);
+    const QString backup_folder = platform::with_trailing_slash(dossier_sauvegarde);
+
+    if (!QFileInfo(folder).isDir()) {
+        critical(tr_tools("Une erreur est survenue."), QStringLiteral("Folder path not found : ") + folder);
+        return false;
+    }
+
+    QString name = fichier;
+    if (name.endsWith(ext))
+        name.chop(ext.size());
+    const QString file_path = folder + name + ext;
+    if (!QFileInfo::exists(file_path)) {
+        platform::log_line({"tools", "make_backup", "nothing to back up : " + file_path});
+        return true;
+    }
+
+    if (!QFileInfo(backup_folder).isDir()) {
+        const QByteArray native = QFile::encodeName(QDir::cleanPath(backup_folder));
+        if (::mkdir(native.constData(), 0777) != 0) {
+            critical(tr_tools("La création du dossier de sauvegarde a échoué."),
+                     backup_folder + QStringLiteral(" : ") + QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+    }
+
+    // The series: the newest copy first, then the numbered copies by number.
+    // A numbered copy has exactly the series' digits, so other files of the
+    // folder ("Cat - Copie.xml", "Cat - 2024.xml" and its own copies) are never touched.
+    const QString newest_name = name + ext;
+    const QRegularExpression numbered_re(QLatin1Char('^') + QRegularExpression::escape(name + QStringLiteral(" - "))
+                                         + QStringLiteral("(\\d{%1})").arg(width) + QRegularExpression::escape(ext)
+                                         + QLatin1Char('$'));
+    const QDir backup_dir(backup_folder);
+    std::vector<Member> numbered;
+    bool has_newest = false;
+    for (const QString& entry : backup_dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (entry == newest_name) {
+            has_newest = true;
+            continue;
+        }
+        const auto match = numbered_re.match(entry);
+        if (match.hasMatch())
+            numbered.push_back({entry, match.captured(1).toULongLong()});
+    }
+    std::sort(numbered.begin(), numbered.end(), [](const Member& a, const Member& b) {
+        return a.number != b.number ? a.number < b.number : a.name < b.name;
+    });
+    std::vector<Member> series;
+    if (has_newest)
+        series.push_back({newest_name, 0});
+    series.insert(series.end(), numbered.begin(), numbered.end());
+
+    // From the oldest to the newest, so that each new name is free when it is taken.
+    QStringList rename_errors;
+    QStringList delete_errors;
+    bool previous_rename_failed = false;
+    for (int i = int(series.size()) - 1; i >= 0; --i) {
+        const QString path = backup_folder + series[size_t(i)].name;
+        if (i >= count || previous_rename_failed) {
+            // Beyond the count, or its new name is still held by the copy whose rename failed.
+            QString error;
+            if (platform::move_to_trash(path, &error)) {
+                if (i < count)
+                    previous_rename_failed = false;
+            } else {
+                delete_errors << (error.isEmpty() ? path : error);
+            }
+            continue;
+        }
+        const QString target = name + QStringLiteral(" - ") + QStringLiteral("%1").arg(i + 1, width, 10, QLatin1Char('0')) + ext;
+        if (series[size_t(i)].name == target)
+            continue;
+        QFile file(path);
+        if (!file.rename(backup_folder + target)) {
+            rename_errors << series[size_t(i)].name + QStringLiteral(" -> ") + target + QStringLiteral(" : ")
+                                 + file.errorString();
+            previous_rename_failed = true;
+        }
+    }
+
+    const QString target_path = backup_folder + newest_name;
+    const QString head = tr_tools("Sauvegarde : le fichier original") + QStringLiteral(" : ") + newest_name;
+    const QString message =
+        nouveau ? head + QLatin1Char(' ') + tr_tools("ne peut être déplacé vers le dossier de sauvegarde")
+                      + QStringLiteral(" : ") + QLatin1Char('\n') + QStringLiteral("  - ") + backup_folder
+                      + QLatin1Char('\n') + QLatin1Char(' ') + error_summary(rename_errors, delete_errors)
+                : head + QStringLiteral("  ") + tr_tools("ne peut être copié vers le dossier de sauvegarde")
+                      + QStringLiteral(" : ") + QLatin1Char('\n') + QLatin1Char(' ') + backup_folder
+                      + QLatin1Char('\n') + QLatin1Char(' ') + error_summary(rename_errors, delete_errors);
+
+    // The newest copy could be neither renumbered nor trashed: replacing it
+    // would lose that backup, so the caller is told instead.
+    if (QFileInfo::exists(target_path)) {
+        critical(message, target_path + QStringLiteral(" : the previous backup copy could not be moved aside"));
+        return false;
+    }
+
+    QFile source(file_path);
+    const bool done = nouveau ? source.rename(target_path) : source.copy(target_path);
+    if (!done) {
+        critical(message, source.errorString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,186 @@
+#include "foundation/tools_settings.h"
+
+#include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_languages.h"
+#include "foundation/main_datas_settings.h"
+#include "foundation/tools_backup.h"
+#include "foundation/tools_rooms.h"
+#include "platform/log.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using json = nlohmann::ordered_json;
+
+void to_json(json& j, const QString& text)
+{
+    j = text.toStdString();
+}
+
+void from_json(const json& j, QString& text)
+{
+    text = j.is_string() ? QString::fromStdString(j.get_ref<const std::string&>()) : QString();
+}
+
+namespace {
+
+QString settings_file_path(const QString& file_name)
+{
+    return tqe_settings_path() + file_name + QStringLiteral(".ini");
+}
+
+// The file's JSON value; null (with a log line) when it is missing or unreadable.
+json read_settings_file(const QString& file_name, const char* function)
+{
+    if (tqe_settings_path().isEmpty() || file_name.isEmpty())
+        return json();
+    const QString path = settings_file_path(file_name);
+    if (!QFileInfo::exists(path))
+        return json();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform::log_line({"outils", function, path + " : " + file.errorString()});
+        return json();
+    }
+    const QByteArray bytes = file.readAll();
+    json value = json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    if (value.is_discarded()) {
+        platform::log_line({"outils", function, path + " : not valid JSON"});
+        return json();
+    }
+    return value;
+}
+
+// The type rule of stored values against their defaults.
+bool same_kind(const json& stored, const json& default_value)
+{
+    if (default_value.is_number_integer())
+        return stored.is_number_integer() || stored.is_boolean();
+    if (default_value.is_number_float())
+        return stored.is_number_float();
+    return stored.type() == default_value.type();
+}
+
+}  // namespace
+
+json settings_read(const QString& file_name)
+{
+    json defaults = settings_defaults(file_name);
+    if (defaults.is_null())
+        defaults = json::object();
+    if (!defaults.is_object())
+        return json::object();
+
+    json result = defaults;
+    const json stored = read_settings_file(file_name, "lecture_settings");
+    if (stored.is_null())
+        return result;
+    if (!stored.is_object()) {
+        platform::log_line({"outils", "lecture_settings", settings_file_path(file_name) + " : not an object"});
+        return result;
+    }
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        const auto known = result.find(it.key());
+        if (known == result.end())
+            result[it.key()] = it.value();
+        else if (same_kind(it.value(), defaults[it.key()]))
+            *known = it.value();
+    }
+    return result;
+}
+
+json settings_get(const QString& file_name, const QString& info_name)
+{
+    const json datas = settings_read(file_name);
+    const auto it = datas.find(info_name.toStdString());
+    return it == datas.end() ? json() : *it;
+}
+
+json settings_list(const QString& file_name, const json& ele_add, const json& ele_del)
+{
+    json list = read_settings_file(file_name, "settings_list");
+    if (!list.is_array())
+        return json::array();
+
+    if (!ele_add.is_null()) {
+        if (std::find(list.begin(), list.end(), ele_add) != list.end())
+            return list;
+        list.push_back(ele_add);
+        settings_save(file_name, list);
+        return list;
+    }
+    if (!ele_del.is_null()) {
+        const auto found = std::find(list.begin(), list.end(), ele_del);
+        if (found == list.end())
+            return list;
+        list.erase(found);
+        settings_save(file_name, list);
+    }
+    return list;
+}
+
+QByteArray settings_dump(const json& datas)
+{
+    const std::string text = datas.dump(2, ' ', false, json::error_handler_t::replace);
+    return QByteArray(text.data(), int(text.size()));
+}
+
+bool settings_save(const QString& file_name, const json& config_datas)
+{
+    const QString folder = tqe_settings_path();
+    if (folder.isEmpty() || file_name.isEmpty())
+        return false;
+
+    const QString path = settings_file_path(file_name);
+    // The backup's outcome does not stop the save: its own message told the user.
+    if (QFileInfo::exists(path))
+        make_backup(folder, file_name, QStringLiteral(".ini"), folder + QStringLiteral("backup/"), false, 5);
+
+    QSaveFile file(path);
+    const QByteArray bytes = settings_dump(config_datas);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        platform::log_line({"outils", "settings_save", path + " : " + file.errorString()});
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+void settings_save_value(const QString& file_name, const QString& key_name, const json& value)
+{
+    json datas = settings_read(file_name);
+    const auto it = datas.find(key_name.toStdString());
+    if (it == datas.end()) {
+        platform::log_line({"outils", "settings_save_value", "unknown key : " + file_name + " -- " + key_name});
+        return;
+    }
+    *it = value;
+    settings_save(file_name, datas);
+}
+
+void settings_verifications()
+{
+    const QString folder = tqe_settings_path();
+    if (folder.isEmpty())
+        return;
+
+    const json table = settings_names();
+    for (auto it = table.begin(); it != table.end(); ++it) {
+        const QString name = QString::fromStdString(it.key());
+        if (!QFileInfo::exists(settings_file_path(name)))
+            settings_save(name, it.value());
+    }
+
+    for (const auto& entry : translation_room) {
+        const QString name = room_config_file + QLatin1Char('_') + entry.first.toLower();
+        if (QFileInfo::exists(settings_file_path(name)))
+            continue;
+        const json rooms = get_room_defaut_dict(entry.first);
+        if (rooms.size() != size_t(translation_room_count)) {
+            platform::log_line({"outils", "settings_verifications", "default rooms incomplete : " + entry.first});
+            continue;
+        }
+        settings_save(name, rooms);
+    }
+}

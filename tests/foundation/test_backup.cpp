@@ -1,0 +1,231 @@
+#include "foundation/tools_backup.h"
+#include "foundation/tools_message.h"
+#include "platform/services.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+struct Shown {
+    QString message;
+    QString details;
+    bool critical = false;
+};
+
+QStringList range(const QString& pattern, int from, int to, int width)
+{
+    QStringList names;
+    for (int i = from; i <= to; ++i)
+        names << pattern.arg(i, width, 10, QLatin1Char('0'));
+    return names;
+}
+
+// "name<-origin" for each file of the folder: origin is the name the file had
+// before the backup (its content), "*" for the backed-up file itself.
+QStringList folder_state(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files);
+    names.sort();
+    QStringList state;
+    for (const QString& name : names)
+        state << name + "<-" + QString::fromUtf8(testsupport::read_file(folder + name));
+    return state;
+}
+
+}  // namespace
+
+class TestBackup : public QObject {
+    Q_OBJECT
+
+    QList<Shown> m_shown;
+    QStringList m_trashed;
+    bool m_trash_fails = false;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        set_message_presenter([this](const QString&, const QString& message, const MessageOptions& options, bool* check) {
+            *check = false;
+            m_shown.append({message, options.details.toString(), options.icone_critique});
+            return QMessageBox::Ok;
+        });
+        platform::set_trash_function([this](const QString& path, QString* error) {
+            if (m_trash_fails) {
+                *error = path + " : trash refused";
+                return false;
+            }
+            m_trashed << QFileInfo(path).fileName();
+            return QFile::remove(path);
+        });
+    }
+    void cleanupTestCase()
+    {
+        set_message_presenter({});
+        platform::set_trash_function({});
+    }
+    void init()
+    {
+        m_shown.clear();
+        m_trashed.clear();
+        m_trash_fails = false;
+    }
+
+    void series_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<bool>("nouveau");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("source_exists");
+        QTest::addColumn<QStringList>("before");  // files in backup/; empty: no backup folder
+        QTest::addColumn<QStringList>("after");   // folder_state of backup/ afterwards
+        QTest::addColumn<QStringList>("trashed");
+
+        QTest::newRow("first backup creates the folder")
+            << "Cat" << ".xml" << false << 25 << true << QStringList() << QStringList{"Cat.xml<-*"} << QStringList();
+        QTest::newRow("second backup")
+            << "Cat" << ".xml" << false << 25 << true << QStringList{"Cat.xml"}
+            << QStringList{"Cat - 01.xml<-Cat.xml", "Cat.xml<-*"} << QStringList();
+
+        QStringList full_after;
+        full_after << "Cat - 01.xml<-Cat.xml";
+        for (int i = 2; i <= 25; ++i)
+            full_after << QString("Cat - %1.xml<-Cat - %2.xml").arg(i, 2, 10, QLatin1Char('0')).arg(i - 1, 2, 10, QLatin1Char('0'));
+        full_after << "Cat.xml<-*";
+        QTest::newRow("full series overflows to the trash")
+            << "Cat" << ".xml" << false << 25 << true << (QStringList{"Cat.xml"} + range("Cat - %1.xml", 1, 25, 2))
+            << full_after << QStringList{"Cat - 25.xml"};
+
+        QTest::newRow("gaps close")
+            << "Cat" << ".xml" << false << 25 << true << QStringList{"Cat.xml", "Cat - 01.xml", "Cat - 04.xml"}
+            << QStringList{"Cat - 01.xml<-Cat.xml", "Cat - 02.xml<-Cat - 01.xml", "Cat - 03.xml<-Cat - 04.xml", "Cat.xml<-*"}
+            << QStringList();
+        QTest::newRow("count 5 numbers with one digit")
+            << "app_setting" << ".ini" << false << 5 << true
+            << (QStringList{"app_setting.ini"} + range("app_setting - %1.ini", 1, 5, 1))
+            << QStringList{"app_setting - 1.ini<-app_setting.ini", "app_setting - 2.ini<-app_setting - 1.ini",
+                           "app_setting - 3.ini<-app_setting - 2.ini", "app_setting - 4.ini<-app_setting - 3.ini",
+                           "app_setting - 5.ini<-app_setting - 4.ini", "app_setting.ini<-*"}
+            << QStringList{"app_setting - 5.ini"};
+        QTest::newRow("extension without point, name with extension")
+            << "Cat.xml" << "xml" << false << 25 << true << QStringList{"Cat.xml"}
+            << QStringList{"Cat - 01.xml<-Cat.xml", "Cat.xml<-*"} << QStringList();
+        QTest::newRow("missing file: nothing to do")
+            << "Cat" << ".xml" << false << 25 << false << QStringList() << QStringList() << QStringList();
+        QTest::newRow("other files stay as they are")
+            << "Cat" << ".xml" << false << 25 << true
+            << QStringList{"Cat.xml", "Cat - Copie.xml", "Cat - 2024.xml", "Cat - 2024 - 01.xml", "Cat - 1.xml",
+                           "Cat - 01.xml.bak", "Catalogue - 01.xml", "Cat - 01.XML"}
+            << QStringList{"Cat - 01.XML<-Cat - 01.XML", "Cat - 01.xml<-Cat.xml", "Cat - 01.xml.bak<-Cat - 01.xml.bak",
+                           "Cat - 1.xml<-Cat - 1.xml", "Cat - 2024 - 01.xml<-Cat - 2024 - 01.xml",
+                           "Cat - 2024.xml<-Cat - 2024.xml", "Cat - Copie.xml<-Cat - Copie.xml",
+                           "Cat.xml<-*", "Catalogue - 01.xml<-Catalogue - 01.xml"}
+            << QStringList();
+        QTest::newRow("move takes the file away")
+            << "Cat_path" << ".ini" << true << 25 << true << QStringList{"Cat_path.ini"}
+            << QStringList{"Cat_path - 01.ini<-Cat_path.ini", "Cat_path.ini<-*"} << QStringList();
+    }
+    void series()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, extension);
+        QFETCH(bool, nouveau);
+        QFETCH(int, count);
+        QFETCH(bool, source_exists);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, trashed);
+
+        testsupport::TestHome home;
+        const QString folder = home.path() + "catalogs/";
+        const QString backup = folder + "backup/";
+        QDir().mkpath(folder);
+        QString file_name = name;
+        if (!file_name.endsWith(extension))
+            file_name += extension.startsWith('.') ? extension : "." + extension;
+        if (source_exists)
+            QVERIFY(testsupport::write_file(folder + file_name, "*"));
+        for (const QString& entry : before)
+            QVERIFY(testsupport::write_file(backup + entry, entry.toUtf8()));
+
+        QVERIFY(make_backup(folder, name, extension, backup, nouveau, count));
+
+        QCOMPARE(folder_state(backup), after);
+        QCOMPARE(QFileInfo::exists(backup), source_exists || !before.isEmpty());
+        QCOMPARE(m_trashed, trashed);
+        QCOMPARE(QFileInfo::exists(folder + file_name), source_exists && !nouveau);
+        QCOMPARE(m_shown.size(), 0);
+    }
+
+    void newest_copy_is_never_overwritten_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("blocked_folder");  // a folder entry taking a numbered name
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("trash_fails");
+        QTest::addColumn<QString>("summary");
+
+        QTest::newRow("rename onto a folder fails")
+            << QStringList{"Cat.xml"} << "Cat - 01.xml" << 25 << false
+            << "Une erreur est survenue lors du renommage du fichier de sauvegarde : \n  - Cat.xml -> Cat - 01.xml";
+        QTest::newRow("overflow cannot be trashed")
+            << QStringList{"Cat.xml", "Cat - 1.xml"} << "" << 1 << true
+            << "Une erreur est survenue lors du renommage du fichier de sauvegarde : \n  - Cat.xml -> Cat - 1.xml";
+    }
+    void newest_copy_is_never_overwritten()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, blocked_folder);
+        QFETCH(int, count);
+        QFETCH(bool, trash_fails);
+        QFETCH(QString, summary);
+
+        testsupport::TestHome home;
+        const QString folder = home.path() + "catalogs/";
+        const QString backup = folder + "backup/";
+        QVERIFY(testsupport::write_file(folder + "Cat.xml", "*"));
+        for (const QString& entry : before)
+            QVERIFY(testsupport::write_file(backup + entry, entry.toUtf8()));
+        if (!blocked_folder.isEmpty())
+            QVERIFY(QDir().mkpath(backup + blocked_folder));
+        const QStringList state = folder_state(backup);
+        m_trash_fails = trash_fails;
+
+        QVERIFY(!make_backup(folder, "Cat", ".xml", backup, false, count));
+
+        QCOMPARE(folder_state(backup), state);
+        QCOMPARE(testsupport::read_file(folder + "Cat.xml"), QByteArray("*"));
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY(m_shown.first().critical);
+        QVERIFY2(m_shown.first().message.startsWith(
+                     "Sauvegarde : le fichier original : Cat.xml  ne peut être copié vers le dossier de sauvegarde : \n " + backup
+                     + "\n " + summary),
+                 qPrintable(m_shown.first().message));
+    }
+
+    void bad_arguments_are_reported()
+    {
+        testsupport::TestHome home;
+        QVERIFY(!make_backup(home.path(), "", ".xml", home.path() + "backup/"));
+        QVERIFY(!make_backup(home.path() + "missing/", "Cat", ".xml", home.path() + "backup/"));
+        QCOMPARE(m_shown.size(), 2);
+        QCOMPARE(m_shown[0].message, QString("Une erreur est survenue."));
+        QCOMPARE(m_shown[0].details,
+                 "Missing data : \nfolder_path = " + home.path() + "\nfile = \nextension = .xml\n");
+        QCOMPARE(m_shown[1].details, "Folder path not found : " + home.path() + "missing/");
+        QVERIFY(m_shown[0].critical && m_shown[1].critical);
+        QVERIFY(!QFileInfo::exists(home.path() + "backup"));
+
+        // A file standing where the backup folder should be.
+        QVERIFY(testsupport::write_file(home.path() + "Cat.xml", "*"));
+        QVERIFY(testsupport::write_file(home.path() + "backup", "not a folder"));
+        QVERIFY(!make_backup(home.path(), "Cat", "xml", home.path() + "backup"));
+        QCOMPARE(m_shown.last().message, QString("La création du dossier de sauvegarde a échoué."));
+        QCOMPARE(testsupport::read_file(home.path() + "Cat.xml"), QByteArray("*"));
+    }
+};
+
+QTEST_MAIN(TestBackup)
+#include "test_backup.moc"

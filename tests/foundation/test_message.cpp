@@ -1,0 +1,130 @@
+#include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_settings.h"
+#include "foundation/tools_message.h"
+#include "foundation/tools_settings.h"
+#include "platform/registry.h"
+#include "support/test_env.h"
+
+#include <QtTest>
+
+namespace {
+
+// Answers with a scripted button and box state, and counts how often it was asked.
+struct ScriptedAnswer {
+    QMessageBox::StandardButton button = QMessageBox::Ok;
+    bool ticked = false;
+    int asked = 0;
+    MessageOptions last;
+};
+
+}  // namespace
+
+class TestMessage : public QObject {
+    Q_OBJECT
+
+    ScriptedAnswer m_script;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qunsetenv("USERPROFILE");
+        platform::Registry::instance().clear();
+    }
+    void init()
+    {
+        m_script = ScriptedAnswer();
+        set_message_presenter([this](const QString&, const QString&, const MessageOptions& options, bool* check) {
+            ++m_script.asked;
+            m_script.last = options;
+            *check = m_script.ticked;
+            return m_script.button;
+        });
+    }
+    void cleanup() { set_message_presenter({}); }
+
+    void remembered_answers_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("infos_defaut");
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<int>("stored");  // -1: the file is not written
+
+        QTest::newRow("ticked No with remembered Ok")
+            << "hierarchy_delete_item" << int(QMessageBox::Ok) << int(QMessageBox::No) << true << 1024;
+        QTest::newRow("ticked Save") << "attributes_update" << 0 << int(QMessageBox::Save) << true << 2048;
+        QTest::newRow("ticked No") << "catalogs_updated" << 0 << int(QMessageBox::No) << true << 65536;
+        QTest::newRow("ticked Cancel") << "hierarchy_delete_item" << int(QMessageBox::Ok) << int(QMessageBox::Cancel)
+                                       << true << -1;
+        QTest::newRow("not ticked") << "hierarchy_delete_item" << 0 << int(QMessageBox::Ok) << false << -1;
+        QTest::newRow("unknown key") << "other_question" << 0 << int(QMessageBox::Ok) << true << -1;
+        QTest::newRow("unexpected answer is Cancel") << "catalogs_updated" << 0 << int(QMessageBox::Yes) << true << -1;
+    }
+    void remembered_answers()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, infos_defaut);
+        QFETCH(int, pressed);
+        QFETCH(bool, ticked);
+        QFETCH(int, stored);
+
+        testsupport::TestHome home;
+        reset_program_folders();
+        settings_verifications();
+        const QString file = tqe_settings_path() + "warning_setting.ini";
+        const QByteArray before = testsupport::read_file(file);
+
+        m_script.button = QMessageBox::StandardButton(pressed);
+        m_script.ticked = ticked;
+        MessageOptions options;
+        options.infos = key;
+        options.infos_defaut = QMessageBox::StandardButton(infos_defaut);
+        options.type_bouton = QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel;
+        const auto first = afficher_message("Tectora - Quillon Editor", "Voulez-vous vraiment supprimer cet élément?", options);
+        QCOMPARE(int(first), pressed == int(QMessageBox::Yes) ? int(QMessageBox::Cancel) : pressed);
+        QCOMPARE(m_script.asked, 1);
+        QCOMPARE(m_script.last.infos, key);
+
+        if (stored < 0) {
+            QCOMPARE(testsupport::read_file(file), before);
+        } else {
+            QCOMPARE(settings_get(warning_setting_file, key).get<int>(), stored);
+            // The next question with that key is answered without being shown.
+            const auto second = afficher_message("Tectora - Quillon Editor", "encore", options);
+            QCOMPARE(int(second), stored);
+            QCOMPARE(m_script.asked, 1);
+        }
+        reset_program_folders();
+    }
+
+    void stored_answers_other_than_ok_no_save_ask_again()
+    {
+        testsupport::TestHome home;
+        reset_program_folders();
+        settings_verifications();
+        for (int stored : {int(QMessageBox::Cancel), 5, 0}) {
+            settings_save_value(warning_setting_file, "catalogs_updated", stored);
+            MessageOptions options;
+            options.infos = "catalogs_updated";
+            afficher_message("t", "m", options);
+        }
+        QCOMPARE(m_script.asked, 3);
+        reset_program_folders();
+    }
+
+    void default_presenter_answers_the_default_button()
+    {
+        set_message_presenter({});
+        testsupport::TestHome home;
+        reset_program_folders();
+        QCOMPARE(afficher_message("t", "notice"), QMessageBox::Ok);
+        MessageOptions options;
+        options.type_bouton = QMessageBox::Ok | QMessageBox::Cancel;
+        options.defaut_bouton = QMessageBox::Cancel;
+        QCOMPARE(afficher_message("t", "question", options), QMessageBox::Cancel);
+        reset_program_folders();
+    }
+};
+
+QTEST_MAIN(TestMessage)
+#include "test_message.moc"

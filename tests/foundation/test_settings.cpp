@@ -1,0 +1,241 @@
+#include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_languages.h"
+#include "foundation/main_datas_settings.h"
+#include "foundation/tools_message.h"
+#include "foundation/tools_settings.h"
+#include "platform/registry.h"
+#include "platform/services.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QtTest>
+
+#include <memory>
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+// A test home with Tectora's folder, and the program's folders computed in it.
+struct SettingsHome {
+    explicit SettingsHome(bool with_tectora = true) : home(with_tectora) { reset_program_folders(); }
+    ~SettingsHome() { reset_program_folders(); }
+    QString settings() const { return home.documents() + "Halvern/Tectora/Quillon/settings/"; }
+    QString file(const QString& name) const { return settings() + name + ".ini"; }
+    testsupport::TestHome home;
+};
+
+QStringList files_below(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+QByteArray dumped(const json& value)
+{
+    return QByteArray::fromStdString(value.dump());
+}
+
+}  // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qunsetenv("USERPROFILE");
+        platform::Registry::instance().clear();
+        set_message_presenter([](const QString&, const QString&, const MessageOptions&, bool* check) {
+            *check = false;
+            return QMessageBox::Ok;
+        });
+    }
+
+    void read_modify_save_keeps_the_file_form()
+    {
+        SettingsHome h;
+        const QByteArray original = testsupport::read_file(testsupport::fixtures_folder() + "foundation/help_setting.ini");
+        QVERIFY(!original.isEmpty());
+        QVERIFY(testsupport::write_file(h.file(help_setting_file), original));
+
+        settings_save_value(help_setting_file, "width", 1024);
+
+        QByteArray expected = original;
+        expected.replace("\"width\": 700", "\"width\": 1024");
+        QCOMPARE(testsupport::read_file(h.file(help_setting_file)), expected);
+        // The previous content is the newest backup copy.
+        QCOMPARE(testsupport::read_file(h.settings() + "backup/help_setting.ini"), original);
+    }
+
+    void stored_values_of_the_wrong_type_are_ignored_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("expected");  // the whole reading, as compact JSON
+
+        QTest::newRow("text for a whole number, extra key kept")
+            << help_setting_file << QByteArray(R"({"height": "900", "width": 700, "extra": 1})")
+            << QByteArray(R"({"height":800,"ismaximized_on":false,"current_article":"","width":700,"extra":1})");
+        QTest::newRow("whole number for a boolean")
+            << help_setting_file << QByteArray(R"({"ismaximized_on": 1, "current_article": "TQE1"})")
+            << QByteArray(R"({"height":800,"ismaximized_on":false,"current_article":"TQE1","width":600})");
+        QTest::newRow("boolean for a whole number")
+            << help_setting_file << QByteArray(R"({"height": true})")
+            << QByteArray(R"({"height":true,"ismaximized_on":false,"current_article":"","width":600})");
+        QTest::newRow("decimal for a whole number")
+            << help_setting_file << QByteArray(R"({"height": 900.5, "width": 601})")
+            << QByteArray(R"({"height":800,"ismaximized_on":false,"current_article":"","width":601})");
+        QTest::newRow("object for a list, number for a text")
+            << replace_setting_file
+            << QByteArray(R"({"attributes_list": {"83": 1}, "attribute": 83, "replace_by": "x"})")
+            << QByteArray(R"({"height":600,"ismaximized_on":false,"width":450,"replace_by":"x","ele_type":"Material","attribute":"83","attributes_list":["83","207"]})");
+        QTest::newRow("list for an object file")
+            << library_config_file << QByteArray(R"([1, 2])") << QByteArray("{}");
+        QTest::newRow("broken JSON")
+            << help_setting_file << QByteArray(R"({"height": 900,)")
+            << QByteArray(R"({"height":800,"ismaximized_on":false,"current_article":"","width":600})");
+        QTest::newRow("name outside the table")
+            << order_setting_file << QByteArray(R"({"other": 3})") << QByteArray(R"({"other":3})");
+        QTest::newRow("list file")
+            << unit_list_file << QByteArray(R"(["h"])") << QByteArray("{}");
+    }
+    void stored_values_of_the_wrong_type_are_ignored()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, expected);
+        SettingsHome h;
+        QVERIFY(testsupport::write_file(h.file(file), content));
+        QCOMPARE(dumped(settings_read(file)), expected);
+        // Reading never rewrites the file.
+        QCOMPARE(testsupport::read_file(h.file(file)), content);
+        QVERIFY(!QFileInfo::exists(h.settings() + "backup"));
+    }
+
+    void settings_get_reads_one_key()
+    {
+        SettingsHome h;
+        QVERIFY(testsupport::write_file(h.file(app_setting_file), R"({"language": "DE", "own": [1]})"));
+        QCOMPARE(dumped(settings_get(app_setting_file, "language")), QByteArray("\"DE\""));
+        QCOMPARE(dumped(settings_get(app_setting_file, "own")), QByteArray("[1]"));
+        QCOMPARE(dumped(settings_get(app_setting_file, "width")), QByteArray("1275"));
+        QVERIFY(settings_get(app_setting_file, "missing").is_null());
+    }
+
+    void without_tectora_defaults_and_nothing_written()
+    {
+        SettingsHome h(false);
+        QCOMPARE(tqe_settings_path(), QString());
+        QCOMPARE(settings_read(app_setting_file), settings_defaults(app_setting_file));
+        QCOMPARE(settings_get(app_setting_file, "language").get<QString>(), language_default());
+        QVERIFY(!settings_save(app_setting_file, json::object()));
+        settings_save_value(warning_setting_file, "hierarchy_delete_item", 1024);
+        settings_verifications();
+        QCOMPARE(files_below(h.home.path()), QStringList());
+        QVERIFY(!QFileInfo::exists(h.home.documents() + "Halvern"));
+    }
+
+    void five_backups_are_kept()
+    {
+        SettingsHome h;
+        QStringList trashed;
+        platform::set_trash_function([&](const QString& path, QString*) {
+            trashed << QFileInfo(path).fileName() + "=" + QString::fromUtf8(testsupport::read_file(path));
+            return QFile::remove(path);
+        });
+        settings_verifications();
+        for (int i = 1; i <= 7; ++i)
+            QVERIFY(settings_save(app_setting_file, json{{"width", i}}));
+        platform::set_trash_function({});
+
+        const QString backup = h.settings() + "backup/";
+        QCOMPARE(QDir(backup).entryList(QDir::Files),
+                 QStringList({"app_setting - 1.ini", "app_setting - 2.ini", "app_setting - 3.ini", "app_setting - 4.ini",
+                              "app_setting - 5.ini", "app_setting.ini"}));
+        QCOMPARE(testsupport::read_file(h.file(app_setting_file)), QByteArray("{\n  \"width\": 7\n}"));
+        QCOMPARE(testsupport::read_file(backup + "app_setting.ini"), QByteArray("{\n  \"width\": 6\n}"));
+        QCOMPARE(testsupport::read_file(backup + "app_setting - 5.ini"), QByteArray("{\n  \"width\": 1\n}"));
+        // The file written at start went to the trash as the sixth older copy.
+        QCOMPARE(trashed.size(), 1);
+        QVERIFY(trashed.first().startsWith("app_setting - 5.ini={\n  \"actionbar_size\""));
+    }
+
+    void save_value_never_creates_a_key()
+    {
+        SettingsHome h;
+        settings_verifications();
+        const QByteArray before = testsupport::read_file(h.file(warning_setting_file));
+        settings_save_value(warning_setting_file, "not_a_question", 1024);
+        QCOMPARE(testsupport::read_file(h.file(warning_setting_file)), before);
+        QVERIFY(!QFileInfo::exists(h.settings() + "backup"));
+
+        settings_save_value(warning_setting_file, "catalogs_updated", 65536);
+        QCOMPARE(testsupport::read_file(h.file(warning_setting_file)),
+                 QByteArray("{\n  \"attributes_update\": 0,\n  \"catalogs_updated\": 65536,\n  \"hierarchy_delete_item\": 0\n}"));
+    }
+
+    void list_files_change_only_when_needed()
+    {
+        SettingsHome h;
+        QVERIFY(testsupport::write_file(h.file(cat_list_file), "[\n  \"/a/Cat.xml\"\n]"));
+        // Present already, or absent for a removal: the file is not rewritten.
+        QCOMPARE(dumped(settings_list(cat_list_file, "/a/Cat.xml")), QByteArray(R"(["/a/Cat.xml"])"));
+        QCOMPARE(dumped(settings_list(cat_list_file, nullptr, "/b/Other.xml")), QByteArray(R"(["/a/Cat.xml"])"));
+        QVERIFY(!QFileInfo::exists(h.settings() + "backup"));
+
+        QCOMPARE(dumped(settings_list(cat_list_file, "/b/Né.xml")), QByteArray(R"(["/a/Cat.xml","/b/Né.xml"])"));
+        QCOMPARE(testsupport::read_file(h.file(cat_list_file)), QByteArray("[\n  \"/a/Cat.xml\",\n  \"/b/Né.xml\"\n]"));
+        QCOMPARE(dumped(settings_list(cat_list_file, nullptr, "/a/Cat.xml")), QByteArray(R"(["/b/Né.xml"])"));
+        QCOMPARE(dumped(settings_list(cat_list_file)), QByteArray(R"(["/b/Né.xml"])"));
+
+        // No defaults for list files: a broken one is an empty list and stays as it is.
+        QVERIFY(testsupport::write_file(h.file(unit_list_file), "{\"m\": 1}"));
+        QCOMPARE(dumped(settings_list(unit_list_file, "h")), QByteArray("[]"));
+        QCOMPARE(testsupport::read_file(h.file(unit_list_file)), QByteArray("{\"m\": 1}"));
+    }
+
+    void verifications_create_missing_files_only()
+    {
+        SettingsHome h;
+        const QByteArray own_app = R"({"language": "EN"})";
+        const QByteArray own_rooms = R"({"Mon salon": {"231": "R"}})";
+        QVERIFY(testsupport::write_file(h.file(app_setting_file), own_app));
+        QVERIFY(testsupport::write_file(h.file("room_config_fr"), own_rooms));
+
+        settings_verifications();
+
+        QStringList expected;
+        const json table = settings_names();
+        for (auto it = table.begin(); it != table.end(); ++it)
+            expected << QString::fromStdString(it.key()) + ".ini";
+        for (const QString& code : translation_room.keys())
+            expected << "room_config_" + code.toLower() + ".ini";
+        expected.sort();
+        QCOMPARE(expected.size(), 24 + 11);
+        QCOMPARE(files_below(h.settings()), expected);
+
+        QCOMPARE(testsupport::read_file(h.file(app_setting_file)), own_app);
+        QCOMPARE(testsupport::read_file(h.file("room_config_fr")), own_rooms);
+        QCOMPARE(testsupport::read_file(h.file(unit_list_file)),
+                 QByteArray("[\n  \"m³\",\n  \"m²\",\n  \"m\",\n  \"Pcs\",\n  \"kg\"\n]"));
+        const json spanish = json::parse(testsupport::read_file(h.file("room_config_es")).toStdString());
+        QCOMPARE(int(spanish.size()), 14);
+        QCOMPARE(QString::fromStdString(spanish.begin().key()), QStringLiteral("Ventilación"));
+        QCOMPARE(dumped(settings_read(library_synchro_config_file)),
+                 QByteArray(R"({"folders_list":["207"],"materials_list":["207"],"components_list":["207"]})"));
+
+        // A second run changes nothing.
+        const QByteArray search = testsupport::read_file(h.file(search_setting_file));
+        settings_verifications();
+        QCOMPARE(testsupport::read_file(h.file(search_setting_file)), search);
+        QVERIFY(!QFileInfo::exists(h.settings() + "backup"));
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "test_settings.moc"
