@@ -5,7 +5,7 @@
 #include "platform/log.h"
 
 // The app library does not link the resources target, so its header is reached from here.
-#include "../../resources/resources_init.h"
+#include "resources/resources_init.h"
 
 #include <QApplication>
 

@@ -26,15 +26,17 @@ inline const QString application_name = QStringLiteral("Tectora - Quillon");
 inline const QString application_title = QStringLiteral("Tectora - Quillon Editor");
 inline constexpr int first_tectora_version_int = 2022;
 
-// An ordered table of text pairs. Iteration follows the order in which the
+// An ordered table keyed by text. Iteration follows the order in which the
 // entries were written; lookups are linear, the tables being small.
-class TextTable {
+template <class T>
+class OrderedTable {
 public:
-    using Entry = QPair<QString, QString>;
-    using const_iterator = QVector<Entry>::const_iterator;
+    using Entry = QPair<QString, T>;
+    using const_iterator = typename QVector<Entry>::const_iterator;
 
-    TextTable() = default;
-    TextTable(std::initializer_list<Entry> entries);
+    OrderedTable() = default;
+    OrderedTable(std::initializer_list<Entry> entries) : m_entries(entries) {}
+    explicit OrderedTable(QVector<Entry> entries) : m_entries(std::move(entries)) {}
 
     int size() const { return m_entries.size(); }
     bool isEmpty() const { return m_entries.isEmpty(); }
@@ -42,19 +44,44 @@ public:
     const_iterator begin() const { return m_entries.cbegin(); }
     const_iterator end() const { return m_entries.cend(); }
 
-    bool contains(const QString& key) const;
+    bool contains(const QString& key) const { return find(key) != nullptr; }
     // The value of the first entry with this key, or fallback when there is none.
-    QString value(const QString& key, const QString& fallback = QString()) const;
+    T value(const QString& key, const T& fallback = T()) const
+    {
+        const T* found = find(key);
+        return found ? *found : fallback;
+    }
     // The keys, then the values, in table order.
-    QStringList keys() const;
-    QStringList values() const;
+    QStringList keys() const
+    {
+        QStringList result;
+        for (const Entry& entry : m_entries)
+            result.append(entry.first);
+        return result;
+    }
+    QList<T> values() const
+    {
+        QList<T> result;
+        for (const Entry& entry : m_entries)
+            result.append(entry.second);
+        return result;
+    }
 
-    bool operator==(const TextTable& other) const { return m_entries == other.m_entries; }
-    bool operator!=(const TextTable& other) const { return !(*this == other); }
+    bool operator==(const OrderedTable& other) const { return m_entries == other.m_entries; }
+    bool operator!=(const OrderedTable& other) const { return !(*this == other); }
 
 private:
+    const T* find(const QString& key) const
+    {
+        for (const Entry& entry : m_entries) {
+            if (entry.first == key)
+                return &entry.second;
+        }
+        return nullptr;
+    }
     QVector<Entry> m_entries;
 };
+using TextTable = OrderedTable<QString>;
 
 // Element type codes, stored in the type role of tree cells.
 inline const QString folder_code = QStringLiteral("Folder");

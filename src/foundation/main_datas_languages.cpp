@@ -108,16 +108,16 @@ const QStringList languages_order = {"FR", "EN", "DE", "IT", "ES", "HR", "RO", "
 
 // The same list for every language but the listed exceptions.
 OrderedTable<QStringList> same_for_all(const QStringList& list,
-                                       std::initializer_list<std::pair<QString, QStringList>> exceptions = {})
+                                       std::initializer_list<OrderedTable<QStringList>::Entry> exceptions = {})
 {
-    std::vector<std::pair<QString, QStringList>> entries;
+    QVector<OrderedTable<QStringList>::Entry> entries;
     for (const QString& code : languages_order) {
         QStringList value = list;
         for (const auto& e : exceptions) {
             if (e.first == code)
                 value = e.second;
         }
-        entries.emplace_back(code, value);
+        entries.append({code, value});
     }
     return OrderedTable<QStringList>(std::move(entries));
 }
@@ -131,7 +131,7 @@ struct Codes235 {
 // Rows 3 to 9 number the code of row 0, rows 11 to 17 the stem.
 OrderedTable<QStringList> build_235(std::initializer_list<Codes235> languages)
 {
-    std::vector<std::pair<QString, QStringList>> entries;
+    QVector<OrderedTable<QStringList>::Entry> entries;
     for (const Codes235& l : languages) {
         QStringList list = {l.row0, l.row1, l.row2};
         for (int n = 1; n <= 7; ++n)
@@ -139,7 +139,7 @@ OrderedTable<QStringList> build_235(std::initializer_list<Codes235> languages)
         list << l.row10;
         for (int n = 1; n <= 7; ++n)
             list << l.stem + (l.blank ? QStringLiteral(" ") : QString()) + QString::number(n);
-        entries.emplace_back(l.code, list);
+        entries.append({l.code, list});
     }
     return OrderedTable<QStringList>(std::move(entries));
 }

@@ -5,48 +5,7 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <initializer_list>
-#include <utility>
-#include <vector>
-
-// A small table keyed by text that keeps the order in which it was written.
-template <typename T>
-class OrderedTable {
-public:
-    using Entry = std::pair<QString, T>;
-
-    OrderedTable(std::initializer_list<Entry> entries) : m_entries(entries) {}
-    explicit OrderedTable(std::vector<Entry> entries) : m_entries(std::move(entries)) {}
-
-    bool contains(const QString& key) const { return find(key) != nullptr; }
-    // The value of the key, or the fallback when the key is missing.
-    T value(const QString& key, const T& fallback = T()) const
-    {
-        const T* found = find(key);
-        return found ? *found : fallback;
-    }
-    QStringList keys() const
-    {
-        QStringList list;
-        for (const Entry& e : m_entries)
-            list << e.first;
-        return list;
-    }
-    int size() const { return int(m_entries.size()); }
-    typename std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
-    typename std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
-
-private:
-    const T* find(const QString& key) const
-    {
-        for (const Entry& e : m_entries) {
-            if (e.first == key)
-                return &e.second;
-        }
-        return nullptr;
-    }
-    std::vector<Entry> m_entries;
-};
+#include "foundation/main_datas.h"
 
 // Interface language code (FR, EN, ...) to the suffix of Tectora's
 // language-specific definition files ("_fr.xml"); a code is an interface
