@@ -13,6 +13,7 @@
 #include <libxml/xmlerror.h>
 
 #include <climits>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -73,6 +74,7 @@ XmlDocument XmlDocument::parse(const QByteArray& bytes, const QString& name)
         result.m_message = QStringLiteral("document too large");
         return result;
     }
+
     xmlInitParser();
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(), &xmlFreeParserCtxt);
     if (!context) {
@@ -80,23 +82,36 @@ XmlDocument XmlDocument::parse(const QByteArray& bytes, const QString& name)
         result.m_message = QStringLiteral("no parser available");
         return result;
     }
+    // The first error is the one that explains the others; the parser's own
+    // record keeps only the last. The handler is per thread in libxml2.
+    xmlError first;
+    memset(&first, 0, sizeof(first));
+    const xmlStructuredErrorFunc previous_handler = xmlStructuredError;
+    void* const previous_context = xmlStructuredErrorContext;
+    xmlSetStructuredErrorFunc(&first, [](void* sink, xmlErrorPtr error) {
+        auto* kept = static_cast<xmlError*>(sink);
+        if (kept->code == XML_ERR_OK && error && error->level >= XML_ERR_ERROR)
+            xmlCopyError(error, kept);
+    });
     const QByteArray url = name.toUtf8();
     result.m_doc = xmlCtxtReadMemory(context.get(), bytes.constData(), int(bytes.size()), url.constData(), nullptr,
                                      parse_options);
-    if (result.m_doc)
-        return result;
+    xmlSetStructuredErrorFunc(previous_context, previous_handler);
 
-    const xmlError* error = xmlCtxtGetLastError(context.get());
-    if (!error || error->code == XML_ERR_OK) {
-        result.m_error = Error::Other;
-        result.m_message = QStringLiteral("the document could not be read");
-        return result;
+    if (!result.m_doc) {
+        const xmlError* error = first.code != XML_ERR_OK ? &first : xmlCtxtGetLastError(context.get());
+        if (!error || error->code == XML_ERR_OK) {
+            result.m_error = Error::Other;
+            result.m_message = QStringLiteral("the document could not be read");
+        } else {
+            result.m_error = error->domain == XML_FROM_IO ? Error::Read : Error::Syntax;
+            result.m_message = QString::fromUtf8(error->message).trimmed();
+            result.m_line = error->line;
+            if (error->file)
+                result.m_file = QString::fromUtf8(error->file);
+        }
     }
-    result.m_error = error->domain == XML_FROM_IO ? Error::Read : Error::Syntax;
-    result.m_message = QString::fromUtf8(error->message).trimmed();
-    result.m_line = error->line;
-    if (error->file)
-        result.m_file = QString::fromUtf8(error->file);
+    xmlResetError(&first);
     return result;
 }
 
