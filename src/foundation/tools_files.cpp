@@ -185,8 +185,8 @@ QStringList load_csv(const QString& path, bool duplicate)
         return QStringList();
     if (!text.contains(QLatin1Char(',')))
         return {text};
-    const QStringList pieces = text.split(QStringLiteral(", "));
-    return duplicate ? pieces : without_repeats(pieces);
+    const QStringList entries = text.split(QStringLiteral(", "));
+    return duplicate ? entries : without_repeats(entries);
 }
 
 QStringList convert_list_attribute_number(const QStringList& values)

@@ -115,7 +115,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file_name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("duplicate");
-        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QStringList>("numbers");
         QTest::addColumn<bool>("importable");
 
@@ -147,13 +147,13 @@ private Q_SLOTS:
         QFETCH(QString, file_name);
         QFETCH(QByteArray, bytes);
         QFETCH(bool, duplicate);
-        QFETCH(QStringList, pieces);
+        QFETCH(QStringList, entries);
         QFETCH(QStringList, numbers);
         QFETCH(bool, importable);
 
         const QString path = write(file_name, bytes);
         const QStringList read = load_csv(path, duplicate);
-        QCOMPARE(read, pieces);
+        QCOMPARE(read, entries);
         QCOMPARE(convert_list_attribute_number(read), numbers);
         QCOMPARE(favorites_import_verification(path), importable);
     }
