@@ -34,12 +34,13 @@ void log_project(const QString& function, const QString& text)
     platform::log_line({"tools", function, text});
 }
 
-// A folder read from a host file or a setting, in internal form with a
-// trailing "/", matched on disk without regard to case; empty unless it is an
-// absolute path (a relative one would depend on the program's working folder).
-QString host_folder(const QString& folder)
+// A folder read from a host file (relative to that file's folder) or a
+// setting, in internal form with a trailing "/", matched on disk without
+// regard to case; empty when it is empty or relative without a base (it
+// would then depend on the program's working folder).
+QString host_folder(const QString& folder, const QString& base_folder = QString())
 {
-    const QString internal = platform::to_internal(folder);
+    const QString internal = platform::host_path(folder, base_folder);
     if (internal.isEmpty() || !QDir::isAbsolutePath(internal))
         return QString();
     return platform::with_trailing_slash(platform::resolve_case_insensitive(platform::with_trailing_slash(internal)));
@@ -147,7 +148,7 @@ QString get_real_path_of_tpx_file(const QString& path, const QString& prj_folder
         return QString();
     }
 
-    const QString root = host_folder(lines.first());
+    const QString root = host_folder(lines.first(), QFileInfo(link_file).absolutePath());
     const QString project_folder =
         root.isEmpty() ? QString()
                        : platform::with_trailing_slash(
@@ -224,7 +225,8 @@ QString recherche_chemin_rekon()
     for (const QString& line : read_file_to_list(ini)) {
         if (!line.contains(QLatin1String("PrjDir=")))
             continue;
-        const QString folder = host_folder(QString(line).remove(QStringLiteral("PrjDir=")).trimmed());
+        const QString folder =
+            host_folder(QString(line).remove(QStringLiteral("PrjDir=")).trimmed(), QFileInfo(ini).absolutePath());
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
             return folder;
     }

@@ -76,7 +76,8 @@ private Q_SLOTS:
         write("PRJ/Short.prj", tmp + "\nShort");
         write("PRJ/Gone.prj", tmp + "\nGone\n1\n");
         write("PRJ/NoRoot.prj", "\nNoRoot\n1\n");
-        write("PRJ/Relative.prj", "Tmp\nRelative\n1\n");
+        write("PRJ/Relative.prj", "..\\Tmp\nRelative\n1\n");
+        write("PRJ/RelativeWrong.prj", "Tmp\nRelative\n1\n");
         for (const char* name : {"NoCat", "NoName", "Escape", "Missing"})
             write(QString("PRJ/%1.prj").arg(name), tmp + "\n" + name + "\n1\n");
 
@@ -147,7 +148,9 @@ private Q_SLOTS:
         QTest::newRow("project folder gone") << "PRJ/Gone.prj" << false << true << "" << missing_project;
         QTest::newRow("project folder gone, quiet") << "PRJ/Gone.prj" << false << false << "" << "";
         QTest::newRow("empty root line") << "PRJ/NoRoot.prj" << false << true << "" << missing_project;
-        QTest::newRow("relative root line") << "PRJ/Relative.prj" << false << true << "" << missing_project;
+        // A relative root is taken from the link file's folder, never the working folder.
+        QTest::newRow("relative root line") << "PRJ/Relative.prj" << false << true << "Tmp/Relative.prj/" << "";
+        QTest::newRow("relative root line, wrong") << "PRJ/RelativeWrong.prj" << false << true << "" << missing_project;
         QTest::newRow("no catalog folder") << "PRJ/NoCat.prj" << true << true << "" << "";
         QTest::newRow("no catalog assigned") << "PRJ/NoName.prj" << true << true << "" << no_catalog;
         QTest::newRow("no catalog assigned, quiet") << "PRJ/NoName.prj" << true << false << "" << "";
