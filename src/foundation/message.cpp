@@ -303,6 +303,7 @@ MessageLocation::MessageLocation(QWidget* parent) : QDialog(parent), ui(new Ui_M
     connect(ui->ok, &QPushButton::clicked, this, &MessageLocation::ok_clicked);
     connect(ui->quit, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->tree, &QTreeWidget::itemDoubleClicked, this, &MessageLocation::ok_clicked);
+    changer_apparence_selection(ui->tree);
 }
 
 MessageLocation::~MessageLocation()
