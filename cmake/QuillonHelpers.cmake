@@ -16,6 +16,6 @@ function(quillon_test name)
   target_link_libraries(${name} PRIVATE quillon_testsupport ${QT_LIBS} Qt5::Test)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLON_SAMPLE_DIR=${CMAKE_SOURCE_DIR}/sample;QUILLON_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/fixtures"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLON_AUTO_ANSWER=1;QUILLON_SAMPLE_DIR=${CMAKE_SOURCE_DIR}/sample;QUILLON_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/fixtures"
     TIMEOUT 300)
 endfunction()

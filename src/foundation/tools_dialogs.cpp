@@ -1,5 +1,6 @@
 #include "foundation/tools_dialogs.h"
 
+#include "foundation/tools_help.h"
 #include "foundation/tools_settings.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -22,15 +23,13 @@ const QStringList& file_endings()
         QStringLiteral(".bmp"), QStringLiteral(".mac"), QStringLiteral(".msp"), QStringLiteral(".pcd"),
         QStringLiteral(".pct"), QStringLiteral(".pcx"), QStringLiteral(".psd"), QStringLiteral(".ras"),
         QStringLiteral(".wmf"), QStringLiteral(".tpx"), QStringLiteral(".kat"), QStringLiteral("fic"),
-        QStringLiteral(".sgsfnfx"), QStringLiteral(".rkfanfx"), QStringLiteral(".scfanfx"), QStringLiteral(".swefnfx"),
-        QStringLiteral(".spafnfx"), QStringLiteral(".dhfanfx"), QStringLiteral(".defanfx"), QStringLiteral(".ibtfnfx"),
-        QStringLiteral(".sabfnfx"), QStringLiteral(".szafnfx"), QStringLiteral(".skbfnfx"), QStringLiteral(".gafanfx"),
-        QStringLiteral(".srfanfx"), QStringLiteral(".wafanfx"), QStringLiteral(".spffnfx"), QStringLiteral(".sspfnfx"),
-        QStringLiteral(".rafanfx"), QStringLiteral(".bffanfx"), QStringLiteral(".sffanfx"), QStringLiteral(".lefanfx"),
-        QStringLiteral(".dffanfx"), QStringLiteral(".spofnfx"), QStringLiteral(".stfanfx"), QStringLiteral(".uzfanfx"),
-        QStringLiteral(".pfufnfx"), QStringLiteral(".aufanfx"), QStringLiteral(".efufnfx"), QStringLiteral(".sbafnfx"),
-        QStringLiteral(".akfanfx")};
-    return endings;
+    };
+    static const QStringList all = [] {
+        QStringList list = endings;
+        list << get_favorites_tectora_dict().keys();
+        return list;
+    }();
+    return all;
 }
 
 FileDialogProvider& provider()

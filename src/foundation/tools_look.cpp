@@ -1,6 +1,8 @@
 #include "foundation/tools_look.h"
 
 #include "foundation/main_datas.h"
+#include "foundation/tools_files.h"
+#include "foundation/tools_format.h"
 #include "foundation/tools_message.h"
 #include "platform/log.h"
 
@@ -24,10 +26,6 @@
 
 namespace {
 
-// Point sizes of views and menus, and the height of a menu title row.
-constexpr int view_font_size = 10;
-constexpr int menu_font_size = 10;
-constexpr int menu_title_height = 24;
 constexpr qint64 icon_size_limit = 10000;
 
 QString tr_tools(const char* text)
@@ -39,21 +37,6 @@ ScreenGeometryProvider& screen_provider()
 {
     static ScreenGeometryProvider provider;
     return provider;
-}
-
-// Pairs of bracket positions of a formula, in the order in which they close.
-QVector<QPair<int, int>> bracket_pairs(const QString& text)
-{
-    QVector<QPair<int, int>> pairs;
-    QVector<int> open;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('(')) {
-            open.append(i);
-        } else if (text.at(i) == QLatin1Char(')') && !open.isEmpty()) {
-            pairs.append({open.takeLast(), i});
-        }
-    }
-    return pairs;
 }
 
 // A widget's rectangle in screen coordinates, frame included for windows.
@@ -110,7 +93,7 @@ QPalette changer_selection_apparence(QWidget* widget)
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     widget->setPalette(palette);
     QFont font = widget->font();
-    font.setPointSize(view_font_size);
+    font.setPointSize(taille_police);
     widget->setFont(font);
     return palette;
 }
@@ -131,7 +114,7 @@ void get_look_tableview(QAbstractItemView* view)
     if (!view)
         return;
     changer_apparence_selection(view);
-    changer_police(view, view_font_size);
+    changer_police(view, taille_police);
 }
 
 void get_look_treeview(QAbstractItemView* view)
@@ -151,7 +134,7 @@ void changer_police(QWidget* widget, int size)
 
 QFont qstandarditem_font(bool bold, bool italic)
 {
-    QFont font(look_font_family, view_font_size);
+    QFont font(look_font_family, taille_police);
     font.setBold(bold);
     font.setItalic(italic);
     return font;
@@ -163,7 +146,7 @@ QStandardItem* get_look_qs(QStandardItem* item, bool bold, bool italic)
         return item;
     QFont font = item->font();
     font.setFamily(look_font_family);
-    font.setPointSize(view_font_size);
+    font.setPointSize(taille_police);
     if (bold)
         font.setBold(true);
     if (italic)
@@ -219,7 +202,7 @@ void selectionner_parentheses(QPlainTextEdit* editor)
         return;
 
     int match = -1;
-    for (const auto& pair : bracket_pairs(editor->toPlainText())) {
+    for (const auto& pair : recherche_position_parentheses(editor->toPlainText())) {
         if (pair.first == reference) {
             match = pair.second;
             break;
@@ -271,10 +254,10 @@ QWidgetAction* menu_title_action(QWidget* parent, const QString& title, const QS
                              : QStringLiteral("<b> ---  %1  --- ").arg(title);
     auto* label = new QLabel(text);
     QFont font = label->font();
-    font.setPointSize(menu_font_size);
+    font.setPointSize(taille_police_menu);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
-    label->setFixedHeight(menu_title_height);
+    label->setFixedHeight(menu_ht_ligne);
     label->setMinimumWidth(300);
     label->setStyleSheet(
         QStringLiteral("background: %1; color: #4D4D4D; border: 1px solid #C4C4C4").arg(background));
