@@ -9,7 +9,12 @@ BUILD_DIR=${BUILD_DIR:-build}
 # Tectora keeps its users' data in Documents/Halvern/Tectora; Quillon stores
 # its settings there only when that folder exists.
 mkdir -p "$HOME/Documents/Halvern/Tectora"
-export QUILLON_REGISTRY=${QUILLON_REGISTRY:-$PWD/sample/registry.json}
+# The program works on a copy of the sample, so opening and saving its
+# catalogs never changes the repository's files.
+RUN_SAMPLE="$BUILD_DIR/sample-run"
+[ -d "$RUN_SAMPLE" ] || cp -r sample "$RUN_SAMPLE"
+export QUILLON_SAMPLE_DIR=${QUILLON_SAMPLE_DIR:-$PWD/$RUN_SAMPLE}
+export QUILLON_REGISTRY=${QUILLON_REGISTRY:-$QUILLON_SAMPLE_DIR/registry.json}
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$BUILD_DIR/bin/quillon" "$@"
 else

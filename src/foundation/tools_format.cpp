@@ -1,8 +1,16 @@
 #include "foundation/tools_format.h"
 
+#include "foundation/main_datas.h"
+#include "foundation/main_datas_settings.h"
+#include "foundation/tools_files.h"
+#include "foundation/tools_message.h"
+#include "foundation/tools_settings.h"
 #include "platform/log.h"
+#include "platform/services.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <charconv>
 #include <cmath>
@@ -40,4 +48,176 @@ QString format_float_value(const QString& value, const QString& tectora_version)
     if (tectora_version.contains(QLatin1String("2022")) || tectora_version.contains(QLatin1String("2023")))
         formatted.replace(QLatin1Char('.'), QLatin1Char(','));
     return formatted;
+}
+
+namespace {
+
+QString tr_tools(const char* text)
+{
+    return QCoreApplication::translate("tools", text);
+}
+
+QString rejected(const char* warning)
+{
+    MessageOptions options;
+    options.icone_avertissement = true;
+    afficher_message(application_title, tr_tools(warning), options);
+    return QString();
+}
+
+bool is_leap_year(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+}  // namespace
+
+QString date_formatting(const QString& date_texte)
+{
+    return date_formatting(date_texte, settings_get(app_setting_file, QStringLiteral("language")).get<QString>());
+}
+
+QString date_formatting(const QString& date_texte, const QString& language)
+{
+    QString text = date_texte;
+    if (!text.contains(QLatin1Char('/')) && text.size() >= 6)
+        text = text.left(2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') + text.mid(4);
+    const QStringList parts = text.split(QLatin1Char('/'));
+    if (parts.size() != 3)
+        return rejected("Le nombre de ' / ' n'est pas correct, désolé!");
+
+    const bool french = language.compare(QLatin1String("FR"), Qt::CaseInsensitive) == 0;
+    const QString day_text = (french ? parts.at(0) : parts.at(1)).trimmed();
+    const QString month_text = (french ? parts.at(1) : parts.at(0)).trimmed();
+    const QString year_text = parts.at(2).trimmed();
+
+    // Digits only: a sign or a blank inside is not part of a date.
+    static const QRegularExpression small_number(QStringLiteral("^[0-9]{1,9}$"));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (!small_number.match(day_text).hasMatch() || !small_number.match(month_text).hasMatch() ||
+        !digits.match(year_text).hasMatch())
+        return QString();
+    int day = day_text.toInt();
+    int month = month_text.toInt();
+
+    if (day == 0)
+        return rejected("Le numéro du jour est non valide (égale à 0), désolé!");
+    if (month == 0)
+        return rejected("Le numéro du mois est non valide (égale à 0), désolé!");
+    if (month > 12) {
+        if (day > 12)
+            return rejected("Le numéro du mois est non valide (supérieur à 12), désolé!");
+        std::swap(day, month);
+    }
+    switch (month) {
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        if (day > 30)
+            return rejected("Le numéro du jour est non valide (supérieur à 30), désolé!");
+        break;
+    case 2:
+        if (day > 29)
+            return rejected("Le numéro du jour est non valide (supérieur à 29), désolé!");
+        break;
+    default:
+        if (day > 31)
+            return rejected("Le numéro du jour est non valide (supérieur à 31), désolé!");
+        break;
+    }
+
+    QString year = year_text;
+    if (year.size() == 2) {
+        const int current = platform::today().year() - 2000;
+        year.prepend(year.toInt() > current ? QStringLiteral("19") : QStringLiteral("20"));
+    } else if (year.size() != 4) {
+        return rejected("Le numéro de l'année est non valide (2 ou 4 chiffres), désolé!");
+    }
+    if (month == 2 && day == 29 && !is_leap_year(year.toInt()))
+        return rejected("Le numéro du jour est non valide (supérieur à 28), désolé!");
+
+    const QString dd = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+    const QString mm = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+    return french ? dd + QLatin1Char('/') + mm + QLatin1Char('/') + year
+                  : mm + QLatin1Char('/') + dd + QLatin1Char('/') + year;
+}
+
+QVector<QPair<int, int>> recherche_position_parentheses(const QString& formule)
+{
+    QVector<QPair<int, int>> pairs;
+    QVector<int> open;
+    for (int i = 0; i < formule.size(); ++i) {
+        if (formule.at(i) == QLatin1Char('(')) {
+            open.append(i);
+        } else if (formule.at(i) == QLatin1Char(')') && !open.isEmpty()) {
+            pairs.append({open.takeLast(), i});
+        }
+    }
+    return pairs;
+}
+
+QColor recherche_couleur(int index_couleur)
+{
+    constexpr qint64 modulus = 16777215;  // 2^24 - 1
+    qint64 v = (qint64(index_couleur) * 123456789) % modulus;
+    if (v < 0)
+        v += modulus;
+    return QColor(int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255));
+}
+
+QString find_new_title(const QString& base_title, const QStringList& titles_list)
+{
+    QSet<QString> taken;
+    for (const QString& title : titles_list)
+        taken.insert(title.toUpper());
+    if (!taken.contains(base_title.toUpper()))
+        return base_title;
+
+    static const QRegularExpression final_digits(QStringLiteral("[0-9]+$"));
+    const QRegularExpressionMatch match = final_digits.match(base_title);
+    // Beyond 18 digits the number no longer fits; such titles take the " - n" form.
+    if (match.hasMatch() && match.capturedLength() <= 18) {
+        const QString stem = base_title.left(match.capturedStart());
+        const int width = match.capturedLength();
+        const qint64 number = match.captured().toLongLong();
+        for (qint64 next = number + 1; next <= number + 98; ++next) {
+            const QString candidate = stem + QStringLiteral("%1").arg(next, width, 10, QLatin1Char('0'));
+            if (!taken.contains(candidate.toUpper()))
+                return candidate;
+        }
+    }
+    for (qint64 n = 1;; ++n) {
+        const QString candidate = base_title + QStringLiteral(" - ") + QString::number(n);
+        if (!taken.contains(candidate.toUpper()))
+            return candidate;
+    }
+}
+
+QVariant convertir_bytes(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::QString:
+        return value.toString().trimmed();
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return value;
+    case QMetaType::QByteArray:
+        return decode_windows_1252(value.toByteArray()).trimmed();
+    default:
+        break;
+    }
+    if (!value.isValid() || value.userType() == QMetaType::Nullptr)
+        return QString();
+    platform::log_line({"tools", "convertir_bytes", QStringLiteral("error : value of type ") + value.typeName()});
+    return QString();
 }

@@ -1,6 +1,11 @@
 #pragma once
 // Shaping of values for display and storage.
+#include <QColor>
+#include <QPair>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 // The decimal value of an attribute with three decimals and the separator of
 // the catalog's Tectora version: a comma for 2022 and 2023, a point otherwise.
@@ -8,3 +13,25 @@
 // are accepted. An empty value, or one that is not a finite number, is
 // returned unchanged (and logged when not empty).
 QString format_float_value(const QString& value, const QString& tectora_version);
+
+// A date typed by the user, in the stored interface language's order:
+// day/month/year in French, month/day/year otherwise. Digits may be typed
+// without slashes ("010324"); day and month get two digits, a two-digit year
+// its century from today's date. A date that is not a real calendar date gives
+// an empty text, after a warning except for parts that are not numbers.
+QString date_formatting(const QString& date_texte);
+// The same for a given interface language code.
+QString date_formatting(const QString& date_texte, const QString& language);
+
+// Positions (from 0) of each "(" and its ")" in the order the pairs close;
+// unmatched brackets are left out.
+QVector<QPair<int, int>> recherche_position_parentheses(const QString& formule);
+// The colour of the bracket pair of that index.
+QColor recherche_couleur(int index_couleur);
+// The base title when no taken title equals it without regard to case, else
+// the first free one of: its final number counted up (zeros kept), then
+// "<base> - 1", "<base> - 2", ...
+QString find_new_title(const QString& base_title, const QStringList& titles_list);
+// A field of an outside database as text: a text without surrounding blanks,
+// a number unchanged, bytes decoded as Windows-1252, null and others an empty text.
+QVariant convertir_bytes(const QVariant& value);

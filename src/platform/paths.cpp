@@ -31,6 +31,20 @@ QString with_trailing_slash(const QString& folder)
     return f;
 }
 
+QString host_path(const QString& stored, const QString& base_folder)
+{
+    const QString internal = to_internal(stored.trimmed());
+    if (internal.isEmpty())
+        return internal;
+    const bool folder = internal.endsWith(QLatin1Char('/'));
+    QString path = internal;
+    if (QDir::isRelativePath(internal) && !base_folder.isEmpty())
+        path = QDir::cleanPath(with_trailing_slash(base_folder) + internal);
+    if (folder)
+        path = with_trailing_slash(path);
+    return path;
+}
+
 QString resolve_case_insensitive(const QString& path)
 {
     const QString internal = to_internal(path);

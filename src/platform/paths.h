@@ -13,6 +13,13 @@ QString to_windows(const QString& path);
 // The folder with exactly one trailing "/" (empty stays empty).
 QString with_trailing_slash(const QString& folder);
 
+// A path stored in a host file (netmanager.xml, a project link file, ...),
+// mapped to this system: backslashes become "/", and a relative path is
+// resolved against base_folder, the folder of the file that holds it (on
+// Windows such paths are absolute; the sample installation writes them
+// relative so it can move). Empty stays empty.
+QString host_path(const QString& stored, const QString& base_folder);
+
 // The path as it exists on disk, matching each component without regard to
 // case when no exact match exists (host file names are case-insensitive).
 // Returns the path unchanged when no component needs a change or nothing matches.

@@ -1,10 +1,57 @@
+#include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_settings.h"
 #include "foundation/tools_format.h"
+#include "foundation/tools_message.h"
+#include "foundation/tools_settings.h"
+#include "platform/registry.h"
+#include "platform/services.h"
+#include "support/test_env.h"
 
 #include <QtTest>
 
+namespace {
+
+const char* const slashes = "Le nombre de ' / ' n'est pas correct, désolé!";
+const char* const day_zero = "Le numéro du jour est non valide (égale à 0), désolé!";
+const char* const month_zero = "Le numéro du mois est non valide (égale à 0), désolé!";
+const char* const month_high = "Le numéro du mois est non valide (supérieur à 12), désolé!";
+const char* const day_31 = "Le numéro du jour est non valide (supérieur à 31), désolé!";
+const char* const day_30 = "Le numéro du jour est non valide (supérieur à 30), désolé!";
+const char* const day_29 = "Le numéro du jour est non valide (supérieur à 29), désolé!";
+const char* const day_28 = "Le numéro du jour est non valide (supérieur à 28), désolé!";
+const char* const year_digits = "Le numéro de l'année est non valide (2 ou 4 chiffres), désolé!";
+
+}  // namespace
+
+using BracketPairs = QVector<QPair<int, int>>;
+
 class TestFormat : public QObject {
     Q_OBJECT
+
+    QStringList m_warnings;
+    bool m_form_ok = true;
+
 private Q_SLOTS:
+    void init()
+    {
+        m_warnings.clear();
+        m_form_ok = true;
+        set_message_presenter([this](const QString& titre, const QString& message, const MessageOptions& options,
+                                     bool*) {
+            m_form_ok = m_form_ok && titre == QLatin1String("Tectora - Quillon Editor") && options.icone_avertissement;
+            m_warnings.append(message);
+            return QMessageBox::Ok;
+        });
+        // A fixed day in 2026: two-digit years above 26 belong to the 1900s.
+        platform::set_clock([] { return QDateTime(QDate(2026, 5, 1), QTime(12, 0)); });
+    }
+    void cleanup()
+    {
+        set_message_presenter({});
+        platform::set_clock({});
+        QVERIFY(m_form_ok);
+    }
+
     void decimal_value_data()
     {
         QTest::addColumn<QString>("value");
@@ -42,7 +89,160 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(format_float_value(value, version), expected);
     }
+
+    void date_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("warning");  // empty: none
+
+        QTest::newRow("FR padded") << "FR" << "1/2/2024" << "01/02/2024" << "";
+        QTest::newRow("FR digits only") << "FR" << "010324" << "01/03/2024" << "";
+        QTest::newRow("FR digits with a long year") << "FR" << "01032024" << "01/03/2024" << "";
+        QTest::newRow("FR century 19") << "FR" << "1/3/27" << "01/03/1927" << "";
+        QTest::newRow("FR century 20") << "FR" << "1/3/26" << "01/03/2026" << "";
+        QTest::newRow("FR blanks around parts") << "FR" << " 5 / 6 / 2024 " << "05/06/2024" << "";
+        QTest::newRow("FR month above 12 swapped") << "FR" << "12/13/2024" << "13/12/2024" << "";
+        QTest::newRow("FR month and day above 12") << "FR" << "13/25/2024" << "" << month_high;
+        QTest::newRow("FR slashes") << "FR" << "12/2024" << "" << slashes;
+        QTest::newRow("FR three slashes") << "FR" << "1/2/20/24" << "" << slashes;
+        QTest::newRow("FR day 0") << "FR" << "0/3/2024" << "" << day_zero;
+        QTest::newRow("FR month 0") << "FR" << "3/0/2024" << "" << month_zero;
+        QTest::newRow("FR 31 April") << "FR" << "31/04/2024" << "" << day_30;
+        QTest::newRow("FR 32 May") << "FR" << "32/05/2024" << "" << day_31;
+        QTest::newRow("FR 30 February") << "FR" << "30/02/2024" << "" << day_29;
+        QTest::newRow("FR 29 February leap") << "FR" << "29/02/2024" << "29/02/2024" << "";
+        QTest::newRow("FR 29 February 2000") << "FR" << "29/02/2000" << "29/02/2000" << "";
+        QTest::newRow("FR 29 February 2023") << "FR" << "29/02/2023" << "" << day_28;
+        QTest::newRow("FR 29 February 1900") << "FR" << "29/02/1900" << "" << day_28;
+        QTest::newRow("FR 29 February two-digit 23") << "FR" << "29/02/23" << "" << day_28;
+        QTest::newRow("FR not a number") << "FR" << "a/3/2024" << "" << "";
+        QTest::newRow("FR negative day") << "FR" << "-5/03/2024" << "" << "";
+        QTest::newRow("FR signed day") << "FR" << "+1/03/2024" << "" << "";
+        QTest::newRow("FR year of 3 digits") << "FR" << "1/3/024" << "" << year_digits;
+        QTest::newRow("FR year of 6 digits") << "FR" << "1/3/567890" << "" << year_digits;
+        QTest::newRow("FR ten digits") << "FR" << "1234567890" << "" << day_31;
+        QTest::newRow("EN kept") << "EN" << "03/04/2024" << "03/04/2024" << "";
+        QTest::newRow("EN swapped") << "EN" << "25/12/2024" << "12/25/2024" << "";
+        QTest::newRow("EN padded") << "EN" << "2/3/99" << "02/03/1999" << "";
+        QTest::newRow("EN 31 June") << "EN" << "6/31/2024" << "" << day_30;
+        QTest::newRow("EN 29 February 2023") << "EN" << "2/29/2023" << "" << day_28;
+        QTest::newRow("DE as month first") << "DE" << "1/2/2024" << "01/02/2024" << "";
+        QTest::newRow("DE day above 12") << "DE" << "1/20/2024" << "01/20/2024" << "";
+    }
+    void date()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QFETCH(QString, warning);
+        QCOMPARE(date_formatting(typed, language), expected);
+        QCOMPARE(m_warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+    }
+
+    void date_in_the_stored_language()
+    {
+        qunsetenv("USERPROFILE");
+        platform::Registry::instance().clear();
+        testsupport::TestHome home;
+        reset_program_folders();
+        settings_save_value(app_setting_file, "language", "FR");
+        QCOMPARE(date_formatting("25/12/2024"), QString("25/12/2024"));
+        settings_save_value(app_setting_file, "language", "EN");
+        QCOMPARE(date_formatting("25/12/2024"), QString("12/25/2024"));
+        QCOMPARE(date_formatting("12/25/2024"), QString("12/25/2024"));
+        reset_program_folders();
+    }
+
+    void brackets_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<BracketPairs>("pairs");
+
+        QTest::newRow("nested, in closing order") << "f(a(b))" << BracketPairs{{3, 5}, {1, 6}};
+        QTest::newRow("unmatched ignored") << ")(a)(" << BracketPairs{{1, 3}};
+        QTest::newRow("siblings") << "(a)+(b)" << BracketPairs{{0, 2}, {4, 6}};
+        QTest::newRow("only open") << "((" << BracketPairs{};
+        QTest::newRow("empty") << "" << BracketPairs{};
+    }
+    void brackets()
+    {
+        QFETCH(QString, formula);
+        QFETCH(BracketPairs, pairs);
+        QCOMPARE(recherche_position_parentheses(formula), pairs);
+    }
+
+    void bracket_colours_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QColor>("colour");
+
+        QTest::newRow("1") << 1 << QColor(91, 205, 28);
+        QTest::newRow("3") << 3 << QColor(19, 103, 85);
+        QTest::newRow("5") << 5 << QColor(203, 1, 141);
+        QTest::newRow("100, past 32 bits") << 100 << QColor(220, 31, 19);
+        QTest::newRow("largest") << 2147483647 << QColor(138, 193, 17);
+        QTest::newRow("negative") << -1 << QColor(164, 50, 227);
+    }
+    void bracket_colours()
+    {
+        QFETCH(int, index);
+        QFETCH(QColor, colour);
+        QCOMPARE(recherche_couleur(index), colour);
+    }
+
+    void new_title_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("free") << "Mur" << QStringList{"Murs"} << "Mur";
+        QTest::newRow("case-insensitive suffix") << "Dossier" << QStringList{"dossier", "DOSSIER - 1"}
+                                                 << "Dossier - 2";
+        QTest::newRow("number counted up") << "Mur 7" << QStringList{"MUR 7", "mur 8"} << "Mur 9";
+        QTest::newRow("zeros kept") << "Dossier 01" << QStringList{"Dossier 01"} << "Dossier 02";
+        QTest::newRow("one more digit") << "Dossier 9" << QStringList{"Dossier 9"} << "Dossier 10";
+        QTest::newRow("past 99") << "Dossier 99" << QStringList{"Dossier 99"} << "Dossier 100";
+        QTest::newRow("new folder") << "Nouveau dossier" << QStringList{"Nouveau dossier"} << "Nouveau dossier - 1";
+        QStringList full{"Lot 1"};
+        for (int i = 2; i <= 99; ++i)
+            full.append(QString("lot %1").arg(i));
+        QTest::newRow("98 numbers taken") << "Lot 1" << full << "Lot 1 - 1";
+        QTest::newRow("huge number") << "N 12345678901234567890" << QStringList{"N 12345678901234567890"}
+                                     << "N 12345678901234567890 - 1";
+    }
+    void new_title()
+    {
+        QFETCH(QString, base);
+        QFETCH(QStringList, taken);
+        QFETCH(QString, expected);
+        QCOMPARE(find_new_title(base, taken), expected);
+    }
+
+    void database_fields_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("expected");
+
+        QTest::newRow("text") << QVariant(" Béton \n") << QVariant("Béton");
+        QTest::newRow("whole number") << QVariant(12) << QVariant(12);
+        QTest::newRow("decimal") << QVariant(1.5) << QVariant(1.5);
+        QTest::newRow("null") << QVariant() << QVariant(QString());
+        QTest::newRow("null text") << QVariant(QString()) << QVariant(QString());
+        QTest::newRow("bytes") << QVariant(QByteArray(" caf\xe9 \x81\x80 ")) << QVariant("café €");
+        QTest::newRow("other type") << QVariant(QDate(2024, 1, 1)) << QVariant(QString());
+    }
+    void database_fields()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, expected);
+        const QVariant result = convertir_bytes(value);
+        QCOMPARE(result.userType(), expected.userType());
+        QCOMPARE(result, expected);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestFormat)
+QTEST_MAIN(TestFormat)
 #include "test_format.moc"

@@ -33,6 +33,10 @@ private Q_SLOTS:
         QCOMPARE(platform::with_trailing_slash("C:\\a\\b"), QString("C:/a/b/"));
         QCOMPARE(platform::with_trailing_slash("/a//"), QString("/a/"));
         QCOMPARE(platform::to_windows("C:/a/b/"), QString("C:\\a\\b\\"));
+        // Paths stored in host files: relative ones are taken from the holding file's folder.
+        QCOMPARE(platform::host_path("..\\Data\\", "/s/2025/Etc/"), QString("/s/2025/Data/"));
+        QCOMPARE(platform::host_path("/abs/Prj", "/s/"), QString("/abs/Prj"));
+        QCOMPARE(platform::host_path("  ", "/s/"), QString());
     }
 
     void held_open_probe_does_not_change_the_file()

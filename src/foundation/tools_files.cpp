@@ -1,0 +1,294 @@
+#include "foundation/tools_files.h"
+
+#include "foundation/main_datas.h"
+#include "foundation/main_datas_languages.h"
+#include "foundation/tools_message.h"
+#include "platform/log.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextCodec>
+
+#include <algorithm>
+
+namespace {
+
+QString tr_tools(const char* text)
+{
+    return QCoreApplication::translate("tools", text);
+}
+
+// The decimal text of a whole number ("+083" gives "83", "-0" gives "0"),
+// or a null text when the entry is not one. Only ASCII digits count.
+QString whole_number_text(const QString& entry)
+{
+    static const QRegularExpression re(QStringLiteral("^([+-]?)([0-9]+)$"));
+    const QRegularExpressionMatch match = re.match(entry.trimmed());
+    if (!match.hasMatch())
+        return QString();
+    QString digits = match.captured(2);
+    int first = 0;
+    while (first < digits.size() - 1 && digits.at(first) == QLatin1Char('0'))
+        ++first;
+    digits = digits.mid(first);
+    if (match.captured(1) == QLatin1String("-") && digits != QLatin1String("0"))
+        digits.prepend(QLatin1Char('-'));
+    return digits;
+}
+
+// Orders decimal texts by value; texts of up to 18 digits fit a 64-bit number.
+bool numeric_less(const QString& a, const QString& b)
+{
+    return a.toLongLong() < b.toLongLong();
+}
+
+QStringList without_repeats(const QStringList& list)
+{
+    QStringList result;
+    QSet<QString> seen;
+    for (const QString& entry : list) {
+        if (seen.contains(entry))
+            continue;
+        seen.insert(entry);
+        result.append(entry);
+    }
+    return result;
+}
+
+}  // namespace
+
+QString convertir_nom_fichier_correct(const QString& name)
+{
+    QString result;
+    result.reserve(name.size());
+    for (const QChar c : name) {
+        if (c.unicode() < 32 || invalid_chars.contains(QString(c)))
+            result.append(QLatin1Char(' '));
+        else
+            result.append(c);
+    }
+    // Windows drops trailing dots and blanks itself, so a name ending in them
+    // would not be the name asked for.
+    result = result.trimmed();
+    while (!result.isEmpty() && (result.endsWith(QLatin1Char('.')) || result.at(result.size() - 1).isSpace()))
+        result.chop(1);
+
+    // "con.xml" is as reserved as "CON": the device name is the part before the first dot.
+    const int dot = result.indexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? result : result.left(dot);
+    if (invalides_mots.contains(stem, Qt::CaseInsensitive))
+        result.insert(stem.size(), QLatin1Char('_'));
+    return result;
+}
+
+QString decode_windows_1252(const QByteArray& bytes)
+{
+    QByteArray defined;
+    defined.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            continue;
+        defined.append(c);
+    }
+    QTextCodec* codec = QTextCodec::codecForName("windows-1252");
+    return codec ? codec->toUnicode(defined) : QString::fromLatin1(defined);
+}
+
+QString decode_text_bytes(const QByteArray& bytes)
+{
+    QString text;
+    const auto b0 = bytes.size() > 0 ? static_cast<unsigned char>(bytes.at(0)) : 0;
+    const auto b1 = bytes.size() > 1 ? static_cast<unsigned char>(bytes.at(1)) : 0;
+    if (b0 == 0xFF && b1 == 0xFE) {
+        text = QTextCodec::codecForName("UTF-16LE")->toUnicode(bytes.mid(2));
+    } else if (b0 == 0xFE && b1 == 0xFF) {
+        text = QTextCodec::codecForName("UTF-16BE")->toUnicode(bytes.mid(2));
+    } else {
+        QTextCodec::ConverterState state;
+        const QString utf8 = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+        if (state.invalidChars == 0 && state.remainingChars == 0)
+            text = utf8;
+        else
+            text = decode_windows_1252(bytes);
+    }
+
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.startsWith(QStringLiteral("ÿþ")))
+        text.remove(0, 2);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+QString read_file_to_text(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.exists()) {
+        platform::log_line({"tools", "read_file_to_text", "error : file not found " + path});
+        return QString();
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform::log_line({"tools", "read_file_to_text", "error : " + path + " : " + file.errorString()});
+        return QString();
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        platform::log_line({"tools", "read_file_to_text", "error : " + path + " : " + file.errorString()});
+        return QString();
+    }
+    return decode_text_bytes(bytes);
+}
+
+QStringList read_file_to_list(const QString& path, bool duplicates, bool list_sorted)
+{
+    const QString text = read_file_to_text(path);
+    if (text.isEmpty())
+        return QStringList();
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!duplicates)
+        lines = without_repeats(lines);
+    if (list_sorted)
+        std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+bool qm_check(const QModelIndex& index)
+{
+    return index.isValid();
+}
+
+bool qm_check(const QPersistentModelIndex& index)
+{
+    return index.isValid();
+}
+
+bool qm_check(const QVariant& value)
+{
+    if (value.userType() == qMetaTypeId<QModelIndex>())
+        return value.value<QModelIndex>().isValid();
+    if (value.userType() == qMetaTypeId<QPersistentModelIndex>())
+        return value.value<QPersistentModelIndex>().isValid();
+    return false;
+}
+
+QStringList load_csv(const QString& path, bool duplicate)
+{
+    const QString text = read_file_to_text(path);
+    if (text.isEmpty())
+        return QStringList();
+    if (!text.contains(QLatin1Char(',')))
+        return {text};
+    const QStringList entries = text.split(QStringLiteral(", "));
+    return duplicate ? entries : without_repeats(entries);
+}
+
+QStringList convert_list_attribute_number(const QStringList& values)
+{
+    QStringList numbers;
+    for (const QString& value : values) {
+        const QString number = whole_number_text(value);
+        if (number.isNull() || number.size() > 5 || numbers.contains(number))
+            continue;
+        numbers.append(number);
+    }
+    std::stable_sort(numbers.begin(), numbers.end(), numeric_less);
+    return numbers;
+}
+
+bool favorites_import_verification(const QString& path)
+{
+    if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) || !QFileInfo(path).isFile())
+        return false;
+    return !convert_list_attribute_number(load_csv(path)).isEmpty();
+}
+
+QStringList model_verification(const QStringList& numbers, bool detail)
+{
+    const QStringList layer = attribute_val_default_layer.keys();
+    const QStringList fill = attribute_val_default_fill.keys();
+    const QStringList& room = room_attributes_list;
+
+    QStringList entries;
+    for (const QString& entry : numbers) {
+        const QString number = whole_number_text(entry);
+        if (number.isNull())
+            return QStringList();  // one entry that is not a number spoils the whole list
+        if (entries.contains(number))
+            continue;
+        entries.append(number);
+        if (!detail)
+            continue;
+        const QStringList* group = layer.contains(number)  ? &layer
+                                   : fill.contains(number) ? &fill
+                                   : room.contains(number) ? &room
+                                                           : nullptr;
+        if (!group)
+            continue;
+        for (const QString& member : *group) {
+            if (!entries.contains(member))
+                entries.append(member);
+        }
+    }
+
+    QStringList result;
+    for (const QString& number : liste_attributs_ordre) {
+        if (entries.contains(number))
+            result.append(number);
+    }
+    QStringList others;
+    for (const QString& number : entries) {
+        if (!liste_attributs_ordre.contains(number))
+            others.append(number);
+    }
+    std::stable_sort(others.begin(), others.end(), numeric_less);
+    return result + others;
+}
+
+bool read_zt_file(const QString& path, QMap<QString, QString>& titles)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    const QString text = read_file_to_text(path);
+    // A number starting a word, not negative, then ":" and the text up to the next digit.
+    static const QRegularExpression re(QStringLiteral("(?<!-)\\b([0-9]+):([^0-9]+)"),
+                                       QRegularExpression::UseUnicodePropertiesOption);
+    QRegularExpressionMatchIterator it = re.globalMatch(text);
+    if (!it.hasNext())
+        return false;
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString title = match.captured(2).trimmed();
+        if (title.isEmpty())
+            continue;
+        bool ok = false;
+        const qlonglong number = match.captured(1).toLongLong(&ok);
+        if (!ok || number < 1 || number > 999)
+            continue;
+        const QString key = QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
+        titles.insert(key, key + QStringLiteral(" -- ") + title);
+    }
+    return true;
+}
+
+void copy_to_clipboard(const QString& text, bool show_msg)
+{
+    if (text.isEmpty())
+        return;
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app) {
+        platform::log_line({"tools", "copy_to_clipboard", "error : no clipboard without a graphical application"});
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    if (show_msg) {
+        const QString message = text + QLatin1Char(' ') + tr_tools("est désormais dans votre presse-papier!");
+        afficher_message(message, message);
+    }
+}

@@ -1,0 +1,271 @@
+#include "foundation/tools_xml.h"
+
+#include "foundation/main_datas.h"
+#include "foundation/tools_message.h"
+#include "platform/http.h"
+#include "platform/log.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QUrl>
+
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+
+#include <climits>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// No network, no entity substitution, no DTD loading (none of NOENT, DTDLOAD,
+// DTDATTR); CDATA becomes plain text; problems are collected, not printed.
+constexpr int parse_options = XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+QString from_xml(const xmlChar* text)
+{
+    return text ? QString::fromUtf8(reinterpret_cast<const char*>(text)) : QString();
+}
+
+const xmlChar* to_xml(const char* text)
+{
+    return reinterpret_cast<const xmlChar*>(text);
+}
+
+}  // namespace
+
+XmlDocument::XmlDocument(XmlDocument&& other) noexcept
+    : m_doc(other.m_doc),
+      m_error(other.m_error),
+      m_message(std::move(other.m_message)),
+      m_file(std::move(other.m_file)),
+      m_line(other.m_line)
+{
+    other.m_doc = nullptr;
+}
+
+XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept
+{
+    if (this != &other) {
+        if (m_doc)
+            xmlFreeDoc(m_doc);
+        m_doc = other.m_doc;
+        other.m_doc = nullptr;
+        m_error = other.m_error;
+        m_message = std::move(other.m_message);
+        m_file = std::move(other.m_file);
+        m_line = other.m_line;
+    }
+    return *this;
+}
+
+XmlDocument::~XmlDocument()
+{
+    if (m_doc)
+        xmlFreeDoc(m_doc);
+}
+
+XmlDocument XmlDocument::parse(const QByteArray& bytes, const QString& name)
+{
+    XmlDocument result;
+    result.m_file = name;
+    if (bytes.size() > INT_MAX) {
+        result.m_error = Error::Other;
+        result.m_message = QStringLiteral("document too large");
+        return result;
+    }
+
+    xmlInitParser();
+    std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(), &xmlFreeParserCtxt);
+    if (!context) {
+        result.m_error = Error::Other;
+        result.m_message = QStringLiteral("no parser available");
+        return result;
+    }
+    // The first error is the one that explains the others; the parser's own
+    // record keeps only the last. The handler is per thread in libxml2.
+    xmlError first;
+    memset(&first, 0, sizeof(first));
+    const xmlStructuredErrorFunc previous_handler = xmlStructuredError;
+    void* const previous_context = xmlStructuredErrorContext;
+    xmlSetStructuredErrorFunc(&first, [](void* sink, xmlErrorPtr error) {
+        auto* kept = static_cast<xmlError*>(sink);
+        if (kept->code == XML_ERR_OK && error && error->level >= XML_ERR_ERROR)
+            xmlCopyError(error, kept);
+    });
+    const QByteArray url = name.toUtf8();
+    result.m_doc = xmlCtxtReadMemory(context.get(), bytes.constData(), int(bytes.size()), url.constData(), nullptr,
+                                     parse_options);
+    xmlSetStructuredErrorFunc(previous_context, previous_handler);
+
+    if (!result.m_doc) {
+        const xmlError* error = first.code != XML_ERR_OK ? &first : xmlCtxtGetLastError(context.get());
+        if (!error || error->code == XML_ERR_OK) {
+            result.m_error = Error::Other;
+            result.m_message = QStringLiteral("the document could not be read");
+        } else {
+            result.m_error = error->domain == XML_FROM_IO ? Error::Read : Error::Syntax;
+            result.m_message = QString::fromUtf8(error->message).trimmed();
+            result.m_line = error->line;
+            if (error->file)
+                result.m_file = QString::fromUtf8(error->file);
+        }
+    }
+    xmlResetError(&first);
+    return result;
+}
+
+XmlDocument XmlDocument::load_file(const QString& path)
+{
+    XmlDocument result;
+    result.m_file = path;
+    QFile file(path);
+    if (path.isEmpty() || !file.exists()) {
+        result.m_error = Error::Missing;
+        result.m_message = QStringLiteral("file not found");
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.m_error = Error::Read;
+        result.m_message = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.m_error = Error::Read;
+        result.m_message = file.errorString();
+        return result;
+    }
+    return parse(bytes, path);
+}
+
+XmlDocument XmlDocument::failed(Error error, const QString& message, const QString& name)
+{
+    XmlDocument result;
+    result.m_error = error == Error::None ? Error::Other : error;
+    result.m_message = message;
+    result.m_file = name;
+    return result;
+}
+
+xmlNodePtr XmlDocument::root() const
+{
+    return m_doc ? xmlDocGetRootElement(m_doc) : nullptr;
+}
+
+QString XmlDocument::error_text() const
+{
+    if (m_error == Error::None)
+        return QString();
+    QString text = m_file;
+    if (m_line > 0)
+        text += QLatin1Char(':') + QString::number(m_line);
+    return text + QStringLiteral(": ") + m_message;
+}
+
+QString xml_name(const xmlNode* node)
+{
+    return node ? from_xml(node->name) : QString();
+}
+
+QString xml_text(const xmlNode* node)
+{
+    QString text;
+    if (!node)
+        return text;
+    for (const xmlNode* child = node->children; child; child = child->next) {
+        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE)
+            text += from_xml(child->content);
+    }
+    return text;
+}
+
+QString xml_attribute(const xmlNode* node, const char* name)
+{
+    if (!node || node->type != XML_ELEMENT_NODE)
+        return QString();
+    xmlChar* value = xmlGetProp(node, to_xml(name));
+    const QString result = from_xml(value);
+    xmlFree(value);
+    return result;
+}
+
+QVector<xmlNodePtr> xml_children(const xmlNode* node, const char* name)
+{
+    QVector<xmlNodePtr> result;
+    if (!node)
+        return result;
+    for (xmlNodePtr child = node->children; child; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE && (!name || xmlStrEqual(child->name, to_xml(name))))
+            result.append(child);
+    }
+    return result;
+}
+
+xmlNodePtr xml_child(const xmlNode* node, const char* name)
+{
+    if (!node)
+        return nullptr;
+    for (xmlNodePtr child = node->children; child; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE && xmlStrEqual(child->name, to_xml(name)))
+            return child;
+    }
+    return nullptr;
+}
+
+XmlDocument validation_fichier_xml(const QString& path, bool afficher_msg)
+{
+    XmlDocument document = XmlDocument::load_file(path);
+    if (document || document.error() == XmlDocument::Error::Missing)
+        return document;
+
+    platform::log_line({"tools", "validation_fichier_xml", "error : " + document.error_text()});
+    if (afficher_msg) {
+        MessageOptions options;
+        options.icone_critique = true;
+        QString message;
+        switch (document.error()) {
+        case XmlDocument::Error::Read:
+            message = QCoreApplication::translate("tools", "Le fichier est inaccessible");
+            options.details = document.error_text();
+            break;
+        case XmlDocument::Error::Syntax:
+            message = QCoreApplication::translate("tools", "Une erreur a été détecté dans le fichier");
+            options.details = document.error_text();
+            break;
+        default:
+            message = QCoreApplication::translate("tools", "Une erreur a été détecté dans le fichier");
+            break;
+        }
+        afficher_message(application_title, message, options);
+    }
+    return document;
+}
+
+bool get_value_is_valid(const xmlNode* node)
+{
+    return node && node->type == XML_ELEMENT_NODE && !xml_text(node).isEmpty();
+}
+
+XmlDocument xml_load_root(const QString& source)
+{
+    if (!source.startsWith(QLatin1String("https"))) {
+        XmlDocument document = XmlDocument::load_file(source);
+        if (document.isNull())
+            platform::log_line({"tools", "xml_load_root", "error : " + document.error_text()});
+        return document;
+    }
+
+    const QString shown = QUrl(source).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    QString error;
+    const QByteArray body =
+        platform::http_get(QUrl(source), xml_download_timeout_ms, xml_download_max_bytes, &error);
+    if (!error.isEmpty()) {
+        platform::log_line({"tools", "xml_load_root", "error : " + error});
+        return XmlDocument::failed(XmlDocument::Error::Read, error, shown);
+    }
+    XmlDocument document = XmlDocument::parse(body, shown);
+    if (document.isNull())
+        platform::log_line({"tools", "xml_load_root", "error : " + document.error_text()});
+    return document;
+}

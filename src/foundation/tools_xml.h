@@ -1,0 +1,75 @@
+#pragma once
+// XML documents read with libxml2, never reaching the network, substituting
+// entities or loading a DTD; with the parser's message, file and line when
+// a document cannot be read.
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <libxml/tree.h>
+
+// A parsed document owned by this object, or the reason there is none.
+class XmlDocument {
+public:
+    enum class Error { None, Missing, Read, Syntax, Other };
+
+    XmlDocument() = default;
+    XmlDocument(XmlDocument&& other) noexcept;
+    XmlDocument& operator=(XmlDocument&& other) noexcept;
+    XmlDocument(const XmlDocument&) = delete;
+    XmlDocument& operator=(const XmlDocument&) = delete;
+    ~XmlDocument();
+
+    // Parses bytes (encoding from the byte-order mark or declaration, else
+    // UTF-8); name is the file or address that errors mention.
+    static XmlDocument parse(const QByteArray& bytes, const QString& name);
+    // Reads and parses a file: Missing, Read or Syntax on failure.
+    static XmlDocument load_file(const QString& path);
+    // No document, for the reason given.
+    static XmlDocument failed(Error error, const QString& message, const QString& name);
+
+    bool isNull() const { return m_doc == nullptr; }
+    explicit operator bool() const { return m_doc != nullptr; }
+    xmlDocPtr doc() const { return m_doc; }
+    // The root element, or null.
+    xmlNodePtr root() const;
+
+    Error error() const { return m_error; }
+    QString error_message() const { return m_message; }
+    QString error_file() const { return m_file; }
+    int error_line() const { return m_line; }  // 0 when unknown
+    // "<file>:<line>: <message>" (the line left out when unknown); empty without error.
+    QString error_text() const;
+
+private:
+    xmlDocPtr m_doc = nullptr;
+    Error m_error = Error::None;
+    QString m_message;
+    QString m_file;
+    int m_line = 0;
+};
+
+// Node helpers for readers. A null node gives an empty result.
+QString xml_name(const xmlNode* node);
+// The element's own text: its text and CDATA children joined, child elements left out.
+QString xml_text(const xmlNode* node);
+// The attribute's value; empty when absent.
+QString xml_attribute(const xmlNode* node, const char* name);
+// The child elements in document order, only those named so when a name is given.
+QVector<xmlNodePtr> xml_children(const xmlNode* node, const char* name = nullptr);
+// The first child element of that name, or null.
+xmlNodePtr xml_child(const xmlNode* node, const char* name);
+
+// The parsed file; a null document when the file is missing (silently) or
+// cannot be read or parsed, which with afficher_msg is shown to the user
+// with the parser's message, file and line as details.
+XmlDocument validation_fichier_xml(const QString& path, bool afficher_msg = true);
+// True when the node is an element with a non-empty text of its own.
+bool get_value_is_valid(const xmlNode* node);
+// The document of a local file or of an address beginning with "https"
+// (fetched with certificate checks, a 30 s timeout and a size cap); its
+// root() is the root element. A null document on any failure (logged).
+XmlDocument xml_load_root(const QString& source);
+
+inline constexpr int xml_download_timeout_ms = 30000;
+inline constexpr qint64 xml_download_max_bytes = qint64(256) * 1024 * 1024;

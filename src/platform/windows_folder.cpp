@@ -1,0 +1,15 @@
+#include "platform/windows_folder.h"
+
+#include "platform/paths.h"
+
+namespace platform {
+
+QString windows_folder()
+{
+    const QString folder = qEnvironmentVariable("QUILLON_WINDOWS_DIR").trimmed();
+    if (folder.isEmpty())
+        return QString();
+    return with_trailing_slash(to_internal(folder));
+}
+
+}  // namespace platform

@@ -1,0 +1,215 @@
+#include "foundation/tools_message.h"
+#include "foundation/tools_xml.h"
+#include "platform/http.h"
+#include "support/test_env.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Shown {
+    QString titre;
+    QString message;
+    QString details;
+    bool critical = false;
+};
+
+QString fixture(const QString& name)
+{
+    return testsupport::fixtures_folder() + QStringLiteral("foundation/") + name;
+}
+
+}  // namespace
+
+class TestXml : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QList<Shown> m_shown;
+    QList<QUrl> m_fetched;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_shown.clear();
+        m_fetched.clear();
+        set_message_presenter([this](const QString& titre, const QString& message, const MessageOptions& options,
+                                     bool*) {
+            m_shown.append({titre, message, options.details.toString(), options.icone_critique});
+            return QMessageBox::Ok;
+        });
+    }
+    void cleanup()
+    {
+        set_message_presenter({});
+        platform::set_http_fetcher({});
+    }
+
+    void malformed_file_reports_message_file_and_line()
+    {
+        const QString path = fixture("malformed.xml");
+        const XmlDocument document = validation_fichier_xml(path);
+        QVERIFY(document.isNull());
+        QCOMPARE(document.error(), XmlDocument::Error::Syntax);
+        QCOMPARE(document.error_file(), path);
+        QCOMPARE(document.error_line(), 4);
+        QVERIFY2(document.error_message().contains("Opening and ending tag mismatch"),
+                 qPrintable(document.error_message()));
+
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.at(0).titre, QString("Tectora - Quillon Editor"));
+        QCOMPARE(m_shown.at(0).message, QString("Une erreur a été détecté dans le fichier"));
+        QVERIFY(m_shown.at(0).critical);
+        QCOMPARE(m_shown.at(0).details, document.error_text());
+        QVERIFY(m_shown.at(0).details.startsWith(path + ":4: "));
+    }
+
+    void failures_and_messages_data()
+    {
+        QTest::addColumn<QString>("kind");  // what the path names
+        QTest::addColumn<bool>("afficher_msg");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("message");  // empty: nothing shown
+
+        QTest::newRow("missing file, no message") << "missing" << true << int(XmlDocument::Error::Missing) << "";
+        QTest::newRow("unreadable, a folder") << "folder" << true << int(XmlDocument::Error::Read)
+                                              << "Le fichier est inaccessible";
+        QTest::newRow("empty file") << "empty" << true << int(XmlDocument::Error::Syntax)
+                                    << "Une erreur a été détecté dans le fichier";
+        QTest::newRow("messages off") << "malformed" << false << int(XmlDocument::Error::Syntax) << "";
+    }
+    void failures_and_messages()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, afficher_msg);
+        QFETCH(int, error);
+        QFETCH(QString, message);
+
+        QString path = m_dir.path() + "/" + kind + ".xml";
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == "empty")
+            QVERIFY(testsupport::write_file(path, QByteArray()));
+        else if (kind == "malformed")
+            path = fixture("malformed.xml");
+
+        const XmlDocument document = validation_fichier_xml(path, afficher_msg);
+        QVERIFY(document.isNull());
+        QCOMPARE(int(document.error()), error);
+        if (message.isEmpty()) {
+            QVERIFY(m_shown.isEmpty());
+        } else {
+            QCOMPARE(m_shown.size(), 1);
+            QCOMPARE(m_shown.at(0).message, message);
+            QVERIFY(!m_shown.at(0).details.isEmpty());
+        }
+    }
+
+    void no_entity_substitution_nor_network()
+    {
+        const XmlDocument document = validation_fichier_xml(fixture("external_entity.xml"));
+        QVERIFY(document);
+        QVERIFY(!xml_text(document.root()).contains("SECRET"));
+
+        const XmlDocument with_dtd = validation_fichier_xml(fixture("network_dtd.xml"));
+        QVERIFY(with_dtd);
+        QCOMPARE(xml_attribute(with_dtd.root(), "a"), QString("1"));
+        QVERIFY(m_shown.isEmpty());
+    }
+
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("UTF-8") << QByteArray("<?xml version='1.0'?><r>B\xc3\xa9ton</r>");
+        QTest::newRow("declared Latin-1") << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><r>B\xe9ton</r>");
+        QTest::newRow("UTF-8 BOM, CRLF") << QByteArray("\xef\xbb\xbf<?xml version='1.0'?>\r\n<r>B\xc3\xa9ton</r>\r\n");
+        QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfe<\0r\0>\0B\0\xe9\0t\0o\0n\0<\0/\0r\0>\0", 26);
+    }
+    void encodings()
+    {
+        QFETCH(QByteArray, bytes);
+        const XmlDocument document = XmlDocument::parse(bytes, "memory");
+        QVERIFY2(document, qPrintable(document.error_text()));
+        QCOMPARE(xml_text(document.root()), QString("Béton"));
+    }
+
+    void node_helpers()
+    {
+        const XmlDocument document = XmlDocument::parse(
+            "<r><b n='1'>x</b><c/><b n='2'><![CDATA[y<z]]></b><d>  </d><e><f>t</f></e></r>", "memory");
+        QVERIFY(document);
+        const xmlNodePtr root = document.root();
+        QCOMPARE(xml_name(root), QString("r"));
+        QCOMPARE(xml_children(root).size(), 5);
+        const QVector<xmlNodePtr> bs = xml_children(root, "b");
+        QCOMPARE(bs.size(), 2);
+        QCOMPARE(xml_attribute(bs.at(1), "n"), QString("2"));
+        QCOMPARE(xml_attribute(bs.at(1), "missing"), QString());
+        QCOMPARE(xml_child(root, "c") != nullptr, true);
+        QCOMPARE(xml_child(root, "z"), xmlNodePtr(nullptr));
+
+        // An element "with a value" has text of its own.
+        QVERIFY(get_value_is_valid(bs.at(0)));
+        QVERIFY(get_value_is_valid(bs.at(1)));
+        QCOMPARE(xml_text(bs.at(1)), QString("y<z"));
+        QVERIFY(!get_value_is_valid(xml_child(root, "c")));
+        QVERIFY(get_value_is_valid(xml_child(root, "d")));
+        QVERIFY(!get_value_is_valid(xml_child(root, "e")));
+        QVERIFY(!get_value_is_valid(nullptr));
+    }
+
+    void document_moves_ownership()
+    {
+        XmlDocument first = XmlDocument::parse("<r/>", "memory");
+        XmlDocument second = std::move(first);
+        QVERIFY(first.isNull());
+        QCOMPARE(xml_name(second.root()), QString("r"));
+        second = XmlDocument::parse("<s/>", "memory");
+        QCOMPARE(xml_name(second.root()), QString("s"));
+    }
+
+    void load_root_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("fetched");
+        QTest::addColumn<QString>("root");  // empty: no document
+
+        QTest::newRow("local file") << fixture("network_dtd.xml") << 0 << QByteArray() << false << "r";
+        QTest::newRow("local malformed") << fixture("malformed.xml") << 0 << QByteArray() << false << "";
+        QTest::newRow("local missing") << "/no/such/file.xml" << 0 << QByteArray() << false << "";
+        QTest::newRow("capital HTTPS is a path") << "HTTPS://example.com/db.xml" << 200 << QByteArray("<r/>") << false
+                                                 << "";
+        QTest::newRow("https") << "https://example.com/db.xml?key=k" << 200
+                               << QByteArray("<?xml version='1.0'?><Base/>") << true << "Base";
+        QTest::newRow("https not found") << "https://example.com/db.xml" << 404 << QByteArray("<r/>") << true << "";
+        QTest::newRow("https not XML") << "https://example.com/db.xml" << 200 << QByteArray("<html><body>") << true
+                                       << "";
+    }
+    void load_root()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, fetched);
+        QFETCH(QString, root);
+
+        platform::set_http_fetcher([&](const QUrl& url, int, qint64) {
+            m_fetched.append(url);
+            platform::HttpReply reply;
+            reply.status = status;
+            reply.body = body;
+            return reply;
+        });
+        const XmlDocument document = xml_load_root(source);
+        QCOMPARE(m_fetched.size(), fetched ? 1 : 0);
+        QCOMPARE(xml_name(document.root()), root);
+        QCOMPARE(document.isNull(), root.isEmpty());
+        QVERIFY(m_shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestXml)
+#include "test_xml.moc"
