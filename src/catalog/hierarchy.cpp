@@ -2,7 +2,9 @@
 
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
+#include "foundation/tools_look.h"
 #include "foundation/tools_message.h"
+#include "foundation/tools_widgets.h"
 #include "platform/log.h"
 
 #include <QCoreApplication>
@@ -10,9 +12,9 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHeaderView>
-#include <QMenu>
 #include <QMetaMethod>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalBlocker>
@@ -22,6 +24,13 @@
 namespace {
 
 const QString item_view_mime = QStringLiteral("application/x-qabstractitemmodeldatalist");
+const QString selection_all_icon = QStringLiteral(":/Images/selection_all.png");
+const QString selection_first_icon = QStringLiteral(":/Images/selection_1.png");
+
+QString tr_view(const char* text)
+{
+    return QCoreApplication::translate("Hierarchy", text);
+}
 
 void log_view(const QString& where, const QString& text)
 {
@@ -116,6 +125,7 @@ Hierarchy::Hierarchy(QWidget* parent)
     m_filter_2->setFilterRegularExpression(case_insensitive(QString()));
     setModel(m_filter_2);
     setDefaultDropAction(Qt::CopyAction);
+    get_look_treeview(this);
 
     connect(this, &QTreeView::expanded, this, &Hierarchy::header_manage);
     connect(this, &QTreeView::collapsed, this, &Hierarchy::header_manage);
@@ -655,7 +665,7 @@ bool Hierarchy::search_text(const QString& text, int column, const QString& numb
         MessageOptions options;
         options.icone_avertissement = true;
         afficher_message(application_title,
-                         QCoreApplication::translate("Hierarchy", "Aucun élément n'a été trouvé"), options);
+                         tr_view("Aucun élément n'a été trouvé"), options);
         return false;
     }
     {
@@ -728,14 +738,79 @@ bool Hierarchy::search_formula_with_error() const
 // ---------------------------------------------------------------------------
 // Menus
 
-QMenu* Hierarchy::expand_menu_creation(QWidget* parent)
+MyContextMenu* Hierarchy::expand_menu_creation(QWidget* parent)
 {
-    return new QMenu(parent);
+    auto* menu = new MyContextMenu(QString(), QIcon(), false, QString(), QString(), parent);
+    const QPointer<Hierarchy> view(this);
+    const QIcon catalog = get_icon(catalog_icon);
+    menu->add_title(tr_view("Catalogue"));
+    menu->add_action(catalog, tr_view("Tous le catalogue"), [view] {
+        if (view)
+            view->expand_all();
+    });
+    menu->add_action(catalog, tr_view("Tous le catalogue (Dossiers)"), [view] {
+        if (view)
+            view->expand_all_folders(true);
+    });
+    menu->add_action(catalog, tr_view("Tous le catalogue (Dossiers du 1er niveau)"), [view] {
+        if (view)
+            view->expand_all_folders(false);
+    });
+
+    const QModelIndexList rows = get_qm_filter_selection_list();
+    const QString code = rows.isEmpty() ? QString() : view_code(rows.first());
+    if (code == folder_code || code == material_code) {
+        menu->add_title(tr_view("Sélection"));
+        menu->add_action(get_icon(selection_all_icon), tr_view("Sélection"), [view] {
+            if (view)
+                view->expand_all_sub_items(true, material_code);
+        });
+    }
+    if (code == folder_code) {
+        menu->add_action(get_icon(selection_all_icon), tr_view("Sélection (Dossiers)"), [view] {
+            if (view)
+                view->expand_all_sub_items(true, folder_code);
+        });
+        menu->add_title(tr_view("Sélection (1er niveau)"));
+        menu->add_action(get_icon(selection_first_icon), tr_view("Sélection (1er niveau)"), [view] {
+            if (view)
+                view->expand_all_sub_items(false, material_code);
+        });
+    }
+    return menu;
 }
 
-QMenu* Hierarchy::collapse_menu_creation(QWidget* parent)
+MyContextMenu* Hierarchy::collapse_menu_creation(QWidget* parent)
 {
-    return new QMenu(parent);
+    auto* menu = new MyContextMenu(QString(), QIcon(), false, QString(), QString(), parent);
+    const QPointer<Hierarchy> view(this);
+    const QIcon catalog = get_icon(catalog_icon);
+    menu->add_title(tr_view("Catalogue"));
+    menu->add_action(catalog, tr_view("Tous le catalogue"), [view] {
+        if (view)
+            view->collapse_all();
+    });
+    menu->add_action(catalog, tr_view("Tous le catalogue (Ouvrages)"), [view] {
+        if (view)
+            view->collapse_all_materials(true);
+    });
+
+    const QModelIndex current = selectionModel() ? selectionModel()->currentIndex() : QModelIndex();
+    const QString code = current.isValid() ? view_code(current) : QString();
+    if (code == folder_code || code == material_code) {
+        menu->add_title(tr_view("Sélection"));
+        menu->add_action(get_icon(selection_all_icon), tr_view("Sélection"), [view] {
+            if (view)
+                view->collapse_all_sub_items(true, folder_code);
+        });
+    }
+    if (code == folder_code) {
+        menu->add_action(get_icon(selection_all_icon), tr_view("Sélection (Ouvrages)"), [view] {
+            if (view)
+                view->collapse_all_sub_items(true, material_code);
+        });
+    }
+    return menu;
 }
 
 // ---------------------------------------------------------------------------

@@ -14,7 +14,7 @@
 
 #include <optional>
 
-class QMenu;
+class MyContextMenu;
 
 // The first proxy: the standard text filter plus an attribute number that the
 // row's number cell must equal and a pattern that the row's element code must
@@ -123,10 +123,11 @@ public:
     // cat_model indexes of the expanded folder and material rows of the view.
     QModelIndexList get_qm_model_expanded_list() const;
     void save_qm_model_expanded_list();
-    // The menus of the expand and collapse buttons; the caller owns them
-    // (parent null) and connects their help requests.
-    QMenu* expand_menu_creation(QWidget* parent = nullptr);
-    QMenu* collapse_menu_creation(QWidget* parent = nullptr);
+    // The menus of the expand and collapse buttons, by the first selected row
+    // and the current row; the caller owns them (parent null) and connects
+    // their help requests.
+    MyContextMenu* expand_menu_creation(QWidget* parent = nullptr);
+    MyContextMenu* collapse_menu_creation(QWidget* parent = nullptr);
 
     // Search. Modes: 0 contains, 1 equals, 2 starts with, 3 ends with.
     static QRegularExpression search_get_regex(const QString& text, int mode, bool case_sensitive);

@@ -3,10 +3,12 @@
 #include "catalog/hierarchy.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_message.h"
+#include "foundation/tools_widgets.h"
 #include "resources/resources_init.h"
 
 #include <QHeaderView>
-#include <QMenu>
+#include <QLabel>
+#include <QWidgetAction>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
@@ -92,6 +94,34 @@ QStringList selected_names(const Hierarchy& view)
     for (const QStandardItem* item : view.get_qs_selection_list())
         names.append(item->text());
     return names;
+}
+
+// The entries of a menu, title rows in brackets.
+QStringList menu_entries(const QMenu* menu)
+{
+    QStringList entries;
+    for (QAction* action : menu->actions()) {
+        if (auto* title = qobject_cast<QWidgetAction*>(action)) {
+            const auto* label = title->defaultWidget() ? title->defaultWidget()->findChild<QLabel*>() : nullptr;
+            if (!label)
+                label = qobject_cast<QLabel*>(title->defaultWidget());
+            QString text = label ? label->text() : QString();
+            text.remove(QRegularExpression("<[^>]*>")).remove("---");
+            entries.append("[" + text.trimmed() + "]");
+        } else {
+            entries.append(action->text());
+        }
+    }
+    return entries;
+}
+
+QAction* menu_action(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
 }
 
 const QString all_kinds = QStringLiteral("^(Folder|Material|Component|Link)$");
@@ -538,6 +568,60 @@ private Q_SLOTS:
         QVERIFY(is_open("Murs") && is_open("MUR02"));
         QCOMPARE(expanded.count(), 0);
         QCOMPARE(collapsed.count(), 0);
+    }
+
+    void menus_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QStringList>("expand");
+        QTest::addColumn<QStringList>("collapse");
+        const QStringList expand_catalog{"[Catalogue]", "Tous le catalogue", "Tous le catalogue (Dossiers)",
+                                         "Tous le catalogue (Dossiers du 1er niveau)"};
+        const QStringList collapse_catalog{"[Catalogue]", "Tous le catalogue", "Tous le catalogue (Ouvrages)"};
+        QTest::newRow("nothing") << "" << expand_catalog << collapse_catalog;
+        QTest::newRow("folder") << "Béton"
+                                << expand_catalog + QStringList{"[Sélection]", "Sélection", "Sélection (Dossiers)",
+                                                                "[Sélection (1er niveau)]", "Sélection (1er niveau)"}
+                                << collapse_catalog + QStringList{"[Sélection]", "Sélection", "Sélection (Ouvrages)"};
+        QTest::newRow("material") << "MUR01" << expand_catalog + QStringList{"[Sélection]", "Sélection"}
+                                  << collapse_catalog + QStringList{"[Sélection]", "Sélection"};
+        QTest::newRow("component") << "C1" << expand_catalog << collapse_catalog;
+    }
+
+    void menus()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QStringList, expand);
+        QFETCH(QStringList, collapse);
+        Hierarchy view;
+        QStandardItemModel* model = catalog_model();
+        view.loading_model(model);
+        if (!selected.isEmpty())
+            QVERIFY(view.select_list(QList<QStandardItem*>{find_named(model, selected)}));
+        std::unique_ptr<MyContextMenu> expand_menu(view.expand_menu_creation());
+        std::unique_ptr<MyContextMenu> collapse_menu(view.collapse_menu_creation());
+        QCOMPARE(menu_entries(expand_menu.get()), expand);
+        QCOMPARE(menu_entries(collapse_menu.get()), collapse);
+        QVERIFY(!expand_menu->tooltips_visible);
+    }
+
+    void menu_entries_act()
+    {
+        Hierarchy view;
+        QStandardItemModel* model = catalog_model();
+        view.loading_model(model);
+        const QModelIndex murs = view.map_to_filter(model->indexFromItem(find_named(model, "Murs")));
+        const QModelIndex mur01 = view.map_to_filter(model->indexFromItem(find_named(model, "MUR01")));
+        QVERIFY(view.select_list(QList<QStandardItem*>{find_named(model, "Murs")}));
+
+        std::unique_ptr<MyContextMenu> collapse_menu(view.collapse_menu_creation());
+        menu_action(collapse_menu.get(), "Tous le catalogue")->trigger();
+        QVERIFY(!view.isExpanded(murs));
+        std::unique_ptr<MyContextMenu> expand_menu(view.expand_menu_creation());
+        menu_action(expand_menu.get(), "Sélection (1er niveau)")->trigger();
+        QVERIFY(view.isExpanded(murs) && !view.isExpanded(mur01));
+        menu_action(expand_menu.get(), "Sélection")->trigger();
+        QVERIFY(view.isExpanded(mur01));
     }
 
     void header_columns()
