@@ -1,0 +1,755 @@
+#include "catalog/hierarchy_items.h"
+
+#include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_resources.h"
+#include "platform/log.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QCoreApplication>
+#include <QSet>
+#include <QStandardItemModel>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+const QString material_link_color = QStringLiteral("#ff8a65");
+const QString material_classic_color = QStringLiteral("#000000");
+
+void log_items(const QString& where, const QString& text)
+{
+    platform::log_line({QStringLiteral("hierarchy"), where, text});
+}
+
+QString tr_h(const char* text)
+{
+    return QCoreApplication::translate("hierarchie_qs", text);
+}
+
+QString frere_word()
+{
+    return tr_h("Frère");
+}
+
+QString enfant_word()
+{
+    return tr_h("Enfant");
+}
+
+// One non-wrapping centred paragraph: kind, role, then the containment rule in bold.
+QString element_tooltip(const QString& kind, const QString& role, const QString& rule, const QString& tail = QString())
+{
+    QString text = QStringLiteral("<p style=\"white-space:pre\" align=\"center\"><b><u>") + kind.toHtmlEscaped() +
+                   QStringLiteral("</u></b><br>") + role.toHtmlEscaped() +
+                   QStringLiteral("<br><br><b><u>/!\\</u> ") + rule.toHtmlEscaped() + QStringLiteral(" <u>/!\\</u>");
+    if (!tail.isEmpty())
+        text += QStringLiteral("<br><br>") + tail.toHtmlEscaped();
+    text += QStringLiteral("</b></p>");
+    return text;
+}
+
+void set_cell_tooltip(QStandardItem* item, const QString& tooltip)
+{
+    QString text = tooltip;
+    if (debug_tooltips)
+        text += QStringLiteral("<br>guid=") + item->data(user_guid).toString();
+    item->setToolTip(text);
+}
+
+const MyQstandardItem* as_cell(const QStandardItem* item)
+{
+    return dynamic_cast<const MyQstandardItem*>(item);
+}
+
+bool is_type(const QStandardItem* item, int type)
+{
+    return item && item->type() == type;
+}
+
+bool is_element_type(int type)
+{
+    return type == MyQstandardItem::FolderType || type == MyQstandardItem::MaterialType ||
+           type == MyQstandardItem::ComponentType || type == MyQstandardItem::LinkType;
+}
+
+QString blank_line_breaks(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+// The kind of sub-elements a folder holds: folder_code, material_code or empty.
+QString folder_content(const MyQstandardItem* folder)
+{
+    const QStringList types = folder->get_children_type_list();
+    if (types.contains(folder_code))
+        return folder_code;
+    if (types.contains(material_code))
+        return material_code;
+    return QString();
+}
+
+}  // namespace
+
+QString new_guid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QStandardItem* find_item_by_guid(const QStandardItemModel* model, const QString& guid)
+{
+    if (!model || guid.isEmpty())
+        return nullptr;
+    QStandardItem* root = model->invisibleRootItem();
+    if (root->data(user_guid).toString() == guid)
+        return root;
+    QList<QStandardItem*> pending{root};
+    while (!pending.isEmpty()) {
+        QStandardItem* item = pending.takeLast();
+        for (int row = 0; row < item->rowCount(); ++row) {
+            for (int column = 0; column < item->columnCount(); ++column) {
+                QStandardItem* cell = item->child(row, column);
+                if (!cell)
+                    continue;
+                if (cell->data(user_guid).toString() == guid)
+                    return cell;
+                if (cell->hasChildren())
+                    pending.append(cell);
+            }
+        }
+    }
+    return nullptr;
+}
+
+QString folder_tooltip()
+{
+    const char* context = "MyQstandarditem";
+    return element_tooltip(QCoreApplication::translate(context, "Dossier"),
+                           QCoreApplication::translate(context, "Classement de vos Dossiers ou de vos Ouvrages"),
+                           QCoreApplication::translate(context, "Un dossier peut contenir des dossiers OU des Ouvrages"));
+}
+
+QString material_tooltip(int used_by_links_count)
+{
+    const QString kind = tr_h("Ouvrage");
+    const QString role = tr_h("Correspond à la Désignation/Matériaux dans Tectora");
+    if (used_by_links_count <= 0)
+        return element_tooltip(kind, role, tr_h("Un Ouvrage peut contenir des composants ou des liens"));
+    const QString tail = tr_h("Cette ouvrage est utilisé") + QLatin1Char(' ') + QString::number(used_by_links_count) +
+                         QLatin1Char(' ') + tr_h("fois en tant que lien") + QLatin1Char('.');
+    return element_tooltip(kind, role, tr_h("Un Ouvrage peut contenir UNIQUEMENT des composants"), tail);
+}
+
+QString component_tooltip()
+{
+    return element_tooltip(tr_h("Composant"),
+                           tr_h("Correspond aux élements calculés s'affichant dans les rapports d'Tectora"),
+                           tr_h("Un Composant ne peut pas contenir d'enfants"));
+}
+
+QString link_tooltip()
+{
+    return element_tooltip(tr_h("Lien"), tr_h("Raccourci vers les composants d'un autre Ouvrage"),
+                           tr_h("Un Lien ne peut pas contenir d'enfants"));
+}
+
+// ---------------------------------------------------------------------------
+// MyQstandardItem
+
+MyQstandardItem::MyQstandardItem() = default;
+
+MyQstandardItem::MyQstandardItem(const QString& text) : QStandardItem(text) {}
+
+MyQstandardItem::MyQstandardItem(const QString& text, const QString& code, const QString& guid) : QStandardItem(text)
+{
+    setData(code, user_data_type);
+    set_guid(guid);
+}
+
+void MyQstandardItem::set_guid(const QString& guid)
+{
+    setData(guid.isEmpty() ? new_guid() : guid, user_guid);
+}
+
+QString MyQstandardItem::guid() const
+{
+    return data(user_guid).toString();
+}
+
+QString MyQstandardItem::element_code() const
+{
+    return data(user_data_type).toString();
+}
+
+bool MyQstandardItem::appendRow(const QList<QStandardItem*>& items)
+{
+    if (items.size() == col_cat_count && !items.contains(nullptr)) {
+        QStandardItem::appendRow(items);
+        return true;
+    }
+    log_items(QStringLiteral("MyQstandardItem -- appendRow"),
+              QStringLiteral("a row needs %1 cells, got %2").arg(col_cat_count).arg(items.size()));
+    // Refused cells that nobody holds would otherwise leak.
+    for (QStandardItem* item : items) {
+        if (item && !item->parent() && !item->model())
+            delete item;
+    }
+    return false;
+}
+
+MyQstandardItem* MyQstandardItem::clone_creation(bool) const
+{
+    return nullptr;
+}
+
+void MyQstandardItem::clone_children(const QStandardItem* source, QStandardItem* destination, bool nouveau, bool link)
+{
+    if (!as_cell(source) || !destination) {
+        log_items(QStringLiteral("MyQstandardItem -- clone_children"), QStringLiteral("source is not a catalog cell"));
+        return;
+    }
+    for (int row = 0; row < source->rowCount(); ++row) {
+        const QStandardItem* first = source->child(row, col_cat_value);
+        if (!link && is_type(first, LinkType))
+            continue;
+        QList<QStandardItem*> cells;
+        for (int column = 0; column < col_cat_count; ++column) {
+            const MyQstandardItem* cell = as_cell(source->child(row, column));
+            MyQstandardItem* copy = cell ? cell->clone_creation(nouveau) : nullptr;
+            if (!copy)
+                break;
+            cells.append(copy);
+        }
+        if (cells.size() != col_cat_count) {
+            qDeleteAll(cells);
+            log_items(QStringLiteral("MyQstandardItem -- clone_children"),
+                      QStringLiteral("row %1 of %2 has no three cells").arg(row).arg(source->text()));
+            continue;
+        }
+        if (first->hasChildren())
+            clone_children(first, cells.first(), nouveau, true);
+        destination->appendRow(cells);
+    }
+}
+
+void MyQstandardItem::clone_attributes(const QStandardItem* source, QStandardItem* destination, bool nouveau)
+{
+    if (!source || !destination)
+        return;
+    QSet<QString> done;
+    for (int row = 0; row < source->rowCount(); ++row) {
+        const QStandardItem* number_cell = source->child(row, col_cat_number);
+        if (!is_type(number_cell, InfoType))
+            break;
+        const QString number = number_cell->text();
+        if (number == attribute_default_base || done.contains(number))
+            continue;
+        QList<QStandardItem*> cells;
+        for (int column = 0; column < col_cat_count; ++column) {
+            const MyQstandardItem* cell = as_cell(source->child(row, column));
+            MyQstandardItem* copy = cell ? cell->clone_creation(nouveau) : nullptr;
+            if (!copy)
+                break;
+            cells.append(copy);
+        }
+        if (cells.size() != col_cat_count) {
+            qDeleteAll(cells);
+            continue;
+        }
+        done.insert(number);
+        destination->appendRow(cells);
+    }
+}
+
+QStringList MyQstandardItem::get_attribute_numbers_list() const
+{
+    QStringList numbers;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!is_type(child(row, col_cat_value), AttributeType))
+            break;
+        const QStandardItem* number_cell = child(row, col_cat_number);
+        numbers.append(number_cell ? number_cell->text() : QString());
+    }
+    return numbers;
+}
+
+QMap<QString, QList<QStandardItem*>> MyQstandardItem::get_attribute_numbers_datas() const
+{
+    QMap<QString, QList<QStandardItem*>> result;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem* number_cell = child(row, col_cat_number);
+        if (!is_type(number_cell, InfoType) || result.contains(number_cell->text()))
+            continue;
+        QList<QStandardItem*> cells;
+        for (int column = 0; column < columnCount(); ++column)
+            cells.append(child(row, column));
+        result.insert(number_cell->text(), cells);
+    }
+    return result;
+}
+
+int MyQstandardItem::get_row_attribute_by_number(const QString& number) const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem* number_cell = child(row, col_cat_number);
+        if (number_cell && number_cell->text() == number)
+            return row;
+    }
+    return -1;
+}
+
+std::optional<QString> MyQstandardItem::get_attribute_value_by_number(const QString& number) const
+{
+    if (number == attribute_default_base)
+        return text();
+    if (type() == LinkType) {
+        if (number != QLatin1String("207"))
+            return std::nullopt;
+        const Info* description = get_description_cell();
+        if (!description)
+            return std::nullopt;
+        return description->text();
+    }
+    const int row = get_row_attribute_by_number(number);
+    if (row < 0 || !is_type(child(row, col_cat_value), AttributeType))
+        return std::nullopt;
+    return child(row, col_cat_value)->text();
+}
+
+QList<QStandardItem*> MyQstandardItem::get_attribute_line_by_number(const QString& number) const
+{
+    const int row = get_row_attribute_by_number(number);
+    if (row < 0 || !is_type(child(row, col_cat_value), AttributeType))
+        return {};
+    QList<QStandardItem*> cells;
+    for (int column = 0; column < columnCount(); ++column)
+        cells.append(child(row, column));
+    return cells;
+}
+
+QStringList MyQstandardItem::get_children_type_list() const
+{
+    QStringList types;
+    for (int row = 0; row < rowCount(); ++row) {
+        const MyQstandardItem* cell = as_cell(child(row, col_cat_value));
+        if (cell && cell->type() != AttributeType)
+            types.append(cell->element_code());
+    }
+    return types;
+}
+
+QStringList MyQstandardItem::get_children_name(bool upper) const
+{
+    QStringList names;
+    for (int row = 0; row < rowCount(); ++row) {
+        const MyQstandardItem* cell = as_cell(child(row, col_cat_value));
+        if (cell && cell->type() != AttributeType)
+            names.append(upper ? cell->text().toUpper() : cell->text());
+    }
+    return names;
+}
+
+QList<QList<QStandardItem*>> MyQstandardItem::get_children_qs(bool children, bool attributes) const
+{
+    QList<QList<QStandardItem*>> rows;
+    if (!children && !attributes)
+        return rows;
+    for (int row = 0; row < rowCount(); ++row) {
+        QList<QStandardItem*> cells;
+        for (int column = 0; column < columnCount(); ++column) {
+            QStandardItem* cell = child(row, column);
+            if (!cell)
+                return {};
+            cells.append(cell);
+        }
+        const bool attribute_row = is_type(cells.value(col_cat_value), AttributeType);
+        if ((attribute_row && attributes) || (!attribute_row && children))
+            rows.append(cells);
+    }
+    return rows;
+}
+
+bool MyQstandardItem::has_link() const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (is_type(child(row, col_cat_value), LinkType))
+            return true;
+    }
+    return false;
+}
+
+bool MyQstandardItem::has_children() const
+{
+    if (type() == ComponentType || type() == LinkType)
+        return false;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem* cell = child(row, col_cat_value);
+        if (cell && is_element_type(cell->type()))
+            return true;
+    }
+    return false;
+}
+
+QList<QStringList> MyQstandardItem::get_link_infos() const
+{
+    QList<QStringList> infos;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem* component = child(row, col_cat_value);
+        if (!is_type(component, ComponentType))
+            continue;
+        QString description;
+        QString formula;
+        for (int sub = 0; sub < component->rowCount(); ++sub) {
+            const QStandardItem* number_cell = component->child(sub, col_cat_number);
+            if (!is_type(number_cell, InfoType))
+                break;
+            const QStandardItem* value_cell = component->child(sub, col_cat_value);
+            const QString value = value_cell ? value_cell->text() : QString();
+            if (number_cell->text() == QLatin1String("207")) {
+                description = value;
+            } else if (number_cell->text() == QLatin1String("267")) {
+                formula = value;
+                break;
+            }
+        }
+        infos.append({component->text(), description, formula});
+    }
+    return infos;
+}
+
+int MyQstandardItem::get_insertion_index() const
+{
+    if (rowCount() == 0)
+        return 0;
+    return get_attribute_numbers_list().size();
+}
+
+int MyQstandardItem::get_attribute_insertion_index(const QString& number) const
+{
+    if (rowCount() == 0)
+        return 0;
+    QStringList numbers = get_attribute_numbers_list();
+    numbers.append(number);
+    std::stable_sort(numbers.begin(), numbers.end(),
+                     [](const QString& a, const QString& b) { return a.toLongLong() < b.toLongLong(); });
+    QStringList order;
+    for (const QString& fixed : liste_attributs_ordre) {
+        if (numbers.contains(fixed))
+            order.append(fixed);
+    }
+    for (const QString& other : qAsConst(numbers)) {
+        if (!liste_attributs_ordre.contains(other))
+            order.append(other);
+    }
+    return order.indexOf(number);
+}
+
+bool MyQstandardItem::update_with(const QStandardItem* other)
+{
+    if (!other || other->text() != text())
+        return false;
+
+    QMap<QString, QStringList> texts;
+    QStringList noted;
+    for (int row = 0; row < other->rowCount(); ++row) {
+        const QStandardItem* number_cell = other->child(row, col_cat_number);
+        if (!is_type(number_cell, InfoType))
+            break;
+        const QString number = number_cell->text();
+        if (number.isEmpty())
+            continue;
+        QStringList row_texts;
+        bool complete = true;
+        for (int column = 0; column < other->columnCount(); ++column) {
+            const QStandardItem* cell = other->child(row, column);
+            if (!as_cell(cell)) {
+                complete = false;
+                break;
+            }
+            row_texts.append(cell->text());
+        }
+        if (!complete)
+            continue;
+        texts.insert(number, row_texts);
+        if (!noted.contains(number))
+            noted.append(number);
+    }
+
+    QSet<QString> found;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem* number_cell = child(row, col_cat_number);
+        if (!is_type(number_cell, InfoType))
+            break;
+        const QString number = number_cell->text();
+        const auto remembered = texts.constFind(number);
+        if (remembered == texts.constEnd())
+            continue;
+        for (int column = 0; column < remembered->size(); ++column) {
+            QStandardItem* cell = child(row, column);
+            if (!is_type(cell, AttributeType) && !is_type(cell, InfoType))
+                break;
+            cell->setText(remembered->at(column));
+        }
+        found.insert(number);
+    }
+    for (const QString& number : qAsConst(noted)) {
+        if (!found.contains(number))
+            return false;
+    }
+    return true;
+}
+
+TextTable MyQstandardItem::get_type_possibilities() const
+{
+    const QString frere = frere_word();
+    const QString enfant = enfant_word();
+    const QString both = frere + QLatin1Char(' ') + tr_h("ou") + QLatin1Char(' ') + enfant;
+    switch (type()) {
+    case FolderType: {
+        const QString content = folder_content(this);
+        if (content == folder_code)
+            return {{folder_code, both}};
+        if (content == material_code)
+            return {{folder_code, frere}, {material_code, enfant}};
+        return {{folder_code, both}, {material_code, enfant}};
+    }
+    case MaterialType:
+        return {{material_code, frere}, {component_code, enfant}, {link_code, enfant}};
+    case ComponentType:
+    case LinkType:
+        return {{component_code, frere}, {link_code, frere}};
+    default:
+        return {};
+    }
+}
+
+bool MyQstandardItem::is_possible_to_add(const QString& code) const
+{
+    return get_type_possibilities().contains(code);
+}
+
+OrderedTable<ItemPlace> MyQstandardItem::get_add_possibilities(const QString& code) const
+{
+    using Table = OrderedTable<ItemPlace>;
+    auto* self = const_cast<MyQstandardItem*>(this);
+    QStandardItem* parent_item = parent_or_root();
+    const ItemPlace sibling{parent_item, row() + 1};
+    const ItemPlace inside{self, get_insertion_index()};
+
+    switch (type()) {
+    case FolderType: {
+        // Any code other than a folder is taken as a material.
+        const QString content = folder_content(this);
+        if (code == folder_code) {
+            QVector<Table::Entry> entries;
+            if (parent_item)
+                entries.append({frere_word(), sibling});
+            if (content != material_code)
+                entries.append({enfant_word(), inside});
+            return Table(entries);
+        }
+        if (content == folder_code)
+            return {};
+        return {{enfant_word(), inside}};
+    }
+    case MaterialType: {
+        if (!parent())
+            return {};
+        if (code == folder_code)
+            return {};
+        if (code == material_code)
+            return {{frere_word(), sibling}};
+        return {{enfant_word(), inside}};
+    }
+    case ComponentType:
+    case LinkType:
+    case AttributeType: {
+        if (!parent() || code == folder_code || code == material_code)
+            return {};
+        return {{frere_word(), sibling}};
+    }
+    default:
+        return {};
+    }
+}
+
+QStandardItem* MyQstandardItem::parent_or_root() const
+{
+    if (QStandardItem* item = parent())
+        return item;
+    if (model())
+        return model()->invisibleRootItem();
+    return nullptr;
+}
+
+Info* MyQstandardItem::get_description_cell() const
+{
+    const QStandardItem* parent_item = parent_or_root();
+    if (!parent_item)
+        return nullptr;
+    QStandardItem* cell = parent_item->child(row(), col_cat_desc);
+    return is_type(cell, InfoType) ? static_cast<Info*>(cell) : nullptr;
+}
+
+bool MyQstandardItem::set_description(const QString& text)
+{
+    const int kind = type();
+    if (!is_element_type(kind))
+        return false;
+    Info* description = get_description_cell();
+    if (!description)
+        return false;
+    if (kind != LinkType) {
+        const QString value = blank_line_breaks(text);
+        const int row = get_row_attribute_by_number(QStringLiteral("207"));
+        if (row >= 0 && is_type(child(row, col_cat_value), AttributeType)) {
+            child(row, col_cat_value)->setText(value);
+        } else {
+            // Every folder, material and component has its 207 row.
+            QStandardItem::insertRow(get_attribute_insertion_index(QStringLiteral("207")),
+                                     QList<QStandardItem*>{new Attribute(value), new Info(QStringLiteral("-1")),
+                                                           new Info(QStringLiteral("207"))});
+        }
+    }
+    description->setText(text);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Element cells
+
+Folder::Folder(const QString& name, bool tooltips, const QString& icon, const QString& guid)
+    : MyQstandardItem(name, folder_code, guid), icon_path(icon.isEmpty() ? folder_icon : icon)
+{
+    setIcon(get_icon(icon_path));
+    if (tooltips)
+        set_cell_tooltip(this, folder_tooltip());
+}
+
+Folder* Folder::clone_creation(bool nouveau) const
+{
+    return new Folder(text(), true, icon_path, nouveau ? QString() : guid());
+}
+
+Material::Material(const QString& name, int count, bool tooltips, const QString& guid)
+    : MyQstandardItem(name, material_code, guid), used_by_links_count(count)
+{
+    setIcon(get_icon(material_icon));
+    setFont(bold_font());
+    if (count > 0)
+        set_material_link(tooltips);
+    else
+        set_material_classic(tooltips);
+}
+
+Material* Material::clone_creation(bool nouveau) const
+{
+    return new Material(text(), used_by_links_count, true, nouveau ? QString() : guid());
+}
+
+void Material::set_material_look(int count)
+{
+    used_by_links_count = count;
+    if (count == 0)
+        set_material_classic(true);
+    else
+        set_material_link(true);
+}
+
+void Material::set_material_classic(bool tooltips)
+{
+    setForeground(QBrush(QColor(material_classic_color)));
+    if (tooltips)
+        set_cell_tooltip(this, material_tooltip(0));
+}
+
+void Material::set_material_link(bool tooltips)
+{
+    setForeground(QBrush(QColor(material_link_color)));
+    if (tooltips)
+        set_cell_tooltip(this, material_tooltip(used_by_links_count));
+}
+
+Component* Material::get_component_by_name(const QString& name) const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        QStandardItem* cell = child(row, col_cat_value);
+        if (is_type(cell, ComponentType) && cell->text() == name)
+            return static_cast<Component*>(cell);
+    }
+    return nullptr;
+}
+
+QStringList Material::get_link_name() const
+{
+    QStringList names;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem* cell = child(row, col_cat_value);
+        if (is_type(cell, LinkType) && !names.contains(cell->text()))
+            names.append(cell->text());
+    }
+    return names;
+}
+
+Component::Component(const QString& name, bool tooltips, const QString& guid)
+    : MyQstandardItem(name, component_code, guid)
+{
+    setIcon(get_icon(component_icon));
+    setFont(italic_font());
+    if (tooltips)
+        set_cell_tooltip(this, component_tooltip());
+}
+
+Component* Component::clone_creation(bool nouveau) const
+{
+    return new Component(text(), true, nouveau ? QString() : guid());
+}
+
+Link::Link(const QString& name, bool tooltips, const QString& guid) : MyQstandardItem(name, link_code, guid)
+{
+    setIcon(get_icon(link_icon));
+    setFont(italic_font());
+    if (tooltips)
+        set_cell_tooltip(this, link_tooltip());
+}
+
+Link* Link::clone_creation(bool nouveau) const
+{
+    return new Link(text(), true, nouveau ? QString() : guid());
+}
+
+Attribute::Attribute(const QString& value, const QString& guid) : MyQstandardItem(value, attribute_code, guid)
+{
+    if (debug_tooltips)
+        set_cell_tooltip(this, QString());
+}
+
+Attribute* Attribute::clone_creation(bool nouveau) const
+{
+    auto* copy = new Attribute(text(), nouveau ? QString() : guid());
+    const QString check = data(user_formule_ok).toString();
+    if (!check.isEmpty())
+        copy->setData(check, user_formule_ok);
+    if (!data(user_unknown).toString().isEmpty())
+        copy->setData(type_unknown, user_unknown);
+    return copy;
+}
+
+Info::Info(const QString& text, const QString& code, const QString& guid)
+    : MyQstandardItem(text, code, guid), type_ele(code)
+{
+}
+
+Info* Info::clone_creation(bool nouveau) const
+{
+    return new Info(text(), type_ele, nouveau ? QString() : guid());
+}
+
+Info* Info::clone_creation_as(const QString& code, bool nouveau) const
+{
+    return new Info(text(), code, nouveau ? QString() : guid());
+}

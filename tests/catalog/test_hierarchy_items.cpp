@@ -1,0 +1,441 @@
+#include "catalog_rows.h"
+
+#include "catalog/hierarchy_items.h"
+#include "foundation/main_datas_resources.h"
+#include "resources/resources_init.h"
+
+#include <QStandardItemModel>
+#include <QTextDocument>
+#include <QtTest>
+
+using namespace catalogtest;
+
+namespace {
+
+QString plain(const QString& rich)
+{
+    QTextDocument document;
+    document.setHtml(rich);
+    return document.toPlainText();
+}
+
+QString place_text(const ItemPlace& place)
+{
+    if (!place.first)
+        return QStringLiteral("<null>@%1").arg(place.second);
+    const bool root = place.first->model() && place.first == place.first->model()->invisibleRootItem();
+    return (root ? QStringLiteral("<root>") : place.first->text()) + QLatin1Char('@') + QString::number(place.second);
+}
+
+QString possibilities_text(const OrderedTable<ItemPlace>& table)
+{
+    QStringList parts;
+    for (const auto& entry : table)
+        parts.append(entry.first + QLatin1Char('>') + place_text(entry.second));
+    return parts.join(QLatin1Char('|'));
+}
+
+QString types_text(const TextTable& table)
+{
+    QStringList parts;
+    for (const auto& entry : table)
+        parts.append(entry.first + QLatin1Char('=') + entry.second);
+    return parts.join(QLatin1Char('|'));
+}
+
+// root
+//   Murs (folder of folders): Béton (folder of materials), Vide (empty folder)
+//     Béton: MUR01 (207, 202, C1, C2, link to MUR02), MUR02 (used by one link)
+//   Divers (empty folder)
+struct Fixture {
+    QStandardItemModel model;
+    Folder* murs = nullptr;
+    Folder* beton = nullptr;
+    Folder* vide = nullptr;
+    Folder* divers = nullptr;
+    Material* mur01 = nullptr;
+    Material* mur02 = nullptr;
+    Component* c1 = nullptr;
+    Component* c2 = nullptr;
+    Link* lien = nullptr;
+
+    Fixture()
+    {
+        QStandardItem* root = model.invisibleRootItem();
+        root->setData(folder_code, user_data_type);
+        murs = add_folder(root, "Murs");
+        beton = add_folder(murs, "Béton", "Murs en béton");
+        vide = add_folder(murs, "Vide");
+        divers = add_folder(root, "Divers");
+        mur01 = add_material(beton, "MUR01", "Mur béton 20");
+        add_attribute(mur01, "202", "m²");
+        c1 = add_component(mur01, "C1", "Béton C25");
+        add_attribute(c1, "202", "m³");
+        add_attribute(c1, "267", "@223@");
+        c2 = add_component(mur01, "C2");
+        lien = add_link(mur01, "MUR02", "Mur brique");
+        mur02 = add_material(beton, "MUR02", "Mur brique", 1);
+    }
+
+    MyQstandardItem* by_name(const QString& name)
+    {
+        if (name == "Murs") return murs;
+        if (name == "Béton") return beton;
+        if (name == "Vide") return vide;
+        if (name == "MUR01") return mur01;
+        if (name == "C1") return c1;
+        if (name == "Lien") return lien;
+        if (name == "202 of MUR01")
+            return static_cast<MyQstandardItem*>(mur01->child(1, col_cat_value));
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+class TestHierarchyItems : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { quillon_resources_init(); }
+
+    void cells_carry_codes_and_guids()
+    {
+        Fixture f;
+        QVERIFY(guids_unique(&f.model));
+        QCOMPARE(f.mur01->element_code(), material_code);
+        QCOMPARE(f.mur01->type(), int(MyQstandardItem::MaterialType));
+        // Both Info cells of an element row carry its code; those of an attribute row none.
+        QCOMPARE(f.beton->child(1, col_cat_desc)->data(user_data_type).toString(), material_code);
+        QCOMPARE(f.beton->child(1, col_cat_number)->text(), QStringLiteral("83"));
+        QCOMPARE(f.mur01->child(0, col_cat_number)->data(user_data_type).toString(), QString());
+        QCOMPARE(f.mur01->child(0, col_cat_value)->data(user_data_type).toString(), attribute_code);
+        // A given guid is kept as it is.
+        Info given("x", link_code, "0d8f4c52-8a27-4bd2-9f59-7c6fbbd2a0a1");
+        QCOMPARE(given.guid(), QStringLiteral("0d8f4c52-8a27-4bd2-9f59-7c6fbbd2a0a1"));
+        QCOMPARE(given.type_ele, link_code);
+        QCOMPARE(find_item_by_guid(&f.model, f.c1->guid()), static_cast<QStandardItem*>(f.c1));
+        QCOMPARE(find_item_by_guid(&f.model, new_guid()), nullptr);
+    }
+
+    void append_row_takes_only_three_cells()
+    {
+        Material material("M");
+        QVERIFY(!material.appendRow({new Attribute("a"), new Info("-1")}));
+        QVERIFY(!material.appendRow({new Attribute("a"), new Info("-1"), new Info("5"), new Info("x")}));
+        QCOMPARE(material.rowCount(), 0);
+        QVERIFY(material.appendRow(attribute_row("5", "a")));
+        QCOMPARE(material.rowCount(), 1);
+    }
+
+    void containment_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("places");
+
+        QTest::newRow("folder of folders, folder") << "Murs" << folder_code << "Frère><root>@1|Enfant>Murs@1";
+        QTest::newRow("folder of folders refuses material") << "Murs" << material_code << "";
+        QTest::newRow("folder of folders, other code as material") << "Murs" << component_code << "";
+        QTest::newRow("folder of materials, folder as sibling only") << "Béton" << folder_code << "Frère>Murs@2";
+        QTest::newRow("folder of materials takes material") << "Béton" << material_code << "Enfant>Béton@1";
+        QTest::newRow("folder of materials, link as material") << "Béton" << link_code << "Enfant>Béton@1";
+        QTest::newRow("empty folder, folder") << "Vide" << folder_code << "Frère>Murs@3|Enfant>Vide@1";
+        QTest::newRow("empty folder, material") << "Vide" << material_code << "Enfant>Vide@1";
+        QTest::newRow("folder into material refused") << "MUR01" << folder_code << "";
+        QTest::newRow("material beside material") << "MUR01" << material_code << "Frère>Béton@2";
+        QTest::newRow("component into material") << "MUR01" << component_code << "Enfant>MUR01@2";
+        QTest::newRow("link into material") << "MUR01" << link_code << "Enfant>MUR01@2";
+        QTest::newRow("material, other code as link") << "MUR01" << attribute_code << "Enfant>MUR01@2";
+        QTest::newRow("component beside component") << "C1" << component_code << "Frère>MUR01@3";
+        QTest::newRow("link beside component") << "C1" << link_code << "Frère>MUR01@3";
+        QTest::newRow("material into component refused") << "C1" << material_code << "";
+        QTest::newRow("folder into component refused") << "C1" << folder_code << "";
+        QTest::newRow("component beside link") << "Lien" << component_code << "Frère>MUR01@5";
+        QTest::newRow("material beside link refused") << "Lien" << material_code << "";
+        QTest::newRow("component beside attribute") << "202 of MUR01" << component_code << "Frère>MUR01@2";
+    }
+
+    void containment()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, code);
+        QFETCH(QString, places);
+        Fixture f;
+        MyQstandardItem* cell = f.by_name(item);
+        QVERIFY(cell);
+        QCOMPARE(possibilities_text(cell->get_add_possibilities(code)), places);
+    }
+
+    void type_possibilities_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("types");
+        QTest::newRow("folder of folders") << "Murs" << "Folder=Frère ou Enfant";
+        QTest::newRow("folder of materials") << "Béton" << "Folder=Frère|Material=Enfant";
+        QTest::newRow("empty folder") << "Vide" << "Folder=Frère ou Enfant|Material=Enfant";
+        QTest::newRow("material") << "MUR01" << "Material=Frère|Component=Enfant|Link=Enfant";
+        QTest::newRow("component") << "C1" << "Component=Frère|Link=Frère";
+        QTest::newRow("link") << "Lien" << "Component=Frère|Link=Frère";
+        QTest::newRow("attribute") << "202 of MUR01" << "";
+    }
+
+    void type_possibilities()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, types);
+        Fixture f;
+        MyQstandardItem* cell = f.by_name(item);
+        QCOMPARE(types_text(cell->get_type_possibilities()), types);
+        const TextTable table = cell->get_type_possibilities();
+        for (const QString& code : {folder_code, material_code, component_code, link_code})
+            QCOMPARE(cell->is_possible_to_add(code), table.contains(code));
+    }
+
+    void top_level_elements_offer_nothing()
+    {
+        QStandardItemModel model;
+        Material* material = add_material(model.invisibleRootItem(), "M");
+        Component* component = add_component(model.invisibleRootItem(), "C");
+        for (const QString& code : {folder_code, material_code, component_code, link_code}) {
+            QVERIFY(material->get_add_possibilities(code).isEmpty());
+            QVERIFY(component->get_add_possibilities(code).isEmpty());
+        }
+    }
+
+    void attribute_insertion_index_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("index");
+        QTest::newRow("no rows") << QStringList() << "203" << 0;
+        QTest::newRow("by number") << QStringList{"207", "202", "267"} << "203" << 2;
+        QTest::newRow("layer before the rest") << QStringList{"207", "202", "267"} << "141" << 1;
+        QTest::newRow("existing number") << QStringList{"207", "202", "267"} << "202" << 1;
+        QTest::newRow("filling after 207") << QStringList{"207", "231"} << "118" << 1;
+        QTest::newRow("numeric, not text order") << QStringList{"207", "5000", "20000"} << "10000" << 2;
+        QTest::newRow("reader order") << QStringList{"207", "110", "120", "202", "209", "118", "111", "141"} << "5000"
+                                      << 8;
+    }
+
+    void attribute_insertion_index()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, number);
+        QFETCH(int, index);
+        Component component("C");
+        for (const QString& row : rows)
+            component.appendRow(attribute_row(row, "v"));
+        QCOMPARE(component.get_attribute_insertion_index(number), index);
+    }
+
+    void attribute_rows_insert_in_order()
+    {
+        Fixture f;
+        Component* c2 = f.c2;  // holds 207 only
+        for (const char* number : {"5000", "202", "118", "141", "231", "111", "349", "20"})
+            c2->insertRow(c2->get_attribute_insertion_index(number), attribute_row(number, "v"));
+        QCOMPARE(c2->get_attribute_numbers_list(),
+                 QStringList({"207", "141", "349", "118", "111", "231", "20", "202", "5000"}));
+
+        // On a material the new rows stay ahead of the sub-elements.
+        Material* mur01 = f.mur01;
+        mur01->insertRow(mur01->get_attribute_insertion_index("110"), attribute_row("110", "100"));
+        mur01->insertRow(mur01->get_attribute_insertion_index("346"), attribute_row("346", "1"));
+        QCOMPARE(mur01->get_attribute_numbers_list(), QStringList({"207", "346", "110", "202"}));
+        QCOMPARE(mur01->get_children_type_list(), QStringList({component_code, component_code, link_code}));
+        QCOMPARE(mur01->get_insertion_index(), 4);
+        QCOMPARE(Component("x").get_insertion_index(), 0);
+    }
+
+    void description_mirror()
+    {
+        Fixture f;
+        QCOMPARE(f.mur01->get_attribute_value_by_number("207").value(), QStringLiteral("Mur béton 20"));
+        QVERIFY(f.mur01->set_description("Mur\nbéton 25"));
+        QCOMPARE(f.mur01->get_description_cell()->text(), QStringLiteral("Mur\nbéton 25"));
+        QCOMPARE(f.mur01->get_attribute_value_by_number("207").value(), QStringLiteral("Mur béton 25"));
+
+        // A missing 207 row is made at its place, ahead of the other rows.
+        f.c1->removeRow(f.c1->get_row_attribute_by_number("207"));
+        QVERIFY(f.c1->set_description("Béton C30"));
+        QCOMPARE(f.c1->get_attribute_numbers_list(), QStringList({"207", "202", "267"}));
+        QCOMPARE(f.c1->get_attribute_value_by_number("207").value(), QStringLiteral("Béton C30"));
+        QCOMPARE(f.mur01->child(f.c1->row(), col_cat_desc)->text(), QStringLiteral("Béton C30"));
+
+        // A link shows its target's description in its row only.
+        QVERIFY(f.lien->set_description("Mur brique 15"));
+        QCOMPARE(f.lien->rowCount(), 0);
+        QCOMPARE(f.lien->get_attribute_value_by_number("207").value(), QStringLiteral("Mur brique 15"));
+        QVERIFY(!f.lien->get_attribute_value_by_number("202").has_value());
+        QCOMPARE(f.lien->get_attribute_value_by_number("83").value(), QStringLiteral("MUR02"));
+
+        // A top-level folder's description cell is beside it under the root.
+        QVERIFY(f.divers->set_description("Divers travaux"));
+        QCOMPARE(f.model.item(1, col_cat_desc)->text(), QStringLiteral("Divers travaux"));
+
+        auto* attribute = static_cast<MyQstandardItem*>(f.mur01->child(1, col_cat_value));
+        QVERIFY(!attribute->set_description("x"));
+        Material detached("M");
+        QVERIFY(!detached.set_description("x"));
+        QVERIFY(guids_unique(&f.model));
+    }
+
+    void lookups()
+    {
+        Fixture f;
+        QCOMPARE(f.mur01->get_attribute_value_by_number("83").value(), QStringLiteral("MUR01"));
+        QCOMPARE(f.mur01->get_attribute_value_by_number("202").value(), QStringLiteral("m²"));
+        QVERIFY(!f.mur01->get_attribute_value_by_number("999").has_value());
+        QCOMPARE(f.mur01->get_row_attribute_by_number("202"), 1);
+        QCOMPARE(f.mur01->get_row_attribute_by_number("999"), -1);
+        QCOMPARE(f.mur01->get_attribute_line_by_number("202").size(), 3);
+        QVERIFY(f.mur01->get_attribute_line_by_number("83").isEmpty());  // an element row
+
+        const auto datas = f.mur01->get_attribute_numbers_datas();
+        QCOMPARE(datas.keys(), QStringList({"202", "207", "83"}));
+        QCOMPARE(datas.value("83").first()->text(), QStringLiteral("C1"));  // first row of the number wins
+
+        QCOMPARE(f.mur01->get_children_name(true), QStringList({"C1", "C2", "MUR02"}));
+        QCOMPARE(f.mur01->get_children_qs(true, false).size(), 3);
+        QCOMPARE(f.mur01->get_children_qs(false, true).size(), 2);
+        QVERIFY(f.mur01->get_children_qs(false, false).isEmpty());
+        QVERIFY(f.mur01->has_link());
+        QVERIFY(f.mur01->has_children());
+        QVERIFY(!f.c1->has_children());
+        QVERIFY(!f.vide->has_children());
+        QCOMPARE(f.mur01->get_link_infos(),
+                 QList<QStringList>({{"C1", "Béton C25", "@223@"}, {"C2", "", ""}}));
+        QCOMPARE(f.mur01->get_component_by_name("C2"), f.c2);
+        QCOMPARE(f.mur01->get_component_by_name("c2"), nullptr);
+        add_link(f.mur01, "MUR02");
+        add_link(f.mur01, "MUR03");
+        QCOMPARE(f.mur01->get_link_name(), QStringList({"MUR02", "MUR03"}));
+    }
+
+    void clone_keeps_or_renews_guids()
+    {
+        Fixture f;
+        // Kept guids: the clone of the folder names every cell as the source does.
+        std::unique_ptr<MyQstandardItem> kept(f.murs->clone_creation(false));
+        MyQstandardItem::clone_children(f.murs, kept.get(), false);
+        QCOMPARE(subtree_guids(kept.get()), subtree_guids(f.murs));
+        QCOMPARE(dump(kept.get()), dump(f.murs));
+
+        // New guids: every cell of the subtree gets its own.
+        std::unique_ptr<MyQstandardItem> renewed(f.murs->clone_creation(true));
+        MyQstandardItem::clone_children(f.murs, renewed.get(), true);
+        QCOMPARE(dump(renewed.get()), dump(f.murs));
+        const QStringList source = subtree_guids(f.murs);
+        const QStringList fresh = subtree_guids(renewed.get());
+        QCOMPARE(fresh.size(), source.size());
+        for (const QString& guid : fresh) {
+            QVERIFY(is_canonical_guid(guid));
+            QVERIFY(!source.contains(guid));
+        }
+        QCOMPARE(QSet<QString>(fresh.begin(), fresh.end()).size(), fresh.size());
+    }
+
+    void clone_without_links()
+    {
+        Fixture f;
+        // A material loses its own links...
+        std::unique_ptr<MyQstandardItem> material(f.mur01->clone_creation());
+        MyQstandardItem::clone_children(f.mur01, material.get(), true, false);
+        QCOMPARE(material->get_children_type_list(), QStringList({component_code, component_code}));
+        // ...a folder keeps the links inside its materials.
+        std::unique_ptr<MyQstandardItem> folder(f.beton->clone_creation());
+        MyQstandardItem::clone_children(f.beton, folder.get(), true, false);
+        QCOMPARE(dump(folder.get()), dump(f.beton));
+    }
+
+    void clone_cell_data()
+    {
+        Material used("M", 2, false);
+        std::unique_ptr<Material> material(used.clone_creation());
+        QCOMPARE(material->used_by_links_count, 2);
+        QVERIFY(material->toolTip().contains("UNIQUEMENT"));  // clones always get tooltips
+        QCOMPARE(material->foreground().color(), QColor("#ff8a65"));
+
+        Folder folder("F", false, ":/Images/none.svg");
+        std::unique_ptr<Folder> folder_copy(folder.clone_creation(false));
+        QCOMPARE(folder_copy->icon_path, QStringLiteral(":/Images/none.svg"));
+        QCOMPARE(folder_copy->guid(), folder.guid());
+        QCOMPARE(Folder("G").icon_path, folder_icon);
+
+        Attribute formula("@1@+");
+        formula.setData("- erreur", user_formule_ok);
+        formula.setData(type_unknown, user_unknown);
+        std::unique_ptr<Attribute> formula_copy(formula.clone_creation());
+        QCOMPARE(formula_copy->data(user_formule_ok).toString(), QStringLiteral("- erreur"));
+        QCOMPARE(formula_copy->data(user_unknown).toString(), type_unknown);
+        QVERIFY(formula_copy->guid() != formula.guid());
+        std::unique_ptr<Attribute> plain_copy(Attribute("v").clone_creation());
+        QVERIFY(plain_copy->data(user_formule_ok).isNull());
+        QVERIFY(plain_copy->data(user_unknown).isNull());
+
+        Info info("desc", material_code);
+        std::unique_ptr<Info> same(info.clone_creation());
+        std::unique_ptr<Info> other(info.clone_creation_as(component_code, false));
+        QCOMPARE(same->type_ele, material_code);
+        QCOMPARE(other->type_ele, component_code);
+        QCOMPARE(other->data(user_data_type).toString(), component_code);
+        QCOMPARE(other->guid(), info.guid());
+        QCOMPARE(MyQstandardItem().clone_creation(), nullptr);
+    }
+
+    void clone_attributes_skips_names_and_repeats()
+    {
+        Fixture f;
+        add_attribute(f.c1, "202", "second");
+        Component target("T");
+        MyQstandardItem::clone_attributes(f.mur01, &target);
+        QCOMPARE(target.get_attribute_numbers_list(), QStringList({"207", "202"}));
+        Component target2("T2");
+        MyQstandardItem::clone_attributes(f.c1, &target2);
+        QCOMPARE(target2.get_attribute_numbers_list(), QStringList({"207", "202", "267"}));
+        QCOMPARE(target2.get_attribute_value_by_number("202").value(), QStringLiteral("m³"));
+    }
+
+    void material_look()
+    {
+        Material material("M", 2);
+        QVERIFY(material.font().bold());
+        QCOMPARE(material.foreground().color(), QColor("#ff8a65"));
+        QVERIFY(plain(material.toolTip()).endsWith("Cette ouvrage est utilisé 2 fois en tant que lien."));
+        material.set_material_look(0);
+        QCOMPARE(material.used_by_links_count, 0);
+        QCOMPARE(material.foreground().color(), QColor("#000000"));
+        QVERIFY(plain(material.toolTip()).contains("/!\\ Un Ouvrage peut contenir des composants ou des liens /!\\"));
+        QVERIFY(!material.toolTip().contains("utilisé"));
+
+        QVERIFY(Component("C").font().italic());
+        QVERIFY(Link("L").font().italic());
+        QVERIFY(plain(Folder("F").toolTip()).startsWith("Dossier\nClassement de vos Dossiers ou de vos Ouvrages"));
+        QVERIFY(Folder("F", false).toolTip().isEmpty());
+    }
+
+    void update_with_other_item()
+    {
+        Fixture f;
+        Component fresher("C1");
+        fresher.appendRow(attribute_row("207", "Béton C30"));
+        fresher.appendRow(attribute_row("202", "m²", "3"));
+        fresher.appendRow(attribute_row("267", "@229@"));
+
+        Component other_name("C9");
+        other_name.appendRow(attribute_row("202", "kg"));
+        const QStringList before = dump(f.c1);
+        QVERIFY(!f.c1->update_with(&other_name));
+        QCOMPARE(dump(f.c1), before);
+
+        QVERIFY(f.c1->update_with(&fresher));
+        QCOMPARE(dump(f.c1), dump(&fresher));
+
+        fresher.appendRow(attribute_row("5000", "x"));
+        QVERIFY(!f.c1->update_with(&fresher));  // 5000 found no row
+    }
+};
+
+QTEST_MAIN(TestHierarchyItems)
+#include "test_hierarchy_items.moc"
