@@ -1,11 +1,15 @@
 #pragma once
 // The program's one message call: a notice, warning, error or question shown
 // to the user, with an answer that may be remembered in "warning_setting".
+#include <QDialog>
 #include <QMessageBox>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+
+class QCloseEvent;
+class Ui_Message;
 
 // The optional arguments of afficher_message.
 struct MessageOptions {
@@ -41,11 +45,72 @@ struct MessageOptions {
 // remembered (infos_defaut when it is Ok, No or Save).
 QMessageBox::StandardButton afficher_message(const QString& titre, const QString& message,
                                              const MessageOptions& options = {});
+// The short name used all over the program.
+inline QMessageBox::StandardButton msg(const QString& titre, const QString& message,
+                                       const MessageOptions& options = {})
+{
+    return afficher_message(titre, message, options);
+}
 
 // What shows the message and returns the pressed button; sets *check_ticked
 // to the state of the "do not show again" box when the button was pressed.
 using MessagePresenter = std::function<QMessageBox::StandardButton(
     const QString& titre, const QString& message, const MessageOptions&, bool* check_ticked)>;
-// Replaces the presenter; an empty function restores the default one, which
-// logs that no dialog is shown and answers the default button (Ok when none).
+// Replaces the presenter; an empty function restores the default one: the
+// dialog WidgetMessage. With the environment variable QUILLON_AUTO_ANSWER=1,
+// or without a widget application, no dialog is shown: the default button
+// (Ok when none) answers and a log line tells so.
 void set_message_presenter(MessagePresenter presenter);
+
+// True when QUILLON_AUTO_ANSWER asks that every question be answered with
+// its default button, for runs without a person.
+bool auto_answer_enabled();
+
+// The program's message dialog. show_message fills it from the options, runs
+// it modally and leaves the answer in reponse (Ok, No, Save or Cancel) and the
+// state of the "do not show again" box in check.
+class WidgetMessage : public QDialog {
+    Q_OBJECT
+public:
+    explicit WidgetMessage(QWidget* parent = nullptr);
+    ~WidgetMessage() override;
+
+    void show_message(const QString& titre, const QString& message, const MessageOptions& options = {});
+    // Fills the dialog as show_message does, without running it.
+    void prepare_message(const QString& titre, const QString& message, const MessageOptions& options = {});
+
+    void gestion_icone(const MessageOptions& options);
+    void gestions_boutons(QMessageBox::StandardButtons type_bouton, QMessageBox::StandardButton defaut_bouton,
+                          const QString& bt_oui, const QString& bt_non, const QString& txt_save);
+    void gestion_checkbox(const QString& infos);
+    void gestion_details(const QVariant& details, bool afficher_details);
+    void gestion_deplier();
+    // The text shown for details: list entries numbered "<i> ==> <entry>",
+    // mapping entries "<key> ==> <value>", one a line; other values as text.
+    static QString details_text(const QVariant& details);
+
+    // The icon resource chosen by the first icon flag set (information when none).
+    static QString icon_path(const MessageOptions& options);
+
+    QMessageBox::StandardButton reponse = QMessageBox::Cancel;
+    bool check = false;
+    bool save = false;
+    bool deplier_actif = false;
+    Ui_Message* ui = nullptr;
+
+public Q_SLOTS:
+    void bouton_oui_clicked();
+    void bouton_non_clicked();
+    void bouton_save_clicked();
+    void bouton_annuler_clicked();
+    void message_copy();
+    // Asks for a file and writes the details' plain text there; a failed
+    // write only writes a log line and the dialog stays open.
+    void message_save();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void answer(QMessageBox::StandardButton button);
+};

@@ -112,9 +112,11 @@ private Q_SLOTS:
         reset_program_folders();
     }
 
+    // Runs without a person: every question answered by its default button.
     void default_presenter_answers_the_default_button()
     {
         set_message_presenter({});
+        qputenv("QUILLON_AUTO_ANSWER", "1");
         testsupport::TestHome home;
         reset_program_folders();
         QCOMPARE(afficher_message("t", "notice"), QMessageBox::Ok);
@@ -122,6 +124,7 @@ private Q_SLOTS:
         options.type_bouton = QMessageBox::Ok | QMessageBox::Cancel;
         options.defaut_bouton = QMessageBox::Cancel;
         QCOMPARE(afficher_message("t", "question", options), QMessageBox::Cancel);
+        qunsetenv("QUILLON_AUTO_ANSWER");
         reset_program_folders();
     }
 };

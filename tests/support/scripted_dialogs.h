@@ -1,0 +1,114 @@
+#pragma once
+// Stand-ins for the person in front of the program: scripted answers to
+// messages, conflict questions and file dialogs, a recording desktop opener,
+// a fixed screen, and a hook that acts on the next modal dialog.
+//
+// Make each object local to one test function: it installs itself when made,
+// restores the real behaviour when destroyed, and fails the running test for
+// a question nobody scripted and for answers left unused.
+#include "foundation/tools_dialogs.h"
+#include "foundation/tools_message.h"
+
+#include <QList>
+#include <QMessageBox>
+#include <QQueue>
+#include <QRect>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+class QWidget;
+
+namespace testsupport {
+
+// Answers afficher_message.
+class ScriptedMessages {
+public:
+    struct Call {
+        QString titre;
+        QString message;
+        MessageOptions options;
+    };
+
+    ScriptedMessages();
+    ~ScriptedMessages();
+    ScriptedMessages(const ScriptedMessages&) = delete;
+    ScriptedMessages& operator=(const ScriptedMessages&) = delete;
+
+    // Queues the answer to the next message shown, with the state of its
+    // "do not show again" box.
+    ScriptedMessages& answer(QMessageBox::StandardButton button, bool ticked = false);
+    // Every message shown, in order (remembered answers show nothing).
+    const QList<Call>& calls() const { return m_calls; }
+    int pending() const { return m_answers.size(); }
+
+private:
+    QQueue<QPair<QMessageBox::StandardButton, bool>> m_answers;
+    QList<Call> m_calls;
+};
+
+// Answers MessageExisting, MessageChildren and MessageLocation.
+class ScriptedConflicts {
+public:
+    struct Call {
+        QString dialog;   // the dialog's class: "MessageExisting", ...
+        QString message;  // the text of its message label
+    };
+
+    ScriptedConflicts();
+    ~ScriptedConflicts();
+    ScriptedConflicts(const ScriptedConflicts&) = delete;
+    ScriptedConflicts& operator=(const ScriptedConflicts&) = delete;
+
+    ScriptedConflicts& answer(QMessageBox::StandardButton button);
+    const QList<Call>& calls() const { return m_calls; }
+    int pending() const { return m_answers.size(); }
+
+private:
+    QQueue<QMessageBox::StandardButton> m_answers;
+    QList<Call> m_calls;
+};
+
+// Answers the file and folder dialogs.
+class ScriptedFileDialogs {
+public:
+    ScriptedFileDialogs();
+    ~ScriptedFileDialogs();
+    ScriptedFileDialogs(const ScriptedFileDialogs&) = delete;
+    ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
+
+    // Queues the path chosen in the next dialog; an empty text cancels it.
+    ScriptedFileDialogs& answer(const QString& path);
+    const QList<FileDialogRequest>& requests() const { return m_requests; }
+    int pending() const { return m_answers.size(); }
+
+private:
+    QQueue<QString> m_answers;
+    QList<FileDialogRequest> m_requests;
+};
+
+// Records what is handed to the desktop's opener instead of opening it.
+class RecordingOpener {
+public:
+    explicit RecordingOpener(bool succeed = true);
+    ~RecordingOpener();
+    const QList<QUrl>& urls() const { return m_urls; }
+
+private:
+    QList<QUrl> m_urls;
+};
+
+// Every widget is on one screen with this available area.
+class FixedScreen {
+public:
+    explicit FixedScreen(const QRect& available);
+    ~FixedScreen();
+};
+
+// Runs action on the next modal dialog that shows (polled from the event
+// loop), e.g. to press its buttons; fails the running test when none shows
+// within timeout_ms.
+void when_modal_shown(std::function<void(QWidget* dialog)> action, int timeout_ms = 5000);
+
+}  // namespace testsupport
