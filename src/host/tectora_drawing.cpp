@@ -4,6 +4,7 @@
 #include "foundation/main_datas_languages.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_files.h"
+#include "foundation/tools_look.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -210,14 +211,6 @@ int tectora_option_row(const QStandardItemModel* model, const QString& index, in
     return -1;
 }
 
-QFont drawing_font(bool bold, bool italic)
-{
-    QFont font(QStringLiteral("Segoe UI"), 10);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 QList<QStandardItem*> drawing_option_row(const QString& index, const QString& text, const QIcon& icon)
 {
     auto* shown = new QStandardItem(text);
@@ -231,7 +224,7 @@ bool drawing_layers_read(const QStringList& lines, QStandardItemModel* list, QSt
 {
     const QString standard = QCoreApplication::translate(context, "STANDARD");
     list->appendRow({new QStandardItem(QStringLiteral("0")), new QStandardItem(standard), new QStandardItem()});
-    tree->appendRow(tree_row(standard, layer_icon, {QStringLiteral("0"), QString()}, choosable, drawing_font(true)));
+    tree->appendRow(tree_row(standard, layer_icon, {QStringLiteral("0"), QString()}, choosable, qstandarditem_font(true)));
     names.insert(QStringLiteral("0"), standard);
 
     if (lines.isEmpty() || !lines.first().startsWith(QLatin1String("g@"))) {
@@ -245,13 +238,13 @@ bool drawing_layers_read(const QStringList& lines, QStandardItemModel* list, QSt
         if (line.startsWith(QLatin1String("g@"))) {
             const QString name = line.mid(2).remove(QLatin1Char('@')).trimmed();
             QList<QStandardItem*> row = tree_row(name, folder_icon, {QString(), QString()}, not_choosable,
-                                                 drawing_font());
+                                                 qstandarditem_font());
             group = row.first();
             tree->appendRow(row);
         } else if (line.startsWith(QLatin1String("b@"))) {
             const QString name = line.mid(2).remove(QLatin1Char('@')).trimmed();
             QList<QStandardItem*> row = tree_row(name, folder_icon, {QString(), QString()}, not_choosable,
-                                                 drawing_font(false, true));
+                                                 qstandarditem_font(false, true));
             sub_group = row.first();
             if (group) {
                 group->appendRow(row);
@@ -267,7 +260,7 @@ bool drawing_layers_read(const QStringList& lines, QStandardItemModel* list, QSt
             list->appendRow({new QStandardItem(number), new QStandardItem(name), new QStandardItem(code)});
             names.insert(number, name);
             if (sub_group)
-                sub_group->appendRow(tree_row(name, layer_icon, {number, code}, choosable, drawing_font(true)));
+                sub_group->appendRow(tree_row(name, layer_icon, {number, code}, choosable, qstandarditem_font(true)));
         }
     }
     return true;
@@ -468,7 +461,7 @@ void drawing_styles_read(const QStringList& lines, QStandardItemModel* list, QSt
             const QString group_number = tectora_option_key(rest.left(cut));
             const QString name = rest.mid(cut + int(qstrlen("</nr><wname>")));
             QList<QStandardItem*> row = tree_row(name, folder_icon, {QString()}, not_choosable,
-                                                 drawing_font(false, true));
+                                                 qstandarditem_font(false, true));
             groups.insert(group_number, row.first());
             group_rows.append(row);
             continue;
@@ -493,7 +486,7 @@ void drawing_styles_read(const QStringList& lines, QStandardItemModel* list, QSt
             number = tectora_option_key(without(line, {QStringLiteral("<nr>"), QStringLiteral("</nr>")}));
         if (line.contains(QLatin1String("<wname>"))) {
             const QString name = without(line, {QStringLiteral("<wname>"), QStringLiteral("</wname>")});
-            QList<QStandardItem*> row = tree_row(name, style_icon, {number}, choosable, drawing_font(true));
+            QList<QStandardItem*> row = tree_row(name, style_icon, {number}, choosable, qstandarditem_font(true));
             if (current_group)
                 current_group->appendRow(row);
             else
@@ -667,7 +660,7 @@ void TectoraDatas::tectora_style_loading()
     reset_list(model_style, 2);
     reset_list(model_style_view, 2);
     model_style_view->appendRow(tree_row(QCoreApplication::translate(context, "Aucun"), none_icon,
-                                         {QStringLiteral("-1")}, choosable, drawing_font(true)));
+                                         {QStringLiteral("-1")}, choosable, qstandarditem_font(true)));
     add_empty_option(model_style);
     const QString file = tectora_style_get_path();
     const QStringList lines = file.isEmpty() ? QStringList() : read_file_to_list(file);

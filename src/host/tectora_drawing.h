@@ -29,9 +29,6 @@ QString tectora_option_key(const QString& index);
 // canonical form; -1 when none (or without a list).
 int tectora_option_row(const QStandardItemModel* model, const QString& index, int column = 0);
 
-// The view font of the lists ("Segoe UI" 10 point), plain, bold or italic.
-QFont drawing_font(bool bold = false, bool italic = false);
-
 // A list row: [index, shown text with its icon].
 QList<QStandardItem*> drawing_option_row(const QString& index, const QString& text, const QIcon& icon = QIcon());
 
