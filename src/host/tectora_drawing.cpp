@@ -27,7 +27,7 @@ const char* const context = "TectoraDatas";
 
 void log_drawing(const QString& function, const QString& text)
 {
-    platform::log_line({"tectora_manage", function, text});
+    platform::log_line({"tectora_manage", "TectoraDatas", function, text});
 }
 
 QStandardItem* tree_item(const QString& text, const QString& icon_path, Qt::ItemFlags flags, const QFont& font)
