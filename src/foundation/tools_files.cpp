@@ -256,25 +256,32 @@ bool read_zt_file(const QString& path, QMap<QString, QString>& titles)
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     const QString text = read_file_to_text(path);
-    // A number starting a word, not negative, then ":" and the text up to the next digit.
-    static const QRegularExpression re(QStringLiteral("(?<!-)\\b([0-9]+):([^0-9]+)"),
-                                       QRegularExpression::UseUnicodePropertiesOption);
-    QRegularExpressionMatchIterator it = re.globalMatch(text);
-    if (!it.hasNext())
-        return false;
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        const QString title = match.captured(2).trimmed();
-        if (title.isEmpty())
-            continue;
-        bool ok = false;
-        const qlonglong number = match.captured(1).toLongLong(&ok);
-        if (!ok || number < 1 || number > 999)
-            continue;
-        const QString key = QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
-        titles.insert(key, key + QStringLiteral(" -- ") + title);
+    // An entry is a number starting a word, not negative, and ":"; its title runs to
+    // the next entry of the line or to the line's end, digits included ("ANSI31 45°").
+    static const QRegularExpression entry(QStringLiteral("(?<!-)\\b([0-9]+):"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    bool found = false;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QVector<QRegularExpressionMatch> matches;
+        QRegularExpressionMatchIterator it = entry.globalMatch(line);
+        while (it.hasNext())
+            matches.append(it.next());
+        found = found || !matches.isEmpty();
+        for (int i = 0; i < matches.size(); ++i) {
+            const int start = matches.at(i).capturedEnd();
+            const int end = i + 1 < matches.size() ? matches.at(i + 1).capturedStart() : line.size();
+            const QString title = line.mid(start, end - start).trimmed();
+            if (title.isEmpty())
+                continue;
+            bool ok = false;
+            const qlonglong number = matches.at(i).captured(1).toLongLong(&ok);
+            if (!ok || number < 1 || number > 999)
+                continue;
+            const QString key = QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
+            titles.insert(key, key + QStringLiteral(" -- ") + title);
+        }
     }
-    return true;
+    return found;
 }
 
 void copy_to_clipboard(const QString& text, bool show_msg)

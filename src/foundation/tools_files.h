@@ -71,8 +71,9 @@ QStringList model_verification(const QStringList& numbers, bool detail);
 
 // Reads a host title file (hatchings "zts", patterns "zt"): each "<n>:<title>"
 // with n from 1 to 999 puts "<nnn> -- <title>" under the three-digit "nnn"
-// (later entries replace earlier ones). False for a missing file or when no
-// entry is found at all.
+// (later entries replace earlier ones). A title runs to the end of its line,
+// or to the next entry on the same line; a number after "-" starts no entry.
+// False for a missing file or when no entry is found at all.
 bool read_zt_file(const QString& path, QMap<QString, QString>& titles);
 
 // Puts a non-empty text on the system clipboard; with show_msg tells the user.

@@ -193,9 +193,11 @@ private Q_SLOTS:
                                          << QStringList{"001=001 -- Brique", "012=012 -- Béton", "500=old"};
         QTest::newRow("later entry wins") << QByteArray("7:Un\n7:Deux\n0500:Nouveau") << true
                                           << QStringList{"007=007 -- Deux", "500=500 -- Nouveau"};
-        // Title files end a title at the next digit, as the host reads them.
-        QTest::newRow("title cut at a digit") << QByteArray("31:ANSI31 45\xb0") << true
-                                              << QStringList{"031=031 -- ANSI", "500=old"};
+        // A title keeps its digits; it ends at its line's end or at the next entry.
+        QTest::newRow("title with digits") << QByteArray("31:ANSI31 45\xb0\r\n-2:Sable") << true
+                                           << QStringList{"031=031 -- ANSI31 45°", "500=old"};
+        QTest::newRow("two entries on a line") << QByteArray("3:Brique 20 cm 4:Bois") << true
+                                               << QStringList{"003=003 -- Brique 20 cm", "004=004 -- Bois", "500=old"};
         QTest::newRow("only skipped entries") << QByteArray("0:Rien\n5: \n") << true << QStringList{"500=old"};
         QTest::newRow("no entry") << QByteArray("pas de titre ici") << false << QStringList{"500=old"};
     }

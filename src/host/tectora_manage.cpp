@@ -1,0 +1,198 @@
+#include "host/tectora_manage.h"
+
+#include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_settings.h"
+#include "foundation/tools_settings.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardItem>
+#include <QStandardItemModel>
+
+namespace {
+
+void log_manage(const QString& function, const QString& text)
+{
+    platform::log_line({"tectora_manage", "TectoraDatas", function, text});
+}
+
+QString tr_tectora(const char* text)
+{
+    return QCoreApplication::translate("Tectora", text);
+}
+
+}  // namespace
+
+TectoraDatas::TectoraDatas(const QString& langue_code, QObject* parent) : QObject(parent), langue(langue_code)
+{
+    const QString settings_folder = tqe_settings_path();
+    if (!settings_folder.isEmpty())
+        unit_file_path = settings_folder + unit_list_file + QStringLiteral(".ini");
+    const auto brackets = settings_get(app_setting_file, QStringLiteral("brackets_color_on"));
+    formula_color = brackets.is_boolean() ? brackets.get<bool>() : true;
+
+    tectora_retranslate();
+
+    for (QStandardItemModel** model : {&model_layers, &model_layers_view, &model_pen, &model_line, &model_color,
+                                       &model_haching, &model_pattern, &model_style, &model_style_view, &model_none})
+        *model = new QStandardItemModel(this);
+    model_none->appendRow({new QStandardItem(QStringLiteral("-1")), new QStandardItem()});
+
+    // companion attribute manager's titles
+
+    if (!chargement_versions())
+        return;
+    chargements_attributs_fixes();
+}
+
+TectoraDatas::~TectoraDatas() = default;
+
+QString TectoraDatas::no_version_message()
+{
+    return QCoreApplication::translate("TectoraDatas", "Aucune version d'Tectora n'a pu être trouvée.");
+}
+
+void TectoraDatas::tectora_retranslate()
+{
+    const QString floor = tr_tectora("Fonction_Surface_sol");
+    const QString ceiling = tr_tectora("Fonction_Surface_Plafond");
+    const QString wall = tr_tectora("Fonction_Surface_mur");
+    const QString baseboard = tr_tectora("Fonction_Surface_plinthe");
+    const QString material = tr_tectora("Fonction_Matériaux_Supplémentaires");
+    piece_remplace = TextTable{
+        {"MT_Boden", floor},         {"Obj_Floor", floor},         {"MT_Decke", ceiling},
+        {"Obj_Ceiling", ceiling},    {"MT_Seite", wall},           {"Obj_VSurface", wall},
+        {"MT_Leiste", baseboard},    {"Obj_Baseboard", baseboard}, {"MT_Material", material},
+        {"Obj_Material", material},
+    };
+
+    QVector<TextTable::Entry> operators;
+    for (const char* op : {"=", "+", "-", "*", "/", ">", ">=", "<", "<=", "(", ")", ";"})
+        operators.append({QLatin1String(op), QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' ')});
+    operators.append({QStringLiteral("&"), QLatin1Char(' ') + tr_tectora("et") + QLatin1Char(' ')});
+    operators.append({QStringLiteral("|"), QLatin1Char(' ') + tr_tectora("ou") + QLatin1Char(' ')});
+    operators.append({QStringLiteral("!"), QLatin1Char(' ') + tr_tectora("non") + QLatin1Char(' ')});
+    tooltips_remplace = TextTable(operators);
+
+    const QString root = tr_tectora("Racine carrée");
+    fonction_replace = TextTable{
+        {"ABS", tr_tectora("Valeur absolue")},
+        {"SQRT", root},
+        {"SQR", root},
+        {"NINT", tr_tectora("Arrondi entier plus proche")},
+        {"INT", tr_tectora("Arrondi entier inférieur")},
+        {"CEIL", tr_tectora("Arrondi entier supérieur")},
+        {"VALUE", tr_tectora("Valeur du texte")},
+        {"ROUND", tr_tectora("Arrondi décimal")},
+    };
+}
+
+bool TectoraDatas::load_all_paths()
+{
+    const auto paths = version_datas.value(version_tectora_current);
+    if (!paths) {
+        log_manage("load_all_paths", "no installation named " + version_tectora_current);
+        return false;
+    }
+    tectora_paths = paths;
+
+    asw_folder.clear();
+    const QString user_asw = catalog_user_path.isEmpty()
+                                 ? QString()
+                                 : platform::resolve_case_insensitive(catalog_user_path + QStringLiteral("asw/"));
+    if (!user_asw.isEmpty() && QFileInfo(user_asw).isDir())
+        asw_folder = platform::with_trailing_slash(user_asw);
+    else if (!paths->std_asw_path.isEmpty() && QFileInfo(paths->std_asw_path).isDir())
+        asw_folder = paths->std_asw_path;
+
+    QStringList lines{"Tectora " + paths->tectora_version_name};
+    lines << "Etc : " + paths->etc_path << "Etc Xml : " + paths->etc_xml_path
+          << "Etc catalogs : " + paths->etc_cat_path << "Std : " + paths->std_path
+          << "Std Xml : " + paths->std_xml_path << "Std catalogs : " + paths->std_cat_path
+          << "Prj : " + paths->prj_path << "Prg : " + paths->prg_path << "Asw : " + asw_folder;
+    log_manage("load_all_paths", lines.join(QLatin1Char('\n')));
+    return true;
+}
+
+void TectoraDatas::chargements_attributs_fixes()
+{
+    // favourites
+    tectora_color_loading();
+}
+
+void TectoraDatas::tectora_loading()
+{
+    QElapsedTimer timer;
+    timer.start();
+
+    load_all_paths();
+    if (creation)
+        creation->clear_caches();
+
+    // option-list extensions of the user data folder
+
+    tectora_layer_loading();
+    tectora_pen_loading();
+    tectora_line_loading();
+    tectora_pattern_loading();
+    tectora_haching_loading();
+    tectora_style_loading();
+
+    // IFC types
+    // attribute groups
+    // units
+    // lists of 231, 232, 233, 235 and 339
+    // attribute sets of 18358
+    // attribute definitions
+    // formula functions: spreadsheet, script and VBS functions
+    // object names
+    // completion pattern and completion model
+
+    log_manage("tectora_loading", QStringLiteral("Tectora %1 loaded in %2 ms")
+                                      .arg(version_tectora_current)
+                                      .arg(timer.elapsed()));
+}
+
+QString TectoraDatas::verification_version(const QString& version_name, bool choisir)
+{
+    bool ok = false;
+    const int number = version_name.toInt(&ok);
+    if (ok && (number >= first_tectora_version_int || number == 99) && version_datas.contains(version_name))
+        return version_name;
+    return choisir_version_defaut(choisir);
+}
+
+QString TectoraDatas::choisir_version_defaut(bool choisir)
+{
+    if (versions_list.isEmpty()) {
+        if (choisir)
+            version_tectora_current.clear();
+        return QString();
+    }
+    if (choisir)
+        version_tectora_current = versions_list.last();
+    return version_tectora_current;
+}
+
+void TectoraDatas::tectora_data_clear()
+{
+    // attribute names, name conversions, attribute model, attribute definitions,
+    // option-list extensions and completion pattern
+}
+
+QStandardItemModel* TectoraDatas::model_filling(const QString& type_118) const
+{
+    const QString type = type_118.trimmed();
+    if (type == QLatin1String("1"))
+        return model_haching;
+    if (type == QLatin1String("2"))
+        return model_pattern;
+    if (type == QLatin1String("3"))
+        return model_color;
+    if (type == QLatin1String("5"))
+        return model_style;
+    return model_none;
+}

@@ -1,0 +1,513 @@
+#include "host/tectora_paths.h"
+
+#include "foundation/main_datas.h"
+#include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_languages.h"
+#include "foundation/tools_message.h"
+#include "foundation/tools_registry.h"
+#include "foundation/tools_xml.h"
+#include "host/tectora_manage.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
+
+void VersionDatas::insert(const QString& name, std::shared_ptr<const TectoraPaths> paths)
+{
+    for (Entry& entry : m_entries) {
+        if (entry.first == name) {
+            entry.second = std::move(paths);
+            return;
+        }
+    }
+    m_entries.emplace_back(name, std::move(paths));
+}
+
+std::shared_ptr<const TectoraPaths> VersionDatas::value(const QString& name) const
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.first == name)
+            return entry.second;
+    }
+    return nullptr;
+}
+
+QStringList VersionDatas::keys() const
+{
+    QStringList names;
+    for (const Entry& entry : m_entries)
+        names << entry.first;
+    return names;
+}
+
+// ---------------------------------------------------------------------------
+// Folder lookups of one installation.
+
+namespace {
+
+void log_paths(const QString& function, const QString& text)
+{
+    platform::log_line({"tectora_manage", "TectoraPaths", function, text});
+}
+
+// The folder as it exists on disk (host names matched without regard to
+// case), with a trailing "/"; empty when it is no folder.
+QString existing_folder(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return QString();
+    const QString resolved = platform::resolve_case_insensitive(platform::to_internal(path));
+    return QFileInfo(resolved).isDir() ? platform::with_trailing_slash(resolved) : QString();
+}
+
+QString existing_file(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return QString();
+    const QString resolved = platform::resolve_case_insensitive(platform::to_internal(path));
+    return QFileInfo(resolved).isFile() ? resolved : QString();
+}
+
+// A drive and a path from the registry joined into one folder path; empty when both are.
+QString joined_folder(const QString& drive, const QString& path)
+{
+    const QString joined = platform::to_internal(platform::expand_environment(drive + path)).trimmed();
+    return joined.isEmpty() ? QString() : platform::with_trailing_slash(joined);
+}
+
+}  // namespace
+
+QString tectora_catalog_folder(const QString& xml_folder)
+{
+    if (xml_folder.isEmpty())
+        return QString();
+    for (const char* name : {"Quillon", "Catalogs", "VUVUdurivi"}) {
+        const QString folder = existing_folder(xml_folder + QLatin1String(name));
+        if (!folder.isEmpty())
+            return folder;
+    }
+    return QString();
+}
+
+TectoraPaths::TectoraPaths(const QString& version, const QString& version_name, const QString& key_path)
+    : registry_path(key_path),
+      installroot_path(key_path + QStringLiteral("\\InstallRoot")),
+      tectora_version(version),
+      tectora_version_name(version_name)
+{
+    bool ok = false;
+    const int number = version.toInt(&ok);
+    tectora_version_int = ok ? number : -1;
+    windows_user = platform::with_trailing_slash(QDir::homePath());
+    load_paths();
+}
+
+void TectoraPaths::load_paths()
+{
+    get_language_and_country();
+    const std::pair<bool (TectoraPaths::*)(), const char*> required[] = {
+        {&TectoraPaths::get_etc_paths, "error ETC"},   {&TectoraPaths::get_prg_path, "error PRG"},
+        {&TectoraPaths::get_datas_path, "error Datas"}, {&TectoraPaths::get_std_path, "error STD"},
+        {&TectoraPaths::get_prj_path, "error PRJ"},
+    };
+    for (const auto& step : required) {
+        if (!(this->*step.first)()) {
+            bad_config = true;
+            bad_config_note = QLatin1String(step.second);
+            log_paths("load_paths", tectora_version_name + " -- " + bad_config_note);
+            return;
+        }
+    }
+    get_user_path();
+    get_tmp_path();
+}
+
+QString TectoraPaths::customized_value(const QString& name) const
+{
+    return registry_find_value(installroot_path + QStringLiteral("\\CustomizedPaths"), name).toString();
+}
+
+QString TectoraPaths::installroot_value(const QString& name) const
+{
+    return registry_find_value(installroot_path, name).toString();
+}
+
+void TectoraPaths::get_language_and_country()
+{
+    const QString settings_key = registry_path + QStringLiteral("\\Settings");
+    QString language = registry_find_value(settings_key, QStringLiteral("Language"), platform::Hive::CurrentUser)
+                           .toString()
+                           .trimmed();
+    if (language.isEmpty())
+        language = registry_find_value(settings_key, QStringLiteral("Language")).toString().trimmed();
+    language = language.toLower();
+    if (language_icons.contains(language))
+        tectora_language = language;
+    const QString country = registry_find_value(settings_key, QStringLiteral("Country")).toString().trimmed().toLower();
+    if (language_icons.contains(country))
+        tectora_country = country;
+}
+
+QString TectoraPaths::customized_folder(const QString& name) const
+{
+    return existing_folder(platform::expand_environment(customized_value(name)));
+}
+
+bool TectoraPaths::get_etc_paths()
+{
+    const QString custom = customized_folder(QStringLiteral("Etc"));
+    if (!custom.isEmpty()) {
+        etc_path = custom;
+        if (get_etc_other_paths())
+            return true;
+    }
+    etc_path.clear();
+    QString folder;
+    const QString parent = joined_folder(installroot_value(QStringLiteral("ProgramDataDrive")),
+                                         installroot_value(QStringLiteral("ProgramDataPath")));
+    if (!parent.isEmpty())
+        folder = existing_folder(parent + QStringLiteral("Etc/"));
+    if (folder.isEmpty())
+        folder = existing_folder("C:/ProgramData/Halvern/Tectora/" + tectora_version + "/Etc/");
+    if (folder.isEmpty())
+        return false;
+    etc_path = folder;
+    return get_etc_other_paths();
+}
+
+bool TectoraPaths::get_etc_other_paths()
+{
+    etc_netmanager_path = existing_file(etc_path + QStringLiteral("netmanager.xml"));
+    etc_xml_path = existing_folder(etc_path + QStringLiteral("Xml/"));
+    etc_cat_path = tectora_catalog_folder(etc_xml_path);
+    if (etc_netmanager_path.isEmpty() || etc_xml_path.isEmpty() || etc_cat_path.isEmpty()) {
+        log_paths("get_etc_other_paths", "incomplete Etc folder : " + etc_path);
+        etc_netmanager_path.clear();
+        etc_xml_path.clear();
+        etc_cat_path.clear();
+        return false;
+    }
+    return true;
+}
+
+bool TectoraPaths::get_prg_path()
+{
+    prg_name = installroot_value(QStringLiteral("ProgramName")).trimmed();
+    if (prg_name.isEmpty())
+        return false;
+    const QString custom = customized_folder(QStringLiteral("Prg"));
+    if (!custom.isEmpty() && !existing_file(custom + prg_name).isEmpty()) {
+        prg_path = custom;
+        return true;
+    }
+    const QString folder = existing_folder(joined_folder(installroot_value(QStringLiteral("ProgramDrive")),
+                                                         installroot_value(QStringLiteral("ProgramPath"))));
+    if (folder.isEmpty() || existing_file(folder + prg_name).isEmpty())
+        return false;
+    prg_path = folder;
+    return true;
+}
+
+bool TectoraPaths::get_datas_path()
+{
+    const XmlDocument doc = validation_fichier_xml(etc_netmanager_path);
+    if (!doc) {
+        log_paths("get_datas_path", "netmanager.xml cannot be read : " + etc_netmanager_path);
+        return false;
+    }
+    const QString stored = xml_text(xml_child(doc.root(), "Path")).trimmed();
+    // A relative data root is taken from the folder of netmanager.xml.
+    datas_path = stored.isEmpty() ? QString() : existing_folder(platform::host_path(stored, etc_path));
+    if (datas_path.isEmpty()) {
+        log_paths("get_datas_path", "data root not found : " + stored);
+        return false;
+    }
+    net_path = existing_folder(datas_path + QStringLiteral("Net/"));
+    workgroup = xml_text(xml_child(doc.root(), "Active")).trimmed() == QLatin1String("1");
+    return true;
+}
+
+bool TectoraPaths::get_std_path()
+{
+    std_path = customized_folder(QStringLiteral("Std"));
+    if (std_path.isEmpty())
+        std_path = existing_folder(datas_path + QStringLiteral("STD/"));
+    if (std_path.isEmpty())
+        return false;
+    get_std_other_paths();
+    return true;
+}
+
+void TectoraPaths::get_std_other_paths()
+{
+    std_asw_path = existing_folder(std_path + QStringLiteral("Asw/"));
+    if (std_asw_path.isEmpty())
+        log_paths("get_std_other_paths", "no Asw folder in " + std_path);
+    std_design_path = existing_folder(std_path + QStringLiteral("Design/"));
+    if (std_design_path.isEmpty())
+        log_paths("get_std_other_paths", "no Design folder in " + std_path);
+    std_obj000 = existing_file(std_path + QStringLiteral("objekt.000"));
+    if (std_obj000.isEmpty())
+        log_paths("get_std_other_paths", "no objekt.000 in " + std_path);
+
+    std_xml_path = existing_folder(std_path + QStringLiteral("Xml/"));
+    if (std_xml_path.isEmpty()) {
+        log_paths("get_std_other_paths", "no Xml folder in " + std_path);
+        std_cat_path.clear();
+        return;
+    }
+    std_cat_path = tectora_catalog_folder(std_xml_path);
+    if (!std_cat_path.isEmpty())
+        return;
+    const QString name = tectora_version_int == 2022 ? QStringLiteral("VUVUdurivi") : QStringLiteral("Quillon");
+    if (QDir(std_xml_path).mkdir(name)) {
+        std_cat_path = std_xml_path + name + QLatin1Char('/');
+    } else {
+        log_paths("get_std_other_paths", "error : cannot create " + std_xml_path + name);
+    }
+}
+
+bool TectoraPaths::get_prj_path()
+{
+    prj_path = customized_folder(QStringLiteral("Prj"));
+    if (prj_path.isEmpty())
+        prj_path = existing_folder(datas_path + QStringLiteral("PRJ/"));
+    return !prj_path.isEmpty();
+}
+
+bool TectoraPaths::get_user_path()
+{
+    const QString custom = customized_folder(QStringLiteral("Usr"));
+    if (!custom.isEmpty()) {
+        QString folder = custom;
+        folder.chop(1);
+        const int cut = folder.lastIndexOf(QLatin1Char('/'));
+        if (cut >= 0 && folder.mid(cut + 1).compare(QLatin1String("Local"), Qt::CaseInsensitive) == 0)
+            folder = folder.left(cut);
+        usr_path = platform::with_trailing_slash(folder);
+        return true;
+    }
+    const QString documents = tectora_docs();
+    if (!documents.isEmpty()) {
+        for (const QString& candidate :
+             {documents + "Halvern/Tectora/" + tectora_version + "/Usr/",
+              documents + "Halvern/Tectora_" + tectora_version + "_Verification/" + tectora_version + "/Usr/"}) {
+            usr_path = existing_folder(candidate);
+            if (!usr_path.isEmpty())
+                return true;
+        }
+    }
+    usr_path.clear();
+    return false;
+}
+
+bool TectoraPaths::get_tmp_path()
+{
+    tmp_path = customized_folder(QStringLiteral("Tmp"));
+    if (!tmp_path.isEmpty())
+        return true;
+    if (QFileInfo(windows_user).isDir()) {
+        for (const QString& candidate :
+             {windows_user + "AppData/Local/Halvern/Tectora/" + tectora_version + "/Tmp/",
+              windows_user + "AppData/Local/Halvern/Tectora_" + tectora_version + "_Verification/" + tectora_version
+                  + "/Tmp/"}) {
+            tmp_path = existing_folder(candidate);
+            if (!tmp_path.isEmpty())
+                return true;
+        }
+    }
+    tmp_path.clear();
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Discovery of the installations, run once by the host-data object.
+
+std::pair<QString, QString> TectoraDatas::registry_version_extractor(const QString& registry_path)
+{
+    static const QRegularExpression version_key(QStringLiteral("\\\\([0-9]+)\\.0"));
+    const QRegularExpressionMatch match = version_key.match(registry_path);
+    if (!match.hasMatch())
+        return {};
+    const QString version = match.captured(1);
+    bool ok = false;
+    const int number = version.toInt(&ok);
+    if (!ok || (number < first_tectora_version_int && number != 99))
+        return {};
+    const bool verification = registry_path.toLower().contains(QLatin1String("verification"));
+    return {version, verification ? version + QStringLiteral("_verif") : version};
+}
+
+void TectoraDatas::get_all_registry_path(const QString& registry_key_path)
+{
+    const platform::Registry& registry = platform::Registry::instance();
+    if (!registry.key_exists(platform::Hive::LocalMachine, registry_key_path)) {
+        platform::log_line({"tectora_manage", "TectoraDatas", "get_all_registry_path",
+                            "error : no key " + registry_key_path});
+        return;
+    }
+    const QStringList subkeys = registry.subkeys(platform::Hive::LocalMachine, registry_key_path);
+    for (const QString& subkey : subkeys) {
+        try {
+            if (subkey.compare(QLatin1String("InstallRoot"), Qt::CaseInsensitive) != 0) {
+                get_all_registry_path(registry_key_path + QLatin1Char('\\') + subkey);
+                continue;
+            }
+            if (!registry_key_path.endsWith(QLatin1String(".0")))
+                return;
+            const auto version = registry_version_extractor(registry_key_path);
+            if (version.first.isEmpty())
+                return;
+            auto paths = std::make_shared<TectoraPaths>(version.first, version.second, registry_key_path);
+            if (paths->bad_config) {
+                platform::log_line({"tectora_manage", "TectoraDatas", "get_all_registry_path",
+                                    registry_key_path + " -- " + paths->bad_config_note});
+                continue;
+            }
+            if (version_datas.contains(version.second))
+                platform::log_line({"tectora_manage", "TectoraDatas", "get_all_registry_path",
+                                    version.second + " found again, " + registry_key_path + " replaces it"});
+            version_datas.insert(version.second, paths);
+            return;
+        } catch (const std::exception& error) {
+            platform::log_line({"tectora_manage", "TectoraDatas", "get_all_registry_path",
+                                "error : " + QString::fromLocal8Bit(error.what())});
+        }
+    }
+}
+
+bool TectoraDatas::chargement_versions()
+{
+    version_datas.clear();
+    versions_list.clear();
+    catlog_default_file_path.clear();
+
+    get_all_registry_path(QStringLiteral("SOFTWARE\\HALVERN"));
+    versions_list = version_datas.keys();
+    if (versions_list.isEmpty()) {
+        platform::log_line({"tectora_manage", "TectoraDatas", "chargement_versions", "no Tectora installation found"});
+        return false;
+    }
+    std::sort(versions_list.begin(), versions_list.end(), std::greater<QString>());
+
+    const std::vector<VersionDatas::Entry> installations(version_datas.begin(), version_datas.end());
+    for (auto it = installations.rbegin(); it != installations.rend(); ++it) {
+        const TectoraPaths& paths = *it->second;
+        QStringList names;
+        if (langue == QLatin1String("FR"))
+            names << QStringLiteral("QVD.xml");
+        names << "Tectora_" + langue + ".xml" << QStringLiteral("Tectora.xml");
+        QString file;
+        for (const QString& name : names) {
+            file = existing_file(paths.etc_cat_path + name);
+            if (!file.isEmpty())
+                break;
+        }
+        if (file.isEmpty())
+            continue;
+        if (paths.tectora_version != QLatin1String("99") || installations.size() == 1) {
+            catlog_default_file_path = file;
+            break;
+        }
+    }
+    platform::log_line({"tectora_manage", "TectoraDatas", "chargement_versions",
+                        "Tectora " + versions_list.join(", ") + " -- default catalog : " + catlog_default_file_path});
+    return true;
+}
+
+QString TectoraDatas::find_tectora_version_by_prj_path(const QString& file_path) const
+{
+    if (file_path.isEmpty() || !QFileInfo::exists(platform::to_internal(file_path)))
+        return QString();
+    const QString path = platform::to_internal(file_path);
+    for (const auto& entry : version_datas) {
+        if (!entry.second->prj_path.isEmpty() && path.contains(entry.second->prj_path, Qt::CaseInsensitive))
+            return entry.first;
+    }
+    return QString();
+}
+
+// ---------------------------------------------------------------------------
+// Display names of the catalog folders in the Windows explorer.
+
+bool TectoraDatas::tectora_customize_folder_name_apply()
+{
+    if (version_datas.isEmpty())
+        return false;
+    tectora_customize_folder_name_remove(false);
+
+    QStringList details;
+    for (const auto& entry : version_datas) {
+        const TectoraPaths& paths = *entry.second;
+        int done = 0;
+        const std::pair<QString, QString> folders[] = {
+            {paths.etc_cat_path, "Quillon " + entry.first + " - ETC"},
+            {paths.std_cat_path, "Quillon " + entry.first + " - STD"},
+        };
+        for (const auto& folder : folders) {
+            if (folder.first.isEmpty() || !QFileInfo(folder.first).isDir())
+                continue;
+            if (customize_folder_name_apply(folder.first, folder.second, true)) {
+                details << QDir::toNativeSeparators(folder.first) + " -> " + folder.second;
+                ++done;
+            }
+        }
+        if (done == 2)
+            details << QStringLiteral("-----------");
+    }
+
+    MessageOptions options;
+    if (details.isEmpty()) {
+        options.icone_critique = true;
+        afficher_message(application_title, tr("Aucun dossier Quillon n'a été personnalisé."), options);
+        return false;
+    }
+    options.icone_valide = true;
+    options.details = details;
+    options.afficher_details = true;
+    afficher_message(application_title, tr("Les dossiers Quillon ont bien été personnalisés."), options);
+    return true;
+}
+
+bool TectoraDatas::tectora_customize_folder_name_remove(bool message)
+{
+    if (version_datas.isEmpty())
+        return false;
+
+    QStringList details;
+    for (const auto& entry : version_datas) {
+        const TectoraPaths& paths = *entry.second;
+        const std::pair<QString, QString> folders[] = {
+            {paths.etc_cat_path, QStringLiteral("Quillon - ETC")},
+            {paths.std_cat_path, QStringLiteral("Quillon - STD")},
+        };
+        for (const auto& folder : folders) {
+            if (folder.first.isEmpty() || !QFileInfo(folder.first).isDir())
+                continue;
+            if (customize_folder_name_remove(folder.first))
+                details << folder.second + " -> " + QDir::toNativeSeparators(folder.first);
+        }
+    }
+
+    MessageOptions options;
+    if (details.isEmpty()) {
+        if (message) {
+            options.icone_critique = true;
+            afficher_message(application_title, tr("Aucun dossier Quillon n'a été réinitialisé."), options);
+        }
+        return false;
+    }
+    if (message) {
+        options.icone_valide = true;
+        options.details = details;
+        options.afficher_details = true;
+        afficher_message(application_title, tr("Les dossiers Quillon ont bien été réinitialisés."), options);
+    }
+    return true;
+}

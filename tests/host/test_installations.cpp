@@ -1,0 +1,295 @@
+// Finding Tectora's installations through small registry files and folder
+// trees written by the test: version keys, names, folders, defaults.
+#include "foundation/main_datas_folders.h"
+#include "foundation/tools_message.h"
+#include "foundation/tools_settings.h"
+#include "host/tectora_manage.h"
+#include "platform/registry.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+// A complete installation under "<base><label>/": Etc with netmanager.xml and
+// its catalog folder, the program file, the data root with STD and PRJ.
+void make_installation(const QString& base, const QString& label, const QByteArray& active = "<Active>1</Active>")
+{
+    const QString root = base + label + "/";
+    testsupport::write_file(root + "ProgramData/Etc/netmanager.xml",
+                            "<?xml version=\"1.0\"?>\n<NetManager><Path>..\\..\\Data\\</Path>" + active
+                                + "</NetManager>\n");
+    QDir().mkpath(root + "ProgramData/Etc/Xml/Quillon");
+    testsupport::write_file(root + "Prg/Tectora.exe", "program");
+    QDir().mkpath(root + "Data/STD/Xml/Quillon");
+    QDir().mkpath(root + "Data/PRJ");
+}
+
+// The InstallRoot values of an installation made by make_installation.
+json install_root(const QString& label)
+{
+    return {{"ProgramName", "Tectora.exe"},
+            {"ProgramDrive", ""},
+            {"ProgramPath", {{"path", (label + "/Prg/").toStdString()}}},
+            {"ProgramDataDrive", ""},
+            {"ProgramDataPath", {{"path", (label + "/ProgramData/").toStdString()}}}};
+}
+
+json path_value(const QString& relative)
+{
+    return {{"path", relative.toStdString()}};
+}
+
+}  // namespace
+
+class TestInstallations : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TestHome> m_home;
+    QString m_base;  // folder of the registry file and the installations
+    QStringList m_messages;
+
+    void load_registry(const json& machine, const json& machine_other = json::object(),
+                       const json& user = json::object())
+    {
+        const json registry = {{"HKEY_LOCAL_MACHINE", {{"default", machine}, {"other", machine_other}}},
+                               {"HKEY_CURRENT_USER", {{"default", user}, {"other", json::object()}}}};
+        const QString file = m_base + "registry.json";
+        QVERIFY(testsupport::write_file(file, QByteArray::fromStdString(registry.dump(2))));
+        QVERIFY(platform::Registry::instance().load(file));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_home = std::make_unique<testsupport::TestHome>();
+        reset_program_folders();
+        m_base = m_home->path() + "hosts/";
+        QDir().mkpath(m_base);
+        m_messages.clear();
+        set_message_presenter([this](const QString&, const QString& message, const MessageOptions& options, bool*) {
+            m_messages << message + " | " + options.details.toStringList().join(" ; ");
+            return QMessageBox::Ok;
+        });
+    }
+    void cleanup()
+    {
+        set_message_presenter({});
+        platform::Registry::instance().clear();
+        m_home.reset();
+        reset_program_folders();
+    }
+
+    void version_keys()
+    {
+        for (const QString& label : QStringList{"v2024", "v2025", "v2025v", "v99", "v2021", "v2026", "v2027"})
+            make_installation(m_base, label);
+        testsupport::write_file(m_base + "v2024/ProgramData/Etc/Xml/Quillon/Tectora.xml", "<TectoraCatalog/>");
+        testsupport::write_file(m_base + "v2024/ProgramData/Etc/Xml/Quillon/QVD.xml", "<TectoraCatalog/>");
+        testsupport::write_file(m_base + "v99/ProgramData/Etc/Xml/Quillon/Tectora.xml", "<TectoraCatalog/>");
+
+        load_registry({
+            {"SOFTWARE\\HALVERN\\Tectora\\2024.0\\InstallRoot", install_root("v2024")},
+            // Version keys may lie at any depth.
+            {"SOFTWARE\\HALVERN\\Tectora\\Releases\\Current\\2025.0\\InstallRoot", install_root("v2025")},
+            {"SOFTWARE\\HALVERN\\Tectora_Verification\\2025.0\\InstallRoot", install_root("v2025v")},
+            {"SOFTWARE\\HALVERN\\Tectora\\99.0\\InstallRoot", install_root("v99")},
+            {"SOFTWARE\\HALVERN\\Tectora\\2021.0\\InstallRoot", install_root("v2021")},
+            // Not a version key: its own sub-keys are not walked once InstallRoot is met.
+            {"SOFTWARE\\HALVERN\\Tectora\\2026.1\\InstallRoot", install_root("v2026")},
+            {"SOFTWARE\\HALVERN\\Tectora\\2026.1\\Beta\\2027.0\\InstallRoot", install_root("v2027")},
+        });
+
+        TectoraDatas tectora("FR");
+        QVERIFY(tectora.installations_found());
+        // Discovery order: the whole "Tectora" branch, then "Tectora_Verification".
+        QCOMPARE(tectora.version_datas.keys(), (QStringList{"2024", "2025", "99", "2025_verif"}));
+        QCOMPARE(tectora.versions_list, (QStringList{"99", "2025_verif", "2025", "2024"}));
+        // 99 holds a catalog but is not alone: the default comes from 2024, QVD.xml first in French.
+        QCOMPARE(tectora.catlog_default_file_path, m_base + "v2024/ProgramData/Etc/Xml/Quillon/QVD.xml");
+
+        const auto verif = tectora.version_datas.value("2025_verif");
+        QCOMPARE(verif->tectora_version, QString("2025"));
+        QCOMPARE(verif->tectora_version_int, 2025);
+        QCOMPARE(verif->installroot_path, QString("SOFTWARE\\HALVERN\\Tectora_Verification\\2025.0\\InstallRoot"));
+        QCOMPARE(verif->prg_path, m_base + "v2025v/Prg/");
+        QCOMPARE(verif->datas_path, m_base + "v2025v/Data/");
+        QVERIFY(verif->workgroup);
+
+        QCOMPARE(tectora.find_tectora_version_by_prj_path(m_base + "v2025/Data/PRJ/"), QString("2025"));
+        QCOMPARE(tectora.find_tectora_version_by_prj_path(m_base + "v2021/Data/PRJ/"), QString());
+    }
+
+    void version_extractor_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "SOFTWARE\\HALVERN\\Tectora\\2025.0" << "2025" << "2025";
+        QTest::newRow("99") << "SOFTWARE\\HALVERN\\Tectora\\99.0" << "99" << "99";
+        QTest::newRow("too old") << "SOFTWARE\\HALVERN\\Tectora\\2021.0" << "" << "";
+        QTest::newRow("verification any case") << "SOFTWARE\\HALVERN\\VERIFICATION\\2022.0" << "2022" << "2022_verif";
+        QTest::newRow("no version") << "SOFTWARE\\HALVERN\\Tectora" << "" << "";
+    }
+    void version_extractor()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, version);
+        QFETCH(QString, name);
+        const auto found = TectoraDatas::registry_version_extractor(path);
+        QCOMPARE(found.first, version);
+        QCOMPARE(found.second, name);
+    }
+
+    void folders()
+    {
+        make_installation(m_base, "a", QByteArray());
+        make_installation(m_base, "b");
+        const QString a = m_base + "a/";
+        // Installation a: customised Prj and Usr (ending in "Local"), a customised Etc
+        // and Std that do not exist, an office "Xml" folder without catalog folder.
+        QDir().mkpath(a + "Projects");
+        QDir().mkpath(a + "Usr/Local");
+        QDir(a + "Data/STD/Xml").removeRecursively();
+        QDir().mkpath(a + "Data/STD/xml");
+        QDir().mkpath(a + "Data/STD/asw");
+        // Installation b (2022): Etc names in other letter cases, Usr and Tmp from the home folder.
+        const QString b = m_base + "b/";
+        QDir(b + "ProgramData/Etc/Xml").removeRecursively();
+        QDir().mkpath(b + "ProgramData/Etc/XML/catalogs");
+        QDir(b + "Data/STD/Xml/Quillon").removeRecursively();
+        QDir().mkpath(m_home->documents() + "Halvern/Tectora_2022_Verification/2022/Usr");
+        QDir().mkpath(m_home->path() + "AppData/Local/Halvern/Tectora/2022/Tmp");
+
+        json machine = {
+            {"SOFTWARE\\HALVERN\\Tectora\\2025.0\\InstallRoot", install_root("a")},
+            {"SOFTWARE\\HALVERN\\Tectora\\2025.0\\InstallRoot\\CustomizedPaths",
+             {{"Etc", path_value("a/Missing/Etc/")},
+              {"Std", path_value("a/Missing/STD/")},
+              {"Prj", path_value("a/Projects")},
+              {"Usr", path_value("a/Usr/Local/")}}},
+            {"SOFTWARE\\HALVERN\\Tectora\\2025.0\\Settings", {{"Language", "fra"}}},
+            {"SOFTWARE\\HALVERN\\Tectora\\2022.0\\InstallRoot", install_root("b")},
+            {"SOFTWARE\\HALVERN\\Tectora\\2022.0\\Settings", {{"Language", "xyz"}}},
+        };
+        const json machine_other = {{"SOFTWARE\\HALVERN\\Tectora\\2025.0\\Settings", {{"Country", "ITA"}}}};
+        const json user = {{"SOFTWARE\\HALVERN\\Tectora\\2025.0\\Settings", {{"Language", "DEU"}}}};
+        load_registry(machine, machine_other, user);
+
+        TectoraDatas tectora("EN");
+        QCOMPARE(tectora.versions_list, (QStringList{"2025", "2022"}));
+
+        const auto pa = tectora.version_datas.value("2025");
+        QCOMPARE(pa->etc_path, a + "ProgramData/Etc/");
+        QCOMPARE(pa->etc_netmanager_path, a + "ProgramData/Etc/netmanager.xml");
+        QCOMPARE(pa->etc_cat_path, a + "ProgramData/Etc/Xml/Quillon/");
+        QCOMPARE(pa->std_path, a + "Data/STD/");
+        QCOMPARE(pa->std_xml_path, a + "Data/STD/xml/");
+        QCOMPARE(pa->std_cat_path, a + "Data/STD/xml/Quillon/");
+        QVERIFY(QFileInfo(a + "Data/STD/xml/Quillon").isDir());
+        QCOMPARE(pa->std_asw_path, a + "Data/STD/asw/");
+        QCOMPARE(pa->std_design_path, QString());
+        QCOMPARE(pa->prj_path, a + "Projects/");
+        QCOMPARE(pa->usr_path, a + "Usr/");
+        QCOMPARE(pa->tmp_path, QString());
+        QCOMPARE(pa->net_path, QString());
+        QVERIFY(!pa->workgroup);
+        QCOMPARE(pa->tectora_language, QString("deu"));  // the user's hive first
+        QCOMPARE(pa->tectora_country, QString("ita"));   // found in the other view
+        QCOMPARE(pa->windows_user, m_home->path());
+
+        const auto pb = tectora.version_datas.value("2022");
+        QCOMPARE(pb->etc_xml_path, b + "ProgramData/Etc/XML/");
+        QCOMPARE(pb->etc_cat_path, b + "ProgramData/Etc/XML/catalogs/");
+        QCOMPARE(pb->std_cat_path, b + "Data/STD/Xml/VUVUdurivi/");
+        QCOMPARE(pb->usr_path, m_home->documents() + "Halvern/Tectora_2022_Verification/2022/Usr/");
+        QCOMPARE(pb->tmp_path, m_home->path() + "AppData/Local/Halvern/Tectora/2022/Tmp/");
+        QCOMPARE(pb->tectora_language, QString("eng"));
+        QCOMPARE(pb->tectora_country, QString("eng"));
+    }
+
+    void required_folders_data()
+    {
+        QTest::addColumn<QString>("broken");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("no netmanager") << "ProgramData/Etc/netmanager.xml" << "error ETC";
+        QTest::newRow("no catalog folder") << "ProgramData/Etc/Xml/Quillon" << "error ETC";
+        QTest::newRow("no program file") << "Prg/Tectora.exe" << "error PRG";
+        QTest::newRow("no data root") << "Data" << "error Datas";
+        QTest::newRow("malformed netmanager") << "<broken" << "error Datas";
+        QTest::newRow("no STD") << "Data/STD" << "error STD";
+        QTest::newRow("no PRJ") << "Data/PRJ" << "error PRJ";
+    }
+    void required_folders()
+    {
+        QFETCH(QString, broken);
+        QFETCH(QString, note);
+        make_installation(m_base, "bad");
+        make_installation(m_base, "good");
+        const QString bad = m_base + "bad/";
+        if (broken == "<broken") {
+            testsupport::write_file(bad + "ProgramData/Etc/netmanager.xml", "<NetManager><Path>");
+        } else if (QFileInfo(bad + broken).isDir()) {
+            QVERIFY(QDir(bad + broken).removeRecursively());
+        } else {
+            QVERIFY(QFile::remove(bad + broken));
+        }
+        load_registry({{"SOFTWARE\\HALVERN\\Tectora\\2024.0\\InstallRoot", install_root("bad")},
+                       {"SOFTWARE\\HALVERN\\Tectora\\2025.0\\InstallRoot", install_root("good")}});
+
+        const TectoraPaths paths("2024", "2024", "SOFTWARE\\HALVERN\\Tectora\\2024.0");
+        QVERIFY(paths.bad_config);
+        QCOMPARE(paths.bad_config_note, note);
+        if (broken == "<broken")
+            QCOMPARE(m_messages.size(), 1);  // the XML error is shown to the user
+
+        // The broken installation is left out; the other is still offered.
+        TectoraDatas tectora("FR");
+        QCOMPARE(tectora.versions_list, QStringList{"2025"});
+    }
+
+    void no_installation()
+    {
+        load_registry({{"SOFTWARE\\HALVERN\\Tectora\\2025.0\\InstallRoot", install_root("nothing")}});
+        TectoraDatas tectora("FR");
+        QVERIFY(!tectora.installations_found());
+        QVERIFY(tectora.version_datas.isEmpty());
+        QCOMPARE(TectoraDatas::no_version_message(), QString("Aucune version d'Tectora n'a pu être trouvée."));
+        QVERIFY(!tectora.tectora_customize_folder_name_apply());
+        QVERIFY(!tectora.tectora_customize_folder_name_remove());
+    }
+
+    void catalog_folder_names()
+    {
+        make_installation(m_base, "v2025");
+        load_registry({{"SOFTWARE\\HALVERN\\Tectora\\2025.0\\InstallRoot", install_root("v2025")}});
+        TectoraDatas tectora("FR");
+        const QString etc_cat = m_base + "v2025/ProgramData/Etc/Xml/Quillon/";
+        const QString std_cat = m_base + "v2025/Data/STD/Xml/Quillon/";
+
+        QVERIFY(tectora.tectora_customize_folder_name_apply());
+        QVERIFY(QFileInfo::exists(etc_cat + "desktop.ini"));
+        QVERIFY(QFileInfo::exists(std_cat + "desktop.ini"));
+        QCOMPARE(m_messages.last(), "Les dossiers Quillon ont bien été personnalisés. | " + etc_cat
+                                        + " -> Quillon 2025 - ETC ; " + std_cat + " -> Quillon 2025 - STD ; -----------");
+
+        QVERIFY(tectora.tectora_customize_folder_name_remove());
+        QVERIFY(!QFileInfo::exists(etc_cat + "desktop.ini"));
+        QCOMPARE(m_messages.last(), "Les dossiers Quillon ont bien été réinitialisés. | Quillon - ETC -> " + etc_cat
+                                        + " ; Quillon - STD -> " + std_cat);
+        const int shown = m_messages.size();
+        QVERIFY(!tectora.tectora_customize_folder_name_remove(false));
+        QCOMPARE(m_messages.size(), shown);
+        QVERIFY(!tectora.tectora_customize_folder_name_remove());
+        QCOMPARE(m_messages.last(), QString("Aucun dossier Quillon n'a été réinitialisé. | "));
+    }
+};
+
+QTEST_MAIN(TestInstallations)
+#include "test_installations.moc"
