@@ -1,0 +1,570 @@
+#include "catalog/catalog_files.h"
+
+#include "foundation/tools_backup.h"
+#include "foundation/tools_dialogs.h"
+#include "foundation/tools_files.h"
+#include "foundation/tools_project.h"
+#include "foundation/tools_settings.h"
+#include "host/tectora_paths.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+#include "platform/services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+void log_files(const QString& where, const QString& text)
+{
+    platform::log_line({QStringLiteral("tools"), where, text});
+}
+
+// The path as it exists on disk (host names match without regard to case),
+// or empty when nothing is there.
+QString existing_path(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QString resolved = platform::resolve_case_insensitive(path);
+    return QFileInfo::exists(resolved) ? resolved : QString();
+}
+
+QString existing_folder(const QString& path)
+{
+    const QString found = existing_path(path);
+    return !found.isEmpty() && QFileInfo(found).isDir() ? platform::with_trailing_slash(found) : QString();
+}
+
+QString existing_file(const QString& path)
+{
+    const QString found = existing_path(path);
+    return !found.isEmpty() && QFileInfo(found).isFile() ? found : QString();
+}
+
+bool make_folder(const QString& folder)
+{
+    return QDir().mkdir(QDir::cleanPath(folder));
+}
+
+// One side file: the current name, after renaming an older one when only that exists.
+QString side_file(const QString& settings_folder, const QString& catalog_name, const QString& current_name,
+                  const QString& old_name, const char* where)
+{
+    if (settings_folder.isEmpty() || catalog_name.isEmpty())
+        return QString();
+    const QString folder = existing_folder(platform::with_trailing_slash(settings_folder));
+    if (folder.isEmpty())
+        return QString();
+    const QString current = folder + current_name;
+    const QString found = existing_file(current);
+    if (!found.isEmpty())
+        return found;
+    const QString old_file = existing_file(folder + old_name);
+    if (!old_file.isEmpty()) {
+        QFile file(old_file);
+        if (!file.rename(current)) {
+            log_files(where, "error : " + old_file + " -> " + current + " : " + file.errorString());
+            return QString();
+        }
+    }
+    return current;
+}
+
+// Writes the JSON text through a temporary file that replaces the target only once complete.
+bool write_json_file(const QString& path, const json& datas, const char* where)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = settings_dump(datas);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        log_files(where, "error : " + path + " : " + file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+// The last component of a stored path, Windows or internal; empty when there is none.
+QString last_component(const QString& stored)
+{
+    const QStringList parts = platform::to_internal(stored).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return parts.isEmpty() ? QString() : parts.last();
+}
+
+bool ends_with_prj(const QString& name)
+{
+    return name.toLower().endsWith(QLatin1String(".prj"));
+}
+
+// A stored folder that exists on this system, with a trailing "/"; empty otherwise.
+// Windows paths with a drive name exist nowhere here and are not looked up.
+QString existing_stored_folder(const QString& stored)
+{
+    const QString internal = platform::to_internal(stored);
+    if (internal.isEmpty() || QDir::isRelativePath(internal))
+        return QString();
+    return existing_folder(internal);
+}
+
+QString json_text(const json& datas, const char* key, const QString& where)
+{
+    const auto found = datas.find(key);
+    if (found == datas.end() || found->is_null())
+        return QString();
+    if (!found->is_string()) {
+        log_files(where, QStringLiteral("error : \"%1\" is not a text").arg(QLatin1String(key)));
+        return QString();
+    }
+    return found->get<QString>();
+}
+
+QString version_or(const QString& stored, const QString& default_version, const QStringList& installed)
+{
+    return !stored.isEmpty() && installed.contains(stored) ? stored : default_version;
+}
+
+// The version a path file names, when it can be read at all (nothing is written).
+QString stored_version(const QString& path_file)
+{
+    const QString file_path = existing_file(path_file);
+    QFile file(file_path);
+    if (file_path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = file.readAll();
+    const json datas = json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    if (datas.is_object()) {
+        const auto found = datas.find("tectora_version");
+        return found != datas.end() && found->is_string() ? found->get<QString>() : QString();
+    }
+    if (!datas.is_discarded())
+        return QString();
+    const QStringList lines = decode_text_bytes(bytes).split(QLatin1Char('\n'));
+    return lines.size() >= 2 ? lines.at(1).trimmed() : QString();
+}
+
+}  // namespace
+
+// Names
+
+QString get_catalog_setting_folder(const QString& catalog_folder)
+{
+    if (catalog_folder.isEmpty())
+        return QString();
+    const QString folder = platform::with_trailing_slash(platform::to_internal(catalog_folder));
+    const QString found_folder = existing_folder(folder);
+    if (!found_folder.isEmpty()) {
+        const QString settings = existing_folder(found_folder + catalog_settings_folder_name);
+        if (!settings.isEmpty())
+            return settings;
+    }
+    const QString base = found_folder.isEmpty() ? folder : found_folder;
+    const QString settings = base + catalog_settings_folder_name + QLatin1Char('/');
+
+    if (found_folder.isEmpty()) {
+        if (!make_folder(base) || !make_folder(settings)) {
+            log_files("get_catalog_setting_folder", "error : cannot create " + settings);
+            return QString();
+        }
+        return settings;
+    }
+
+    const QString old_settings = existing_folder(base + catalog_settings_folder_old_name);
+    if (!old_settings.isEmpty()) {
+        if (!QDir().rename(QDir::cleanPath(old_settings), QDir::cleanPath(settings))) {
+            log_files("get_catalog_setting_folder", "error : cannot rename " + old_settings + " -> " + settings);
+            return QString();
+        }
+        return settings;
+    }
+
+    if (!make_folder(settings)) {
+        log_files("get_catalog_setting_folder", "error : cannot create " + settings);
+        return QString();
+    }
+    return settings;
+}
+
+QString get_catalog_setting_path_file(const QString& settings_folder, const QString& catalog_name)
+{
+    const QString folder = existing_folder(platform::with_trailing_slash(settings_folder));
+    if (!folder.isEmpty() && !catalog_name.isEmpty()) {
+        const QString found = existing_file(folder + catalog_name + QStringLiteral("_path.ini"));
+        if (!found.isEmpty())
+            return found;
+    }
+    const QString current = side_file(settings_folder, catalog_name, catalog_name + QStringLiteral("_path.ini"),
+                                      QStringLiteral("chemin_") + catalog_name + QStringLiteral(".ini"),
+                                      "get_catalog_setting_path_file");
+    if (current.isEmpty())
+        return current;
+    // The older backup follows its file; it matters to nobody if it cannot.
+    const QString old_backup = existing_file(folder + QStringLiteral("chemin_") + catalog_name + QStringLiteral(".bak"));
+    if (!old_backup.isEmpty()) {
+        const QString backup = folder + catalog_name + QStringLiteral("_path.bak");
+        if (existing_path(backup).isEmpty() && !QFile::rename(old_backup, backup))
+            log_files("get_catalog_setting_path_file", "error : cannot rename " + old_backup);
+    }
+    return current;
+}
+
+QString get_catalog_setting_display_file(const QString& settings_folder, const QString& catalog_name)
+{
+    return side_file(settings_folder, catalog_name, catalog_name + QStringLiteral("_display.xml"),
+                     QStringLiteral("affichage_") + catalog_name + QStringLiteral(".xml"),
+                     "get_catalog_setting_display_file");
+}
+
+QString get_catalog_setting_lock_file(const QString& settings_folder, const QString& catalog_name)
+{
+    if (settings_folder.isEmpty() || catalog_name.isEmpty())
+        return QString();
+    const QString path = platform::with_trailing_slash(settings_folder) + catalog_name + QStringLiteral(".lck");
+    const QString found = existing_file(path);
+    return found.isEmpty() ? path : found;
+}
+
+bool CatalogSidePaths::valid() const
+{
+    return !catalog_path.isEmpty() && !catalog_folder.isEmpty() && !catalog_name.isEmpty()
+           && !catalog_settings_folder.isEmpty() && !catalog_setting_path_file.isEmpty()
+           && !catalog_setting_display_file.isEmpty();
+}
+
+CatalogSidePaths catalog_side_paths(const QString& catalog_path)
+{
+    CatalogSidePaths paths;
+    const QString path = platform::to_internal(catalog_path);
+    paths.catalog_folder = find_folder_path(path);
+    paths.catalog_name = find_filename(path);
+    if (!paths.catalog_folder.isEmpty() && !paths.catalog_name.isEmpty()) {
+        paths.catalog_settings_folder = get_catalog_setting_folder(paths.catalog_folder);
+        paths.catalog_setting_path_file =
+            get_catalog_setting_path_file(paths.catalog_settings_folder, paths.catalog_name);
+        paths.catalog_setting_display_file =
+            get_catalog_setting_display_file(paths.catalog_settings_folder, paths.catalog_name);
+    }
+    paths.catalog_path = path;
+    if (!paths.valid()) {
+        log_files("catalog_side_paths", "error : no side files for " + catalog_path);
+        return CatalogSidePaths();
+    }
+    return paths;
+}
+
+// Path file
+
+json CatalogPathsDatas::to_json() const
+{
+    json datas = json::object();
+    datas["user_data_path"] = user_data_path;
+    datas["tectora_version"] = tectora_version;
+    datas["attribute_default"] = attribute_default;
+    return datas;
+}
+
+QString catalog_default_version(const QString& path_file, const QStringList& installed_versions)
+{
+    QStringList names = installed_versions;
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return b < a; });
+    if (names.isEmpty())
+        return QString();
+    for (int i = names.size() - 1; i >= 0; --i) {
+        if (!names.at(i).isEmpty() && path_file.contains(names.at(i)))
+            return names.at(i);
+    }
+    if (names.first() == QLatin1String("99") && names.size() > 1)
+        return names.at(1);
+    return names.first();
+}
+
+QString check_user_datas_path(const QString& stored_folder, const QString& std_folder, const QString& prj_folder)
+{
+    const QString std_path = platform::with_trailing_slash(std_folder);
+    const QString prj_path = platform::with_trailing_slash(prj_folder);
+    const QString stored = stored_folder.trimmed();
+
+    const QString existing = existing_stored_folder(stored);
+    if (!existing.isEmpty())
+        return existing;
+    if (stored.contains(QLatin1String("STD")))
+        return std_path;
+    const QString component = last_component(stored);
+    if (component.isEmpty())
+        return std_path;
+    if (!ends_with_prj(component))
+        return prj_path;
+    if (prj_path.isEmpty())
+        return std_path;
+    const QString project = existing_path(prj_path + component);
+    if (project.isEmpty())
+        return std_path;
+    if (QFileInfo(project).isDir())
+        return platform::with_trailing_slash(project);
+    // A link file of the host: its first line names the folder of the projects.
+    const QString link = prj_path + component.chopped(4) + QStringLiteral(".prj");
+    const QString target = get_real_path_of_tpx_file(link, prj_path, false, false);
+    return target.isEmpty() ? std_path : target;
+}
+
+CatalogPathsDatas read_catalog_paths_file(const QString& path_file, const QString& std_folder,
+                                          const QString& prj_folder, const QString& default_version,
+                                          const QStringList& installed_versions)
+{
+    CatalogPathsDatas defaults;
+    defaults.user_data_path = platform::with_trailing_slash(std_folder);
+    defaults.tectora_version = default_version;
+    if (path_file.isEmpty())
+        return defaults;
+
+    const QString file_path = existing_file(path_file);
+    if (file_path.isEmpty()) {
+        write_catalog_paths_file(path_file, defaults.to_json());
+        return defaults;
+    }
+
+    QFile file(file_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Nothing is known of what it holds: it stays for the user to mend.
+        log_files("read_catalog_paths_file", "error : " + file_path + " : " + file.errorString());
+        return defaults;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    const json datas = json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    if (datas.is_object()) {
+        CatalogPathsDatas result;
+        const QString where = "read_catalog_paths_file -- " + file_path;
+        result.user_data_path = check_user_datas_path(json_text(datas, "user_data_path", where), std_folder, prj_folder);
+        result.tectora_version =
+            version_or(json_text(datas, "tectora_version", where), default_version, installed_versions);
+        return result;
+    }
+
+    // The older form is two lines of text. A JSON value of another kind, or a
+    // damaged JSON text, is no such pair: its lines would give a folder "{".
+    const QString text = decode_text_bytes(bytes);
+    const QString start = text.trimmed();
+    const bool json_like = !datas.is_discarded() || start.startsWith(QLatin1Char('{')) || start.startsWith(QLatin1Char('['));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (json_like || lines.size() < 2) {
+        log_files("read_catalog_paths_file", "error : unreadable, defaults written : " + file_path);
+        write_catalog_paths_file(file_path, defaults.to_json());
+        return defaults;
+    }
+
+    CatalogPathsDatas result;
+    result.user_data_path = check_user_datas_path(lines.at(0).trimmed(), std_folder, prj_folder);
+    result.tectora_version = version_or(lines.at(1).trimmed(), default_version, installed_versions);
+    write_catalog_paths_file(file_path, result.to_json());
+    return result;
+}
+
+bool write_catalog_paths_file(const QString& path_file, const json& mapping)
+{
+    if (path_file.isEmpty()) {
+        log_files("write_catalog_paths_file", "error : no file name");
+        return false;
+    }
+    const QFileInfo info(platform::to_internal(path_file));
+    const QString folder = platform::with_trailing_slash(info.absolutePath());
+    const QString name = info.completeBaseName();
+    const QString suffix = info.suffix();
+    if (info.fileName().isEmpty() || name.isEmpty() || suffix.isEmpty()) {
+        log_files("write_catalog_paths_file", "error : no folder or name in " + path_file);
+        return false;
+    }
+    // A copy, not a move: when the write fails the previous file is still in place.
+    if (info.exists())
+        make_backup(folder, name, QLatin1Char('.') + suffix, folder + QStringLiteral("backup/"), false, 25);
+    return write_json_file(info.filePath(), mapping, "write_catalog_paths_file");
+}
+
+bool create_catalog_path_file(const QString& catalog_folder, const QString& catalog_name,
+                              const QString& user_data_folder, const QString& version_name)
+{
+    const QString settings = get_catalog_setting_folder(catalog_folder);
+    const QString path_file = get_catalog_setting_path_file(settings, catalog_name);
+    if (path_file.isEmpty()) {
+        log_files("create_catalog_path_file", "error : no path file for " + catalog_folder + catalog_name);
+        return false;
+    }
+    json datas = json::object();
+    datas["user_data_path"] = user_data_folder;
+    datas["tectora_version"] = version_name;
+    if (!write_catalog_paths_file(path_file, datas)) {
+        log_files("create_catalog_path_file", "error : not written " + path_file);
+        return false;
+    }
+    return true;
+}
+
+bool resolve_catalog_paths(const QString& path_file, const QStringList& versions_list,
+                           const VersionDatas& installations, CatalogPathsDatas& result)
+{
+    const QString default_version = catalog_default_version(path_file, versions_list);
+    // The fallback folders come from the installation the catalog will be
+    // edited with: the stored one when it is installed, else the default.
+    const QString stored = stored_version(path_file);
+    const QString folders_version =
+        !stored.isEmpty() && versions_list.contains(stored) && installations.contains(stored) ? stored : default_version;
+    const auto installation = installations.value(folders_version);
+    if (!installation) {
+        log_files("resolve_catalog_paths", "error : no installation for version " + folders_version);
+        return false;
+    }
+    if (installation->std_path.isEmpty() || installation->prj_path.isEmpty()) {
+        log_files("resolve_catalog_paths", "error : Std or Prj folder unknown for version " + folders_version);
+        return false;
+    }
+    result = read_catalog_paths_file(path_file, installation->std_path, installation->prj_path, default_version,
+                                     versions_list);
+    return true;
+}
+
+QString catalog_user_path_checked(const QString& folder, const QString& std_folder, const QString& prj_folder)
+{
+    const QString std_path = platform::with_trailing_slash(std_folder);
+    const QString stored = folder.trimmed();
+    if (stored.isEmpty())
+        return std_path;
+    const QString existing = existing_stored_folder(stored);
+    if (!existing.isEmpty())
+        return existing;
+    const QString component = last_component(stored);
+    if (!prj_folder.isEmpty() && !component.isEmpty() && ends_with_prj(component)) {
+        const QString project = existing_folder(platform::with_trailing_slash(prj_folder) + component);
+        if (!project.isEmpty())
+            return project;
+    }
+    return std_path;
+}
+
+// Lock file
+
+QString catalog_lock_entry()
+{
+    QString user = platform::user_name();
+    // Never " -- " alone, which every account without a name would share.
+    if (user.isEmpty())
+        user = QDir::home().dirName();
+    return platform::computer_name() + QStringLiteral(" -- ") + user;
+}
+
+CatalogLockList read_catalog_lock_file(const QString& lock_file)
+{
+    CatalogLockList list;
+    const QString file_path = existing_file(lock_file);
+    if (file_path.isEmpty())
+        return list;
+    list.exists = true;
+    QFile file(file_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        log_files("read_catalog_lock_file", "error : " + file_path + " : " + file.errorString());
+        list.valid = false;
+        return list;
+    }
+    const QByteArray bytes = file.readAll();
+    const json datas = json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    if (!datas.is_array()) {
+        log_files("read_catalog_lock_file", "error : not a list : " + file_path);
+        list.valid = false;
+        return list;
+    }
+    for (const json& entry : datas)
+        list.entries.append(entry.is_string() ? entry.get<QString>() : QString::fromStdString(entry.dump()));
+    return list;
+}
+
+bool write_catalog_lock_file(const QString& lock_file, const QStringList& entries)
+{
+    if (lock_file.isEmpty()) {
+        log_files("write_catalog_lock_file", "error : no file name");
+        return false;
+    }
+    json datas = json::array();
+    for (const QString& entry : entries)
+        datas.push_back(entry);
+    return write_json_file(lock_file, datas, "write_catalog_lock_file");
+}
+
+bool catalog_lock_used_by_other(const QStringList& entries, const QString& current_entry)
+{
+    return entries.size() > 1 || (entries.size() == 1 && entries.first() != current_entry);
+}
+
+QString catalog_lock_file_path(const QString& catalog_path)
+{
+    const QString folder = find_folder_path(catalog_path);
+    const QString name = find_filename(catalog_path);
+    if (folder.isEmpty() || name.isEmpty())
+        return QString();
+    const QString settings = existing_folder(folder + catalog_settings_folder_name);
+    return get_catalog_setting_lock_file(settings.isEmpty() ? folder + catalog_settings_folder_name + QLatin1Char('/')
+                                                            : settings,
+                                         name);
+}
+
+bool catalog_lock_is_used(const QString& catalog_path)
+{
+    if (existing_file(catalog_path).isEmpty())
+        return false;
+    const QString lock_file = catalog_lock_file_path(catalog_path);
+    const CatalogLockList list = read_catalog_lock_file(lock_file);
+    if (!list.exists || !list.valid)
+        return false;
+    return catalog_lock_used_by_other(list.entries);
+}
+
+bool catalog_lock_update(const QString& catalog_path, bool lock, bool* used_by_other)
+{
+    if (used_by_other)
+        *used_by_other = false;
+    if (existing_file(catalog_path).isEmpty()) {
+        log_files("catalog_lock_update", "error : no catalog file " + catalog_path);
+        return false;
+    }
+    if (used_by_other)
+        *used_by_other = catalog_lock_is_used(catalog_path);
+    const QString entry = catalog_lock_entry();
+
+    if (lock) {
+        const QString settings = get_catalog_setting_folder(find_folder_path(catalog_path));
+        const QString lock_file = get_catalog_setting_lock_file(settings, find_filename(catalog_path));
+        if (lock_file.isEmpty()) {
+            log_files("catalog_lock_update", "error : no lock file for " + catalog_path);
+            return false;
+        }
+        CatalogLockList list = read_catalog_lock_file(lock_file);
+        if (list.valid && list.entries.contains(entry))
+            return true;
+        list.entries.append(entry);
+        return write_catalog_lock_file(lock_file, list.entries);
+    }
+
+    const QString lock_file = catalog_lock_file_path(catalog_path);
+    CatalogLockList list = read_catalog_lock_file(lock_file);
+    if (!list.exists)
+        return true;
+    if (!list.valid) {
+        // Nothing of ours can be told apart in it.
+        log_files("catalog_lock_update", "unreadable lock file left as it is : " + lock_file);
+        return true;
+    }
+    const bool removed = list.entries.removeAll(entry) > 0;
+    if (list.entries.isEmpty()) {
+        QFile file(lock_file);
+        if (!file.remove()) {
+            log_files("catalog_lock_update", "error : " + lock_file + " : " + file.errorString());
+            return false;
+        }
+        return true;
+    }
+    return removed ? write_catalog_lock_file(lock_file, list.entries) : true;
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The side files of a catalog "<folder><name>.xml": its settings folder
+// "<folder>TQE_settings/" with the display file, the path file (which host
+// version and user data folder the catalog is edited with) and the lock file
+// (who has the catalog open). Older names get the current ones on first
+// access. Paths are internal ("/"), folders end with "/"; host names match
+// without regard to case. The catalog controller calls these for its paths,
+// its path file and its lock entry.
+#include <QString>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+class VersionDatas;
+
+// Names of the side files.
+inline const QString catalog_settings_folder_name = QStringLiteral("TQE_settings");
+inline const QString catalog_settings_folder_old_name = QStringLiteral("Sauvegarde_affichage");
+inline const QString catalog_attribute_default = QStringLiteral("83");
+
+// The settings folder of a catalog folder: "<folder>TQE_settings/" when it
+// exists; else, creating the catalog folder first when it is missing (one
+// level), the older "<folder>Sauvegarde_affichage/" renamed, or a new folder.
+// Empty when the folder is empty or a creation or the renaming fails.
+QString get_catalog_setting_folder(const QString& catalog_folder);
+// "<settings folder><name>_path.ini", after giving an older "chemin_<name>.ini"
+// (and its backup "chemin_<name>.bak") the current name. The name is given
+// whether or not the file exists; empty when the settings folder is missing,
+// the name is empty or the older file could not be renamed.
+QString get_catalog_setting_path_file(const QString& settings_folder, const QString& catalog_name);
+// "<settings folder><name>_display.xml", after renaming an older
+// "affichage_<name>.xml" (an older "affichage_<name>.bak" keeps its name).
+// Empty as for the path file.
+QString get_catalog_setting_display_file(const QString& settings_folder, const QString& catalog_name);
+// "<settings folder><name>.lck"; empty when either part is empty. Nothing is created.
+QString get_catalog_setting_lock_file(const QString& settings_folder, const QString& catalog_name);
+
+// Where a catalog's side files are, resolved from the catalog path.
+struct CatalogSidePaths {
+    QString catalog_path;
+    QString catalog_folder;
+    QString catalog_name;  // without ".xml"
+    QString catalog_settings_folder;
+    QString catalog_setting_path_file;
+    QString catalog_setting_display_file;
+    bool valid() const;
+};
+// Folder and name of the catalog, then its settings folder (created or
+// renamed when needed) and the path and display file names. Every field is
+// empty, after a log line, when one of them cannot be had.
+CatalogSidePaths catalog_side_paths(const QString& catalog_path);
+
+// The content of a path file.
+struct CatalogPathsDatas {
+    QString user_data_path;
+    QString tectora_version;
+    QString attribute_default = catalog_attribute_default;
+    // {"user_data_path", "tectora_version", "attribute_default"} in that order.
+    nlohmann::ordered_json to_json() const;
+};
+
+// The version a catalog is opened with when its path file names none that is
+// installed: the oldest installed name that occurs in the path file's full
+// name; else the newest, or the second newest when the newest is "99". The
+// names are sorted as texts, newest first, before the choice. Empty without names.
+QString catalog_default_version(const QString& path_file, const QStringList& installed_versions);
+
+// A user data folder that can be used, from a stored one (a Windows or an
+// internal path), first rule that fits: the stored folder when it exists;
+// the Std folder when it contains "STD"; the Prj folder when its last
+// component does not end with ".prj"; the Std folder when no such project
+// exists in the Prj folder (names compared without regard to case); that
+// project folder; for a project link file, the folder it names, else the Std
+// folder. Folders are given with a trailing "/".
+QString check_user_datas_path(const QString& stored_folder, const QString& std_folder, const QString& prj_folder);
+
+// Reads a path file. Starts from {Std folder, default version, "83"}; an
+// empty name gives that. A JSON object gives its folder through
+// check_user_datas_path and its version when that is installed (the file is
+// left as it is). A missing file, a file that cannot be read as JSON nor as
+// the older two lines (folder, version) and a JSON value that is not an
+// object give the defaults; those cases and the older form (converted) are
+// written back with write_catalog_paths_file. A failed rewrite is logged;
+// the result stands.
+CatalogPathsDatas read_catalog_paths_file(const QString& path_file, const QString& std_folder,
+                                          const QString& prj_folder, const QString& default_version,
+                                          const QStringList& installed_versions);
+
+// Writes the mapping as the path file (JSON, UTF-8, 2-space indent, key order
+// kept), replacing the previous file atomically after copying it into the
+// rotating backups of "<its folder>backup/" (25 copies; a failed backup does
+// not stop the write). False, with a log line, when the folder or name
+// cannot be taken or the write fails; the previous file then stays as it was.
+bool write_catalog_paths_file(const QString& path_file, const nlohmann::ordered_json& mapping);
+
+// The path file of a catalog written for a host version and user data folder
+// (only "user_data_path" and "tectora_version"). False with a log line when
+// the settings folder or the file name cannot be had, or the write fails.
+bool create_catalog_path_file(const QString& catalog_folder, const QString& catalog_name,
+                              const QString& user_data_folder, const QString& version_name);
+
+// The host version and user data folder a catalog is opened with: the
+// default version (catalog_default_version) must be installed with its Std
+// and Prj folders, then the path file is read with them. False, leaving
+// result as it was, when no installation fits.
+bool resolve_catalog_paths(const QString& path_file, const QStringList& versions_list,
+                           const VersionDatas& installations, CatalogPathsDatas& result);
+
+// A user data folder set by the user: the Std folder for an empty one; an
+// existing folder as it is; a ".prj" folder found in the Prj folder; else
+// the Std folder. Folders are given with a trailing "/".
+QString catalog_user_path_checked(const QString& folder, const QString& std_folder, const QString& prj_folder);
+
+// Lock file: a JSON list of entries "{computer_name} -- {username}".
+
+// This process's entry.
+QString catalog_lock_entry();
+
+// What a lock file holds.
+struct CatalogLockList {
+    QStringList entries;  // in file order; empty when absent or unreadable
+    bool exists = false;  // the file is there
+    bool valid = true;    // absent, or a JSON list (non-text entries read as their JSON text)
+};
+// Reads a lock file; an unreadable file or one that is not a JSON list gives
+// no entries, valid false and a log line. The file is never changed.
+CatalogLockList read_catalog_lock_file(const QString& lock_file);
+// Writes the entries (JSON list, 2-space indent) atomically, creating or
+// replacing the file. False with a log line on failure; the previous file
+// then stays as it was.
+bool write_catalog_lock_file(const QString& lock_file, const QStringList& entries);
+// True when the entries name somebody else: more than one entry, or one that
+// differs from current_entry.
+bool catalog_lock_used_by_other(const QStringList& entries, const QString& current_entry = catalog_lock_entry());
+
+// "<catalog folder>TQE_settings/<name>.lck" of a catalog path, as it exists on
+// disk when it does (nothing is created); empty when the path gives no name.
+QString catalog_lock_file_path(const QString& catalog_path);
+// Whether somebody else has the catalog open: false when the catalog or its
+// lock file is missing or the lock file cannot be read as a list.
+bool catalog_lock_is_used(const QString& catalog_path);
+// Adds (lock) or removes this process's entry in the catalog's lock file.
+// Nothing is written for a catalog file that does not exist (false). Locking
+// replaces an unreadable lock file; an entry already listed writes nothing.
+// Unlocking deletes the file when no entry is left, and leaves a file that
+// cannot be read as a list as it was. used_by_other tells whether somebody
+// else held the catalog before the call. False with a log line on failure.
+bool catalog_lock_update(const QString& catalog_path, bool lock, bool* used_by_other = nullptr);
