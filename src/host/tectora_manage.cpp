@@ -40,6 +40,7 @@ TectoraDatas::TectoraDatas(const QString& langue_code, QObject* parent) : QObjec
                                        &model_haching, &model_pattern, &model_style, &model_style_view, &model_none})
         *model = new QStandardItemModel(this);
     model_none->appendRow({new QStandardItem(QStringLiteral("-1")), new QStandardItem()});
+    attribute_model = new QStandardItemModel(0, 4, this);
 
     // companion attribute manager's titles
 

@@ -3,10 +3,13 @@
 // installations found at start and the lists of the installation of the
 // open catalog, reloaded for each catalog opened.
 #include "foundation/main_datas.h"
+#include "host/attribute_datas.h"
 #include "host/tectora_paths.h"
 
 #include <QHash>
 #include <QObject>
+#include <QPair>
+#include <QVector>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +17,7 @@
 #include <utility>
 
 class QStandardItemModel;
+struct _xmlNode;
 
 // What the host-data object needs of the row factory, which lives in the
 // catalog layer: emptying its two caches when the host data are reloaded.
@@ -134,6 +138,64 @@ public:
 
     // The row factory's caches, installed by whoever makes the factory; null: nothing to clear.
     std::unique_ptr<CreationCaches> creation;
+
+    // ---- Attribute definitions ----
+    // Definition files found for one load: file key -> path, in reading order.
+    using FilePathTable = QVector<QPair<QString, QString>>;
+
+    // Reloads every definition of the current installation and user data
+    // folder; without a current installation nothing changes.
+    void tectora_attributes_loading();
+    // Adds the definition files of one folder to files_path_dict; a key
+    // already there is kept. A missing folder adds nothing.
+    void tectora_user_attributes_search(const QString& folder_path, FilePathTable& files_path_dict);
+    // Reads one definition file; false when it could not be read or parsed
+    // (the user is told), nothing registered then.
+    bool tectora_attribute_xml_to_model(const QString& attribute_file_path);
+    // Builds the option list of one list definition and registers it.
+    void tectora_attribute_combo_add(const _xmlNode* xml_attribut, const QString& number_str, const QString& name,
+                                     const QString& group, const QString& datatype, const QString& option,
+                                     const QString& unit, const QString& uid, bool user, bool import_number,
+                                     const QString& modify, const QString& visible, const QString& min_val,
+                                     const QString& max_val);
+    // Registers one definition; nothing happens when number_str is not a
+    // whole number. A null enumeration becomes a new empty list.
+    void tectora_attribute_add(const QString& number_str, const QString& name, const QString& group,
+                               const QString& value, const QString& datatype, const QString& option,
+                               const QString& unit, const QString& uid, bool user, bool import_number,
+                               const QString& modify, const QString& visible, const QString& min_val,
+                               const QString& max_val, std::shared_ptr<QStandardItemModel> enumeration = {},
+                               bool unkown = false);
+    // Registers a number met in a catalog without definition as
+    // "Attribut inconnu (k)", k counting the unknown numbers since the last
+    // reload; returns the name given, empty when number_str is not a whole number.
+    QString tectora_attribute_add_unknown(const QString& number_str);
+    // Row of attribute_model holding exactly this number, or -1.
+    int recherche_ligne_attribut(const QString& numero) const;
+    // Number of the first attribute named exactly so, else ignoring case; empty when none.
+    QString find_number_by_name(const QString& name) const;
+    // Number of the first attribute named so ignoring case; empty when none.
+    QString formula_match_name(const QString& name) const;
+    // Coded room values in the current language (see tools of the room tables);
+    // with defaut, the first code of the current language.
+    QString traduire_valeur_232(const QString& value_current = QString(), const QString& region = QString(),
+                                bool defaut = false) const;
+    QString traduire_valeur_233(const QString& value_current = QString(), const QString& region = QString(),
+                                bool defaut = false) const;
+    QString traduire_valeur_235(const QString& value_current = QString(), const QString& region = QString(),
+                                bool defaut = false) const;
+
+    // Attribute number -> definition, one entry per number.
+    QHash<QString, AttributeDatas> attributes_dict;
+    // Number, name, datatype, group; one row per definition in registration order.
+    QStandardItemModel* attribute_model = nullptr;
+    // Attribute names escaped for a regular expression, in registration order.
+    QStringList attribute_name_list;
+    // Attribute name -> "@number@"; the last registration of a name wins.
+    QHash<QString, QString> conversions_dict;
+    // Unknown numbers registered since the last reload.
+    int unknown_attributes_count = 0;
+    // ---- end of attribute definitions ----
 
 Q_SIGNALS:
     void autocompletion_refresh_signal();
