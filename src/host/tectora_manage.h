@@ -4,6 +4,7 @@
 // open catalog, reloaded for each catalog opened.
 #include "foundation/main_datas.h"
 #include "host/attribute_datas.h"
+#include "host/tectora_lists.h"
 #include "host/tectora_paths.h"
 
 #include <QHash>
@@ -125,6 +126,70 @@ public:
     // Attribute number (or "OBJ", "GW") to option index to shown text.
     QHash<QString, QHash<QString, QString>> enumeration_translations;
 
+    // ---- Host lists ----
+    // The group table in the current translation.
+    void tectora_group_loading();
+    // "Tous les attributs Tectora", the favourite groups of the number and the
+    // keys of the mask's groups, joined by ", "; only the first when the mask
+    // is not a whole number. An imported attribute shows the import group in
+    // place of the user group.
+    QString get_group_by_number(const QString& group_mask, const QString& number, bool import_number = false);
+    void tectora_ifc_loading();
+    // The five standard units, then the user's units after them.
+    void tectora_unit_loading();
+    // Object types of the office standard's objekt.000; kept when there is no file.
+    void tectora_obj_names_loading();
+    // Room codes of the interface language; a list is kept when the language has none.
+    void tectora_231_loading();
+    void tectora_232_loading();
+    void tectora_233_loading();
+    void tectora_235_loading();
+    void tectora_339_loading();
+    // The attribute sets offered for 18358: true when a list or a choice of
+    // models was prepared, false when 18358 stays plain text.
+    bool tectora_18358_loading();
+    // The attribute-set names of the "AttributeSetCollection_" files of one folder.
+    static QStringList tectora_18358_get_xml_list(const QString& folder);
+    // Adds the names to model_18358 as [position + 1, name]; false for an empty list.
+    bool tectora_18358_add_items(const QStringList& names);
+    // The three favourite lists of attribute_config.
+    void favorite_loading();
+    // Fills asw_dict from the catalog's user data folder; false without
+    // installation or extension folder.
+    bool read_all_asw();
+    // The entries of one extension file; none for a missing file.
+    static AswEntries tectora_asw_loading(const QString& path);
+
+    // Group key -> translated name, in bit order.
+    TextTable group_list;
+    // Group mask text -> the keys it holds; kept for the whole run.
+    QHash<QString, QStringList> group_save_dict;
+    QStringList material_favorite_list;
+    QStringList component_favorite_list;
+    QStringList formula_favorite_list;
+    QStandardItemModel* model_ifc = nullptr;
+    QStandardItemModel* model_units_default = nullptr;
+    QStandardItemModel* model_units = nullptr;
+    QStandardItemModel* model_231 = nullptr;
+    QStandardItemModel* model_232 = nullptr;
+    QStandardItemModel* model_233 = nullptr;
+    QStandardItemModel* model_235 = nullptr;
+    QStandardItemModel* model_339 = nullptr;
+    QStandardItemModel* model_18358 = nullptr;
+    // Model name -> its attribute-set names, while the user has to choose one.
+    OrderedTable<QStringList> tectora_18358_dict;
+    // Attribute number -> its extension entries.
+    QHash<QString, AswEntries> asw_dict;
+
+public Q_SLOTS:
+    // The attribute-set chooser's answer (model name, its names; empty when
+    // closed without choice). False when the names could not be added or 18358
+    // has no definition; the chooser is not offered again until the next reload.
+    bool tectora_18358_choise_end(const QString& model_name, const QStringList& names);
+
+public:
+    // ---- end of host lists ----
+
     // Display tables of formula rendering, in table order.
     TextTable piece_remplace;     // room functions
     TextTable tooltips_remplace;  // operators
@@ -195,6 +260,12 @@ public:
     QHash<QString, QString> conversions_dict;
     // Unknown numbers registered since the last reload.
     int unknown_attributes_count = 0;
+
+private:
+    // Empties the names, conversions, model (headers set again) and definitions.
+    void attribute_definitions_clear();
+
+public:
     // ---- end of attribute definitions ----
 
 Q_SIGNALS:
