@@ -40,6 +40,11 @@ TectoraDatas::TectoraDatas(const QString& langue_code, QObject* parent) : QObjec
                                        &model_haching, &model_pattern, &model_style, &model_style_view, &model_none})
         *model = new QStandardItemModel(this);
     model_none->appendRow({new QStandardItem(QStringLiteral("-1")), new QStandardItem()});
+    for (QStandardItemModel** model : {&model_ifc, &model_units_default, &model_units, &model_231, &model_232,
+                                       &model_233, &model_235, &model_339, &model_18358})
+        *model = new QStandardItemModel(0, 2, this);
+    attribute_model = new QStandardItemModel(this);
+    attribute_definitions_clear();
 
     // companion attribute manager's titles
 
@@ -119,7 +124,7 @@ bool TectoraDatas::load_all_paths()
 
 void TectoraDatas::chargements_attributs_fixes()
 {
-    // favourites
+    favorite_loading();
     tectora_color_loading();
 }
 
@@ -132,7 +137,7 @@ void TectoraDatas::tectora_loading()
     if (creation)
         creation->clear_caches();
 
-    // option-list extensions of the user data folder
+    read_all_asw();
 
     tectora_layer_loading();
     tectora_pen_loading();
@@ -141,14 +146,18 @@ void TectoraDatas::tectora_loading()
     tectora_haching_loading();
     tectora_style_loading();
 
-    // IFC types
-    // attribute groups
-    // units
-    // lists of 231, 232, 233, 235 and 339
-    // attribute sets of 18358
-    // attribute definitions
+    tectora_ifc_loading();
+    tectora_group_loading();
+    tectora_unit_loading();
+    tectora_231_loading();
+    tectora_232_loading();
+    tectora_233_loading();
+    tectora_235_loading();
+    tectora_339_loading();
+    tectora_18358_loading();
+    tectora_attributes_loading();
     // formula functions: spreadsheet, script and VBS functions
-    // object names
+    tectora_obj_names_loading();
     // completion pattern and completion model
 
     log_manage("tectora_loading", QStringLiteral("Tectora %1 loaded in %2 ms")
@@ -179,8 +188,9 @@ QString TectoraDatas::choisir_version_defaut(bool choisir)
 
 void TectoraDatas::tectora_data_clear()
 {
-    // attribute names, name conversions, attribute model, attribute definitions,
-    // option-list extensions and completion pattern
+    attribute_definitions_clear();
+    asw_dict.clear();
+    // completion pattern
 }
 
 QStandardItemModel* TectoraDatas::model_filling(const QString& type_118) const

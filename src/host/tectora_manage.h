@@ -3,10 +3,14 @@
 // installations found at start and the lists of the installation of the
 // open catalog, reloaded for each catalog opened.
 #include "foundation/main_datas.h"
+#include "host/attribute_datas.h"
+#include "host/tectora_lists.h"
 #include "host/tectora_paths.h"
 
 #include <QHash>
 #include <QObject>
+#include <QPair>
+#include <QVector>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +18,7 @@
 #include <utility>
 
 class QStandardItemModel;
+struct _xmlNode;
 
 // What the host-data object needs of the row factory, which lives in the
 // catalog layer: emptying its two caches when the host data are reloaded.
@@ -121,6 +126,70 @@ public:
     // Attribute number (or "OBJ", "GW") to option index to shown text.
     QHash<QString, QHash<QString, QString>> enumeration_translations;
 
+    // ---- Host lists ----
+    // The group table in the current translation.
+    void tectora_group_loading();
+    // "Tous les attributs Tectora", the favourite groups of the number and the
+    // keys of the mask's groups, joined by ", "; only the first when the mask
+    // is not a whole number. An imported attribute shows the import group in
+    // place of the user group.
+    QString get_group_by_number(const QString& group_mask, const QString& number, bool import_number = false);
+    void tectora_ifc_loading();
+    // The five standard units, then the user's units after them.
+    void tectora_unit_loading();
+    // Object types of the office standard's objekt.000; kept when there is no file.
+    void tectora_obj_names_loading();
+    // Room codes of the interface language; a list is kept when the language has none.
+    void tectora_231_loading();
+    void tectora_232_loading();
+    void tectora_233_loading();
+    void tectora_235_loading();
+    void tectora_339_loading();
+    // The attribute sets offered for 18358: true when a list or a choice of
+    // models was prepared, false when 18358 stays plain text.
+    bool tectora_18358_loading();
+    // The attribute-set names of the "AttributeSetCollection_" files of one folder.
+    static QStringList tectora_18358_get_xml_list(const QString& folder);
+    // Adds the names to model_18358 as [position + 1, name]; false for an empty list.
+    bool tectora_18358_add_items(const QStringList& names);
+    // The three favourite lists of attribute_config.
+    void favorite_loading();
+    // Fills asw_dict from the catalog's user data folder; false without
+    // installation or extension folder.
+    bool read_all_asw();
+    // The entries of one extension file; none for a missing file.
+    static AswEntries tectora_asw_loading(const QString& path);
+
+    // Group key -> translated name, in bit order.
+    TextTable group_list;
+    // Group mask text -> the keys it holds; kept for the whole run.
+    QHash<QString, QStringList> group_save_dict;
+    QStringList material_favorite_list;
+    QStringList component_favorite_list;
+    QStringList formula_favorite_list;
+    QStandardItemModel* model_ifc = nullptr;
+    QStandardItemModel* model_units_default = nullptr;
+    QStandardItemModel* model_units = nullptr;
+    QStandardItemModel* model_231 = nullptr;
+    QStandardItemModel* model_232 = nullptr;
+    QStandardItemModel* model_233 = nullptr;
+    QStandardItemModel* model_235 = nullptr;
+    QStandardItemModel* model_339 = nullptr;
+    QStandardItemModel* model_18358 = nullptr;
+    // Model name -> its attribute-set names, while the user has to choose one.
+    OrderedTable<QStringList> tectora_18358_dict;
+    // Attribute number -> its extension entries.
+    QHash<QString, AswEntries> asw_dict;
+
+public Q_SLOTS:
+    // The attribute-set chooser's answer (model name, its names; empty when
+    // closed without choice). False when the names could not be added or 18358
+    // has no definition; the chooser is not offered again until the next reload.
+    bool tectora_18358_choise_end(const QString& model_name, const QStringList& names);
+
+public:
+    // ---- end of host lists ----
+
     // Display tables of formula rendering, in table order.
     TextTable piece_remplace;     // room functions
     TextTable tooltips_remplace;  // operators
@@ -134,6 +203,70 @@ public:
 
     // The row factory's caches, installed by whoever makes the factory; null: nothing to clear.
     std::unique_ptr<CreationCaches> creation;
+
+    // ---- Attribute definitions ----
+    // Definition files found for one load: file key -> path, in reading order.
+    using FilePathTable = QVector<QPair<QString, QString>>;
+
+    // Reloads every definition of the current installation and user data
+    // folder; without a current installation nothing changes.
+    void tectora_attributes_loading();
+    // Adds the definition files of one folder to files_path_dict; a key
+    // already there is kept. A missing folder adds nothing.
+    void tectora_user_attributes_search(const QString& folder_path, FilePathTable& files_path_dict);
+    // Reads one definition file; false when it could not be read or parsed
+    // (the user is told), nothing registered then.
+    bool tectora_attribute_xml_to_model(const QString& attribute_file_path);
+    // Builds the option list of one list definition and registers it.
+    void tectora_attribute_combo_add(const _xmlNode* xml_attribut, const QString& number_str, const QString& name,
+                                     const QString& group, const QString& datatype, const QString& option,
+                                     const QString& unit, const QString& uid, bool user, bool import_number,
+                                     const QString& modify, const QString& visible, const QString& min_val,
+                                     const QString& max_val);
+    // Registers one definition; nothing happens when number_str is not a
+    // whole number. A null enumeration becomes a new empty list.
+    void tectora_attribute_add(const QString& number_str, const QString& name, const QString& group,
+                               const QString& value, const QString& datatype, const QString& option,
+                               const QString& unit, const QString& uid, bool user, bool import_number,
+                               const QString& modify, const QString& visible, const QString& min_val,
+                               const QString& max_val, std::shared_ptr<QStandardItemModel> enumeration = {},
+                               bool unkown = false);
+    // Registers a number met in a catalog without definition as
+    // "Attribut inconnu (k)", k counting the unknown numbers since the last
+    // reload; returns the name given, empty when number_str is not a whole number.
+    QString tectora_attribute_add_unknown(const QString& number_str);
+    // Row of attribute_model holding exactly this number, or -1.
+    int recherche_ligne_attribut(const QString& numero) const;
+    // Number of the first attribute named exactly so, else ignoring case; empty when none.
+    QString find_number_by_name(const QString& name) const;
+    // Number of the first attribute named so ignoring case; empty when none.
+    QString formula_match_name(const QString& name) const;
+    // Coded room values in the current language (see tools of the room tables);
+    // with defaut, the first code of the current language.
+    QString traduire_valeur_232(const QString& value_current = QString(), const QString& region = QString(),
+                                bool defaut = false) const;
+    QString traduire_valeur_233(const QString& value_current = QString(), const QString& region = QString(),
+                                bool defaut = false) const;
+    QString traduire_valeur_235(const QString& value_current = QString(), const QString& region = QString(),
+                                bool defaut = false) const;
+
+    // Attribute number -> definition, one entry per number.
+    QHash<QString, AttributeDatas> attributes_dict;
+    // Number, name, datatype, group; one row per definition in registration order.
+    QStandardItemModel* attribute_model = nullptr;
+    // Attribute names escaped for a regular expression, in registration order.
+    QStringList attribute_name_list;
+    // Attribute name -> "@number@"; the last registration of a name wins.
+    QHash<QString, QString> conversions_dict;
+    // Unknown numbers registered since the last reload.
+    int unknown_attributes_count = 0;
+
+private:
+    // Empties the names, conversions, model (headers set again) and definitions.
+    void attribute_definitions_clear();
+
+public:
+    // ---- end of attribute definitions ----
 
 Q_SIGNALS:
     void autocompletion_refresh_signal();
