@@ -41,8 +41,9 @@ TectoraDatas::TectoraDatas(const QString& langue_code, QObject* parent) : QObjec
         *model = new QStandardItemModel(this);
     model_none->appendRow({new QStandardItem(QStringLiteral("-1")), new QStandardItem()});
     attribute_model = new QStandardItemModel(0, 4, this);
+    model_autocompletion = new QStandardItemModel(0, 2, this);
 
-    // companion attribute manager's titles
+    orv_get_attributes();
 
     if (!chargement_versions())
         return;
@@ -58,6 +59,9 @@ QString TectoraDatas::no_version_message()
 
 void TectoraDatas::tectora_retranslate()
 {
+    // Converted formulas depend on the names of the current language.
+    formula_dict.clear();
+
     const QString floor = tr_tectora("Fonction_Surface_sol");
     const QString ceiling = tr_tectora("Fonction_Surface_Plafond");
     const QString wall = tr_tectora("Fonction_Surface_mur");
@@ -148,9 +152,14 @@ void TectoraDatas::tectora_loading()
     // lists of 231, 232, 233, 235 and 339
     // attribute sets of 18358
     // attribute definitions
-    // formula functions: spreadsheet, script and VBS functions
+    // Conversions of the previous version or language would carry its names into this catalog.
+    formula_dict.clear();
+    get_excel_functions();
+    get_python_functions();
+    get_vbs_functions();
     // object names
-    // completion pattern and completion model
+    autocompletion_pattern_creation();
+    autocompletion_loading();
 
     log_manage("tectora_loading", QStringLiteral("Tectora %1 loaded in %2 ms")
                                       .arg(version_tectora_current)
