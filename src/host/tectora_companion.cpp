@@ -276,7 +276,8 @@ std::optional<QString> TectoraDatas::tooltip_formule(const QString& text, const 
 
     if (selection.isEmpty())
         return rendering(text);
-    if (selection.size() < 3)
+    // Digits alone name an attribute however short they are ("12" of "@12@+1").
+    if (selection.size() < 3 && !formula_all_digits(selection))
         return hint;
     if (selection == text) {
         static const QRegularExpression any_reference(QStringLiteral("@.*?@"));
