@@ -152,14 +152,16 @@ void TectoraDatas::tectora_loading()
     // lists of 231, 232, 233, 235 and 339
     // attribute sets of 18358
     // attribute definitions
-    // Conversions of the previous version or language would carry its names into this catalog.
-    formula_dict.clear();
+    // formula functions: spreadsheet, script and VBS functions
     get_excel_functions();
     get_python_functions();
     get_vbs_functions();
     // object names
+    // completion pattern and completion model
     autocompletion_pattern_creation();
     autocompletion_loading();
+    // Conversions made with the previous version's names must not reach this catalog.
+    formula_dict.clear();
 
     log_manage("tectora_loading", QStringLiteral("Tectora %1 loaded in %2 ms")
                                       .arg(version_tectora_current)
