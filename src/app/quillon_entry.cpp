@@ -6,6 +6,7 @@
 #include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
 #include "foundation/tools_settings.h"
+#include "catalog/creation.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 
@@ -40,6 +41,7 @@ int quillon_main(int argc, char* argv[])
     const QString langue = convertir_langue(stored_language.is_string() ? stored_language.get<QString>() : QString());
 
     TectoraDatas tectora(langue);
+    install_creation(tectora);
     if (!tectora.installations_found()) {
         MessageOptions options;
         options.icone_critique = true;

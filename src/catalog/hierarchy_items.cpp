@@ -74,14 +74,6 @@ bool is_element_type(int type)
            type == MyQstandardItem::ComponentType || type == MyQstandardItem::LinkType;
 }
 
-QString blank_line_breaks(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
-}
-
 // The kind of sub-elements a folder holds: folder_code, material_code or empty.
 QString folder_content(const MyQstandardItem* folder)
 {
@@ -94,6 +86,14 @@ QString folder_content(const MyQstandardItem* folder)
 }
 
 }  // namespace
+
+QString blank_line_breaks(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
 
 QString new_guid()
 {

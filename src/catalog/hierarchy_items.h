@@ -21,6 +21,9 @@ class Link;
 class Attribute;
 class Info;
 
+// The text with every line break (CR LF, CR or LF) turned into one blank.
+QString blank_line_breaks(QString text);
+
 // A new guid: a random UUID in its canonical 36-character lower-case form.
 QString new_guid();
 

@@ -567,6 +567,8 @@ void TectoraDatas::tectora_attribute_add(const QString& number_str, const QStrin
     datas.modify = modify;
     datas.visible = visible;
     datas.unknown = unkown;
+    datas.tooltips = tectora_attribut_get_tooltips(key, name, value, option, unit, user, import_number, modify, visible,
+                                                   min_val, max_val, datas.enumeration.get());
     attributes_dict.insert(key, datas);
 
     auto* number_item = new QStandardItem(key);

@@ -45,8 +45,9 @@ TectoraDatas::TectoraDatas(const QString& langue_code, QObject* parent) : QObjec
         *model = new QStandardItemModel(0, 2, this);
     attribute_model = new QStandardItemModel(this);
     attribute_definitions_clear();
+    model_autocompletion = new QStandardItemModel(0, 2, this);
 
-    // companion attribute manager's titles
+    orv_get_attributes();
 
     if (!chargement_versions())
         return;
@@ -62,6 +63,9 @@ QString TectoraDatas::no_version_message()
 
 void TectoraDatas::tectora_retranslate()
 {
+    // Converted formulas depend on the names of the current language.
+    formula_dict.clear();
+
     const QString floor = tr_tectora("Fonction_Surface_sol");
     const QString ceiling = tr_tectora("Fonction_Surface_Plafond");
     const QString wall = tr_tectora("Fonction_Surface_mur");
@@ -157,8 +161,15 @@ void TectoraDatas::tectora_loading()
     tectora_18358_loading();
     tectora_attributes_loading();
     // formula functions: spreadsheet, script and VBS functions
+    get_excel_functions();
+    get_python_functions();
+    get_vbs_functions();
     tectora_obj_names_loading();
     // completion pattern and completion model
+    autocompletion_pattern_creation();
+    autocompletion_loading();
+    // Conversions made with the previous version's names must not reach this catalog.
+    formula_dict.clear();
 
     log_manage("tectora_loading", QStringLiteral("Tectora %1 loaded in %2 ms")
                                       .arg(version_tectora_current)
@@ -190,7 +201,7 @@ void TectoraDatas::tectora_data_clear()
 {
     attribute_definitions_clear();
     asw_dict.clear();
-    // completion pattern
+    pattern.clear();
 }
 
 QStandardItemModel* TectoraDatas::model_filling(const QString& type_118) const

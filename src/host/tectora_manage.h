@@ -4,6 +4,8 @@
 // open catalog, reloaded for each catalog opened.
 #include "foundation/main_datas.h"
 #include "host/attribute_datas.h"
+#include "host/tectora_companion.h"
+#include "host/tectora_formula_vocabulary.h"
 #include "host/tectora_lists.h"
 #include "host/tectora_paths.h"
 
@@ -15,8 +17,10 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
+class QSqlQuery;
 class QStandardItemModel;
 struct _xmlNode;
 
@@ -267,6 +271,107 @@ private:
 
 public:
     // ---- end of attribute definitions ----
+
+    // ---- Formula vocabulary, checking, companion database and rendering ----
+    // Vocabulary (reloaded by tectora_loading after the attribute definitions).
+    // The spreadsheet functions, fixed.
+    void get_excel_functions();
+    // "<Std>Scripts/functions.py" of the current installation; without
+    // installation nothing changes, without file the list stays empty.
+    void get_python_functions();
+    // Every "<Std>vbs/*.vbs" file, in name order; the first definition of a name wins.
+    void get_vbs_functions();
+    // The host object types [code, number] sorted by number; empty without
+    // installation, only 12 and 1023 (code "?") without objekt.000.
+    QList<QPair<QString, int>> get_object_datas() const;
+    // Rebuilds pattern from attribute_name_list, longest names first; empty without names.
+    void autocompletion_pattern_creation();
+    // Rebuilds model_autocompletion: conditions, favourites, host functions,
+    // attributes, then the x:, p: and v: functions with their help.
+    void autocompletion_loading();
+
+    FormulaFunctions functions_excel_dict;
+    FormulaFunctions functions_python_dict;
+    FormulaFunctions functions_vbs_dict;
+    // Regular expression of the attribute names, "\b(names)\b"; empty until built.
+    QString pattern;
+    // Completion list: [matched and shown text, companion text].
+    QStandardItemModel* model_autocompletion = nullptr;
+
+    // Checking and canonical form.
+    // The check report: empty for a correct formula, else the French messages
+    // each after "- ", one per line.
+    QString verification_formule(const QString& formula) const;
+    // Messages on forbidden characters, sequences and operator pairs.
+    static QStringList formula_match_duplicates(const QString& formula_without_space);
+    // Messages on references followed by a character they may not be followed by.
+    static QStringList is_formula_valid(const QString& formula);
+    // The formula with the host function words in their canonical case; quoted texts untouched.
+    static QString formula_format(const QString& formula);
+    // The formula with attribute names between "@" signs turned into numbers.
+    QString formula_replace_all_name(const QString& formula) const;
+    // Whether the formula language accepts the word as it stands: a host
+    // function word, an outside function name, OBJ, VOB, GW or digits.
+    bool formula_word_accepted(const QString& word) const;
+    // The quoted texts of the formula without their quotes, longest first.
+    static QStringList get_all_text_from_formula(const QString& formula);
+    // Every quoted text of the list replaced by its marker "$¤i¤$".
+    static QString formula_exclude_text(const QString& formula, const QStringList& texts_list);
+    // Every marker "$¤i¤$" replaced by quoted text i; an unknown marker stays.
+    static QString formula_restore_text(const QString& formula, const QStringList& texts_list);
+
+    // Companion attribute manager (read once, by the constructor).
+    // Reads the titles and choices of the companion's database into orv_dict;
+    // without setting or file orv_dict stays as it is.
+    void orv_get_attributes();
+    // Readers of an open query of that database: the three plain tables, the
+    // combo-box table and the radio table. Each stops at its first failing query.
+    void orv_get_other(QSqlQuery& cursor);
+    void orv_get_combo(QSqlQuery& cursor);
+    void orv_get_radio(QSqlQuery& cursor);
+    // The rich-text tooltip of one definition.
+    QString tectora_attribut_get_tooltips(const QString& number, const QString& name, const QString& value,
+                                          const QString& option, const QString& unit, bool user,
+                                          bool import_number, const QString& modify, const QString& visible,
+                                          const QString& min_val, const QString& max_val,
+                                          const QStandardItemModel* enumeration) const;
+    // Sets the tooltip of a formula field (a QPlainTextEdit; anything else is
+    // ignored) from its text and selection.
+    void gestion_tooltip_formule(QObject* widget) const;
+    // The tooltip of a formula field whose text is text and whose selection is
+    // selection (empty: nothing selected); no value: leave the tooltip as it is.
+    std::optional<QString> tooltip_formule(const QString& text, const QString& selection) const;
+    // Attribute number -> [title, choices] of the companion.
+    QHash<QString, OrvAttribute> orv_dict;
+
+    // Rendering, outside-formula conversion and units.
+    // The readable rendering as rich text ("<p style='white-space:pre'>" first
+    // with format_on); a formula without reference comes back unchanged.
+    QString traduction_formule_tectora(const QString& formula, bool format_on = true) const;
+    // The text cut into lines of at most 200 characters at opening brackets.
+    static QString formattage_formule(const QString& text);
+    // Every key of the table, as a whole word ignoring case, replaced by its value.
+    static QString formula_translate(const QString& formula, const TextTable& fonction_dict);
+    // In "@name@ = digits", the digits replaced by their text of the mapping.
+    static QString formula_translate_function(const QString& formula, const QString& function_name,
+                                              const QHash<QString, QString>& replacement);
+    // The formula with attribute names written as words turned into
+    // references; accepted formula words, names between "@" and names after
+    // "x:", "p:", "v:" stay. Cached in formula_dict.
+    QString convertir_formule(const QString& formula);
+    // The formulas of an outside "CAD.<key>: formula" block: quantity formula,
+    // dynamic material, object filter, quantity (four texts, empty when absent).
+    QStringList convertir_formule_bdd(const QString& formule);
+    // Normalised unit text ("m2" gives "m²", "U" gives "Qt", "Qt" gives "Pcs" in EN).
+    QString convert_unit(const QString& unit) const;
+    // The translated "Qt" for "Qt", any other text unchanged.
+    static QString traduire_unite(const QString& unite_actuelle);
+    // The default quantity formula of a unit ("@229@" for m², "1" when unknown).
+    static QString recherche_formule_defaut(const QString& unite);
+    // Input formula -> converted formula; emptied at every reload and language
+    // change, as the names it depends on change with them.
+    QHash<QString, QString> formula_dict;
+    // ---- end of formula services ----
 
 Q_SIGNALS:
     void autocompletion_refresh_signal();

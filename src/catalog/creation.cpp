@@ -1,0 +1,376 @@
+#include "catalog/creation.h"
+
+#include "foundation/main_datas.h"
+#include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_resources.h"
+#include "foundation/tools_format.h"
+#include "foundation/tools_look.h"
+#include "host/attribute_datas.h"
+#include "host/tectora_attributes.h"
+#include "host/tectora_drawing.h"
+#include "platform/log.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStandardItem>
+#include <QStandardItemModel>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+void log_creation(const QString& function, const QString& text)
+{
+    platform::log_line({"creation", "Creation", function, text});
+}
+
+const QString number_111 = QStringLiteral("111");
+const QString number_141 = QStringLiteral("141");
+const QString number_202 = QStringLiteral("202");
+const QString number_207 = QStringLiteral("207");
+const QString number_335 = QStringLiteral("335");
+const QString no_index = QStringLiteral("-1");
+const QString question_marks = QStringLiteral("??_");
+
+// Background of an option entry the list did not hold.
+const QColor added_entry_color(255, 127, 39);
+
+// A stored value or number as text; false when it is not a text or a number.
+bool variant_text(const QVariant& variant, QString& text)
+{
+    switch (static_cast<QMetaType::Type>(variant.userType())) {
+    case QMetaType::QString:
+        text = variant.toString();
+        return true;
+    case QMetaType::QByteArray:
+        text = QString::fromUtf8(variant.toByteArray());
+        return true;
+    case QMetaType::Char:
+    case QMetaType::QChar:
+        text = variant.toString();
+        return true;
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::SChar:
+        text = QString::number(variant.toLongLong());
+        return true;
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+        text = QString::number(variant.toULongLong());
+        return true;
+    case QMetaType::Bool:
+        text = variant.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        return true;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = variant.toDouble();
+        if (!std::isfinite(number))
+            return false;
+        // The shortest text that reads back as the same number, always with a point.
+        text = QLocale::c().toString(number, 'g', QLocale::FloatingPointShortest);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool reads_as_whole_number(const QString& text)
+{
+    static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    return whole.match(text).hasMatch();
+}
+
+// The first row whose cell in the column holds exactly the text; -1 when none.
+int exact_row(const QStandardItemModel* list, const QString& text, int column)
+{
+    if (!list)
+        return -1;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QStandardItem* item = list->item(row, column);
+        if (item && item->text() == text)
+            return row;
+    }
+    return -1;
+}
+
+QString cell_text(const QStandardItemModel* list, int row, int column)
+{
+    const QStandardItem* item = list->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QList<QStandardItem*> attribute_cells(const QString& value, const QString& index, const QString& number)
+{
+    return {new Attribute(value), new Info(index), new Info(number)};
+}
+
+}  // namespace
+
+uint qHash(const CreationValueKey& key, uint seed)
+{
+    return qHash(key.number, seed) ^ qHash(key.value, seed * 31 + 7) ^ qHash(key.list, seed);
+}
+
+uint qHash(const CreationFormulaKey& key, uint seed)
+{
+    return qHash(key.text, seed) ^ uint(key.convert_name);
+}
+
+QString creation_unescape_entities(QString text)
+{
+    static const QPair<QString, QString> entities[] = {
+        {QStringLiteral("&amp;"), QStringLiteral("&")},   {QStringLiteral("&gt;"), QStringLiteral(">")},
+        {QStringLiteral("&lt;"), QStringLiteral("<")},    {QStringLiteral("&quot;"), QStringLiteral("\"")},
+        {QStringLiteral("&apos;"), QStringLiteral("'")},  {QStringLiteral("&copy;"), QStringLiteral("©")},
+        {QStringLiteral("&reg;"), QStringLiteral("®")},   {QStringLiteral("&euro;"), QStringLiteral("€")},
+    };
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    for (const auto& entity : entities)
+        text.replace(entity.first, entity.second);
+    return text;
+}
+
+QString creation_new_option_index(const QStandardItemModel* list)
+{
+    if (!list)
+        return QStringLiteral("0");
+    bool any = false;
+    qlonglong largest = std::numeric_limits<qlonglong>::min();
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QString index = cell_text(list, row, col_enum_index);
+        if (!reads_as_whole_number(index))
+            continue;
+        bool ok = false;
+        const qlonglong number = index.trimmed().toLongLong(&ok);
+        if (ok && number > largest) {
+            largest = number;
+            any = true;
+        }
+    }
+    // An index already taken would make two entries answer for one value.
+    return any ? QString::number(largest + 1) : QString::number(list->rowCount());
+}
+
+Creation::Creation(TectoraDatas* tectora_datas)
+    : tectora(tectora_datas),
+      index_non_valide(QCoreApplication::translate("Creation", "Index non valide !")),
+      valeur_ajoutee(QCoreApplication::translate("Creation", "Valeur ajoutée -> introuvable ds liste déroulante !"))
+{
+}
+
+void Creation::clear_caches()
+{
+    attributes_datas.clear();
+    formula_datas.clear();
+}
+
+QList<QStandardItem*> Creation::folder_line(const QString& name, const QString& description,
+                                            const QString& icon_path, bool tooltips)
+{
+    auto* folder = new Folder(name, tooltips, icon_path);
+    folder->appendRow(attribute_line(description, number_207));
+    return {folder, new Info(description, folder_code), new Info(attribute_default_base, folder_code)};
+}
+
+QList<QStandardItem*> Creation::material_line(const QString& name, const QString& description,
+                                              int used_by_links_count, bool tooltips)
+{
+    auto* material = new Material(name, used_by_links_count, tooltips);
+    material->appendRow(attribute_line(description, number_207));
+    return {material, new Info(description, material_code), new Info(attribute_default_base, material_code)};
+}
+
+QList<QStandardItem*> Creation::component_line(const QString& name, const QString& description, bool tooltips)
+{
+    auto* component = new Component(name, tooltips);
+    component->appendRow(attribute_line(description, number_207));
+    return {component, new Info(description, component_code), new Info(attribute_default_base, component_code)};
+}
+
+QList<QStandardItem*> Creation::link_line(const QString& name, const QString& description, bool tooltips)
+{
+    return {new Link(name, tooltips), new Info(description, link_code), new Info(attribute_default_base, link_code)};
+}
+
+QList<QStandardItem*> Creation::attribute_line(const QVariant& value_in, const QVariant& number_in,
+                                               QStandardItemModel* model_enumeration, bool use_default)
+{
+    QString value;
+    QString number;
+    if (!variant_text(value_in, value) || !variant_text(number_in, number)) {
+        log_creation("attribute_line", QStringLiteral("value or number is not a text: %1, %2")
+                                           .arg(QString::fromLatin1(value_in.typeName()),
+                                                QString::fromLatin1(number_in.typeName())));
+        return {};
+    }
+    value = blank_line_breaks(value);
+
+    if (!tectora)
+        return attribute_cells(value, no_index, number);
+    const auto found = tectora->attributes_dict.constFind(number);
+    if (found == tectora->attributes_dict.constEnd())
+        return attribute_cells(value, no_index, number);
+    const AttributeDatas& definition = found.value();
+
+    // No filling chosen: an empty cell, which the writer leaves out.
+    if (number == number_111
+        && (value.isEmpty() || value == QLatin1String("0") || value == QLatin1String("-1")))
+        return attribute_cells(QString(), QStringLiteral("0"), number);
+
+    // The default goes through the same steps as a stored value, so a list
+    // default gets its index and a decimal default the host's separator.
+    if (use_default && value.isEmpty())
+        value = blank_line_breaks(definition.value);
+
+    const QString& kind = definition.option;
+    if (attribute_kind_is_formula(kind)) {
+        FormulasAnalyzed formula;
+        if (definition.user)
+            formula.value = definition.value;
+        else
+            formula = analyse_formula(value);
+        QList<QStandardItem*> cells = attribute_cells(formula.value, no_index, number);
+        cells.first()->setData(formula.formula_check, user_formule_ok);
+        return cells;
+    }
+
+    if (number == number_335) {
+        if (value.startsWith(QLatin1String("\\\\")))
+            value.remove(0, 2);
+        else if (value.startsWith(QLatin1Char('\\')))
+            value.remove(0, 1);
+        return attribute_cells(value, no_index, number);
+    }
+
+    if (kind == code_attr_dbl)
+        return attribute_cells(format_float_value(value, tectora->version_tectora_current), no_index, number);
+
+    if (kind == type_unknown) {
+        QList<QStandardItem*> cells = attribute_cells(value, no_index, number);
+        cells.first()->setData(type_unknown, user_unknown);
+        return cells;
+    }
+
+    if (!attribute_kind_is_list(kind))
+        return attribute_cells(value, no_index, number);
+
+    QStandardItemModel* list = model_enumeration ? model_enumeration : definition.enumeration.get();
+    const CreationValueKey key{number, value, list};
+    const auto cached = attributes_datas.constFind(key);
+    if (cached != attributes_datas.constEnd())
+        return attribute_cells(cached->first, cached->second, number);
+
+    const QPair<QString, QString> resolved = resolve_option(definition, number, value, list);
+    attributes_datas.insert(key, resolved);
+    return attribute_cells(resolved.first, resolved.second, number);
+}
+
+FormulasAnalyzed Creation::analyse_formula(const QString& value)
+{
+    const CreationFormulaKey key{value, tectora->formula_convert_name};
+    const auto cached = formula_datas.constFind(key);
+    if (cached != formula_datas.constEnd())
+        return cached.value();
+
+    QString shown = key.convert_name ? tectora->formula_replace_all_name(value) : value;
+    shown = creation_unescape_entities(shown);
+    FormulasAnalyzed formula{shown, tectora->verification_formule(shown)};
+    formula_datas.insert(key, formula);
+    return formula;
+}
+
+QPair<QString, QString> Creation::resolve_option(const AttributeDatas& definition, const QString& number,
+                                                 QString value, QStandardItemModel* list)
+{
+    const bool index_kind = definition.option == code_attr_combo_int;
+    const int search_column = index_kind ? col_enum_index : col_enum_valeur;
+    const int other_column = index_kind ? col_enum_valeur : col_enum_index;
+    const bool empty_list = !list || list->rowCount() == 0;
+
+    if (index_kind) {
+        if (reads_as_whole_number(value))
+            value = tectora_option_key(value);
+    } else if (empty_list) {
+        return {value, no_index};
+    }
+    if (value.startsWith(question_marks))
+        value.remove(question_marks);
+
+    if (!empty_list) {
+        // Indexes are compared in their plain decimal form ("05" is 5).
+        int row = index_kind ? tectora_option_row(list, value, search_column) : exact_row(list, value, search_column);
+        if (row < 0)
+            row = exact_row(list, value, other_column);
+        if (row >= 0)
+            return {cell_text(list, row, col_enum_valeur), cell_text(list, row, col_enum_index)};
+    }
+
+    if (number == number_141 && list && list->columnCount() > 2) {
+        const int row = exact_row(list, value, 2);
+        if (row >= 0)
+            return {cell_text(list, row, col_enum_valeur), cell_text(list, row, col_enum_index)};
+        add_unknown_layer(value, list);
+    }
+
+    if (index_kind)
+        return {index_non_valide, value};
+
+    // An empty value is no option: nothing to add to the list.
+    if (value.isEmpty())
+        return {value, no_index};
+    if (!list)
+        return {value, no_index};
+
+    const QString index = creation_new_option_index(list);
+    auto* shown = new QStandardItem(value);
+    if (number != number_202) {
+        shown->setBackground(QBrush(added_entry_color));
+        shown->setToolTip(valeur_ajoutee);
+    }
+    list->appendRow({new QStandardItem(index), shown});
+    return {value, index};
+}
+
+void Creation::add_unknown_layer(const QString& value, QStandardItemModel* list)
+{
+    list->appendRow({new QStandardItem(value), new QStandardItem(index_non_valide),
+                     new QStandardItem(QStringLiteral("???"))});
+    if (!tectora->model_layers_view)
+        return;
+    // The number cell holds the stored index, so the layer picker finds the
+    // row again and choosing it keeps the index.
+    QList<QStandardItem*> row{new QStandardItem(get_icon(layer_icon), value), new QStandardItem(value),
+                              new QStandardItem(QStringLiteral("???"))};
+    for (QStandardItem* cell : row) {
+        cell->setFont(qstandarditem_font(true));
+        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+    tectora->model_layers_view->appendRow(row);
+}
+
+Creation& install_creation(TectoraDatas& tectora)
+{
+    if (Creation* installed = creation_of(tectora))
+        return *installed;
+    auto creation = std::make_unique<Creation>(&tectora);
+    Creation& made = *creation;
+    tectora.creation = std::move(creation);
+    return made;
+}
+
+Creation* creation_of(const TectoraDatas& tectora)
+{
+    return dynamic_cast<Creation*>(tectora.creation.get());
+}

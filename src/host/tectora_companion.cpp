@@ -1,0 +1,360 @@
+#include "host/tectora_companion.h"
+
+#include "foundation/main_datas.h"
+#include "host/tectora_formula_check.h"
+#include "host/tectora_formula_render.h"
+#include "host/tectora_manage.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTextCursor>
+
+namespace {
+
+QString tr_datas(const char* text)
+{
+    return QCoreApplication::translate("TectoraDatas", text);
+}
+
+void log_companion(const QString& function, const QString& text)
+{
+    platform::log_line({"tectora_companion", "TectoraDatas", function, text});
+}
+
+const QString paragraph = QStringLiteral("<p style='white-space:pre'>");
+const QString ten_blanks = QString(10, QLatin1Char(' '));
+
+// Only a text value counts: a number stored as an integer, a blob or NULL does not.
+bool is_text(const QVariant& value)
+{
+    return value.userType() == QMetaType::QString && !value.isNull();
+}
+
+// The editor kinds as written in the definitions, translated for the tooltip.
+QString kind_text(const QString& option)
+{
+    static const char* const kinds[] = {
+        "Texte",
+        "Nombre entier",
+        "Nombre décimal",
+        "Date",
+        "CheckBox",
+        "ComboBox éditable - Texte",
+        "ComboBox éditable - Nombre décimal",
+        "ComboBox éditable - Nombre entier",
+        "ComboBox non modifiable - Nombre entier",
+        "Texte - Formule",
+        "Nombre entier - Formule",
+        "Nombre décimal - Formule",
+    };
+    for (const char* kind : kinds) {
+        if (option == QString::fromUtf8(kind))
+            return tr_datas(kind);
+    }
+    return tr_datas("Inconnu");
+}
+
+QHash<QString, QString> escaped_values(const QHash<QString, QString>& mapping)
+{
+    QHash<QString, QString> escaped;
+    for (auto it = mapping.cbegin(); it != mapping.cend(); ++it)
+        escaped.insert(it.key(), formula_html_escape(it.value()));
+    return escaped;
+}
+
+}  // namespace
+
+QString tooltip_dashed_line()
+{
+    return QString(34, QLatin1Char('-'));
+}
+
+QString tooltip_key_padded(const QString& key)
+{
+    if (key.size() >= 2)
+        return key;
+    if (key.startsWith(QLatin1Char('-')) || key.startsWith(QLatin1Char('+')))
+        return key.left(1) + QString(2 - key.size(), QLatin1Char('0')) + key.mid(1);
+    return QString(2 - key.size(), QLatin1Char('0')) + key;
+}
+
+QString tooltip_more_line(int count)
+{
+    if (count <= 0)
+        return QString();
+    if (count == 1)
+        return QStringLiteral("   + 1 ") + tr_datas("élément supplémentaire") + QStringLiteral(" ...<br>");
+    return QStringLiteral("   + ") + QString::number(count) + QLatin1Char(' ') + tr_datas("éléments supplémentaires") +
+           QStringLiteral(" ...<br>");
+}
+
+// ---- operations of the host-data object ----
+
+void TectoraDatas::orv_get_attributes()
+{
+    const QSettings settings(orv_settings_organisation, orv_settings_application);
+    const QString path = platform::to_internal(settings.value(orv_settings_database_key).toString().trimmed());
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        log_companion("orv_get_attributes", "error : no SQLite driver");
+        return;
+    }
+    const QString connection = QStringLiteral("quillon_orv_%1").arg(quintptr(this));
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(path);
+        // Another program's database: read it, never change or create it.
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!database.open()) {
+            log_companion("orv_get_attributes", "error : " + database.lastError().text());
+        } else {
+            QSqlQuery cursor(database);
+            orv_get_other(cursor);
+            orv_get_combo(cursor);
+            orv_get_radio(cursor);
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+void TectoraDatas::orv_get_other(QSqlQuery& cursor)
+{
+    for (const char* table : {"INFOS_LINEEDIT", "INFOS_CHECKBOX", "INFOS_FORMATAGE"}) {
+        if (!cursor.exec(QStringLiteral("SELECT num_attr, titre_attr FROM ") + QLatin1String(table))) {
+            log_companion("orv_get_other", "error : " + cursor.lastError().text());
+            return;
+        }
+        while (cursor.next()) {
+            const QVariant number = cursor.value(0);
+            const QVariant title = cursor.value(1);
+            if (!is_text(number) || !is_text(title))
+                continue;
+            const QString key = number.toString().trimmed();
+            if (!orv_dict.contains(key))
+                orv_dict.insert(key, {title.toString(), {}});
+        }
+    }
+}
+
+void TectoraDatas::orv_get_combo(QSqlQuery& cursor)
+{
+    if (!cursor.exec(QStringLiteral("SELECT num_attr, titre_attr, liste_attr FROM INFOS_COMBOBOX"))) {
+        log_companion("orv_get_combo", "error : " + cursor.lastError().text());
+        return;
+    }
+    static const QRegularExpression line_break(QStringLiteral("\r\n|\r|\n"));
+    while (cursor.next()) {
+        const QVariant number = cursor.value(0);
+        const QVariant title = cursor.value(1);
+        if (!is_text(number) || !is_text(title))
+            continue;
+        const QString key = number.toString().trimmed();
+        if (orv_dict.contains(key))
+            continue;
+        QStringList choices;
+        const QVariant list = cursor.value(2);
+        if (is_text(list) && !list.toString().isEmpty()) {
+            choices = list.toString().split(line_break);
+            if (choices.last().isEmpty())  // a final line break ends the last line
+                choices.removeLast();
+        }
+        orv_dict.insert(key, {title.toString(), choices});
+    }
+}
+
+void TectoraDatas::orv_get_radio(QSqlQuery& cursor)
+{
+    if (!cursor.exec(QStringLiteral("SELECT num_attr, titre_attr, nom_radio_1, nom_radio_2, nom_radio_3, "
+                                    "nom_radio_4, nom_radio_5, nom_radio_6 FROM INFOS_RADIO"))) {
+        log_companion("orv_get_radio", "error : " + cursor.lastError().text());
+        return;
+    }
+    while (cursor.next()) {
+        const QVariant number = cursor.value(0);
+        const QVariant title = cursor.value(1);
+        if (!is_text(number) || !is_text(title))
+            continue;
+        const QString key = number.toString().trimmed();
+        if (orv_dict.contains(key))
+            continue;
+        QStringList choices;
+        for (int c = 2; c < 8; ++c) {
+            const QVariant choice = cursor.value(c);
+            if (!is_text(choice) || choice.toString().isEmpty())
+                break;
+            choices.append(choice.toString());
+        }
+        orv_dict.insert(key, {title.toString(), choices});
+    }
+}
+
+QString TectoraDatas::tectora_attribut_get_tooltips(const QString& number, const QString& name, const QString& value,
+                                                    const QString& option, const QString& unit, bool user,
+                                                    bool import_number, const QString& modify,
+                                                    const QString& visible, const QString& min_val,
+                                                    const QString& max_val,
+                                                    const QStandardItemModel* enumeration) const
+{
+    Q_UNUSED(import_number)
+    const QString dash = tooltip_dashed_line();
+    QString tooltip = paragraph + tr_datas("Numéro d'attribut") + QStringLiteral(" : ") + formula_html_escape(number) +
+                      QStringLiteral("<br>") + tr_datas("Nom d'attribut") + QStringLiteral(" : <b>") +
+                      formula_html_escape(name) + QStringLiteral("</b><br>") + tr_datas("Type d'attribut") +
+                      QStringLiteral(" : ") + kind_text(option) + QStringLiteral("<br>");
+    tooltip += tr_datas("Attribut utilisateur") + QStringLiteral(" : ") + (user ? tr_datas("Oui") : tr_datas("Non")) +
+               QStringLiteral("<br>");
+    if (!unit.isEmpty())
+        tooltip += tr_datas("Unité") + QStringLiteral(" : ") + formula_html_escape(unit) + QStringLiteral("<br>");
+    if (!min_val.isEmpty())
+        tooltip += QStringLiteral("MinValue : ") + formula_html_escape(min_val) + QStringLiteral("<br>");
+    if (!max_val.isEmpty())
+        tooltip += QStringLiteral("MaxValue : ") + formula_html_escape(max_val) + QStringLiteral("<br>");
+    tooltip += QStringLiteral("Modify : ") + formula_html_escape(modify) + QStringLiteral("<br>Visible : ") +
+               formula_html_escape(visible) + QStringLiteral("<br>");
+
+    if (option.contains(QLatin1String("ComboBox"))) {
+        const int count = enumeration ? enumeration->rowCount() : 0;
+        if (count == 0)
+            return tooltip;
+        tooltip += dash + QStringLiteral("<br>") + ten_blanks + tr_datas("LISTE DES CHOIX") + QLatin1Char('\n') + dash +
+                   QStringLiteral("<br>") + tr_datas("Index") + QStringLiteral(" |   ") + tr_datas("Valeur") +
+                   QStringLiteral("\n ") + dash + QStringLiteral("<br>");
+        for (int r = 0; r < qMin(count, 15); ++r) {
+            const QString key = enumeration->index(r, col_enum_index).data().toString();
+            const QString text = enumeration->index(r, col_enum_valeur).data().toString();
+            tooltip += QStringLiteral("   - ") + formula_html_escape(tooltip_key_padded(key)) + QStringLiteral(" | ") +
+                       formula_html_escape(text) + QStringLiteral("<br>");
+        }
+        return tooltip + tooltip_more_line(count - 15);
+    }
+
+    if (option.contains(QLatin1String("Formule"))) {
+        if (user && !value.isEmpty()) {
+            tooltip += QStringLiteral("<br><br>") + dash + QStringLiteral("<br>") + ten_blanks +
+                       tr_datas("Formule").toUpper() + QLatin1Char('\n') + dash + QStringLiteral("<br>") +
+                       formula_rendering_rich(traduction_formule_tectora(value)) + QStringLiteral("\n ");
+        }
+        return tooltip;
+    }
+
+    const auto orv = orv_dict.constFind(number);
+    if (orv == orv_dict.cend() || orv->title.isEmpty())
+        return tooltip;
+    tooltip += QStringLiteral("<br><br>") + dash + QStringLiteral("<br>") + QStringLiteral("Titre dans ORV : <b>") +
+               formula_html_escape(orv->title) + QStringLiteral("</b>") + QStringLiteral("<br>") + dash +
+               QStringLiteral("<br>");
+    if (orv->choices.isEmpty())
+        return tooltip;
+    tooltip += QStringLiteral("LISTE DES CHOIX DANS ORV <br>") + dash + QStringLiteral("<br>") + tr_datas("Index") +
+               QStringLiteral(" |   ") + tr_datas("Valeur") + QStringLiteral("<br>") + dash + QStringLiteral("<br>");
+    const int count = orv->choices.size();
+    for (int i = 0; i < qMin(count, 25); ++i)
+        tooltip += QStringLiteral("   - ") + tooltip_key_padded(QString::number(i)) + QStringLiteral(" | ") +
+                   formula_html_escape(orv->choices.at(i)) + QStringLiteral("<br>");
+    return tooltip + tooltip_more_line(count - 25);
+}
+
+std::optional<QString> TectoraDatas::tooltip_formule(const QString& text, const QString& selection) const
+{
+    const QString hint = tr_datas("Sélectionner un attribut '@xxx@' et l'info-bulle affichera son nom !");
+    const QString no_number = tr_datas("Aucun numéro trouvé dans le texte.");
+    auto rendering = [this](const QString& formula) {
+        const QString rendered = traduction_formule_tectora(formula);
+        return rendered.isEmpty() ? QString() : formula_rendering_rich(rendered);
+    };
+
+    if (selection.isEmpty())
+        return rendering(text);
+    // Digits alone name an attribute however short they are ("12" of "@12@+1").
+    if (selection.size() < 3 && !formula_all_digits(selection))
+        return hint;
+    if (selection == text) {
+        static const QRegularExpression any_reference(QStringLiteral("@.*?@"));
+        static const QRegularExpression one_reference(QStringLiteral("^@[^@]*@$"));
+        if (!any_reference.match(text).hasMatch())
+            return hint;
+        if (one_reference.match(text).hasMatch())
+            return std::nullopt;
+        return rendering(text);
+    }
+
+    for (const auto& entry : piece_remplace) {
+        if (selection.contains(entry.first))
+            return entry.second;
+    }
+    const struct {
+        const FormulaFunctions* functions;
+        QString label;
+    } families[] = {
+        {&functions_excel_dict, tr_datas("Fonction Excel")},
+        {&functions_python_dict, tr_datas("Fonction Python")},
+        {&functions_vbs_dict, tr_datas("Fonction VBS")},
+    };
+    for (const auto& family : families) {
+        for (const auto& entry : *family.functions) {
+            if (selection.contains(entry.first))
+                return function_help_tooltip(family.label, entry.first, entry.second);
+        }
+    }
+
+    QString selected = selection;
+    QString number;
+    if (selected.count(QLatin1Char('@')) != 2) {
+        const QString digits = QString(selected).remove(QLatin1Char('@'));
+        if (!formula_is_whole_number(digits))
+            return hint;
+        number = digits.trimmed();
+    } else {
+        if (selected.contains(QLatin1String("@OBJ@"))) {
+            const QString escaped = formula_html_escape(selected);
+            const QString named = formula_translate_function(
+                escaped, QStringLiteral("OBJ"), escaped_values(enumeration_translations.value(QStringLiteral("OBJ"))));
+            return named == escaped ? no_number : paragraph + named;
+        }
+        selected.replace(QLatin1String("@GW@"), QLatin1String("@209@"));
+        static const QRegularExpression first_number(QStringLiteral("@(\\d+)@"));
+        const auto match = first_number.match(selected);
+        if (!match.hasMatch())
+            return no_number;
+        number = match.captured(1);
+    }
+
+    const auto definition = attributes_dict.constFind(number);
+    if (definition == attributes_dict.cend())
+        return tr_datas("Attention, Numéro d'attribut Inconnu !");
+    const auto options = enumeration_translations.constFind(number);
+    if (options == enumeration_translations.cend())
+        return definition->tooltips;
+
+    QString shown = formula_translate_function(formula_html_escape(selected), number, escaped_values(options.value()));
+    shown.replace(QLatin1Char('@') + number + QLatin1Char('@'), formula_html_escape(definition->name));
+    QString definition_tooltip = definition->tooltips;
+    if (definition_tooltip.startsWith(paragraph))
+        definition_tooltip.remove(0, paragraph.size());
+    return paragraph + shown + QStringLiteral("<br>") + tooltip_dashed_line() + QStringLiteral("<br><br>") +
+           definition_tooltip;
+}
+
+void TectoraDatas::gestion_tooltip_formule(QObject* widget) const
+{
+    auto* field = qobject_cast<QPlainTextEdit*>(widget);
+    if (!field)
+        return;
+    QString selection = field->textCursor().selectedText();
+    selection.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    selection.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    const std::optional<QString> tooltip = tooltip_formule(field->toPlainText(), selection);
+    if (tooltip)
+        field->setToolTip(*tooltip);
+}

@@ -1,0 +1,325 @@
+// The companion attribute manager's database, the definition tooltips and
+// the tooltip of formula fields.
+#include "formula_fixtures.h"
+#include "host/tectora_companion.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+using formulatest::define_attribute;
+
+namespace {
+
+const QString p = QStringLiteral("<p style='white-space:pre'>");
+const QString dash = QString(34, '-');
+const QString hint = QStringLiteral("Sélectionner un attribut '@xxx@' et l'info-bulle affichera son nom !");
+const QString unchanged = QStringLiteral("<unchanged>");
+
+// Runs the statements on a new SQLite file; false with the failing statement logged.
+bool build_database(const QString& path, const QStringList& statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "companion_builder");
+        database.setDatabaseName(path);
+        if (!database.open())
+            return false;
+        QSqlQuery query(database);
+        for (const QString& statement : statements) {
+            if (!query.exec(statement)) {
+                qWarning() << statement << query.lastError().text();
+                ok = false;
+            }
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase("companion_builder");
+    return ok;
+}
+
+void set_companion_path(const QVariant& path)
+{
+    QSettings settings(orv_settings_organisation, orv_settings_application);
+    if (path.isNull())
+        settings.remove(orv_settings_database_key);
+    else
+        settings.setValue(orv_settings_database_key, path);
+    settings.sync();
+}
+
+QString describe(const QHash<QString, OrvAttribute>& entries)
+{
+    QStringList lines;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        lines << it.key() + "=" + it.value().title + "[" + it.value().choices.join('|') + "]";
+    lines.sort();
+    return lines.join('\n');
+}
+
+const QStringList plain_tables = {
+    "CREATE TABLE INFOS_LINEEDIT (num_attr, titre_attr)",
+    "CREATE TABLE INFOS_CHECKBOX (num_attr, titre_attr)",
+    "CREATE TABLE INFOS_FORMATAGE (num_attr, titre_attr)",
+};
+const QStringList list_tables = {
+    "CREATE TABLE INFOS_COMBOBOX (num_attr, titre_attr, liste_attr)",
+    "CREATE TABLE INFOS_RADIO (num_attr, titre_attr, nom_radio_1, nom_radio_2, nom_radio_3, nom_radio_4, "
+    "nom_radio_5, nom_radio_6)",
+};
+
+std::unique_ptr<QStandardItemModel> options(int count)
+{
+    auto model = std::make_unique<QStandardItemModel>();
+    for (int i = 0; i < count; ++i)
+        model->appendRow({new QStandardItem(QString::number(i + 1)), new QStandardItem(QStringLiteral("v%1").arg(i + 1))});
+    return model;
+}
+
+}  // namespace
+
+class TestCompanion : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<formulatest::Environment> m_environment;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The companion's settings are looked for under the private home's configuration folder.
+        m_environment = std::make_unique<formulatest::Environment>();
+    }
+    void cleanupTestCase() { m_environment.reset(); }
+
+    void companion_database()
+    {
+        const QString path = m_environment->home().path() + "orv/Orvane.db";
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(build_database(path, plain_tables + list_tables + QStringList{
+            "INSERT INTO INFOS_LINEEDIT VALUES ('505', 'A')",
+            "INSERT INTO INFOS_LINEEDIT VALUES (601, 'Nombre entier')",
+            "INSERT INTO INFOS_LINEEDIT VALUES ('602', NULL)",
+            "INSERT INTO INFOS_CHECKBOX VALUES ('600', 'Case')",
+            "INSERT INTO INFOS_FORMATAGE VALUES ('603', 'Format')",
+            "INSERT INTO INFOS_FORMATAGE VALUES ('505', 'X')",
+            "INSERT INTO INFOS_COMBOBOX VALUES ('505', 'B', 'x' || char(10) || 'y')",
+            "INSERT INTO INFOS_COMBOBOX VALUES ('700', 'Liste', 'un' || char(13) || char(10) || 'deux' || char(10))",
+            "INSERT INTO INFOS_COMBOBOX VALUES ('701', 'Vide', '')",
+            "INSERT INTO INFOS_COMBOBOX VALUES ('702', 'Nulle', NULL)",
+            "INSERT INTO INFOS_RADIO VALUES ('800', 'Radio', 'r1', 'r2', '', 'r4', NULL, NULL)",
+            "INSERT INTO INFOS_RADIO VALUES ('801', 'Radio entier', 'a', 5, 'c', NULL, NULL, NULL)",
+            "INSERT INTO INFOS_RADIO VALUES ('802', 'Six', 'a', 'b', 'c', 'd', 'e', 'f')",
+        }));
+        const QByteArray before = testsupport::read_file(path);
+
+        set_companion_path(path);
+        TectoraDatas tectora("FR");
+        QCOMPARE(describe(tectora.orv_dict), QString("505=A[]\n600=Case[]\n603=Format[]\n700=Liste[un|deux]\n"
+                                                     "701=Vide[]\n702=Nulle[]\n800=Radio[r1|r2]\n"
+                                                     "801=Radio entier[a]\n802=Six[a|b|c|d|e|f]"));
+        // Another program's database: read, never written.
+        QCOMPARE(testsupport::read_file(path), before);
+        QVERIFY(!QFileInfo::exists(path + "-journal"));
+    }
+
+    void companion_database_faults()
+    {
+        const QString folder = m_environment->home().path() + "orv/";
+        // A missing table ends the reading of the plain tables; the lists are still read.
+        const QString partial = folder + "partial.db";
+        QVERIFY(build_database(partial, QStringList{plain_tables.at(0), plain_tables.at(2)} + list_tables +
+                                             QStringList{
+                                                 "INSERT INTO INFOS_LINEEDIT VALUES ('1', 'Ligne')",
+                                                 "INSERT INTO INFOS_FORMATAGE VALUES ('2', 'Format')",
+                                                 "INSERT INTO INFOS_COMBOBOX VALUES ('3', 'Liste', 'a')",
+                                                 "INSERT INTO INFOS_RADIO VALUES ('4', 'Radio', 'r', NULL, NULL, "
+                                                 "NULL, NULL, NULL)",
+                                             }));
+        set_companion_path(partial);
+        QCOMPARE(describe(TectoraDatas("FR").orv_dict), QString("1=Ligne[]\n3=Liste[a]\n4=Radio[r]"));
+
+        // A file that is no database: nothing read, the file as it was.
+        const QString garbage = folder + "garbage.db";
+        QVERIFY(testsupport::write_file(garbage, "not a database at all\n"));
+        set_companion_path(garbage);
+        QVERIFY(TectoraDatas("FR").orv_dict.isEmpty());
+        QCOMPARE(testsupport::read_file(garbage), QByteArray("not a database at all\n"));
+
+        // No file, no setting, or a setting of another type.
+        set_companion_path(folder + "missing.db");
+        QVERIFY(TectoraDatas("FR").orv_dict.isEmpty());
+        QVERIFY(!QFileInfo::exists(folder + "missing.db"));
+        set_companion_path(QVariant());
+        QVERIFY(TectoraDatas("FR").orv_dict.isEmpty());
+        set_companion_path(QStringList{partial, partial});
+        QVERIFY(TectoraDatas("FR").orv_dict.isEmpty());
+    }
+
+    void definition_tooltip()
+    {
+        TectoraDatas tectora("FR");
+        QCOMPARE(tectora.tectora_attribut_get_tooltips("229", "Surface <nette>", "0.000", code_attr_dbl, "m²", false,
+                                                       false, "true", "false", "0", "100", nullptr),
+                 p + "Numéro d'attribut : 229<br>Nom d'attribut : <b>Surface &lt;nette&gt;</b><br>"
+                     "Type d'attribut : Nombre décimal<br>Attribut utilisateur : Non<br>Unité : m²<br>"
+                     "MinValue : 0<br>MaxValue : 100<br>Modify : true<br>Visible : false<br>");
+        QVERIFY(tectora.tectora_attribut_get_tooltips("600", "Case", "0", code_attr_chk, "", true, false, "true",
+                                                      "true", "", "", nullptr)
+                    .contains("Type d'attribut : CheckBox<br>Attribut utilisateur : Oui<br>Modify"));
+        QVERIFY(tectora.tectora_attribut_get_tooltips("9", "Attribut inconnu (1)", "", type_unknown, "", false,
+                                                      false, "???", "???", "", "", nullptr)
+                    .contains("Type d'attribut : Inconnu<br>"));
+
+        // Companion title and choices, for the other kinds only.
+        OrvAttribute orv{"Titre <ORV>", {}};
+        for (int i = 0; i < 27; ++i)
+            orv.choices << QStringLiteral("c%1").arg(i);
+        tectora.orv_dict.insert("505", orv);
+        const QString with_orv = tectora.tectora_attribut_get_tooltips("505", "Texte libre", "", code_attr_str, "",
+                                                                       false, false, "true", "true", "", "", nullptr);
+        QVERIFY(with_orv.endsWith("Visible : true<br><br><br>" + dash + "<br>Titre dans ORV : <b>Titre &lt;ORV&gt;</b><br>" +
+                                  dash + "<br>LISTE DES CHOIX DANS ORV <br>" + dash + "<br>Index |   Valeur<br>" + dash +
+                                  "<br>   - 00 | c0<br>   - 01 | c1<br>" +
+                                  [] {
+                                      QString lines;
+                                      for (int i = 2; i < 25; ++i)
+                                          lines += QStringLiteral("   - %1 | c%2<br>").arg(i, 2, 10, QChar('0')).arg(i);
+                                      return lines;
+                                  }() +
+                                  "   + 2 éléments supplémentaires ...<br>"));
+        auto list = options(3);
+        QVERIFY(!tectora.tectora_attribut_get_tooltips("505", "Liste", "1", code_attr_combo_int, "", false, false,
+                                                       "true", "true", "", "", list.get())
+                     .contains("ORV"));
+    }
+
+    void definition_tooltip_lists_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("empty list") << 0 << 0 << "";
+        QTest::newRow("15 rows") << 15 << 15 << "";
+        QTest::newRow("16 rows") << 16 << 15 << "   + 1 élément supplémentaire ...<br>";
+        QTest::newRow("20 rows") << 20 << 15 << "   + 5 éléments supplémentaires ...<br>";
+    }
+    void definition_tooltip_lists()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, shown);
+        QFETCH(QString, closing);
+        TectoraDatas tectora("FR");
+        auto list = options(rows);
+        const QString tooltip = tectora.tectora_attribut_get_tooltips("118", "Type", "1", code_attr_combo_int, "",
+                                                                      false, false, "true", "true", "", "", list.get());
+        QCOMPARE(tooltip.count("   - "), shown);
+        if (rows == 0) {
+            QVERIFY(tooltip.endsWith("Visible : true<br>"));
+            return;
+        }
+        QVERIFY(tooltip.contains("Visible : true<br>" + dash + "<br>" + QString(10, ' ') + "LISTE DES CHOIX\n" + dash +
+                                 "<br>Index |   Valeur\n " + dash + "<br>   - 01 | v1<br>   - 02 | v2<br>"));
+        QVERIFY(tooltip.endsWith(QStringLiteral("   - 15 | v15<br>") + closing));
+    }
+
+    void definition_tooltip_formula()
+    {
+        TectoraDatas tectora("FR");
+        define_attribute(tectora, "83", "Code <article>");
+        const QString user = tectora.tectora_attribut_get_tooltips("2001", "Ma formule", "@83@*2",
+                                                                   code_attr_formule_float, "", true, false, "true",
+                                                                   "true", "", "", nullptr);
+        QVERIFY(user.endsWith("Visible : true<br><br><br>" + dash + "<br>" + QString(10, ' ') + "FORMULE\n" + dash +
+                              "<br>" + p + " <b>Code &lt;article&gt;</b>  * 2\n "));
+        // A default formula without reference is shown as written.
+        QVERIFY(tectora.tectora_attribut_get_tooltips("2002", "F", "5<3", code_attr_formule_str, "", true, false,
+                                                      "true", "true", "", "", nullptr)
+                    .endsWith(p + "5&lt;3\n "));
+        QVERIFY(tectora.tectora_attribut_get_tooltips("267", "Formule", "@83@*2", code_attr_formule_float, "", false,
+                                                      false, "true", "true", "", "", nullptr)
+                    .endsWith("Visible : true<br>"));
+    }
+
+    void formula_field_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");  // -1: the whole text
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("nothing selected") << "@12@*2" << 0 << 0 << p + " <b>Long</b>  * 2";
+        QTest::newRow("nothing selected, no reference") << "1<2" << 0 << 0 << p + "1&lt;2";
+        QTest::newRow("nothing selected, empty") << "" << 0 << 0 << "";
+        QTest::newRow("two letters") << "ab+cd" << 0 << 2 << hint;
+        QTest::newRow("digits of a reference") << "@12@+1" << 1 << 2 << "<p style='white-space:pre'>tooltip of 12";
+        QTest::newRow("reference") << "@12@+1" << 0 << 4 << "<p style='white-space:pre'>tooltip of 12";
+        QTest::newRow("one @") << "@12+1" << 0 << 3 << "<p style='white-space:pre'>tooltip of 12";
+        QTest::newRow("letters and one @") << "@ab+1" << 0 << 3 << hint;
+        QTest::newRow("spreadsheet function") << "x: SUM(@12@;2)" << 3 << 3 << "SUM";
+        QTest::newRow("room function") << "Obj_Floor(1)+@12@" << 0 << 9 << "Fonction_Surface_sol";
+        QTest::newRow("object type") << "@OBJ@=3+1" << 0 << 7 << p + "@OBJ@=Poteau";
+        QTest::newRow("unknown object type") << "@OBJ@=9+1" << 0 << 7 << "Aucun numéro trouvé dans le texte.";
+        QTest::newRow("no number") << "@VOB@+1" << 0 << 6 << "Aucun numéro trouvé dans le texte.";
+        QTest::newRow("unknown attribute") << "@9999@+1" << 0 << 6 << "Attention, Numéro d'attribut Inconnu !";
+        QTest::newRow("option")
+            << "_IF_(@118@=1;1)" << 5 << 7
+            << p + "Type remplissage=Hachure<br>" + dash + "<br><br>tooltip of 118";
+        QTest::newRow("option escaped") << "@118@=2+1" << 0 << 7
+                                        << p + "Type remplissage=&lt;Motif&gt;<br>" + dash + "<br><br>tooltip of 118";
+        QTest::newRow("trade") << "@GW@=1+2" << 0 << 6
+                               << p + "Corps d&apos;état=Charpente<br>" + dash + "<br><br>tooltip of 209";
+        QTest::newRow("whole text, one reference") << "@83@" << 0 << -1 << unchanged;
+        QTest::newRow("whole text, no reference") << "1+2+3" << 0 << -1 << hint;
+        QTest::newRow("whole text") << "@12@+@83@" << 0 << -1 << p + " <b>Long</b>  +  <b>Code</b> ";
+    }
+    void formula_field()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, tooltip);
+
+        TectoraDatas tectora("FR");
+        tectora.get_excel_functions();
+        define_attribute(tectora, "12", "Long");
+        define_attribute(tectora, "83", "Code");
+        define_attribute(tectora, "118", "Type remplissage", code_attr_combo_int, {{"1", "Hachure"}, {"2", "<Motif>"}});
+        define_attribute(tectora, "209", "Corps d'état", code_attr_combo_int, {{"1", "Charpente"}});
+        tectora.enumeration_translations.insert("OBJ", {{"3", "Poteau"}});
+
+        QPlainTextEdit field;
+        field.setPlainText(text);
+        field.setToolTip(unchanged);
+        QTextCursor cursor = field.textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(length < 0 ? text.size() : start + length, QTextCursor::KeepAnchor);
+        field.setTextCursor(cursor);
+        tectora.gestion_tooltip_formule(&field);
+        if (tooltip == "SUM")
+            QVERIFY(field.toolTip().startsWith(p + "Fonction Excel : <b>SUM</b><br>Argument : <b>SUM(number1"));
+        else
+            QCOMPARE(field.toolTip(), tooltip);
+
+        // Anything but a plain text field is left alone.
+        QLineEdit line(text);
+        line.setToolTip(unchanged);
+        tectora.gestion_tooltip_formule(&line);
+        tectora.gestion_tooltip_formule(nullptr);
+        QCOMPARE(line.toolTip(), unchanged);
+    }
+
+    void tooltip_helpers()
+    {
+        QCOMPARE(tooltip_key_padded("1"), QString("01"));
+        QCOMPARE(tooltip_key_padded("R"), QString("0R"));
+        QCOMPARE(tooltip_key_padded("-1"), QString("-1"));
+        QCOMPARE(tooltip_key_padded("123"), QString("123"));
+        QCOMPARE(tooltip_more_line(0), QString());
+    }
+};
+
+QTEST_MAIN(TestCompanion)
+#include "test_companion.moc"
