@@ -179,13 +179,6 @@ bool is_whole_number(const QString& text)
     return true;
 }
 
-// FORMULA_SERVICES: the host's outside-formula conversion.
-QString convert_formula(TectoraDatas& tectora, const QString& formula)
-{
-    Q_UNUSED(tectora);
-    return formula;
-}
-
 bool is_user_number(const QString& number)
 {
     bool ok = false;
@@ -641,7 +634,7 @@ void CatalogSave::new_attribute(const QStandardItem* item, const QString& title,
         } else if (attribute_kind_is_formula(kind)) {
             value.remove(QLatin1Char('\n'));
             value.remove(QLatin1Char('\r'));
-            value = is_user_number(number) ? QStringLiteral("1") : convert_formula(*tectora, value);
+            value = is_user_number(number) ? QStringLiteral("1") : tectora->convertir_formule(value);
         }
         written.append(number);
         catalog.start("Attribute");

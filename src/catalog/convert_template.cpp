@@ -1,5 +1,6 @@
 #include "catalog/convert_template.h"
 
+#include "catalog/creation.h"
 #include "foundation/main_datas.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
@@ -32,7 +33,11 @@ ConvertTemplate::ConvertTemplate(TectoraDatas* tectora_datas, const QString& pat
     link_list = &m_own_link_list;
     material_with_link_list = &m_own_material_with_link_list;
 
-    // ROW_FACTORY: take the factory and empty its value cache on a conversion.
+    if (tectora) {
+        creation = &install_creation(*tectora);
+        if (conversion)
+            creation->clear_value_cache();
+    }
 
     cat_model = new QStandardItemModel();
     cat_model->setHorizontalHeaderLabels(

@@ -7,11 +7,12 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QStandardItemModel>
 #include <QString>
 #include <QStringList>
 
 class QStandardItem;
-class QStandardItemModel;
 class TectoraDatas;
 class Creation;
 
@@ -39,7 +40,8 @@ public:
 
     TectoraDatas* tectora = nullptr;
     Creation* creation = nullptr;
-    QStandardItemModel* cat_model = nullptr;
+    // Null once a receiver that took it has deleted it.
+    QPointer<QStandardItemModel> cat_model;
     // The name lists the run fills: the loader's own until use_shared_name_lists.
     QStringList* material_list = nullptr;
     QStringList* material_upper_list = nullptr;

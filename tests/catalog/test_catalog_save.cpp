@@ -2,6 +2,8 @@
 // left out and what is reported, the links block, duplicate titles, folder
 // icons, backups before an atomic write, failed writes, and the empty catalog.
 #include "catalog/catalog_files.h"
+#include "catalog/catalog_manage.h"
+#include "catalog/hierarchy.h"
 #include "catalog/catalog_save.h"
 #include "catalog_host.h"
 #include "catalog_rows.h"
@@ -434,6 +436,31 @@ private Q_SLOTS:
         QVERIFY(!writer.result());
         QCOMPARE(read_file(m_folder + "plain"), QByteArray("not a folder"));
         QCOMPARE(messages.calls().size(), 1);
+    }
+
+    // The controller's save: the tree view gives the expanded and selected rows.
+    void saved_from_the_tree_view()
+    {
+        QList<QStandardItem*> expanded, selected;
+        QStandardItemModel* model = golden_tree(expanded, selected);
+        Hierarchy view;
+        view.loading_model(model, expanded, selected);
+        QVERIFY(write_file(catalog(), "previous"));
+        CatalogDatas controller(m_tectora.get());
+        QVERIFY(controller.catalog_define_paths(catalog()));
+        CatalogSave writer(&view, &controller, m_tectora.get());
+        QVERIFY(writer.result());
+        QCOMPARE(read_file(catalog()), read_file(testsupport::fixtures_folder() + "catalog/golden.xml"));
+        QCOMPARE(read_file(display()), read_file(testsupport::fixtures_folder() + "catalog/golden_display.xml"));
+        QCOMPARE(read_file(m_folder + "backup/Cat.xml"), QByteArray("previous"));
+
+        // Save as: the given files, the controller's untouched.
+        const QString other = m_folder + "Copie/Autre.xml";
+        QVERIFY(QDir().mkpath(m_folder + "Copie/TQE_settings"));
+        CatalogSave copy(&view, &controller, m_tectora.get(), other, m_folder + "Copie/TQE_settings/Autre_display.xml");
+        QVERIFY(copy.result());
+        QCOMPARE(read_file(other), read_file(catalog()));
+        QCOMPARE(controller.catalog_path, catalog());
     }
 
     void new_empty_catalog()
