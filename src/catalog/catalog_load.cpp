@@ -236,6 +236,19 @@ QString attr(const xmlNode* node, const char* name, bool* present = nullptr)
     return QString();
 }
 
+// The value of an attribute held in one text node, without a copy; null when
+// absent or written otherwise.
+const xmlChar* raw_attr(const xmlNode* node, const char* name)
+{
+    for (const xmlAttr* property = node->properties; property; property = property->next) {
+        if (!xmlStrEqual(property->name, BAD_CAST name))
+            continue;
+        const xmlNode* child = property->children;
+        return child && child->type == XML_TEXT_NODE && !child->next ? child->content : nullptr;
+    }
+    return nullptr;
+}
+
 int number_value(const QString& number)
 {
     bool ok = false;
@@ -349,6 +362,7 @@ QString CatalogLoad::find_img(const QString& icon_text)
 void CatalogLoad::run()
 {
     start_loading();
+    catalog_read = false;
     QElapsedTimer phase;
     phase.start();
     m_langue = tectora ? tectora->langue : QStringLiteral("FR");
@@ -398,6 +412,7 @@ void CatalogLoad::run()
         end_loading();
         return;
     }
+    catalog_read = true;
     const XmlDocument display = display_load(name, folder);
 
     m_upper_titles = QSet<QString>(material_upper_list->cbegin(), material_upper_list->cend());
@@ -432,14 +447,17 @@ void CatalogLoad::prepare_links(xmlNodePtr element)
                 QString description;
                 bool has_code = false;
                 bool has_description = false;
+                // Only 83 and 207 matter here: numbers are compared as bytes.
                 for (xmlNodePtr attribute = definition->children; attribute; attribute = attribute->next) {
                     if (!named(attribute, "Attribute"))
                         continue;
-                    const QString id = attr(attribute, "id");
-                    if (!has_code && id == number_83) {
+                    const xmlChar* id = raw_attr(attribute, "id");
+                    if (!id)
+                        continue;
+                    if (!has_code && xmlStrEqual(id, BAD_CAST "83")) {
                         code = attr(attribute, "value");
                         has_code = true;
-                    } else if (!has_description && id == number_207) {
+                    } else if (!has_description && xmlStrEqual(id, BAD_CAST "207")) {
                         description = attr(attribute, "value");
                         has_description = true;
                     }
@@ -689,6 +707,8 @@ void CatalogLoad::children_load(xmlNodePtr element, xmlNodePtr display, QStandar
     QString description;
     QVector<StoredAttribute> base_rows;
     QVector<StoredAttribute> other_rows;
+    base_rows.reserve(4);
+    other_rows.reserve(stored.size());
     GroupValues filling(filling_numbers);
     GroupValues layer(layer_numbers);
     GroupValues room(room_attributes_list);

@@ -95,6 +95,10 @@ public:
     const QString unknow_title;
     const QString error_material_exist;
 
+    // False after a run that could not read the file as a catalog (the
+    // reason is in errors_list): the empty model stands for nothing on disk,
+    // and a save must not replace the file with it.
+    bool catalog_read = false;
     // Times of the last run's phases, in milliseconds.
     qint64 parse_ms = 0;
     qint64 build_ms = 0;

@@ -34,6 +34,7 @@ struct Loaded {
     QStringList numbers;
     QStringList errors;
     QStringList order;  // the signals in the order they came
+    bool catalog_read = false;
 };
 
 std::unique_ptr<Loaded> load(TectoraDatas* tectora, const QString& path, bool open_catalog = true)
@@ -66,6 +67,7 @@ std::unique_ptr<Loaded> load(TectoraDatas* tectora, const QString& path, bool op
     QObject::connect(&loader, &ConvertTemplate::number_error_signal,
                      [result](const QStringList&) { result->order << "number_error_signal"; });
     loader.run();
+    loaded->catalog_read = loader.catalog_read;
     return loaded;
 }
 
@@ -194,6 +196,7 @@ private Q_SLOTS:
         const QString path = place("golden.xml", "Golden", golden_display);
         const auto loaded = load(m_2025.get(), path);
         QCOMPARE(loaded->order, (QStringList{"loading_completed", "number_error_signal"}));
+        QVERIFY(loaded->catalog_read);
         QCOMPARE(loaded->numbers, QStringList{"19999"});
         QCOMPARE(loaded->model->horizontalHeaderItem(0)->text(), QString("Titre"));
         QCOMPARE(loaded->model->invisibleRootItem()->data(user_data_type).toString(), folder_code);
@@ -436,6 +439,7 @@ private Q_SLOTS:
         QCOMPARE(loaded->errors.size(), 1);
         QVERIFY2(loaded->errors.first().startsWith("run -- " + path + ":11: "), qPrintable(loaded->errors.first()));
         QCOMPARE(loaded->model->rowCount(), 0);
+        QVERIFY(!loaded->catalog_read);
         QCOMPARE(loaded->model->horizontalHeaderItem(1)->text(), QString("Description"));
         QCOMPARE(folder_snapshot(m_folder), before);
 
