@@ -80,6 +80,8 @@ void changer_apparence_selection(QWidget* widget)
     palette.setColor(QPalette::Active, QPalette::Highlight, QColor(selection_colour));
     palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(selection_colour));
     palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::black);
+    // Fusion draws inactive selections with white text, unreadable on the light selection colour.
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     widget->setPalette(palette);
 }
 
