@@ -1,0 +1,986 @@
+#include "catalog/catalog_load.h"
+
+#include "catalog/catalog_files.h"
+#include "catalog/creation.h"
+#include "foundation/main_datas.h"
+#include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_languages.h"
+#include "foundation/main_datas_resources.h"
+#include "foundation/tools_dialogs.h"
+#include "foundation/tools_files.h"
+#include "foundation/tools_format.h"
+#include "foundation/tools_message.h"
+#include "host/tectora_attributes.h"
+#include "host/tectora_manage.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+#include "platform/services.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+
+#include <libxml/xpath.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace {
+
+QString tr_tools(const char* text)
+{
+    return QCoreApplication::translate("tools", text);
+}
+
+void log_tools(const QString& where, const QString& text)
+{
+    platform::log_line({QStringLiteral("tools"), where, text});
+}
+
+const QString date_node_hyphens = QString(19, QLatin1Char('-'));
+
+// An XPath literal for any text: quoted by the kind of quote it lacks, or
+// built with concat() when it holds both.
+QString xpath_literal(const QString& value)
+{
+    if (!value.contains(QLatin1Char('"')))
+        return QLatin1Char('"') + value + QLatin1Char('"');
+    if (!value.contains(QLatin1Char('\'')))
+        return QLatin1Char('\'') + value + QLatin1Char('\'');
+    const QStringList pieces = value.split(QLatin1Char('"'));
+    QStringList parts;
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            parts.append(QStringLiteral("'\"'"));
+        if (!pieces.at(i).isEmpty())
+            parts.append(QLatin1Char('"') + pieces.at(i) + QLatin1Char('"'));
+    }
+    return QStringLiteral("concat(") + parts.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+}  // namespace
+
+QString verification_catalogue_correct(const QString& file_path, bool message)
+{
+    const QString text = read_file_to_text(file_path);
+    MessageOptions options;
+    options.icone_critique = true;
+    if (text.isEmpty()) {
+        if (message)
+            afficher_message(application_title, tr_tools("Le fichier semble être vide, désolé"), options);
+        return QString();
+    }
+    if (!text.contains(QLatin1String("<TectoraCatalog"))) {
+        if (message)
+            afficher_message(application_title, tr_tools("Le fichier ne semble pas être un Catalogue, désolé"),
+                             options);
+        return QString();
+    }
+    if (!text.contains(QLatin1String("<PositionDef>")))
+        return QStringLiteral("XML_O");
+    return QStringLiteral("XML");
+}
+
+QString catalog_name_is_correct(const QString& name)
+{
+    if (name.isEmpty())
+        return tr_tools("Vous ne pouvez pas laisser le titre vide.");
+    if (name == QLatin1String("test"))
+        return tr_tools("Ce titre est protégé.");
+    if (invalides_mots.contains(name))
+        return name + QLatin1Char(' ') + tr_tools("fait parti des noms de fichiers interdits dans Windows");
+    for (const QString& character : invalid_chars) {
+        if (name.contains(character))
+            return tr_tools("le caractère") + QStringLiteral(" '") + character + QStringLiteral("' ")
+                   + tr_tools("fait parti des caractères interdits dans Windows");
+    }
+    if (name.size() > 27)
+        return tr_tools("Le nom de catalogue ne doit pas dépassé 27 caractères");
+    return QStringLiteral("Ok");
+}
+
+QString catalog_xml_region(const QString& langue)
+{
+    return langue == QLatin1String("EN") ? QStringLiteral("GB") : langue;
+}
+
+QString catalog_region_language(const QString& region)
+{
+    return region == QLatin1String("GB") ? QStringLiteral("EN") : region;
+}
+
+QString catalog_xml_date(const QString& langue, const QDateTime& date)
+{
+    const QDateTime when = date.isValid() ? date : platform::now();
+    const QLocale c_locale = QLocale::c();
+    if (langue == QLatin1String("FR"))
+        return c_locale.toString(when, QStringLiteral("dd-MM-yyyy - HH:mm:ss"));
+    return c_locale.toString(when, QStringLiteral("MM-dd-yyyy - hh:mm:ss AP"));
+}
+
+QString catalog_date_node_name(const QString& langue, const QDateTime& date)
+{
+    return date_node_hyphens + QLatin1Char(' ')
+           + QCoreApplication::translate("CatalogSave", "Dernier enregistrement") + QStringLiteral(" : ")
+           + catalog_xml_date(langue, date) + QLatin1Char(' ') + date_node_hyphens + QLatin1Char(' ');
+}
+
+bool catalog_is_date_node_name(const QString& name)
+{
+    static const QString start = date_node_hyphens + QLatin1Char(' ');
+    static const QString end = QLatin1Char(' ') + date_node_hyphens + QLatin1Char(' ');
+    return name.startsWith(start) && name.endsWith(end);
+}
+
+QVector<xmlNodePtr> catalog_xml_find_all(xmlNodePtr element, const QString& tag_path, const QString& attribute_name,
+                                         const QString& value)
+{
+    QVector<xmlNodePtr> found;
+    if (!element || !element->doc || tag_path.isEmpty() || attribute_name.isEmpty()) {
+        log_tools(QStringLiteral("catalog_xml_find_all"), QStringLiteral("error : missing element, tag or attribute"));
+        return found;
+    }
+    const QByteArray query =
+        (tag_path + QStringLiteral("[@") + attribute_name + QLatin1Char('=') + xpath_literal(value) + QLatin1Char(']'))
+            .toUtf8();
+    std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> context(xmlXPathNewContext(element->doc),
+                                                                          &xmlXPathFreeContext);
+    if (!context) {
+        log_tools(QStringLiteral("catalog_xml_find_all"), QStringLiteral("error : no XPath context"));
+        return found;
+    }
+    context->node = element;
+    std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> result(
+        xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(query.constData()), context.get()),
+        &xmlXPathFreeObject);
+    if (!result) {
+        log_tools(QStringLiteral("catalog_xml_find_all"), QStringLiteral("error : query refused : ")
+                                                              + QString::fromUtf8(query));
+        return found;
+    }
+    if (result->type == XPATH_NODESET && result->nodesetval) {
+        for (int i = 0; i < result->nodesetval->nodeNr; ++i) {
+            xmlNodePtr node = result->nodesetval->nodeTab[i];
+            if (node && node->type == XML_ELEMENT_NODE)
+                found.append(node);
+        }
+    }
+    return found;
+}
+
+// ---------------------------------------------------------------------------
+// The reader
+
+namespace {
+
+const QString number_83 = QStringLiteral("83");
+const QString number_111 = QStringLiteral("111");
+const QString number_118 = QStringLiteral("118");
+const QString number_202 = QStringLiteral("202");
+const QString number_207 = QStringLiteral("207");
+const QString number_232 = QStringLiteral("232");
+const QString number_233 = QStringLiteral("233");
+const QString number_235 = QStringLiteral("235");
+const QString number_252 = QStringLiteral("252");
+const QString number_335 = QStringLiteral("335");
+const QString number_336 = QStringLiteral("336");
+const QString number_600 = QStringLiteral("600");
+const QString text_true = QStringLiteral("True");
+
+void log_load(const QString& where, const QString& text)
+{
+    platform::log_line({QStringLiteral("catalog_load"), QStringLiteral("CatalogLoad"), where, text});
+}
+
+QString tr_load(const char* text)
+{
+    return QCoreApplication::translate("CatalogLoad", text);
+}
+
+bool named(const xmlNode* node, const char* name)
+{
+    return node && node->type == XML_ELEMENT_NODE && xmlStrEqual(node->name, BAD_CAST name);
+}
+
+QString from_xml(const xmlChar* text)
+{
+    return text ? QString::fromUtf8(reinterpret_cast<const char*>(text)) : QString();
+}
+
+// The value of an attribute, or a null text when the element lacks it. Values
+// are read from the attribute's own text node, without a copy by libxml2.
+QString attr(const xmlNode* node, const char* name, bool* present = nullptr)
+{
+    if (present)
+        *present = false;
+    for (const xmlAttr* property = node ? node->properties : nullptr; property; property = property->next) {
+        if (!xmlStrEqual(property->name, BAD_CAST name))
+            continue;
+        if (present)
+            *present = true;
+        const xmlNode* child = property->children;
+        if (!child)
+            return QStringLiteral("");
+        if (child->type == XML_TEXT_NODE && !child->next)
+            return from_xml(child->content);
+        // Entity references stay as written: nothing is substituted.
+        xmlChar* joined = xmlNodeListGetString(node->doc, property->children, 0);
+        const QString value = from_xml(joined);
+        xmlFree(joined);
+        return value;
+    }
+    return QString();
+}
+
+// The value of an attribute held in one text node, without a copy; null when
+// absent or written otherwise.
+const xmlChar* raw_attr(const xmlNode* node, const char* name)
+{
+    for (const xmlAttr* property = node->properties; property; property = property->next) {
+        if (!xmlStrEqual(property->name, BAD_CAST name))
+            continue;
+        const xmlNode* child = property->children;
+        return child && child->type == XML_TEXT_NODE && !child->next ? child->content : nullptr;
+    }
+    return nullptr;
+}
+
+int number_value(const QString& number)
+{
+    bool ok = false;
+    const int value = number.toInt(&ok);
+    return ok ? value : std::numeric_limits<int>::max();
+}
+
+bool is_whole_number(const QString& text)
+{
+    bool ok = false;
+    text.toLongLong(&ok);
+    return ok && !text.trimmed().isEmpty() && text == text.trimmed();
+}
+
+// Layer, filling and room groups: number -> default, in the order rows are laid out.
+const QStringList filling_numbers = {"118", "111", "252", "336"};
+const QStringList layer_numbers = {"141", "349", "346", "345", "347"};
+
+// The values met for the members of one attribute group, in the group's order.
+struct GroupValues {
+    explicit GroupValues(const QStringList& group) : numbers(group) {}
+    // False when the number is not a member.
+    bool take(const QString& number, const QString& value)
+    {
+        const int at = numbers.indexOf(number);
+        if (at < 0)
+            return false;
+        values[at] = value;
+        present[at] = true;
+        any = true;
+        return true;
+    }
+    QString value(int at, const QString& fallback) const { return present[at] ? values[at] : fallback; }
+
+    const QStringList& numbers;
+    QString values[6];
+    bool present[6] = {};
+    bool any = false;
+};
+
+// Every piece of an older formula word, in any letter case, to its current word.
+QString replace_formula_pieces(const QString& value)
+{
+    static const QRegularExpression any_case = [] {
+        QRegularExpression pattern = make_formula_piece_pattern();
+        pattern.setPatternOptions(QRegularExpression::CaseInsensitiveOption);
+        return pattern;
+    }();
+    static const QHash<QString, QString> by_lower = [] {
+        QHash<QString, QString> table;
+        for (const TextTable::Entry& entry : formula_piece_dict)
+            table.insert(entry.first.toLower(), entry.second);
+        return table;
+    }();
+    QString result;
+    int last = 0;
+    QRegularExpressionMatchIterator it = any_case.globalMatch(value);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result += value.midRef(last, match.capturedStart() - last);
+        result += by_lower.value(match.captured().toLower(), match.captured());
+        last = match.capturedEnd();
+    }
+    result += value.midRef(last);
+    return result;
+}
+
+}  // namespace
+
+CatalogLoad::CatalogLoad(TectoraDatas* tectora_datas, const QString& path, const QString& title,
+                         bool conversion_flag, QObject* parent)
+    : ConvertTemplate(tectora_datas, path, title, conversion_flag, parent),
+      unknow_title(tr_load("Attribut inconnu")),
+      error_material_exist(tr_load("Détection Doublons dans le dossier"))
+{
+}
+
+XmlDocument CatalogLoad::display_load(const QString& catalog_name, const QString& catalog_folder)
+{
+    const QString settings = get_catalog_setting_folder(catalog_folder);
+    if (settings.isEmpty())
+        return XmlDocument();
+    const QString display_file = get_catalog_setting_display_file(settings, catalog_name);
+    if (display_file.isEmpty() || !QFileInfo(display_file).isFile())
+        return XmlDocument();
+    XmlDocument document = XmlDocument::load_file(display_file);
+    if (!document)
+        log_load(QStringLiteral("display_load"), QStringLiteral("error : ") + document.error_text());
+    return document;
+}
+
+QString CatalogLoad::find_img(const QString& icon_text)
+{
+    if (icon_text.isEmpty())
+        return QString();
+    // Only a regular file: a device or a pipe would hang the image reader.
+    const QString internal = platform::to_internal(icon_text);
+    if (QFileInfo(internal).isAbsolute() && QFileInfo(internal).isFile())
+        return internal;
+    QString name = icon_text;
+    if (name.endsWith(QLatin1String(".png")))
+        name.chop(4);
+    name = datas_icons.value(name, name);
+    const QString folder = icons_path();
+    if (folder.isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return QString();
+    const QString path = folder + name + QStringLiteral(".png");
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+void CatalogLoad::run()
+{
+    start_loading();
+    catalog_read = false;
+    QElapsedTimer phase;
+    phase.start();
+    m_langue = tectora ? tectora->langue : QStringLiteral("FR");
+    m_version = tectora ? tectora->version_tectora_current : QString();
+
+    const XmlDocument document = XmlDocument::load_file(file_path);
+    parse_ms = phase.restart();
+    if (!document || !tectora || !creation) {
+        const QString reason = !document ? document.error_text() : QStringLiteral("no host data");
+        log_load(QStringLiteral("run"), QStringLiteral("error : ") + reason);
+        errors_list.append(QStringLiteral("run -- ") + reason);
+        end_loading();
+        return;
+    }
+    root = document.root();
+    if (!named(root, "TectoraCatalog")) {
+        const QString reason = file_path + QStringLiteral(" : ")
+                               + tr_load("le fichier n'est pas un catalogue (élément racine <%1>)")
+                                     .arg(root ? from_xml(root->name) : QString());
+        log_load(QStringLiteral("run"), QStringLiteral("error : ") + reason);
+        errors_list.append(QStringLiteral("run -- ") + reason);
+        root = nullptr;
+        end_loading();
+        return;
+    }
+
+    bool has_region = false;
+    region = attr(root, "Region", &has_region);
+    if (!has_region || region.isEmpty())
+        region = m_langue;
+    region = catalog_region_language(region);
+    m_convert_names = region == m_langue;
+    // A library of another language must not change how the open catalog's
+    // formula fields treat attribute names: its load sets the flag only for
+    // the rows it builds.
+    const bool previous_convert = tectora->formula_convert_name;
+    tectora->formula_convert_name = m_convert_names;
+
+    const QString folder = find_folder_path(file_path);
+    const QString name = find_filename(file_path);
+    if (folder.isEmpty() || name.isEmpty()) {
+        log_load(QStringLiteral("run"), QStringLiteral("error : no folder or name in ") + file_path);
+        errors_list.append(QStringLiteral("run -- ") + file_path);
+        if (!shared_name_lists())
+            tectora->formula_convert_name = previous_convert;
+        root = nullptr;
+        end_loading();
+        return;
+    }
+    catalog_read = true;
+    const XmlDocument display = display_load(name, folder);
+
+    m_upper_titles = QSet<QString>(material_upper_list->cbegin(), material_upper_list->cend());
+    prepare_links(root);
+    catalog_load(cat_model->invisibleRootItem(), root, display.root());
+    if (!link_orphan.isEmpty())
+        cat_model->invisibleRootItem()->appendRow(link_orphan);
+    link_verification();
+    build_ms = phase.elapsed();
+
+    if (!shared_name_lists())
+        tectora->formula_convert_name = previous_convert;
+    root = nullptr;
+    end_loading();
+}
+
+void CatalogLoad::prepare_links(xmlNodePtr element)
+{
+    for (xmlNodePtr child = element->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        if (named(child, "Link")) {
+            bool present = false;
+            const QString name = attr(child, "name", &present);
+            if (present)
+                ++m_link_counts[name];
+        } else if (named(child, "Group")) {
+            for (xmlNodePtr definition = child->children; definition; definition = definition->next) {
+                if (!named(definition, "GroupDef"))
+                    continue;
+                QString code;
+                QString description;
+                bool has_code = false;
+                bool has_description = false;
+                // Only 83 and 207 matter here: numbers are compared as bytes.
+                for (xmlNodePtr attribute = definition->children; attribute; attribute = attribute->next) {
+                    if (!named(attribute, "Attribute"))
+                        continue;
+                    const xmlChar* id = raw_attr(attribute, "id");
+                    if (!id)
+                        continue;
+                    if (!has_code && xmlStrEqual(id, BAD_CAST "83")) {
+                        code = attr(attribute, "value");
+                        has_code = true;
+                    } else if (!has_description && xmlStrEqual(id, BAD_CAST "207")) {
+                        description = attr(attribute, "value");
+                        has_description = true;
+                    }
+                }
+                if (has_code && !m_code_descriptions.contains(code))
+                    m_code_descriptions.insert(code, description);
+            }
+            prepare_links(child);
+        } else if (!named(child, "PositionDef") && !named(child, "GroupDef")) {
+            prepare_links(child);
+        }
+    }
+}
+
+QString CatalogLoad::short_attr(const xmlNode* node, const char* name, bool* present)
+{
+    // Numbers and short values repeat all over a catalog: one shared text
+    // each spares an allocation per cell and the memory it would hold.
+    for (const xmlAttr* property = node->properties; property; property = property->next) {
+        if (!xmlStrEqual(property->name, BAD_CAST name))
+            continue;
+        const xmlNode* child = property->children;
+        if (!child || child->type != XML_TEXT_NODE || child->next)
+            break;
+        if (present)
+            *present = true;
+        const char* text = reinterpret_cast<const char*>(child->content);
+        const int size = text ? int(qstrlen(text)) : 0;
+        if (size > 8)
+            return QString::fromUtf8(text, size);
+        const QByteArray key = QByteArray::fromRawData(text ? text : "", size);
+        auto found = m_interned.constFind(key);
+        if (found == m_interned.cend())
+            found = m_interned.insert(QByteArray(key.constData(), key.size()), QString::fromUtf8(key));
+        return found.value();
+    }
+    return attr(node, name, present);
+}
+
+void CatalogLoad::report_skip(const QString& text, const xmlNode* node)
+{
+    const QString line = node ? QString::number(xmlGetLineNo(node)) : QString();
+    const QString entry = line.isEmpty() ? text : text + QStringLiteral(" (") + tr_load("ligne") + QLatin1Char(' ')
+                                                      + line + QLatin1Char(')');
+    log_load(QStringLiteral("catalog_load"), entry);
+    errors_list.append(entry);
+}
+
+QVector<xmlNodePtr> CatalogLoad::display_entries(xmlNodePtr display, const char* tag, const QString& name)
+{
+    // Each display element is indexed once; matching stays local to its children.
+    auto index = m_display_index.find(display);
+    if (index == m_display_index.end()) {
+        QHash<QString, QVector<xmlNodePtr>> entries;
+        for (xmlNodePtr child = display->children; child; child = child->next) {
+            if (child->type != XML_ELEMENT_NODE)
+                continue;
+            bool present = false;
+            const QString entry_name = attr(child, "name", &present);
+            if (present)
+                entries[from_xml(child->name) + QLatin1Char('\n') + entry_name].append(child);
+        }
+        index = m_display_index.insert(display, entries);
+    }
+    return index->value(QLatin1String(tag) + QLatin1Char('\n') + name);
+}
+
+xmlNodePtr CatalogLoad::choose_entry(const QVector<xmlNodePtr>& entries)
+{
+    if (entries.isEmpty())
+        return nullptr;
+    // One entry serves every item of that name; several are taken in turn.
+    if (entries.size() == 1)
+        return entries.first();
+    for (xmlNodePtr entry : entries) {
+        if (!find_list.contains(entry)) {
+            find_list.insert(entry);
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+void CatalogLoad::catalog_load(QStandardItem* parent, xmlNodePtr element, xmlNodePtr display)
+{
+    const bool in_group = named(element, "Group");
+    for (xmlNodePtr child = element->children; child; child = child->next) {
+        if (child->type == XML_TEXT_NODE)
+            continue;
+        if (child->type != XML_ELEMENT_NODE) {
+            if (child->type == XML_COMMENT_NODE || child->type == XML_PI_NODE)
+                log_load(QStringLiteral("catalog_load"), QStringLiteral("not an element, skipped"));
+            continue;
+        }
+        if (named(child, "Links")) {
+            links_load(child);
+        } else if (named(child, "Node")) {
+            folder_load(parent, child, display);
+        } else if (named(child, "Group")) {
+            children_load(child, display, parent, QStringLiteral("Group"));
+        } else if (named(child, "Position")) {
+            children_load(child, display, parent, QStringLiteral("Position"));
+        } else if (named(child, "Link")) {
+            link_load(parent, child, display);
+        } else if (!(in_group && named(child, "GroupDef"))) {
+            report_skip(tr_load("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(child->name)), child);
+        }
+    }
+}
+
+void CatalogLoad::folder_load(QStandardItem* parent, xmlNodePtr element, xmlNodePtr display)
+{
+    QString name = attr(element, "name");
+    if (name.isEmpty()) {
+        report_skip(tr_load("Dossier sans nom ignoré avec son contenu"), element);
+        return;
+    }
+    if (catalog_is_date_node_name(name))
+        return;
+    const QString description = attr(element, "comment");
+    const QString suffix = QStringLiteral(" -- ") + description;
+    if (name.endsWith(suffix) && name.size() > suffix.size())
+        name.chop(suffix.size());
+
+    xmlNodePtr entry = display ? choose_entry(display_entries(display, "Node", name)) : nullptr;
+    QString icon_path;
+    bool expanded = false;
+    bool selected = false;
+    if (entry) {
+        bool present = false;
+        QString icon_text = attr(entry, "icon", &present);
+        if (!present)
+            icon_text = attr(entry, "icone_dossier");
+        if (!icon_text.isEmpty() && icon_text != QLatin1String("folder.png")) {
+            auto cached = img_path_dict.constFind(icon_text);
+            if (cached == img_path_dict.cend())
+                cached = img_path_dict.insert(icon_text, find_img(icon_text));
+            icon_path = cached.value();
+            tectora->icon_list.append(icon_path);
+        }
+        bool has_expanded = false;
+        const QString expanded_text = attr(entry, "expanded", &has_expanded);
+        expanded = (has_expanded ? expanded_text : attr(entry, "deplier")) == text_true;
+        selected = attr(entry, "selected") == text_true;
+    }
+
+    const QList<QStandardItem*> cells = creation->folder_line(name, description, icon_path);
+    if (expanded)
+        expanded_list.append(cells.first());
+    if (selected)
+        selected_list.append(cells.first());
+    // Without an entry, the children are matched one level up.
+    catalog_load(cells.first(), element, entry ? entry : display);
+    parent->appendRow(cells);
+}
+
+void CatalogLoad::link_load(QStandardItem* parent, xmlNodePtr element, xmlNodePtr display)
+{
+    bool present = false;
+    const QString name = attr(element, "name", &present);
+    if (!present) {
+        report_skip(tr_load("Lien sans nom ignoré"), element);
+        return;
+    }
+    const QList<QStandardItem*> cells = Creation::link_line(name, m_code_descriptions.value(name));
+    link_list->append(name);
+    material_with_link_list->append(parent->text().toUpper());
+    auto holders = m_link_holders.find(name);
+    if (holders == m_link_holders.end()) {
+        m_link_names.append(name);
+        holders = m_link_holders.insert(name, {});
+    }
+    holders->append(parent);
+    parent->appendRow(cells);
+    display_parameters_check(display, cells.first(), QStringLiteral("Link"));
+}
+
+QString CatalogLoad::formula_pieces(const QString& value) const
+{
+    if (m_version == QLatin1String("2022") || !value.contains(formula_piece_pattern))
+        return value;
+    return replace_formula_pieces(value);
+}
+
+void CatalogLoad::append_attribute(QStandardItem* item, const QString& value, const QString& number,
+                                   QStandardItemModel* list)
+{
+    const QList<QStandardItem*> cells = creation->attribute_line(value, number, list);
+    if (cells.size() == 3)
+        item->appendRow(cells);
+}
+
+void CatalogLoad::children_load(xmlNodePtr element, xmlNodePtr display, QStandardItem* parent, const QString& tag)
+{
+    const bool material = tag == QLatin1String("Group");
+    const char* definition_tag = material ? "GroupDef" : "PositionDef";
+    const QString element_name = attr(element, "name");
+
+    // 1. The stored attributes, the first of each number.
+    QVector<StoredAttribute> stored;
+    stored.reserve(32);
+    bool any_attribute = false;
+    for (xmlNodePtr definition = element->children; definition; definition = definition->next) {
+        if (!named(definition, definition_tag)) {
+            // A material's other children are read below; a component has none.
+            if (!material && definition->type == XML_ELEMENT_NODE)
+                report_skip(tr_load("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(definition->name)),
+                            definition);
+            continue;
+        }
+        for (xmlNodePtr attribute = definition->children; attribute; attribute = attribute->next) {
+            if (attribute->type != XML_ELEMENT_NODE)
+                continue;
+            if (!named(attribute, "Attribute")) {
+                report_skip(tr_load("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(attribute->name)),
+                            attribute);
+                continue;
+            }
+            any_attribute = true;
+            bool has_id = false;
+            const QString number = short_attr(attribute, "id", &has_id);
+            if (!has_id || number.isEmpty()) {
+                report_skip(tr_load("Attribut sans numéro ignoré dans '%1'").arg(element_name), attribute);
+                continue;
+            }
+            bool repeated = false;
+            for (const StoredAttribute& previous : qAsConst(stored)) {
+                if (previous.number == number) {
+                    repeated = true;
+                    break;
+                }
+            }
+            if (repeated) {
+                report_skip(tr_load("Attribut répété ignoré dans '%1' : %2").arg(element_name, number), attribute);
+                continue;
+            }
+            stored.append({number, short_attr(attribute, "value")});
+        }
+    }
+    if (!any_attribute) {
+        report_skip(tr_load("Élément sans attribut ignoré : '%1'").arg(element_name), element);
+        return;
+    }
+
+    // 2. Each number to its place.
+    QString title = element_name;
+    QString description;
+    QVector<StoredAttribute> base_rows;
+    QVector<StoredAttribute> other_rows;
+    base_rows.reserve(4);
+    other_rows.reserve(stored.size());
+    GroupValues filling(filling_numbers);
+    GroupValues layer(layer_numbers);
+    GroupValues room(room_attributes_list);
+    const auto& definitions = tectora->attributes_dict;
+    for (const StoredAttribute& attribute : qAsConst(stored)) {
+        const QString& number = attribute.number;
+        QString value = attribute.value;
+        auto definition = definitions.constFind(number);
+        if (definition == definitions.cend()) {
+            if (!m_number_errors.contains(number)) {
+                m_number_errors.insert(number);
+                number_error_list.append(number);
+            }
+            if (!is_whole_number(number)) {
+                report_skip(tr_load("Numéro d'attribut non valide ignoré dans '%1' : %2").arg(element_name, number),
+                            element);
+                continue;
+            }
+            tectora->tectora_attribute_add_unknown(number);
+            other_rows.append({number, value});
+            continue;
+        }
+        if (number == number_83) {
+            title = value;
+        } else if (number == number_207) {
+            description = value;
+        } else if (number == number_202) {
+            base_rows.append({number, tectora->convert_unit(value)});
+        } else if (number == number_335) {
+            tectora->surface_all_list.append(value);
+            if (!tectora->surface_list.contains(value))
+                tectora->surface_list.append(value);
+            other_rows.append({number, value});
+        } else if (number == QLatin1String("110") || number == QLatin1String("120")
+                   || number == QLatin1String("209")) {
+            base_rows.append({number, value});
+        } else if (layer_numbers.contains(number)) {
+            layer.take(number, value);
+        } else if (filling_numbers.contains(number)) {
+            filling.take(number, value);
+        } else if (room_attributes_list.contains(number)) {
+            if (number == number_232)
+                value = tectora->traduire_valeur_232(value, region);
+            else if (number == number_233)
+                value = tectora->traduire_valeur_233(value, region);
+            else if (number == number_235)
+                value = tectora->traduire_valeur_235(value, region);
+            room.take(number, value);
+        } else if (formula_list_attributes.contains(number)) {
+            value = formula_pieces(value);
+            if (m_convert_names)
+                value = tectora->formula_replace_all_name(value);
+            other_rows.append({number, value});
+        } else {
+            const int whole = number.toInt();
+            if (whole > 1999 && whole < 12000 && attribute_kind_is_formula(definition->option))
+                value = formula_pieces(definition->value);
+            other_rows.append({number, value});
+        }
+    }
+
+    // 3. Base and other rows by number.
+    const auto by_number = [](const StoredAttribute& a, const StoredAttribute& b) {
+        return number_value(a.number) < number_value(b.number);
+    };
+    std::stable_sort(base_rows.begin(), base_rows.end(), by_number);
+    std::stable_sort(other_rows.begin(), other_rows.end(), by_number);
+
+    // 4. Without a title there is nothing to show.
+    if (title.isEmpty()) {
+        report_skip(tr_load("Élément sans titre ignoré"), element);
+        return;
+    }
+
+    // 5. The row, a duplicate material under a new title.
+    QList<QStandardItem*> cells;
+    bool duplicate = false;
+    if (material) {
+        QString upper = title.toUpper();
+        if (m_upper_titles.contains(upper)) {
+            const QString new_title = find_new_title(title, *material_upper_list);
+            errors_list.append(error_material_exist + QStringLiteral(" '") + parent->text() + QStringLiteral("' : '")
+                               + title + QStringLiteral("' -->  ") + new_title);
+            title = new_title;
+            upper = title.toUpper();
+            duplicate = true;
+        }
+        cells = creation->material_line(title, description, link_used_count.value(title, 0));
+        m_upper_titles.insert(upper);
+        material_upper_list->append(upper);
+        material_list->append(title);
+    } else {
+        cells = creation->component_line(title, description);
+    }
+    QStandardItem* item = cells.first();
+    if (duplicate) {
+        selected_list.append(item);
+        expanded_list.append(item);
+    }
+
+    // 6. Display.
+    xmlNodePtr entry = display_parameters_check(display, item, tag);
+
+    // 7. Attribute rows after the item's own 207 row.
+    for (const StoredAttribute& row : qAsConst(base_rows))
+        append_attribute(item, row.value, row.number);
+    if (filling.any) {
+        const QString type = filling.value(0, attribute_val_default_fill.value(number_118));
+        const bool known_type = type == QLatin1String("1") || type == QLatin1String("2") || type == QLatin1String("3")
+                                || type == QLatin1String("5") || type == QLatin1String("6");
+        QStandardItemModel* list = known_type ? tectora->model_filling(type) : tectora->model_none;
+        for (int at = 0; at < filling_numbers.size(); ++at) {
+            const QString& number = filling_numbers.at(at);
+            QString value = filling.value(at, attribute_val_default_fill.value(number));
+            if (!known_type) {
+                if (number == number_111 || number == number_252)
+                    value = QStringLiteral("-1");
+                else if (number == number_336)
+                    value.clear();
+            }
+            append_attribute(item, value, number, number == number_111 ? list : nullptr);
+        }
+        // No filling of a known kind: 600 closes the group, with its stored
+        // value when there is one, so that it is read and written only once.
+        if (!known_type) {
+            QString value_600 = QStringLiteral("0");
+            for (int at = 0; at < other_rows.size(); ++at) {
+                if (other_rows.at(at).number == number_600) {
+                    value_600 = other_rows.at(at).value;
+                    other_rows.remove(at);
+                    break;
+                }
+            }
+            append_attribute(item, value_600, number_600);
+        }
+    }
+    if (layer.any) {
+        for (int at = 0; at < layer_numbers.size(); ++at)
+            append_attribute(item, layer.value(at, attribute_val_default_layer.value(layer_numbers.at(at))),
+                             layer_numbers.at(at));
+    }
+    if (room.any) {
+        const TextTable defaults = attribute_val_default_room(m_version);
+        for (int at = 0; at < room_attributes_list.size(); ++at)
+            append_attribute(item, room.value(at, defaults.value(room_attributes_list.at(at))),
+                             room_attributes_list.at(at));
+    }
+    for (const StoredAttribute& row : qAsConst(other_rows))
+        append_attribute(item, row.value, row.number);
+
+    // 8. A material's components and links.
+    if (material)
+        catalog_load(item, element, entry);
+
+    // 9.
+    parent->appendRow(cells);
+}
+
+xmlNodePtr CatalogLoad::display_parameters_check(xmlNodePtr display, QStandardItem* item, const QString& tag)
+{
+    if (!display)
+        return nullptr;
+    const QByteArray tag_bytes = tag.toLatin1();
+    QVector<xmlNodePtr> entries = display_entries(display, tag_bytes.constData(), item->text());
+    if (entries.isEmpty() && tag == QLatin1String("Link"))
+        entries = display_entries(display, "link", item->text());
+    xmlNodePtr entry = choose_entry(entries);
+    if (!entry)
+        return display;
+    if (tag == QLatin1String("Group")) {
+        bool has_expanded = false;
+        const QString expanded = attr(entry, "expanded", &has_expanded);
+        if ((has_expanded ? expanded : attr(entry, "deplier")) == text_true)
+            expanded_list.append(item);
+    }
+    if (attr(entry, "selected") == text_true)
+        selected_list.append(item);
+    return entry;
+}
+
+void CatalogLoad::links_load(xmlNodePtr links)
+{
+    if (shared_name_lists() && m_version.contains(QLatin1String("2022"))) {
+        MessageOptions options;
+        options.icone_critique = true;
+        afficher_message(application_title,
+                         tr_load("Ce catalogue utilise des liens et ne sont pas compatible avec Tectora 2022")
+                             + QLatin1Char('\n') + tr_load("Tectora 2022 refusera d'ouvrir ce catalogue."),
+                         options);
+    }
+    QList<QStandardItem*> folder = creation->folder_line(tr_load("Lien"));
+    bool missing = false;
+    const QSet<QString> holding(material_with_link_list->cbegin(), material_with_link_list->cend());
+    for (xmlNodePtr definition = links->children; definition; definition = definition->next) {
+        if (definition->type != XML_ELEMENT_NODE)
+            continue;
+        if (!named(definition, "LinkDef")) {
+            report_skip(tr_load("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(definition->name)),
+                        definition);
+            continue;
+        }
+        bool present = false;
+        const QString name = attr(definition, "name", &present);
+        if (!present) {
+            report_skip(tr_load("Lien sans nom ignoré"), definition);
+            continue;
+        }
+        if (holding.contains(name.toUpper()))
+            continue;
+        const int count = m_link_counts.value(name);
+        link_used_count.insert(name, count);
+        if (m_code_descriptions.contains(name))
+            continue;
+        // The linked material is not in the tree: rebuilt from its copy here.
+        const QList<QStandardItem*> cells = creation->material_line(name, QString(), count);
+        for (xmlNodePtr position = definition->children; position; position = position->next) {
+            if (named(position, "Position"))
+                children_load(position, nullptr, cells.first(), QStringLiteral("Position"));
+            else if (position->type == XML_ELEMENT_NODE)
+                report_skip(tr_load("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(position->name)),
+                            position);
+        }
+        folder.first()->appendRow(cells);
+        missing = true;
+    }
+    if (missing && link_orphan.isEmpty()) {
+        link_orphan = folder;
+        return;
+    }
+    if (missing) {
+        // A second Links block: its materials join the first "Lien" folder.
+        QStandardItem* kept = link_orphan.first();
+        while (folder.first()->rowCount() > 1)
+            kept->appendRow(folder.first()->takeRow(1));
+    }
+    qDeleteAll(folder);
+}
+
+void CatalogLoad::link_verification()
+{
+    QSet<QString> holding;
+    for (const QString& title : qAsConst(*material_with_link_list))
+        holding.insert(title);
+    for (const QString& name : qAsConst(m_link_names)) {
+        if (!holding.contains(name.toUpper()))
+            continue;
+        QSet<QString> visited;
+        QStringList path;
+        link_detect_circular(name, visited, path);
+    }
+}
+
+bool CatalogLoad::link_detect_circular(const QString& name, QSet<QString>& visited, QStringList& path)
+{
+    if (visited.contains(name)) {
+        const QStringList loop = path.mid(path.indexOf(name));
+        errors_list.append(tr_load("Liens : Boucle détéctée") + QStringLiteral(" : ")
+                           + loop.join(QStringLiteral(" -> ")) + QStringLiteral(" -> ") + name);
+        return true;
+    }
+    // A material from which no loop was reachable stays so for any path.
+    if (m_no_loop.contains(name))
+        return false;
+    visited.insert(name);
+    path.append(name);
+    const QList<QStandardItem*> holders = m_link_holders.value(name);
+    for (QStandardItem* holder : holders) {
+        if (link_detect_circular(holder->text(), visited, path))
+            return true;
+    }
+    visited.remove(name);
+    path.removeLast();
+    m_no_loop.insert(name);
+    return false;
+}

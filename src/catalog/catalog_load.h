@@ -1,0 +1,137 @@
+#pragma once
+// The catalog XML file: the small catalog functions the program shares (file
+// check, name rules, region and date texts, attribute-value search) and the
+// reader CatalogLoad, which turns a catalog file and its display file into a
+// catalog tree model.
+#include "catalog/convert_template.h"
+#include "foundation/tools_xml.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <libxml/tree.h>
+
+class QStandardItem;
+class QStandardItemModel;
+
+// "XML" for a catalog file, "XML_O" for a catalog without any component,
+// empty for an empty file or one that is not a catalog (with message, the
+// user is told which).
+QString verification_catalogue_correct(const QString& file_path, bool message = true);
+// "Ok", or the reason the name cannot name a catalog (translated).
+QString catalog_name_is_correct(const QString& name);
+// The Region text of a catalog for an interface language: "GB" for "EN".
+QString catalog_xml_region(const QString& langue = QStringLiteral("EN"));
+// The interface language of a Region text: "EN" for "GB".
+QString catalog_region_language(const QString& region);
+// The date of the date node: "dd-MM-yyyy - HH:mm:ss" in French, else
+// "MM-dd-yyyy - hh:mm:ss AM" (12-hour clock). A null date means now.
+QString catalog_xml_date(const QString& langue = QStringLiteral("EN"), const QDateTime& date = QDateTime());
+// The name of the date node for an interface language and a date (null: now).
+QString catalog_date_node_name(const QString& langue, const QDateTime& date = QDateTime());
+// Whether a folder name is a date node's: 19 hyphens and a blank first, a
+// blank, 19 hyphens and a blank last.
+bool catalog_is_date_node_name(const QString& name);
+// The elements below element that the tag path names (".//Link": any depth;
+// a plain tag: direct children) whose attribute equals the value exactly;
+// values holding either kind of quote work. Empty, with a log line, on failure.
+QVector<xmlNodePtr> catalog_xml_find_all(xmlNodePtr element, const QString& tag_path, const QString& attribute_name,
+                                         const QString& value);
+
+// ---------------------------------------------------------------------------
+// The reader.
+
+// Reads a catalog file and its display file into the loader's model: folders,
+// materials with their components and links, attribute rows laid out as 207,
+// 110, 120, 202, 209, the filling, layer and room groups, then the rest by
+// number; the display file gives expansion, selection and folder icons.
+// Whatever cannot be read (a damaged file, an element without a title, an
+// attribute without a number, an element out of place, a duplicate title, a
+// loop of links) is listed in errors_list for the user before any save.
+//
+// A loader whose name lists are the program-wide ones loads the open catalog:
+// only such a load sets the host data's formula name conversion for good and
+// warns about links under Tectora 2022; a library load keeps both as they were.
+class CatalogLoad : public ConvertTemplate {
+    Q_OBJECT
+public:
+    CatalogLoad(TectoraDatas* tectora, const QString& file_path, const QString& title, bool conversion = false,
+                QObject* parent = nullptr);
+
+    void run() override;
+
+    // The parsed display file of a catalog (its older name changed first); a
+    // null document when the settings folder or the file is missing or the
+    // file cannot be parsed.
+    static XmlDocument display_load(const QString& catalog_name, const QString& catalog_folder);
+    // Appends the rows for the child elements of element under parent.
+    void catalog_load(QStandardItem* parent, xmlNodePtr element, xmlNodePtr display);
+    // Appends one material or component row (tag "Group" or "Position") with
+    // its attribute rows and, for a material, its components and links.
+    void children_load(xmlNodePtr element, xmlNodePtr display, QStandardItem* parent, const QString& tag);
+    // Records expansion and selection of a new material, component or link;
+    // returns the display entry standing for it, or display when none does.
+    xmlNodePtr display_parameters_check(xmlNodePtr display, QStandardItem* item, const QString& tag);
+    // The image of an icon text of the display file: an existing file named by
+    // an absolute path, else "<program folder>icons/<name>.png" (older names
+    // mapped); empty when there is none.
+    static QString find_img(const QString& icon_text);
+    void links_load(xmlNodePtr links);
+    void link_verification();
+    bool link_detect_circular(const QString& name, QSet<QString>& visited, QStringList& path);
+
+    xmlNodePtr root = nullptr;
+    QString region;
+    // Material title -> number of Link elements naming it.
+    QHash<QString, int> link_used_count;
+    QHash<QString, QString> img_path_dict;
+    QSet<xmlNodePtr> find_list;
+    // The cells of the "Lien" folder of linked materials missing from the tree; empty when none.
+    QList<QStandardItem*> link_orphan;
+    const QString unknow_title;
+    const QString error_material_exist;
+
+    // False after a run that could not read the file as a catalog (the
+    // reason is in errors_list): the empty model stands for nothing on disk,
+    // and a save must not replace the file with it.
+    bool catalog_read = false;
+    // Times of the last run's phases, in milliseconds.
+    qint64 parse_ms = 0;
+    qint64 build_ms = 0;
+
+private:
+    struct StoredAttribute {
+        QString number;
+        QString value;
+    };
+
+    void prepare_links(xmlNodePtr element);
+    QVector<xmlNodePtr> display_entries(xmlNodePtr display, const char* tag, const QString& name);
+    xmlNodePtr choose_entry(const QVector<xmlNodePtr>& entries);
+    void report_skip(const QString& text, const xmlNode* node);
+    QString short_attr(const xmlNode* node, const char* name, bool* present = nullptr);
+    void folder_load(QStandardItem* parent, xmlNodePtr element, xmlNodePtr display);
+    void link_load(QStandardItem* parent, xmlNodePtr element, xmlNodePtr display);
+    QString formula_pieces(const QString& value) const;
+    void append_attribute(QStandardItem* item, const QString& value, const QString& number,
+                          QStandardItemModel* list = nullptr);
+
+    QString m_langue;
+    QString m_version;
+    bool m_convert_names = false;
+    // First 207 of the material whose code (83) is the key.
+    QHash<QString, QString> m_code_descriptions;
+    QHash<QString, int> m_link_counts;
+    // Material rows holding a link, by the linked title, in reading order.
+    QHash<QString, QList<QStandardItem*>> m_link_holders;
+    QStringList m_link_names;
+    QSet<QString> m_upper_titles;
+    QSet<QString> m_no_loop;
+    QSet<QString> m_number_errors;
+    QHash<xmlNodePtr, QHash<QString, QVector<xmlNodePtr>>> m_display_index;
+    QHash<QByteArray, QString> m_interned;
+};

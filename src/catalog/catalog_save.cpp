@@ -1,0 +1,757 @@
+#include "catalog/catalog_save.h"
+
+#include "catalog/catalog_files.h"
+#include "catalog/catalog_load.h"
+#include "catalog/catalog_manage.h"
+#include "catalog/hierarchy.h"
+#include "catalog/hierarchy_items.h"
+#include "foundation/main_datas.h"
+#include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_resources.h"
+#include "foundation/tools_backup.h"
+#include "foundation/tools_format.h"
+#include "foundation/tools_message.h"
+#include "host/tectora_attributes.h"
+#include "host/tectora_manage.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+#include "platform/services.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardItemModel>
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+#include <vector>
+
+// A small writer of indented XML text in the bytes the catalog files use:
+// two blanks per level, empty elements closed in place, attribute values
+// escaped as libxml2 escapes them.
+class XmlTextWriter {
+public:
+    XmlTextWriter(QByteArray& out, int base_depth, const char* eol = "\n")
+        : m_out(out), m_base_depth(base_depth), m_eol(eol)
+    {
+    }
+
+    void start(const char* tag)
+    {
+        close_pending();
+        if (!m_stack.empty())
+            m_stack.back().has_children = true;
+        indent(int(m_stack.size()));
+        m_out.append('<');
+        m_out.append(tag);
+        m_stack.push_back({tag, false});
+        m_open = true;
+    }
+    void attribute(const char* name, const QString& value)
+    {
+        m_out.append(' ');
+        m_out.append(name);
+        m_out.append("=\"", 2);
+        append_escaped(value);
+        m_out.append('"');
+    }
+    void end()
+    {
+        const Open element = m_stack.back();
+        m_stack.pop_back();
+        if (m_open) {
+            m_out.append("/>", 2);
+            m_out.append(m_eol);
+            m_open = false;
+            return;
+        }
+        indent(int(m_stack.size()));
+        m_out.append("</", 2);
+        m_out.append(element.tag);
+        m_out.append('>');
+        m_out.append(m_eol);
+    }
+    // Whether the element being written has a child element yet.
+    bool current_has_children() const { return !m_stack.empty() && m_stack.back().has_children; }
+    // Characters XML cannot hold, dropped from values since the last call.
+    int take_dropped()
+    {
+        const int count = m_dropped;
+        m_dropped = 0;
+        return count;
+    }
+
+private:
+    struct Open {
+        const char* tag;
+        bool has_children;
+    };
+
+    void close_pending()
+    {
+        if (m_open) {
+            m_out.append('>');
+            m_out.append(m_eol);
+            m_open = false;
+        }
+    }
+    void indent(int level)
+    {
+        const int blanks = 2 * (m_base_depth + level);
+        for (int i = 0; i < blanks; ++i)
+            m_out.append(' ');
+    }
+    void append_escaped(const QString& value)
+    {
+        const QByteArray utf8 = value.toUtf8();
+        const char* data = utf8.constData();
+        const int size = utf8.size();
+        int start = 0;
+        for (int i = 0; i < size; ++i) {
+            const unsigned char c = static_cast<unsigned char>(data[i]);
+            const char* escape = nullptr;
+            switch (c) {
+            case '<': escape = "&lt;"; break;
+            case '>': escape = "&gt;"; break;
+            case '&': escape = "&amp;"; break;
+            case '"': escape = "&quot;"; break;
+            case '\n': escape = "&#10;"; break;
+            case '\r': escape = "&#13;"; break;
+            case '\t': escape = "&#9;"; break;
+            default:
+                // Other control characters cannot stand in an XML 1.0 document:
+                // written, they would make the whole catalog unreadable.
+                if (c < 0x20)
+                    escape = "";
+                break;
+            }
+            if (!escape)
+                continue;
+            m_out.append(data + start, i - start);
+            if (*escape)
+                m_out.append(escape);
+            else
+                ++m_dropped;
+            start = i + 1;
+        }
+        m_out.append(data + start, size - start);
+    }
+
+    QByteArray& m_out;
+    int m_base_depth;
+    const char* m_eol;
+    std::vector<Open> m_stack;
+    bool m_open = false;
+    int m_dropped = 0;
+};
+
+namespace {
+
+const char* const xml_declaration = "<?xml version='1.0' encoding='UTF-8'?>";
+const QString schema_namespace = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+const QString schema_location = QStringLiteral("../Xsd/TectoraCatalog.xsd");
+
+void log_save(const QString& where, const QString& text)
+{
+    platform::log_line({QStringLiteral("catalog_save"), QStringLiteral("CatalogSave"), where, text});
+}
+
+QString tr_save(const char* text)
+{
+    return QCoreApplication::translate("CatalogSave", text);
+}
+
+bool cell_is(const QStandardItem* cell, int type)
+{
+    return cell && cell->type() == type;
+}
+
+bool is_whole_number(const QString& text)
+{
+    int start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (text.size() <= start)
+        return false;
+    for (int i = start; i < text.size(); ++i) {
+        if (!text.at(i).isDigit() || text.at(i).unicode() > 127)
+            return false;
+    }
+    return true;
+}
+
+bool is_user_number(const QString& number)
+{
+    bool ok = false;
+    const int value = number.toInt(&ok);
+    return ok && value > 1999 && value < 12000;
+}
+
+// The members of the layer group that attribute 349 takes from the layer: a
+// bit mask, 1 pen (346), 2 line type (345), 4 colour (347).
+QStringList layout_manage(const QString& value_349)
+{
+    bool ok = false;
+    const int mask = value_349.toInt(&ok);
+    if (!ok || mask < 1 || mask > 7 || value_349 != QString::number(mask))
+        return {};
+    QStringList members;
+    if (mask & 1)
+        members.append(QStringLiteral("346"));
+    if (mask & 2)
+        members.append(QStringLiteral("345"));
+    if (mask & 4)
+        members.append(QStringLiteral("347"));
+    return members;
+}
+
+void write_root_start(QByteArray& out, const QString& region, const QString& version, const char* eol)
+{
+    XmlTextWriter head(out, 0, eol);
+    out.append(xml_declaration);
+    out.append(eol);
+    out.append("<TectoraCatalog xmlns:xsi=\"");
+    out.append(schema_namespace.toUtf8());
+    out.append('"');
+    head.attribute("Region", region);
+    head.attribute("version", version);
+    head.attribute("xsi:noNamespaceSchemaLocation", schema_location);
+    out.append('>');
+    out.append(eol);
+}
+
+}  // namespace
+
+bool catalog_write_file(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        if (error)
+            *error = reason;
+        return false;
+    }
+    return true;
+}
+
+QString catalog_display_icon_text(const QString& icon_path)
+{
+    static const QString resource_prefix = QStringLiteral(":/Images/");
+    if (icon_path.startsWith(resource_prefix))
+        return icon_path == folder_icon ? QString() : icon_path.mid(resource_prefix.size());
+    const QString png = QStringLiteral(".png");
+    const QString old_folder = icons_old_path();
+    if (!old_folder.isEmpty() && icon_path.startsWith(old_folder)) {
+        QString file_part = icon_path.mid(old_folder.size());
+        QString base = file_part;
+        if (base.endsWith(png))
+            base.chop(png.size());
+        if (datas_icons.contains(base)) {
+            const QString new_name = datas_icons.value(base);
+            if (QFileInfo(icons_path() + new_name + png).isFile())
+                return new_name + png;
+        }
+        return icon_path;
+    }
+    const QString folder = icons_path();
+    if (!folder.isEmpty() && icon_path.startsWith(folder)) {
+        const QString file_part = icon_path.mid(folder.size());
+        QString base = file_part;
+        if (base.endsWith(png))
+            base.chop(png.size());
+        return datas_icons.contains(base) ? datas_icons.value(base) + png : file_part;
+    }
+    return QString();
+}
+
+CatalogSave::CatalogSave(Hierarchy* hierarchy, CatalogDatas* catalog, TectoraDatas* tectora_datas,
+                         const QString& path, const QString& display_path)
+    : tectora(tectora_datas)
+{
+    if (!hierarchy || !catalog || !tectora) {
+        log_save(QStringLiteral("CatalogSave"), QStringLiteral("error : no tree, controller or host data"));
+        return;
+    }
+    model = hierarchy->cat_model();
+    init_lists(hierarchy->get_qm_model_selection_list(), hierarchy->get_qm_model_expanded_list());
+    catalog_path = catalog->catalog_path;
+    catalog_folder = catalog->catalog_folder;
+    catalog_name = catalog->catalog_name;
+    catalog_setting_display_file = catalog->catalog_setting_display_file;
+    define_paths(path, display_path);
+    save();
+}
+
+CatalogSave::CatalogSave(QStandardItemModel* source_model, const QModelIndexList& selection,
+                         const QModelIndexList& expanded, TectoraDatas* tectora_datas, const QString& path,
+                         const QString& display_path)
+    : model(source_model), tectora(tectora_datas)
+{
+    if (!model || !tectora) {
+        log_save(QStringLiteral("CatalogSave"), QStringLiteral("error : no model or host data"));
+        return;
+    }
+    init_lists(selection, expanded);
+    define_paths(path, display_path);
+    save();
+}
+
+void CatalogSave::init_lists(const QModelIndexList& selection, const QModelIndexList& expanded)
+{
+    for (const QModelIndex& index : selection) {
+        if (index.isValid() && index.model() == model)
+            m_selected.insert(model->itemFromIndex(index.siblingAtColumn(col_cat_value)));
+    }
+    for (const QModelIndex& index : expanded) {
+        if (index.isValid() && index.model() == model)
+            m_expanded.insert(model->itemFromIndex(index.siblingAtColumn(col_cat_value)));
+    }
+}
+
+bool CatalogSave::define_paths(const QString& path, const QString& display_path)
+{
+    if (path.isEmpty() || display_path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    QString name = info.fileName();
+    if (name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+        name.chop(4);
+    const QString folder = info.path();
+    if (name.isEmpty() || folder.isEmpty()) {
+        log_save(QStringLiteral("define_paths"), QStringLiteral("error : no folder or name in ") + path);
+        return false;
+    }
+    catalog_path = path;
+    catalog_folder = platform::with_trailing_slash(folder);
+    catalog_name = name;
+    catalog_setting_display_file = display_path;
+    return true;
+}
+
+void CatalogSave::save()
+{
+    if (!backup_catalogue())
+        return;
+    sauvegarde_catalogue();
+}
+
+bool CatalogSave::backup_catalogue()
+{
+    if (catalog_folder.isEmpty() || catalog_name.isEmpty()) {
+        log_save(QStringLiteral("backup_catalogue"), QStringLiteral("error : no catalog folder or name"));
+        return false;
+    }
+    if (!make_backup(catalog_folder, catalog_name, QStringLiteral(".xml"), catalog_folder + QStringLiteral("backup/"),
+                     false, 25))
+        return false;
+    const QString settings_folder = get_catalog_setting_folder(catalog_folder);
+    if (settings_folder.isEmpty()) {
+        MessageOptions options;
+        options.icone_critique = true;
+        options.details = catalog_folder + catalog_settings_folder_name;
+        afficher_message(application_title, tr_save("La création du dossier de sauvegarde a échoué."), options);
+        return false;
+    }
+    return make_backup(settings_folder, catalog_name + QStringLiteral("_display"), QStringLiteral(".xml"),
+                       settings_folder + QStringLiteral("backup/"), false, 25);
+}
+
+bool CatalogSave::sauvegarde_catalogue()
+{
+    m_catalog_written = false;
+    m_display_written = false;
+    unsaved_attributes.clear();
+    renamed_materials.clear();
+    material_dict.clear();
+    m_written_upper.clear();
+    link_list.clear();
+    m_link_set.clear();
+    if (!model || !tectora || catalog_path.isEmpty() || catalog_setting_display_file.isEmpty()) {
+        log_save(QStringLiteral("sauvegarde_catalogue"), QStringLiteral("error : nothing to write or no file"));
+        return false;
+    }
+
+    const QString langue = tectora->langue;
+    const QString date_name = catalog_date_node_name(langue);
+
+    QByteArray head;
+    write_root_start(head, catalog_xml_region(langue), QStringLiteral("1.0"), "\n");
+    QByteArray body;
+    body.reserve(1 << 20);
+    XmlTextWriter catalog(body, 1);
+    QByteArray display_body;
+    XmlTextWriter display(display_body, 1);
+    catalog.start("Node");
+    catalog.attribute("name", date_name);
+    catalog.end();
+    display.start("Node");
+    display.attribute("name", date_name);
+    display.end();
+
+    sauvegarde_hierarchie(model->invisibleRootItem(), catalog, &display);
+
+    QByteArray links;
+    if (!link_list.isEmpty())
+        save_links(links);
+
+    if (const int dropped = catalog.take_dropped() + display.take_dropped())
+        log_save(QStringLiteral("sauvegarde_catalogue"),
+                 QStringLiteral("%1 characters that XML cannot hold were left out").arg(dropped));
+
+    catalog_bytes.clear();
+    catalog_bytes.reserve(head.size() + links.size() + body.size() + 20);
+    catalog_bytes.append(head).append(links).append(body).append("</TectoraCatalog>\n");
+    display_bytes.clear();
+    display_bytes.append(xml_declaration).append('\n').append("<Quillonet>\n").append(display_body).append(
+        "</Quillonet>\n");
+
+    QString error;
+    if (!catalog_write_file(catalog_path, catalog_bytes, &error)) {
+        log_save(QStringLiteral("sauvegarde_catalogue"), QStringLiteral("error : ") + catalog_path + " : " + error);
+        MessageOptions options;
+        options.icone_critique = true;
+        options.details = error;
+        afficher_message(application_title, tr_save("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_path,
+                         options);
+        return false;
+    }
+    m_catalog_written = true;
+    if (!catalog_write_file(catalog_setting_display_file, display_bytes, &error)) {
+        log_save(QStringLiteral("sauvegarde_catalogue"),
+                 QStringLiteral("error : ") + catalog_setting_display_file + " : " + error);
+        MessageOptions options;
+        options.icone_avertissement = true;
+        options.details = error;
+        afficher_message(application_title,
+                         tr_save("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_setting_display_file,
+                         options);
+    } else {
+        m_display_written = true;
+    }
+
+    if (!unsaved_attributes.isEmpty()) {
+        MessageOptions options;
+        options.icone_avertissement = true;
+        options.details = unsaved_attributes;
+        afficher_message(application_title,
+                         tr_save("Ces attributs n'ont pas été enregistrés : Tectora ne les connaît pas ou leur "
+                                 "valeur n'est pas valide."),
+                         options);
+    }
+    return result();
+}
+
+void CatalogSave::sauvegarde_hierarchie(const QStandardItem* item, XmlTextWriter& catalog, XmlTextWriter* display)
+{
+    const int rows = item->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QStandardItem* cell = item->child(row, col_cat_value);
+        if (!cell || cell->type() == MyQstandardItem::AttributeType)
+            continue;
+        const QStandardItem* description = item->child(row, col_cat_desc);
+        if (!cell_is(description, MyQstandardItem::InfoType))
+            continue;
+        const bool expanded = m_expanded.contains(cell);
+        const bool selected = m_selected.contains(cell);
+        switch (cell->type()) {
+        case MyQstandardItem::FolderType:
+            new_folder(cell, description->text(), expanded, selected, catalog, display);
+            break;
+        case MyQstandardItem::MaterialType:
+            new_material(cell, expanded, selected, catalog, display);
+            break;
+        case MyQstandardItem::ComponentType:
+            new_component(cell, selected, catalog, display);
+            break;
+        case MyQstandardItem::LinkType:
+            new_link(cell, selected, catalog, display);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CatalogSave::new_folder(const QStandardItem* item, const QString& description, bool expanded, bool selected,
+                             XmlTextWriter& catalog, XmlTextWriter* display)
+{
+    const QString title = item->text();
+    catalog.start("Node");
+    if (description.isEmpty()) {
+        catalog.attribute("name", title);
+    } else {
+        catalog.attribute("name", title + QStringLiteral(" -- ") + description);
+        catalog.attribute("comment", description);
+    }
+    if (display) {
+        display->start("Node");
+        display->attribute("name", title);
+        if (expanded)
+            display->attribute("expanded", QStringLiteral("True"));
+        if (selected)
+            display->attribute("selected", QStringLiteral("True"));
+        const QString icon = catalog_display_icon_text(static_cast<const Folder*>(item)->icon_path);
+        if (!icon.isEmpty())
+            display->attribute("icon", icon);
+    }
+    if (item->rowCount() > 0)
+        sauvegarde_hierarchie(item, catalog, display);
+    catalog.end();
+    if (display)
+        display->end();
+}
+
+void CatalogSave::new_material(const QStandardItem* item, bool expanded, bool selected, XmlTextWriter& catalog,
+                               XmlTextWriter* display)
+{
+    QString title = item->text();
+    QString upper = title.toUpper();
+    if (m_written_upper.contains(upper)) {
+        // Titles already taken: the program's list and what this save wrote.
+        QStringList taken = ::material_upper_list;
+        for (const QString& written : qAsConst(m_written_upper))
+            taken.append(written);
+        const QString new_title = find_new_title(title, taken);
+        renamed_materials.append(title + QStringLiteral(" --> ") + new_title);
+        log_save(QStringLiteral("new_material"), QStringLiteral("duplicate title : ") + title + " -> " + new_title);
+        title = new_title;
+        upper = title.toUpper();
+    }
+    m_written_upper.insert(upper);
+    if (!material_dict.contains(title))
+        material_dict.insert(title, item);
+
+    catalog.start("Group");
+    catalog.attribute("name", title);
+    catalog.start("GroupDef");
+    new_attribute(item, title, catalog);
+    catalog.end();
+    if (display) {
+        display->start("Group");
+        display->attribute("name", title);
+        if (expanded)
+            display->attribute("expanded", QStringLiteral("True"));
+        if (selected)
+            display->attribute("selected", QStringLiteral("True"));
+    }
+    sauvegarde_hierarchie(item, catalog, display);
+    catalog.end();
+    if (display)
+        display->end();
+}
+
+void CatalogSave::new_component(const QStandardItem* item, bool selected, XmlTextWriter& catalog,
+                                XmlTextWriter* display)
+{
+    const QString title = item->text();
+    catalog.start("Position");
+    catalog.attribute("name", title);
+    catalog.start("PositionDef");
+    new_attribute(item, title, catalog);
+    catalog.end();
+    catalog.end();
+    if (display) {
+        display->start("Position");
+        display->attribute("name", title);
+        if (selected)
+            display->attribute("selected", QStringLiteral("True"));
+        display->end();
+    }
+}
+
+void CatalogSave::new_link(const QStandardItem* item, bool selected, XmlTextWriter& catalog, XmlTextWriter* display)
+{
+    const QString title = item->text();
+    if (!m_link_set.contains(title)) {
+        m_link_set.insert(title);
+        link_list.append(title);
+    }
+    catalog.start("Link");
+    catalog.attribute("name", title);
+    catalog.end();
+    if (display) {
+        display->start("Link");
+        display->attribute("name", title);
+        if (selected)
+            display->attribute("selected", QStringLiteral("True"));
+        display->end();
+    }
+}
+
+void CatalogSave::new_attribute(const QStandardItem* item, const QString& title, XmlTextWriter& catalog)
+{
+    static const QString number_83 = QStringLiteral("83");
+    catalog.start("Attribute");
+    catalog.attribute("id", number_83);
+    catalog.attribute("value", title);
+    catalog.end();
+
+    // Few numbers per item: a short list searched in place beats a hash.
+    QVarLengthArray<QString, 32> written;
+    written.append(number_83);
+    QStringList from_layer;
+    const auto& definitions = tectora->attributes_dict;
+
+    const int rows = item->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QStandardItem* value_cell = item->child(row, col_cat_value);
+        if (!cell_is(value_cell, MyQstandardItem::AttributeType))
+            break;
+        const QStandardItem* number_cell = item->child(row, col_cat_number);
+        if (!cell_is(number_cell, MyQstandardItem::InfoType))
+            break;
+        QString value = value_cell->text();
+        const QString number = number_cell->text();
+
+        if (value.isEmpty() && liste_attributs_with_no_val_no_save.contains(number))
+            continue;
+        if (std::find(written.cbegin(), written.cend(), number) != written.cend())
+            continue;
+        if (number == QLatin1String("349"))
+            from_layer = layout_manage(value);
+        else if (!from_layer.isEmpty() && from_layer.contains(number))
+            continue;
+
+        const auto definition = definitions.constFind(number);
+        if (definition == definitions.cend()) {
+            log_save(QStringLiteral("new_attribute"), QStringLiteral("no definition : ") + number);
+            if (m_collect_unsaved)
+                unsaved_attributes.append(title + QStringLiteral(" : ") + number + QStringLiteral(" = ") + value);
+            continue;
+        }
+        const QString& kind = definition->option;
+        if (kind == code_attr_combo_int) {
+            const QStandardItem* index_cell = item->child(row, col_cat_index);
+            const QString index = cell_is(index_cell, MyQstandardItem::InfoType) ? index_cell->text() : QString();
+            if (!is_whole_number(index)) {
+                log_save(QStringLiteral("new_attribute"), QStringLiteral("index not a whole number : ") + number
+                                                              + " = " + index);
+                if (m_collect_unsaved)
+                    unsaved_attributes.append(title + QStringLiteral(" : ") + number + QStringLiteral(" = ") + value);
+                continue;
+            }
+            value = index.startsWith(QLatin1Char('0')) ? QString::number(index.toLongLong()) : index;
+        } else if (attribute_kind_is_formula(kind)) {
+            value.remove(QLatin1Char('\n'));
+            value.remove(QLatin1Char('\r'));
+            value = is_user_number(number) ? QStringLiteral("1") : tectora->convertir_formule(value);
+        }
+        written.append(number);
+        catalog.start("Attribute");
+        catalog.attribute("id", number);
+        catalog.attribute("value", value);
+        catalog.end();
+    }
+}
+
+void CatalogSave::save_links(QByteArray& out)
+{
+    QStringList titles = link_list;
+    std::sort(titles.begin(), titles.end());
+    QByteArray definitions;
+    // The components listed here were reported with their materials already.
+    m_collect_unsaved = false;
+    for (const QString& title : qAsConst(titles)) {
+        QByteArray one;
+        XmlTextWriter link_def(one, 2);
+        link_def.start("LinkDef");
+        link_def.attribute("name", title);
+        QSet<QString> visited;
+        save_sub_links(title, link_def, visited);
+        const bool filled = link_def.current_has_children();
+        link_def.end();
+        if (filled)
+            definitions.append(one);
+    }
+    m_collect_unsaved = true;
+    if (definitions.isEmpty())
+        return;
+    out.append("  <Links>\n").append(definitions).append("  </Links>\n");
+}
+
+bool CatalogSave::save_sub_links(const QString& title, XmlTextWriter& link_def, QSet<QString>& visited)
+{
+    if (visited.contains(title)) {
+        log_save(QStringLiteral("save_sub_links"), QStringLiteral("loop : ") + title);
+        return true;
+    }
+    const auto found = material_dict.constFind(title);
+    if (found == material_dict.cend()) {
+        log_save(QStringLiteral("save_sub_links"), QStringLiteral("no material : ") + title);
+        return true;
+    }
+    const QStandardItem* material = found.value();
+    if (material->rowCount() == 0)
+        return true;
+    visited.insert(title);
+    for (int row = 0; row < material->rowCount(); ++row) {
+        const QStandardItem* cell = material->child(row, col_cat_value);
+        if (cell_is(cell, MyQstandardItem::ComponentType)) {
+            link_def.start("Position");
+            link_def.attribute("name", cell->text());
+            link_def.start("PositionDef");
+            new_attribute(cell, cell->text(), link_def);
+            link_def.end();
+            link_def.end();
+        } else if (cell_is(cell, MyQstandardItem::LinkType)) {
+            if (save_sub_links(cell->text(), link_def, visited))
+                return true;
+        }
+    }
+    visited.remove(title);
+    return false;
+}
+
+bool catalog_create_new_action(const QString& version, const QString& catalog_path, const QString& display_path,
+                               const QString& langue)
+{
+    const QString date_name = catalog_date_node_name(langue);
+    const QString folder_name = QCoreApplication::translate("CatalogDatas", "Nouveau dossier");
+    const char* eol = "\r\n";
+
+    QByteArray catalog("\xEF\xBB\xBF");
+    write_root_start(catalog, catalog_xml_region(langue), version, eol);
+    {
+        XmlTextWriter writer(catalog, 1, eol);
+        for (const QString& name : {date_name, folder_name}) {
+            writer.start("Node");
+            writer.attribute("name", name);
+            writer.end();
+        }
+    }
+    catalog.append("</TectoraCatalog>").append(eol);
+
+    QByteArray display(xml_declaration);
+    display.append(eol).append("<Quillonet>").append(eol);
+    {
+        XmlTextWriter writer(display, 1, eol);
+        for (const QString& name : {date_name, folder_name}) {
+            writer.start("Node");
+            writer.attribute("name", name);
+            writer.end();
+        }
+    }
+    display.append("</Quillonet>").append(eol);
+
+    const QString message = QCoreApplication::translate("CatalogDatas", "Une erreur est survenue.");
+    QString error;
+    if (!catalog_write_file(catalog_path, catalog, &error)) {
+        platform::log_line({QStringLiteral("catalog_save"), QStringLiteral("catalog_create_new_action"),
+                            QStringLiteral("error : ") + catalog_path + " : " + error});
+        MessageOptions options;
+        options.icone_critique = true;
+        options.details = error;
+        afficher_message(application_title, message + QStringLiteral(" : ") + catalog_path, options);
+        return false;
+    }
+    if (!catalog_write_file(display_path, display, &error)) {
+        platform::log_line({QStringLiteral("catalog_save"), QStringLiteral("catalog_create_new_action"),
+                            QStringLiteral("error : ") + display_path + " : " + error});
+        MessageOptions options;
+        options.icone_avertissement = true;
+        options.details = error;
+        afficher_message(application_title, message + QStringLiteral(" : ") + display_path, options);
+        return false;
+    }
+    return true;
+}

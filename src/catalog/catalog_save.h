@@ -1,0 +1,113 @@
+#pragma once
+// The catalog writer: the open catalog tree written back into its catalog XML
+// file, with the display file that keeps what the tree showed (expanded and
+// selected rows, folder icons), after rotating backups of both; and the empty
+// catalog a new catalog starts with.
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QModelIndexList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QStandardItem;
+class QStandardItemModel;
+class CatalogDatas;
+class Hierarchy;
+class TectoraDatas;
+class XmlTextWriter;
+
+class CatalogSave : public QObject {
+    Q_OBJECT
+public:
+    // Saves the tree view's catalog into the controller's catalog and display
+    // files; or into catalog_path and display_path (save-as) when both are
+    // given and the catalog path has a folder and a name. The outcome is in
+    // result(); the user has been told of failures and of attribute rows that
+    // could not be written.
+    CatalogSave(Hierarchy* hierarchy, CatalogDatas* catalog, TectoraDatas* tectora,
+                const QString& catalog_path = QString(), const QString& display_path = QString());
+    // The same for a model with its selected and expanded rows (indexes of
+    // that model), written into the given catalog and display files.
+    CatalogSave(QStandardItemModel* model, const QModelIndexList& selection, const QModelIndexList& expanded,
+                TectoraDatas* tectora, const QString& catalog_path, const QString& display_path);
+
+    // True when the catalog and the display file were both written.
+    bool result() const { return m_catalog_written && m_display_written; }
+    // True when the catalog file was written (the display file may have failed).
+    bool catalog_written() const { return m_catalog_written; }
+
+    // Rotating backups of the catalog and the display file (copies, 25 each).
+    // False when the paths are missing or either backup failed (the backup
+    // has told the user); nothing may then be written.
+    bool backup_catalogue();
+    // Builds both documents and writes them, each through a temporary file
+    // that replaces the previous one only once complete. False when either
+    // could not be written (the user is told); a failed catalog write leaves
+    // the previous catalog as it was and writes no display file.
+    bool sauvegarde_catalogue();
+
+    // The two documents as written by the last sauvegarde_catalogue.
+    QByteArray catalog_bytes;
+    QByteArray display_bytes;
+    // Attribute rows left out because the host cannot take them (no
+    // definition, an option index that is not a whole number), one text each:
+    // "<element> : <number> = <value>".
+    QStringList unsaved_attributes;
+    // Titles of duplicate materials written under another title: "<old> --> <new>".
+    QStringList renamed_materials;
+
+    QStandardItemModel* model = nullptr;
+    TectoraDatas* tectora = nullptr;
+    QString catalog_path;
+    QString catalog_folder;
+    QString catalog_name;
+    QString catalog_setting_display_file;
+
+private:
+    void init_lists(const QModelIndexList& selection, const QModelIndexList& expanded);
+    bool define_paths(const QString& path, const QString& display_path);
+    void save();
+
+    void sauvegarde_hierarchie(const QStandardItem* item, XmlTextWriter& catalog, XmlTextWriter* display);
+    void new_folder(const QStandardItem* item, const QString& description, bool expanded, bool selected,
+                    XmlTextWriter& catalog, XmlTextWriter* display);
+    void new_material(const QStandardItem* item, bool expanded, bool selected, XmlTextWriter& catalog,
+                      XmlTextWriter* display);
+    void new_component(const QStandardItem* item, bool selected, XmlTextWriter& catalog, XmlTextWriter* display);
+    void new_link(const QStandardItem* item, bool selected, XmlTextWriter& catalog, XmlTextWriter* display);
+    void new_attribute(const QStandardItem* item, const QString& title, XmlTextWriter& catalog);
+    void save_links(QByteArray& out);
+    // True when the filling must stop (a loop, a title without material).
+    bool save_sub_links(const QString& title, XmlTextWriter& link_def, QSet<QString>& visited);
+
+    QSet<const QStandardItem*> m_selected;
+    QSet<const QStandardItem*> m_expanded;
+    // Written title -> its material row; upper-cased titles written in this save.
+    QHash<QString, const QStandardItem*> material_dict;
+    QSet<QString> m_written_upper;
+    QStringList link_list;
+    QSet<QString> m_link_set;
+    bool m_collect_unsaved = true;
+    bool m_catalog_written = false;
+    bool m_display_written = false;
+};
+
+// The icon text of the display file for a folder's icon path: a resource name
+// other than the standard folder icon, a user icon's name (older icon names
+// mapped to the current ones), or empty for the standard icon and other paths.
+QString catalog_display_icon_text(const QString& icon_path);
+
+// Writes the empty catalog of a new catalog (a date node and one folder
+// "Nouveau dossier") and its display file, each through a temporary file.
+// The catalog starts with a UTF-8 byte-order mark; both use CR LF. False,
+// after telling the user, when either could not be written.
+bool catalog_create_new_action(const QString& version, const QString& catalog_path, const QString& display_path,
+                               const QString& langue);
+
+// Writes bytes to a file through a temporary file that replaces it only once
+// complete. False, with the reason in error, when that failed; the previous
+// file then stays as it was.
+bool catalog_write_file(const QString& path, const QByteArray& bytes, QString* error = nullptr);

@@ -1,0 +1,87 @@
+#include "catalog/convert_template.h"
+
+#include "catalog/creation.h"
+#include "foundation/main_datas.h"
+#include "host/tectora_manage.h"
+#include "platform/log.h"
+
+#include <QCoreApplication>
+#include <QStandardItemModel>
+
+namespace {
+
+// The reset bracket of item models is protected; reached through a member
+// pointer taken in a derived class, which calls it on any model.
+struct ResetAccess : QStandardItemModel {
+    static void begin(QStandardItemModel* model) { (model->*(&ResetAccess::beginResetModel))(); }
+    static void end(QStandardItemModel* model) { (model->*(&ResetAccess::endResetModel))(); }
+};
+
+}  // namespace
+
+ConvertTemplate::ConvertTemplate(TectoraDatas* tectora_datas, const QString& path, const QString& title,
+                                 bool conversion_flag, QObject* parent)
+    : QObject(parent),
+      tectora(tectora_datas),
+      file_path(path),
+      bdd_title(title),
+      conversion(conversion_flag)
+{
+    m_timer.start();
+    material_list = &m_own_material_list;
+    material_upper_list = &m_own_material_upper_list;
+    link_list = &m_own_link_list;
+    material_with_link_list = &m_own_material_with_link_list;
+
+    if (tectora) {
+        creation = &install_creation(*tectora);
+        if (conversion)
+            creation->clear_value_cache();
+    }
+
+    cat_model = new QStandardItemModel();
+    cat_model->setHorizontalHeaderLabels(
+        {title, QCoreApplication::translate("ConvertTemplate", "Description")});
+    cat_model->invisibleRootItem()->setData(folder_code, user_data_type);
+}
+
+ConvertTemplate::~ConvertTemplate()
+{
+    if (cat_model && !cat_model->parent())
+        delete cat_model;
+}
+
+void ConvertTemplate::use_shared_name_lists()
+{
+    m_shared_lists = true;
+    material_list = &::material_list;
+    material_upper_list = &::material_upper_list;
+    link_list = &::link_list;
+    material_with_link_list = &::material_with_link_list;
+}
+
+void ConvertTemplate::start_loading()
+{
+    // The model is attached to no view yet; the reset keeps any later
+    // receiver from seeing a half-built tree.
+    ResetAccess::begin(cat_model);
+    m_in_reset = true;
+    platform::log_line({QStringLiteral("convert_template"), QString::fromLatin1(metaObject()->className()),
+                        QStringLiteral("start_loading"), file_path});
+}
+
+void ConvertTemplate::end_loading()
+{
+    if (m_in_reset) {
+        ResetAccess::end(cat_model);
+        m_in_reset = false;
+    }
+    Q_EMIT loading_completed(cat_model, expanded_list, selected_list, number_error_list);
+    platform::log_line({QStringLiteral("convert_template"), QString::fromLatin1(metaObject()->className()),
+                        QStringLiteral("end_loading"),
+                        QStringLiteral("%1 : %2 ms").arg(file_path).arg(m_timer.elapsed())});
+    if (!errors_list.isEmpty())
+        Q_EMIT errors_signal(errors_list);
+    if (!number_error_list.isEmpty())
+        Q_EMIT number_error_signal(number_error_list);
+}

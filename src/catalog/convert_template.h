@@ -1,0 +1,83 @@
+#pragma once
+// The common base of everything that turns a file into a catalog tree: the
+// catalog XML reader and the converters of outside databases. A loader builds
+// one complete item model in one synchronous run and hands it over by
+// loading_completed, followed by the reading errors and the attribute numbers
+// the host data does not define.
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QString>
+#include <QStringList>
+
+class QStandardItem;
+class TectoraDatas;
+class Creation;
+
+class ConvertTemplate : public QObject {
+    Q_OBJECT
+public:
+    // A conversion (an outside database becoming a new catalog) first empties
+    // the row factory's option-value cache. The model gets the header
+    // [title, "Description"] and a root typed "Folder".
+    ConvertTemplate(TectoraDatas* tectora, const QString& file_path, const QString& title, bool conversion = false,
+                    QObject* parent = nullptr);
+    // Deletes the model unless a receiver has taken it (given it a parent).
+    ~ConvertTemplate() override;
+
+    // Reads file_path into cat_model, fills the lists and ends with
+    // end_loading on every path, bad input included.
+    virtual void run() = 0;
+
+    // Makes the four name lists the program-wide ones (material_list, ... of
+    // the foundation), as the catalog controller does for the open catalog;
+    // a loader that keeps its own lists serves a library.
+    void use_shared_name_lists();
+    // Whether the name lists are the program-wide ones: the open catalog is loading.
+    bool shared_name_lists() const { return m_shared_lists; }
+
+    TectoraDatas* tectora = nullptr;
+    Creation* creation = nullptr;
+    // Null once a receiver that took it has deleted it.
+    QPointer<QStandardItemModel> cat_model;
+    // The name lists the run fills: the loader's own until use_shared_name_lists.
+    QStringList* material_list = nullptr;
+    QStringList* material_upper_list = nullptr;
+    QStringList* link_list = nullptr;
+    QStringList* material_with_link_list = nullptr;
+    QString file_path;
+    QString bdd_title;
+    bool conversion = false;
+    QList<QStandardItem*> expanded_list;
+    QList<QStandardItem*> selected_list;
+    QStringList errors_list;
+    QStringList number_error_list;
+
+Q_SIGNALS:
+    // Once at the end of every run. The receiver that installs the model takes
+    // it by giving it a parent.
+    void loading_completed(QStandardItemModel* model, const QList<QStandardItem*>& expanded,
+                           const QList<QStandardItem*>& selected, const QStringList& number_errors);
+    // After loading_completed, each only when its list is not empty.
+    void errors_signal(const QStringList& errors);
+    void number_error_signal(const QStringList& numbers);
+
+protected:
+    // Opens the model reset; every run calls it first.
+    void start_loading();
+    // Closes the reset and emits the three signals in their order.
+    void end_loading();
+    // Milliseconds since the loader was made.
+    qint64 elapsed_ms() const { return m_timer.elapsed(); }
+
+private:
+    QElapsedTimer m_timer;
+    bool m_shared_lists = false;
+    bool m_in_reset = false;
+    QStringList m_own_material_list;
+    QStringList m_own_material_upper_list;
+    QStringList m_own_link_list;
+    QStringList m_own_material_with_link_list;
+};

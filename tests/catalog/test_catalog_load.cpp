@@ -1,0 +1,618 @@
+// The catalog reader: a golden catalog read and written back byte for byte,
+// every attribute kind and group through a 2023 and a 2025 host, links with
+// their block and a missing material, duplicates, the date node, the display
+// file, what is skipped and reported, a damaged file, library loads, and the
+// shared catalog helpers.
+#include "catalog/catalog_load.h"
+#include "catalog/catalog_save.h"
+#include "catalog/creation.h"
+#include "catalog_host.h"
+#include "catalog_rows.h"
+#include "foundation/main_datas_resources.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_env.h"
+
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace catalogtest;
+using testsupport::read_file;
+using testsupport::write_file;
+
+namespace {
+
+// What one run of the reader handed over.
+struct Loaded {
+    std::unique_ptr<QObject> owner = std::make_unique<QObject>();
+    QStandardItemModel* model = nullptr;
+    QList<QStandardItem*> expanded;
+    QList<QStandardItem*> selected;
+    QStringList numbers;
+    QStringList errors;
+    QStringList order;  // the signals in the order they came
+    bool catalog_read = false;
+};
+
+std::unique_ptr<Loaded> load(TectoraDatas* tectora, const QString& path, bool open_catalog = true)
+{
+    auto loaded = std::make_unique<Loaded>();
+    Loaded* result = loaded.get();
+    if (open_catalog) {
+        material_list.clear();
+        material_upper_list.clear();
+        link_list.clear();
+        material_with_link_list.clear();
+    }
+    CatalogLoad loader(tectora, path, "Titre");
+    if (open_catalog)
+        loader.use_shared_name_lists();
+    QObject::connect(&loader, &ConvertTemplate::loading_completed,
+                     [result](QStandardItemModel* model, const QList<QStandardItem*>& expanded,
+                              const QList<QStandardItem*>& selected, const QStringList& numbers) {
+                         result->model = model;
+                         model->setParent(result->owner.get());
+                         result->expanded = expanded;
+                         result->selected = selected;
+                         result->numbers = numbers;
+                         result->order << "loading_completed";
+                     });
+    QObject::connect(&loader, &ConvertTemplate::errors_signal, [result](const QStringList& errors) {
+        result->errors = errors;
+        result->order << "errors_signal";
+    });
+    QObject::connect(&loader, &ConvertTemplate::number_error_signal,
+                     [result](const QStringList&) { result->order << "number_error_signal"; });
+    loader.run();
+    loaded->catalog_read = loader.catalog_read;
+    return loaded;
+}
+
+// The row of the given texts from the root down, or null.
+QStandardItem* item_at(const QStandardItemModel* model, const QStringList& texts)
+{
+    QStandardItem* item = model->invisibleRootItem();
+    for (const QString& text : texts) {
+        QStandardItem* found = nullptr;
+        for (int row = 0; row < item->rowCount() && !found; ++row) {
+            QStandardItem* child = item->child(row);
+            if (child && child->data(user_data_type).toString() != attribute_code && child->text() == text)
+                found = child;
+        }
+        if (!found)
+            return nullptr;
+        item = found;
+    }
+    return item;
+}
+
+MyQstandardItem* element(const QStandardItemModel* model, const QStringList& texts)
+{
+    return dynamic_cast<MyQstandardItem*>(item_at(model, texts));
+}
+
+QStringList texts(const QList<QStandardItem*>& items)
+{
+    QStringList result;
+    for (const QStandardItem* item : items)
+        result.append(item->text());
+    return result;
+}
+
+// The top-level rows' texts.
+QStringList top_level(const QStandardItemModel* model)
+{
+    QStringList result;
+    for (int row = 0; row < model->rowCount(); ++row)
+        result.append(model->item(row)->text());
+    return result;
+}
+
+// number=value of the written attributes of an element (Group or Position) named so.
+QStringList written(const QByteArray& bytes, const QString& tag, const QString& name)
+{
+    QStringList result;
+    const XmlDocument doc = XmlDocument::parse(bytes, "written");
+    const QVector<xmlNodePtr> found = catalog_xml_find_all(doc.root(), ".//" + tag, "name", name);
+    if (found.isEmpty())
+        return result;
+    for (xmlNodePtr definition : xml_children(found.first())) {
+        for (xmlNodePtr attribute : xml_children(definition, "Attribute"))
+            result.append(xml_attribute(attribute, "id") + "=" + xml_attribute(attribute, "value"));
+    }
+    return result;
+}
+
+QModelIndexList indexes(const QList<QStandardItem*>& items)
+{
+    QModelIndexList result;
+    for (QStandardItem* item : items)
+        result.append(item->index());
+    return result;
+}
+
+}  // namespace
+
+class TestCatalogLoad : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<TectoraDatas> m_2025;
+    std::unique_ptr<TectoraDatas> m_2023;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
+
+    // A fixture copied as "<folder><name>.xml", with its display file when given.
+    QString place(const QString& fixture, const QString& name, const QByteArray& display = QByteArray())
+    {
+        const QString path = m_folder + name + ".xml";
+        write_file(path, read_file(testsupport::fixtures_folder() + "catalog/" + fixture));
+        if (!display.isNull())
+            write_file(m_folder + "TQE_settings/" + name + "_display.xml", display);
+        return path;
+    }
+
+    std::unique_ptr<CatalogSave> save(TectoraDatas* tectora, const Loaded& loaded, const QString& path)
+    {
+        const QString name = QFileInfo(path).completeBaseName();
+        return std::make_unique<CatalogSave>(loaded.model, indexes(loaded.selected), indexes(loaded.expanded),
+                                             tectora, path, m_folder + "TQE_settings/" + name + "_display.xml");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_home = std::make_unique<testsupport::TestHome>();
+        reset_program_folders();
+        platform::set_clock([] { return fixed_date(); });
+        m_2023 = sample_host("2023");
+        m_2025 = sample_host("2025");
+        QVERIFY(m_2023 && m_2025);
+    }
+    void cleanupTestCase()
+    {
+        m_2023.reset();
+        m_2025.reset();
+        platform::set_clock({});
+        platform::Registry::instance().clear();
+        m_home.reset();
+        reset_program_folders();
+    }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_folder = m_dir->path() + "/";
+    }
+    void cleanup() { m_dir.reset(); }
+
+    void golden_read_and_written_back()
+    {
+        const QByteArray golden = read_file(testsupport::fixtures_folder() + "catalog/golden.xml");
+        const QByteArray golden_display = read_file(testsupport::fixtures_folder() + "catalog/golden_display.xml");
+        const QString path = place("golden.xml", "Golden", golden_display);
+        const auto loaded = load(m_2025.get(), path);
+        QCOMPARE(loaded->order, (QStringList{"loading_completed", "number_error_signal"}));
+        QVERIFY(loaded->catalog_read);
+        QCOMPARE(loaded->numbers, QStringList{"19999"});
+        QCOMPARE(loaded->model->horizontalHeaderItem(0)->text(), QString("Titre"));
+        QCOMPARE(loaded->model->invisibleRootItem()->data(user_data_type).toString(), folder_code);
+
+        MyQstandardItem* wall = element(loaded->model, {"Murs", "MUR-01"});
+        QVERIFY(wall);
+        QCOMPARE(wall->get_attribute_numbers_list(),
+                 (QStringList{"207", "110", "120", "202", "209", "118", "111", "252", "336", "141", "349", "346",
+                              "345", "347", "267", "505", "508", "512", "2001", "2010", "2020", "19999"}));
+        QCOMPARE(wall->get_attribute_value_by_number("2020").value(), QString("@229@*1.1"));
+        QCOMPARE(m_2025->attributes_dict.value("19999").name, QString("Attribut inconnu (1)"));
+        QCOMPARE(wall->get_attribute_line_by_number("19999").at(0)->data(user_unknown).toString(), QString("Unknown"));
+        QCOMPARE(item_at(loaded->model, {"Murs"})->parent() ? 1 : 0, 0);
+        QCOMPARE(loaded->model->item(0, col_cat_desc)->text(), QString("Murs & cloisons\nintérieurs"));
+        QCOMPARE(element(loaded->model, {"Murs", "MUR-01", "FEN-01"})->get_description_cell()->text(),
+                 QString("Fenêtre PVC"));
+        QCOMPARE(static_cast<Material*>(item_at(loaded->model, {"Menuiseries", "Fenêtres", "FEN-01"}))
+                     ->used_by_links_count,
+                 1);
+        QCOMPARE(texts(loaded->expanded), (QStringList{"Murs", "MUR-01"}));
+        QCOMPARE(texts(loaded->selected), QStringList{"MUR-01"});
+        QVERIFY(guids_unique(loaded->model));
+
+        QVERIFY(save(m_2025.get(), *loaded, path)->result());
+        QCOMPARE(QString::fromUtf8(read_file(path)), QString::fromUtf8(golden));
+        QCOMPARE(QString::fromUtf8(read_file(m_folder + "TQE_settings/Golden_display.xml")),
+                 QString::fromUtf8(golden_display));
+        QCOMPARE(read_file(m_folder + "backup/Golden.xml"), golden);
+    }
+
+    // number, written under 2023, written under 2025 ("-": not written).
+    void every_kind_round_trip_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("v2023");
+        QTest::addColumn<QString>("v2025");
+        const QList<QStringList> rows = {
+            {"83", "K1", "K1"},
+            {"207", "Tous les types", "Tous les types"},
+            {"110", "", ""},
+            {"120", "3", "3"},
+            {"202", "m²", "m²"},
+            {"209", "5", "5"},
+            {"118", "2", "2"},
+            {"111", "1", "1"},
+            {"141", "2", "2"},
+            {"349", "5", "5"},
+            {"345", "1", "1"},
+            {"231", "R", "R"},
+            {"235", "SU", "SU"},
+            {"232", "N", "N"},
+            {"266", "1,000", "1.000"},
+            {"233", "0", "0"},
+            {"264", "1,000", "1.000"},
+            {"13", "3", "3"},
+            {"76", "@13@=1", "@13@=1"},
+            {"81", "12,500", "12.500"},
+            {"96", "@83@", "@83@"},
+            {"267", "Obj_Wall(1)+Obj_Wall(2)", "Obj_Wall(1)+Obj_Wall(2)"},
+            {"335", "Design\\Bois\\Chene.surf", "Design\\Bois\\Chene.surf"},
+            {"339", "1", "1"},
+            {"505", "14/03/2025", "14/03/2025"},
+            {"506", "Béton du Rhône", "Béton du Rhône"},
+            {"508", "1", "1"},
+            {"512", "0.200", "0.200"},
+            {"513", "2", "2"},
+            {"684", "3", "3"},
+            {"2001", "45,500", "45.500"},
+            {"2002", "Point P", "Point P"},
+            {"2003", "01/02/2025", "01/02/2025"},
+            {"2010", "4", "4"},
+            {"2020", "1", "1"},
+            {"2021", "1", "1"},
+            {"2030", "1", "1"},
+            {"18313", "IFC-1", "IFC-1"},
+            {"55010", "CCTP 1", "CCTP 1"},
+        };
+        for (const QStringList& row : rows)
+            QTest::newRow(qPrintable(row.at(0))) << row.at(0) << row.at(1) << row.at(2);
+    }
+    void every_kind_round_trip()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, v2023);
+        QFETCH(QString, v2025);
+        for (TectoraDatas* tectora : {m_2023.get(), m_2025.get()}) {
+            const QString version = tectora->version_tectora_current;
+            const QString path = place("every_kind.xml", "Types_" + version);
+            const auto loaded = load(tectora, path);
+            QVERIFY(loaded->errors.isEmpty());
+            const auto writer = save(tectora, *loaded, path);
+            QVERIFY(writer->result());
+            const QByteArray first = writer->catalog_bytes;
+            const QStringList attributes = written(first, "Group", "K1");
+            const QString expected = number + "=" + (version == "2023" ? v2023 : v2025);
+            QVERIFY2(attributes.contains(expected), qPrintable(version + ": " + attributes.join(" ")));
+
+            // The written catalog reads back into the same file.
+            const auto again = load(tectora, path);
+            QVERIFY(again->errors.isEmpty());
+            QCOMPARE(save(tectora, *again, path)->catalog_bytes, first);
+        }
+    }
+
+    // The order of the written attributes and the members the layer supplies.
+    void every_kind_layout()
+    {
+        const QString path = place("every_kind.xml", "Types");
+        const auto loaded = load(m_2025.get(), path);
+        const auto writer = save(m_2025.get(), *loaded, path);
+        QStringList numbers;
+        for (const QString& attribute : written(writer->catalog_bytes, "Group", "K1"))
+            numbers.append(attribute.section('=', 0, 0));
+        // 252 left at its "no colour" entry shows nothing and is not written.
+        QCOMPARE(numbers, (QStringList{"83",  "207", "110", "120", "202", "209", "118", "111", "141",
+                                       "349", "345", "231", "235", "232", "266", "233", "264", "13",  "76",
+                                       "81",  "96",  "267", "335", "339", "505", "506", "508", "512", "513",
+                                       "684", "2001", "2002", "2003", "2010", "2020", "2021", "2030", "18313",
+                                       "55010"}));
+        // A filling type without a list: no filling, said by 600.
+        QCOMPARE(written(writer->catalog_bytes, "Position", "K1.1"),
+                 (QStringList{"83=K1.1", "118=4", "600=0", "267=mt_wand(2)"}));
+        MyQstandardItem* component = element(loaded->model, {"Types", "K1", "K1.1"});
+        QCOMPARE(component->get_attribute_numbers_list(),
+                 (QStringList{"207", "118", "111", "252", "336", "600", "267"}));
+    }
+
+    void formula_words_of_older_versions()
+    {
+        const QString path = place("every_kind.xml", "Types");
+        m_2025->version_tectora_current = "2022";
+        const auto loaded = load(m_2025.get(), path);
+        m_2025->version_tectora_current = "2025";
+        QCOMPARE(element(loaded->model, {"Types", "K1"})->get_attribute_value_by_number("267").value(),
+                 QString("MT_Wand(1)+mt_wand(2)"));
+    }
+
+    void links_block_and_missing_material()
+    {
+        const QString path = place("links.xml", "Liens");
+        const auto loaded = load(m_2025.get(), path);
+        QCOMPARE(top_level(loaded->model), (QStringList{"Liens", "Lien"}));
+        Material* missing = static_cast<Material*>(item_at(loaded->model, {"Lien", "X"}));
+        QVERIFY(missing);
+        QCOMPARE(missing->used_by_links_count, 2);
+        QVERIFY(item_at(loaded->model, {"Lien", "X", "X1"}) && item_at(loaded->model, {"Lien", "X", "X2"}));
+        QVERIFY(!material_list.contains("X"));  // not entered in the name lists
+        QCOMPARE(static_cast<Material*>(item_at(loaded->model, {"Liens", "A"}))->used_by_links_count, 1);
+        QCOMPARE(element(loaded->model, {"Liens", "A", "B"})->get_description_cell()->text(), QString("Mur B"));
+        // The description comes from the material whose code is the name, not
+        // from another attribute holding that text; quotes of both kinds work.
+        const QString quoted = "Mur \"H'\"";
+        QCOMPARE(element(loaded->model, {"Liens", "C", quoted})->get_description_cell()->text(), QString("Cloison"));
+        QCOMPARE(link_list, (QStringList{"B", "X", "A", "X", quoted}));
+        QCOMPARE(material_with_link_list, (QStringList{"A", "A", "B", "C", "C"}));
+        QStringList loops = loaded->errors;
+        loops.sort();
+        QCOMPARE(loops, (QStringList{"Liens : Boucle détéctée : A -> B -> A", "Liens : Boucle détéctée : B -> A -> B"}));
+        QCOMPARE(loaded->order, (QStringList{"loading_completed", "errors_signal", "number_error_signal"}));
+
+        // Written back: the block lists what the tree holds, sorted, the
+        // rebuilt material included.
+        const auto writer = save(m_2025.get(), *loaded, path);
+        const XmlDocument doc = XmlDocument::parse(writer->catalog_bytes, "written");
+        QStringList defs;
+        for (xmlNodePtr def : xml_children(xml_child(doc.root(), "Links")))
+            defs.append(xml_attribute(def, "name"));
+        // B lists A's component through its link to A; the loop back to B ends it.
+        QCOMPARE(defs, (QStringList{"A", "B", "X"}));
+    }
+
+    void duplicates_date_node_and_display()
+    {
+        const QString icon = m_folder + "icons/brique.png";
+        QVERIFY(write_file(icon, "png"));
+        const QString fifo = m_folder + "icons/tube.png";
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QByteArray display = read_file(testsupport::fixtures_folder() + "catalog/display_display.xml");
+        display.replace("ICON_PATH", icon.toUtf8()).replace("FIFO_PATH", fifo.toUtf8());
+        const QString path = place("display.xml", "Affichage", display);
+        m_2025->icon_list.clear();
+
+        const auto loaded = load(m_2025.get(), path);
+        QCOMPARE(top_level(loaded->model), (QStringList{"Lot", "Lot", "Lot", "Murs -- béton", "Ancien"}));
+        QCOMPARE(loaded->model->item(3, col_cat_desc)->text(), QString("béton"));
+        // Same-name folders take their entries in turn; the third has none.
+        QCOMPARE(static_cast<Folder*>(loaded->model->item(0))->icon_path, icon);
+        QCOMPARE(static_cast<Folder*>(loaded->model->item(1))->icon_path, folder_icon);  // not a regular file
+        QCOMPARE(static_cast<Folder*>(loaded->model->item(2))->icon_path, folder_icon);
+        QCOMPARE(m_2025->icon_list, (QStringList{icon, QString()}));
+        QCOMPARE(loaded->model->item(2)->child(1)->text(), QString("A1"));
+
+        // The duplicate: renamed, reported, selected and expanded.
+        QVERIFY(item_at(loaded->model, {"Murs -- béton", "a2"}));
+        QCOMPARE(loaded->errors,
+                 QStringList{"Détection Doublons dans le dossier 'Murs -- béton' : 'a1' -->  a2"});
+        QCOMPARE(material_upper_list, (QStringList{"A1", "A2", "M", "G"}));
+
+        QCOMPARE(texts(loaded->expanded), (QStringList{"Lot", "a2", "M", "Ancien", "G"}));
+        QCOMPARE(texts(loaded->selected), (QStringList{"Lot", "a2", "P", "A1", "A1"}));
+        QCOMPARE(loaded->selected.at(3)->parent()->text(), QString("M"));
+        QCOMPARE(loaded->selected.at(4)->parent()->text(), QString("G"));  // older tag "link"
+    }
+
+    void skipped_elements_reported()
+    {
+        const QString path = place("skipped.xml", "Ignores");
+        const auto loaded = load(m_2025.get(), path);
+        QStringList errors = loaded->errors;
+        errors.sort();
+        QStringList expected = {
+            "Dossier sans nom ignoré avec son contenu (ligne 3)",
+            "Élément sans attribut ignoré : 'SansAttribut' (ligne 11)",
+            "Attribut sans numéro ignoré dans 'M' (ligne 15)",
+            "Attribut répété ignoré dans 'M' : 202 (ligne 17)",
+            "Élément inconnu ou mal placé ignoré : <Comment> (ligne 19)",
+            "Numéro d'attribut non valide ignoré dans 'M' : 12.5 (ligne 12)",
+            "Élément inconnu ou mal placé ignoré : <Link> (ligne 25)",
+            "Élément sans titre ignoré (ligne 27)",
+            "Lien sans nom ignoré (ligne 32)",
+            "Élément inconnu ou mal placé ignoré : <Etiquette> (ligne 34)",
+        };
+        expected.sort();
+        QCOMPARE(errors, expected);
+        QCOMPARE(loaded->numbers, QStringList{"12.5"});
+        // An attribute without number costs that attribute only.
+        MyQstandardItem* material = element(loaded->model, {"F", "M"});
+        QVERIFY(material);
+        QCOMPARE(material->get_attribute_value_by_number("202").value(), QString("m²"));
+        QVERIFY(item_at(loaded->model, {"F", "M", "C"}));
+        QCOMPARE(top_level(loaded->model), QStringList{"F"});
+    }
+
+    void damaged_catalog_changes_nothing()
+    {
+        const QString path = place("damaged.xml", "Abime");
+        const auto before = folder_snapshot(m_folder);
+        const auto loaded = load(m_2025.get(), path);
+        QCOMPARE(loaded->order, (QStringList{"loading_completed", "errors_signal"}));
+        QCOMPARE(loaded->errors.size(), 1);
+        QVERIFY2(loaded->errors.first().startsWith("run -- " + path + ":11: "), qPrintable(loaded->errors.first()));
+        QCOMPARE(loaded->model->rowCount(), 0);
+        QVERIFY(!loaded->catalog_read);
+        QCOMPARE(loaded->model->horizontalHeaderItem(1)->text(), QString("Description"));
+        QCOMPARE(folder_snapshot(m_folder), before);
+
+        // A well-formed file that is no catalog.
+        QVERIFY(write_file(m_folder + "Autre.xml", "<Quillonet><Node name=\"x\"/></Quillonet>"));
+        const auto other = load(m_2025.get(), m_folder + "Autre.xml");
+        QCOMPARE(other->model->rowCount(), 0);
+        QCOMPARE(other->errors.size(), 1);
+        QVERIFY(!QFileInfo::exists(m_folder + "TQE_settings"));
+    }
+
+    // Entities are never fetched nor expanded.
+    void entities_not_substituted()
+    {
+        QVERIFY(write_file(m_folder + "secret.txt", "SECRET"));
+        const QByteArray head = "<?xml version='1.0' encoding='UTF-8'?>\n<!DOCTYPE TectoraCatalog [\n"
+                                "<!ENTITY ext SYSTEM \"file://" + m_folder.toUtf8() + "secret.txt\">\n"
+                                "<!ENTITY big \"BIGBIGBIG\">]>\n"
+                                "<TectoraCatalog Region=\"FR\"><Node name=\"F\"><Group name=\"M\"><GroupDef>"
+                                "<Attribute id=\"83\" value=\"M\"/><Attribute id=\"207\" value=\"";
+        const QByteArray tail = "\"/></GroupDef></Group></Node></TectoraCatalog>\n";
+
+        QVERIFY(write_file(m_folder + "Externe.xml", head + "&ext;" + tail));
+        const auto external = load(m_2025.get(), m_folder + "Externe.xml");
+        QCOMPARE(external->model->rowCount(), 0);
+        QCOMPARE(external->errors.size(), 1);
+        QVERIFY(external->errors.first().contains("external entity"));
+        QVERIFY(!external->errors.first().contains("SECRET"));
+
+        QVERIFY(write_file(m_folder + "Interne.xml", head + "&big;" + tail));
+        const auto internal = load(m_2025.get(), m_folder + "Interne.xml");
+        MyQstandardItem* material = element(internal->model, {"F", "M"});
+        QVERIFY(material);
+        QCOMPARE(material->get_description_cell()->text(), QString("&big;"));
+    }
+
+    // A library never changes how the open catalog treats attribute names in
+    // formulas, and shows no message of the open catalog.
+    void library_keeps_the_open_catalog_settings()
+    {
+        QByteArray english = read_file(testsupport::fixtures_folder() + "catalog/links.xml");
+        english.replace("Region=\"FR\"", "Region=\"GB\"");
+        QVERIFY(write_file(m_folder + "Anglais.xml", english));
+
+        m_2025->formula_convert_name = true;
+        m_2025->version_tectora_current = "2022";
+        {
+            testsupport::ScriptedMessages none;
+            const QStringList materials = material_list;
+            const auto library = load(m_2025.get(), m_folder + "Anglais.xml", false);
+            QVERIFY(library->model->rowCount() > 0);
+            QVERIFY(m_2025->formula_convert_name);
+            QCOMPARE(material_list, materials);
+        }
+        {
+            testsupport::ScriptedMessages messages;
+            messages.answer(QMessageBox::Ok);
+            const auto open = load(m_2025.get(), m_folder + "Anglais.xml", true);
+            QVERIFY(!m_2025->formula_convert_name);
+            QCOMPARE(messages.calls().size(), 1);
+            QVERIFY(messages.calls().at(0).message.startsWith(
+                "Ce catalogue utilise des liens et ne sont pas compatible avec Tectora 2022\n"));
+        }
+        m_2025->version_tectora_current = "2025";
+        m_2025->formula_convert_name = true;
+    }
+
+    // Every loader: a typed root and the header; the conversion flag empties
+    // the factory's option cache; a source without rows gives one signal.
+    void loader_contract()
+    {
+        struct Empty : ConvertTemplate {
+            using ConvertTemplate::ConvertTemplate;
+            void run() override
+            {
+                start_loading();
+                end_loading();
+            }
+        };
+        Creation& factory = install_creation(*m_2025);
+        factory.attribute_line("1", "209");
+        QVERIFY(!factory.attributes_datas.isEmpty());
+        {
+            Empty keeps(m_2025.get(), "x", "Bibliothèque");
+            QVERIFY(!factory.attributes_datas.isEmpty());
+        }
+        Empty loader(m_2025.get(), "x", "Bibliothèque", true);
+        QVERIFY(factory.attributes_datas.isEmpty());
+        QStringList order;
+        QPointer<QStandardItemModel> handed;
+        connect(&loader, &ConvertTemplate::loading_completed,
+                [&](QStandardItemModel* model) { handed = model; order << "loading_completed"; });
+        connect(&loader, &ConvertTemplate::errors_signal, [&] { order << "errors_signal"; });
+        connect(&loader, &ConvertTemplate::number_error_signal, [&] { order << "number_error_signal"; });
+        loader.run();
+        QCOMPARE(order, QStringList{"loading_completed"});
+        QVERIFY(handed);
+        QCOMPARE(handed->rowCount(), 0);
+        QCOMPARE(handed->horizontalHeaderItem(0)->text(), QString("Bibliothèque"));
+        QCOMPARE(handed->invisibleRootItem()->data(user_data_type).toString(), folder_code);
+    }
+
+    void find_img_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("missing icon") << "icon_9999.png" << false;
+        QTest::newRow("relative file") << "test_catalog_load.cpp" << false;
+        QTest::newRow("folder") << "/tmp" << false;
+        QTest::newRow("device") << "/dev/zero" << false;
+    }
+    void find_img()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        QCOMPARE(!CatalogLoad::find_img(text).isEmpty(), found);
+        QVERIFY(write_file(m_folder + "i.png", "png"));
+        QCOMPARE(CatalogLoad::find_img(m_folder + "i.png"), m_folder + "i.png");
+    }
+
+    void name_rules_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("ok") << "Murs 2025" << "Ok";
+        QTest::newRow("empty") << "" << "Vous ne pouvez pas laisser le titre vide.";
+        QTest::newRow("test") << "test" << "Ce titre est protégé.";
+        QTest::newRow("Test") << "Test" << "Ok";
+        QTest::newRow("CON") << "CON" << "CON fait parti des noms de fichiers interdits dans Windows";
+        QTest::newRow("con") << "con" << "Ok";
+        QTest::newRow("colon") << "a:b|c" << "le caractère ':' fait parti des caractères interdits dans Windows";
+        QTest::newRow("27") << QString(27, 'a') << "Ok";
+        QTest::newRow("28") << QString(28, 'a') << "Le nom de catalogue ne doit pas dépassé 27 caractères";
+    }
+    void name_rules()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, answer);
+        QCOMPARE(catalog_name_is_correct(name), answer);
+    }
+
+    void shared_helpers()
+    {
+        const QDateTime afternoon(QDate(2025, 3, 4), QTime(15, 7, 9));
+        QCOMPARE(catalog_xml_date("FR", afternoon), QString("04-03-2025 - 15:07:09"));
+        QCOMPARE(catalog_xml_date("EN", afternoon), QString("03-04-2025 - 03:07:09 PM"));
+        QCOMPARE(catalog_xml_date("DE", fixed_date()), QString("03-14-2025 - 09:05:00 AM"));
+        QCOMPARE(catalog_xml_region("EN"), QString("GB"));
+        QCOMPARE(catalog_xml_region("DE"), QString("DE"));
+        QVERIFY(catalog_is_date_node_name(catalog_date_node_name("FR")));
+        QVERIFY(!catalog_is_date_node_name("------------------- Murs"));
+
+        testsupport::ScriptedMessages messages;
+        messages.answer(QMessageBox::Ok).answer(QMessageBox::Ok);
+        QVERIFY(write_file(m_folder + "vide.xml", ""));
+        QVERIFY(write_file(m_folder + "autre.xml", "<Quillonet/>"));
+        QCOMPARE(verification_catalogue_correct(m_folder + "vide.xml"), QString());
+        QCOMPARE(verification_catalogue_correct(m_folder + "autre.xml"), QString());
+        QCOMPARE(messages.calls().at(0).message, QString("Le fichier semble être vide, désolé"));
+        QCOMPARE(messages.calls().at(1).message, QString("Le fichier ne semble pas être un Catalogue, désolé"));
+        QCOMPARE(verification_catalogue_correct(testsupport::fixtures_folder() + "catalog/golden.xml"), QString("XML"));
+        QVERIFY(write_file(m_folder + "sans.xml", "<TectoraCatalog><Node name=\"x\"/></TectoraCatalog>"));
+        QCOMPARE(verification_catalogue_correct(m_folder + "sans.xml", false), QString("XML_O"));
+
+        // Values with either kind of quote, at any depth or among direct children.
+        const XmlDocument doc = XmlDocument::load_file(testsupport::fixtures_folder() + "catalog/links.xml");
+        QCOMPARE(catalog_xml_find_all(doc.root(), ".//Link", "name", "X").size(), 2);
+        QCOMPARE(catalog_xml_find_all(doc.root(), ".//Link", "name", "Mur \"H'\"").size(), 1);
+        QCOMPARE(catalog_xml_find_all(doc.root(), "Node", "name", "Liens").size(), 1);
+        QCOMPARE(catalog_xml_find_all(doc.root(), "Group", "name", "A").size(), 0);
+    }
+};
+
+QTEST_MAIN(TestCatalogLoad)
+#include "test_catalog_load.moc"

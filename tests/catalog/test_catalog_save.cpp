@@ -1,0 +1,492 @@
+// The catalog writer: the bytes of a catalog and its display file, what is
+// left out and what is reported, the links block, duplicate titles, folder
+// icons, backups before an atomic write, failed writes, and the empty catalog.
+#include "catalog/catalog_files.h"
+#include "catalog/catalog_manage.h"
+#include "catalog/hierarchy.h"
+#include "catalog/catalog_save.h"
+#include "catalog_host.h"
+#include "catalog_rows.h"
+#include "foundation/main_datas_folders.h"
+#include "foundation/tools_xml.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_env.h"
+
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace catalogtest;
+using testsupport::read_file;
+using testsupport::write_file;
+
+namespace {
+
+void add_row(QStandardItem* parent, const QString& number, const QString& value, const QString& index = "-1")
+{
+    parent->appendRow(attribute_row(number, value, index));
+}
+
+// The tree of the golden catalog, as the reader lays it out.
+QStandardItemModel* golden_tree(QList<QStandardItem*>& expanded, QList<QStandardItem*>& selected)
+{
+    QStandardItemModel* model = new_catalog_model();
+    QStandardItem* root = model->invisibleRootItem();
+
+    Folder* murs = add_folder(root, "Murs", "Murs & cloisons\nintérieurs");
+    Material* mur = add_material(murs, "MUR-01", "Mur \"béton\" 20 cm");
+    add_row(mur, "110", "");
+    add_row(mur, "120", "m²", "1");
+    add_row(mur, "202", "m²");
+    add_row(mur, "209", "Gros œuvre", "2");
+    add_row(mur, "118", "1");
+    add_row(mur, "111", "Hachure 3", "3");
+    add_row(mur, "252", "Couleur 5", "5");
+    add_row(mur, "336", "");
+    add_row(mur, "141", "Murs porteurs", "3");
+    add_row(mur, "349", "3");
+    add_row(mur, "346", "0,25", "1");
+    add_row(mur, "345", "Continu", "1");
+    add_row(mur, "347", "Couleur 4", "4");
+    add_row(mur, "267", "@229@*1.05");
+    add_row(mur, "505", "14/03/2025");
+    add_row(mur, "508", "1");
+    add_row(mur, "512", "0.200", "2");
+    add_row(mur, "2001", "45.500");
+    add_row(mur, "2010", "C2", "2");
+    add_row(mur, "2020", "@229@*1.1");
+    add_row(mur, "19999", "inconnu");
+    Component* beton = add_component(mur, "MUR-01.1", "Béton C25/30");
+    add_row(beton, "120", "m²", "1");
+    add_row(beton, "202", "m³");
+    add_row(beton, "267", "@223@");
+    add_link(mur, "FEN-01", "Fenêtre PVC");
+
+    Folder* menuiseries = add_folder(root, "Menuiseries");
+    Folder* fenetres = add_folder(menuiseries, "Fenêtres");
+    Material* fenetre = add_material(fenetres, "FEN-01", "Fenêtre PVC", 1);
+    add_row(fenetre, "202", "Qt");
+    Component* chassis = add_component(fenetre, "FEN-01.1", "Châssis");
+    add_row(chassis, "202", "Qt");
+    add_row(chassis, "267", "1");
+
+    expanded = {murs, mur};
+    selected = {mur};
+    return model;
+}
+
+QModelIndexList indexes(const QList<QStandardItem*>& items)
+{
+    QModelIndexList result;
+    for (QStandardItem* item : items)
+        result.append(item->index());
+    return result;
+}
+
+// id -> value of the Attribute elements of the first GroupDef of material `name`.
+QList<QPair<QString, QString>> written_attributes(const QByteArray& bytes, const QString& name)
+{
+    QList<QPair<QString, QString>> result;
+    const XmlDocument doc = XmlDocument::parse(bytes, "written");
+    std::function<void(xmlNodePtr)> walk = [&](xmlNodePtr node) {
+        for (xmlNodePtr child : xml_children(node)) {
+            if (xml_name(child) == "Group" && xml_attribute(child, "name") == name) {
+                for (xmlNodePtr attribute : xml_children(xml_child(child, "GroupDef"), "Attribute"))
+                    result.append({xml_attribute(attribute, "id"), xml_attribute(attribute, "value")});
+                return;
+            }
+            walk(child);
+        }
+    };
+    walk(doc.root());
+    return result;
+}
+
+// Keeps the process from writing files larger than limit bytes until destroyed.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit reduced = m_previous;
+        reduced.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &reduced);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_previous;
+    void (*m_handler)(int);
+};
+
+}  // namespace
+
+class TestCatalogSave : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<TectoraDatas> m_tectora;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;  // catalog folder, with a trailing "/"
+
+    QString catalog() const { return m_folder + "Cat.xml"; }
+    QString display() const { return m_folder + "TQE_settings/Cat_display.xml"; }
+
+    std::unique_ptr<CatalogSave> save(QStandardItemModel* model, const QList<QStandardItem*>& selected = {},
+                                      const QList<QStandardItem*>& expanded = {})
+    {
+        return std::make_unique<CatalogSave>(model, indexes(selected), indexes(expanded), m_tectora.get(), catalog(),
+                                             display());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_home = std::make_unique<testsupport::TestHome>();
+        reset_program_folders();
+        platform::set_clock([] { return fixed_date(); });
+        m_tectora = sample_host("2025");
+        QVERIFY(m_tectora);
+        QCOMPARE(m_tectora->langue, QString("FR"));
+        m_tectora->tectora_attribute_add_unknown("19999");
+    }
+    void cleanupTestCase()
+    {
+        m_tectora.reset();
+        platform::set_clock({});
+        platform::Registry::instance().clear();
+        m_home.reset();
+        reset_program_folders();
+    }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_folder = m_dir->path() + "/";
+        material_upper_list.clear();
+    }
+    void cleanup() { m_dir.reset(); }
+
+    void golden_tree_written()
+    {
+        testsupport::ScriptedMessages messages;
+        QList<QStandardItem*> expanded, selected;
+        std::unique_ptr<QStandardItemModel> model(golden_tree(expanded, selected));
+        const auto writer = save(model.get(), selected, expanded);
+        QVERIFY(writer->result());
+        QCOMPARE(QString::fromUtf8(read_file(catalog())),
+                 QString::fromUtf8(read_file(testsupport::fixtures_folder() + "catalog/golden.xml")));
+        QCOMPARE(QString::fromUtf8(read_file(display())),
+                 QString::fromUtf8(read_file(testsupport::fixtures_folder() + "catalog/golden_display.xml")));
+        QVERIFY(writer->unsaved_attributes.isEmpty());
+        QVERIFY(messages.calls().isEmpty());
+    }
+
+    // What one attribute row of a material becomes in the file; absent: "-".
+    void attribute_rules_data()
+    {
+        QTest::addColumn<QStringList>("rows");  // "number|value|index" in row order
+        QTest::addColumn<QStringList>("written");  // "number=value" after 83 and 207
+        QTest::addColumn<int>("unsaved");
+
+        const QStringList layer = {"141|Calque|2", "", "346|p|5", "345|l|6", "347|c|7"};
+        const QList<QPair<QString, QStringList>> masks = {
+            {"0", {"346=5", "345=6", "347=7"}}, {"1", {"345=6", "347=7"}}, {"2", {"346=5", "347=7"}},
+            {"3", {"347=7"}},                   {"4", {"346=5", "345=6"}}, {"5", {"345=6"}},
+            {"6", {"346=5"}},                   {"7", {}},                 {"x", {"346=5", "345=6", "347=7"}}};
+        for (const auto& mask : masks) {
+            QStringList rows = layer;
+            rows[1] = "349|" + mask.first + "|-1";
+            QTest::newRow(qPrintable("349=" + mask.first))
+                << rows << (QStringList{"141=2", "349=" + mask.first} + mask.second) << 0;
+        }
+        QTest::newRow("empty values left out")
+            << QStringList{"252||-1", "111||-1", "336||-1", "346||-1", "345||-1", "347||-1", "110||-1"}
+            << QStringList{"110="} << 0;
+        QTest::newRow("fixed list writes its index")
+            << QStringList{"209|Gros œuvre|07", "2010|Index non valide !|0", "120|m²|12"}
+            << QStringList{"209=7", "2010=0", "120=12"} << 0;
+        QTest::newRow("index that is no number")
+            << QStringList{"209|Gros œuvre|Index non valide !", "684|IfcWall|"} << QStringList{} << 2;
+        QTest::newRow("formulas")
+            << QStringList{"267|@229@\n*1.05|-1", "2020|@229@*1.1|-1", "76|@13@=1\r\n|-1"}
+            << QStringList{"267=@229@*1.05", "2020=1", "76=@13@=1"} << 0;
+        QTest::newRow("no definition")
+            << QStringList{"9998|lost|-1", "2001|1.500|-1"} << QStringList{"2001=1.500"} << 1;
+        QTest::newRow("first of a number wins")
+            << QStringList{"505|01/01/2025|-1", "505|02/02/2025|-1"} << QStringList{"505=01/01/2025"} << 0;
+    }
+    void attribute_rules()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, written);
+        QFETCH(int, unsaved);
+
+        testsupport::ScriptedMessages messages;
+        if (unsaved)
+            messages.answer(QMessageBox::Ok);
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        Folder* folder = add_folder(model->invisibleRootItem(), "F");
+        Material* material = add_material(folder, "M", "desc");
+        for (const QString& row : rows) {
+            const QStringList parts = row.split('|');
+            add_row(material, parts.at(0), parts.at(1), parts.at(2));
+        }
+        const auto writer = save(model.get());
+        QVERIFY(writer->result());
+        QStringList actual;
+        for (const auto& attribute : written_attributes(writer->catalog_bytes, "M"))
+            actual.append(attribute.first + "=" + attribute.second);
+        QCOMPARE(actual.mid(0, 2), (QStringList{"83=M", "207=desc"}));
+        QCOMPARE(actual.mid(2), written);
+        QCOMPARE(writer->unsaved_attributes.size(), unsaved);
+        // Rows the host cannot take are shown to the user, not only logged.
+        QCOMPARE(messages.calls().size(), unsaved ? 1 : 0);
+        if (unsaved) {
+            QCOMPARE(messages.calls().at(0).options.details.toStringList(), writer->unsaved_attributes);
+            QVERIFY(writer->unsaved_attributes.at(0).startsWith("M : "));
+        }
+    }
+
+    // Links first, sorted; sub-links listed; a loop stops the filling; a
+    // material without components and a missing material give no entry.
+    void links_block()
+    {
+        testsupport::ScriptedMessages messages;
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        Folder* folder = add_folder(model->invisibleRootItem(), "F");
+        Material* a = add_material(folder, "A");
+        add_link(a, "C");
+        add_link(a, "B");
+        add_link(a, "Absent");
+        Material* b = add_material(folder, "B");
+        add_component(b, "B1");
+        add_link(b, "C");
+        add_component(b, "B2");
+        Material* c = add_material(folder, "C");
+        add_component(c, "C1");
+        add_link(c, "B");  // B -> C -> B: a loop
+        add_link(c, "E");
+        add_material(folder, "E");  // no component
+        add_link(add_material(folder, "D"), "E");
+
+        const auto writer = save(model.get());
+        QVERIFY(writer->result());
+        const XmlDocument doc = XmlDocument::parse(writer->catalog_bytes, "written");
+        const QVector<xmlNodePtr> children = xml_children(doc.root());
+        QCOMPARE(xml_name(children.at(0)), QString("Links"));
+        QVERIFY(xml_attribute(children.at(1), "name").startsWith("------------------- "));
+        QStringList defs;
+        for (xmlNodePtr def : xml_children(children.at(0))) {
+            QStringList positions;
+            for (xmlNodePtr position : xml_children(def))
+                positions.append(xml_attribute(position, "name"));
+            defs.append(xml_attribute(def, "name") + ":" + positions.join(','));
+        }
+        // B: B1, then C's C1 until C's link back to B ends the filling.
+        // C: C1, then B's B1 until B's link back to C ends it.
+        QCOMPARE(defs, (QStringList{"B:B1,C1", "C:C1,B1"}));
+    }
+
+    void no_links_no_block()
+    {
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        add_material(add_folder(model->invisibleRootItem(), "F"), "A");
+        const auto writer = save(model.get());
+        QVERIFY(writer->result());
+        QVERIFY(!writer->catalog_bytes.contains("<Links>"));
+    }
+
+    // Three materials of one title (in any case) are written under three titles.
+    void duplicate_titles_renamed()
+    {
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        Folder* folder = add_folder(model->invisibleRootItem(), "F");
+        for (const char* title : {"X", "x", "X"})
+            add_material(folder, title);
+        material_upper_list = QStringList{"X", "X", "X"};
+        const auto writer = save(model.get());
+        QVERIFY(writer->result());
+        const XmlDocument doc = XmlDocument::parse(writer->catalog_bytes, "written");
+        QStringList names, codes;
+        for (xmlNodePtr group : xml_children(xml_children(doc.root()).at(1), "Group")) {
+            names.append(xml_attribute(group, "name"));
+            codes.append(xml_attribute(xml_child(xml_child(group, "GroupDef"), "Attribute"), "value"));
+        }
+        QCOMPARE(names, (QStringList{"X", "x - 1", "X - 2"}));
+        QCOMPARE(codes, names);  // the code read back is the written title
+        QCOMPARE(folder->child(2)->text(), QString("x"));  // the tree keeps its titles
+        QCOMPARE(writer->renamed_materials.size(), 2);
+    }
+
+    void folder_icons_data()
+    {
+        QTest::addColumn<QString>("icon_path");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("default") << ":/Images/folder.png" << "";
+        QTest::newRow("resource") << ":/Images/brick.png" << "brick.png";
+        QTest::newRow("user icon") << icons_path() + "icon_143.png" << "icon_143.png";
+        QTest::newRow("user icon, old name") << icons_path() + "aide.png" << "icon_2.png";
+        // The tests' program folder holds no icons: an old name has nothing to map to.
+        QTest::newRow("old folder, no new icon") << icons_old_path() + "aide.png" << icons_old_path() + "aide.png";
+        QTest::newRow("old folder, unknown") << icons_old_path() + "perso.png" << icons_old_path() + "perso.png";
+        QTest::newRow("elsewhere") << "/home/someone/icon.png" << "";
+    }
+    void folder_icons()
+    {
+        QFETCH(QString, icon_path);
+        QFETCH(QString, text);
+        QCOMPARE(catalog_display_icon_text(icon_path), text);
+    }
+
+    void backups_before_writing()
+    {
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        add_folder(model->invisibleRootItem(), "F");
+        QVERIFY(save(model.get())->result());
+        const QByteArray first = read_file(catalog());
+        const QByteArray first_display = read_file(display());
+        add_folder(model->invisibleRootItem(), "G");
+        QVERIFY(save(model.get())->result());
+        QCOMPARE(read_file(m_folder + "backup/Cat.xml"), first);
+        QCOMPARE(read_file(m_folder + "TQE_settings/backup/Cat_display.xml"), first_display);
+        QVERIFY(read_file(catalog()).contains("name=\"G\""));
+        // Nothing but the files and their backups: no temporary file is left.
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{"Cat.xml"});
+    }
+
+    void failed_backup_writes_nothing()
+    {
+        QVERIFY(write_file(catalog(), "previous"));
+        QVERIFY(write_file(display(), "previous display"));
+        QVERIFY(write_file(m_folder + "backup", "a file where the backup folder goes"));
+        testsupport::ScriptedMessages messages;
+        messages.answer(QMessageBox::Ok);
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        add_folder(model->invisibleRootItem(), "F");
+        const auto writer = save(model.get());
+        QVERIFY(!writer->result());
+        QVERIFY(!writer->catalog_written());
+        QCOMPARE(read_file(catalog()), QByteArray("previous"));
+        QCOMPARE(read_file(display()), QByteArray("previous display"));
+        QCOMPARE(messages.calls().size(), 1);
+    }
+
+    // A write that fails half-way (the file size limit stands in for a full
+    // disk) leaves the previous catalog as it was and is reported.
+    void failed_write_keeps_previous()
+    {
+        const QByteArray previous = "<TectoraCatalog/>\n";
+        QVERIFY(write_file(catalog(), previous));
+        QVERIFY(write_file(display(), "previous display"));
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        add_material(add_folder(model->invisibleRootItem(), "F"), "M", QString(200000, 'a'));
+
+        testsupport::ScriptedMessages messages;
+        messages.answer(QMessageBox::Ok);
+        std::unique_ptr<CatalogSave> writer;
+        {
+            FileSizeLimit limit(65536);
+            writer = save(model.get());
+        }
+        QVERIFY(!writer->result());
+        QVERIFY(!writer->catalog_written());
+        QCOMPARE(read_file(catalog()), previous);
+        QCOMPARE(read_file(display()), QByteArray("previous display"));
+        QCOMPARE(messages.calls().size(), 1);
+        QVERIFY(messages.calls().at(0).options.icone_critique);
+        QVERIFY(messages.calls().at(0).message.endsWith(" : " + catalog()));
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{"Cat.xml"});
+    }
+
+    void failed_display_write_reported()
+    {
+        QVERIFY(write_file(m_folder + "plain", "not a folder"));
+        testsupport::ScriptedMessages messages;
+        messages.answer(QMessageBox::Ok);
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        add_folder(model->invisibleRootItem(), "F");
+        const auto writer =
+            std::make_unique<CatalogSave>(model.get(), QModelIndexList(), QModelIndexList(), m_tectora.get(),
+                                          catalog(), m_folder + "plain/Cat_display.xml");
+        QVERIFY(writer->catalog_written());
+        QVERIFY(!writer->result());
+        QVERIFY(read_file(catalog()).contains("name=\"F\""));
+        QCOMPARE(messages.calls().size(), 1);
+        QVERIFY(messages.calls().at(0).options.icone_avertissement);
+    }
+
+    void save_as_under_a_file()
+    {
+        QVERIFY(write_file(m_folder + "plain", "not a folder"));
+        testsupport::ScriptedMessages messages;
+        messages.answer(QMessageBox::Ok);
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        add_folder(model->invisibleRootItem(), "F");
+        CatalogSave writer(model.get(), {}, {}, m_tectora.get(), m_folder + "plain/Cat.xml",
+                           m_folder + "plain/TQE_settings/Cat_display.xml");
+        QVERIFY(!writer.result());
+        QCOMPARE(read_file(m_folder + "plain"), QByteArray("not a folder"));
+        QCOMPARE(messages.calls().size(), 1);
+    }
+
+    // The controller's save: the tree view gives the expanded and selected rows.
+    void saved_from_the_tree_view()
+    {
+        QList<QStandardItem*> expanded, selected;
+        QStandardItemModel* model = golden_tree(expanded, selected);
+        Hierarchy view;
+        view.loading_model(model, expanded, selected);
+        QVERIFY(write_file(catalog(), "previous"));
+        CatalogDatas controller(m_tectora.get());
+        QVERIFY(controller.catalog_define_paths(catalog()));
+        CatalogSave writer(&view, &controller, m_tectora.get());
+        QVERIFY(writer.result());
+        QCOMPARE(read_file(catalog()), read_file(testsupport::fixtures_folder() + "catalog/golden.xml"));
+        QCOMPARE(read_file(display()), read_file(testsupport::fixtures_folder() + "catalog/golden_display.xml"));
+        QCOMPARE(read_file(m_folder + "backup/Cat.xml"), QByteArray("previous"));
+
+        // Save as: the given files, the controller's untouched.
+        const QString other = m_folder + "Copie/Autre.xml";
+        QVERIFY(QDir().mkpath(m_folder + "Copie/TQE_settings"));
+        CatalogSave copy(&view, &controller, m_tectora.get(), other, m_folder + "Copie/TQE_settings/Autre_display.xml");
+        QVERIFY(copy.result());
+        QCOMPARE(read_file(other), read_file(catalog()));
+        QCOMPARE(controller.catalog_path, catalog());
+    }
+
+    void new_empty_catalog()
+    {
+        const QString path = m_folder + "Nouveau.xml";
+        const QString display_path = m_folder + "TQE_settings/Nouveau_display.xml";
+        QVERIFY(QDir().mkpath(m_folder + "TQE_settings"));
+        QVERIFY(catalog_create_new_action("1.0", path, display_path, "FR"));
+        const QString date = "------------------- Dernier enregistrement : 14-03-2025 - 09:05:00 ------------------- ";
+        QCOMPARE(read_file(path),
+                 QByteArray("\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?>\r\n"
+                            "<TectoraCatalog xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" Region=\"FR\" "
+                            "version=\"1.0\" xsi:noNamespaceSchemaLocation=\"../Xsd/TectoraCatalog.xsd\">\r\n"
+                            "  <Node name=\"")
+                     + date.toUtf8() + "\"/>\r\n  <Node name=\"Nouveau dossier\"/>\r\n</TectoraCatalog>\r\n");
+        QCOMPARE(read_file(display_path), QByteArray("<?xml version='1.0' encoding='UTF-8'?>\r\n<Quillonet>\r\n"
+                                                     "  <Node name=\"")
+                                              + date.toUtf8()
+                                              + "\"/>\r\n  <Node name=\"Nouveau dossier\"/>\r\n</Quillonet>\r\n");
+        // English: region GB and the 12-hour date.
+        QVERIFY(catalog_create_new_action("1.0", path, display_path, "EN"));
+        const QByteArray english = read_file(path);
+        QVERIFY(english.contains("Region=\"GB\""));
+        QVERIFY(english.contains(" : 03-14-2025 - 09:05:00 AM "));
+    }
+};
+
+QTEST_MAIN(TestCatalogSave)
+#include "test_catalog_save.moc"
