@@ -368,7 +368,7 @@ void CatalogLoad::run()
     m_langue = tectora ? tectora->langue : QStringLiteral("FR");
     m_version = tectora ? tectora->version_tectora_current : QString();
 
-    const XmlDocument document = XmlDocument::load_file(file_path);
+    const XmlDocument document = m_preloaded ? std::move(m_preloaded) : XmlDocument::load_file(file_path);
     parse_ms = phase.restart();
     if (!document || !tectora || !creation) {
         const QString reason = !document ? document.error_text() : QStringLiteral("no host data");
@@ -379,9 +379,7 @@ void CatalogLoad::run()
     }
     root = document.root();
     if (!named(root, "TectoraCatalog")) {
-        const QString reason = file_path + QStringLiteral(" : ")
-                               + tr_load("le fichier n'est pas un catalogue (élément racine <%1>)")
-                                     .arg(root ? from_xml(root->name) : QString());
+        const QString reason = root_error(root);
         log_load(QStringLiteral("run"), QStringLiteral("error : ") + reason);
         errors_list.append(QStringLiteral("run -- ") + reason);
         root = nullptr;
@@ -427,6 +425,29 @@ void CatalogLoad::run()
         tectora->formula_convert_name = previous_convert;
     root = nullptr;
     end_loading();
+}
+
+bool CatalogLoad::preload()
+{
+    m_preloaded = XmlDocument::load_file(file_path);
+    QString reason;
+    if (!m_preloaded)
+        reason = m_preloaded.error_text();
+    else if (!named(m_preloaded.root(), "TectoraCatalog"))
+        reason = root_error(m_preloaded.root());
+    if (reason.isEmpty())
+        return true;
+    m_preloaded = XmlDocument();
+    log_load(QStringLiteral("preload"), QStringLiteral("error : ") + reason);
+    errors_list.append(QStringLiteral("run -- ") + reason);
+    return false;
+}
+
+QString CatalogLoad::root_error(xmlNodePtr document_root) const
+{
+    return file_path + QStringLiteral(" : ")
+           + tr_load("le fichier n'est pas un catalogue (élément racine <%1>)")
+                 .arg(document_root ? from_xml(document_root->name) : QString());
 }
 
 void CatalogLoad::prepare_links(xmlNodePtr element)

@@ -63,6 +63,11 @@ public:
                 QObject* parent = nullptr);
 
     void run() override;
+    // Parses the catalog file ahead of run, which then uses that document, so
+    // that a caller learns before changing anything that the file cannot be
+    // read. False, with the reason in errors_list, when the file cannot be
+    // parsed or is not a catalog.
+    bool preload();
 
     // The parsed display file of a catalog (its older name changed first); a
     // null document when the settings folder or the file is missing or the
@@ -104,6 +109,11 @@ public:
     qint64 build_ms = 0;
 
 private:
+    // The reason a parsed document is not a catalog, or empty.
+    QString root_error(xmlNodePtr document_root) const;
+
+    XmlDocument m_preloaded;
+
     struct StoredAttribute {
         QString number;
         QString value;

@@ -1,17 +1,75 @@
 #pragma once
-// The controller of the one open catalog. For now it holds the catalog's
-// paths and side files: the settings folder with the display and path files,
-// the host version and user data folder the catalog is edited with, and the
-// lock entry of this user.
-#include <QObject>
-#include <QString>
+// The controller of the one open catalog. It owns the catalog's paths and
+// side files, the change flag, the undo and redo stores, the records of a
+// library synchronisation under way and the typed clipboards, and runs the
+// lifecycle of a catalog: create, open, report reading problems, ask whether
+// to save, save. It reaches the main window only through CatalogHub.
+//
+// The operations are kept by topic:
+//   catalog_manage.cpp      construction, side files and lifecycle, clipboards
+//   catalog_history.cpp     recorders, undo and redo stores, guid lookup
+//   catalog_performers.cpp  the performers that apply a record
+//   catalog_attributes.cpp  attribute operations
+#include "catalog/clipboard_datas.h"
+#include "catalog/history_records.h"
+#include "foundation/main_datas.h"
 
+#include <QModelIndex>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+class CatalogHub;
+class Hierarchy;
+class QStandardItem;
 class TectoraDatas;
+
+// Loader words of catalog_load_start: the catalog XML reader, and the
+// converters of outside databases.
+inline const QString loader_word_xml = QStringLiteral("xml");
+inline const QString loader_word_rekon = QStringLiteral("Rekon");
+inline const QString loader_word_lomat = QStringLiteral("LOMAT");
+inline const QString loader_word_veltris = QStringLiteral("VELTRIS");
+inline const QString loader_word_quantor = QStringLiteral("Quantor");
+
+// Longest catalog name the host shows.
+inline constexpr int catalog_name_max_length = 27;
 
 class CatalogDatas : public QObject {
     Q_OBJECT
 public:
+    // ---------------------------------------------------------------------
+    // Construction.
+
+    // The controller of the main window: hub gives the tree view, the panel,
+    // the buttons and the splash. The tree's expansions and collapses, and
+    // data changes of every model a load installs, set the change flag.
+    CatalogDatas(CatalogHub* hub, TectoraDatas* tectora, QObject* parent = nullptr);
+    // A controller without main window: only the side-file operations work.
     explicit CatalogDatas(TectoraDatas* tectora, QObject* parent = nullptr);
+
+    CatalogHub* hub = nullptr;
+    TectoraDatas* tectora = nullptr;
+    // The hub's tree view, or null.
+    Hierarchy* hierarchy() const;
+
+    // The open catalog and its side files; an empty catalog_path: none open.
+    QString catalog_path;
+    QString catalog_folder;
+    QString catalog_name;
+    QString catalog_settings_folder;
+    QString catalog_setting_path_file;
+    QString catalog_setting_display_file;
+
+    // The catalog has unsaved changes.
+    bool change_made = false;
+
+    // ---------------------------------------------------------------------
+    // Side files and paths.
 
     // Takes folder and name from the catalog path, resolves (creating or
     // renaming older names when needed) the settings folder and the path and
@@ -47,19 +105,178 @@ public:
     // Sets the user data folder as given; returns whether it changed.
     bool catalog_user_path_define(const QString& folder);
 
-    TectoraDatas* tectora = nullptr;
-    // The open catalog and its side files; an empty catalog_path: none open.
-    QString catalog_path;
-    QString catalog_folder;
-    QString catalog_name;
-    QString catalog_settings_folder;
-    QString catalog_setting_path_file;
-    QString catalog_setting_display_file;
+    // ---------------------------------------------------------------------
+    // Lifecycle.
+
+    // Writes the path file, then the empty catalog with its display file, of
+    // "<folder><name>.xml". False, after a log line or a message, when one of
+    // them could not be written. The caller then opens it with catalog_load_start.
+    bool catalog_create_new(const QString& folder, const QString& name, const QString& user_data_folder,
+                            const QString& version_name);
+    // Opens a catalog (loader word "xml") or converts a database into it.
+    // The catalog's side files and host version are resolved first; a catalog
+    // that cannot be resolved or read is not adopted: the open catalog stays
+    // as it was, with its paths, lock entry, host data and undo stores, and
+    // the user is told why. True when the catalog was opened.
+    bool catalog_load_start(const QString& path, const QString& loader_word = loader_word_xml,
+                            const QString& source_path = QString());
+    // The end of a load whose tree is installed: hides the splash, remembers
+    // the catalog in "app_setting" and the recent list, sets the title,
+    // empties both undo stores and clears the change flag.
+    void catalog_load_end();
+    // Numbers the host data does not define: asks whether to delete them all
+    // or to choose another host version or data folder. Nothing for none.
+    void catalog_number_error_show(const QStringList& numbers);
+    // Reading problems of a load. Nothing for none.
+    void catalog_error_show(const QStringList& errors);
+    // Before an action that would lose unsaved changes: true to go on, false
+    // to stop. Asks to save when the catalog has changes; a save that did not
+    // happen (refused at the lock question, or failed) gives false.
+    bool catalog_save_ask();
+    // The save button: with exactly Ctrl or exactly Shift held, stores only
+    // the main window's settings (true); otherwise stores them and saves the
+    // catalog (the result of catalog_save_action).
+    bool catalog_save();
+    // Saves the open catalog after the lock question when somebody else has
+    // it open. True when the catalog and its display file were written; the
+    // change flag is cleared only then. False when no catalog is open, the
+    // user declined or the writer failed (the writer told the user).
+    bool catalog_save_action();
+
+    // ---------------------------------------------------------------------
+    // Clipboards: a copy and a cut clipboard per element code.
+
+    ClipboardDatas clipboard_folder{folder_code};
+    ClipboardDatas clipboard_folder_cut{folder_code};
+    ClipboardDatas clipboard_material{material_code};
+    ClipboardDatas clipboard_material_cut{material_code};
+    ClipboardDatas clipboard_component{component_code};
+    ClipboardDatas clipboard_component_cut{component_code};
+    ClipboardDatas clipboard_link{link_code};
+    ClipboardDatas clipboard_link_cut{link_code};
+    ClipboardDatas clipboard_attribute{attribute_code};
+    ClipboardDatas clipboard_attribute_cut{attribute_code};
+    // Element code of the clipboard used last; empty when nothing was copied.
+    QString clipboard_current;
+
+    // Empties the ten clipboards and clipboard_current.
+    void clipboard_clear_all();
+    // Empties the five cut clipboards: their entries name rows of the tree
+    // shown, which a load replaces.
+    void clipboard_cut_clear_all();
+    // (copy clipboard, cut clipboard) of an element code, both emptied first
+    // with reset; (null, null) for any other code.
+    QPair<ClipboardDatas*, ClipboardDatas*> get_clipboard(const QString& code, bool reset = false);
+
+    // ---------------------------------------------------------------------
+    // Undo and redo: recorders, stores and guid lookup.
+
+    ActionsData undo_list;
+    ActionsData redo_list;
+    // Records of the library synchronisation under way; the library window
+    // starts each run with an empty list.
+    std::vector<LibraryData> library_synchro_list;
+
+    // Recorders: each adds one record to the undo store, empties the redo
+    // store and refreshes the undo buttons. Names use the item's element code
+    // and text at the time of recording.
+    // "Ajout <code> : <text>", or "Coller <code> : <text>" for a paste.
+    void history_add_ele(const QStandardItem* item, bool paste = false);
+    // "Supprimer <code> : <text>"; cells: the row's three cells, just taken out.
+    void history_del_ele(const QStandardItem* parent, const QStandardItem* item, int row,
+                         const QList<QStandardItem*>& cells);
+    // "Déplacement : <text>"; the record moves the item back to row_before.
+    void history_move_ele(const QStandardItem* item, int row_before, int row_after);
+    // "Couper/Coller <code> : <text>": the pasted item (same guid) was cut
+    // from the parent of guid_parent_original at row_original.
+    void history_cut_ele(const QString& guid_parent_original, const QStandardItem* item, int row_original);
+    // "Déplacement vers dossier: <name>".
+    void history_move_materials(const QString& guid_parent, const QString& guid_material,
+                                const QString& guid_new_folder, const QString& material_name);
+    // "Changement icône : <text>", keeping the folder's icon (and its path)
+    // from before the change.
+    void history_change_icon(const QStandardItem* folder);
+    // "[<parent name>] Ajouter : @<n>@" for one attribute, "[<parent name>]
+    // Ajouter attribut : <group title>" for a group.
+    void history_add_attribute(const QString& guid_parent, std::vector<AttributeData> attribute_data,
+                               const QString& parent_name, const QString& number_text);
+    // The same with "Supprimer" / "Supprimer attribut".
+    void history_del_attribute(const QString& guid_parent, std::vector<AttributeData> attribute_data,
+                               const QString& parent_name, const QString& number_text);
+    // The same with "Couper" / "Couper attribut", named after the origin item.
+    void history_cut_attribute(const QString& guid_parent_original, const QString& guid_parent_select,
+                               std::vector<AttributeCutData> attribute_data, const QString& parent_name,
+                               const QString& number_text);
+    // "[<name>] modification : <last number>", or "[<name>] modification
+    // attribut : <group title>"; the tooltip lists "before --> after" per
+    // number ("Vide" for an empty value). False, recording nothing and
+    // leaving the redo store, when an entry of changes does not hold exactly
+    // two texts.
+    bool history_modify_attribute(const QString& guid_parent, const QList<AttributeModifyData>& attribute_data,
+                                  const QString& name, const AttributeChanges& changes,
+                                  const QString& group_title = QString());
+    // "Synchronisation", holding library_synchro_list (left empty); nothing
+    // for an empty list.
+    void history_library_synchro();
+
+    // Moves a record applied by its performer to the end of the other store.
+    // False, with a log line, when the identity is not in the store.
+    bool undo_action_end(int action_id);
+    bool redo_action_end(int action_id);
+    // Empties the redo store and refreshes the redo buttons.
+    void redo_clear();
+    // Each pair of buttons is enabled exactly when its store is not empty.
+    void undo_button_manage();
+    void redo_button_manage();
+
+    // The item of the tree model whose cell in column carries the guid: the
+    // invisible root for the root's guid; otherwise searched below parent
+    // (an index of the model or a proxy; invalid: the whole tree). Null, with
+    // a log line, for a guid that is not a text, no hit or several hits.
+    QStandardItem* guid_get_qs(const QVariant& guid, const QModelIndex& parent = QModelIndex(),
+                               int column = col_cat_value) const;
+
+    // Applies the record of that identity from the undo store (undo) or the
+    // redo store, through the performer of its kind, which moves it to the
+    // other store. False when the identity is not in the store or the
+    // performer could not apply it (the record then stays where it was).
+    bool history_pressed(int action_id, bool undo = true);
+
+    // ---------------------------------------------------------------------
+    // Attribute operations.
+
+    // Takes one attribute row, or a whole group when number is the group's
+    // first member ("141", "118", "231"), out of a material or component and
+    // records it as one deletion. False when nothing was taken out.
+    bool attribute_delete_action(QStandardItem* element, const QString& number);
+    // Deletes every attribute of the catalog whose number the host data does
+    // not define, one record each.
+    void attribute_delete_unknown();
+
+public Q_SLOTS:
+    // Sets the change flag.
+    void catalog_modif_manage();
 
 Q_SIGNALS:
     // A text for the main window's status bar ("Tectora <version> -- <folder>").
     void statusbar_message(const QString& text);
+    // Formula colouring switched.
+    void formula_color_change_signal();
+    // The text size of formula editors changed.
+    void formula_size_change_signal(int size);
+    // A catalog is being opened: the library window resets its tabs.
+    void close_library_signal();
 
 private:
+    // Makes a host version and user data folder the host data's current ones.
+    void set_host_paths(const QString& version, const QString& user_path);
     void show_user_path();
+    void loading_show(const QString& title);
+    void loading_hide();
+    void catalog_name_warnings(const QString& name);
+    // Switches the formula-error search off (its button then ends it).
+    void formula_error_search_end();
+    void set_buttons(bool undo, bool enabled);
+    // The performer of a record's kind (undo: the undo direction).
+    bool history_perform(const ActionDict::Record& record, bool undo);
 };

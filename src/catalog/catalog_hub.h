@@ -1,0 +1,54 @@
+#pragma once
+// What the catalog controller needs of the main window and its form: the
+// tree view, the attributes panel list, the search widgets it switches off,
+// the four undo and redo buttons, the status bar, the loading splash, the
+// window title, the recent-catalog button, the window's own settings, the
+// keyboard state of a save click and the new-catalog window in its modify
+// mode. The main window implements it; tests give a small fake with a real
+// tree view and real buttons.
+#include <QString>
+#include <QStringList>
+#include <Qt>
+
+class Hierarchy;
+class QAbstractButton;
+class QLineEdit;
+class QListWidget;
+
+class CatalogHub {
+public:
+    virtual ~CatalogHub() = default;
+
+    // The catalog tree view; it owns the model of the open catalog.
+    virtual Hierarchy* hierarchy() = 0;
+    // The attributes panel list, emptied when a catalog is opened.
+    virtual QListWidget* attributes_detail() = 0;
+    // The checkable button of the formula-error search: a click on it while
+    // it is off ends that search.
+    virtual QAbstractButton* search_error_bt() = 0;
+    // The search text.
+    virtual QLineEdit* search_line() = 0;
+    // The undo and redo buttons with their list buttons.
+    virtual QAbstractButton* undo_bt() = 0;
+    virtual QAbstractButton* undo_list_bt() = 0;
+    virtual QAbstractButton* redo_bt() = 0;
+    virtual QAbstractButton* redo_list_bt() = 0;
+
+    // Shows one text in the status bar.
+    virtual void statusbar_message(const QString& text) = 0;
+    // Centres the loading splash on the main window and shows it with the title.
+    virtual void loading_show(const QString& title) = 0;
+    virtual void loading_hide() = 0;
+    // Sets the window title from the controller's catalog path.
+    virtual void catalog_load_title() = 0;
+    // Enables the recent-catalogs button by the list of recent catalogs.
+    virtual void open_list_manage(const QStringList& recent) = 0;
+    // Stores the main window's own settings in "app_setting".
+    virtual void app_save_datas() = 0;
+    // The keyboard modifiers held at the time of the call (a save click).
+    virtual Qt::KeyboardModifiers keyboard_modifiers() = 0;
+    // Opens the new-catalog window in its mode "Modifier les paramètres", where
+    // another host version or user data folder can be chosen; false when it
+    // could not be opened.
+    virtual bool new_catalog_modify() = 0;
+};

@@ -1,0 +1,73 @@
+#pragma once
+// A stand-in for the main window as the catalog controller sees it: a real
+// tree view, panel list, search widgets and undo buttons, and a record of
+// every other call.
+#include "catalog/catalog_hub.h"
+#include "catalog/catalog_manage.h"
+#include "catalog/hierarchy.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace catalogtest {
+
+class FakeHub : public CatalogHub {
+public:
+    FakeHub()
+    {
+        search_error.setCheckable(true);
+        tree.set_bdd_type(QStringLiteral("Tectora - Quillon"));
+    }
+
+    Hierarchy* hierarchy() override { return &tree; }
+    QListWidget* attributes_detail() override { return &panel; }
+    QAbstractButton* search_error_bt() override { return &search_error; }
+    QLineEdit* search_line() override { return &search; }
+    QAbstractButton* undo_bt() override { return &undo; }
+    QAbstractButton* undo_list_bt() override { return &undo_list; }
+    QAbstractButton* redo_bt() override { return &redo; }
+    QAbstractButton* redo_list_bt() override { return &redo_list; }
+
+    void statusbar_message(const QString& text) override { statuses.append(text); }
+    void loading_show(const QString& title) override
+    {
+        splash_titles.append(title);
+        splash_shown = true;
+    }
+    void loading_hide() override { splash_shown = false; }
+    void catalog_load_title() override { titles.append(catalog ? catalog->catalog_path : QString()); }
+    void open_list_manage(const QStringList& recent) override { recent_lists.append(recent); }
+    void app_save_datas() override { ++app_saves; }
+    Qt::KeyboardModifiers keyboard_modifiers() override { return modifiers; }
+    bool new_catalog_modify() override
+    {
+        ++modify_windows;
+        return true;
+    }
+
+    // Whether both buttons of a pair are enabled (undo or redo), or -1 when they differ.
+    int undo_state() const { return undo.isEnabled() == undo_list.isEnabled() ? int(undo.isEnabled()) : -1; }
+    int redo_state() const { return redo.isEnabled() == redo_list.isEnabled() ? int(redo.isEnabled()) : -1; }
+
+    Hierarchy tree;
+    QListWidget panel;
+    QPushButton search_error;
+    QLineEdit search;
+    QPushButton undo;
+    QPushButton undo_list;
+    QPushButton redo;
+    QPushButton redo_list;
+
+    CatalogDatas* catalog = nullptr;  // read when the title is set
+    QStringList statuses;
+    QStringList splash_titles;
+    bool splash_shown = false;
+    QStringList titles;  // the catalog path at each title refresh
+    QList<QStringList> recent_lists;
+    int app_saves = 0;
+    Qt::KeyboardModifiers modifiers;
+    int modify_windows = 0;
+};
+
+}  // namespace catalogtest
