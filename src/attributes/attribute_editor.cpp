@@ -45,6 +45,14 @@ QStandardItem* AttributeCellRef::item() const
 
 AttributeEditor::AttributeEditor(QWidget* parent) : QWidget(parent)
 {
+    // The change signal's arguments, by the names the signal declares, for
+    // queued connections and spies.
+    static const bool registered = [] {
+        qRegisterMetaType<QList<AttributeModifyData>>("QList<AttributeModifyData>");
+        qRegisterMetaType<AttributeChanges>("AttributeChanges");
+        return true;
+    }();
+    Q_UNUSED(registered)
     setMinimumSize(575, 40);
 }
 

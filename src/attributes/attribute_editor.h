@@ -62,7 +62,7 @@ public:
     // A formula row reopens the formula editor on itself; false for every other row.
     virtual bool ouvrir_createur_formule() { return false; }
 
-    // The commit protocol. For each change whose value (or index) differs:
+    // The commit protocol, called by the editors. For each change whose value (or index) differs:
     // writes the value cell (index cell, description cell); then, when the
     // element that owns the first cell has a text guid and a text name,
     // calls before_signal with it and emits attribute_changed_signal with

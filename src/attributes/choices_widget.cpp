@@ -71,7 +71,12 @@ ChoicesWidget::ChoicesWidget(QWidget* tqe_window) : QDialog(tqe_window), tqe(tqe
     choices_table->setModel(choices_model);
     changer_selection_apparence(choices_table);
 
-    connect(choices_table, &QAbstractItemView::doubleClicked, this, &ChoicesWidget::choices_save);
+    connect(choices_table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        // The row double-clicked is the one chosen.
+        if (index.isValid())
+            choices_table->selectRow(index.row());
+        choices_save();
+    });
     connect(ok, &QPushButton::clicked, this, &ChoicesWidget::choices_save);
     connect(quit, &QPushButton::clicked, this, &ChoicesWidget::close);
 }
