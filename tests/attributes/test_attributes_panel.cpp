@@ -161,6 +161,11 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<AttributeUnknown*>(unknown));
         QCOMPARE(unknown->findChild<QLineEdit*>("value_attrib")->text(), QString("?"));
         QVERIFY(!unknown->findChild<QLineEdit*>("value_attrib")->isEnabled());
+
+        // Following the tree: a selection change rebuilds the panel.
+        b.panel.follow_tree_selection();
+        QVERIFY(b.tree_hub.tree.select_list(QList<QStandardItem*>{t.walls}, false));
+        QCOMPARE(b.rows(), (QStringList{"Nom:83", "Ligne:207"}));
     }
 
     void editor_kind_dispatch_data()
