@@ -565,7 +565,13 @@ bool TectoraDatas::tectora_18358_choise_end(const QString& model_name, const QSt
         tectora_18358_dict = OrderedTable<QStringList>();
         return false;
     }
-    if (tectora_paths && !tectora_paths->std_xml_path.isEmpty())
+    // The set's name comes from the host's files: it names a folder only
+    // when it cannot lead out of the attribute-set folder.
+    const bool plain_name = !model_name.contains(QLatin1Char('/')) && !model_name.contains(QLatin1Char('\\'))
+                            && !model_name.contains(QLatin1String(".."));
+    if (!plain_name)
+        log_lists("tectora_18358_choise_end", "error : the set name " + model_name + " is no folder name");
+    else if (tectora_paths && !tectora_paths->std_xml_path.isEmpty())
         user_attributes_xml_path = tectora_paths->std_xml_path + QStringLiteral("AttrSet/") + model_name + '/';
     if (!tectora_18358_add_items(names))
         return false;

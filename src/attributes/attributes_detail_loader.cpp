@@ -1,0 +1,317 @@
+#include "attributes/attributes_detail_loader.h"
+
+#include "attributes/attribute_editor.h"
+#include "attributes/attribute_title.h"
+#include "attributes/attributes_detail.h"
+#include "attributes/attributes_hub.h"
+#include "catalog/catalog_manage.h"
+#include "catalog/hierarchy.h"
+#include "foundation/main_datas.h"
+#include "host/tectora_manage.h"
+#include "platform/log.h"
+
+#include <QCoreApplication>
+#include <QDataWidgetMapper>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+
+// The link row until its panel is built: the title and the linked
+// material's structure, read-only.
+class LinkStructureRow : public AttributeEditor {
+public:
+    LinkStructureRow(const QString& title, QStandardItemModel* link_model)
+    {
+        setObjectName(QStringLiteral("AttributeLink"));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(15, 2, 15, 2);
+        nom_attr = new QLabel(title, this);
+        nom_attr->setObjectName(QStringLiteral("nom_attr"));
+        layout->addWidget(nom_attr);
+        auto* tree = new QTreeView(this);
+        tree->setObjectName(QStringLiteral("liste_composants"));
+        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        if (link_model) {
+            link_model->setParent(this);
+            tree->setModel(link_model);
+            tree->expandAll();
+            tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        }
+        layout->addWidget(tree);
+    }
+    QList<QWidget*> watched_widgets() const override
+    {
+        return {findChild<QWidget*>(QStringLiteral("liste_composants"))};
+    }
+    int row_height() const override { return 0; }
+
+    QLabel* nom_attr = nullptr;
+};
+
+QString definition_name(const TectoraDatas* tectora, const QString& number)
+{
+    if (!tectora)
+        return number;
+    const auto found = tectora->attributes_dict.constFind(number);
+    return found == tectora->attributes_dict.constEnd() ? number : found->name;
+}
+
+}  // namespace
+
+AttributesDetailLoader::AttributesDetailLoader(AttributesDetail* panel_list, CatalogDatas* catalog_datas,
+                                               Hierarchy* tree, TectoraDatas* tectora_datas,
+                                               AttributesPanelHub* panel_hub)
+    : QWidget(nullptr),
+      panel(panel_list),
+      catalog(catalog_datas),
+      hierarchy(tree),
+      tectora(tectora_datas),
+      liste_details(panel_list),
+      hub(panel_hub)
+{
+    hide();
+}
+
+QListWidgetItem* AttributesDetailLoader::new_row(const QString& kind, bool selectable)
+{
+    auto* item = new QListWidgetItem(liste_details);
+    if (!kind.isEmpty())
+        item->setData(user_data_type, kind);
+    if (!selectable)
+        item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+    return item;
+}
+
+void AttributesDetailLoader::place(QListWidgetItem* item, AttributeEditor* editor, const QString& number)
+{
+    for (QWidget* watched : editor->watched_widgets()) {
+        if (watched)
+            watched->installEventFilter(this);
+    }
+    if (catalog)
+        connect(editor, &AttributeEditor::attribute_changed_signal, catalog, &CatalogDatas::history_modify_attribute);
+    if (!number.isNull())
+        item->setData(user_data_number, number);
+    const int height = editor->row_height();
+    item->setSizeHint(height > 0 ? QSize(editor->width(), height) : editor->sizeHint());
+    liste_details->setItemWidget(item, editor);
+}
+
+AttributeEditor* AttributesDetailLoader::row_editor(int row) const
+{
+    return qobject_cast<AttributeEditor*>(liste_details->itemWidget(liste_details->item(row)));
+}
+
+void AttributesDetailLoader::add_name(QStandardItem* qs_value, const QList<QStandardItem*>& qs_selection_list)
+{
+    QListWidgetItem* item = new_row(type_nom, false);
+    QList<QStandardItem*> shown{qs_value};
+    if (!qs_selection_list.isEmpty())
+        shown = qs_selection_list;
+    auto* editor = new AttributeStoredValue(attribute_default_base, definition_name(tectora, attribute_default_base), shown);
+    if (hierarchy)
+        connect(editor, &AttributeEditor::attribute_changed_signal, hierarchy, &Hierarchy::header_manage);
+    place(item, editor, attribute_default_base);
+}
+
+void AttributesDetailLoader::ajouter_lien(const QModelIndex& parent_index, int current_row,
+                                          QStandardItemModel* link_model)
+{
+    QListWidgetItem* item = new_row(type_lien, false);
+    QString material_name = QCoreApplication::translate("AttributesDetailLoader", "Lien");
+    QString description;
+    const QAbstractItemModel* model = hierarchy ? hierarchy->cat_model() : nullptr;
+    const QModelIndex name_index = model ? model->index(current_row, col_cat_value, parent_index) : QModelIndex();
+    if (name_index.isValid()) {
+        material_name = name_index.data().toString();
+        description = model->index(current_row, col_cat_desc, parent_index).data().toString();
+    }
+    QString title = material_name;
+    if (!description.isEmpty() && description != material_name)
+        title += QStringLiteral(" - ") + description;
+    auto* editor = new LinkStructureRow(title, link_model);
+    editor->setProperty("material_name", material_name);
+    place(item, editor, type_lien);
+}
+
+void AttributesDetailLoader::add_code(QStandardItem* qs_value, const QStringList& forbidden_names_list,
+                                      const AttributeDatas& attribute_obj, bool material_linked)
+{
+    Q_UNUSED(forbidden_names_list)
+    QListWidgetItem* item = new_row(type_code, false);
+    auto* editor = new AttributeStoredValue(attribute_default_base, attribute_obj.name, {qs_value}, attribute_obj.tooltips);
+    if (hierarchy)
+        connect(editor, &AttributeEditor::attribute_changed_signal, hierarchy, &Hierarchy::header_manage);
+    if (material_linked && catalog && qs_value)
+        catalog->material_update_link_number(qs_value->text());
+    place(item, editor, attribute_default_base);
+}
+
+void AttributesDetailLoader::add_lineedit(QStandardItem* qs_value, const AttributeDatas& attribute_obj, bool is_material)
+{
+    Q_UNUSED(is_material)
+    QListWidgetItem* item = new_row(type_ligne);
+    auto* editor = new AttributeStoredValue(attribute_obj.number, attribute_obj.name, {qs_value}, attribute_obj.tooltips);
+    place(item, editor, editor->row_number());
+}
+
+void AttributesDetailLoader::add_lineedit_str(const QModelIndex& qm_parent, QStandardItem* qs_value,
+                                              QStandardItem* qs_desc, const AttributeDatas& attribute_obj,
+                                              bool is_material)
+{
+    Q_UNUSED(qs_desc)
+    Q_UNUSED(is_material)
+    QListWidgetItem* item = new_row(type_ligne);
+    auto* editor = new AttributeStoredValue(attribute_obj.number, attribute_obj.name, {qs_value}, attribute_obj.tooltips);
+    // The element's code, held by the editor's code_title label, follows a rename.
+    if (auto* code_title = editor->findChild<QLabel*>(QStringLiteral("code_title"));
+        code_title && hierarchy && qm_parent.isValid()) {
+        auto* mapper = new QDataWidgetMapper(editor);
+        mapper->setModel(hierarchy->cat_model());
+        mapper->addMapping(code_title, col_cat_value, "text");
+        mapper->setRootIndex(qm_parent.parent());
+        mapper->setCurrentIndex(qm_parent.row());
+    }
+    connect(this, &AttributesDetailLoader::adjust_width_signal, editor, [editor] { editor->updateGeometry(); });
+    place(item, editor, editor->row_number());
+}
+
+void AttributesDetailLoader::add_formula(QStandardItem* qs_val, const AttributeDatas& attribute_obj)
+{
+    QListWidgetItem* item = new_row(type_formule);
+    auto* editor = new AttributeStoredValue(attribute_obj.number, attribute_obj.name, {qs_val}, attribute_obj.tooltips);
+    place(item, editor, editor->row_number());
+}
+
+void AttributesDetailLoader::add_combobox(QStandardItem* qs_value, QStandardItem* qs_index,
+                                          const AttributeDatas& attribute_obj)
+{
+    Q_UNUSED(qs_index)
+    QListWidgetItem* item = new_row(type_combo);
+    auto* editor = new AttributeStoredValue(attribute_obj.number, attribute_obj.name, {qs_value}, attribute_obj.tooltips);
+    place(item, editor, editor->row_number());
+}
+
+void AttributesDetailLoader::ajouter_checkbox(QStandardItem* qs_val, const AttributeDatas& attribute_obj)
+{
+    QListWidgetItem* item = new_row(type_checkbox);
+    auto* editor = new AttributeStoredValue(attribute_obj.number, attribute_obj.name, {qs_val}, attribute_obj.tooltips);
+    place(item, editor, editor->row_number());
+}
+
+void AttributesDetailLoader::add_date(QStandardItem* qs_value, const AttributeDatas& attribute_obj)
+{
+    QListWidgetItem* item = new_row(type_date);
+    auto* editor = new AttributeStoredValue(attribute_obj.number, attribute_obj.name, {qs_value}, attribute_obj.tooltips);
+    place(item, editor, editor->row_number());
+}
+
+void AttributesDetailLoader::add_surface(QStandardItem* qs_val, const AttributeDatas& attribute_obj)
+{
+    QListWidgetItem* item = new_row(type_texture);
+    auto* editor = new AttributeStoredValue(attribute_obj.number, attribute_obj.name, {qs_val}, attribute_obj.tooltips);
+    place(item, editor, editor->row_number());
+}
+
+void AttributesDetailLoader::add_group(QStandardItem* qs_val, const QMap<QString, int>& datas_index_row,
+                                       const QString& kind, const QStringList& members)
+{
+    QListWidgetItem* item = new_row(kind);
+    // Members missing from the map stay unbound.
+    QList<QStandardItem*> cells;
+    for (const QString& member : members) {
+        const auto found = datas_index_row.constFind(member);
+        if (qs_val && found != datas_index_row.constEnd()) {
+            if (QStandardItem* cell = qs_val->child(found.value(), col_cat_value))
+                cells.append(cell);
+        }
+    }
+    const QString first = members.first();
+    auto* editor = new AttributeStoredValue(first, definition_name(tectora, first), cells);
+    place(item, editor, first);
+}
+
+void AttributesDetailLoader::add_layer(QStandardItem* qs_val, const QMap<QString, int>& datas_index_row)
+{
+    add_group(qs_val, datas_index_row, type_layer, attribute_val_default_layer.keys());
+}
+
+void AttributesDetailLoader::add_filling(QStandardItem* qs_val, const QMap<QString, int>& datas_index_row)
+{
+    add_group(qs_val, datas_index_row, type_fill, attribute_val_default_fill.keys());
+}
+
+void AttributesDetailLoader::add_room(QStandardItem* qs_val, const QMap<QString, int>& datas_index_row)
+{
+    add_group(qs_val, datas_index_row, type_room, attribute_val_default_room().keys());
+}
+
+void AttributesDetailLoader::add_unknown(const AttributeDatas* attribute_obj, const QString& value)
+{
+    QListWidgetItem* item = new_row(type_unknown);
+    auto* editor = new AttributeUnknown(attribute_obj, value);
+    place(item, editor, editor->row_number());
+}
+
+void AttributesDetailLoader::add_title(const QString& title)
+{
+    QListWidgetItem* item = new_row(QString(), false);
+    const AttributesOrderState order = hub ? hub->attributes_order_state() : AttributesOrderState();
+    auto* editor = new AttributeTitle(order, title);
+    AttributesDetail* target = panel;
+    AttributesPanelHub* panel_hub = hub;
+    if (panel_hub)
+        connect(editor->attribute_add_bt, &QPushButton::clicked, this, [panel_hub] { panel_hub->attributs_ajouter(); });
+    if (target) {
+        // The sort buttons rebuild the panel, which deletes this row: leave
+        // the click's handling before the rebuild.
+        const auto sort = [this, target](QPushButton* button, int order_value, int column, bool custom) {
+            connect(button, &QPushButton::clicked, target,
+                    [target, order_value, column, custom] {
+                        target->attributes_order_changed(order_value, column, custom);
+                    },
+                    Qt::QueuedConnection);
+        };
+        sort(editor->order_19, 0, 0, false);
+        sort(editor->order_91, 1, 0, false);
+        sort(editor->order_az, 0, 1, false);
+        sort(editor->order_za, 1, 1, false);
+        sort(editor->order_custom, 0, 0, true);
+        connect(editor->order_setting, &QPushButton::clicked, target, &AttributesDetail::attributes_order_custom_clicked);
+    }
+    item->setSizeHint(QSize(editor->width(), 40));
+    liste_details->setItemWidget(item, editor);
+}
+
+bool AttributesDetailLoader::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && liste_details->count() >= 2) {
+        // The row whose editor holds the pressed widget; the first row (name,
+        // code or link) is never selected this way.
+        for (QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
+            bool found = false;
+            for (int row = 1; row < liste_details->count(); ++row) {
+                if (liste_details->itemWidget(liste_details->item(row)) == holder) {
+                    liste_details->setCurrentRow(row);
+                    found = true;
+                    break;
+                }
+            }
+            if (found || holder == liste_details)
+                break;
+        }
+    }
+    if (hub)
+        hub->attribut_clic();
+    return QWidget::eventFilter(watched, event);
+}
