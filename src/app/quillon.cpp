@@ -14,7 +14,6 @@
 
 #include <QElapsedTimer>
 #include <QFont>
-#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 
@@ -27,17 +26,16 @@ void log_entry(const QString& text)
     platform::log_line({QStringLiteral("quillon"), QStringLiteral("main"), text});
 }
 
-// Test runs only: the main window is grabbed into this PNG file once it has
-// been shown, and the program closes.
-void schedule_screenshot(Mainwindow& window)
+// Scripted runs (tests, smoke checks): QUILLON_QUIT_AFTER_START=<ms> closes
+// the main window that long after start, through its usual closing.
+void schedule_quit(Mainwindow& window)
 {
-    const QString file = qEnvironmentVariable("QUILLON_SCREENSHOT");
-    if (file.isEmpty())
+    bool valid = false;
+    const int delay = qEnvironmentVariableIntValue("QUILLON_QUIT_AFTER_START", &valid);
+    if (!valid || delay < 0)
         return;
-    QTimer::singleShot(1000, &window, [&window, file]() {
-        const bool saved = window.grab().save(file, "PNG");
-        log_entry((saved ? QStringLiteral("screenshot saved : ") : QStringLiteral("error : screenshot not saved : "))
-                  + file);
+    QTimer::singleShot(delay, &window, [&window]() {
+        log_entry(QStringLiteral("closing after start"));
         if (!window.close())
             QCoreApplication::exit(1);
     });
@@ -135,6 +133,6 @@ int quillon_main(int argc, char* argv[])
                 qUtf8Printable(QStringLiteral("start-up time : %1 ms").arg(timer.elapsed())), qUtf8Printable(rule));
     std::fflush(stdout);
 
-    schedule_screenshot(window);
+    schedule_quit(window);
     return app.exec();
 }

@@ -2,6 +2,7 @@
 // twice at once, and again after a copy was killed.
 #include "app/quillon.h"
 #include "app_env.h"
+#include "catalog/catalog_files.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -15,8 +16,7 @@ const QString program = QStringLiteral(QUILLON_BIN_DIR "quillon");
 
 class Run {
 public:
-    Run(const QString& home, const QString& registry, const QString& suffix,
-        const QString& screenshot = QString())
+    Run(const QString& home, const QString& registry, const QString& suffix, bool quit_after_start = false)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home);
@@ -26,10 +26,10 @@ public:
         env.insert(QStringLiteral("QUILLON_AUTO_ANSWER"), QStringLiteral("1"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("QUILLON_INSTANCE_SUFFIX"), suffix);
-        if (!screenshot.isEmpty())
-            env.insert(QStringLiteral("QUILLON_SCREENSHOT"), screenshot);
+        if (quit_after_start)
+            env.insert(QStringLiteral("QUILLON_QUIT_AFTER_START"), QStringLiteral("500"));
         else
-            env.remove(QStringLiteral("QUILLON_SCREENSHOT"));
+            env.remove(QStringLiteral("QUILLON_QUIT_AFTER_START"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program, QStringList());
@@ -142,18 +142,17 @@ void TestEntry::secondInstanceRefused()
     QCOMPARE(first->process.state(), QProcess::Running);
 
     // A copy that was killed leaves its segment behind: the next start
-    // still opens (and this one closes by itself after its screenshot).
+    // still opens, and closes cleanly, releasing its lock entry.
     ::kill(static_cast<pid_t>(first->process.processId()), SIGKILL);
     first->process.waitForFinished(10000);
     first.reset();
-    const QString shot = env.home() + QStringLiteral("shot.png");
-    Run third(env.home(), registry, suffix, shot);
+    Run third(env.home(), registry, suffix, true);
     QCOMPARE(third.finish(), 0);
     QVERIFY2(third.output.contains(QStringLiteral("start-up time")), qPrintable(third.output));
-    QVERIFY(!QImage(shot).isNull());
+    QVERIFY(read_catalog_lock_file(catalog_lock_file_path(env.default_catalog())).entries.isEmpty());
 
     // The segment went with the last copy: yet another start opens.
-    Run fourth(env.home(), registry, suffix, shot);
+    Run fourth(env.home(), registry, suffix, true);
     QCOMPARE(fourth.finish(), 0);
 }
 
