@@ -15,6 +15,24 @@ RUN_SAMPLE="$BUILD_DIR/sample-run"
 [ -d "$RUN_SAMPLE" ] || cp -r sample "$RUN_SAMPLE"
 export QUILLON_SAMPLE_DIR=${QUILLON_SAMPLE_DIR:-$PWD/$RUN_SAMPLE}
 export QUILLON_REGISTRY=${QUILLON_REGISTRY:-$QUILLON_SAMPLE_DIR/registry.json}
+# Until a catalog has been opened, Quillon opens the host's default catalog;
+# the first run shows the sample's demo catalog instead. Later runs open the
+# last catalog as usual.
+SETTINGS="$HOME/Documents/Halvern/Tectora/Quillon/settings"
+DEMO="$QUILLON_SAMPLE_DIR/catalogs/Demo.xml"
+if [ -f "$DEMO" ]; then
+  demo_json=${DEMO//\\/\\\\}
+  demo_json=${demo_json//\"/\\\"}
+  if [ ! -f "$SETTINGS/app_setting.ini" ]; then
+    mkdir -p "$SETTINGS"
+    printf '{\n  "path_catalog": "%s"\n}' "$demo_json" > "$SETTINGS/app_setting.ini"
+  elif grep -q '"path_catalog": ""' "$SETTINGS/app_setting.ini"; then
+    demo_sed=${demo_json//\\/\\\\}
+    demo_sed=${demo_sed//&/\\&}
+    demo_sed=${demo_sed//|/\\|}
+    sed -i "s|\"path_catalog\": \"\"|\"path_catalog\": \"$demo_sed\"|" "$SETTINGS/app_setting.ini"
+  fi
+fi
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$BUILD_DIR/bin/quillon" "$@"
 else

@@ -1,4 +1,4 @@
-#include "app/quillon_entry.h"
+#include "app/quillon.h"
 
 int main(int argc, char* argv[])
 {

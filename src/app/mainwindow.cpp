@@ -1,0 +1,465 @@
+#include "app/mainwindow.h"
+
+#include "app/main_windows_form.h"
+#include "catalog/catalog_manage.h"
+#include "catalog/creation.h"
+#include "catalog/hierarchy.h"
+#include "foundation/main_datas.h"
+#include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_settings.h"
+#include "foundation/message.h"
+#include "foundation/tools_look.h"
+#include "foundation/tools_message.h"
+#include "foundation/tools_registry.h"
+#include "foundation/tools_settings.h"
+#include "host/tectora_manage.h"
+#include "platform/log.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTranslator>
+
+#include <algorithm>
+
+namespace {
+
+void log_window(const QString& where, const QString& text)
+{
+    platform::log_line({QStringLiteral("quillon"), QStringLiteral("Mainwindow"), where, text});
+}
+
+int stored_int(const nlohmann::ordered_json& datas, const char* key, int fallback)
+{
+    const auto it = datas.find(key);
+    return it != datas.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+bool stored_bool(const nlohmann::ordered_json& datas, const char* key, bool fallback)
+{
+    const auto it = datas.find(key);
+    return it != datas.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+QString stored_text(const nlohmann::ordered_json& datas, const char* key, const QString& fallback = QString())
+{
+    const auto it = datas.find(key);
+    return it != datas.end() && it->is_string() ? it->get<QString>() : fallback;
+}
+
+QStringList stored_texts(const nlohmann::ordered_json& datas, const char* key)
+{
+    QStringList texts;
+    const auto it = datas.find(key);
+    if (it == datas.end() || !it->is_array())
+        return texts;
+    for (const auto& entry : *it) {
+        if (entry.is_string())
+            texts.append(entry.get<QString>());
+    }
+    return texts;
+}
+
+}  // namespace
+
+QTranslator& Mainwindow::application_translator()
+{
+    // Lives as long as the process: the application holds it until the end.
+    static QTranslator* translator = new QTranslator;
+    return *translator;
+}
+
+Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
+{
+    // 1. The form and the view state before the settings are read.
+    ui->setupUi(this);
+    ismaximized_on = false;
+    langue = QStringLiteral("EN");
+    actionbar_size = QStringLiteral("2");
+    commands_waiting = {ui->new_bt,          ui->open_bt,           ui->open_list_bt,     ui->parameters_bt,
+                        ui->save_bt,         ui->save_as_bt,        ui->update_cat_bt,    ui->search_line,
+                        ui->search_bt,       ui->search_error_bt,   ui->search_replace_bt, ui->expand_all_bt,
+                        ui->collapse_all_bt, ui->move_up_bt,        ui->move_down_bt,     ui->folder_add_bt,
+                        ui->material_add_bt, ui->material_list_bt,  ui->component_add_bt, ui->component_list_bt,
+                        ui->link_add_bt,     ui->link_list_bt,      ui->attribute_add_bt, ui->attribute_list_bt,
+                        ui->del_bt,          ui->cut_bt,            ui->copy_bt,          ui->paste_bt,
+                        ui->paste_list_bt,   ui->model_bt,          ui->model_add_bt,     ui->library_bt};
+    for (QWidget* widget : qAsConst(commands_waiting))
+        widget->setEnabled(false);
+
+    // 2. Missing settings files get their defaults.
+    settings_verifications();
+
+    // 3-4. The stored window settings.
+    attributes_order = 0;
+    attributes_order_col = 0;
+    attributes_order_custom = false;
+    attributes_order_list.clear();
+    search_recent.clear();
+    application_chargement_donnees();
+
+    // 5. The busy splash.
+    loading = new LoadingSplash();
+    loading->hide();
+
+    // 6. The host data: without any installation the program cannot work.
+    tectora = new TectoraDatas(langue, this);
+    if (!tectora->installations_found()) {
+        MessageOptions options;
+        options.icone_critique = true;
+        afficher_message(application_title, TectoraDatas::no_version_message(), options);
+        return;
+    }
+    install_creation(*tectora);
+
+    // 7. The catalog controller. It marks the catalog changed on every
+    // expansion and collapse of the tree and on data changes of every model a
+    // load installs.
+    catalog = new CatalogDatas(this, tectora, this);
+
+    // 8. Shown before the first load, which runs under the splash.
+    if (ismaximized_on)
+        showMaximized();
+    else
+        show();
+
+    // 9.
+    help_tooltip = QCoreApplication::translate("Mainwindow", "F1 pour ouvrir l'aide");
+
+    // 13. The last catalog, else the host's default one.
+    const QString stored_path = stored_text(settings_read(app_setting_file), "path_catalog");
+    const QString first_catalog =
+        !stored_path.isEmpty() && QFileInfo(stored_path).isFile() ? stored_path : tectora->catlog_default_file_path;
+    if (!first_catalog.isEmpty())
+        catalog->catalog_load_start(first_catalog);
+    else
+        log_window(QStringLiteral("Mainwindow"), QStringLiteral("no catalog to open"));
+
+    // 21.
+    get_look_treeview(ui->attributes_detail);
+
+    // 26-27, 29.
+    ui->attributes_detail->installEventFilter(this);
+    connect(ui->statusbar, &QWidget::customContextMenuRequested, this, &Mainwindow::status_menu_show);
+    connect(ui->menu_bt, &QPushButton::clicked, this, &Mainwindow::main_menu_show);
+    connect(ui->actionbar, &QWidget::customContextMenuRequested, this, &Mainwindow::actionbar_menu_show);
+
+    // 28. The button states of the selection the load restored.
+    buttons_manage();
+
+    // 31. The split buttons' looks at rest, restored when the pointer leaves.
+    record_rest_styles();
+    for (QWidget* button : {static_cast<QWidget*>(ui->material_add_bt), static_cast<QWidget*>(ui->material_list_bt),
+                            static_cast<QWidget*>(ui->component_add_bt), static_cast<QWidget*>(ui->component_list_bt),
+                            static_cast<QWidget*>(ui->link_add_bt), static_cast<QWidget*>(ui->link_list_bt),
+                            static_cast<QWidget*>(ui->attribute_add_bt), static_cast<QWidget*>(ui->attribute_list_bt),
+                            static_cast<QWidget*>(ui->paste_bt), static_cast<QWidget*>(ui->paste_list_bt)})
+        button->installEventFilter(this);
+
+    // 32. The load and the state above are no change of the user's.
+    catalog->change_made = false;
+
+    // 33. The update check comes with its own window; none runs until then.
+    m_started = true;
+}
+
+Mainwindow::~Mainwindow()
+{
+    // The controller goes before the host data it reads and the form it works on.
+    delete catalog;
+    catalog = nullptr;
+    delete tectora;
+    tectora = nullptr;
+    delete loading;
+    delete ui;
+}
+
+// ---------------------------------------------------------------------------
+// Stored settings.
+
+StartPlacement Mainwindow::start_placement(const QList<QRect>& available, const QList<QRect>& full,
+                                           int primary_index, int width, int height, int posx)
+{
+    StartPlacement placement;
+    int chosen = -1;
+    for (int i = 0; i < available.size(); ++i) {
+        const int left = available.at(i).left();
+        if (left > posx)
+            continue;
+        if (chosen < 0 || left >= available.at(chosen).left())
+            chosen = i;
+    }
+    // Left of every screen: the primary screen.
+    if (chosen < 0)
+        chosen = primary_index;
+    if (chosen < 0 || chosen >= available.size() || chosen >= full.size()) {
+        placement.size = QSize(width, height);
+        return placement;
+    }
+    placement.centre = available.at(chosen).center();
+    const int screen_width = full.at(chosen).width();
+    const int screen_height = full.at(chosen).height();
+    placement.size = QSize(std::min(width, screen_width), height > screen_height - 71 ? screen_height - 71 : height);
+    return placement;
+}
+
+void Mainwindow::application_chargement_donnees()
+{
+    const nlohmann::ordered_json settings = settings_read(app_setting_file);
+
+    // Geometry: the stored position only chooses the screen.
+    const int width = stored_int(settings, "width", 1275);
+    const int height = stored_int(settings, "height", 875);
+    const int posx = stored_int(settings, "posx", 0);
+    ismaximized_on = stored_bool(settings, "ismaximized_on", false);
+    setProperty("ismaximized_on", ismaximized_on);
+    QList<QRect> available;
+    QList<QRect> full;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (QScreen* screen : screens) {
+        available.append(screen->availableGeometry());
+        full.append(screen->geometry());
+    }
+    const StartPlacement placement = start_placement(
+        available, full, static_cast<int>(screens.indexOf(QGuiApplication::primaryScreen())), width, height, posx);
+    resize(placement.size);
+    QRect frame = frameGeometry();
+    frame.moveCenter(placement.centre);
+    move(frame.topLeft());
+
+    // Language and its translation.
+    langue = convertir_langue(stored_text(settings, "language"));
+    translation_loading();
+    translation_changed_emit();
+
+    QStringList recent;
+    for (const auto& entry : settings_list(cat_list_file)) {
+        if (entry.is_string())
+            recent.append(entry.get<QString>());
+    }
+    open_list_manage(recent);
+
+    actionbar_size = stored_text(settings, "actionbar_size", QStringLiteral("2"));
+    actionbar_change_icon_size(actionbar_size);
+
+    const int order = stored_int(settings, "attributes_order", 0);
+    attributes_order = order == 0 || order == 1 ? order : 0;
+    const int order_col = stored_int(settings, "attributes_order_col", 0);
+    attributes_order_col = order_col == 0 || order_col == 1 ? order_col : 0;
+    attributes_order_custom = stored_bool(settings, "attributes_order_custom", false);
+
+    search_recent = stored_texts(settings, "search_recent");
+}
+
+// ---------------------------------------------------------------------------
+// Language and translation.
+
+void Mainwindow::langue_changer(const QString& langue_choisie)
+{
+    const QString code = convertir_langue(langue_choisie);
+    if (code == langue)
+        return;
+    formula_widget_close();
+    // Asked before anything changes: Cancel, or a save that did not happen,
+    // keeps the language as it is (an Ok saves in the language still current).
+    if (catalog && catalog->change_made && !catalog->catalog_save_ask()) {
+        log_window(QStringLiteral("langue_changer"), QStringLiteral("language kept : ") + langue);
+        return;
+    }
+    settings_save_value(app_setting_file, QStringLiteral("language"), nlohmann::ordered_json(code));
+    langue = code;
+    if (tectora)
+        tectora->langue = code;
+    langue_changer_action();
+}
+
+void Mainwindow::langue_changer_action()
+{
+    translation_loading();
+    if (catalog)
+        catalog->clipboard_clear_all();
+    if (tectora)
+        tectora->tectora_retranslate();
+    translation_changed_emit();
+    if (catalog && !catalog->catalog_path.isEmpty())
+        catalog->catalog_load_start(catalog->catalog_path);
+    if (tectora)
+        Q_EMIT tectora->autocompletion_refresh_signal();
+}
+
+QString Mainwindow::translation_file_path(const QString& program_folder, const QString& code)
+{
+    const QString folder = program_folder + QStringLiteral("translation/");
+    const QString file = folder + code.toLower() + QStringLiteral(".qm");
+    return QFileInfo(file).isFile() ? file : folder + QStringLiteral("en.qm");
+}
+
+void Mainwindow::translation_loading()
+{
+    QTranslator& translator = application_translator();
+    const QString file = translation_file_path(tqe_folder_path(), langue);
+    QCoreApplication::removeTranslator(&translator);
+    // A file that cannot be loaded leaves the translator empty: the French texts show.
+    if (!translator.load(file))
+        log_window(QStringLiteral("translation_loading"), QStringLiteral("error : not loaded : ") + file);
+    QCoreApplication::installTranslator(&translator);
+}
+
+void Mainwindow::translation_changed_emit()
+{
+    ui->retranslateUi(this);
+    Q_EMIT langue_change();
+}
+
+// ---------------------------------------------------------------------------
+// Saving the settings and closing.
+
+void Mainwindow::app_save_datas()
+{
+    nlohmann::ordered_json datas = settings_read(app_setting_file);
+    datas["actionbar_size"] = actionbar_size;
+    datas["attributes_order"] = attributes_order;
+    datas["attributes_order_col"] = attributes_order_col;
+    datas["attributes_order_custom"] = attributes_order_custom;
+    if (tectora)
+        datas["brackets_color_on"] = tectora->formula_color;
+    datas["description_show"] = ui->hierarchy->description_show();
+    const bool maximized = isMaximized();
+    datas["ismaximized_on"] = maximized;
+    datas["language"] = langue;
+    if (catalog)
+        datas["path_catalog"] = catalog->catalog_path;
+    nlohmann::ordered_json recent = nlohmann::ordered_json::array();
+    for (const QString& text : qAsConst(search_recent))
+        recent.push_back(text);
+    datas["search_recent"] = recent;
+    if (maximized) {
+        const QRect screen_geometry = screen() ? screen()->geometry() : QRect(pos(), size());
+        datas["posx"] = screen_geometry.x();
+        datas["posy"] = screen_geometry.y();
+        datas["height"] = screen_geometry.height();
+        datas["width"] = screen_geometry.width();
+    } else {
+        const QRect frame = frameGeometry();
+        datas["posx"] = frame.x();
+        datas["posy"] = frame.y();
+        datas["height"] = height();
+        datas["width"] = width();
+    }
+    if (!settings_save(app_setting_file, datas))
+        log_window(QStringLiteral("app_save_datas"), QStringLiteral("error : settings not saved"));
+}
+
+bool Mainwindow::app_save_all()
+{
+    app_save_datas();
+    return catalog && catalog->catalog_save_action();
+}
+
+void Mainwindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_started) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    // The library window closes here once it exists.
+    formula_widget_close();
+    app_save_datas();
+    // Cancel, or a save that did not happen, keeps the window and the catalog
+    // open, still locked for this user.
+    if (!catalog->catalog_save_ask()) {
+        log_window(QStringLiteral("closeEvent"), QStringLiteral("close refused : the catalog was not saved"));
+        event->ignore();
+        return;
+    }
+    if (!catalog->catalog_path.isEmpty())
+        catalog->catalog_lock_file(catalog->catalog_path, false);
+    loading->hide();
+    QMainWindow::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// CatalogHub.
+
+Hierarchy* Mainwindow::hierarchy()
+{
+    return ui->hierarchy;
+}
+
+QListWidget* Mainwindow::attributes_detail()
+{
+    return ui->attributes_detail;
+}
+
+QAbstractButton* Mainwindow::search_error_bt()
+{
+    return ui->search_error_bt;
+}
+
+QLineEdit* Mainwindow::search_line()
+{
+    return ui->search_line;
+}
+
+QAbstractButton* Mainwindow::undo_bt()
+{
+    return ui->undo_bt;
+}
+
+QAbstractButton* Mainwindow::undo_list_bt()
+{
+    return ui->undo_list_bt;
+}
+
+QAbstractButton* Mainwindow::redo_bt()
+{
+    return ui->redo_bt;
+}
+
+QAbstractButton* Mainwindow::redo_list_bt()
+{
+    return ui->redo_list_bt;
+}
+
+void Mainwindow::statusbar_message(const QString& text)
+{
+    ui->statusbar->showMessage(text);
+}
+
+void Mainwindow::loading_show(const QString& title)
+{
+    QRect frame = loading->frameGeometry();
+    frame.moveCenter(frameGeometry().center());
+    loading->move(frame.topLeft());
+    loading->launch_show(title);
+}
+
+void Mainwindow::loading_hide()
+{
+    loading->hide();
+}
+
+Qt::KeyboardModifiers Mainwindow::keyboard_modifiers()
+{
+    return m_modifiers ? m_modifiers() : QGuiApplication::keyboardModifiers();
+}
+
+void Mainwindow::set_modifiers_provider(std::function<Qt::KeyboardModifiers()> provider)
+{
+    m_modifiers = std::move(provider);
+}
+
+bool Mainwindow::new_catalog_modify()
+{
+    // The new-catalog window comes with the catalog creation part of the program.
+    log_window(QStringLiteral("new_catalog_modify"), QStringLiteral("the new-catalog window is not available"));
+    return false;
+}

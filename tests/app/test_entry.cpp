@@ -1,0 +1,160 @@
+// The built program as a user starts it: without any Tectora installation,
+// twice at once, and again after a copy was killed.
+#include "app/quillon.h"
+#include "app_env.h"
+#include "catalog/catalog_files.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+const QString program = QStringLiteral(QUILLON_BIN_DIR "quillon");
+
+class Run {
+public:
+    Run(const QString& home, const QString& registry, const QString& suffix, bool quit_after_start = false)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral(".local/share"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral(".config"));
+        env.insert(QStringLiteral("QUILLON_REGISTRY"), registry);
+        env.insert(QStringLiteral("QUILLON_AUTO_ANSWER"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QUILLON_INSTANCE_SUFFIX"), suffix);
+        if (quit_after_start)
+            env.insert(QStringLiteral("QUILLON_QUIT_AFTER_START"), QStringLiteral("500"));
+        else
+            env.remove(QStringLiteral("QUILLON_QUIT_AFTER_START"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, QStringList());
+    }
+    ~Run()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    // Reads the output until it holds the text; false after timeout_ms.
+    bool wait_for(const QString& text, int timeout_ms = 60000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!output.contains(text)) {
+            if (timer.elapsed() > timeout_ms)
+                return false;
+            if (!process.waitForReadyRead(500) && process.state() == QProcess::NotRunning) {
+                output += QString::fromUtf8(process.readAll());
+                return output.contains(text);
+            }
+            output += QString::fromUtf8(process.readAll());
+        }
+        return true;
+    }
+    // Waits for the end; the exit status, or -1 when it did not end.
+    int finish(int timeout_ms = 60000)
+    {
+        if (!process.waitForFinished(timeout_ms))
+            return -1;
+        output += QString::fromUtf8(process.readAll());
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    QProcess process;
+    QString output;
+};
+
+QString unique_suffix()
+{
+    return QStringLiteral("-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->generate());
+}
+
+}  // namespace
+
+class TestEntry : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void messagesByLanguage_data();
+    void messagesByLanguage();
+    void noInstallation();
+    void secondInstanceRefused();
+};
+
+void TestEntry::messagesByLanguage_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("FR") << "FR" << "Application déjà ouverte";
+    QTest::newRow("de lower case") << "de" << "Die Anwendung ist bereits";
+    QTest::newRow("IT") << "IT" << "L'applicazione è già aperta";
+    QTest::newRow("ES") << "ES" << "La aplicación ya está abierta";
+    QTest::newRow("HR") << "HR" << "Application is already open";
+    QTest::newRow("a title, not a code") << "Deutsch" << "Application is already open";
+    QTest::newRow("empty") << "" << "Application is already open";
+}
+
+void TestEntry::messagesByLanguage()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, start);
+    QVERIFY(already_open_message(stored).startsWith(start));
+}
+
+void TestEntry::noInstallation()
+{
+    testsupport::TestHome home;
+    QTemporaryDir folder;
+    const QString registry = folder.path() + QStringLiteral("/registry.json");
+    QVERIFY(testsupport::write_file(registry, R"({"HKEY_LOCAL_MACHINE": {"default": {}, "other": {}},
+                                                   "HKEY_CURRENT_USER": {"default": {}, "other": {}}})"));
+    Run run(home.path(), registry, unique_suffix());
+    QCOMPARE(run.finish(), 1);
+    QVERIFY2(run.output.contains(QStringLiteral("Aucune version d'Tectora n'a pu être trouvée.")),
+             qPrintable(run.output));
+    QVERIFY(!run.output.contains(QStringLiteral("start-up time")));
+}
+
+void TestEntry::secondInstanceRefused()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    const QString registry = env.sample() + QStringLiteral("registry.json");
+    const QString suffix = unique_suffix();
+
+    auto first = std::make_unique<Run>(env.home(), registry, suffix);
+    QVERIFY2(first->wait_for(QStringLiteral("start-up time")), qPrintable(first->output));
+
+    // The refusal speaks the stored language; no window is built.
+    env.settings({{"language", "DE"}});
+    Run second(env.home(), registry, suffix);
+    QCOMPARE(second.finish(), 1);
+    QVERIFY2(second.output.contains(QStringLiteral(
+                 "Die Anwendung ist bereits geöffnet. Es können nicht mehrere Instanzen geöffnet werden.")),
+             qPrintable(second.output));
+    QVERIFY(!second.output.contains(QStringLiteral("start-up time")));
+    QCOMPARE(first->process.state(), QProcess::Running);
+
+    // A copy that was killed leaves its segment behind: the next start
+    // still opens, and closes cleanly, releasing its lock entry.
+    ::kill(static_cast<pid_t>(first->process.processId()), SIGKILL);
+    first->process.waitForFinished(10000);
+    first.reset();
+    Run third(env.home(), registry, suffix, true);
+    QCOMPARE(third.finish(), 0);
+    QVERIFY2(third.output.contains(QStringLiteral("start-up time")), qPrintable(third.output));
+    QVERIFY(read_catalog_lock_file(catalog_lock_file_path(env.default_catalog())).entries.isEmpty());
+
+    // The segment went with the last copy: yet another start opens.
+    Run fourth(env.home(), registry, suffix, true);
+    QCOMPARE(fourth.finish(), 0);
+}
+
+QTEST_MAIN(TestEntry)
+#include "test_entry.moc"

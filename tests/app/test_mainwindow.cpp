@@ -1,0 +1,360 @@
+// The main window on a copy of the sample installation: which catalog it
+// opens at start, saving with the keyboard, closing and switching the
+// language with unsaved changes, and files dropped on it.
+#include "app/main_windows_form.h"
+#include "app/mainwindow.h"
+#include "app_env.h"
+#include "catalog/catalog_files.h"
+#include "catalog/catalog_manage.h"
+#include "catalog/hierarchy.h"
+#include "host/tectora_manage.h"
+#include "support/scripted_dialogs.h"
+
+#include <QMimeData>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString canonical(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+// The first cell of the model whose text is exactly the given one.
+QStandardItem* find_item(QStandardItem* parent, const QString& text)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        QStandardItem* child = parent->child(row, 0);
+        if (!child)
+            continue;
+        if (child->text() == text)
+            return child;
+        if (QStandardItem* found = find_item(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+QStringList lock_entries(const QString& catalog)
+{
+    return read_catalog_lock_file(catalog_lock_file_path(catalog)).entries;
+}
+
+std::unique_ptr<QMimeData> files_data(const QStringList& paths)
+{
+    auto data = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    data->setUrls(urls);
+    return data;
+}
+
+// Drags the files over the window and drops them; whether the drop was taken.
+bool drop_on(Mainwindow& window, const QStringList& paths, bool* drag_accepted = nullptr)
+{
+    const std::unique_ptr<QMimeData> data = files_data(paths);
+    const QPoint point = window.rect().center();
+    QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    if (drag_accepted)
+        *drag_accepted = enter.isAccepted();
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &move);
+    QDropEvent drop(point, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    return drop.isAccepted();
+}
+
+}  // namespace
+
+class TestMainwindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startCatalog_data();
+    void startCatalog();
+    void changeFlagFollowsEveryLoadedModel();
+    void saveKeys_data();
+    void saveKeys();
+    void closeWithUnsavedChanges();
+    void languageSwitch();
+    void drops_data();
+    void drops();
+    void dropAsksBeforeReplacingChanges();
+    void projectWarningsOnlyOnDrop();
+};
+
+void TestMainwindow::startCatalog_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("demo");
+    QTest::newRow("last catalog") << "catalogs/Demo.xml" << true;
+    QTest::newRow("last catalog deleted") << "catalogs/Gone.xml" << false;
+    QTest::newRow("nothing stored") << "" << false;
+}
+
+void TestMainwindow::startCatalog()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, demo);
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", stored.isEmpty() ? QString() : env.sample() + stored}});
+
+    Mainwindow window;
+    QVERIFY(window.started());
+    QVERIFY(window.isVisible());
+    const QString expected = demo ? env.demo() : env.default_catalog();
+    QCOMPARE(canonical(window.catalog->catalog_path), canonical(expected));
+    QVERIFY(window.ui->hierarchy->cat_model()->rowCount() > 0);
+    QVERIFY(!window.catalog->change_made);
+    QVERIFY(window.windowTitle().startsWith(QStringLiteral("Tectora - Quillon Editor -- ") + window.catalog->catalog_path
+                                           + QStringLiteral(" -- Dernier enregistrement : ")));
+    QCOMPARE(lock_entries(expected), QStringList{catalog_lock_entry()});
+    QCOMPARE(canonical(apptest::AppEnv::stored("path_catalog").get<QString>()), canonical(expected));
+    QCOMPARE(window.langue, QStringLiteral("FR"));
+}
+
+void TestMainwindow::changeFlagFollowsEveryLoadedModel()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+
+    // A second load installs another model: an edit in it is a change too.
+    QVERIFY(window.catalog->catalog_load_start(env.default_catalog()));
+    QVERIFY(!window.catalog->change_made);
+    QStandardItem* folder = find_item(window.ui->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Revêtements"));
+    QVERIFY(folder);
+    folder->setText(QStringLiteral("Revêtements muraux"));
+    QVERIFY(window.catalog->change_made);
+    // The first catalog's lock went with it.
+    QVERIFY(lock_entries(env.demo()).isEmpty());
+}
+
+void TestMainwindow::saveKeys_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("catalog_written");
+    QTest::addColumn<bool>("settings_written");
+    QTest::newRow("Ctrl+S: the catalog alone") << int(Qt::ControlModifier) << true << false;
+    QTest::newRow("Shift+S: the settings alone") << int(Qt::ShiftModifier) << false << true;
+    QTest::newRow("Ctrl+Shift+S: neither here") << int(Qt::ControlModifier | Qt::ShiftModifier) << false << false;
+}
+
+void TestMainwindow::saveKeys()
+{
+    QFETCH(int, modifiers);
+    QFETCH(bool, catalog_written);
+    QFETCH(bool, settings_written);
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}, {"search_recent", {"avant"}}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // The save button is on: its Ctrl variant must not take the key.
+    window.commands_waiting.remove(window.ui->save_bt);
+    window.ui->save_bt->setEnabled(true);
+    QStandardItem* folder = find_item(window.ui->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Fouilles"));
+    QVERIFY(folder);
+    folder->setText(QStringLiteral("Fouilles et terrassements"));
+    QVERIFY(window.catalog->change_made);
+    window.search_recent = QStringList{QStringLiteral("après")};
+
+    QTest::keyClick(&window, Qt::Key_S, Qt::KeyboardModifiers(modifiers));
+
+    const QByteArray catalog = testsupport::read_file(env.demo());
+    QCOMPARE(catalog.contains("Fouilles et terrassements"), catalog_written);
+    QCOMPARE(window.catalog->change_made, !catalog_written);
+    const auto recent = apptest::AppEnv::stored("search_recent");
+    QCOMPARE(recent.at(0).get<QString>(), settings_written ? QStringLiteral("après") : QStringLiteral("avant"));
+}
+
+void TestMainwindow::closeWithUnsavedChanges()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    const QByteArray before = testsupport::read_file(env.demo());
+    Mainwindow window;
+    QVERIFY(window.started());
+    window.catalog->catalog_modif_manage();
+
+    {
+        testsupport::ScriptedMessages messages;
+        messages.answer(QMessageBox::Cancel);
+        QVERIFY(!window.close());
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(messages.calls().first().message, QStringLiteral("Voulez-vous sauvegarder votre travail?"));
+    }
+    QVERIFY(window.isVisible());
+    QVERIFY(window.catalog->change_made);
+    QCOMPARE(lock_entries(env.demo()), QStringList{catalog_lock_entry()});
+    // The window settings were stored all the same.
+    QCOMPARE(canonical(apptest::AppEnv::stored("path_catalog").get<QString>()), canonical(env.demo()));
+
+    {
+        testsupport::ScriptedMessages messages;
+        messages.answer(QMessageBox::No);
+        QVERIFY(window.close());
+    }
+    QVERIFY(!window.isVisible());
+    QVERIFY(!QFileInfo::exists(catalog_lock_file_path(env.demo())));
+    QCOMPARE(testsupport::read_file(env.demo()), before);
+}
+
+void TestMainwindow::languageSwitch()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    QSignalSpy retranslated(&window, &Mainwindow::langue_change);
+
+    {
+        // The current language, by its title: nothing at all happens.
+        testsupport::ScriptedMessages messages;
+        window.catalog->catalog_modif_manage();
+        window.langue_changer(QStringLiteral("Français"));
+        QVERIFY(messages.calls().isEmpty());
+        QCOMPARE(retranslated.size(), 0);
+    }
+    {
+        // Cancel at the save question: the language stays, stored and shown.
+        testsupport::ScriptedMessages messages;
+        messages.answer(QMessageBox::Cancel);
+        window.langue_changer(QStringLiteral("DE"));
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(window.langue, QStringLiteral("FR"));
+        QCOMPARE(window.tectora->langue, QStringLiteral("FR"));
+        QCOMPARE(apptest::AppEnv::stored("language").get<QString>(), QStringLiteral("FR"));
+        QCOMPARE(retranslated.size(), 0);
+        QVERIFY(window.catalog->change_made);
+    }
+    {
+        // Ok: the catalog is saved first, then the interface switches and the catalog is reloaded.
+        QStandardItem* folder =
+            find_item(window.ui->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Fouilles"));
+        QVERIFY(folder);
+        folder->setText(QStringLiteral("Fouilles en DE"));
+        testsupport::ScriptedMessages messages;
+        messages.answer(QMessageBox::Ok);
+        window.langue_changer(QStringLiteral("Deutsch"));
+        QCOMPARE(window.langue, QStringLiteral("DE"));
+        QCOMPARE(window.tectora->langue, QStringLiteral("DE"));
+        QCOMPARE(apptest::AppEnv::stored("language").get<QString>(), QStringLiteral("DE"));
+        QCOMPARE(retranslated.size(), 1);
+        QVERIFY(testsupport::read_file(env.demo()).contains("Fouilles en DE"));
+        QVERIFY(find_item(window.ui->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Fouilles en DE")));
+        QVERIFY(!window.catalog->change_made);
+        QCOMPARE(window.catalog->clipboard_current, QString());
+    }
+}
+
+void TestMainwindow::drops_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("catalog, extension in capitals") << QStringList{"catalogs/Copie.XML"} << true << "catalogs/Copie.XML";
+    QTest::newRow("project shortcut") << QStringList{"Ecole Jules Ferry.tpx"} << true
+                                      << "2025/Data/Projets/Ecole Jules Ferry.prj/Xml/Quillon/Ecole.xml";
+    QTest::newRow("project shortcut in capitals") << QStringList{"Ecole Jules Ferry.TPX"} << false << "";
+    QTest::newRow("catalog without position table") << QStringList{"catalogs/Vide.xml"} << false << "";
+    QTest::newRow("other kind of file") << QStringList{"catalogs/notes.txt"} << false << "";
+    QTest::newRow("database to convert") << QStringList{"catalogs/prix.dbf"} << false << "";
+    QTest::newRow("a folder") << QStringList{"catalogs"} << false << "";
+    QTest::newRow("two catalogs") << QStringList{"catalogs/Copie.XML", "catalogs/Demo_2023.xml"} << false << "";
+}
+
+void TestMainwindow::drops()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, accepted);
+    QFETCH(QString, opened);
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    const QString sample = env.sample();
+    QVERIFY(QFile::copy(env.demo(), sample + "catalogs/Copie.XML"));
+    QVERIFY(QDir().mkpath(sample + "2025/Data/Projets/Ecole Jules Ferry.prj/Xml/Quillon"));
+    QVERIFY(QFile::copy(sample + "catalogs/Demo_2023.xml",
+                        sample + "2025/Data/Projets/Ecole Jules Ferry.prj/Xml/Quillon/Ecole.xml"));
+    QVERIFY(testsupport::write_file(sample + "catalogs/Vide.xml", "<TectoraCatalog></TectoraCatalog>"));
+    QVERIFY(testsupport::write_file(sample + "catalogs/notes.txt", "notes"));
+    QVERIFY(testsupport::write_file(sample + "catalogs/prix.dbf", "dbf"));
+    QVERIFY(testsupport::write_file(sample + "Ecole Jules Ferry.tpx", "shortcut"));
+    QVERIFY(testsupport::write_file(sample + "Ecole Jules Ferry.TPX", "shortcut"));
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+
+    QStringList paths;
+    for (const QString& file : files)
+        paths.append(sample + file);
+    testsupport::ScriptedMessages messages;
+    QCOMPARE(drop_on(window, paths), accepted);
+    QVERIFY(messages.calls().isEmpty());
+    const QString expected = opened.isEmpty() ? env.demo() : sample + opened;
+    QCOMPARE(canonical(window.catalog->catalog_path), canonical(expected));
+}
+
+void TestMainwindow::dropAsksBeforeReplacingChanges()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    const QString other = env.sample() + QStringLiteral("catalogs/Demo_2023.xml");
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    window.catalog->catalog_modif_manage();
+
+    {
+        testsupport::ScriptedMessages messages;
+        messages.answer(QMessageBox::Cancel);
+        QVERIFY(!drop_on(window, {other}));
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(canonical(window.catalog->catalog_path), canonical(env.demo()));
+        QVERIFY(window.catalog->change_made);
+    }
+    {
+        testsupport::ScriptedMessages messages;
+        messages.answer(QMessageBox::No);
+        QVERIFY(drop_on(window, {other}));
+        QCOMPARE(canonical(window.catalog->catalog_path), canonical(other));
+    }
+}
+
+void TestMainwindow::projectWarningsOnlyOnDrop()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    const QString shortcut = env.sample() + QStringLiteral("Inconnu.tpx");
+    QVERIFY(testsupport::write_file(shortcut, "shortcut"));
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+
+    // Dragging over the window shows nothing; the drop tells why it fails.
+    testsupport::ScriptedMessages messages;
+    messages.answer(QMessageBox::Ok);
+    bool dragged = false;
+    QVERIFY(!drop_on(window, {shortcut}, &dragged));
+    QVERIFY(dragged);
+    QCOMPARE(messages.calls().size(), 1);
+    QVERIFY(messages.calls().first().message.startsWith(QStringLiteral("Le fichier '.prj' n'existe pas")));
+    QCOMPARE(canonical(window.catalog->catalog_path), canonical(env.demo()));
+}
+
+QTEST_MAIN(TestMainwindow)
+#include "test_mainwindow.moc"

@@ -1,0 +1,458 @@
+// The main menu and the small menus of the main window, the commands behind
+// them, the window title, the action-bar icon sizes and the placement rules.
+#include "app/main_windows_form.h"
+#include "app/mainwindow.h"
+#include "app_env.h"
+#include "catalog/catalog_manage.h"
+#include "foundation/main_datas_folders.h"
+#include "foundation/tools_widgets.h"
+#include "host/tectora_manage.h"
+#include "support/scripted_dialogs.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QWidgetAction>
+#include <QtTest>
+
+namespace {
+
+// The entries of a menu: texts, "----" for separators, "# <text>" for title
+// rows, "[off]" after an entry that is off.
+QStringList entries(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        const auto* title = qobject_cast<const QWidgetAction*>(action);
+        const QLabel* label = title && title->defaultWidget() ? title->defaultWidget()->findChild<QLabel*>() : nullptr;
+        if (!label && title && title->defaultWidget())
+            label = qobject_cast<const QLabel*>(title->defaultWidget());
+        if (action->isSeparator())
+            texts.append(QStringLiteral("----"));
+        else if (title)
+            texts.append(QStringLiteral("# ")
+                         + (label ? label->text()
+                                         .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                                         .remove(QRegularExpression(QStringLiteral("^[- ]+|[- ]+$")))
+                                  : QString()));
+        else
+            texts.append(action->text() + (action->isEnabled() ? QString() : QStringLiteral(" [off]")));
+    }
+    return texts;
+}
+
+QMenu* sub_menu(const QMenu* menu, const QString& name)
+{
+    return menu->findChild<QMenu*>(name, Qt::FindDirectChildrenOnly);
+}
+
+QAction* entry(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class TestMenus : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void menuTitreProjet_data();
+    void menuTitreProjet();
+    void backupRestore_data();
+    void backupRestore();
+    void startPlacement_data();
+    void startPlacement();
+    void stateChangeSize_data();
+    void stateChangeSize();
+    void translationFile();
+    void mainMenu();
+    void resetMenu_data();
+    void resetMenu();
+    void recentMenu();
+    void openers();
+    void windowTitle();
+    void iconSizes_data();
+    void iconSizes();
+    void statusMenu();
+};
+
+void TestMenus::menuTitreProjet_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("project, Windows path") << "D:\\Projets\\Maison.prj\\Xml\\Quillon\\Cat.xml" << "Maison --> Cat.xml";
+    QTest::newRow("project, program path") << "/home/u/Projets/Villa.prj/Xml/Quillon/Base.xml" << "Villa --> Base.xml";
+    QTest::newRow("plain folder") << "C:\\Catalogues\\Base.xml" << "Base.xml";
+    QTest::newRow("right after the drive root") << "C:\\.prj\\Xml\\Base.xml" << "Base.xml";
+    QTest::newRow("right after the root") << "/.prj/Base.xml" << "Base.xml";
+    QTest::newRow("no folder before it") << "Villa.prj/Base.xml" << "Base.xml";
+    QTest::newRow("first of two projects") << "/a/One.prj/b/Two.prj/Base.xml" << "One --> Base.xml";
+}
+
+void TestMenus::menuTitreProjet()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(Mainwindow::menu_titre_projet(path), title);
+}
+
+void TestMenus::backupRestore_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("available");
+    QTest::newRow("no backup folder") << QStringList() << false;
+    QTest::newRow("latest copy") << QStringList{"Demo.xml"} << true;
+    QTest::newRow("numbered copy") << QStringList{"Demo - 03.xml"} << true;
+    QTest::newRow("number that is not one") << QStringList{"Demo - xx.xml"} << false;
+    QTest::newRow("another catalog's copy") << QStringList{"Demo2 - 01.xml"} << false;
+    QTest::newRow("unrelated file") << QStringList{"Autre.xml", "Demo.txt"} << false;
+}
+
+void TestMenus::backupRestore()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, available);
+    QTemporaryDir folder;
+    const QString catalog_folder = folder.path() + QStringLiteral("/");
+    for (const QString& file : files)
+        QVERIFY(testsupport::write_file(catalog_folder + QStringLiteral("backup/") + file, "<x/>"));
+    QCOMPARE(Mainwindow::backup_restore_available(catalog_folder, QStringLiteral("Demo")), available);
+}
+
+void TestMenus::startPlacement_data()
+{
+    QTest::addColumn<QList<QRect>>("available");
+    QTest::addColumn<QList<QRect>>("full");
+    QTest::addColumn<int>("primary");
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<int>("posx");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("centre");
+    const QList<QRect> one_full{QRect(0, 0, 1920, 1080)};
+    const QList<QRect> one_available{QRect(0, 0, 1920, 1040)};
+    QTest::newRow("defaults") << one_available << one_full << 0 << QSize(1275, 875) << 0 << QSize(1275, 875)
+                              << QRect(0, 0, 1920, 1040).center();
+    QTest::newRow("larger than the screen") << one_available << one_full << 0 << QSize(3000, 1200) << 0
+                                            << QSize(1920, 1009) << QRect(0, 0, 1920, 1040).center();
+    const QList<QRect> two_full{QRect(0, 0, 1920, 1080), QRect(1920, 0, 2560, 1440)};
+    const QList<QRect> two_available{QRect(0, 0, 1920, 1040), QRect(1920, 0, 2560, 1400)};
+    QTest::newRow("second screen by its left edge") << two_available << two_full << 0 << QSize(3000, 1500) << 2500
+                                                    << QSize(2560, 1369) << QRect(1920, 0, 2560, 1400).center();
+    QTest::newRow("left of every screen: the primary one")
+        << two_available << two_full << 1 << QSize(1275, 875) << -50 << QSize(1275, 875)
+        << QRect(1920, 0, 2560, 1400).center();
+    const QList<QRect> same_left_full{QRect(0, 0, 1920, 1080), QRect(0, 1080, 1280, 1024)};
+    const QList<QRect> same_left_available{QRect(0, 0, 1920, 1040), QRect(0, 1080, 1280, 1000)};
+    QTest::newRow("equal edges: the later screen") << same_left_available << same_left_full << 0 << QSize(1275, 1000)
+                                                  << 10 << QSize(1275, 953) << QRect(0, 1080, 1280, 1000).center();
+}
+
+void TestMenus::startPlacement()
+{
+    QFETCH(QList<QRect>, available);
+    QFETCH(QList<QRect>, full);
+    QFETCH(int, primary);
+    QFETCH(QSize, stored);
+    QFETCH(int, posx);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, centre);
+    const StartPlacement placement =
+        Mainwindow::start_placement(available, full, primary, stored.width(), stored.height(), posx);
+    QCOMPARE(placement.size, size);
+    QCOMPARE(placement.centre, centre);
+}
+
+void TestMenus::stateChangeSize_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("fitted");
+    const QRect area(0, 0, 1000, 800);
+    Q_UNUSED(area)
+    QTest::newRow("fits") << QSize(900, 700) << QSize(900, 700);
+    QTest::newRow("wider and taller") << QSize(1200, 900) << QSize(900, 720);
+    QTest::newRow("only wider") << QSize(1001, 500) << QSize(900, 500);
+    QTest::newRow("only taller") << QSize(500, 801) << QSize(500, 720);
+}
+
+void TestMenus::stateChangeSize()
+{
+    QFETCH(QSize, window);
+    QFETCH(QSize, fitted);
+    QCOMPARE(Mainwindow::state_change_size(window, QRect(0, 0, 1000, 800)), fitted);
+}
+
+void TestMenus::translationFile()
+{
+    QTemporaryDir folder;
+    const QString program = folder.path() + QStringLiteral("/");
+    QVERIFY(testsupport::write_file(program + "translation/de.qm", "x"));
+    QVERIFY(testsupport::write_file(program + "translation/en.qm", "x"));
+    QCOMPARE(Mainwindow::translation_file_path(program, QStringLiteral("DE")), program + "translation/de.qm");
+    QCOMPARE(Mainwindow::translation_file_path(program, QStringLiteral("HR")), program + "translation/en.qm");
+}
+
+void TestMenus::mainMenu()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    std::unique_ptr<MyContextMenu> menu(window.main_menu_creation());
+
+    // Commands of windows not built yet are shown but off; no backup of the demo yet.
+    const QStringList expected = {"Nouveau catalogue [off]",
+                                  "Importer une base de données [off]",
+                                  "----",
+                                  "Ouvrir un catalogue [off]",
+                                  "Catalogues récents",
+                                  "----",
+                                  "Enregistrer",
+                                  "Enregistrer sous [off]",
+                                  "----",
+                                  "Modifier le chemin de données [off]",
+                                  "Mettre à jour les catalogues [off]",
+                                  "----",
+                                  "Changer de langue",
+                                  "Outils",
+                                  "Tectora",
+                                  "----",
+                                  "Rechercher mise à jour [off]",
+                                  "Contacter support [off]",
+                                  "----",
+                                  "A propos",
+                                  "Aide",
+                                  "----",
+                                  "Quitter"};
+    QCOMPARE(entries(menu.get()), expected);
+    const QMenu* languages = sub_menu(menu.get(), QStringLiteral("langue_menu"));
+    QVERIFY(languages);
+    QCOMPARE(entries(languages), (QStringList{"Čeština", "Deutsch", "English", "Español", "Français", "Hrvatski",
+                                              "Italiano", "Română", "Русский", "Slovenčina", "Slovenščina"}));
+    QCOMPARE(menu->actions().at(0)->whatsThis(), QStringLiteral("TQE8745"));
+
+    // After a save, the backup can be restored (once its window exists).
+    QVERIFY(window.catalog->catalog_save_action());
+    menu.reset(window.main_menu_creation());
+    QVERIFY(entry(menu.get(), QStringLiteral("Restaurer une sauvegarde")));
+
+    // Choosing a language switches the interface.
+    menu.reset(window.main_menu_creation());
+    QAction* deutsch = entry(sub_menu(menu.get(), QStringLiteral("langue_menu")), QStringLiteral("Deutsch"));
+    QVERIFY(deutsch);
+    deutsch->trigger();
+    QCOMPARE(window.langue, QStringLiteral("DE"));
+}
+
+void TestMenus::resetMenu_data()
+{
+    QTest::addColumn<QString>("warnings");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("nothing remembered") << R"({"attributes_update": 0, "catalogs_updated": 0, "hierarchy_delete_item": 0})"
+                                        << QStringList{"<none>"};
+    QTest::newRow("delete question remembered")
+        << R"({"attributes_update": 0, "catalogs_updated": 0, "hierarchy_delete_item": 1024})"
+        << QStringList{"Afficher message : Hiérarchie = Demande avant suppression"};
+    QTest::newRow("two, in the order of the file's keys")
+        << R"({"hierarchy_delete_item": 65536, "attributes_update": 2048, "catalogs_updated": 0})"
+        << QStringList{"Afficher message : Attribut existant -> Mise à jour?",
+                       "Afficher message : Hiérarchie = Demande avant suppression"};
+    QTest::newRow("an unknown key only")
+        << R"({"attributes_update": 0, "catalogs_updated": 0, "hierarchy_delete_item": 0, "autre": 2048})"
+        << QStringList();
+}
+
+void TestMenus::resetMenu()
+{
+    QFETCH(QString, warnings);
+    QFETCH(QStringList, shown);
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    QVERIFY(testsupport::write_file(tqe_settings_path() + QStringLiteral("warning_setting.ini"), warnings.toUtf8()));
+
+    std::unique_ptr<MyContextMenu> menu(window.main_menu_creation());
+    const QMenu* reset = sub_menu(menu.get(), QStringLiteral("reset_menu"));
+    if (shown == QStringList{"<none>"}) {
+        QVERIFY(!reset);
+        QCOMPARE(entries(menu.get()).count(QStringLiteral("----")), 7);
+        return;
+    }
+    QVERIFY(reset);
+    QCOMPARE(entries(reset), shown);
+    if (shown.isEmpty())
+        return;
+
+    testsupport::ScriptedMessages messages;
+    messages.answer(QMessageBox::Ok);
+    QAction* first = reset->actions().first();
+    QVERIFY(settings_get(warning_setting_file, first->objectName()).get<int>() != 0);
+    first->trigger();
+    QCOMPARE(messages.calls().size(), 1);
+    QCOMPARE(messages.calls().first().message, QStringLiteral("La remise à zéro du paramètre choisi est terminée"));
+    QCOMPARE(settings_get(warning_setting_file, first->objectName()).get<int>(), 0);
+}
+
+void TestMenus::recentMenu()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    const QString project = env.sample() + QStringLiteral("2025/Data/PRJ/Maison Dupont.prj/Xml/Quillon/Demo.xml");
+    const QString old = env.sample() + QStringLiteral("catalogs/Demo_2023.xml");
+    QVERIFY(settings_save(cat_list_file, nlohmann::ordered_json::array(
+                                             {old, env.sample() + "catalogs/Parti.xml", "ab", project})));
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+
+    std::unique_ptr<MyContextMenu> menu(window.main_menu_creation());
+    const QMenu* recent = sub_menu(menu.get(), QStringLiteral("recent_menu"));
+    QVERIFY(recent);
+    // Latest first; missing files and too short paths left out; the demo was
+    // added by the start-up load. Opening them is the title bar's command.
+    QCOMPARE(entries(recent), (QStringList{"Demo.xml [off]", "Maison Dupont --> Demo.xml [off]",
+                                           "Demo_2023.xml [off]"}));
+    QCOMPARE(recent->actions().at(1)->toolTip(), project);
+}
+
+void TestMenus::openers()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    Qt::KeyboardModifiers held = Qt::ControlModifier;
+    window.set_modifiers_provider([&held]() { return held; });
+
+    {
+        // Exactly Ctrl: the path goes to the clipboard.
+        testsupport::RecordingOpener opener;
+        testsupport::ScriptedMessages messages;
+        messages.answer(QMessageBox::Ok);
+        window.dossier_export_tqe();
+        QCOMPARE(QGuiApplication::clipboard()->text(), tqe_export_path());
+        QVERIFY(opener.urls().isEmpty());
+        QCOMPARE(messages.calls().first().message, tqe_export_path() + QStringLiteral(" est désormais dans votre presse-papier!"));
+    }
+    {
+        // Ctrl and Shift together: the folder opens.
+        held = Qt::ControlModifier | Qt::ShiftModifier;
+        testsupport::RecordingOpener opener;
+        window.dossier_cat();
+        QCOMPARE(opener.urls().size(), 1);
+        QCOMPARE(QFileInfo(opener.urls().first().toLocalFile()).canonicalFilePath(),
+                 QFileInfo(env.sample() + QStringLiteral("catalogs")).canonicalFilePath());
+        window.ouvrir_std();
+        QCOMPARE(opener.urls().size(), 2);
+        QCOMPARE(QFileInfo(opener.urls().last().toLocalFile()).canonicalFilePath(),
+                 QFileInfo(env.sample() + QStringLiteral("2025/Data/STD")).canonicalFilePath());
+    }
+}
+
+void TestMenus::windowTitle()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    {
+        QFile file(env.demo());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2025, 3, 14), QTime(21, 5, 7)), QFileDevice::FileModificationTime));
+    }
+    const QString prefix = QStringLiteral("Tectora - Quillon Editor -- ") + window.catalog->catalog_path;
+    window.catalog_load_title();
+    QCOMPARE(window.windowTitle(), prefix + QStringLiteral(" -- Dernier enregistrement : 14-03-2025 - 21:05:07"));
+    window.langue = QStringLiteral("EN");
+    window.catalog_load_title();
+    QCOMPARE(window.windowTitle(), prefix + QStringLiteral(" -- Dernier enregistrement : 03-14-2025 - 09:05:07 PM"));
+
+    QVERIFY(QFile::remove(env.demo()));
+    window.catalog_load_title();
+    QCOMPARE(window.windowTitle(), prefix + QStringLiteral(" -- Pas encore enregistré"));
+    window.catalog->catalog_path.clear();
+    window.catalog_load_title();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tectora - Quillon Editor"));
+}
+
+void TestMenus::iconSizes_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<int>("title");
+    QTest::newRow("small") << "1" << 20 << 33 << 13 << 13;
+    QTest::newRow("medium") << "2" << 24 << 40 << 16 << 16;
+    QTest::newRow("large") << "3" << 28 << 47 << 19 << 19;
+    QTest::newRow("very large") << "4" << 32 << 54 << 21 << 22;
+    QTest::newRow("unknown: medium, kept as given") << "7" << 24 << 40 << 16 << 16;
+}
+
+void TestMenus::iconSizes()
+{
+    QFETCH(QString, step);
+    QFETCH(int, icon);
+    QFETCH(int, width);
+    QFETCH(int, arrow);
+    QFETCH(int, title);
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}, {"actionbar_size", "1"}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    QCOMPARE(window.ui->library_bt->iconSize(), QSize(20, 20));
+
+    std::unique_ptr<MyContextMenu> menu(window.actionbar_menu_creation());
+    QCOMPARE(entries(menu.get()), (QStringList{"Petit icône", "Moyenne icône", "Grande icône", "Très grande icône"}));
+    window.actionbar_change_icon_size(step);
+    const Ui_MainWindow* ui = window.ui;
+    for (QPushButton* button : {ui->expand_all_bt, ui->material_add_bt, ui->paste_bt, ui->library_bt}) {
+        QCOMPARE(button->iconSize(), QSize(icon, icon));
+        QCOMPARE(button->minimumWidth(), width);
+    }
+    for (QPushButton* button : {ui->material_list_bt, ui->paste_list_bt}) {
+        QCOMPARE(button->iconSize(), QSize(arrow, arrow));
+        QCOMPARE(button->maximumHeight(), title);
+    }
+    QCOMPARE(ui->display_title->minimumSize(), QSize(2 * width, title));
+    QCOMPARE(ui->edit_title->minimumHeight(), title);
+
+    // The step is written back as given at the next settings save.
+    window.app_save_datas();
+    QCOMPARE(apptest::AppEnv::stored("actionbar_size").get<QString>(), step);
+}
+
+void TestMenus::statusMenu()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    std::unique_ptr<MyContextMenu> menu(window.status_menu_creation());
+    QCOMPARE(entries(menu.get()), (QStringList{"# Chemin de données", "Modifier le chemin de données [off]",
+                                               "Ouvrir le chemin de données", "# Catalogue",
+                                               "Ouvrir le dossier du catalogue", "Ouvrir le catalogue"}));
+    QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("Tectora 2025 -- ")));
+
+    // No catalog and no data folder: nothing to offer.
+    window.catalog->catalog_path.clear();
+    window.tectora->catalog_user_path.clear();
+    menu.reset(window.status_menu_creation());
+    QVERIFY(menu->actions().isEmpty());
+}
+
+QTEST_MAIN(TestMenus)
+#include "test_menus.moc"
