@@ -411,13 +411,7 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     splitter->addWidget(hierarchy);
 
     attributes_detail = new QListWidget(splitter);
-    attributes_detail->setObjectName(QStringLiteral("attributes_detail"));
-    attributes_detail->setMinimumWidth(752);
-    attributes_detail->setContextMenuPolicy(Qt::CustomContextMenu);
-    attributes_detail->setFrameShape(QFrame::StyledPanel);
-    attributes_detail->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    attributes_detail->setAlternatingRowColors(true);
-    attributes_detail->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setup_attributes_panel(attributes_detail);
     splitter->addWidget(attributes_detail);
 
     gridLayout->addWidget(splitter, 2, 1);
@@ -431,6 +425,29 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     main_window->setStatusBar(statusbar);
 
     retranslateUi(main_window);
+    QWidget::setTabOrder(hierarchy, attributes_detail);
+}
+
+void Ui_MainWindow::setup_attributes_panel(QListWidget* panel)
+{
+    panel->setObjectName(QStringLiteral("attributes_detail"));
+    panel->setMinimumWidth(752);
+    panel->setContextMenuPolicy(Qt::CustomContextMenu);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    panel->setAlternatingRowColors(true);
+    panel->setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+void Ui_MainWindow::install_attributes_panel(QListWidget* panel)
+{
+    setup_attributes_panel(panel);
+    const int index = splitter->indexOf(attributes_detail);
+    const QList<int> sizes = splitter->sizes();
+    QWidget* placeholder = splitter->replaceWidget(index, panel);
+    splitter->setSizes(sizes);
+    delete placeholder;
+    attributes_detail = panel;
     QWidget::setTabOrder(hierarchy, attributes_detail);
 }
 

@@ -99,5 +99,12 @@ public:
     Hierarchy* hierarchy = nullptr;
     QListWidget* attributes_detail = nullptr;
 
+    // The form starts with a plain list in the panel's place; the attributes
+    // panel needs the controller, so the window puts it there once that exists.
+    void install_attributes_panel(QListWidget* panel);
+
     QStatusBar* statusbar = nullptr;
+
+private:
+    static void setup_attributes_panel(QListWidget* panel);
 };

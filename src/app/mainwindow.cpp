@@ -1,6 +1,9 @@
 #include "app/mainwindow.h"
 
 #include "app/main_windows_form.h"
+#include "attributes/attributes_detail.h"
+#include "attributes/attributes_detail_loader.h"
+#include "attributes/choices_widget.h"
 #include "catalog/catalog_manage.h"
 #include "catalog/creation.h"
 #include "catalog/hierarchy.h"
@@ -125,6 +128,17 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     // load installs.
     catalog = new CatalogDatas(this, tectora, this);
 
+    // The attributes panel takes its place beside the tree and follows the
+    // tree's selection from the first load on.
+    attributes_panel = new AttributesDetail(catalog, ui->hierarchy, tectora, this, ui->splitter);
+    ui->install_attributes_panel(attributes_panel);
+    attributes_panel->follow_tree_selection();
+    connect(ui->splitter, &QSplitter::splitterMoved, attributes_panel->attributes_detail_loader,
+            &AttributesDetailLoader::adjust_width_signal);
+    connect(this, &Mainwindow::ui_resized, attributes_panel->attributes_detail_loader,
+            &AttributesDetailLoader::adjust_width_signal);
+    connect(this, &Mainwindow::langue_change, attributes_panel->choices_widget, &ChoicesWidget::retranslate);
+
     // 8. Shown before the first load, which runs under the splash.
     if (ismaximized_on)
         showMaximized();
@@ -180,6 +194,27 @@ Mainwindow::~Mainwindow()
     tectora = nullptr;
     delete loading;
     delete ui;
+}
+
+// ---------------------------------------------------------------------------
+// The panel's sort state.
+
+AttributesOrderState Mainwindow::attributes_order_state() const
+{
+    AttributesOrderState state;
+    state.attributes_order = attributes_order;
+    state.attributes_order_col = attributes_order_col;
+    state.attributes_order_custom = attributes_order_custom;
+    state.attributes_order_list = attributes_order_list;
+    return state;
+}
+
+void Mainwindow::set_attributes_order_state(const AttributesOrderState& state)
+{
+    attributes_order = state.attributes_order;
+    attributes_order_col = state.attributes_order_col;
+    attributes_order_custom = state.attributes_order_custom;
+    attributes_order_list = state.attributes_order_list;
 }
 
 // ---------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 // help, validation log, updater, support form, the attributes panel) are
 // created here once they exist. Until then the buttons and menu entries of
 // their commands stay off: the buttons are listed in commands_waiting.
+#include "attributes/attributes_hub.h"
 #include "catalog/catalog_hub.h"
 
 #include <QList>
@@ -29,6 +30,7 @@
 #include <functional>
 #include <optional>
 
+class AttributesDetail;
 class CatalogDatas;
 class LoadingSplash;
 class MyContextMenu;
@@ -53,7 +55,7 @@ struct AttributeButtons {
     bool copy_on = false;
 };
 
-class Mainwindow : public QMainWindow, public CatalogHub {
+class Mainwindow : public QMainWindow, public CatalogHub, public AttributesPanelHub {
     Q_OBJECT
 public:
     // Builds, shows and starts the window: settings, language, host data,
@@ -182,7 +184,7 @@ public:
     void envoyer_message();
     void app_update();
     void help_request(const QString& short_link);
-    void formula_widget_close();
+    void formula_widget_close() override;
 
     // ---------------------------------------------------------------------
     // Action-bar and status-bar menus.
@@ -202,7 +204,7 @@ public:
 
     // Recomputes every button from the catalog, the tree selection, the
     // clipboards and the search.
-    void buttons_manage();
+    void buttons_manage() override;
     void boutons_catalogue(bool all_items);
     void boutons_catalogue(bool param, bool save, bool maj_cat);
     void boutons_hierarchie_pliage(bool expand_all = false, bool collapse_all = false);
@@ -223,13 +225,23 @@ public:
     // (up, down): whether the selected elements can move up and down.
     static QPair<bool, bool> boutons_monter_descendre(const QList<QStandardItem*>& items);
     AttributeButtons bouton_attribut() const;
-    void attribut_clic();
+    void attribut_clic() override;
     // Enables the search widgets; without a value, by whether the catalog has rows.
     void boutons_recherche(std::optional<bool> actif = std::nullopt);
     void open_list_manage(const QStringList& catalog_opened_list) override;
     void bouton_expand_collapse();
     // Whether a text search or the formula-error search is on.
     bool search_active() const;
+
+    // ---------------------------------------------------------------------
+    // AttributesPanelHub: the panel's sort state is the window's, stored with its settings.
+
+    AttributesOrderState attributes_order_state() const override;
+    void set_attributes_order_state(const AttributesOrderState& state) override;
+    QWidget* main_window() override { return this; }
+
+    // The attributes panel in the form's splitter.
+    AttributesDetail* attributes_panel = nullptr;
 
     // ---------------------------------------------------------------------
     // CatalogHub.

@@ -144,13 +144,14 @@ void TestButtons::states_data()
     QTest::newRow("folder of materials")
         << "folder of materials"
         << catalog_on + " expand collapse folder material del cut copy model library " + search_on << "delete_Folder";
+    // A single material or component shows its attributes in the panel: it can become a model.
     QTest::newRow("material") << "material"
                               << catalog_on + " expand collapse material component link attribute del cut copy model "
-                                              "library " + search_on
+                                              "model_add library " + search_on
                               << "delete_Material";
     QTest::newRow("component") << "component"
-                               << catalog_on + " expand collapse component link attribute del cut copy model library "
-                                  + search_on
+                               << catalog_on + " expand collapse component link attribute del cut copy model model_add "
+                                  "library " + search_on
                                << "delete_Component";
     QTest::newRow("link") << "link"
                           << catalog_on + " expand collapse component link del cut copy model library " + search_on
