@@ -11,7 +11,6 @@
 #include "catalog/catalog_hub.h"
 #include "catalog/catalog_manage.h"
 #include "catalog/hierarchy.h"
-#include "catalog/link.h"
 #include "foundation/message.h"
 #include "foundation/tools_format.h"
 #include "foundation/tools_message.h"
@@ -718,7 +717,7 @@ QStandardItem* CatalogDatas::coller_creation(QStandardItem* destination, int ins
     if (type == MyQstandardItem::LinkType) {
         const QString target = element->text();
         if (!model || destination->type() != MyQstandardItem::MaterialType ||
-            link_closes_loop(model, destination->text(), target)) {
+            link_closes_loop(destination->text(), target)) {
             qDeleteAll(clones);
             MessageOptions options;
             options.icone_critique = true;
