@@ -9,6 +9,7 @@
 #include "catalog/hierarchy_items.h"
 #include "platform/log.h"
 
+#include <QSet>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -395,48 +396,61 @@ bool CatalogDatas::action_modify_attribute(const ActionDict::Record& record, boo
         log_performer(where, QStringLiteral("the owner is not in the tree"));
         return false;
     }
-    for (AttributeModifyData& data : modify->attribute_data) {
-        if (data.number_current == attribute_default_base) {
-            // The item's own name; such an entry is alone in its record.
-            if (data.value_new != parent->text()) {
-                const QString old_name = parent->text();
-                parent->setText(data.value_new);
-                data.value_new = old_name;
-                if (parent->type() == MyQstandardItem::MaterialType)
-                    material_code_renamed(old_name, parent->text());
-                select_item(parent, false);
-            }
-            return action_end(record->action_id, undo);
+    AttributeModifyData& first = modify->attribute_data.first();
+    if (first.number_current == attribute_default_base) {
+        // The item's own name; such an entry is alone in its record.
+        if (first.value_new != parent->text()) {
+            const QString old_name = parent->text();
+            parent->setText(first.value_new);
+            first.value_new = old_name;
+            if (parent->type() == MyQstandardItem::MaterialType)
+                material_code_renamed(old_name, parent->text());
+            select_item(parent, false);
         }
+        return action_end(record->action_id, undo);
+    }
+
+    // Every row is found before the first value changes, so that a record
+    // that no longer fits leaves the tree and itself as they were.
+    struct Target {
         QStandardItem* value = nullptr;
         QStandardItem* index = nullptr;
-        if (!attribute_cells(parent, data.number_current, value, index)) {
+        QStandardItem* description = nullptr;
+    };
+    QList<Target> targets;
+    for (const AttributeModifyData& data : qAsConst(modify->attribute_data)) {
+        Target target;
+        if (!attribute_cells(parent, data.number_current, target.value, target.index)) {
             log_performer(where, QStringLiteral("no attribute row ") + data.number_current);
             return false;
         }
-        if (value->text() == data.value_new && index->text() == data.value_index_new)
-            continue;
-        if (data.number_current == QLatin1String("207") && value->text() != data.value_new) {
-            QStandardItem* description = data.guid_desc
-                                             ? guid_get_qs(*data.guid_desc, QModelIndex(), col_cat_desc)
-                                             : static_cast<MyQstandardItem*>(parent)->get_description_cell();
-            if (!is_kind(description, MyQstandardItem::InfoType)) {
+        if (data.number_current == QLatin1String("207")) {
+            target.description = data.guid_desc ? guid_get_qs(*data.guid_desc, QModelIndex(), col_cat_desc)
+                                                : static_cast<MyQstandardItem*>(parent)->get_description_cell();
+            if (!is_kind(target.description, MyQstandardItem::InfoType)) {
                 log_performer(where, QStringLiteral("no description cell"));
                 return false;
             }
-            description->setText(data.value_new);
-            // The links to the material show its description as the editor left them.
-            if (parent->type() == MyQstandardItem::MaterialType)
-                material_desc_changed(parent->text(), data.value_new);
         }
-        if (value->text() != data.value_new) {
-            const QString replaced = value->text();
-            value->setText(data.value_new);
+        targets.append(target);
+    }
+    for (int i = 0; i < targets.size(); ++i) {
+        AttributeModifyData& data = modify->attribute_data[i];
+        const Target& target = targets.at(i);
+        if (target.value->text() != data.value_new) {
+            if (target.description) {
+                target.description->setText(data.value_new);
+                // The links to the material show its description, as the editor left them.
+                if (parent->type() == MyQstandardItem::MaterialType)
+                    material_desc_changed(parent->text(), data.value_new);
+            }
+            const QString replaced = target.value->text();
+            target.value->setText(data.value_new);
             data.value_new = replaced;
         }
-        if (index->text() != data.value_index_new) {
-            const QString replaced = index->text();
-            index->setText(data.value_index_new);
+        if (target.index->text() != data.value_index_new) {
+            const QString replaced = target.index->text();
+            target.index->setText(data.value_index_new);
             data.value_index_new = replaced;
         }
     }
@@ -452,77 +466,75 @@ bool CatalogDatas::action_cut_attribute(const ActionDict::Record& record, bool u
         return false;
     QStandardItem* origin = guid_get_qs(cut->guid_parent_original);
     QStandardItem* target = guid_get_qs(cut->guid_parent_select);
-    if (!is_attribute_owner(origin) || !is_attribute_owner(target) || cut->attribute_data.empty()) {
+    if (!is_attribute_owner(origin) || !is_attribute_owner(target) || origin == target
+        || cut->attribute_data.empty()) {
         log_performer(where, QStringLiteral("the origin or the target is not in the tree"));
         return false;
     }
     auto* origin_item = static_cast<MyQstandardItem*>(origin);
     auto* target_item = static_cast<MyQstandardItem*>(target);
-    auto apply_undo = [&](AttributeCutData& data) {
-        const int row = target_item->get_row_attribute_by_number(data.number_current);
-        if (data.row_original < 0 || row < 0 || !three_cells(data.qs_list_original)) {
-            log_performer(where, QStringLiteral("the cut row of %1 cannot come back").arg(data.number_current));
+
+    // Every entry is checked before the first row moves.
+    for (const AttributeCutData& data : cut->attribute_data) {
+        QStandardItem* value = nullptr;
+        QStandardItem* index = nullptr;
+        bool fits = false;
+        if (undo) {
+            fits = data.row_original >= 0 && three_cells(data.qs_list_original)
+                   && target_item->get_row_attribute_by_number(data.number_current) >= 0
+                   && (data.attribute_delete
+                       || (attribute_cells(target, data.number_current, value, index) && data.value_select
+                           && data.value_index_select && data.guid_select));
+        } else {
+            fits = origin_item->get_row_attribute_by_number(data.number_current) >= 0
+                   && (data.attribute_delete ? three_cells(data.qs_list_select)
+                                             : attribute_cells(target, data.number_current, value, index)
+                                                   && !data.guid_original.isEmpty());
+        }
+        if (!fits) {
+            log_performer(where, QStringLiteral("the cut of %1 no longer fits the tree").arg(data.number_current));
             return false;
         }
-        if (data.attribute_delete) {
-            data.row_select = row;
-            data.qs_list_select.hold(target->takeRow(row));
-        } else {
-            QStandardItem* value = nullptr;
-            QStandardItem* index = nullptr;
-            if (!attribute_cells(target, data.number_current, value, index) || !data.value_select
-                || !data.value_index_select || !data.guid_select) {
-                log_performer(where, QStringLiteral("the target value of %1 is unknown").arg(data.number_current));
-                return false;
-            }
-            data.row_select = row;
-            value->setData(*data.guid_select, user_guid);
-            value->setText(*data.value_select);
-            index->setText(*data.value_index_select);
-        }
-        data.row_original = origin_item->get_attribute_insertion_index(data.number_current);
-        origin->insertRow(data.row_original, data.qs_list_original.give());
-        return true;
-    };
-    auto apply_redo = [&](AttributeCutData& data) {
-        const int row = origin_item->get_row_attribute_by_number(data.number_current);
-        if (row < 0) {
-            log_performer(where, QStringLiteral("the origin lost its row %1").arg(data.number_current));
-            return false;
-        }
-        if (data.attribute_delete) {
-            if (!three_cells(data.qs_list_select)) {
-                log_performer(where, QStringLiteral("the moved row of %1 is missing").arg(data.number_current));
-                return false;
-            }
-            data.qs_list_original.hold(origin->takeRow(row));
-            data.row_select = target_item->get_attribute_insertion_index(data.number_current);
-            target->insertRow(*data.row_select, data.qs_list_select.give());
-        } else {
-            QStandardItem* value = nullptr;
-            QStandardItem* index = nullptr;
-            if (!attribute_cells(target, data.number_current, value, index) || data.guid_original.isEmpty()) {
-                log_performer(where, QStringLiteral("the target lost its row %1").arg(data.number_current));
-                return false;
-            }
-            data.row_select = value->row();
-            // The origin row goes first: one guid is never twice in the tree.
-            data.qs_list_original.hold(origin->takeRow(row));
-            value->setText(data.value_original);
-            value->setData(data.guid_original, user_guid);
-            index->setText(data.value_index_original);
-        }
-        return true;
+    }
+
+    // A row goes back to the row it had when that row is still there, else
+    // to the ordered place of its number.
+    auto place = [](const MyQstandardItem* owner, const std::optional<int>& row, const QString& number) {
+        return row && *row >= 0 && *row <= owner->rowCount() ? *row : owner->get_attribute_insertion_index(number);
     };
     if (undo) {
         for (auto it = cut->attribute_data.rbegin(); it != cut->attribute_data.rend(); ++it) {
-            if (!apply_undo(*it))
-                return false;
+            AttributeCutData& data = *it;
+            const int row = target_item->get_row_attribute_by_number(data.number_current);
+            data.row_select = row;
+            if (data.attribute_delete) {
+                data.qs_list_select.hold(target->takeRow(row));
+            } else {
+                QStandardItem* value = target->child(row, col_cat_value);
+                value->setData(*data.guid_select, user_guid);
+                value->setText(*data.value_select);
+                target->child(row, col_cat_desc)->setText(*data.value_index_select);
+            }
+            data.row_original = place(origin_item, data.row_original, data.number_current);
+            origin->insertRow(data.row_original, data.qs_list_original.give());
         }
     } else {
         for (AttributeCutData& data : cut->attribute_data) {
-            if (!apply_redo(data))
-                return false;
+            const int row = origin_item->get_row_attribute_by_number(data.number_current);
+            data.row_original = row;
+            // The origin row goes first: a guid is never twice in the tree.
+            data.qs_list_original.hold(origin->takeRow(row));
+            if (data.attribute_delete) {
+                data.row_select = place(target_item, data.row_select, data.number_current);
+                target->insertRow(*data.row_select, data.qs_list_select.give());
+            } else {
+                const int target_row = target_item->get_row_attribute_by_number(data.number_current);
+                data.row_select = target_row;
+                QStandardItem* value = target->child(target_row, col_cat_value);
+                value->setText(data.value_original);
+                value->setData(data.guid_original, user_guid);
+                target->child(target_row, col_cat_desc)->setText(data.value_index_original);
+            }
         }
     }
     select_item(undo ? origin : target, true);
@@ -533,14 +545,38 @@ bool CatalogDatas::action_library_synchro(const ActionDict::Record& record, bool
 {
     const QString where = QStringLiteral("action_library_synchro");
     auto* synchro = dynamic_cast<ActionLibrarySynchro*>(record.get());
-    if (!synchro)
+    if (!synchro || synchro->library_synchro_list.empty())
         return false;
-    auto apply = [&](LibraryData& data) {
+    std::vector<LibraryData>& list = synchro->library_synchro_list;
+
+    // Every entry is checked before the first value changes. A created
+    // attribute may be the one a later entry changes: those are looked up
+    // when their turn comes, after the check that their item is there.
+    QSet<QString> created;
+    for (const LibraryData& data : list) {
+        if (data.is_creation)
+            created.insert(data.guid_current);
+    }
+    for (const LibraryData& data : list) {
         QStandardItem* parent = data.guid_parent.isEmpty() ? nullptr : guid_get_qs(data.guid_parent);
-        if (!is_attribute_owner(parent) || data.guid_current.isEmpty()) {
-            log_performer(where, QStringLiteral("the synchronised item is not in the tree"));
+        bool fits = is_attribute_owner(parent) && !data.guid_current.isEmpty();
+        if (fits && data.is_creation && !undo)
+            fits = three_cells(data.qs_list) && data.qs_list.owned() && data.row_current >= 0;
+        if (fits && !data.is_creation && !created.contains(data.guid_current)) {
+            const QStandardItem* cell = guid_get_qs(data.guid_current, index_of(parent));
+            fits = is_kind(cell, MyQstandardItem::AttributeType) && cell->parent() == parent
+                   && is_kind(parent->child(cell->row(), col_cat_desc), MyQstandardItem::InfoType)
+                   && (!data.guid_desc
+                       || is_kind(guid_get_qs(*data.guid_desc, QModelIndex(), col_cat_desc),
+                                  MyQstandardItem::InfoType));
+        }
+        if (!fits) {
+            log_performer(where, QStringLiteral("a synchronised item is not in the tree"));
             return false;
         }
+    }
+    auto apply = [&](LibraryData& data) {
+        QStandardItem* parent = guid_get_qs(data.guid_parent);
         if (data.is_creation && undo) {
             QStandardItem* cell = guid_get_qs(data.guid_current, index_of(parent));
             if (!is_kind(cell, MyQstandardItem::AttributeType) || cell->parent() != parent) {
@@ -552,11 +588,7 @@ bool CatalogDatas::action_library_synchro(const ActionDict::Record& record, bool
             return true;
         }
         if (data.is_creation) {
-            if (!three_cells(data.qs_list) || data.row_current < 0 || data.row_current > parent->rowCount()) {
-                log_performer(where, QStringLiteral("the created attribute cannot come back"));
-                return false;
-            }
-            parent->insertRow(data.row_current, data.qs_list.give());
+            parent->insertRow(std::min(data.row_current, parent->rowCount()), data.qs_list.give());
             data.row_current = -1;
             data.qs_list.clear();
             return true;
@@ -581,12 +613,12 @@ bool CatalogDatas::action_library_synchro(const ActionDict::Record& record, bool
         return true;
     };
     if (undo) {
-        for (auto it = synchro->library_synchro_list.rbegin(); it != synchro->library_synchro_list.rend(); ++it) {
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
             if (!apply(*it))
                 return false;
         }
     } else {
-        for (LibraryData& data : synchro->library_synchro_list) {
+        for (LibraryData& data : list) {
             if (!apply(data))
                 return false;
         }
