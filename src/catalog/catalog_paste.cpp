@@ -225,18 +225,23 @@ std::optional<bool> CatalogDatas::hierarchie_coller_datas(ClipboardDatas* copy, 
 
     if (is_cut) {
         pending_cut_prepare(cut);
+        // The sources of the entries being pasted.
+        QList<const PendingCut*> moving;
         bool as_copy = placements.size() > 1;
         for (const ClipboardDatas::Payload& entry : qAsConst(valid)) {
             const QString guid = guid_text(entry.first());
-            const bool found = std::any_of(m_pending_cut.cbegin(), m_pending_cut.cend(),
-                                           [&guid](const PendingCut& pending) { return pending.guid == guid; });
-            as_copy = as_copy || !found;
+            const auto found = std::find_if(m_pending_cut.cbegin(), m_pending_cut.cend(),
+                                            [&guid](const PendingCut& pending) { return pending.guid == guid; });
+            if (found == m_pending_cut.cend())
+                as_copy = true;
+            else
+                moving.append(&*found);
         }
-        for (const PendingCut& inner : m_pending_cut) {
-            for (const PendingCut& outer : m_pending_cut) {
+        for (const PendingCut* inner : qAsConst(moving)) {
+            for (const PendingCut* outer : qAsConst(moving)) {
                 // A cut element inside another cut one would be pasted twice.
-                if (&inner != &outer && inner.source_item->parent() &&
-                    is_within(inner.source_item->parent(), outer.source_item))
+                if (inner != outer && inner->source_item->parent() &&
+                    is_within(inner->source_item->parent(), outer->source_item))
                     as_copy = true;
             }
         }
@@ -251,8 +256,8 @@ std::optional<bool> CatalogDatas::hierarchie_coller_datas(ClipboardDatas* copy, 
             is_cut = false;
         } else {
             const QStandardItem* destination = placements.first().qstandarditem_destination;
-            for (const PendingCut& pending : m_pending_cut) {
-                if (is_within(destination, pending.source_item)) {
+            for (const PendingCut* pending : qAsConst(moving)) {
+                if (is_within(destination, pending->source_item)) {
                     // Moving an element into itself would take the pasted rows out with it.
                     log_paste(where, QStringLiteral("error : a cut element cannot be pasted into itself"));
                     m_pending_cut.clear();
