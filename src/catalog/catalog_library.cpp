@@ -101,7 +101,6 @@ QString CatalogDatas::backup_restore_action(const QString& backup_path, const QS
     // From here on the catalog is restored: the display file follows when its
     // backup of the same index was written with it.
     const QString catalog = catalog_path;
-    QString result;
     QString swapped_display;
     const QString display = catalog_setting_display_file;
     if (!catalog_settings_folder.isEmpty() && QFileInfo(catalog_settings_folder).isDir() && !display.isEmpty() &&
@@ -117,8 +116,8 @@ QString CatalogDatas::backup_restore_action(const QString& backup_path, const QS
             log_library(where, QStringLiteral("display backup not written with the catalog backup : ") +
                                    display_backup);
         } else if (const QString display_error = swap_files(display, display_backup); !display_error.isEmpty()) {
+            // The catalog is restored all the same; its display stays as it was.
             log_library(where, QStringLiteral("error : ") + display_error);
-            result = QStringLiteral("error swap display: ") + display_error;
         } else {
             swapped_display = display_backup;
         }
@@ -129,9 +128,10 @@ QString CatalogDatas::backup_restore_action(const QString& backup_path, const QS
             swap_files(display, swapped_display);
         const QString back = swap_files(catalog, backup_path);
         log_library(where, QStringLiteral("error : the backup could not be opened ") + backup_path + back);
-        return QStringLiteral("error load backup: ") + backup_path + (back.isEmpty() ? QString() : QStringLiteral(" -- ") + back);
+        return QStringLiteral("error load backup: ") + backup_path +
+               (back.isEmpty() ? QString() : QStringLiteral(" -- ") + back);
     }
-    return result;
+    return QString();
 }
 
 int CatalogDatas::library_synchro(const QString& code, const QString& number, const QString& value,
