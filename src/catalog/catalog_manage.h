@@ -11,6 +11,7 @@
 //   catalog_performers.cpp  the performers that apply a record
 //   catalog_attributes.cpp  attribute delete, copy, cut and paste
 //   catalog_paste.cpp       element copy, cut and paste, drops
+//   catalog_paste_menu.cpp  what the paste popup lists and what its choice pastes
 //   catalog_queries.cpp     search prefill and the attribute numbers in use
 //   catalog_formula_errors.cpp  formula errors, rename key, bracket colours
 //   catalog_library.cpp     backup restore and library synchronisation
@@ -43,6 +44,7 @@ class QStandardItem;
 class QStandardItemModel;
 class QWidget;
 class TectoraDatas;
+class WidgetPaste;
 
 // Loader words of catalog_load_start: the catalog XML reader, and the
 // converters of outside databases.
@@ -402,6 +404,23 @@ public:
     void coller_gestion_nom_ouvrage(QStandardItem* element);
     // The row of destination's first child named exactly so; default_row when none.
     static int recherche_index_valeur(const QStandardItem* destination, const QString& name, int default_row);
+
+    // ---- Paste popup (catalog_paste_menu.cpp) ----
+
+    // The clipboards the paste popup lists, in its order: "Folder",
+    // "Material", "Component" and "Link" when the current element accepts the
+    // code (only "Folder" with nothing selected) and its copy clipboard has
+    // entries, then "Attribute" when attribut_coller_recherche allows it.
+    QStringList paste_menu_codes();
+    // Empties the popup and lists those clipboards, a type row and its entry
+    // rows each; false when nothing is listed (the popup is then not shown).
+    bool paste_menu_fill(WidgetPaste& popup);
+    // A choice reported by the popup's coller_menu: the entry of that key and
+    // id, or the whole clipboard for a type label; anything else pastes
+    // nothing. After a paste that ran to its end the code becomes
+    // clipboard_current and a cut is completed. True when a paste ran to its
+    // end (the caller then rebuilds the attributes panel).
+    bool paste_menu_choice(const QString& text, const QString& code, const QString& id = QStringLiteral("0"));
 
     // ---- Selection text and attribute-number queries (catalog_queries.cpp) ----
 

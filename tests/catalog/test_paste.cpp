@@ -5,6 +5,7 @@
 // are pasted, also part-way; a cut pasted at several places as a copy;
 // drops; the popup's single entry of a cut.
 #include "paste_fixture.h"
+#include "catalog/paste_widget.h"
 #include "support/scripted_dialogs.h"
 
 #include <QSignalSpy>
@@ -410,6 +411,86 @@ private Q_SLOTS:
         QVERIFY(setup().undo(1));
         QCOMPARE(outline(setup().model()->invisibleRootItem()), start_outline);
         QVERIFY(!material_list.contains("LIB-01"));
+    }
+
+    void popup_lists_what_fits_data()
+    {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("nothing selected") << QStringList() << QStringList{folder_code};
+        QTest::newRow("folder of materials") << QStringList{"Fenêtres"} << QStringList{folder_code, material_code};
+        QTest::newRow("material") << QStringList{"Murs/MUR-01"}
+                                  << QStringList{material_code, link_code, attribute_code};
+        QTest::newRow("component") << QStringList{"Murs/MUR-01/MUR-01.1"} << QStringList{link_code, attribute_code};
+    }
+    void popup_lists_what_fits()
+    {
+        QFETCH(QStringList, selected);
+        QFETCH(QStringList, codes);
+
+        CatalogDatas& catalog = setup().catalog;
+        for (const QString& path : {QString("Vide"), QString("Murs/MUR-01"), QString("Murs/MUR-01/FEN-01")}) {
+            setup().select({path});
+            catalog.catalog_copy_action();
+        }
+        // A component clipboard left empty is not listed.
+        catalog.get_clipboard(component_code, true);
+        catalog.clipboard_attribute.append("202 -- Unité -- m", attribute_row("202", "m"));
+        setup().select(selected);
+        QCOMPARE(catalog.paste_menu_codes(), codes);
+        WidgetPaste popup(&catalog);
+        QVERIFY(catalog.paste_menu_fill(popup));
+        QCOMPARE(popup.model_coller->rowCount(), codes.size());
+        for (int row = 0; row < codes.size(); ++row) {
+            QCOMPARE(popup.model_coller->item(row, 1)->text(), codes.at(row));
+            QCOMPARE(popup.model_coller->item(row, 0)->rowCount(), 1);
+        }
+    }
+
+    void popup_choice_pastes_an_entry_or_a_clipboard()
+    {
+        CatalogDatas& catalog = setup().catalog;
+        setup().select({"Murs/MUR-01", "Murs/MUR-02"});
+        catalog.catalog_copy_action();
+        setup().select({"Murs/MUR-01/FEN-01"});
+        catalog.catalog_copy_action();
+        QCOMPARE(catalog.clipboard_current, link_code);
+        const QString second_id = catalog.clipboard_material.datas().at(1).id;
+        setup().select({"Fenêtres/POR-01"});
+        WidgetPaste popup(&catalog);
+        connect(&popup, &WidgetPaste::coller_menu, &catalog,
+                [&catalog](const QString& text, const QString& code, const QString& id) {
+                    catalog.paste_menu_choice(text, code, id);
+                });
+
+        testsupport::ScriptedConflicts conflicts;
+        // Anything but a key or the type label pastes nothing.
+        Q_EMIT popup.coller_menu("Lien", material_code, "0");
+        QCOMPARE(outline(setup().model()->invisibleRootItem()), start_outline);
+        // One entry: the second material only.
+        conflicts.answer(QMessageBox::No);
+        Q_EMIT popup.coller_menu("MUR-02 - Mur brique", material_code, second_id);
+        QCOMPARE(outline(setup().at("Fenêtres")), QString("FEN-01[],POR-01[],MUR-03[]"));
+        QCOMPARE(catalog.clipboard_current, material_code);
+        // The type label: the whole clipboard.
+        setup().select({"Fenêtres/FEN-01"});
+        conflicts.answer(QMessageBox::NoAll);
+        Q_EMIT popup.coller_menu("Ouvrage", material_code, "0");
+        QCOMPARE(outline(setup().at("Fenêtres")), QString("FEN-01[],MUR-04[],MUR-05[],POR-01[],MUR-03[]"));
+        QVERIFY(guids_unique(setup().model()));
+    }
+
+    void popup_choice_completes_a_cut()
+    {
+        CatalogDatas& catalog = setup().catalog;
+        setup().select({"Murs/MUR-02/POR-01"});
+        catalog.catalog_copy_action(true);
+        setup().select({"Fenêtres/FEN-01"});
+        QVERIFY(catalog.paste_menu_choice("POR-01 - Porte", link_code, "0"));
+        QCOMPARE(outline(setup().model()->invisibleRootItem()),
+                 QString("Murs[MUR-01[MUR-01.1,>FEN-01],MUR-02[MUR-01.1]],Fenêtres[FEN-01[>POR-01],POR-01[]],Vide[]"));
+        QCOMPARE(catalog.clipboard_link_cut.len_datas(), 0);
+        QVERIFY(guids_unique(setup().model()));
     }
 };
 
