@@ -101,6 +101,7 @@ QString CatalogDatas::backup_restore_action(const QString& backup_path, const QS
     // From here on the catalog is restored: the display file follows when its
     // backup of the same index was written with it.
     const QString catalog = catalog_path;
+    QString result;
     QString swapped_display;
     const QString display = catalog_setting_display_file;
     if (!catalog_settings_folder.isEmpty() && QFileInfo(catalog_settings_folder).isDir() && !display.isEmpty() &&
@@ -116,8 +117,9 @@ QString CatalogDatas::backup_restore_action(const QString& backup_path, const QS
             log_library(where, QStringLiteral("display backup not written with the catalog backup : ") +
                                    display_backup);
         } else if (const QString display_error = swap_files(display, display_backup); !display_error.isEmpty()) {
-            // The catalog is restored all the same; its display stays as it was.
+            // The catalog stays restored and its display as it was: reported.
             log_library(where, QStringLiteral("error : ") + display_error);
+            result = QStringLiteral("error swap display: ") + display_error;
         } else {
             swapped_display = display_backup;
         }
@@ -131,7 +133,7 @@ QString CatalogDatas::backup_restore_action(const QString& backup_path, const QS
         return QStringLiteral("error load backup: ") + backup_path +
                (back.isEmpty() ? QString() : QStringLiteral(" -- ") + back);
     }
-    return QString();
+    return result;
 }
 
 int CatalogDatas::library_synchro(const QString& code, const QString& number, const QString& value,

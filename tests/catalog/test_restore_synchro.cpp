@@ -207,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(dump(setup.model()->invisibleRootItem()), tree);
     }
 
-    void failed_display_swap_keeps_the_restored_catalog()
+    void failed_display_swap_is_reported_and_the_catalog_stays_restored()
     {
         QVERIFY(write_file(backup_of("01"), backup_catalog));
         QVERIFY(write_file(display_backup_of("01"), read_file(display_file()) + "<!-- sauvegarde -->\n"));
@@ -216,7 +216,8 @@ private Q_SLOTS:
         QVERIFY(setup.catalog.catalog_load_start(catalog_file()));
         {
             FailingRename failing(display_backup_of("01"), display_file());
-            QCOMPARE(setup.catalog.backup_restore_action(backup_of("01"), "01"), QString());
+            const QString result = setup.catalog.backup_restore_action(backup_of("01"), "01");
+            QVERIFY2(result.startsWith("error swap display: "), qPrintable(result));
         }
         QCOMPARE(read_file(catalog_file()), backup_catalog);
         QCOMPARE(read_file(display_file()), display_bytes);
