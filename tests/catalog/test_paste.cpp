@@ -390,6 +390,30 @@ private Q_SLOTS:
         QVERIFY(guids_unique(setup().model()));
     }
 
+    void update_stops_at_the_first_name_missing_there()
+    {
+        CatalogDatas& catalog = setup().catalog;
+        // MUR-01 exists beside MUR-02, FEN-01 does not: the update stops there.
+        for (const QString& path : {QString("Murs/MUR-01"), QString("Fenêtres/FEN-01")}) {
+            QStandardItem* element = setup().at(path);
+            catalog.clipboard_material.append(element->text(),
+                                              catalog.catalog_copy_search_column(element->parent(), element->row()));
+        }
+        auto* wall = static_cast<MyQstandardItem*>(setup().at("Murs/MUR-01"));
+        wall->get_attribute_line_by_number("202").first()->setText("m³");
+        const QStringList before = dump(setup().model()->invisibleRootItem());
+        setup().select({"Murs/MUR-02"});
+        testsupport::ScriptedConflicts conflicts;
+        conflicts.answer(QMessageBox::Yes).answer(QMessageBox::Yes);
+        QCOMPARE(catalog.hierarchie_coller_datas(&catalog.clipboard_material, &catalog.clipboard_material_cut),
+                 std::optional<bool>());
+        QCOMPARE(outline(setup().model()->invisibleRootItem()), start_outline);
+        QCOMPARE(value_at(setup().model(), "Murs/MUR-01", "202"), QString("m²"));
+        QCOMPARE(catalog.undo_list.action_dict.size(), 1);
+        QVERIFY(setup().undo(1));
+        QCOMPARE(dump(setup().model()->invisibleRootItem()), before);
+    }
+
     void drop_pastes_a_copy()
     {
         CatalogDatas& catalog = setup().catalog;
