@@ -262,7 +262,20 @@ QModelIndexList Hierarchy::get_qm_filter_selection_list() const
             rows.append(first);
         }
     }
-    std::sort(rows.begin(), rows.end());
+    // Row number first, as callers expect; rows of the same number under
+    // different parents follow the tree's order, not their memory addresses,
+    // so a copy from several folders always fills its clipboard the same way.
+    const auto path = [](QModelIndex index) {
+        QList<int> rows_from_top;
+        for (; index.isValid(); index = index.parent())
+            rows_from_top.prepend(index.row());
+        return rows_from_top;
+    };
+    std::sort(rows.begin(), rows.end(), [&path](const QModelIndex& a, const QModelIndex& b) {
+        if (a.row() != b.row())
+            return a.row() < b.row();
+        return path(a) < path(b);
+    });
     return rows;
 }
 

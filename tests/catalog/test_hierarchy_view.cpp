@@ -261,10 +261,9 @@ private Q_SLOTS:
         // An attribute row selects its element, once.
         QStandardItem* mur01 = find_named(model, "MUR01");
         QStandardItem* unit = mur01->child(1, 0);
-        QVERIFY(view.select_list(QList<QStandardItem*>{unit, mur01, find_named(model, "SOL01")}));
-        QStringList names = selected_names(view);  // rows under different parents: no tree order
-        names.sort();
-        QCOMPARE(names, QStringList({"MUR01", "SOL01"}));
+        // Rows of the same number under different parents come in the tree's order, however picked.
+        QVERIFY(view.select_list(QList<QStandardItem*>{find_named(model, "SOL01"), unit, mur01}));
+        QCOMPARE(selected_names(view), QStringList({"MUR01", "SOL01"}));
         QCOMPARE(changed.count(), 1);
         QVERIFY(view.selectionModel()->isRowSelected(view.map_to_filter(model->indexFromItem(mur01)).row(),
                                                      view.map_to_filter(model->indexFromItem(mur01)).parent()));
