@@ -443,10 +443,9 @@ void Ui_MainWindow::install_attributes_panel(QListWidget* panel)
 {
     setup_attributes_panel(panel);
     const int index = splitter->indexOf(attributes_detail);
-    const QList<int> sizes = splitter->sizes();
-    QWidget* placeholder = splitter->replaceWidget(index, panel);
-    splitter->setSizes(sizes);
-    delete placeholder;
+    delete splitter->replaceWidget(index, panel);
+    // Not hidden: it shows with the window.
+    panel->show();
     attributes_detail = panel;
     QWidget::setTabOrder(hierarchy, attributes_detail);
 }

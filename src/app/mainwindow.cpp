@@ -130,7 +130,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
 
     // The attributes panel takes its place beside the tree and follows the
     // tree's selection from the first load on.
-    attributes_panel = new AttributesDetail(catalog, ui->hierarchy, tectora, this, ui->splitter);
+    attributes_panel = new AttributesDetail(catalog, ui->hierarchy, tectora, this);
     ui->install_attributes_panel(attributes_panel);
     attributes_panel->follow_tree_selection();
     connect(ui->splitter, &QSplitter::splitterMoved, attributes_panel->attributes_detail_loader,

@@ -10,7 +10,10 @@
 #include "host/tectora_manage.h"
 #include "support/scripted_dialogs.h"
 
+#include <QLabel>
+#include <QListWidget>
 #include <QMimeData>
+#include <QSplitter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -79,6 +82,7 @@ private Q_SLOTS:
     void startCatalog_data();
     void startCatalog();
     void changeFlagFollowsEveryLoadedModel();
+    void panelFollowsTheTree();
     void saveKeys_data();
     void saveKeys();
     void closeWithUnsavedChanges();
@@ -137,6 +141,44 @@ void TestMainwindow::changeFlagFollowsEveryLoadedModel()
     QVERIFY(window.catalog->change_made);
     // The first catalog's lock went with it.
     QVERIFY(lock_entries(env.demo()).isEmpty());
+}
+
+// The numbers shown by the rows of the attributes panel, in order.
+static QStringList panel_numbers(QListWidget* panel)
+{
+    QStringList numbers;
+    for (int row = 0; row < panel->count(); ++row) {
+        const QWidget* widget = panel->itemWidget(panel->item(row));
+        const QLabel* number = widget ? widget->findChild<QLabel*>(QStringLiteral("num_attrib")) : nullptr;
+        if (number && !number->text().isEmpty())
+            numbers.append(number->text());
+    }
+    return numbers;
+}
+
+void TestMainwindow::panelFollowsTheTree()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    QListWidget* panel = window.attributes_detail();
+    QCOMPARE(window.ui->splitter->indexOf(panel), 1);
+    QVERIFY(panel->isVisible());
+
+    QStandardItem* root = window.ui->hierarchy->cat_model()->invisibleRootItem();
+    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("TER-001"))}));
+    const QStringList numbers = panel_numbers(panel);
+    QVERIFY2(numbers.mid(0, 2) == (QStringList{"83", "207"}), qPrintable(numbers.join(',')));
+    QVERIFY(numbers.size() > 2);
+
+    // Another element: the rows are its own; a folder shows its name and description.
+    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("GO-006.1"))}));
+    QCOMPARE(panel_numbers(panel).mid(0, 2), (QStringList{"83", "207"}));
+    QVERIFY(panel_numbers(panel) != numbers);
+    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("Fouilles"))}));
+    QCOMPARE(panel_numbers(panel), (QStringList{"83", "207"}));
 }
 
 void TestMainwindow::saveKeys_data()
