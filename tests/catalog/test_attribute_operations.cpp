@@ -63,7 +63,7 @@ QString guid_of_number(QStandardItem* element, const QString& number)
 class TestAttributeOperations : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<SampleHome> m_home;
     std::unique_ptr<TectoraDatas> m_tectora;
     std::unique_ptr<CatalogSetup> m_setup;
     QStringList m_start;
@@ -102,9 +102,7 @@ class TestAttributeOperations : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
-        settings_verifications();
+        m_home = std::make_unique<SampleHome>();
         m_tectora = sample_host("2025");
         QVERIFY(m_tectora);
         for (const char* number : {"202", "207"})
@@ -113,9 +111,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_tectora.reset();
-        platform::Registry::instance().clear();
         m_home.reset();
-        reset_program_folders();
     }
     void init()
     {

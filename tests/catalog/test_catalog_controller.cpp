@@ -23,35 +23,12 @@ Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 Q_DECLARE_METATYPE(QList<QMessageBox::StandardButton>)
 
 using namespace catalogtest;
+using testsupport::AsUser;
+using testsupport::copy_file;
 using testsupport::read_file;
 using testsupport::write_file;
 
 namespace {
-
-class AsUser {
-public:
-    AsUser(const QByteArray& computer, const QByteArray& user)
-        : m_computer(qgetenv("COMPUTERNAME")), m_user(qgetenv("USERNAME"))
-    {
-        qputenv("COMPUTERNAME", computer);
-        qputenv("USERNAME", user);
-    }
-    ~AsUser()
-    {
-        qputenv("COMPUTERNAME", m_computer);
-        qputenv("USERNAME", m_user);
-    }
-
-private:
-    QByteArray m_computer;
-    QByteArray m_user;
-};
-
-bool copy_file(const QString& from, const QString& to)
-{
-    const QByteArray bytes = read_file(from);
-    return !bytes.isEmpty() && write_file(to, bytes);
-}
 
 // A small catalog: material M1 with the undefined numbers 19999 and 900, its
 // component C1 with 19999, and a second material titled "m1".
@@ -99,7 +76,7 @@ QStringList numbers_below(const QStandardItem* item)
 class TestCatalogController : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<SampleHome> m_home;
     std::unique_ptr<TectoraDatas> m_tectora;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AsUser> m_user;
@@ -133,10 +110,8 @@ class TestCatalogController : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
         // As at the program's start: every settings file exists.
-        settings_verifications();
+        m_home = std::make_unique<SampleHome>();
         // Settings backups past their count leave for the trash: here they are simply removed.
         platform::set_trash_function([](const QString& path, QString*) { return QFile::remove(path); });
         m_user = std::make_unique<AsUser>("PC01", "alice");
@@ -146,11 +121,9 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_tectora.reset();
-        platform::Registry::instance().clear();
         platform::set_trash_function({});
         m_user.reset();
         m_home.reset();
-        reset_program_folders();
     }
     void init()
     {

@@ -21,6 +21,7 @@
 using json = nlohmann::ordered_json;
 using testsupport::read_file;
 using testsupport::write_file;
+using testsupport::AsUser;
 
 namespace {
 
@@ -28,26 +29,6 @@ json parse(const QByteArray& bytes)
 {
     return json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
 }
-
-// Acts as another machine and account until destroyed.
-class AsUser {
-public:
-    AsUser(const QByteArray& computer, const QByteArray& user)
-        : m_computer(qgetenv("COMPUTERNAME")), m_user(qgetenv("USERNAME"))
-    {
-        qputenv("COMPUTERNAME", computer);
-        qputenv("USERNAME", user);
-    }
-    ~AsUser()
-    {
-        qputenv("COMPUTERNAME", m_computer);
-        qputenv("USERNAME", m_user);
-    }
-
-private:
-    QByteArray m_computer;
-    QByteArray m_user;
-};
 
 }  // namespace
 

@@ -139,7 +139,7 @@ QModelIndexList indexes(const QList<QStandardItem*>& items)
 class TestCatalogLoad : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<SampleHome> m_home;
     std::unique_ptr<TectoraDatas> m_2025;
     std::unique_ptr<TectoraDatas> m_2023;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -165,8 +165,7 @@ class TestCatalogLoad : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
+        m_home = std::make_unique<SampleHome>(false);
         platform::set_clock([] { return fixed_date(); });
         m_2023 = sample_host("2023");
         m_2025 = sample_host("2025");
@@ -177,9 +176,7 @@ private Q_SLOTS:
         m_2023.reset();
         m_2025.reset();
         platform::set_clock({});
-        platform::Registry::instance().clear();
         m_home.reset();
-        reset_program_folders();
     }
     void init()
     {

@@ -132,7 +132,7 @@ private:
 class TestCatalogSave : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<SampleHome> m_home;
     std::unique_ptr<TectoraDatas> m_tectora;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_folder;  // catalog folder, with a trailing "/"
@@ -150,8 +150,7 @@ class TestCatalogSave : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
+        m_home = std::make_unique<SampleHome>(false);
         platform::set_clock([] { return fixed_date(); });
         m_tectora = sample_host("2025");
         QVERIFY(m_tectora);
@@ -162,9 +161,7 @@ private Q_SLOTS:
     {
         m_tectora.reset();
         platform::set_clock({});
-        platform::Registry::instance().clear();
         m_home.reset();
-        reset_program_folders();
     }
     void init()
     {

@@ -13,36 +13,19 @@
 #include <QtTest>
 
 using namespace catalogtest;
+using testsupport::AsUser;
+using testsupport::copy_file;
 using testsupport::read_file;
 using testsupport::write_file;
 
 namespace {
-
-class AsUser {
-public:
-    AsUser(const QByteArray& computer, const QByteArray& user)
-        : m_computer(qgetenv("COMPUTERNAME")), m_user(qgetenv("USERNAME"))
-    {
-        qputenv("COMPUTERNAME", computer);
-        qputenv("USERNAME", user);
-    }
-    ~AsUser()
-    {
-        qputenv("COMPUTERNAME", m_computer);
-        qputenv("USERNAME", m_user);
-    }
-
-private:
-    QByteArray m_computer;
-    QByteArray m_user;
-};
 
 }  // namespace
 
 class TestCatalogSideFiles : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<SampleHome> m_home;
     std::unique_ptr<TectoraDatas> m_tectora;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_folder;
@@ -50,17 +33,14 @@ class TestCatalogSideFiles : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
+        m_home = std::make_unique<SampleHome>(false);
         m_tectora = sample_host("2025");
         QVERIFY(m_tectora);
     }
     void cleanupTestCase()
     {
         m_tectora.reset();
-        platform::Registry::instance().clear();
         m_home.reset();
-        reset_program_folders();
     }
     void init()
     {

@@ -73,25 +73,21 @@ Q_DECLARE_METATYPE(Command)
 class TestPerformers : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<SampleHome> m_home;
     std::unique_ptr<TectoraDatas> m_tectora;
     std::unique_ptr<Bench> m_bench;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
-        settings_verifications();
+        m_home = std::make_unique<SampleHome>();
         m_tectora = sample_host("2025");
         QVERIFY(m_tectora);
     }
     void cleanupTestCase()
     {
         m_tectora.reset();
-        platform::Registry::instance().clear();
         m_home.reset();
-        reset_program_folders();
     }
     void init() { m_bench = std::make_unique<Bench>(m_tectora.get()); }
     void cleanup() { m_bench.reset(); }

@@ -73,7 +73,7 @@ QStandardItemModel* synchro_catalog()
 class TestRestoreSynchro : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<SampleHome> m_home;
     std::unique_ptr<TectoraDatas> m_tectora;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_folder;
@@ -92,9 +92,7 @@ class TestRestoreSynchro : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
-        settings_verifications();
+        m_home = std::make_unique<SampleHome>();
         platform::set_trash_function([](const QString& path, QString*) { return QFile::remove(path); });
         m_tectora = sample_host("2025");
         QVERIFY(m_tectora);
@@ -102,10 +100,8 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_tectora.reset();
-        platform::Registry::instance().clear();
         platform::set_trash_function({});
         m_home.reset();
-        reset_program_folders();
     }
     void init()
     {

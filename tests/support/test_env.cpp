@@ -62,4 +62,23 @@ QString fixtures_folder()
     return dir + QLatin1Char('/');
 }
 
+AsUser::AsUser(const QByteArray& computer, const QByteArray& user)
+    : m_computer(qgetenv("COMPUTERNAME")), m_user(qgetenv("USERNAME"))
+{
+    qputenv("COMPUTERNAME", computer);
+    qputenv("USERNAME", user);
+}
+
+AsUser::~AsUser()
+{
+    qputenv("COMPUTERNAME", m_computer);
+    qputenv("USERNAME", m_user);
+}
+
+bool copy_file(const QString& from, const QString& to)
+{
+    const QByteArray bytes = read_file(from);
+    return !bytes.isEmpty() && write_file(to, bytes);
+}
+
 }  // namespace testsupport

@@ -25,9 +25,22 @@ private:
     QByteArray m_old_config;
 };
 
+// Acts as another machine and account (the lock file's identity) until destroyed.
+class AsUser {
+public:
+    AsUser(const QByteArray& computer, const QByteArray& user);
+    ~AsUser();
+
+private:
+    QByteArray m_computer;
+    QByteArray m_user;
+};
+
 // Writes a file, creating its folders; returns false on failure.
 bool write_file(const QString& path, const QByteArray& content);
 QByteArray read_file(const QString& path);
+// Copies a file that has content; false when it is empty, missing or cannot be written.
+bool copy_file(const QString& from, const QString& to);
 
 // Folder of the test fixtures (tests/fixtures/), with a trailing "/".
 QString fixtures_folder();
