@@ -26,6 +26,9 @@ public:
     // The checkable button of the formula-error search: a click on it while
     // it is off ends that search.
     virtual QAbstractButton* search_error_bt() = 0;
+    // The checkable button of the text search: a click on it while it is off
+    // ends the search. Null when the window offers none.
+    virtual QAbstractButton* search_bt() { return nullptr; }
     // The search text.
     virtual QLineEdit* search_line() = 0;
     // The undo and redo buttons with their list buttons.

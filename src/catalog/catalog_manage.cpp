@@ -344,9 +344,16 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
         search->clear();
 
     tree->loading_model(loader.cat_model, loader.expanded_list, loader.selected_list);
-    if (QStandardItemModel* model = tree->cat_model())
+    if (QStandardItemModel* model = tree->cat_model()) {
         connect(model, &QAbstractItemModel::dataChanged, this, &CatalogDatas::catalog_modif_manage,
                 Qt::UniqueConnection);
+        // Rows put in or taken out, by a command or by undo and redo, are a
+        // change to save even when a search hides them.
+        connect(model, &QAbstractItemModel::rowsInserted, this, &CatalogDatas::catalog_modif_manage,
+                Qt::UniqueConnection);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &CatalogDatas::catalog_modif_manage,
+                Qt::UniqueConnection);
+    }
     catalog_load_end();
     catalog_error_show(loader.errors_list);
     catalog_number_error_show(loader.number_error_list);

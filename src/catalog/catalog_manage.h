@@ -10,6 +10,8 @@
 //   catalog_history.cpp     recorders, undo and redo stores, guid lookup
 //   catalog_performers.cpp  the performers that apply a record
 //   catalog_attributes.cpp  attribute operations
+//   catalog_links.cpp       link rules and link insertion over link.h
+//   catalog_materials.cpp   material operations and element delete
 #include "catalog/clipboard_datas.h"
 #include "catalog/history_records.h"
 #include "foundation/main_datas.h"
@@ -17,6 +19,7 @@
 #include <QModelIndex>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -26,6 +29,7 @@
 class CatalogHub;
 class Hierarchy;
 class QStandardItem;
+class QStandardItemModel;
 class TectoraDatas;
 
 // Loader words of catalog_load_start: the catalog XML reader, and the
@@ -253,6 +257,85 @@ public:
     // not define, one record each.
     void attribute_delete_unknown();
 
+    // ---------------------------------------------------------------------
+    // Links between materials (catalog_links.cpp), on the tree's model.
+
+    // Adds material and every material from which it can be reached through
+    // links to forbidden: a link from material to any of them would close a
+    // loop. ignored_link is passed over while the holders of links to
+    // ignored_name are looked up. False when there is no tree model or the
+    // name occurs nowhere in the tree.
+    bool link_get_forbidden_list(const QString& material, QSet<QString>& forbidden,
+                                 const QStandardItem* ignored_link = nullptr,
+                                 const QString& ignored_name = QString()) const;
+    // Appends under parent (a cell of a two-column display model) the
+    // components of material and, nested, the materials its links reach;
+    // chain holds the names on the path followed. False for a loop or a
+    // material that cannot be found.
+    bool link_get_structure(const QString& material, QStandardItem* parent, QSet<QString>& chain) const;
+    // Gives every Link cell named old_name exactly the text new_name; the
+    // number of links renamed.
+    int link_refresh_code(const QString& old_name, const QString& new_name);
+    // Whether a link from holder to target must be refused: it would close a
+    // loop, or holder is found nowhere.
+    bool link_closes_loop(const QString& holder, const QString& target) const;
+    // Inserts one link row per [material name, description] pair into each
+    // material that the selection designates (a selected material, or the
+    // material holding a selected component or link; each material once).
+    // A target that would close a loop for a destination is refused for that
+    // destination alone. Each link is registered in the shared name lists,
+    // its target's look refreshed and the add recorded; the last link is
+    // selected. The links inserted, in order; empty when none could be.
+    QList<QStandardItem*> link_add_action(const QList<QStringList>& pairs);
+
+    // ---------------------------------------------------------------------
+    // Material operations and element delete (catalog_materials.cpp). The
+    // four shared name lists and the link-target looks follow every material,
+    // link and folder that comes into or leaves the tree.
+
+    // View indexes (the tree's second proxy) of the materials named exactly
+    // name that the view shows; empty for an empty name or none shown.
+    QModelIndexList get_qm_filter_by_material_name(const QString& name) const;
+    // The first material named exactly name, or null.
+    QStandardItem* get_qs_by_material_name(const QString& name) const;
+    // End an active search, then select the material (or the component of
+    // the material). False, after a warning, when it is not found or not shown.
+    bool goto_material(const QString& name);
+    bool goto_component(const QString& material_name, const QString& component_name);
+    // The first material of that name takes its link count from link_list.
+    void material_refresh_look(const QString& name);
+    // Every material of that name takes its link count from link_list.
+    void material_update_link_number(const QString& name);
+    // A material renamed from old_name to new_name (the caller renames the
+    // item): the links and the name lists follow. False when the names are equal.
+    bool material_code_renamed(const QString& old_name, const QString& new_name);
+    // The description cells of the links to the material take description.
+    // The number of links updated.
+    int material_desc_changed(const QString& name, const QString& description);
+    // Registers in the name lists an element just put back into the tree.
+    // False for a cell that is no element, or a link outside a material.
+    bool material_add(QStandardItem* item);
+    // Components and links may always go; a folder or material only when no
+    // material it holds or is is a link target.
+    bool material_is_deletable(const QStandardItem* item) const;
+    // Checks and unregisters the names of an element about to leave the
+    // tree. False, with nothing changed, when it may not be deleted.
+    bool material_delete(QStandardItem* item);
+    // Moves the materials of the folder of the selected materials (sorted by
+    // name) into a new folder named after the first. False without selection.
+    bool material_to_new_folder();
+    // For each folder holding one of the materials, moves all its materials
+    // into a new folder at its end, named and described after the first of
+    // them that the list names. Every item is checked first: any item that is
+    // not a material inside a folder gives false with nothing changed. Without
+    // guid the move is recorded; with one (redo) the new folder takes it and
+    // nothing is recorded. The new folders are selected.
+    bool material_to_new_folder_action(const QList<QStandardItem*>& materials, const QString& guid = QString());
+    // The delete command of the tree: deletes the selected elements, last
+    // first, asking before an element with sub-elements goes, refusing link
+    // targets, one record per element, then selects a neighbour.
+    void catalog_delete();
+
 public Q_SLOTS:
     // Sets the change flag.
     void catalog_modif_manage();
@@ -279,4 +362,41 @@ private:
     void set_buttons(bool undo, bool enabled);
     // The performer of a record's kind (undo: the undo direction).
     bool history_perform(const ActionDict::Record& record, bool undo);
+
+    // ---------------------------------------------------------------------
+    // Material operations and performers: shared helpers.
+
+    QStandardItemModel* cat_model() const;
+    // Selects one item with scrolling (null or the root: nothing).
+    void select_item(QStandardItem* item, bool expand);
+    // After a row of parent went: selects the row now at row, kept within the
+    // sub-element rows, or parent itself when it has none left. For the
+    // root, root_rows tells whether its rows may be selected.
+    void select_neighbour(QStandardItem* parent, int row, bool expand, bool root_rows);
+    // Moves every material row of parent_folder into the folder of
+    // folder_cells (after its attribute rows, in order) and appends that
+    // folder row to parent_folder. The new folder.
+    QStandardItem* move_materials_into(QStandardItem* parent_folder, const QList<QStandardItem*>& folder_cells);
+
+    // ---------------------------------------------------------------------
+    // Undo and redo performers (catalog_performers.cpp). Each returns
+    // whether the record was applied and moved to the other store.
+
+    // The last step of every performer: moves the record to the other store.
+    bool action_end(int action_id, bool undo);
+    // Takes an added (or put back) element row out of the tree.
+    bool action_add_ele(const ActionDict::Record& record, bool undo);
+    // Puts a deleted (or taken out) element row back.
+    bool action_del_ele(const ActionDict::Record& record, bool undo);
+    bool action_move_ele(const ActionDict::Record& record, bool undo);
+    bool action_cut_ele(const ActionDict::Record& record, bool undo);
+    bool action_move_material(const ActionDict::Record& record, bool undo);
+    bool action_change_icon(const ActionDict::Record& record, bool undo);
+    // Takes added (or put back) attribute rows out, in list order.
+    bool action_add_attribute(const ActionDict::Record& record, bool undo);
+    // Puts attribute rows back, in the reverse of the order they went out.
+    bool action_del_attribute(const ActionDict::Record& record, bool undo);
+    bool action_modify_attribute(const ActionDict::Record& record, bool undo);
+    bool action_cut_attribute(const ActionDict::Record& record, bool undo);
+    bool action_library_synchro(const ActionDict::Record& record, bool undo);
 };

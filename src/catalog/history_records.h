@@ -203,6 +203,9 @@ public:
     QString guid_parent;      // folder that held the materials
     QString guid_new_folder;  // folder made for them
     QString guid_material;    // one of the moved materials
+    // The folder row the undo took out, so that the redo brings back the same
+    // cells (its 207 row and description keep their guids); empty until then.
+    RowCells qs_list;
 };
 
 class ActionChangeIcon : public ActionInfo {

@@ -17,12 +17,19 @@ public:
     FakeHub()
     {
         search_error.setCheckable(true);
+        search_button.setCheckable(true);
+        // As the search bar: a click that leaves the button off ends the search.
+        QObject::connect(&search_button, &QAbstractButton::clicked, [this](bool checked) {
+            if (!checked)
+                tree.search_clear();
+        });
         tree.set_bdd_type(QStringLiteral("Tectora - Quillon"));
     }
 
     Hierarchy* hierarchy() override { return &tree; }
     QListWidget* attributes_detail() override { return &panel; }
     QAbstractButton* search_error_bt() override { return &search_error; }
+    QAbstractButton* search_bt() override { return &search_button; }
     QLineEdit* search_line() override { return &search; }
     QAbstractButton* undo_bt() override { return &undo; }
     QAbstractButton* undo_list_bt() override { return &undo_list; }
@@ -53,6 +60,7 @@ public:
     Hierarchy tree;
     QListWidget panel;
     QPushButton search_error;
+    QPushButton search_button;
     QLineEdit search;
     QPushButton undo;
     QPushButton undo_list;

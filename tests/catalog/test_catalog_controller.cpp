@@ -203,6 +203,15 @@ private Q_SLOTS:
         hub.tree.collapseAll();
         hub.tree.expand(hub.tree.cat_filter_2()->index(0, 0));
         QVERIFY(catalog.change_made);
+        // So do rows taken out and put back, whatever the view shows.
+        QStandardItem* holder = hub.tree.get_parent(material);
+        const int material_row = material->row();
+        catalog.change_made = false;
+        const QList<QStandardItem*> cells = holder->takeRow(material_row);
+        QVERIFY(catalog.change_made);
+        catalog.change_made = false;
+        holder->insertRow(material_row, cells);
+        QVERIFY(catalog.change_made);
 
         // Save: backups of both files first, then the new contents; the flag clears.
         const QByteArray first_bytes = read_file(demo());

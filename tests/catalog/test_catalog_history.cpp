@@ -287,10 +287,14 @@ private Q_SLOTS:
         QVERIFY(catalog.redo_list.action_dict.isEmpty());
     }
 
-    void a_record_without_performer_stays()
+    void a_record_that_cannot_be_applied_stays()
     {
         CatalogDatas& catalog = *m_catalog;
-        catalog.history_add_ele(m_wall);
+        // FEN-01 is a link target: undoing its add is refused.
+        QStandardItem* windows_material = m_windows->child(1, 0);
+        QCOMPARE(windows_material->text(), QString("FEN-01"));
+        link_list = QStringList{"FEN-01"};
+        catalog.history_add_ele(windows_material);
         const int id = catalog.undo_list.action_get_list().last();
         QVERIFY(!catalog.history_pressed(id, true));
         QVERIFY(!catalog.history_pressed(id, false));  // not in the redo store
@@ -299,6 +303,8 @@ private Q_SLOTS:
         QVERIFY(catalog.redo_list.action_dict.isEmpty());
         QVERIFY(!catalog.change_made);
         QCOMPARE(m_hub->undo_state(), 1);
+        QCOMPARE(windows_material->parent(), m_windows);
+        link_list.clear();
     }
 
     void items_found_by_guid()
