@@ -14,6 +14,7 @@ class Hierarchy;
 class QAbstractButton;
 class QLineEdit;
 class QListWidget;
+class QWidget;
 
 class CatalogHub {
 public:
@@ -54,4 +55,23 @@ public:
     // another host version or user data folder can be chosen; false when it
     // could not be opened.
     virtual bool new_catalog_modify() = 0;
+
+    // ---------------------------------------------------------------------
+    // Paste, attribute operations and queries (each has a neutral default so
+    // a window that offers less still builds).
+
+    // Refreshes the paste and paste-list buttons for an element code; a null
+    // text switches both off.
+    virtual void boutons_hierarchie_coller(const QString& code) { (void)code; }
+    // Whether the library window is shown.
+    virtual bool library_visible() { return false; }
+    // Tells the library window that its current tab's add changed nothing
+    // (ne_pas_fermer_ui), so the catalog is not marked changed for it.
+    virtual void library_keep_pending() {}
+    // The action bar widget of the main form, or null.
+    virtual QWidget* actionbar() { return nullptr; }
+    // The order of the attributes panel: 0 ascending or 1 descending, and 0
+    // by number or 1 by name.
+    virtual int attributes_order() { return 0; }
+    virtual int attributes_order_col() { return 0; }
 };

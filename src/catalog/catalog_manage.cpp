@@ -106,6 +106,7 @@ CatalogDatas::CatalogDatas(CatalogHub* catalog_hub, TectoraDatas* tectora_datas,
         connect(tree, &QTreeView::expanded, this, &CatalogDatas::catalog_modif_manage);
         connect(tree, &QTreeView::collapsed, this, &CatalogDatas::catalog_modif_manage);
     }
+    paste_connect_drops();
     undo_button_manage();
     redo_button_manage();
 }

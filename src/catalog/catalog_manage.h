@@ -9,7 +9,11 @@
 //   catalog_manage.cpp      construction, side files and lifecycle, clipboards
 //   catalog_history.cpp     recorders, undo and redo stores, guid lookup
 //   catalog_performers.cpp  the performers that apply a record
-//   catalog_attributes.cpp  attribute operations
+//   catalog_attributes.cpp  attribute delete, copy, cut and paste
+//   catalog_paste.cpp       element copy, cut and paste, drops
+//   catalog_queries.cpp     search prefill and the attribute numbers in use
+//   catalog_formula_errors.cpp  formula errors, rename key, bracket colours
+//   catalog_library.cpp     backup restore and library synchronisation
 //   catalog_links.cpp       link rules and link insertion over link.h
 //   catalog_materials.cpp   material operations and element delete
 #include "catalog/clipboard_datas.h"
@@ -18,18 +22,26 @@
 
 #include <QModelIndex>
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class CatalogHub;
 class Hierarchy;
+class QListWidgetItem;
 class QStandardItem;
 class QStandardItemModel;
+class QWidget;
 class TectoraDatas;
 
 // Loader words of catalog_load_start: the catalog XML reader, and the
@@ -42,6 +54,40 @@ inline const QString loader_word_quantor = QStringLiteral("Quantor");
 
 // Longest catalog name the host shows.
 inline constexpr int catalog_name_max_length = 27;
+
+// ---------------------------------------------------------------------------
+// Paste and attribute types (catalog_paste.cpp, catalog_attributes.cpp).
+
+// One target of an element paste.
+struct PastePlacement {
+    // The item that receives the pasted rows: the selected element (child),
+    // its parent (sibling) or the model's invisible root.
+    QStandardItem* qstandarditem_destination = nullptr;
+    // The same as an index of the catalog model (invalid for the root), so a
+    // destination that an earlier replacement took out is noticed.
+    QPersistentModelIndex destination_index;
+    bool destination_root = false;
+    QString nom_parent;               // "Racine de la hiérarchie" for the root
+    QStringList parent_ses_enfants;   // the destination's sub-element names, upper case
+    QStandardItem* qs_actuel = nullptr;  // the selected element (the root when none)
+    QString nom_actuel;
+    int index_insertion = -1;  // row of the first pasted row
+    int index_actuel = -1;     // row of the selected element
+    bool update = false;       // existing elements of the pasted names are updated
+    bool remplacer = false;    // ... or replaced
+    bool ignorer = false;      // the placement is passed over
+};
+
+// Attribute number -> the three cells (value, option index, number) to paste,
+// in clipboard order; a group gives one entry per member.
+using AttributePasteMapping = QVector<QPair<QString, QList<QStandardItem*>>>;
+
+// The source of an attribute cut: the item the attributes were cut from and,
+// by number, what the paste needs to move each of them.
+struct AttributeCutSource {
+    QStandardItem* owner = nullptr;
+    std::map<QString, AttributeCutData> datas;
+};
 
 class CatalogDatas : public QObject {
     Q_OBJECT
@@ -257,6 +303,156 @@ public:
     // not define, one record each.
     void attribute_delete_unknown();
 
+    // ---- Attribute delete, copy, cut and paste (catalog_attributes.cpp) ----
+    // The attribute rows are the selected rows of the attributes panel; groups
+    // (layer, filling, room) go as units under their titles.
+
+    // Empties the attributes panel.
+    void attributes_clean_up();
+    // Deletes the attributes selected in the panel from the one selected
+    // material or component (83 and 207 are never deleted), one record per
+    // attribute or group. False when nothing could be deleted.
+    bool attribute_delete();
+    void attribute_copy();
+    void attribute_cut();
+    // Fills the attribute clipboards from the panel selection of the first
+    // selected element. A cut also fills the cut clipboard, except for 207
+    // (a description is only ever copied) and for folders.
+    void attribute_copy_search(bool cut = false);
+    // The selected panel rows in row order, and their distinct numbers.
+    QList<QListWidgetItem*> get_attribute_selection_list() const;
+    QStringList get_attribute_number_selection_list() const;
+    // The three cells of the element's attribute row of that number, cloned
+    // with the same guids; empty when the element has no such row.
+    QList<QStandardItem*> attribute_copy_action(const QStandardItem* element, const QString& number) const;
+    // The live Attribute cells of those numbers; empty when the owner is not a
+    // material or component or a number has no row.
+    QList<QStandardItem*> attribute_get_original(const QStandardItem* owner, const QStringList& numbers) const;
+    // Pastes the attribute clipboard (all entries, or the one of key and id).
+    bool attribute_paste(const QString& key = QString(), const QString& id = QStringLiteral("0"));
+    // Pastes an attribute clipboard onto the selected elements: existing
+    // attributes are updated (after the question) and missing ones inserted at
+    // their place, one record per attribute or group. The paste moves
+    // attributes only for the controller's own clipboard with a pending cut
+    // and one target; cut attributes pasted back onto their own element stay
+    // as they are. True when the paste ran to its end.
+    bool attribute_paste_action(ClipboardDatas* clipboard, const QString& key = QString(),
+                                const QString& id = QStringLiteral("0"));
+    // Whether the attribute clipboard may be pasted onto the selected items.
+    bool attribut_coller_recherche(const QList<QStandardItem*>& selection) const;
+    // Adds the entry of that key and id to the mapping.
+    void attributs_coller_datas(const ClipboardDatas* clipboard, const QString& key, AttributePasteMapping& mapping,
+                                const QString& id = QStringLiteral("0")) const;
+    // Gives the element's description cell the text and, for a material, the
+    // links to it. False when a piece is missing.
+    bool attributs_update_description(QStandardItem* element, const QString& text);
+    // The cut source of the attribute cut clipboard; (null, empty) on any inconsistency.
+    AttributeCutSource attribute_get_cut_datas() const;
+    // The number and cut data of one cut cell of owner, or nothing.
+    std::optional<std::pair<QString, AttributeCutData>> attribute_get_cut_infos(const QStandardItem* owner,
+                                                                                QStandardItem* cell) const;
+
+    // ---- Element copy, cut and paste (catalog_paste.cpp) ----
+
+    // Fills the clipboards of the selected elements' codes (a cut fills the
+    // copy and the cut clipboard; nothing leaves the tree until the paste).
+    void catalog_copy_action(bool cut = false);
+    // The three cells of that row cloned with the same guids, the first with
+    // its subtree; empty when a cell is missing.
+    QList<QStandardItem*> catalog_copy_search_column(const QStandardItem* parent, int row) const;
+    // Pastes the whole clipboard of a code, then completes a cut.
+    void catalog_paste(const QString& code);
+    // Pastes the entries of a clipboard (all, or the one of title and id) at
+    // the selection after the children, location and existing-element
+    // questions. True when the paste ran to its end; false when abandoned or
+    // without a target; nothing when it stopped on a failed element (a cut is
+    // then completed for what was pasted) or the cut clipboard is missing.
+    // A cut pasted at several places is pasted as a copy.
+    std::optional<bool> hierarchie_coller_datas(ClipboardDatas* copy, ClipboardDatas* cut,
+                                                const QString& title = QString(),
+                                                const QString& id = QStringLiteral("0"));
+    // Takes the sources of the pasted cut entries out of the tree and empties
+    // the cut clipboard.
+    void hierarchie_couper_coller_action(ClipboardDatas* cut);
+    // The element cells whose sub-elements go along (children question);
+    // nothing when the user cancelled.
+    std::optional<QList<QStandardItem*>> recherche_enfants(const QList<ClipboardDatas::Payload>& entries);
+    // The placements at the selection for an element code (location
+    // question); empty when none or cancelled.
+    QList<PastePlacement> recherche_localisation(const QString& code, const QStringList& upper_names,
+                                                 int entry_count = -1);
+    // The placements with their update, replace and ignore flags set
+    // (existing-element question); empty when cancelled.
+    QList<PastePlacement> recherche_existant(QList<PastePlacement> placements, const QString& title,
+                                             const QStringList& upper_names);
+    // Pastes one entry into destination (created at insertion_row, or updated
+    // when it exists under its exact name) and, with children, its
+    // sub-elements. -1 on failure, else the row of the pasted or updated element.
+    int coller_update(QStandardItem* destination, const QList<QStandardItem*>& cells, int insertion_row,
+                      int current_row, bool with_children, bool cut = false, bool update = false, bool start = false);
+    // Creates one element (without sub-elements) from entry cells; null when
+    // refused (a link closing a loop) or malformed.
+    QStandardItem* coller_creation(QStandardItem* destination, int insertion_row, const QList<QStandardItem*>& cells,
+                                   bool cut, bool start = false);
+    // Updates the existing element at row of destination from the entry (its
+    // attribute values, missing attribute rows, its description), recording
+    // the changes. False when the names differ.
+    bool update_with(QStandardItem* destination, int row, const QList<QStandardItem*>& cells);
+    // Makes a copied material's name unique in the catalog and registers it.
+    void coller_gestion_nom_ouvrage(QStandardItem* element);
+    // The row of destination's first child named exactly so; default_row when none.
+    static int recherche_index_valeur(const QStandardItem* destination, const QString& name, int default_row);
+
+    // ---- Selection text and attribute-number queries (catalog_queries.cpp) ----
+
+    // The text a search starts with: the selected text of the focused field of
+    // the attributes panel, or the selected element's name; empty unless one
+    // row is selected in the tree.
+    QString search_current_selection_text();
+    // The same for a given focus widget.
+    QString search_current_selection_text(QWidget* focus);
+    // The selected (else whole) text of a line edit, combo box or plain-text
+    // edit; the fallback when empty or for other widgets.
+    static QString search_selected_text(QWidget* widget, const QString& fallback);
+    // The attribute numbers used in the catalog (groups as their first
+    // number, without 83 and 207), in the order of the attributes panel.
+    QStringList get_attributes_list() const;
+
+    // ---- Formula errors, rename and highlighter toggle (catalog_formula_errors.cpp) ----
+
+    // During the formula-error search: selects the first item with an error
+    // and puts the cursor into its formula field; ends the search when none is left.
+    void select_first_formula_error();
+    // Indexes (of the catalog model) of the attribute cells with the same
+    // number and exactly the same text as cell, cell included.
+    QModelIndexList formula_find_similar(const QStandardItem* cell) const;
+    // Offers to correct every other cell holding the same wrong formula under
+    // the same number, one record per cell. False when it stopped before.
+    bool formula_correct(QStandardItem* cell, const QString& number, const QString& new_formula);
+    // F2: selects the name of the selected item in the attributes panel.
+    void renommer_item();
+    // Switches bracket colouring of formula fields and tells them.
+    void change_highlighter();
+
+    // ---- Backup restore and library synchronisation (catalog_library.cpp) ----
+
+    // Puts the catalog backup of an index ("00" newest) in place of the
+    // catalog, and the display backup of that index in place of the display
+    // file when both were written within 10 seconds, then reloads. Restoring
+    // the same index again undoes it. An empty text on success; else an error
+    // text, with every rename of a failed swap undone (a failed display swap
+    // leaves the restored catalog loaded).
+    QString backup_restore_action(const QString& backup_path, const QString& index);
+    // Sets an attribute of every catalog item of that kind and exact title
+    // (created when missing and creation is allowed); each change goes into
+    // library_synchro_list. Returns the number of items changed.
+    int library_synchro(const QString& code, const QString& number, const QString& value,
+                        const QString& index_value, const QString& item_type, bool creation);
+    // Ends a synchronisation run: change flag, panel refreshed.
+    void library_synchro_end();
+    // The rename used by backup restores; empty restores QFile::rename.
+    using FileRenamer = std::function<bool(const QString& from, const QString& to)>;
+    static void set_backup_restore_renamer(FileRenamer renamer);
     // ---------------------------------------------------------------------
     // Links between materials (catalog_links.cpp), on the tree's model.
 
@@ -363,6 +559,29 @@ private:
     // The performer of a record's kind (undo: the undo direction).
     bool history_perform(const ActionDict::Record& record, bool undo);
 
+    // ---- Paste state (catalog_paste.cpp) ----
+    // The sources of the cut being pasted, found before the paste gives their
+    // guids a second holder.
+    struct PendingCut {
+        QPersistentModelIndex parent;  // invalid: the invisible root
+        QPersistentModelIndex source;
+        QStandardItem* source_item = nullptr;
+        QString guid;
+        bool pasted = false;
+    };
+    std::vector<PendingCut> m_pending_cut;
+    const ClipboardDatas* m_pending_cut_clipboard = nullptr;
+    void pending_cut_prepare(const ClipboardDatas* cut);
+    // Takes out the sources of the pasted entries; the rest stay.
+    void pending_cut_complete();
+    // Connects the tree's drops to coller_update.
+    void paste_connect_drops();
+    // The destination's sub-element names (upper-cased with upper).
+    static QStringList sub_element_names(const QStandardItem* item, bool upper);
+    // Records the attribute changes and insertions of an update.
+    void update_with_record(QStandardItem* element, const QList<AttributeModifyData>& modified,
+                            const AttributeChanges& changes, std::vector<AttributeData> added,
+                            const QStringList& added_numbers);
     // ---------------------------------------------------------------------
     // Material operations and performers: shared helpers.
 
