@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "app/bar_action.h"
+#include "app/bar_main.h"
 #include "app/main_windows_form.h"
 #include "catalog/catalog_manage.h"
 #include "catalog/creation.h"
@@ -152,6 +154,10 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     connect(ui->menu_bt, &QPushButton::clicked, this, &Mainwindow::main_menu_show);
     connect(ui->actionbar, &QWidget::customContextMenuRequested, this, &Mainwindow::actionbar_menu_show);
 
+    // The action bar and the title-bar commands.
+    action_bar = new ActionBar(this);
+    main_bar = new MainBar(this);
+
     // 28. The button states of the selection the load restored.
     buttons_manage();
 
@@ -173,6 +179,11 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
 
 Mainwindow::~Mainwindow()
 {
+    // The command bars go first: they reach the controller and the form.
+    delete main_bar;
+    main_bar = nullptr;
+    delete action_bar;
+    action_bar = nullptr;
     // The controller goes before the host data it reads and the form it works on.
     delete catalog;
     catalog = nullptr;
