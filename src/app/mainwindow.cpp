@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "app/bar_action.h"
+#include "app/bar_main.h"
 #include "app/main_windows_form.h"
 #include "attributes/attributes_detail.h"
 #include "attributes/attributes_detail_loader.h"
@@ -128,11 +130,10 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     // load installs.
     catalog = new CatalogDatas(this, tectora, this);
 
-    // The attributes panel takes its place beside the tree and follows the
-    // tree's selection from the first load on.
+    // The attributes panel takes its place beside the tree; the action bar
+    // rebuilds it on every selection change.
     attributes_panel = new AttributesDetail(catalog, ui->hierarchy, tectora, this);
     ui->install_attributes_panel(attributes_panel);
-    attributes_panel->follow_tree_selection();
     connect(ui->splitter, &QSplitter::splitterMoved, attributes_panel->attributes_detail_loader,
             &AttributesDetailLoader::adjust_width_signal);
     connect(this, &Mainwindow::ui_resized, attributes_panel->attributes_detail_loader,
@@ -166,6 +167,13 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     connect(ui->menu_bt, &QPushButton::clicked, this, &Mainwindow::main_menu_show);
     connect(ui->actionbar, &QWidget::customContextMenuRequested, this, &Mainwindow::actionbar_menu_show);
 
+    // The action bar and the title-bar commands.
+    action_bar = new ActionBar(this);
+    action_bar->panel_rebuild = [this] { attributes_panel->hierarchie_selection_change(); };
+    main_bar = new MainBar(this);
+    // The selection the load restored.
+    attributes_panel->hierarchie_selection_change();
+
     // 28. The button states of the selection the load restored.
     buttons_manage();
 
@@ -187,6 +195,16 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
 
 Mainwindow::~Mainwindow()
 {
+    // The command bars go first: they reach the controller and the form.
+    delete main_bar;
+    main_bar = nullptr;
+    delete action_bar;
+    action_bar = nullptr;
+    // The panel reaches the controller and the host data, and its selection
+    // signals reach this window: it goes while all of them are whole.
+    delete attributes_panel;
+    attributes_panel = nullptr;
+    ui->attributes_detail = nullptr;
     // The controller goes before the host data it reads and the form it works on.
     delete catalog;
     catalog = nullptr;

@@ -30,8 +30,10 @@
 #include <functional>
 #include <optional>
 
+class ActionBar;
 class AttributesDetail;
 class CatalogDatas;
+class MainBar;
 class LoadingSplash;
 class MyContextMenu;
 class QMimeData;
@@ -85,6 +87,8 @@ public:
     LoadingSplash* loading = nullptr;
     TectoraDatas* tectora = nullptr;
     CatalogDatas* catalog = nullptr;
+    ActionBar* action_bar = nullptr;
+    MainBar* main_bar = nullptr;
 
     // The style sheets of the five split buttons as the form sets them:
     // container, add button, list button.

@@ -2,6 +2,8 @@
 // attributes panel, window-state changes and the files dropped on the window.
 #include "app/mainwindow.h"
 
+#include "app/bar_action.h"
+#include "app/bar_main.h"
 #include "app/main_windows_form.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_manage.h"
@@ -80,7 +82,8 @@ void Mainwindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     if ((key == Qt::Key_Z || key == Qt::Key_Y) && ctrl) {
-        // Undo and redo are the action bar's commands.
+        if (action_bar)
+            key == Qt::Key_Z ? action_bar->undo_button_pressed() : action_bar->redo_button_pressed();
         return;
     }
     if (key == Qt::Key_F1) {
@@ -96,7 +99,8 @@ void Mainwindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     if ((key == Qt::Key_N || key == Qt::Key_O) && ctrl) {
-        // New and open are the title bar's commands.
+        if (main_bar)
+            key == Qt::Key_N ? main_bar->catalogue_nouveau() : main_bar->catalog_open_browse();
         return;
     }
     if (key == Qt::Key_S) {
@@ -107,8 +111,8 @@ void Mainwindow::keyPressEvent(QKeyEvent* event)
                 catalog->catalog_save_action();
         } else if (shift) {
             app_save_datas();
-        } else if (ctrl_shift) {
-            // Save as is the title bar's command.
+        } else if (ctrl_shift && main_bar) {
+            main_bar->catalog_save_as();
         }
         return;
     }

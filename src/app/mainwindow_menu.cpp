@@ -2,6 +2,7 @@
 // menu with its icon sizes, the status-bar menu and the recent-catalog titles.
 #include "app/mainwindow.h"
 
+#include "app/bar_main.h"
 #include "app/main_windows_form.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_manage.h"
@@ -116,8 +117,8 @@ MyContextMenu* Mainwindow::main_menu_creation()
     waiting(menu->add_action(image("convert_bdd.svg"), tr("Importer une base de données"), nullptr, QString(),
                              QStringLiteral("catalogue_importer"), help_cat_convert));
     menu->addSeparator();
-    waiting(menu->add_action(image("open_catalog.svg"), tr("Ouvrir un catalogue"), nullptr, QString(),
-                             QStringLiteral("catalog_open_browse"), help_cat_open_cat));
+    menu->add_action(image("open_catalog.svg"), tr("Ouvrir un catalogue"), [this]() { main_bar->catalog_open_browse(); },
+                     QString(), QStringLiteral("catalog_open_browse"), help_cat_open_cat);
     MyContextMenu* recent_menu =
         sub_menu(menu, tr("Catalogues récents"), image("recent.svg"), QStringLiteral("recent_menu"));
     const nlohmann::ordered_json recent = settings_list(cat_list_file);
@@ -127,14 +128,15 @@ MyContextMenu* Mainwindow::main_menu_creation()
         const QString path = it->get<QString>();
         if (path.size() <= 2 || !QFileInfo(path).isFile())
             continue;
-        waiting(recent_menu->add_action(image("recent.svg"), menu_titre_projet(path), nullptr, path, QString(),
-                                        help_cat_recent));
+        recent_menu->add_action(image("recent.svg"), menu_titre_projet(path),
+                                [this, path]() { main_bar->catalog_open_file(path); }, path, QString(),
+                                help_cat_recent);
     }
     menu->addSeparator();
     menu->add_action(image("save.svg"), tr("Enregistrer"), [this]() { catalog->catalog_save(); }, QString(),
                      QStringLiteral("catalog_save"), help_cat_save);
-    waiting(menu->add_action(image("save_as.svg"), tr("Enregistrer sous"), nullptr, QString(),
-                             QStringLiteral("catalog_save_as"), help_cat_save_as));
+    menu->add_action(image("save_as.svg"), tr("Enregistrer sous"), [this]() { main_bar->catalog_save_as(); }, QString(),
+                     QStringLiteral("catalog_save_as"), help_cat_save_as);
     menu->addSeparator();
     waiting(menu->add_action(image("options.svg"), tr("Modifier le chemin de données"), nullptr, QString(),
                              QStringLiteral("catalogue_modifier_parametres"), help_cat_settings));

@@ -228,8 +228,10 @@ void TestButtons::waitingCommandsStayOff()
     QStandardItem* material = item_of(window.ui->hierarchy->cat_model(), QStringLiteral("material"));
     window.ui->hierarchy->select_list(QList<QStandardItem*>{material});
     window.buttons_manage();
-    // Their windows are not built yet: nothing pretends to work.
-    QCOMPARE(enabled_buttons(window.ui), QStringList());
+    // The commands whose windows are not built yet stay off; the tree's are on.
+    QStringList on = enabled_buttons(window.ui);
+    on.sort();
+    QCOMPARE(on, (QStringList{"collapse", "component", "copy", "cut", "del", "expand", "link", "material", "save"}));
     QVERIFY(window.ui->menu_bt->isEnabled());
 }
 

@@ -188,7 +188,7 @@ void TestMainwindow::saveKeys_data()
     QTest::addColumn<bool>("settings_written");
     QTest::newRow("Ctrl+S: the catalog alone") << int(Qt::ControlModifier) << true << false;
     QTest::newRow("Shift+S: the settings alone") << int(Qt::ShiftModifier) << false << true;
-    QTest::newRow("Ctrl+Shift+S: neither here") << int(Qt::ControlModifier | Qt::ShiftModifier) << false << false;
+    QTest::newRow("Ctrl+Shift+S: save as, cancelled") << int(Qt::ControlModifier | Qt::ShiftModifier) << false << false;
 }
 
 void TestMainwindow::saveKeys()
@@ -213,6 +213,10 @@ void TestMainwindow::saveKeys()
     QVERIFY(window.catalog->change_made);
     window.search_recent = QStringList{QStringLiteral("après")};
 
+    // Save as asks for its target first: cancelled here.
+    testsupport::ScriptedFileDialogs dialogs;
+    if (modifiers == int(Qt::ControlModifier | Qt::ShiftModifier))
+        dialogs.answer(QString());
     QTest::keyClick(&window, Qt::Key_S, Qt::KeyboardModifiers(modifiers));
 
     const QByteArray catalog = testsupport::read_file(env.demo());

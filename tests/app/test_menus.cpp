@@ -211,11 +211,11 @@ void TestMenus::mainMenu()
     const QStringList expected = {"Nouveau catalogue [off]",
                                   "Importer une base de données [off]",
                                   "----",
-                                  "Ouvrir un catalogue [off]",
+                                  "Ouvrir un catalogue",
                                   "Catalogues récents",
                                   "----",
                                   "Enregistrer",
-                                  "Enregistrer sous [off]",
+                                  "Enregistrer sous",
                                   "----",
                                   "Modifier le chemin de données [off]",
                                   "Mettre à jour les catalogues [off]",
@@ -318,9 +318,8 @@ void TestMenus::recentMenu()
     const QMenu* recent = sub_menu(menu.get(), QStringLiteral("recent_menu"));
     QVERIFY(recent);
     // Latest first; missing files and too short paths left out; the demo was
-    // added by the start-up load. Opening them is the title bar's command.
-    QCOMPARE(entries(recent), (QStringList{"Demo.xml [off]", "Maison Dupont --> Demo.xml [off]",
-                                           "Demo_2023.xml [off]"}));
+    // added by the start-up load.
+    QCOMPARE(entries(recent), (QStringList{"Demo.xml", "Maison Dupont --> Demo.xml", "Demo_2023.xml"}));
     QCOMPARE(recent->actions().at(1)->toolTip(), project);
 }
 

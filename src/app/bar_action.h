@@ -1,0 +1,188 @@
+#pragma once
+// The controller behind the main window's action bar, its catalog tree and
+// its attributes panel list: it owns the command popups and menus, wires the
+// buttons and runs the tree commands (undo and redo, expand and collapse,
+// moves, adds, links, delete, cut, copy and paste, the context menus).
+//
+// The methods are kept by topic:
+//   bar_action.cpp        construction, wiring, tree handlers, undo, redo, moves
+//   bar_action_add.cpp    adding folders, materials, components, links and attributes
+//   bar_action_edit.cpp   delete, cut, copy, paste and the paste popup
+//   bar_action_menus.cpp  the two context menus and their event filter
+//
+// Commands whose windows do not exist yet (attribute picker, models window,
+// library window) keep their buttons in the main window's commands_waiting.
+#include "foundation/main_datas.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class CatalogDatas;
+class ClipboardDatas;
+class Creation;
+class Hierarchy;
+class LinKAddAgain;
+class LinkAdd;
+class Mainwindow;
+class MyContextMenu;
+class QPoint;
+class QStandardItem;
+class QWidgetAction;
+class TectoraDatas;
+class Ui_MainWindow;
+class WidgetHistory;
+class WidgetNumber;
+class WidgetPaste;
+
+// The attribute models of a type (an element code): name -> [icon, tooltip].
+// Until the models window exists, materials and components are offered only
+// the entry without attributes, and attributes nothing.
+OrderedTable<QStringList> models_of_type(const QString& type);
+
+// The titles handed to the add routine: each entry is [title] or
+// [title, description].
+using TitleList = QList<QStringList>;
+
+class ActionBar : public QObject {
+    Q_OBJECT
+public:
+    explicit ActionBar(Mainwindow* tqe);
+    ~ActionBar() override;
+
+    Mainwindow* tqe = nullptr;
+    Ui_MainWindow* ui = nullptr;
+    Hierarchy* hierarchy = nullptr;
+    CatalogDatas* catalog = nullptr;
+    TectoraDatas* tectora = nullptr;
+    Creation* creation = nullptr;
+
+    MyContextMenu* material_menu = nullptr;
+    MyContextMenu* component_menu = nullptr;
+    MyContextMenu* attribute_menu = nullptr;
+    MyContextMenu* hierarchy_menu = nullptr;
+    MyContextMenu* detail_menu = nullptr;
+    LinkAdd* link_creation_widget = nullptr;
+    LinKAddAgain* link_add_widget = nullptr;
+    WidgetNumber* number_widget = nullptr;
+    WidgetPaste* paste_widget = nullptr;
+    WidgetHistory* undo_widget = nullptr;
+    WidgetHistory* redo_widget = nullptr;
+
+    // Rebuilds the attributes panel for the tree selection; set by the panel
+    // once it exists. Empty: only the change flag and the buttons follow.
+    std::function<void()> panel_rebuild;
+
+    // ---------------------------------------------------------------------
+    // Tree handlers.
+
+    void hierarchie_simple_clic();
+    void hierarchie_double_clic(const QModelIndex& index);
+    void hierarchie_gestion_selection();
+    // Sets the change flag, rebuilds the attributes panel and the buttons.
+    void hierarchie_selection_change();
+
+    // ---------------------------------------------------------------------
+    // Undo, redo, description, expand, collapse, moves.
+
+    void undo_button_pressed();
+    void undo_menu();
+    void undo_action(const QList<int>& identities);
+    void redo_button_pressed();
+    void redo_menu();
+    void redo_action(const QList<int>& identities);
+    void hierarchie_description();
+    void expand_menu_show();
+    void collapse_menu_show();
+    // Move the selected elements one row, or with exactly Ctrl or Shift held
+    // to the edge of their parent's elements; one undo record per moved element.
+    void monter();
+    void descendre();
+
+    // ---------------------------------------------------------------------
+    // Adds.
+
+    void folder_add();
+    void material_add();
+    void material_add_action(const QString& model_name);
+    void component_add();
+    void component_add_action(const QString& model_name);
+    // Refill the model menus (built apart from being shown) and show them.
+    MyContextMenu* material_menu_creation();
+    MyContextMenu* component_menu_creation();
+    void material_menu_show();
+    void component_menu_show();
+    // One row of a model menu: the model's add button and its options button.
+    QWidgetAction* menu_deroulant_chemin(const QString& model_name, const QString& icon_path, int row_index,
+                                         const QString& type, const QString& tooltip = QString());
+    void link_add();
+    // Fills and shows the popup of link targets in use; false when nothing shows.
+    bool link_menu_show();
+    // Adds items of a type (empty: "Material") with the titles at the
+    // selection; each add is recorded. Returns the items added, in order.
+    QList<QStandardItem*> item_ajouter_action(const TitleList& titles, const QString& type = QString(),
+                                              const QString& model_name = QString());
+    // Inserts links to the materials of the pairs into each material the
+    // selection designates; a target that would close a loop is refused for
+    // that material alone.
+    void lien_ajouter_action(const QList<QStringList>& pairs);
+    // Opens the attribute picker (once it exists).
+    void attributs_ajouter();
+    // Adds the attribute numbers to each selected material and component; one
+    // record per attribute or per group.
+    void attributs_ajouter_action(const QStringList& numbers);
+
+    // ---------------------------------------------------------------------
+    // Edit and paste.
+
+    void hierarchie_supprimer();
+    void hierarchie_couper();
+    void hierarchie_copier();
+    void hierarchie_coller();
+    // Fills and shows the paste-choice popup.
+    void hierarchie_coller_menu_afficher();
+    // Fills the paste-choice popup without showing it.
+    void hierarchie_coller_menu_fill();
+    void hierarchie_coller_menu_creation(const ClipboardDatas* clipboard, const QString& code);
+    // Pastes one entry (title = its key) or a whole clipboard (title = the
+    // type's label) of a type.
+    void hierarchie_bt_coller_action_list(const QString& title, const QString& code,
+                                          const QString& id = QStringLiteral("0"));
+    void library_selection_changed();
+
+    // ---------------------------------------------------------------------
+    // Context menus: built apart from being shown.
+
+    // Refills hierarchy_menu for the selection; null when no catalog is open.
+    MyContextMenu* hierarchie_menu_creation();
+    void hierarchie_menu_contextuel(const QPoint& point);
+    // Refills detail_menu; null when no catalog is open.
+    MyContextMenu* attribut_menu_creation();
+    void attribut_menu_contextuel(const QPoint& point);
+    MyContextMenu* hierarchie_sous_menu_coller(const ClipboardDatas* clipboard, const QString& code,
+                                               const QString& title, const QString& help_id);
+    MyContextMenu* hierarchie_sous_menu_ajouter(const QString& code, const QString& help_id);
+    MyContextMenu* hierarchie_sous_menu_lien();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Opens the multi-add window for a type and model.
+    void number_widget_show(const QString& type, const QString& model_name);
+    // Adds one item of a type, or opens the multi-add window with exactly
+    // Ctrl or exactly Shift held.
+    void add_one_or_several(const QString& type, const QString& model_name);
+    bool edge_modifiers() const;
+    // The attribute numbers of an attribute model (none until the models window exists).
+    QStringList model_attributes(const QString& model_name) const;
+    // Runs the menu's command for the object name of a context-menu entry.
+    void menu_entry_released(const QString& name, const QString& text);
+
+    // Set while a multi-selection is kept to one kind, which changes the selection again.
+    bool m_keeping_selection = false;
+};

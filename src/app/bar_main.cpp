@@ -1,0 +1,723 @@
+#include "app/bar_main.h"
+
+#include "app/main_windows_form.h"
+#include "app/mainwindow.h"
+#include "catalog/catalog_files.h"
+#include "catalog/catalog_load.h"
+#include "catalog/catalog_manage.h"
+#include "catalog/catalog_save.h"
+#include "catalog/hierarchy.h"
+#include "foundation/main_datas.h"
+#include "foundation/main_datas_resources.h"
+#include "foundation/main_datas_settings.h"
+#include "foundation/tools_backup.h"
+#include "foundation/tools_dialogs.h"
+#include "foundation/tools_help.h"
+#include "foundation/tools_look.h"
+#include "foundation/tools_message.h"
+#include "foundation/tools_project.h"
+#include "foundation/tools_registry.h"
+#include "foundation/tools_settings.h"
+#include "host/tectora_manage.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+void log_bar(const QString& where, const QString& text)
+{
+    platform::log_line({QStringLiteral("quillon"), QStringLiteral("MainBar"), where, text});
+}
+
+QString tr_recent(const char* text)
+{
+    return QCoreApplication::translate("CatalogRecent", text);
+}
+
+QString tr_bar(const char* text)
+{
+    return QCoreApplication::translate("MainBar", text);
+}
+
+// The keys of the nine filter buttons, in their order on the form.
+const QStringList& button_keys()
+{
+    static const QStringList keys = {"etc", "std", "demo", "other", "2022", "2023", "2024", "2025", "2026"};
+    return keys;
+}
+
+// A copy of a side file through a temporary file; the error text, empty on success.
+QString copy_file(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return source.errorString() + QStringLiteral(" : ") + from;
+    const QByteArray bytes = source.readAll();
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
+        return target.errorString() + QStringLiteral(" : ") + to;
+    return QString();
+}
+
+void copy_failed(const QString& error)
+{
+    MessageOptions options;
+    options.icone_avertissement = true;
+    options.details = error;
+    afficher_message(application_title, QCoreApplication::translate("MainBar", "Une erreur est survenue."), options);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Category.
+
+CatalogRecentCategory::CatalogRecentCategory(const QString& title, const QString& filter_key, const QString& icon)
+    : categorie_data(filter_key)
+{
+    auto* type_cell = new QStandardItem(QIcon(icon), QString());
+    type_cell->setData(filter_key, user_data_type);
+    auto* title_cell = new QStandardItem(title);
+    QFont font = title_cell->font();
+    font.setBold(true);
+    title_cell->setFont(font);
+    title_cell->setTextAlignment(Qt::AlignCenter);
+    title_cell->setForeground(QColor(QStringLiteral("#4D4D4D")));
+    auto* empty_cell = new QStandardItem();
+    cells = {type_cell, title_cell, empty_cell};
+    for (QStandardItem* cell : qAsConst(cells)) {
+        cell->setBackground(QColor(QStringLiteral("#BAD0E7")));
+        cell->setFlags(Qt::ItemIsEnabled);
+    }
+}
+
+void CatalogRecentCategory::add_child(const QString& title, const QList<QStandardItem*>& row)
+{
+    titles.append(title);
+    child.insert(title, row);
+}
+
+QList<QStandardItem*> CatalogRecentCategory::sort_and_add()
+{
+    QStringList sorted = titles;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    for (const QString& title : qAsConst(sorted)) {
+        QList<QList<QStandardItem*>> rows = child.values(title);
+        std::reverse(rows.begin(), rows.end());  // in the order they were added
+        for (const QList<QStandardItem*>& row : qAsConst(rows))
+            cells.first()->appendRow(row);
+    }
+    return cells;
+}
+
+// ---------------------------------------------------------------------------
+// Recent popup.
+
+CatalogRecent::CatalogRecent(TectoraDatas* tectora_datas, QWidget* parent)
+    : QWidget(parent, Qt::Popup), tectora(tectora_datas)
+{
+    setObjectName(QStringLiteral("CatalogRecent"));
+    resize(350, 500);
+    setStyleSheet(QStringLiteral("QWidget#CatalogRecent {background:#FFFFFF}"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    auto* frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("widget"));
+    frame->setStyleSheet(QStringLiteral("QWidget#widget{border: 1px solid #8f8f91; border-top-left-radius: 5px;"
+                                        " border-top-right-radius: 5px; border-bottom: none;}"));
+    auto* frame_layout = new QVBoxLayout(frame);
+    auto* folder_layer = new QHBoxLayout();
+    auto* year_layer = new QHBoxLayout();
+    frame_layout->addLayout(folder_layer);
+    frame_layout->addLayout(year_layer);
+    const QStringList names = {"etc_bt", "std_bt", "demo_bt", "other_bt", "a2022_bt",
+                               "a2023_bt", "a2024_bt", "a2025_bt", "a2026_bt"};
+    for (int i = 0; i < button_keys().size(); ++i) {
+        auto* bt = new QPushButton(frame);
+        bt->setObjectName(names.at(i));
+        bt->setMinimumSize(40, 24);
+        bt->setFont(QFont(QStringLiteral("Segoe UI"), 8));
+        bt->setCheckable(true);
+        bt->setChecked(true);
+        bt->setStyleSheet(QStringLiteral(
+            "QPushButton{border: 1px solid #8f8f91; border-radius: 5px;}"
+            "QPushButton:checked{background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BAD0E7, stop:1 #FFFFFF);}"
+            "QPushButton:hover{background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D8D8D8, stop:1 #FFFFFF);}"));
+        (i < 4 ? folder_layer : year_layer)->addWidget(bt);
+        m_buttons.append({button_keys().at(i), bt});
+        connect(bt, &QPushButton::clicked, this, &CatalogRecent::recent_button_clicked);
+    }
+    button(QStringLiteral("etc"))->setText(QStringLiteral("ETC"));
+    button(QStringLiteral("std"))->setText(QStringLiteral("STD"));
+    button(QStringLiteral("demo"))->setText(QStringLiteral("Démo"));
+    for (int year = 2022; year <= 2026; ++year)
+        button(QString::number(year))->setText(QString::number(year));
+    layout->addWidget(frame);
+
+    hierarchy_recent = new QTreeView(this);
+    hierarchy_recent->setObjectName(QStringLiteral("hierarchy_recent"));
+    get_look_treeview(hierarchy_recent);
+    hierarchy_recent->setFont(QFont(hierarchy_recent->font().family(), 10));
+    hierarchy_recent->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    hierarchy_recent->setAlternatingRowColors(true);
+    hierarchy_recent->setSelectionMode(QAbstractItemView::SingleSelection);
+    hierarchy_recent->setSelectionBehavior(QAbstractItemView::SelectItems);
+    hierarchy_recent->setIconSize(QSize(20, 20));
+    hierarchy_recent->setHeaderHidden(true);
+    hierarchy_recent->header()->setStretchLastSection(false);
+    layout->addWidget(hierarchy_recent);
+
+    recent_model = new QStandardItemModel(0, 3, this);
+    recent_filter = new QSortFilterProxyModel(this);
+    recent_filter->setSourceModel(recent_model);
+    recent_filter->setFilterKeyColumn(0);
+    recent_filter->setFilterRole(user_data_type);
+    recent_filter->setRecursiveFilteringEnabled(false);
+    hierarchy_recent->setModel(recent_filter);
+    other_title = tr_recent("Autre").toUpper();
+    demo_title = tr_recent("Catalogue de démo").toUpper();
+    retranslateUi();
+    connect(hierarchy_recent, &QTreeView::clicked, this, &CatalogRecent::recent_item_clicked);
+    recent_load_settings();
+}
+
+void CatalogRecent::retranslateUi()
+{
+    button(QStringLiteral("other"))->setText(tr_recent("Autre"));
+    button(QStringLiteral("std"))->setToolTip(tr_recent("Supprimer la recherche"));
+}
+
+QPushButton* CatalogRecent::button(const QString& key) const
+{
+    for (const auto& entry : m_buttons) {
+        if (entry.first == key)
+            return entry.second;
+    }
+    return nullptr;
+}
+
+QMap<QString, bool> CatalogRecent::button_states() const
+{
+    QMap<QString, bool> states;
+    for (const auto& entry : m_buttons)
+        states.insert(entry.first, entry.second->isChecked());
+    return states;
+}
+
+QString CatalogRecent::demo_name(const QString& langue)
+{
+    if (langue == QLatin1String("FR"))
+        return QStringLiteral("QVD");
+    if (langue == QLatin1String("DE"))
+        return QStringLiteral("Tectora");
+    return QStringLiteral("Tectora_") + langue.toLower();
+}
+
+void CatalogRecent::recent_load_settings()
+{
+    const nlohmann::ordered_json settings = settings_read(recent_config_file);
+    for (const auto& entry : m_buttons) {
+        const auto it = settings.find(entry.first.toStdString());
+        if (it != settings.end() && it->is_boolean())
+            entry.second->setChecked(it->get<bool>());
+    }
+}
+
+void CatalogRecent::recent_save_setting()
+{
+    nlohmann::ordered_json datas = nlohmann::ordered_json::object();
+    for (const auto& entry : m_buttons)
+        datas[entry.first.toStdString()] = entry.second->isChecked();
+    settings_save(recent_config_file, datas);
+}
+
+void CatalogRecent::recent_add_path(const QString& title, const QString& path, const QString& filter_key,
+                                    CatalogRecentCategory& category, bool locked)
+{
+    auto* folder_cell = new QStandardItem(QIcon(QStringLiteral(":/Images/catalog.svg")), QString());
+    folder_cell->setData(filter_key, user_data_type);
+    folder_cell->setToolTip(tr_recent("Afficher ce catalogue dans votre explorateur de fichier"));
+    auto* title_cell = new QStandardItem(title);
+    title_cell->setToolTip(path);
+    auto* delete_cell = new QStandardItem(QIcon(QStringLiteral(":/Images/delete.svg")), QString());
+    delete_cell->setToolTip(tr_recent("Supprimer ce catalogue de la liste"));
+    for (QStandardItem* cell : {folder_cell, title_cell, delete_cell})
+        cell->setEditable(false);
+    if (locked) {
+        delete_cell->setEnabled(false);
+        QFont font = title_cell->font();
+        if (filter_key.contains(demo_title)) {
+            font.setItalic(true);
+            delete_cell->setToolTip(tr_recent("Suppression impossible : Catalogue de démo"));
+        } else {
+            font.setBold(true);
+            delete_cell->setToolTip(tr_recent("Suppression impossible : Catalogue actif"));
+        }
+        title_cell->setFont(font);
+    }
+    category.add_child(title, {folder_cell, title_cell, delete_cell});
+}
+
+void CatalogRecent::recent_fill(const QString& path)
+{
+    const QString where = QStringLiteral("recent_show");
+    change = false;
+    change_settings = false;
+    recent_model->removeRows(0, recent_model->rowCount());
+    catalog_path = path;
+    m_years_shown.clear();
+
+    const nlohmann::ordered_json list = settings_list(cat_list_file);
+    const QString demo = demo_name(tectora ? tectora->langue : QStringLiteral("EN"));
+
+    std::unique_ptr<CatalogRecentCategory> demo_category;
+    std::unique_ptr<CatalogRecentCategory> other_category;
+    std::map<QString, std::unique_ptr<CatalogRecentCategory>> host_categories;
+    QMap<QString, QString> etc_folders;
+    QMap<QString, QString> std_folders;
+    QSet<QString> demo_paths;
+    if (tectora) {
+        for (const auto& installation : tectora->version_datas) {
+            if (!installation.second) {
+                log_bar(where, QStringLiteral("error : not an installation : ") + installation.first);
+                continue;
+            }
+            const QString name = installation.first;
+            const QString etc = installation.second->etc_cat_path;
+            if (!etc.isEmpty() && QFileInfo(etc).isDir()) {
+                etc_folders.insert(etc.toLower(), name);
+                const QString demo_path =
+                    platform::resolve_case_insensitive(etc + demo + QStringLiteral(".xml"));
+                if (QFileInfo(demo_path).isFile()) {
+                    demo_year_set.insert(name);
+                    m_years_shown.insert(name);
+                    demo_paths.insert(demo_path.toLower());
+                    if (!demo_category)
+                        demo_category = std::make_unique<CatalogRecentCategory>(
+                            demo_title, demo_title + QStringLiteral(" 202X"), QStringLiteral(":/Images/demo.png"));
+                    recent_add_path(demo + QLatin1Char(' ') + name, demo_path,
+                                    demo_title + QLatin1Char(' ') + name, *demo_category, true);
+                }
+            }
+            const QString std_folder = installation.second->std_cat_path;
+            if (!std_folder.isEmpty() && QFileInfo(std_folder).isDir())
+                std_folders.insert(std_folder.toLower(), name);
+        }
+    }
+
+    if (list.is_array()) {
+        for (const auto& entry : list) {
+            if (!entry.is_string()) {
+                log_bar(where, QStringLiteral("error : not a path : ") + QString::fromStdString(entry.dump()));
+                change = true;
+                continue;
+            }
+            const QString catalog = entry.get<QString>();
+            if (demo_paths.contains(catalog.toLower()))
+                continue;
+            if (!QFileInfo(catalog).isFile()) {
+                log_bar(where, QStringLiteral("dropped, missing : ") + catalog);
+                change = true;
+                continue;
+            }
+            const QString folder = find_folder_path(catalog).toLower();
+            CatalogRecentCategory* category = nullptr;
+            QString key;
+            if (etc_folders.contains(folder) || std_folders.contains(folder)) {
+                const bool etc = etc_folders.contains(folder);
+                const QString name = etc ? etc_folders.value(folder) : std_folders.value(folder);
+                key = (etc ? QStringLiteral("ETC ") : QStringLiteral("STD ")) + name;
+                m_years_shown.insert(name);
+                auto& slot = host_categories[key];
+                if (!slot)
+                    slot = std::make_unique<CatalogRecentCategory>(
+                        key, key, etc ? QStringLiteral(":/Images/etc.png") : QStringLiteral(":/Images/std.png"));
+                category = slot.get();
+            } else {
+                key = other_title + QStringLiteral(" 20XX");
+                if (!other_category)
+                    other_category =
+                        std::make_unique<CatalogRecentCategory>(other_title, key, QStringLiteral(":/Images/usr.png"));
+                category = other_category.get();
+            }
+            recent_add_path(find_filename(catalog), catalog, key, *category, catalog == catalog_path);
+        }
+    }
+
+    if (demo_category)
+        recent_model->appendRow(demo_category->sort_and_add());
+    if (other_category)
+        recent_model->appendRow(other_category->sort_and_add());
+    // Descending titles: every STD before every ETC, newest first.
+    for (auto it = host_categories.rbegin(); it != host_categories.rend(); ++it)
+        recent_model->appendRow(it->second->sort_and_add());
+
+    recent_button_clicked();
+    hierarchy_recent->expandAll();
+    recent_header_manage();
+
+    auto hide_off = [this](const QString& key, bool present) {
+        if (present)
+            return;
+        button(key)->setChecked(false);
+        button(key)->hide();
+    };
+    hide_off(QStringLiteral("etc"), !etc_folders.isEmpty() && std::any_of(host_categories.begin(), host_categories.end(),
+                                                                         [](const auto& c) { return c.first.startsWith(QLatin1String("ETC ")); }));
+    hide_off(QStringLiteral("std"), std::any_of(host_categories.begin(), host_categories.end(),
+                                                [](const auto& c) { return c.first.startsWith(QLatin1String("STD ")); }));
+    hide_off(QStringLiteral("demo"), demo_category != nullptr);
+    hide_off(QStringLiteral("other"), other_category != nullptr);
+    for (int year = 2022; year <= 2026; ++year)
+        hide_off(QString::number(year), m_years_shown.contains(QString::number(year)));
+}
+
+void CatalogRecent::recent_show(const QString& path)
+{
+    recent_fill(path);
+    show();
+}
+
+void CatalogRecent::recent_header_manage()
+{
+    QHeaderView* header = hierarchy_recent->header();
+    header->setSectionResizeMode(0, QHeaderView::Fixed);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    header->setSectionResizeMode(2, QHeaderView::Fixed);
+    header->resizeSection(0, 70);
+    header->resizeSection(2, 20);
+    header->hide();
+}
+
+QString CatalogRecent::recent_filter_pattern(const QMap<QString, bool>& on, const QSet<QString>& demo_years,
+                                             const QString& demo, const QString& other)
+{
+    QStringList words;
+    if (on.value(QStringLiteral("etc")))
+        words.append(QStringLiteral("ETC"));
+    if (on.value(QStringLiteral("std")))
+        words.append(QStringLiteral("STD"));
+    if (on.value(QStringLiteral("demo")))
+        words.append(QRegularExpression::escape(demo));
+    if (on.value(QStringLiteral("other")))
+        words.append(QRegularExpression::escape(other));
+    if (words.isEmpty())
+        return QString();
+    QString pattern = QStringLiteral("^(") + words.join(QLatin1Char('|')) + QLatin1Char(')');
+    QStringList years;
+    bool demo_year = false;
+    for (int year = 2022; year <= 2026; ++year) {
+        const QString text = QString::number(year);
+        if (!on.value(text))
+            continue;
+        years.append(text);
+        demo_year = demo_year || (on.value(QStringLiteral("demo")) && demo_years.contains(text));
+    }
+    if (demo_year)
+        years.append(QStringLiteral("202X"));
+    if (!years.isEmpty()) {
+        if (on.value(QStringLiteral("other")))
+            years.append(QStringLiteral("20XX"));
+        pattern += QStringLiteral(".*(") + years.join(QLatin1Char('|')) + QStringLiteral(")$");
+    }
+    return pattern;
+}
+
+void CatalogRecent::recent_button_clicked()
+{
+    change_settings = true;
+    const QString pattern = recent_filter_pattern(button_states(), demo_year_set, demo_title, other_title);
+    recent_filter->setFilterRegularExpression(QRegularExpression(pattern));
+    hierarchy_recent->expandAll();
+}
+
+void CatalogRecent::recent_item_clicked()
+{
+    const QModelIndexList selected = hierarchy_recent->selectionModel()->selectedIndexes();
+    if (selected.isEmpty() || !selected.first().parent().isValid()) {
+        log_bar(QStringLiteral("recent_item_clicked"), QStringLiteral("nothing to do"));
+        return;
+    }
+    const QModelIndex index = recent_filter->mapToSource(selected.first());
+    QStandardItem* title_cell = recent_model->itemFromIndex(index.siblingAtColumn(1));
+    if (!title_cell)
+        return;
+    const QString path = title_cell->toolTip();
+    if (index.column() == 0) {
+        open_folder(find_folder_path(path));
+    } else if (index.column() == 1) {
+        Q_EMIT recent_open_cat(path);
+    } else if (index.column() == 2) {
+        recent_model->removeRow(index.row(), index.parent());
+        change = true;
+    }
+}
+
+void CatalogRecent::recent_save_list()
+{
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    QStringList taken;
+    for (int row = 0; row < recent_model->rowCount(); ++row) {
+        QStandardItem* category = recent_model->item(row, 0);
+        for (int child = 0; category && child < category->rowCount(); ++child) {
+            const QStandardItem* title_cell = category->child(child, 1);
+            const QString path = title_cell ? title_cell->toolTip() : QString();
+            if (path.isEmpty() || taken.contains(path) || !QFileInfo(path).isFile())
+                continue;
+            taken.append(path);
+            list.push_back(path);
+        }
+    }
+    settings_save(cat_list_file, list);
+    log_bar(QStringLiteral("recent_save_list"), taken.join(QStringLiteral(", ")));
+}
+
+void CatalogRecent::closeEvent(QCloseEvent* event)
+{
+    if (change)
+        recent_save_list();
+    if (change_settings)
+        recent_save_setting();
+    change = false;
+    change_settings = false;
+    QWidget::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// Title-bar commands.
+
+MainBar::MainBar(Mainwindow* main_window)
+    : QObject(main_window), tqe(main_window), ui(main_window->ui), catalog(main_window->catalog),
+      tectora(main_window->tectora)
+{
+    recent_widget = new CatalogRecent(tectora, tqe);
+    connect(tqe, &Mainwindow::langue_change, recent_widget, &CatalogRecent::retranslateUi);
+    connect(recent_widget, &CatalogRecent::recent_open_cat, this, [this](const QString& path) {
+        recent_widget->close();
+        catalog_open_file(path);
+    });
+    connect(ui->new_bt, &QPushButton::clicked, this, &MainBar::catalogue_nouveau);
+    connect(ui->open_bt, &QPushButton::clicked, this, &MainBar::catalog_open_browse);
+    connect(ui->open_list_bt, &QPushButton::clicked, this, &MainBar::menu_cat_recent_show);
+    connect(ui->open_list_bt, &QWidget::customContextMenuRequested, this, &MainBar::menu_cat_recent_show);
+    connect(ui->parameters_bt, &QPushButton::clicked, this, &MainBar::catalogue_modifier_parametres);
+    connect(ui->save_bt, &QPushButton::clicked, catalog, &CatalogDatas::catalog_save);
+    connect(ui->update_cat_bt, &QPushButton::clicked, tqe, &Mainwindow::catalogue_update);
+    connect(ui->save_as_bt, &QPushButton::clicked, this, &MainBar::catalog_save_as);
+    const QList<QPair<QWidget*, QString>> help_ids = {
+        {ui->new_bt, help_cat_new_cat}, {ui->open_bt, help_cat_open_cat}, {ui->parameters_bt, help_cat_settings},
+        {ui->save_bt, help_cat_save},   {ui->update_cat_bt, help_cat_update}, {ui->save_as_bt, help_cat_save_as}};
+    for (const auto& entry : help_ids)
+        help_modify_tooltips(entry.first, entry.second, tqe->help_tooltip);
+    // New, data path and the project update wait for their windows.
+    for (QWidget* button : {static_cast<QWidget*>(ui->open_bt), static_cast<QWidget*>(ui->open_list_bt),
+                            static_cast<QWidget*>(ui->save_bt), static_cast<QWidget*>(ui->save_as_bt)})
+        tqe->commands_waiting.remove(button);
+    ui->open_bt->setEnabled(true);
+    ui->save_as_bt->setEnabled(true);
+}
+
+bool MainBar::guard()
+{
+    tqe->formula_widget_close();
+    m_guard_changed = catalog->change_made;
+    const QFileInfo before(catalog->catalog_path);
+    const QDateTime written = before.exists() ? before.lastModified() : QDateTime();
+    if (!catalog->catalog_save_ask())
+        return false;
+    QFileInfo after(catalog->catalog_path);
+    after.refresh();
+    m_guard_saved = after.exists() && after.lastModified() != written;
+    return true;
+}
+
+void MainBar::guard_end()
+{
+    // The catalog stays open: a No at the question must not lose its changes.
+    if (m_guard_changed && !m_guard_saved)
+        catalog->change_made = true;
+    m_guard_changed = false;
+}
+
+void MainBar::catalogue_nouveau()
+{
+    log_bar(QStringLiteral("catalogue_nouveau"), QStringLiteral("the new-catalog window is not available"));
+}
+
+void MainBar::catalogue_importer()
+{
+    log_bar(QStringLiteral("catalogue_importer"), QStringLiteral("the conversion window is not available"));
+}
+
+void MainBar::catalogue_modifier_parametres()
+{
+    log_bar(QStringLiteral("catalogue_modifier_parametres"), QStringLiteral("the new-catalog window is not available"));
+}
+
+QStringList MainBar::shortcut_places() const
+{
+    if (!tectora || !tectora->tectora_paths)
+        return {};
+    const TectoraPaths& paths = *tectora->tectora_paths;
+    return {paths.etc_cat_path, paths.std_cat_path, paths.prj_path, paths.tmp_path};
+}
+
+bool MainBar::load_checked(const QString& path)
+{
+    if (verification_catalogue_correct(path, true).isEmpty())
+        return false;
+    return catalog->catalog_load_start(path);
+}
+
+void MainBar::catalog_open_browse()
+{
+    if (!guard())
+        return;
+    const QString std_folder = tectora && tectora->tectora_paths ? tectora->tectora_paths->std_cat_path : QString();
+    QString path = browser_file(tqe, application_title,
+                                FileFilters{{tr_bar("Fichier Catalogue"),
+                                             {QStringLiteral(".xml"), QStringLiteral(".tpx"), QStringLiteral(".prj")}}},
+                                {app_setting_file, QStringLiteral("path_catalog_open")}, shortcut_places(),
+                                catalog->catalog_folder, std_folder);
+    if (path.isEmpty()) {
+        guard_end();
+        return;
+    }
+    if (path.endsWith(QLatin1String(".tpx")) || path.endsWith(QLatin1String(".prj"))) {
+        QString prj_folder;
+        for (const char* version : {"2024", "2025"}) {
+            const auto paths = tectora ? tectora->version_datas.value(QLatin1String(version)) : nullptr;
+            if (paths) {
+                prj_folder = paths->prj_path;
+                break;
+            }
+        }
+        path = prj_folder.isEmpty() ? QString() : get_real_path_of_tpx_file(path, prj_folder, true);
+        if (path.isEmpty()) {
+            guard_end();
+            return;
+        }
+    }
+    if (!load_checked(path))
+        guard_end();
+}
+
+bool MainBar::catalog_open_file(const QString& path)
+{
+    if (!guard())
+        return false;
+    // A listed catalog may have changed or gone since it was listed.
+    if (!load_checked(path)) {
+        guard_end();
+        return false;
+    }
+    return true;
+}
+
+void MainBar::menu_cat_recent_show()
+{
+    move_widget_ss_bouton(ui->open_list_bt, recent_widget);
+    recent_widget->recent_show(catalog->catalog_path);
+}
+
+bool MainBar::catalog_save_as()
+{
+    const QString where = QStringLiteral("catalog_save_as");
+    tqe->formula_widget_close();
+    if (catalog->catalog_path.isEmpty())
+        return false;
+    const QString std_folder = tectora && tectora->tectora_paths ? tectora->tectora_paths->std_cat_path : QString();
+    QString target = browser_file(tqe, application_title,
+                                  FileFilters{{tr_bar("Fichier Catalogue"), {QStringLiteral(".xml")}}},
+                                  {app_setting_file, QStringLiteral("path_catalog_save")}, shortcut_places(),
+                                  catalog->catalog_folder, std_folder, catalog->catalog_name, true, true);
+    if (target.isEmpty() || target == catalog->catalog_path)
+        return false;
+    target = verification_nom_catalogue(target);
+    const QString target_folder = find_folder_path(target);
+    const QString settings_folder = get_catalog_setting_folder(target_folder);
+    const QString new_name = find_filename(target);
+    if (!QFileInfo(catalog->catalog_setting_path_file).isFile()) {
+        log_bar(where, QStringLiteral("no path file : ") + catalog->catalog_setting_path_file);
+        return false;
+    }
+    // A catalog somebody else has open is asked about as a save is.
+    if (CatalogDatas::catalog_is_locked(target)) {
+        MessageOptions options;
+        options.icone_critique = true;
+        options.type_bouton = QMessageBox::Ok | QMessageBox::Cancel;
+        options.defaut_bouton = QMessageBox::Cancel;
+        options.bt_ok = tr_bar("Enregistrer");
+        if (afficher_message(application_title,
+                             tr_bar("Attention, ce catalogue est déjà utilisé par un autre Quillon Editor"),
+                             options) != QMessageBox::Ok)
+            return false;
+    }
+    const QString path_file = get_catalog_setting_path_file(settings_folder, new_name);
+    const QString display_file = get_catalog_setting_display_file(settings_folder, new_name);
+    if (settings_folder.isEmpty() || path_file.isEmpty() || display_file.isEmpty()) {
+        copy_failed(tr_bar("Dossier impossible à créer : ") + target_folder);
+        return false;
+    }
+    // The target's own path file is kept among its backups before it is replaced.
+    if (QFileInfo(path_file).isFile()
+        && !make_backup(settings_folder, new_name + QStringLiteral("_path"), QStringLiteral(".ini"),
+                        settings_folder + QStringLiteral("backup/"), false))
+        return false;
+    QString error = copy_file(catalog->catalog_setting_path_file, path_file);
+    if (!error.isEmpty()) {
+        copy_failed(error);
+        return false;
+    }
+    // Without a display file the writer makes one.
+    if (QFileInfo(catalog->catalog_setting_display_file).isFile()) {
+        error = copy_file(catalog->catalog_setting_display_file, display_file);
+        if (!error.isEmpty()) {
+            copy_failed(error);
+            return false;
+        }
+    }
+    const CatalogSave save(tqe->ui->hierarchy, catalog, tectora, target, display_file);
+    if (!save.catalog_written()) {
+        log_bar(where, QStringLiteral("error : not written : ") + target);
+        return false;
+    }
+
+    MessageOptions options;
+    options.icone_ouvrir = true;
+    options.type_bouton = QMessageBox::Ok | QMessageBox::No;
+    options.defaut_bouton = QMessageBox::No;
+    if (afficher_message(application_title, tr_bar("Voulez-vous ouvrir ce nouveau catalogue?"), options)
+        == QMessageBox::Ok) {
+        if (!guard())
+            return true;
+        if (!catalog->catalog_load_start(target))
+            guard_end();
+        return true;
+    }
+    settings_save_value(app_setting_file, QStringLiteral("path_catalog"), nlohmann::ordered_json(target));
+    QStringList recent;
+    for (const auto& entry : settings_list(cat_list_file, nlohmann::ordered_json(target))) {
+        if (entry.is_string())
+            recent.append(entry.get<QString>());
+    }
+    tqe->open_list_manage(recent);
+    return true;
+}

@@ -1,0 +1,419 @@
+// The action bar driving the main window on a copy of the sample catalog:
+// every tree command undone and redone, the file written and read back, the
+// add rules and names, and the entries of the two context menus.
+#include "app/bar_action.h"
+#include "app/number_widget.h"
+#include "app/main_windows_form.h"
+#include "app/mainwindow.h"
+#include "app_env.h"
+#include "bar_support.h"
+#include "catalog/catalog_manage.h"
+#include "catalog/hierarchy.h"
+#include "foundation/tools_widgets.h"
+#include "support/scripted_dialogs.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using bartest::dump;
+using bartest::entries;
+using bartest::named;
+
+namespace {
+
+struct Window {
+    apptest::AppEnv env;
+    std::unique_ptr<Mainwindow> window;
+    Window()
+    {
+        env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+        window = std::make_unique<Mainwindow>();
+    }
+    Hierarchy* tree() const { return window->ui->hierarchy; }
+    QStandardItemModel* model() const { return tree()->cat_model(); }
+    ActionBar* bar() const { return window->action_bar; }
+    void select(QStandardItem* item) const
+    {
+        if (item)
+            tree()->select_list(QList<QStandardItem*>{item});
+        else
+            tree()->clearSelection();
+        window->buttons_manage();
+    }
+    void click(QPushButton* button) const
+    {
+        window->buttons_manage();
+        QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+        button->click();
+    }
+};
+
+QStandardItem* top_folder_of_folders(QStandardItemModel* model)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        auto* folder = dynamic_cast<Folder*>(model->item(row));
+        if (folder && folder->get_children_type_list().contains(folder_code))
+            return folder;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class TestActionBar : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyCommandUndoneRedoneAndSaved();
+    void addNames_data();
+    void addNames();
+    void addRecordsEveryItem();
+    void cancelPartWayKeepsTheChange();
+    void groupAttributesUndoable();
+    void movesWithEdge_data();
+    void movesWithEdge();
+    void treeMenuEntries_data();
+    void treeMenuEntries();
+};
+
+// Runs one step, then checks that undo gives back the tree before it and
+// redo the tree after it.
+#define STEP(label, action)                                                                               \
+    do {                                                                                                  \
+        const QStringList before = dump(w.model());                                                       \
+        const int records = w.window->catalog->undo_list.action_get_list().size();                        \
+        action;                                                                                           \
+        const QStringList after = dump(w.model());                                                        \
+        QVERIFY2(after != before, label);                                                                 \
+        const int made = w.window->catalog->undo_list.action_get_list().size() - records;                 \
+        QVERIFY2(made >= 1, label);                                                                       \
+        for (int i = 0; i < made; ++i)                                                                    \
+            w.window->ui->undo_bt->click();                                                               \
+        QCOMPARE(dump(w.model()), before);                                                                \
+        for (int i = 0; i < made; ++i)                                                                    \
+            w.window->ui->redo_bt->click();                                                               \
+        QCOMPARE(dump(w.model()), after);                                                                 \
+    } while (false)
+
+void TestActionBar::everyCommandUndoneRedoneAndSaved()
+{
+    Window w;
+    QVERIFY(w.env.valid() && w.window->started());
+    testsupport::ScriptedConflicts conflicts;
+    QStandardItem* parent_folder = top_folder_of_folders(w.model());
+    QVERIFY(parent_folder);
+    const QString parent_name = parent_folder->text();
+
+    // A folder inside a folder of folders: the user chooses "child".
+    w.select(parent_folder);
+    conflicts.answer(QMessageBox::Yes);
+    STEP("folder", w.click(w.window->ui->folder_add_bt));
+    QCOMPARE(conflicts.calls().size(), 1);
+    QStandardItem* folder = named(w.model(), QStringLiteral("Dossier"));
+    QVERIFY(folder);
+    QCOMPARE(folder->parent()->text(), parent_name);
+
+    w.select(named(w.model(), QStringLiteral("Dossier")));
+    STEP("material", w.click(w.window->ui->material_add_bt));
+    QStandardItem* material = named(w.model(), QStringLiteral("Ouvrage"));
+    QVERIFY(material);
+    QCOMPARE(material->parent()->text(), QStringLiteral("Dossier"));
+
+    w.select(material);
+    STEP("component", w.click(w.window->ui->component_add_bt));
+    QVERIFY(named(w.model(), QStringLiteral("Composant")));
+
+    w.select(named(w.model(), QStringLiteral("Ouvrage")));
+    STEP("link", w.bar()->lien_ajouter_action({{QStringLiteral("RM-004"), QStringLiteral("Lien ajouté")}}));
+
+    // The link went first among the elements; the component moves above it.
+    w.select(named(w.model(), QStringLiteral("Composant")));
+    STEP("move", w.click(w.window->ui->move_up_bt));
+    material = named(w.model(), QStringLiteral("Ouvrage"));
+    const int first = static_cast<MyQstandardItem*>(material)->get_insertion_index();
+    QCOMPARE(material->child(first)->text(), QStringLiteral("Composant"));
+    QCOMPARE(material->child(first + 1)->text(), QStringLiteral("RM-004"));
+
+    w.select(material->child(first + 1));
+    STEP("delete", w.click(w.window->ui->del_bt));
+    QCOMPARE(named(w.model(), QStringLiteral("Ouvrage"))->rowCount(), first + 1);
+
+    // Cut the material and paste it into another folder of materials.
+    w.select(named(w.model(), QStringLiteral("Ouvrage")));
+    w.click(w.window->ui->cut_bt);
+    QStandardItem* target = bartest::find(w.model()->invisibleRootItem(), [](QStandardItem* i) {
+        return dynamic_cast<Folder*>(i) && i->text() != QLatin1String("Dossier")
+               && static_cast<Folder*>(i)->get_children_type_list().contains(material_code);
+    });
+    QVERIFY(target);
+    const QString target_name = target->text();
+    w.select(target);
+    STEP("cut and paste", w.click(w.window->ui->paste_bt));
+    QStandardItem* moved = named(w.model(), QStringLiteral("Ouvrage"));
+    QVERIFY(moved);
+    QCOMPARE(moved->parent()->text(), target_name);
+    QCOMPARE(named(w.model(), QStringLiteral("Dossier"))->rowCount(), 1);  // only its 207 row
+
+    // Saved, then read back as it was.
+    const QStringList saved = dump(w.model());
+    w.click(w.window->ui->save_bt);
+    QVERIFY(!w.window->catalog->change_made);
+    QVERIFY(w.window->catalog->catalog_load_start(w.env.demo()));
+    QCOMPARE(dump(w.model()), saved);
+    QCOMPARE(conflicts.pending(), 0);
+}
+
+void TestActionBar::addNames_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("descriptions");
+    QTest::newRow("two empty titles after Ouvrage")
+        << "Material" << "\n" << "|" << QStringList{"Ouvrage"} << QStringList{"Ouvrage - 1", "Ouvrage - 2"}
+        << QStringList{"Ouvrage - 1", "Ouvrage - 2"};
+    QTest::newRow("case folds, materials once")
+        << "Material" << "Mur\nMUR\nmur 1" << "|" << QStringList{"MUR 1"} << QStringList{"Mur", "mur 2"}
+        << QStringList{"Mur", "mur 2"};
+    QTest::newRow("separator splits at the first")
+        << "Material" << "Mur ext | Mur extérieur | enduit\n| sans titre" << "|" << QStringList{}
+        << QStringList{"Mur ext", "Ouvrage"} << QStringList{"Mur extérieur | enduit", "sans titre"};
+    QTest::newRow("option off: whole line") << "Material" << "Mur ext | Mur extérieur" << "" << QStringList{}
+                                            << QStringList{"Mur ext | Mur extérieur"}
+                                            << QStringList{"Mur ext | Mur extérieur"};
+    QTest::newRow("components keep equal titles")
+        << "Component" << "Vis\nVIS" << "|" << QStringList{} << QStringList{"Vis", "VIS - 1"}
+        << QStringList{"Vis", "VIS - 1"};
+    QStringList full;
+    for (int n = 1; n <= 99; ++n)
+        full.append(QStringLiteral("Mur %1").arg(n, 2, 10, QLatin1Char('0')));
+    QTest::newRow("numbered range full") << "Material" << "mur 01" << "|" << full << QStringList{"mur 01 - 1"}
+                                         << QStringList{"mur 01 - 1"};
+}
+
+void TestActionBar::addNames()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, descriptions);
+    Window w;
+    QVERIFY(w.env.valid() && w.window->started());
+    // A folder of materials, or a material for components, holding the existing names.
+    QStandardItem* holder = bartest::find(w.model()->invisibleRootItem(), [&type](QStandardItem* i) {
+        return type == QLatin1String("Component") ? dynamic_cast<Material*>(i) != nullptr
+                                                  : dynamic_cast<Folder*>(i)
+                                                        && static_cast<Folder*>(i)->get_children_type_list().contains(
+                                                            material_code);
+    });
+    QVERIFY(holder);
+    w.select(holder);
+    for (const QString& name : existing)
+        w.bar()->item_ajouter_action({{name}}, type);
+    w.select(holder);
+    QList<QStringList> titles = WidgetNumber::creation_liste(text, separator, type);
+    if (text.trimmed().isEmpty())
+        titles = {{QString()}, {QString()}};
+    const QList<QStandardItem*> added = w.bar()->item_ajouter_action(titles, type);
+    QStringList got_names;
+    QStringList got_descriptions;
+    for (QStandardItem* item : added) {
+        got_names.append(item->text());
+        got_descriptions.append(static_cast<MyQstandardItem*>(item)->get_description_cell()->text());
+    }
+    QCOMPARE(got_names, names);
+    QCOMPARE(got_descriptions, descriptions);
+    // In order, right after the first element position of the holder.
+    const int first = static_cast<MyQstandardItem*>(holder)->get_insertion_index();
+    for (int i = 0; i < added.size(); ++i)
+        QCOMPARE(added.at(i)->row(), first + i);
+}
+
+void TestActionBar::addRecordsEveryItem()
+{
+    Window w;
+    QVERIFY(w.env.valid() && w.window->started());
+    // Nothing selected: folders at the end of the top level, each recorded.
+    w.select(nullptr);
+    const int rows = w.model()->rowCount();
+    const QList<QStandardItem*> added =
+        w.bar()->item_ajouter_action({{QString()}, {QString()}}, folder_code);
+    QCOMPARE(added.size(), 2);
+    QCOMPARE(added.at(1)->row(), rows + 1);
+    QCOMPARE(added.at(1)->text(), QStringLiteral("Dossier - 1"));
+    QCOMPARE(w.window->catalog->undo_list.action_get_list().size(), 2);
+    QVERIFY(w.window->catalog->change_made);
+    w.window->ui->undo_bt->click();
+    w.window->ui->undo_bt->click();
+    QCOMPARE(w.model()->rowCount(), rows);
+    // Materials and components need a selection.
+    w.select(nullptr);
+    QVERIFY(w.bar()->item_ajouter_action({{QString()}}, material_code).isEmpty());
+}
+
+void TestActionBar::cancelPartWayKeepsTheChange()
+{
+    Window w;
+    QVERIFY(w.env.valid() && w.window->started());
+    // An empty folder asks where; the first is answered, the second cancelled.
+    w.select(nullptr);
+    const QList<QStandardItem*> empties = w.bar()->item_ajouter_action({{"A"}, {"B"}}, folder_code);
+    w.tree()->select_list(empties);
+    w.window->catalog->change_made = false;
+    testsupport::ScriptedConflicts conflicts;
+    conflicts.answer(QMessageBox::Yes).answer(QMessageBox::Cancel);
+    const QList<QStandardItem*> added = w.bar()->item_ajouter_action({{QString()}}, folder_code);
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(added.first()->parent()->text(), QStringLiteral("A"));
+    QCOMPARE(named(w.model(), QStringLiteral("B"))->rowCount(), 1);
+    QVERIFY(w.window->catalog->change_made);
+    QCOMPARE(w.window->catalog->undo_list.action_get_list().size(), 3);
+}
+
+void TestActionBar::groupAttributesUndoable()
+{
+    Window w;
+    QVERIFY(w.env.valid() && w.window->started());
+    auto* material = static_cast<MyQstandardItem*>(
+        bartest::find(w.model()->invisibleRootItem(), [](QStandardItem* i) { return dynamic_cast<Material*>(i); }));
+    QVERIFY(material);
+    w.select(material);
+    // The layer group's last member is there already: the others still go
+    // into one undoable record.
+    w.bar()->attributs_ajouter_action({QStringLiteral("347")});
+    const QStringList before = dump(w.model());
+    const int records = w.window->catalog->undo_list.action_get_list().size();
+    w.bar()->attributs_ajouter_action({"141", "349", "346", "345", "347", "202"});
+    const QStringList numbers = material->get_attribute_numbers_list();
+    for (const char* number : {"141", "349", "346", "345", "347"})
+        QVERIFY(numbers.contains(QLatin1String(number)));
+    QCOMPARE(numbers.indexOf("141"), numbers.indexOf("207") + 1);
+    const int made = w.window->catalog->undo_list.action_get_list().size() - records;
+    QVERIFY(made >= 1);
+    for (int i = 0; i < made; ++i)
+        w.window->ui->undo_bt->click();
+    QCOMPARE(dump(w.model()), before);
+}
+
+void TestActionBar::movesWithEdge_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("up one") << true << 0 << QList<int>{1, 3} << QStringList{"C1", "C0", "C3", "C2"};
+    QTest::newRow("up, Ctrl: to the top") << true << int(Qt::ControlModifier) << QList<int>{1, 3}
+                                          << QStringList{"C1", "C3", "C0", "C2"};
+    QTest::newRow("up, Ctrl+Shift: one row") << true << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                             << QList<int>{1, 3} << QStringList{"C1", "C0", "C3", "C2"};
+    QTest::newRow("up, already at the top") << true << 0 << QList<int>{0, 1} << QStringList{"C0", "C1", "C2", "C3"};
+    QTest::newRow("down one") << false << 0 << QList<int>{0, 2} << QStringList{"C1", "C0", "C3", "C2"};
+    QTest::newRow("down, Shift: to the bottom") << false << int(Qt::ShiftModifier) << QList<int>{0, 2}
+                                                << QStringList{"C1", "C3", "C0", "C2"};
+}
+
+void TestActionBar::movesWithEdge()
+{
+    QFETCH(bool, up);
+    QFETCH(int, modifiers);
+    QFETCH(QList<int>, selected);
+    QFETCH(QStringList, order);
+    Window w;
+    QVERIFY(w.env.valid() && w.window->started());
+    QStandardItem* material =
+        bartest::find(w.model()->invisibleRootItem(), [](QStandardItem* i) { return dynamic_cast<Material*>(i); });
+    w.select(material);
+    // A fresh material with four components C0 to C3.
+    QStandardItem* fresh = w.bar()->item_ajouter_action({{QStringLiteral("Frais")}}, material_code).value(0);
+    QVERIFY(fresh);
+    for (int i = 3; i >= 0; --i) {
+        w.select(fresh);
+        w.bar()->item_ajouter_action({{QStringLiteral("C%1").arg(i)}}, component_code);
+    }
+    const int first = static_cast<MyQstandardItem*>(fresh)->get_insertion_index();
+    QList<QStandardItem*> items;
+    for (int i : selected)
+        items.append(fresh->child(first + i));
+    w.tree()->select_list(items);
+    const QStringList before = dump(w.model());
+    const int records = w.window->catalog->undo_list.action_get_list().size();
+    w.window->set_modifiers_provider([modifiers]() { return Qt::KeyboardModifiers(modifiers); });
+    up ? w.bar()->monter() : w.bar()->descendre();
+    w.window->set_modifiers_provider({});
+    QStringList got;
+    for (int row = first; row < fresh->rowCount(); ++row)
+        got.append(fresh->child(row)->text());
+    QCOMPARE(got, order);
+    // One record per moved item; undoing them all gives the old order back.
+    const int made = w.window->catalog->undo_list.action_get_list().size() - records;
+    int moved = 0;
+    for (int i = 0; i < order.size(); ++i)
+        moved += got.at(i) != QStringLiteral("C%1").arg(i) ? 1 : 0;
+    QCOMPARE(made > 0, moved > 0);
+    for (int i = 0; i < made; ++i)
+        w.window->ui->undo_bt->click();
+    QCOMPARE(dump(w.model()), before);
+}
+
+void TestActionBar::treeMenuEntries_data()
+{
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<bool>("copied_folder");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList display = {"# Affichage", "Afficher / Masquer les descriptions de la hiérarchie", "----",
+                                 "Déplier >", "Replier >"};
+    QTest::newRow("nothing, folder copied")
+        << "" << true
+        << display + QStringList{"# Ajouter", "Dossier", "# Édition", "# Coller", "Dossier >"};
+    QTest::newRow("material") << "material" << false
+                              << display + QStringList{"# Déplacement", "Monter", "Descendre",
+                                                       "Déplacer les ouvrages dans un nouveau dossier", "# Ajouter",
+                                                       "Ouvrage >", "Composant >", "Lien >", "# Édition", "Supprimer",
+                                                       "Couper", "Copier"};
+    QTest::newRow("link") << "link" << false
+                          << display + QStringList{"# Déplacement", "Monter", "Descendre", "# Ajouter", "Composant >",
+                                                   "Lien >", "# Édition", "Supprimer", "Couper", "Copier"};
+}
+
+void TestActionBar::treeMenuEntries()
+{
+    QFETCH(QString, selection);
+    QFETCH(bool, copied_folder);
+    QFETCH(QStringList, expected);
+    Window w;
+    QVERIFY(w.env.valid() && w.window->started());
+    if (copied_folder) {
+        w.select(w.model()->item(0));
+        w.window->catalog->catalog_copy_action(false);
+    }
+    QStandardItem* item = nullptr;
+    if (selection == QLatin1String("material"))
+        item = bartest::find(w.model()->invisibleRootItem(), [](QStandardItem* i) {
+            return dynamic_cast<Material*>(i) && i->row() > 1 && i->parent()
+                   && i->row() + 1 < i->parent()->rowCount();
+        });
+    else if (selection == QLatin1String("link"))
+        item = bartest::find(w.model()->invisibleRootItem(), [](QStandardItem* i) {
+            return dynamic_cast<Link*>(i) && i->row() + 1 < i->parent()->rowCount()
+                   && i->row() > static_cast<MyQstandardItem*>(i->parent())->get_insertion_index();
+        });
+    QVERIFY(selection.isEmpty() || item);
+    w.select(item);
+    w.window->catalog->change_made = false;
+    MyContextMenu* menu = w.bar()->hierarchie_menu_creation();
+    QVERIFY(menu);
+    QCOMPARE(entries(menu), expected);
+    // Mirrored entries carry their button's help id.
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QLatin1String("Supprimer"))
+            QCOMPARE(action->whatsThis(), w.window->ui->del_bt->whatsThis());
+    }
+}
+
+QTEST_MAIN(TestActionBar)
+#include "test_action_bar.moc"
