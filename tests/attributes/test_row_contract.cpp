@@ -3,6 +3,8 @@
 // a press in an editor selects its row.
 #include "panel_bench.h"
 
+#include "attributes/attribute_code.h"
+
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_settings.h"
 #include "resources/resources_init.h"
@@ -200,7 +202,11 @@ private Q_SLOTS:
         QCOMPARE(b.records(), records);
         if (how != "attribute") {
             QVERIFY(!b.editor(0)->commit_title(element, "X"));
-            QCOMPARE(qobject_cast<AttributeStoredValue*>(b.editor(0))->shown_value(), QString());
+            // The code row's own commit finds no element either.
+            auto* code_row = qobject_cast<AttributeCode*>(b.editor(0));
+            QSignalSpy renames(code_row, &AttributeEditor::attribute_changed_signal);
+            code_row->code_check_before_update("MUR-77");
+            QCOMPARE(renames.size(), 0);
         }
         // The panel rebuilt afterwards shows what is left.
         b.panel.hierarchie_selection_change();
