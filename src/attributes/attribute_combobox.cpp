@@ -182,8 +182,13 @@ QString AttributeCombobox::entry_index(int position) const
 
 void AttributeCombobox::combo_changed()
 {
-    if (!m_touched || m_setting || value_attrib->view()->isVisible() || m_list->rowCount() == 0)
+    if (!m_touched || m_setting || value_attrib->view()->isVisible())
         return;
+    // A list without entries takes nothing.
+    if (m_list->rowCount() == 0) {
+        show_stored();
+        return;
+    }
     const QString text = value_attrib->currentText();
     int position = value_attrib->currentIndex();
     if (text.trimmed().isEmpty()) {

@@ -77,8 +77,11 @@ struct EditorBench : PanelBench {
         QTest::keyClicks(field, text);
         leave();
     }
+    // A click elsewhere closes an open completion list first.
     void leave()
     {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
         panel.setFocus();
         QCoreApplication::processEvents();
     }
