@@ -342,3 +342,8 @@ bool Attribute335::eventFilter(QObject* watched, QEvent* event)
         surface_browser();
     return AttributeEditor::eventFilter(watched, event);
 }
+
+Attribute335::~Attribute335()
+{
+    disconnect_children();
+}

@@ -16,6 +16,7 @@ class Attribute335 : public AttributeEditor {
 public:
     Attribute335(TectoraDatas* tectora, AttributesPanelHub* hub, QStandardItem* qs_value,
                  const AttributeDatas* attribute_obj, QWidget* parent = nullptr);
+    ~Attribute335() override;
 
     void surface_path_changed();
     void surface_path_editing_finished();

@@ -33,3 +33,8 @@ void AttributeCheckbox::checkbox_update()
     const QString value = value_attrib->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     commit_values({{m_value, {}, row_number(), value, {}, {}}});
 }
+
+AttributeCheckbox::~AttributeCheckbox()
+{
+    disconnect_children();
+}

@@ -9,6 +9,7 @@ class AttributeCheckbox : public AttributeEditor {
     Q_OBJECT
 public:
     AttributeCheckbox(QStandardItem* qs_value, const AttributeDatas* attribute_obj, QWidget* parent = nullptr);
+    ~AttributeCheckbox() override;
 
     void checkbox_loading();
     // The commit of a user toggle.

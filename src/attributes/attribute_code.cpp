@@ -224,3 +224,8 @@ void AttributeCode::title_apply(const QString& before, const QString& after)
             emit code_changed_signal(old_title, new_title);
     });
 }
+
+AttributeTitleField::~AttributeTitleField()
+{
+    disconnect_children();
+}

@@ -13,6 +13,7 @@ class AttributeTitleField : public AttributeEditor {
     Q_OBJECT
 public:
     explicit AttributeTitleField(QWidget* parent = nullptr);
+    ~AttributeTitleField() override;
 
     // The check button's verdict in the message box.
     void verification_show_msg();

@@ -286,3 +286,8 @@ bool AttributeCombobox::eventFilter(QObject* watched, QEvent* event)
     }
     return AttributeEditor::eventFilter(watched, event);
 }
+
+AttributeCombobox::~AttributeCombobox()
+{
+    disconnect_children();
+}

@@ -20,6 +20,7 @@ class AttributeCombobox : public AttributeEditor {
 public:
     AttributeCombobox(const AttributeDatas& attribute_datas, QStandardItem* qs_value, QStandardItem* qs_index,
                       QWidget* parent = nullptr);
+    ~AttributeCombobox() override;
 
     // Looks, validator of the kind, lock icon.
     void combo_loading();

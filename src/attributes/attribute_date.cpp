@@ -97,3 +97,8 @@ void AttributeDate::date_update()
         value_attrib->setText(date);
     commit_values({{m_value, {}, row_number(), date, {}, {}}});
 }
+
+AttributeDate::~AttributeDate()
+{
+    disconnect_children();
+}

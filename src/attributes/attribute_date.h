@@ -15,6 +15,7 @@ public:
     // language: the interface language code the row shows.
     AttributeDate(QStandardItem* qs_value, const QString& language, const AttributeDatas* attribute_obj,
                   QWidget* parent = nullptr);
+    ~AttributeDate() override;
 
     void date_loading();
     // Opens the calendar under its button on the field's date.

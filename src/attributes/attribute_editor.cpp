@@ -95,6 +95,12 @@ QLabel* AttributeEditor::make_name_label(const AttributeDatas* attribute_obj)
     return label;
 }
 
+void AttributeEditor::disconnect_children()
+{
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
+
 QLabel* AttributeEditor::make_type_label(const QString& editor_kind)
 {
     auto* label = new QLabel(this);

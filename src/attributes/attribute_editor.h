@@ -94,6 +94,10 @@ protected:
     // The row's layout with the number, name and type labels of a definition
     // (none: empty labels); the value widgets follow.
     QHBoxLayout* make_row_layout(const AttributeDatas* attribute_obj, const QString& editor_kind);
+    // Cuts the signals of the editor's own widgets to it. Each editor that
+    // commits on a signal calls it in its destructor: a field that loses the
+    // focus while the row is destroyed must not reach the half-destroyed editor.
+    void disconnect_children();
     // Re-entry guard of a commit: a message box taking the focus away ends
     // the editing once more while the first commit still runs.
     bool m_committing = false;

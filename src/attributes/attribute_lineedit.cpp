@@ -176,3 +176,8 @@ bool AttributeLineedit::eventFilter(QObject* watched, QEvent* event)
     }
     return AttributeEditor::eventFilter(watched, event);
 }
+
+AttributeLineedit::~AttributeLineedit()
+{
+    disconnect_children();
+}

@@ -19,6 +19,7 @@ public:
     // the definition's bounds apply (components take the 32-bit range).
     AttributeLineedit(const QString& tectora_version, QStandardItem* qs_value, const AttributeDatas* attribute_obj,
                       bool is_material = false, QWidget* parent = nullptr);
+    ~AttributeLineedit() override;
 
     // Looks, unit box and the validator of the kind.
     void lineedit_loading();

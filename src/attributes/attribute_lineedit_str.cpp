@@ -288,3 +288,8 @@ bool AttributeLineeditStr::eventFilter(QObject* watched, QEvent* event)
     }
     return AttributeEditor::eventFilter(watched, event);
 }
+
+AttributeLineeditStr::~AttributeLineeditStr()
+{
+    disconnect_children();
+}

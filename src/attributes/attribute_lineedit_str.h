@@ -23,6 +23,7 @@ public:
     // qs_desc: the element's description cell when the row edits 207, else null.
     AttributeLineeditStr(QStandardItem* qs_value, QStandardItem* qs_desc, const AttributeDatas& attribute_obj,
                          bool is_material = false, QWidget* parent = nullptr);
+    ~AttributeLineeditStr() override;
 
     void lineedit_loading();
     void lineedit_changed();

@@ -29,7 +29,14 @@ struct EditorBench : PanelBench {
             return QMessageBox::Ok;
         });
     }
-    ~EditorBench() { set_message_presenter({}); }
+    // Rows destroyed with the bench may still end an editing: their messages
+    // go nowhere rather than to a modal box.
+    ~EditorBench()
+    {
+        set_message_presenter([](const QString&, const QString&, const MessageOptions&, bool*) {
+            return QMessageBox::Ok;
+        });
+    }
 
     // The value cell of a new attribute row of the material.
     QStandardItem* add(const QString& number, const QString& value, const QString& index = QStringLiteral("-1"))
