@@ -228,6 +228,9 @@ void AttributeLineeditStr::adjust_height()
 void AttributeLineeditStr::lineedit_update()
 {
     const QString text = value_attrib->toPlainText();
+    // A field left as stored commits nothing, blanks of a stored value included.
+    if (const QStandardItem* value = m_value.item(); value && value->text() == text)
+        return;
     const QString after = text.trimmed();
     if (after != text) {
         const FlagGuard guard(m_changing);

@@ -60,6 +60,8 @@ private Q_SLOTS:
         QTest::newRow("component holds to 2048") << "component" << "10" << ten << "type@10:X" << ten + "X" << 11
                                                  << ten + "X";
         QTest::newRow("Return inserts nothing") << "material" << "" << "ab" << "return" << "ab" << 2 << "ab";
+        QTest::newRow("untouched stored blanks stay") << "material" << "" << "  ab" << "untouched" << "  ab" << 0
+                                                      << "  ab";
         QTest::newRow("blanks around the same text") << "material" << "" << "ab" << "type@2:  " << "ab  " << 4 << "ab";
     }
     void edit()
@@ -96,7 +98,7 @@ private Q_SLOTS:
             moved.movePosition(QTextCursor::End);
             field->setTextCursor(moved);
             QTest::keyClick(field, Qt::Key_Backspace);
-        } else {
+        } else if (action == "return") {
             moved.movePosition(QTextCursor::End);
             field->setTextCursor(moved);
             QTest::keyClick(field, Qt::Key_Return);
