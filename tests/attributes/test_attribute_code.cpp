@@ -5,6 +5,7 @@
 #include "editor_bench.h"
 
 #include "attributes/attribute_code.h"
+#include "attributes/attribute_lineedit_str.h"
 #include "attributes/attribute_name.h"
 #include "attributes/formatting.h"
 #include "foundation/main_datas_folders.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -158,6 +160,17 @@ private Q_SLOTS:
         QCOMPARE(b.door->text(), QString("Door"));
         QCOMPARE(b.link_b->text(), QString("Door"));
         QVERIFY(b.messages.isEmpty());
+    }
+
+    void description_row_follows_a_new_code()
+    {
+        CodeBench b;
+        b.open();
+        b.rename("MUR-02");
+        auto* description = b.row<AttributeLineeditStr>("207");
+        QTest::mouseDClick(description->findChild<QLabel*>("type_attrib"), Qt::LeftButton);
+        QCOMPARE(b.material->get_description_cell()->text(), QString("MUR-02"));
+        QCOMPARE(b.records(), (QStringList{"[MUR-02] modification : 83", "[MUR-02] modification : 207"}));
     }
 
     void live_check_and_its_button_data()
