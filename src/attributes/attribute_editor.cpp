@@ -95,6 +95,37 @@ QLabel* AttributeEditor::make_name_label(const AttributeDatas* attribute_obj)
     return label;
 }
 
+void AttributeEditor::disconnect_children()
+{
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
+
+QLabel* AttributeEditor::make_type_label(const QString& editor_kind)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(QStringLiteral("type_attrib"));
+    label->setFixedSize(40, 26);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font(look_font_family, 9);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("QLabel{color: grey;}"));
+    set_appearence_type(label, editor_kind);
+    return label;
+}
+
+QHBoxLayout* AttributeEditor::make_row_layout(const AttributeDatas* attribute_obj, const QString& editor_kind)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(15, 2, 15, 2);
+    layout->setSpacing(10);
+    layout->addWidget(make_number_label(attribute_obj ? attribute_obj->number : QString()));
+    layout->addWidget(make_name_label(attribute_obj));
+    layout->addWidget(make_type_label(editor_kind));
+    return layout;
+}
+
 bool AttributeEditor::commit_values(const QList<AttributeCellChange>& changes, const QString& group_title,
                                     const std::function<void(QStandardItem*)>& before_signal)
 {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QStandardItem;
@@ -88,6 +89,30 @@ protected:
     // The number and name labels of one attribute row, with the badge look by number.
     QLabel* make_number_label(const QString& number);
     QLabel* make_name_label(const AttributeDatas* attribute_obj);
+    // The type label type_attrib: "123", "0,0" or "ABC" by editor kind.
+    QLabel* make_type_label(const QString& editor_kind);
+    // The row's layout with the number, name and type labels of a definition
+    // (none: empty labels); the value widgets follow.
+    QHBoxLayout* make_row_layout(const AttributeDatas* attribute_obj, const QString& editor_kind);
+    // Cuts the signals of the editor's own widgets to it. Each editor that
+    // commits on a signal calls it in its destructor: a field that loses the
+    // focus while the row is destroyed must not reach the half-destroyed editor.
+    void disconnect_children();
+    // Re-entry guard of a commit: a message box taking the focus away ends
+    // the editing once more while the first commit still runs.
+    bool m_committing = false;
+};
+
+// Sets a flag for the lifetime of the guard.
+class FlagGuard {
+public:
+    explicit FlagGuard(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~FlagGuard() { m_flag = false; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& m_flag;
 };
 
 // A read-only row showing the stored values of its cells, for a row kind whose

@@ -1,9 +1,18 @@
 #include "attributes/attributes_detail_loader.h"
 
+#include "attributes/attribute_335.h"
+#include "attributes/attribute_checkbox.h"
+#include "attributes/attribute_code.h"
+#include "attributes/attribute_combobox.h"
+#include "attributes/attribute_date.h"
 #include "attributes/attribute_editor.h"
+#include "attributes/attribute_lineedit.h"
+#include "attributes/attribute_lineedit_str.h"
+#include "attributes/attribute_name.h"
 #include "attributes/attribute_title.h"
 #include "attributes/attributes_detail.h"
 #include "attributes/attributes_hub.h"
+#include "attributes/link_attribute.h"
 #include "catalog/catalog_manage.h"
 #include "catalog/hierarchy.h"
 #include "foundation/main_datas.h"
@@ -22,38 +31,6 @@
 
 namespace {
 
-
-// The link row until its panel is built: the title and the linked
-// material's structure, read-only.
-class LinkStructureRow : public AttributeEditor {
-public:
-    LinkStructureRow(const QString& title, QStandardItemModel* link_model)
-    {
-        setObjectName(QStringLiteral("AttributeLink"));
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(15, 2, 15, 2);
-        nom_attr = new QLabel(title, this);
-        nom_attr->setObjectName(QStringLiteral("nom_attr"));
-        layout->addWidget(nom_attr);
-        auto* tree = new QTreeView(this);
-        tree->setObjectName(QStringLiteral("liste_composants"));
-        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        if (link_model) {
-            link_model->setParent(this);
-            tree->setModel(link_model);
-            tree->expandAll();
-            tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-        }
-        layout->addWidget(tree);
-    }
-    QList<QWidget*> watched_widgets() const override
-    {
-        return {findChild<QWidget*>(QStringLiteral("liste_composants"))};
-    }
-    int row_height() const override { return 0; }
-
-    QLabel* nom_attr = nullptr;
-};
 
 QString definition_name(const TectoraDatas* tectora, const QString& number)
 {
@@ -112,12 +89,14 @@ AttributeEditor* AttributesDetailLoader::row_editor(int row) const
 void AttributesDetailLoader::add_name(QStandardItem* qs_value, const QList<QStandardItem*>& qs_selection_list)
 {
     QListWidgetItem* item = new_row(type_nom, false);
-    QList<QStandardItem*> shown{qs_value};
-    if (!qs_selection_list.isEmpty())
-        shown = qs_selection_list;
-    auto* editor = new AttributeStoredValue(attribute_default_base, definition_name(tectora, attribute_default_base), shown);
+    auto* editor = new AttributeName(tectora, qs_value, qs_selection_list);
     if (hierarchy)
         connect(editor, &AttributeEditor::attribute_changed_signal, hierarchy, &Hierarchy::header_manage);
+    if (catalog) {
+        CatalogDatas* target = catalog;
+        connect(editor, &AttributeName::icon_changed_signal, target,
+                [target](QStandardItem* folder) { target->history_change_icon(folder); });
+    }
     place(item, editor, attribute_default_base);
 }
 
@@ -136,19 +115,27 @@ void AttributesDetailLoader::ajouter_lien(const QModelIndex& parent_index, int c
     QString title = material_name;
     if (!description.isEmpty() && description != material_name)
         title += QStringLiteral(" - ") + description;
-    auto* editor = new LinkStructureRow(title, link_model);
-    editor->setProperty("material_name", material_name);
+    auto* editor = new AttributeLink(link_model);
+    editor->nom_attr->setText(title);
+    editor->material_name = material_name;
+    if (catalog) {
+        // The jump changes the selection, which rebuilds the panel and deletes
+        // this row: leave the click's handling first.
+        connect(editor, &AttributeLink::material_open, catalog, &CatalogDatas::goto_material, Qt::QueuedConnection);
+        connect(editor, &AttributeLink::component_open, catalog, &CatalogDatas::goto_component, Qt::QueuedConnection);
+    }
     place(item, editor, type_lien);
 }
 
 void AttributesDetailLoader::add_code(QStandardItem* qs_value, const QStringList& forbidden_names_list,
                                       const AttributeDatas& attribute_obj, bool material_linked)
 {
-    Q_UNUSED(forbidden_names_list)
     QListWidgetItem* item = new_row(type_code, false);
-    auto* editor = new AttributeStoredValue(attribute_default_base, attribute_obj.name, {qs_value}, attribute_obj.tooltips);
+    auto* editor = new AttributeCode(qs_value, forbidden_names_list, attribute_obj);
     if (hierarchy)
         connect(editor, &AttributeEditor::attribute_changed_signal, hierarchy, &Hierarchy::header_manage);
+    if (catalog)
+        connect(editor, &AttributeCode::code_changed_signal, catalog, &CatalogDatas::material_code_renamed);
     if (material_linked && catalog && qs_value)
         catalog->material_update_link_number(qs_value->text());
     place(item, editor, attribute_default_base);
@@ -156,9 +143,10 @@ void AttributesDetailLoader::add_code(QStandardItem* qs_value, const QStringList
 
 void AttributesDetailLoader::add_lineedit(QStandardItem* qs_value, const AttributeDatas& attribute_obj, bool is_material)
 {
-    Q_UNUSED(is_material)
     QListWidgetItem* item = new_row(type_ligne);
-    auto* editor = new AttributeStoredValue(attribute_obj.number, attribute_obj.name, {qs_value}, attribute_obj.tooltips);
+    auto* editor = new AttributeLineedit(tectora ? tectora->version_tectora_current : QString(), qs_value,
+                                         &attribute_obj, is_material);
+    editor->lineedit_loading();
     place(item, editor, editor->row_number());
 }
 
@@ -166,10 +154,8 @@ void AttributesDetailLoader::add_lineedit_str(const QModelIndex& qm_parent, QSta
                                               QStandardItem* qs_desc, const AttributeDatas& attribute_obj,
                                               bool is_material)
 {
-    Q_UNUSED(qs_desc)
-    Q_UNUSED(is_material)
     QListWidgetItem* item = new_row(type_ligne);
-    auto* editor = new AttributeStoredValue(attribute_obj.number, attribute_obj.name, {qs_value}, attribute_obj.tooltips);
+    auto* editor = new AttributeLineeditStr(qs_value, qs_desc, attribute_obj, is_material);
     // The element's code, held by the editor's code_title label, follows a rename.
     if (auto* code_title = editor->findChild<QLabel*>(QStringLiteral("code_title"));
         code_title && hierarchy && qm_parent.isValid()) {
@@ -179,7 +165,10 @@ void AttributesDetailLoader::add_lineedit_str(const QModelIndex& qm_parent, QSta
         mapper->setRootIndex(qm_parent.parent());
         mapper->setCurrentIndex(qm_parent.row());
     }
-    connect(this, &AttributesDetailLoader::adjust_width_signal, editor, [editor] { editor->updateGeometry(); });
+    editor->lineedit_loading();
+    if (catalog)
+        connect(editor, &AttributeLineeditStr::link_desc_changed_signal, catalog, &CatalogDatas::material_desc_changed);
+    connect(this, &AttributesDetailLoader::adjust_width_signal, editor, &AttributeLineeditStr::adjust_width);
     place(item, editor, editor->row_number());
 }
 
@@ -193,30 +182,32 @@ void AttributesDetailLoader::add_formula(QStandardItem* qs_val, const AttributeD
 void AttributesDetailLoader::add_combobox(QStandardItem* qs_value, QStandardItem* qs_index,
                                           const AttributeDatas& attribute_obj)
 {
-    Q_UNUSED(qs_index)
     QListWidgetItem* item = new_row(type_combo);
-    auto* editor = new AttributeStoredValue(attribute_obj.number, attribute_obj.name, {qs_value}, attribute_obj.tooltips);
+    auto* editor = new AttributeCombobox(attribute_obj, qs_value, qs_index);
+    editor->combo_loading();
     place(item, editor, editor->row_number());
 }
 
 void AttributesDetailLoader::ajouter_checkbox(QStandardItem* qs_val, const AttributeDatas& attribute_obj)
 {
     QListWidgetItem* item = new_row(type_checkbox);
-    auto* editor = new AttributeStoredValue(attribute_obj.number, attribute_obj.name, {qs_val}, attribute_obj.tooltips);
+    auto* editor = new AttributeCheckbox(qs_val, &attribute_obj);
+    editor->checkbox_loading();
     place(item, editor, editor->row_number());
 }
 
 void AttributesDetailLoader::add_date(QStandardItem* qs_value, const AttributeDatas& attribute_obj)
 {
     QListWidgetItem* item = new_row(type_date);
-    auto* editor = new AttributeStoredValue(attribute_obj.number, attribute_obj.name, {qs_value}, attribute_obj.tooltips);
+    auto* editor = new AttributeDate(qs_value, tectora ? tectora->langue : QString(), &attribute_obj);
+    editor->date_loading();
     place(item, editor, editor->row_number());
 }
 
 void AttributesDetailLoader::add_surface(QStandardItem* qs_val, const AttributeDatas& attribute_obj)
 {
     QListWidgetItem* item = new_row(type_texture);
-    auto* editor = new AttributeStoredValue(attribute_obj.number, attribute_obj.name, {qs_val}, attribute_obj.tooltips);
+    auto* editor = new Attribute335(tectora, hub, qs_val, &attribute_obj);
     place(item, editor, editor->row_number());
 }
 

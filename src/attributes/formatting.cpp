@@ -106,6 +106,15 @@ void Formatting::set_menu_runner(MenuRunner runner)
     menu_runner() = std::move(runner);
 }
 
+QAction* Formatting::run_menu(QMenu* menu, const QPoint& position)
+{
+    QAction* action = menu_runner() ? menu_runner()(menu, position) : menu->exec(position);
+    // A runner hands back the entry without running it; the real menu already ran it.
+    if (action && menu_runner())
+        action->trigger();
+    return action;
+}
+
 void Formatting::formatting_show(QWidget* anchor, const QString& code, const QString& text, bool show_code,
                                  bool show_search)
 {
@@ -153,10 +162,7 @@ void Formatting::formatting_show(QWidget* anchor, const QString& code, const QSt
     if (anchor)
         position = anchor->mapToGlobal(QPoint(anchor->width() - width, anchor->height()));
 
-    QAction* action = menu_runner() ? menu_runner()(&menu, position) : menu.exec(position);
-    // A runner hands back the entry without running it; the real menu already ran it.
-    if (action && menu_runner())
-        action->trigger();
+    run_menu(&menu, position);
     if (has_choice)
         emit save_modif_formatage(chosen);
 }

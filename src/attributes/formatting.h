@@ -38,6 +38,9 @@ public:
     // a choice. Tests replace it; an empty function restores the real one.
     using MenuRunner = std::function<QAction*(QMenu* menu, const QPoint& position)>;
     static void set_menu_runner(MenuRunner runner);
+    // Runs a menu of the attributes panel (this one's, the icon, texture and
+    // link menus) through the runner; the chosen entry has run on return.
+    static QAction* run_menu(QMenu* menu, const QPoint& position);
 
 Q_SIGNALS:
     void save_modif_formatage(const QString& text);

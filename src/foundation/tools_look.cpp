@@ -343,20 +343,24 @@ void set_appearance_number(QLabel* label)
     }
 }
 
-void set_appearence_type(QAbstractButton* button, const QString& editor_kind)
+void set_appearence_type(QWidget* widget, const QString& editor_kind)
 {
-    if (!button)
+    if (!widget)
         return;
+    QString text = QStringLiteral("ABC");
+    QString tooltip = tr_tools("Texte");
     if (editor_kind.contains(QStringLiteral("Nombre entier"))) {
-        button->setText(QStringLiteral("123"));
-        button->setToolTip(tr_tools("Nombre entier"));
+        text = QStringLiteral("123");
+        tooltip = tr_tools("Nombre entier");
     } else if (editor_kind.contains(QStringLiteral("Nombre décimal"))) {
-        button->setText(QStringLiteral("0,0"));
-        button->setToolTip(tr_tools("Nombre décimal"));
-    } else {
-        button->setText(QStringLiteral("ABC"));
-        button->setToolTip(tr_tools("Texte"));
+        text = QStringLiteral("0,0");
+        tooltip = tr_tools("Nombre décimal");
     }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    widget->setToolTip(tooltip);
 }
 
 bool move_window_tool(QWidget* parent, QWidget* window, bool always_center)

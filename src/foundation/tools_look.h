@@ -85,8 +85,9 @@ QStringList get_most_used(const QStringList& used);
 bool get_image_dimensions(const QString& image_path, bool message = true);
 // Badge look and tooltip of a label showing an attribute number, by range.
 void set_appearance_number(QLabel* label);
-// "123", "0,0" or "ABC" on the type button of an attribute row, by editor kind.
-void set_appearence_type(QAbstractButton* button, const QString& editor_kind);
+// "123", "0,0" or "ABC" on the type button or label of an attribute row, by
+// editor kind; other widgets only take the tooltip.
+void set_appearence_type(QWidget* widget, const QString& editor_kind);
 
 // Fits the window to the available area of the parent's screen (90 % of it
 // when larger) and places it: a window whose property "ismaximized_on" is true

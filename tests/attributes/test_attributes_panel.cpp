@@ -3,6 +3,8 @@
 // editor's follow-up and the attribute-set chooser.
 #include "panel_bench.h"
 
+#include "attributes/attribute_code.h"
+#include "attributes/attribute_lineedit_str.h"
 #include "attributes/attribute_title.h"
 #include "attributes/choices_widget.h"
 #include "foundation/main_datas_folders.h"
@@ -16,6 +18,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -149,12 +152,12 @@ private Q_SLOTS:
         PanelBench b;
         const Tree t = build(b);
         b.show({t.wall});
-        const auto* code = qobject_cast<AttributeStoredValue*>(b.editor(0));
-        const auto* description = qobject_cast<AttributeStoredValue*>(b.editor(1));
+        const auto* code = qobject_cast<AttributeCode*>(b.editor(0));
+        const auto* description = qobject_cast<AttributeLineeditStr*>(b.editor(1));
         const auto* layer = qobject_cast<AttributeStoredValue*>(b.editor(4));
         QVERIFY(code && description && layer);
-        QCOMPARE(code->shown_value(), QString("MUR-01"));
-        QCOMPARE(description->shown_value(), QString("Mur béton"));
+        QCOMPARE(code->value_attrib->text(), QString("MUR-01"));
+        QCOMPARE(description->value_attrib->toPlainText(), QString("Mur béton"));
         // Group members in the group's order, bound by their rows under the element.
         QCOMPARE(layer->shown_value(), QString("Murs | 0"));
         auto* unknown = b.panel.itemWidget(b.panel.item(8));

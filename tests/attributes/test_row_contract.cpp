@@ -1,7 +1,9 @@
 // The row contract: a committed value writes the tree and records one undo
 // entry that undo and redo apply; rows whose cells have gone commit nothing;
 // a press in an editor selects its row.
-#include "panel_bench.h"
+#include "editor_bench.h"
+
+#include "attributes/attribute_code.h"
 
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_settings.h"
@@ -200,10 +202,65 @@ private Q_SLOTS:
         QCOMPARE(b.records(), records);
         if (how != "attribute") {
             QVERIFY(!b.editor(0)->commit_title(element, "X"));
-            QCOMPARE(qobject_cast<AttributeStoredValue*>(b.editor(0))->shown_value(), QString());
+            // The code row's own commit finds no element either.
+            auto* code_row = qobject_cast<AttributeCode*>(b.editor(0));
+            QSignalSpy renames(code_row, &AttributeEditor::attribute_changed_signal);
+            code_row->code_check_before_update("MUR-77");
+            QCOMPARE(renames.size(), 0);
         }
         // The panel rebuilt afterwards shows what is left.
         b.panel.hierarchie_selection_change();
+    }
+
+    // Focus through every row of a material, each field and button in turn,
+    // changes nothing: no value, no undo entry, no message.
+    void focus_pass_changes_nothing()
+    {
+        EditorBench b;
+        b.tectora.version_tectora_current = "2025";
+        b.tectora.langue = "EN";
+        auto units = std::make_shared<QStandardItemModel>(0, 2);
+        units->appendRow({new QStandardItem("1"), new QStandardItem("m")});
+        b.define("120", "Quantité", code_attr_int);
+        b.define("121", "Longueur", code_attr_dbl);
+        b.define("5000", "Remarque", code_attr_str);
+        b.tectora.tectora_attribute_add("202", "Unité", "", "", "C", code_attr_combo_str_edit, "", "u", false, false,
+                                        "true", "true", "", "", units);
+        b.tectora.tectora_attribute_add("2200", "Couleur", "", "", "C", code_attr_combo_int, "", "u", true, false,
+                                        "true", "true", "", "", units);
+        b.define("600", "Visible", code_attr_chk);
+        b.define("2500", "Date de pose", code_attr_date);
+        b.define("335", "Texture", code_attr_str);
+        b.define("141", "Calque", code_attr_combo_str_edit);
+        b.add("120", "abc");
+        b.add("121", "2.500");
+        b.add("5000", "  note");
+        b.add("202", "pouce", "7");
+        b.add("2200", "Index non valide !", "9");
+        b.add("600", "true");
+        b.add("2500", "25/03/2024");
+        b.add("335", "");
+        b.add("141", "Murs");
+        b.add("99001", "?");
+        b.tectora.tectora_attribute_add_unknown("99001");
+        const QStringList before = catalogtest::dump(b.root());
+        b.open();
+        QCOMPARE(b.panel.count(), 13);
+        for (int row = 0; row < b.panel.count(); ++row) {
+            AttributeEditor* editor = b.editor(row);
+            if (!editor)
+                continue;
+            for (QWidget* widget : editor->watched_widgets()) {
+                if (widget->focusPolicy() == Qt::NoFocus || !widget->isEnabled())
+                    continue;
+                widget->setFocus();
+                QCoreApplication::processEvents();
+            }
+        }
+        b.leave();
+        QCOMPARE(catalogtest::dump(b.root()), before);
+        QVERIFY(b.records().isEmpty());
+        QVERIFY(b.messages.isEmpty());
     }
 
     void press_in_an_editor_selects_its_row()

@@ -1,0 +1,183 @@
+#include "attributes/attribute_lineedit.h"
+
+#include "foundation/main_datas.h"
+#include "foundation/tools_format.h"
+#include "foundation/tools_look.h"
+#include "foundation/tools_widgets.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QStandardItem>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A bound of the definition read as a decimal; none for an empty or foreign text.
+std::optional<double> read_bound(const QString& text)
+{
+    QString plain = text.trimmed();
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = QLocale::c().toDouble(plain, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool comma_version(const QString& version)
+{
+    return version.contains(QLatin1String("2022")) || version.contains(QLatin1String("2023"));
+}
+
+const QString field_look = QStringLiteral(
+    "QLineEdit{border: 1px solid #8f8f91; border-right: none; border-top-left-radius: 5px;"
+    " border-bottom-left-radius: 5px; padding-left: 5px;}");
+const QString field_look_round =
+    QStringLiteral("QLineEdit{border: 1px solid #8f8f91; border-radius: 5px; padding-left: 5px;}");
+
+}  // namespace
+
+AttributeLineedit::AttributeLineedit(const QString& tectora_version, QStandardItem* qs_value,
+                                     const AttributeDatas* attribute_obj, bool is_material, QWidget* parent)
+    : AttributeEditor(parent), m_version(tectora_version), m_value(qs_value)
+{
+    setObjectName(QStringLiteral("AttributeLineedit"));
+    setMaximumHeight(40);
+    attrib_option = attribute_obj ? attribute_obj->option : code_attr_str;
+    QHBoxLayout* layout = make_row_layout(attribute_obj, attrib_option);
+
+    auto* box = new QHBoxLayout();
+    box->setObjectName(QStringLiteral("lineedit_layer"));
+    box->setSpacing(0);
+    value_attrib = new QLineEdit(this);
+    value_attrib->setObjectName(QStringLiteral("value_attrib"));
+    value_attrib->setMinimumSize(100, 26);
+    value_attrib->setFixedHeight(26);
+    value_attrib->setStyleSheet(field_look);
+    changer_police(value_attrib, 10);
+    unit_attrib = new QLabel(this);
+    unit_attrib->setObjectName(QStringLiteral("unit_attrib"));
+    unit_attrib->setFixedSize(80, 26);
+    unit_attrib->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    unit_attrib->setToolTip(tr("Unité"));
+    unit_attrib->setStyleSheet(QStringLiteral(
+        "QLabel{color: grey; background-color: white; border: 1px solid #8f8f91; border-left: none;"
+        " border-top-right-radius: 5px; border-bottom-right-radius: 5px; padding-right: 10px;}"));
+    QFont unit_font(look_font_family, 10);
+    unit_font.setBold(true);
+    unit_attrib->setFont(unit_font);
+    box->addWidget(value_attrib);
+    box->addWidget(unit_attrib);
+    layout->addLayout(box);
+
+    value_attrib->setText(qs_value ? qs_value->text() : QString());
+    value_attrib->setCursorPosition(0);
+
+    if (is_material && attribute_obj) {
+        min_value = read_bound(attribute_obj->min_val);
+        max_value = read_bound(attribute_obj->max_val);
+    } else {
+        min_value = double(std::numeric_limits<qint32>::min());
+        max_value = double(std::numeric_limits<qint32>::max());
+    }
+    if (attribute_obj && !attribute_obj->unit.isEmpty())
+        unit_attrib->setText(attribute_obj->unit);
+
+    value_attrib->installEventFilter(this);
+    connect(value_attrib, &QLineEdit::textChanged, this, &AttributeLineedit::lineedit_changed);
+    connect(value_attrib, &QLineEdit::editingFinished, this, &AttributeLineedit::lineedit_float_formatting);
+}
+
+void AttributeLineedit::lineedit_loading()
+{
+    set_appearance_number(findChild<QLabel*>(QStringLiteral("num_attrib")));
+    set_appearence_type(findChild<QLabel*>(QStringLiteral("type_attrib")), attrib_option);
+    unit_attrib->setVisible(!unit_attrib->text().isEmpty());
+    if (unit_attrib->text().isEmpty())
+        value_attrib->setStyleSheet(field_look_round);
+    if (attrib_option == code_attr_int) {
+        // Whole bounds inside decimal ones: 0.5 as minimum gives 1.
+        QVariant low;
+        QVariant high;
+        if (min_value)
+            low = qint64(std::ceil(*min_value));
+        if (max_value)
+            high = qint64(std::floor(*max_value));
+        value_attrib->setValidator(new ValidatorInt(low, high, value_attrib));
+    } else if (attrib_option == code_attr_dbl) {
+        value_attrib->setValidator(new ValidatorDouble(min_value ? QVariant(*min_value) : QVariant(),
+                                                       max_value ? QVariant(*max_value) : QVariant(), value_attrib));
+    }
+}
+
+void AttributeLineedit::lineedit_changed()
+{
+    if (attrib_option != code_attr_dbl)
+        return;
+    QString text = value_attrib->text();
+    if (comma_version(m_version))
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    else
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (text == value_attrib->text())
+        return;
+    const int cursor = value_attrib->cursorPosition();
+    const QSignalBlocker blocker(value_attrib);
+    value_attrib->setText(text);
+    value_attrib->setCursorPosition(cursor);
+}
+
+void AttributeLineedit::lineedit_float_formatting()
+{
+    if (attrib_option == code_attr_dbl) {
+        const QString formatted = format_float_value(value_attrib->text(), m_version);
+        if (formatted != value_attrib->text()) {
+            const int cursor = value_attrib->cursorPosition();
+            const QSignalBlocker blocker(value_attrib);
+            value_attrib->setText(formatted);
+            value_attrib->setCursorPosition(std::min(cursor, int(formatted.size())));
+        }
+    }
+    lineedit_update();
+}
+
+void AttributeLineedit::lineedit_update()
+{
+    // A number kind stores complete numbers only (or nothing).
+    if (value_attrib->validator() && !value_attrib->hasAcceptableInput()) {
+        restore_stored();
+        return;
+    }
+    commit_values({{m_value, {}, row_number(), value_attrib->text(), {}, {}}});
+}
+
+void AttributeLineedit::restore_stored()
+{
+    const QStandardItem* value = m_value.item();
+    const QSignalBlocker blocker(value_attrib);
+    value_attrib->setText(value ? value->text() : QString());
+    value_attrib->setCursorPosition(0);
+}
+
+bool AttributeLineedit::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt ends no editing on a text the validator leaves unfinished ("-", "1,"
+    // below a minimum of 10): leaving the field gives the stored value back.
+    if (watched == value_attrib && event->type() == QEvent::FocusOut && value_attrib->validator()
+        && !value_attrib->hasAcceptableInput()) {
+        restore_stored();
+    }
+    return AttributeEditor::eventFilter(watched, event);
+}
+
+AttributeLineedit::~AttributeLineedit()
+{
+    disconnect_children();
+}

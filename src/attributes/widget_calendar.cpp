@@ -1,0 +1,75 @@
+#include "attributes/widget_calendar.h"
+
+#include "foundation/tools_look.h"
+#include "platform/services.h"
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QTextCharFormat>
+
+WidgetCalendar::WidgetCalendar(QWidget* parent_widget, const QString& language) : QWidget(parent_widget)
+{
+    setWindowFlags(Qt::Popup);
+    setObjectName(QStringLiteral("Calendar"));
+    resize(400, 260);
+    setWindowTitle(tr("Calendrier"));
+    setWindowIcon(QIcon(QStringLiteral(":/Images/tqe.svg")));
+    setStyleSheet(QStringLiteral("QWidget#Calendar{background-color: white;}"));
+    date_format = language == QLatin1String("FR") ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy");
+
+    auto* layout = new QGridLayout(this);
+    layout->setObjectName(QStringLiteral("calendrier_layer"));
+    layout->setVerticalSpacing(15);
+    calendar_widget = new QCalendarWidget(this);
+    calendar_widget->setObjectName(QStringLiteral("calendar_widget"));
+    calendar_widget->setGridVisible(false);
+    calendar_widget->setFont(QFont(look_font_family));
+    calendar_widget->setSelectedDate(platform::today());
+    layout->addWidget(calendar_widget, 0, 0, 1, 2);
+    today = new QPushButton(tr("Aujourd'hui"), this);
+    today->setObjectName(QStringLiteral("today"));
+    today->setMinimumHeight(24);
+    today->setToolTip(tr("Afficher la date du jour"));
+    today->setStyleSheet(button_look_style);
+    layout->addWidget(today, 1, 0, 1, 2);
+
+    connect(today, &QPushButton::clicked, this, &WidgetCalendar::calendar_select_today);
+    installEventFilter(this);
+    hide();
+}
+
+void WidgetCalendar::calendar_loading(const QString& date_text)
+{
+    opening_text = date_text;
+    const QDate date = QDate::fromString(date_text, date_format);
+    if (date.isValid())
+        calendar_widget->setSelectedDate(date);
+    show();
+    calendar_widget->setFocus();
+}
+
+void WidgetCalendar::calendar_select_today()
+{
+    calendar_widget->setSelectedDate(platform::today());
+}
+
+void WidgetCalendar::closeEvent(QCloseEvent* event)
+{
+    const QString picked = calendar_widget->selectedDate().toString(date_format);
+    if (picked != opening_text) {
+        opening_text = picked;
+        emit date_changed(picked);
+    }
+    QWidget::closeEvent(event);
+}
+
+bool WidgetCalendar::eventFilter(QObject* watched, QEvent* event)
+{
+    // A release on the popup's own background closes it; a day click does not.
+    if (watched == this && event->type() == QEvent::MouseButtonRelease)
+        close();
+    return QWidget::eventFilter(watched, event);
+}

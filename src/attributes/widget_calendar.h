@@ -1,0 +1,33 @@
+#pragma once
+// The calendar popup of the date rows (and of the search-and-replace window):
+// opened on a date text, it hands back the selected date in the language's
+// order when it closes, only when that differs from the text it opened with.
+#include <QWidget>
+
+class QCalendarWidget;
+class QPushButton;
+
+class WidgetCalendar : public QWidget {
+    Q_OBJECT
+public:
+    // language: the interface language code; "FR" reads and writes day first.
+    WidgetCalendar(QWidget* parent_widget, const QString& language);
+
+    // Selects the date of the text (a text that is no date in the format keeps
+    // the previous selection), takes the focus and shows the popup. The caller
+    // places it first.
+    void calendar_loading(const QString& date_text);
+    void calendar_select_today();
+
+    QString date_format;
+    QString opening_text;
+    QCalendarWidget* calendar_widget = nullptr;
+    QPushButton* today = nullptr;
+
+Q_SIGNALS:
+    void date_changed(const QString& date_text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -1,0 +1,155 @@
+// The date row: dates typed in the order of the row's language, impossible
+// dates refused with one message each, untouched rows silent, and the
+// calendar's pick committed only when it changes the date.
+#include "editor_bench.h"
+
+#include "attributes/attribute_date.h"
+#include "attributes/widget_calendar.h"
+#include "foundation/main_datas_folders.h"
+#include "foundation/tools_settings.h"
+#include "platform/services.h"
+#include "resources/resources_init.h"
+#include "support/test_env.h"
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace attributestest;
+
+namespace {
+
+// The century a two-digit year takes today.
+QString century(int two_digits)
+{
+    return two_digits > platform::today().year() - 2000 ? "19" : "20";
+}
+
+}  // namespace
+
+class TestAttributeDate : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TestHome> m_home;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        quillon_resources_init();
+        m_home = std::make_unique<testsupport::TestHome>();
+        reset_program_folders();
+        settings_verifications();
+    }
+    void cleanupTestCase()
+    {
+        m_home.reset();
+        reset_program_folders();
+    }
+
+    void typed_date_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");  // "untouched": focus in and out
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("message");
+
+        const QString day30 = "Le numéro du jour est non valide (supérieur à 30), désolé!";
+        QTest::newRow("FR short date") << "FR" << "01/01/2020" << "5/3/24" << "05/03/" + century(24) + "24" << "";
+        QTest::newRow("FR digits only") << "FR" << "01/01/2020" << "050324" << "05/03/" + century(24) + "24" << "";
+        QTest::newRow("EN month first") << "EN" << "01/01/2020" << "3/5/24" << "03/05/" + century(24) + "24" << "";
+        QTest::newRow("FR month above 12 swaps") << "FR" << "01/01/2020" << "12/13/2024" << "13/12/2024" << "";
+        QTest::newRow("EN day first swaps") << "EN" << "01/01/2020" << "25/12/2024" << "12/25/2024" << "";
+        QTest::newRow("FR day and month above 12") << "FR" << "01/01/2020" << "15/13/2024" << "01/01/2020"
+                                                   << "Le numéro du mois est non valide (supérieur à 12), désolé!";
+        QTest::newRow("31 April") << "FR" << "01/01/2020" << "31/04/2024" << "01/01/2020" << day30;
+        QTest::newRow("30 February") << "FR" << "01/01/2020" << "30/02/2024" << "01/01/2020"
+                                     << "Le numéro du jour est non valide (supérieur à 29), désolé!";
+        QTest::newRow("29 February of a common year") << "FR" << "01/01/2020" << "29/02/2023" << "01/01/2020"
+                                                      << "Le numéro du jour est non valide (supérieur à 28), désolé!";
+        QTest::newRow("29 February of a leap year") << "FR" << "01/01/2020" << "29/02/2024" << "29/02/2024" << "";
+        QTest::newRow("day 0") << "FR" << "01/01/2020" << "0/1/2024" << "01/01/2020"
+                               << "Le numéro du jour est non valide (égale à 0), désolé!";
+        QTest::newRow("one slash") << "FR" << "01/01/2020" << "12/2024" << "01/01/2020"
+                                   << "Le nombre de ' / ' n'est pas correct, désolé!";
+        QTest::newRow("emptied") << "FR" << "01/01/2020" << "" << "01/01/2020"
+                                 << "Le nombre de ' / ' n'est pas correct, désolé!";
+        QTest::newRow("letters cannot be typed") << "FR" << "01/01/2020" << "ab" << "01/01/2020"
+                                                 << "Le nombre de ' / ' n'est pas correct, désolé!";
+        QTest::newRow("untouched date of the other order") << "EN" << "25/03/2024" << "untouched" << "25/03/2024" << "";
+        QTest::newRow("untouched empty date") << "FR" << "" << "untouched" << "" << "";
+    }
+    void typed_date()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QFETCH(QString, message);
+        EditorBench b;
+        b.tectora.langue = language;
+        b.define("2500", "Date de pose", code_attr_date);
+        b.add("2500", stored);
+        b.open();
+        auto* editor = b.row<AttributeDate>("2500");
+        QVERIFY(editor);
+        // A message box takes the focus away while it shows.
+        b.message_steals_focus = &b.panel;
+        QLineEdit* field = editor->value_attrib;
+        field->setFocus();
+        if (typed != "untouched") {
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        b.leave();
+        QCOMPARE(b.cell("2500", 0)->text(), after);
+        QCOMPARE(field->text(), after);
+        QCOMPARE(b.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        const bool changed = after != stored;
+        QCOMPARE(b.records().size(), changed ? 1 : 0);
+        if (changed) {
+            QCOMPARE(b.last_tooltip(), "[MUR-01] modification : 2500\n     " + stored + " --> " + after);
+            QVERIFY(b.undo_last());
+            QCOMPARE(b.cell("2500", 0)->text(), stored);
+        }
+    }
+
+    void calendar_pick_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("pick");  // dd/MM/yyyy, empty: closed without a pick
+        QTest::addColumn<QString>("after");
+        const QString today = platform::today().toString("dd/MM/yyyy");
+        QTest::newRow("closed on its date") << "05/03/2024" << "" << "05/03/2024";
+        QTest::newRow("day picked") << "05/03/2024" << "18/03/2024" << "18/03/2024";
+        QTest::newRow("empty field takes today") << "" << "" << today;
+    }
+    void calendar_pick()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, pick);
+        QFETCH(QString, after);
+        EditorBench b;
+        b.define("2500", "Date de pose", code_attr_date);
+        b.add("2500", stored);
+        b.open();
+        auto* editor = b.row<AttributeDate>("2500");
+        editor->calendar_bt->click();
+        QVERIFY(editor->calendar->isVisible());
+        if (!pick.isEmpty())
+            editor->calendar->calendar_widget->setSelectedDate(QDate::fromString(pick, "dd/MM/yyyy"));
+        // "Aujourd'hui" moves the selection only.
+        if (pick.isEmpty() && stored.isEmpty())
+            editor->calendar->today->click();
+        QVERIFY(editor->calendar->isVisible());
+        editor->calendar->close();
+        QCOMPARE(b.cell("2500", 0)->text(), after);
+        QCOMPARE(b.records().size(), after == stored ? 0 : 1);
+        QVERIFY(b.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAttributeDate)
+#include "test_attribute_date.moc"
