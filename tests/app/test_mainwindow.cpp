@@ -178,7 +178,9 @@ void TestMainwindow::panelFollowsTheTree()
     QCOMPARE(panel_numbers(panel).mid(0, 2), (QStringList{"83", "207"}));
     QVERIFY(panel_numbers(panel) != numbers);
     QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("Fouilles"))}));
-    QCOMPARE(panel_numbers(panel), (QStringList{"83", "207"}));
+    // The name row shows the folder's icon in place of a number.
+    QCOMPARE(panel->count(), 2);
+    QCOMPARE(panel_numbers(panel), QStringList{"207"});
 }
 
 void TestMainwindow::saveKeys_data()
