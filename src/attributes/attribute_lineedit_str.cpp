@@ -222,7 +222,7 @@ void AttributeLineeditStr::adjust_height()
     if (several)
         label->setFixedHeight(std::max(0, field_height - formatting_bt->height()));
     if (QListWidgetItem* row = panel_row())
-        row->setSizeHint(QSize(width(), m_row_height));
+        row->setSizeHint(QSize(0, m_row_height));
 }
 
 void AttributeLineeditStr::lineedit_update()

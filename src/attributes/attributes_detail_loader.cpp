@@ -77,7 +77,8 @@ void AttributesDetailLoader::place(QListWidgetItem* item, AttributeEditor* edito
     if (!number.isNull())
         item->setData(user_data_number, number);
     const int height = editor->row_height();
-    item->setSizeHint(height > 0 ? QSize(editor->width(), height) : editor->sizeHint());
+    // No width of its own: the row takes the panel's width, so no sideways scrolling.
+    item->setSizeHint(height > 0 ? QSize(0, height) : QSize(0, editor->sizeHint().height()));
     liste_details->setItemWidget(item, editor);
 }
 
@@ -277,7 +278,7 @@ void AttributesDetailLoader::add_title(const QString& title)
         sort(editor->order_custom, 0, 0, true);
         connect(editor->order_setting, &QPushButton::clicked, target, &AttributesDetail::attributes_order_custom_clicked);
     }
-    item->setSizeHint(QSize(editor->width(), 40));
+    item->setSizeHint(QSize(0, 40));
     liste_details->setItemWidget(item, editor);
 }
 
