@@ -44,7 +44,7 @@ QString stored_to_internal(const QString& stored)
 {
     QString path = stored;
     path.replace(two_backslashes, one_backslash);
-    return platform::to_internal(path);
+    return platform::from_windows_drive(path);
 }
 
 }  // namespace
@@ -163,11 +163,12 @@ void Attribute335::surface_update()
 
 QString Attribute335::surface_path_convert(const QString& path) const
 {
-    QString converted = path;
-    converted.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    // A file outside both texture folders keeps its full path, in the drive
+    // form: a leading backslash would be lost when the catalog is read again.
+    QString converted = platform::to_windows_drive(platform::to_internal(path));
     converted.replace(two_backslashes, one_backslash);
-    const QString catalog_folder = platform::to_windows(catalog_texture_folder);
-    const QString std_folder = platform::to_windows(std_texture_folder);
+    const QString catalog_folder = platform::to_windows_drive(catalog_texture_folder);
+    const QString std_folder = platform::to_windows_drive(std_texture_folder);
     if (!catalog_folder.isEmpty() && converted.startsWith(catalog_folder, Qt::CaseInsensitive))
         converted = converted.mid(catalog_folder.size());
     else if (!std_folder.isEmpty() && converted.startsWith(std_folder, Qt::CaseInsensitive))

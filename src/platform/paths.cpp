@@ -19,6 +19,21 @@ QString to_windows(const QString& path)
     return p;
 }
 
+QString to_windows_drive(const QString& path)
+{
+    if (path.startsWith(QLatin1Char('/')))
+        return QStringLiteral("Z:") + to_windows(path);
+    return to_windows(path);
+}
+
+QString from_windows_drive(const QString& path)
+{
+    const QString p = to_internal(path);
+    if (p.startsWith(QLatin1String("Z:/"), Qt::CaseInsensitive))
+        return p.mid(2);
+    return p;
+}
+
 QString with_trailing_slash(const QString& folder)
 {
     if (folder.isEmpty())

@@ -10,6 +10,13 @@ namespace platform {
 QString to_internal(const QString& path);
 // "/" become backslashes, for texts shown or written in the host's form.
 QString to_windows(const QString& path);
+// A path written into a catalog where the host expects a full drive path:
+// the host knows no paths that start at a root folder, so this system's root
+// is drive "Z:" there, as Wine maps it ("/srv/a" -> "Z:\srv\a"). Other
+// paths as to_windows.
+QString to_windows_drive(const QString& path);
+// The reverse: "Z:\srv\a" or "Z:/srv/a" -> "/srv/a"; other paths as to_internal.
+QString from_windows_drive(const QString& path);
 // The folder with exactly one trailing "/" (empty stays empty).
 QString with_trailing_slash(const QString& folder);
 

@@ -6,6 +6,7 @@
 
 #include "attributes/attribute_335.h"
 #include "attributes/formatting.h"
+#include "catalog/creation.h"
 #include "attributes/widget_apercu.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_dialogs.h"
@@ -125,8 +126,14 @@ private Q_SLOTS:
         QTemporaryDir other;
         TextureBench::picture(other.path() + "/Tex/Oak.surf", Qt::red);
         const QString stored = editor->surface_path_convert(other.path() + "/Tex/Oak.surf");
-        QCOMPARE(stored, QString(other.path() + "/Tex/Oak.surf").replace('/', "\\\\"));
+        QCOMPARE(stored, "Z:" + QString(other.path() + "/Tex/Oak.surf").replace('/', "\\\\"));
         QCOMPARE(editor->get_surface_path(stored), other.path() + "/Tex/Oak.surf");
+        // Read back from the catalog, it still names the file.
+        const QList<QStandardItem*> row = install_creation(b.tectora).attribute_line(stored, "335");
+        QVERIFY(!row.isEmpty());
+        QCOMPARE(row.first()->text(), stored);
+        QCOMPARE(editor->get_surface_path(row.first()->text()), other.path() + "/Tex/Oak.surf");
+        qDeleteAll(row);
     }
 
     void set_path_data()

@@ -33,6 +33,11 @@ private Q_SLOTS:
         QCOMPARE(platform::with_trailing_slash("C:\\a\\b"), QString("C:/a/b/"));
         QCOMPARE(platform::with_trailing_slash("/a//"), QString("/a/"));
         QCOMPARE(platform::to_windows("C:/a/b/"), QString("C:\\a\\b\\"));
+        // Full paths in the host's drive form: this system's root is drive Z:, there and back.
+        QCOMPARE(platform::to_windows_drive("/srv/t/a.surf"), QString("Z:\\srv\\t\\a.surf"));
+        QCOMPARE(platform::to_windows_drive("Wood/a.surf"), QString("Wood\\a.surf"));
+        QCOMPARE(platform::from_windows_drive("z:\\srv\\t\\a.surf"), QString("/srv/t/a.surf"));
+        QCOMPARE(platform::from_windows_drive("C:\\t\\a.surf"), QString("C:/t/a.surf"));
         // Paths stored in host files: relative ones are taken from the holding file's folder.
         QCOMPARE(platform::host_path("..\\Data\\", "/s/2025/Etc/"), QString("/s/2025/Data/"));
         QCOMPARE(platform::host_path("/abs/Prj", "/s/"), QString("/abs/Prj"));
