@@ -74,28 +74,29 @@ QList<QStandardItem*> CatalogDatas::link_add_action(const QList<QStringList>& pa
     if (!tree || !tree->cat_model())
         return added;
 
-    // The destinations, each material once, before any row moves.
-    QList<QStandardItem*> destinations;
-    for (const QStandardItem* item : tree->get_qs_selection_list()) {
-        int row = -1;
-        QStandardItem* material = link_destination(item, row);
-        if (material && !destinations.contains(material))
-            destinations.append(material);
-    }
-    for (QStandardItem* material : qAsConst(destinations)) {
+    // Each selected item gives its own place: a material its first element
+    // position, a component or link its material just below itself. The
+    // places are read when the item's turn comes, after earlier inserts.
+    const QList<QStandardItem*> selection = tree->get_qs_selection_list();
+    for (QStandardItem* item : selection) {
         for (const QStringList& pair : pairs) {
             const QString target = pair.value(0);
-            if (target.isEmpty())
+            if (target.isEmpty()) {
+                log_links(where, QStringLiteral("error : link without a material name"));
                 continue;
+            }
+            int place_row = -1;
+            QStandardItem* material = link_destination(item, place_row);
+            if (!material) {
+                log_links(where, QStringLiteral("error : no place for a link at ") + item->text());
+                break;
+            }
             // Checked on the live tree, so the links just inserted count.
             if (link_closes_loop(material->text(), target)) {
                 log_links(where, QStringLiteral("error : link refused, it would close a loop : ") + material->text()
                                      + QStringLiteral(" -> ") + target);
                 continue;
             }
-            int place_row = -1;
-            if (!link_destination(material, place_row))
-                continue;
             const QList<QStandardItem*> cells = Creation::link_line(target, pair.value(1));
             material->insertRow(place_row, cells);
             link_list.append(target);

@@ -170,10 +170,17 @@ private Q_SLOTS:
         QCOMPARE(element_children(e), QStringList{});
         QVERIFY2(name_lists_mismatch(b.model()).isEmpty(), qPrintable(name_lists_mismatch(b.model())));
 
-        // Two components of one material: the material receives the link once.
+        // Two components of one material: a link goes just below each of them.
         b.select({b.c.block, b.c.plaster});
-        QCOMPARE(b.catalog.link_add_action({{"FEN-02", "Vitrage"}}).size(), 1);
-        QCOMPARE(b.c.window_2->used_by_links_count, 2);
+        const QList<QStandardItem*> below = b.catalog.link_add_action({{"FEN-02", "Vitrage"}});
+        QCOMPARE(below.size(), 2);
+        for (QStandardItem* link : below) {
+            QStandardItem* material = link->parent();
+            const QStandardItem* above = material->child(link->row() - 1, 0);
+            QVERIFY(above == b.c.block || above == b.c.plaster);
+        }
+        QVERIFY(below.at(0)->parent()->child(below.at(0)->row() - 1, 0) != below.at(1)->parent()->child(below.at(1)->row() - 1, 0));
+        QCOMPARE(b.c.window_2->used_by_links_count, 3);
         QVERIFY2(name_lists_mismatch(b.model()).isEmpty(), qPrintable(name_lists_mismatch(b.model())));
     }
 
