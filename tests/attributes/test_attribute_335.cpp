@@ -66,15 +66,13 @@ struct TextureBench : EditorBench {
 class TestAttribute335 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<testsupport::ProgramHome> m_home;
 
 private Q_SLOTS:
     void initTestCase()
     {
         quillon_resources_init();
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
-        settings_verifications();
+        m_home = std::make_unique<testsupport::ProgramHome>();
     }
     void cleanup()
     {
@@ -84,7 +82,6 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_home.reset();
-        reset_program_folders();
     }
 
     void stored_form_data()

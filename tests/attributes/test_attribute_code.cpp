@@ -75,15 +75,13 @@ struct CodeBench : EditorBench {
 class TestAttributeCode : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<testsupport::ProgramHome> m_home;
 
 private Q_SLOTS:
     void initTestCase()
     {
         quillon_resources_init();
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
-        settings_verifications();
+        m_home = std::make_unique<testsupport::ProgramHome>();
     }
     void cleanup()
     {
@@ -93,7 +91,6 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_home.reset();
-        reset_program_folders();
     }
 
     void rename_data()

@@ -17,20 +17,17 @@ using namespace attributestest;
 class TestAttributeLineedit : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<testsupport::ProgramHome> m_home;
 
 private Q_SLOTS:
     void initTestCase()
     {
         quillon_resources_init();
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
-        settings_verifications();
+        m_home = std::make_unique<testsupport::ProgramHome>();
     }
     void cleanupTestCase()
     {
         m_home.reset();
-        reset_program_folders();
     }
 
     void typed_value_data()

@@ -51,21 +51,18 @@ struct LinkBench : EditorBench {
 class TestLinkAttribute : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<testsupport::ProgramHome> m_home;
 
 private Q_SLOTS:
     void initTestCase()
     {
         quillon_resources_init();
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
-        settings_verifications();
+        m_home = std::make_unique<testsupport::ProgramHome>();
     }
     void cleanup() { Formatting::set_menu_runner({}); }
     void cleanupTestCase()
     {
         m_home.reset();
-        reset_program_folders();
     }
 
     void double_click_data()

@@ -3,7 +3,6 @@
 // data opened at one version, a fixed clock for the date node, and file
 // helpers.
 #include "foundation/main_datas_folders.h"
-#include "foundation/tools_settings.h"
 #include "foundation/tools_message.h"
 #include "host/tectora_manage.h"
 #include "platform/registry.h"
@@ -44,26 +43,12 @@ inline std::unique_ptr<TectoraDatas> sample_host(const QString& version, const Q
     return tectora;
 }
 
-// A private home for a whole test case, with the program's folders computed
-// in it and, with settings, every settings file as at the program's start.
-// Going, it forgets the sample's registry and the home, in that order.
-class SampleHome {
+// A private home for a whole test case (see ProgramHome) that, going, also
+// forgets the sample's registry before the home goes.
+class SampleHome : public testsupport::ProgramHome {
 public:
-    explicit SampleHome(bool settings = true)
-    {
-        reset_program_folders();
-        if (settings)
-            settings_verifications();
-    }
-    ~SampleHome()
-    {
-        platform::Registry::instance().clear();
-        m_home.reset();
-        reset_program_folders();
-    }
-
-private:
-    std::unique_ptr<testsupport::TestHome> m_home = std::make_unique<testsupport::TestHome>();
+    using ProgramHome::ProgramHome;
+    ~SampleHome() { platform::Registry::instance().clear(); }
 };
 
 // Every file below a folder with its bytes, by relative path.

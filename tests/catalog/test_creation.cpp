@@ -93,7 +93,7 @@ const QString all_kinds = QStringLiteral("^(Folder|Material|Component|Link)$");
 class TestCreation : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<testsupport::ProgramHome> m_home;
     std::unique_ptr<TectoraDatas> m_tectora;  // the sample's Tectora 2025
     Creation* m_creation = nullptr;
 
@@ -107,8 +107,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         quillon_resources_init();
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
+        m_home = std::make_unique<testsupport::ProgramHome>(false);
         set_message_presenter([](const QString&, const QString&, const MessageOptions&, bool*) {
             return QMessageBox::Ok;
         });
@@ -123,7 +122,6 @@ private Q_SLOTS:
         m_tectora.reset();
         set_message_presenter({});
         m_home.reset();
-        reset_program_folders();
     }
 
     // One factory per host-data object, found again by every caller, and

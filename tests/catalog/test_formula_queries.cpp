@@ -87,7 +87,7 @@ QLineEdit* line_edit(const QString& name, const QString& text, int select_from =
 class TestFormulaQueries : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<testsupport::ProgramHome> m_home;
     std::unique_ptr<CatalogSetup> m_setup;
 
     CatalogSetup& setup() { return *m_setup; }
@@ -96,14 +96,11 @@ class TestFormulaQueries : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
-        settings_verifications();
+        m_home = std::make_unique<testsupport::ProgramHome>();
     }
     void cleanupTestCase()
     {
         m_home.reset();
-        reset_program_folders();
     }
     void init()
     {

@@ -34,7 +34,7 @@ struct Message {
 class TestAttributes : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<testsupport::ProgramHome> m_home;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_root;
     std::shared_ptr<TectoraPaths> m_paths;
@@ -61,8 +61,7 @@ class TestAttributes : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
+        m_home = std::make_unique<testsupport::ProgramHome>(false);
         platform::Registry::instance().clear();
         platform::set_clock([] { return QDateTime(fixed_day, QTime(10, 0)); });
         set_message_presenter([this](const QString& title, const QString& text, const MessageOptions&, bool*) {
@@ -86,7 +85,6 @@ private Q_SLOTS:
         platform::set_clock({});
         platform::Registry::instance().clear();
         m_home.reset();
-        reset_program_folders();
     }
 
     void base_names_data()

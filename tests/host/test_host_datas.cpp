@@ -74,7 +74,7 @@ struct CountingCaches : CreationCaches {
 class TestHostDatas : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<testsupport::ProgramHome> m_home;
     QString m_sample;  // a copy of the sample installation
 
     // The catalog controller's part before a reload: the installation and its user data folder.
@@ -90,8 +90,7 @@ class TestHostDatas : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
+        m_home = std::make_unique<testsupport::ProgramHome>(false);
         set_message_presenter([](const QString&, const QString&, const MessageOptions&, bool*) {
             return QMessageBox::Ok;
         });
@@ -101,7 +100,6 @@ private Q_SLOTS:
         set_message_presenter({});
         platform::Registry::instance().clear();
         m_home.reset();
-        reset_program_folders();
     }
 
     // Runs first: the registry has not been loaded by anything else yet.

@@ -51,7 +51,7 @@ json path_value(const QString& relative)
 class TestInstallations : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<testsupport::ProgramHome> m_home;
     QString m_base;  // folder of the registry file and the installations
     QStringList m_messages;
 
@@ -68,8 +68,7 @@ class TestInstallations : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
+        m_home = std::make_unique<testsupport::ProgramHome>(false);
         m_base = m_home->path() + "hosts/";
         QDir().mkpath(m_base);
         m_messages.clear();
@@ -83,7 +82,6 @@ private Q_SLOTS:
         set_message_presenter({});
         platform::Registry::instance().clear();
         m_home.reset();
-        reset_program_folders();
     }
 
     void version_keys()

@@ -49,15 +49,14 @@ const QByteArray definition_18358 =
 class TestLists : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<testsupport::ProgramHome> m_home;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_root;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        m_home = std::make_unique<testsupport::TestHome>();
-        reset_program_folders();
+        m_home = std::make_unique<testsupport::ProgramHome>(false);
         platform::Registry::instance().clear();
         set_message_presenter([](const QString&, const QString&, const MessageOptions&, bool*) {
             return QMessageBox::Ok;
@@ -72,7 +71,6 @@ private Q_SLOTS:
     {
         set_message_presenter({});
         m_home.reset();
-        reset_program_folders();
     }
 
     void asw_parsing_data()

@@ -1,5 +1,8 @@
 #include "support/test_env.h"
 
+#include "foundation/main_datas_folders.h"
+#include "foundation/tools_settings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,6 +63,19 @@ QString fixtures_folder()
     if (dir.isEmpty())
         dir = QStringLiteral(QUILLON_SOURCE_DIR "/tests/fixtures");
     return dir + QLatin1Char('/');
+}
+
+ProgramHome::ProgramHome(bool settings) : m_home(std::make_unique<TestHome>())
+{
+    reset_program_folders();
+    if (settings)
+        settings_verifications();
+}
+
+ProgramHome::~ProgramHome()
+{
+    m_home.reset();
+    reset_program_folders();
 }
 
 AsUser::AsUser(const QByteArray& computer, const QByteArray& user)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace testsupport {
 
 class TestHome {
@@ -23,6 +25,21 @@ private:
     QByteArray m_old_home;
     QByteArray m_old_data;
     QByteArray m_old_config;
+};
+
+// A private home for a whole test case, with the program's folders computed
+// in it and, with settings, every settings file as at the program's start.
+// Going, it takes the home away and computes the folders again.
+class ProgramHome {
+public:
+    explicit ProgramHome(bool settings = true);
+    ~ProgramHome();
+
+    QString path() const { return m_home->path(); }
+    QString documents() const { return m_home->documents(); }
+
+private:
+    std::unique_ptr<TestHome> m_home;
 };
 
 // Acts as another machine and account (the lock file's identity) until destroyed.
