@@ -537,23 +537,18 @@ MainBar::MainBar(Mainwindow* main_window)
 bool MainBar::guard()
 {
     tqe->formula_widget_close();
-    m_guard_changed = catalog->change_made;
-    const QFileInfo before(catalog->catalog_path);
-    const QDateTime written = before.exists() ? before.lastModified() : QDateTime();
     if (!catalog->catalog_save_ask())
         return false;
-    QFileInfo after(catalog->catalog_path);
-    after.refresh();
-    m_guard_saved = after.exists() && after.lastModified() != written;
+    m_guard_declined = catalog->save_declined;
     return true;
 }
 
 void MainBar::guard_end()
 {
     // The catalog stays open: a No at the question must not lose its changes.
-    if (m_guard_changed && !m_guard_saved)
+    if (m_guard_declined)
         catalog->change_made = true;
-    m_guard_changed = false;
+    m_guard_declined = false;
 }
 
 void MainBar::catalogue_nouveau()

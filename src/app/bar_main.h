@@ -124,6 +124,6 @@ private:
     bool load_checked(const QString& path);
     QStringList shortcut_places() const;
 
-    bool m_guard_changed = false;
-    bool m_guard_saved = false;
+    // The save question of the running command was answered No.
+    bool m_guard_declined = false;
 };

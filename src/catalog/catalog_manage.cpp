@@ -418,6 +418,7 @@ void CatalogDatas::catalog_error_show(const QStringList& errors)
 
 bool CatalogDatas::catalog_save_ask()
 {
+    save_declined = false;
     const Hierarchy* tree = hierarchy();
     if (!tree || !tree->cat_model() || tree->cat_model()->rowCount() == 0)
         return true;
@@ -437,6 +438,7 @@ bool CatalogDatas::catalog_save_ask()
     if (answer == QMessageBox::No) {
         formula_error_search_end();
         change_made = false;
+        save_declined = true;
         return true;
     }
     return false;

@@ -185,6 +185,9 @@ public:
     // to stop. Asks to save when the catalog has changes; a save that did not
     // happen (refused at the lock question, or failed) gives false.
     bool catalog_save_ask();
+    // Whether the last save question was answered No: the changes were
+    // dropped for the action that asked, which may still not happen.
+    bool save_declined = false;
     // The save button: with exactly Ctrl or exactly Shift held, stores only
     // the main window's settings (true); otherwise stores them and saves the
     // catalog (the result of catalog_save_action).
