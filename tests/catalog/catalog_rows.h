@@ -4,6 +4,7 @@
 // and a guid check.
 #include "catalog/hierarchy_items.h"
 
+#include <QAbstractItemView>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardItemModel>
@@ -146,6 +147,35 @@ inline bool guids_unique(const QStandardItemModel* model)
             return false;
     }
     return QSet<QString>(guids.begin(), guids.end()).size() == guids.size();
+}
+
+// The first element of that name anywhere in the model, links left aside.
+inline QStandardItem* find_named(const QStandardItemModel* model, const QString& name)
+{
+    const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, name, -1,
+                                               Qt::MatchExactly | Qt::MatchRecursive);
+    for (const QModelIndex& index : found) {
+        if (index.data(user_data_type).toString() != link_code)
+            return model->itemFromIndex(index);
+    }
+    return nullptr;
+}
+
+// The names a view shows, depth first, whatever the expansion, joined by ",".
+inline void visible_names_below(const QAbstractItemModel* model, const QModelIndex& parent, QStringList& names)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        names.append(index.data().toString());
+        visible_names_below(model, index, names);
+    }
+}
+
+inline QString visible_names(const QAbstractItemView& view)
+{
+    QStringList names;
+    visible_names_below(view.model(), QModelIndex(), names);
+    return names.join(',');
 }
 
 }  // namespace catalogtest

@@ -59,35 +59,6 @@ QStandardItemModel* library_model()
     return model;
 }
 
-// The first element of that name, links left aside.
-QStandardItem* find_named(const QStandardItemModel* model, const QString& name)
-{
-    const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, name, -1,
-                                               Qt::MatchExactly | Qt::MatchRecursive);
-    for (const QModelIndex& index : found) {
-        if (index.data(user_data_type).toString() != link_code)
-            return model->itemFromIndex(index);
-    }
-    return nullptr;
-}
-
-// The names shown by the view, depth first, whatever the expansion.
-void visible(const QAbstractItemModel* model, const QModelIndex& parent, QStringList& names)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        names.append(index.data().toString());
-        visible(model, index, names);
-    }
-}
-
-QString visible_names(const Hierarchy& view)
-{
-    QStringList names;
-    visible(view.model(), QModelIndex(), names);
-    return names.join(',');
-}
-
 QStringList selected_names(const Hierarchy& view)
 {
     QStringList names;
