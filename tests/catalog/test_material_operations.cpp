@@ -10,7 +10,7 @@
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
-#include "full_catalog.h"
+#include "full_catalog_bench.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -30,28 +30,6 @@ QStringList element_children(const QStandardItem* item)
 {
     return static_cast<const MyQstandardItem*>(item)->get_children_name();
 }
-
-struct Bench {
-    testsupport::ScriptedMessages messages;
-    FakeHub hub;
-    CatalogDatas catalog;
-    FullCatalog c;
-
-    explicit Bench(TectoraDatas* tectora) : catalog(&hub, tectora)
-    {
-        hub.catalog = &catalog;
-        c = build_full_catalog();
-        hub.tree.loading_model(c.model);
-        fill_name_lists(c.model);
-    }
-    ~Bench() { clear_name_lists(); }
-
-    QStandardItemModel* model() const { return hub.tree.cat_model(); }
-    void select(const QList<QStandardItem*>& items) { QVERIFY(hub.tree.select_list(items)); }
-    QStandardItem* current() const { return hub.tree.get_current_qs(); }
-    int records() const { return catalog.undo_list.action_dict.size(); }
-    int newest() const { return catalog.undo_list.action_get_list().last(); }
-};
 
 // A folder "Chaîne" of materials, each linking to the next one named:
 // chain("A>B", "B>C", "C") gives A -> B -> C.

@@ -11,7 +11,7 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
-#include "full_catalog.h"
+#include "full_catalog_bench.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -27,28 +27,6 @@ QString guid(const QStandardItem* item)
 {
     return item->data(user_guid).toString();
 }
-
-// A controller on a fake main window showing the full catalog.
-struct Bench {
-    testsupport::ScriptedMessages messages;
-    FakeHub hub;
-    CatalogDatas catalog;
-    FullCatalog c;
-
-    explicit Bench(TectoraDatas* tectora) : catalog(&hub, tectora)
-    {
-        hub.catalog = &catalog;
-        c = build_full_catalog();
-        hub.tree.loading_model(c.model);
-        fill_name_lists(c.model);
-    }
-    ~Bench() { clear_name_lists(); }
-
-    QStandardItemModel* model() const { return hub.tree.cat_model(); }
-    int newest() const { return catalog.undo_list.action_get_list().value(catalog.undo_list.action_dict.size() - 1, -1); }
-    void select(const QList<QStandardItem*>& items) { QVERIFY(hub.tree.select_list(items)); }
-    QStandardItem* current() const { return hub.tree.get_current_qs(); }
-};
 
 using Command = std::function<void(Bench&)>;
 
