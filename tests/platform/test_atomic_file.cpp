@@ -1,0 +1,66 @@
+#include "platform/atomic_file.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+class TestAtomicFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void replaces_and_reads_back()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/a.xml";
+        testsupport::write_file(path, "old");
+        QString error;
+        QVERIFY(platform::write_file_atomic(path, "new bytes", &error));
+        QCOMPARE(testsupport::read_file(path), QByteArray("new bytes"));
+        // No temporary file is left beside the target.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.xml"});
+    }
+
+    void refused_check_writes_nothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/a.xml";
+        testsupport::write_file(path, "old");
+        QString error;
+        const auto refuse = [](const QByteArray& bytes, QString* why) {
+            *why = QStringLiteral("bad: %1").arg(bytes.size());
+            return false;
+        };
+        QVERIFY(!platform::write_file_atomic(path, "new", &error, refuse));
+        QCOMPARE(error, QString("bad: 3"));
+        QCOMPARE(testsupport::read_file(path), QByteArray("old"));
+    }
+
+    void failure_keeps_the_old_file_and_says_why()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/a.xml";
+        testsupport::write_file(path, "old");
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        QString error;
+        QVERIFY(!platform::write_file_atomic(path, "new", &error));
+        QVERIFY(!error.isEmpty());
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(testsupport::read_file(path), QByteArray("old"));
+    }
+
+    void missing_folder_fails()
+    {
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!platform::write_file_atomic(dir.path() + "/no/such/a.xml", "x", &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAtomicFile)
+#include "test_atomic_file.moc"
