@@ -8,6 +8,7 @@
 #include "catalog/creation.h"
 #include "catalog/hierarchy.h"
 #include "catalog/link.h"
+#include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/message.h"
@@ -430,19 +431,19 @@ void ActionBar::attributs_ajouter_action(const QStringList& numbers)
             continue;
         }
         QStringList present = element->get_attribute_numbers_list();
-        present.prepend(QStringLiteral("83"));
+        present.prepend(attribute_number::code);
         std::vector<AttributeData> groups[3];
         for (const QString& number : numbers) {
             if (present.contains(number))
                 continue;
             QString value;
-            if (tectora && number == QLatin1String("232"))
+            if (tectora && number == attribute_number::surface_type)
                 value = tectora->traduire_valeur_232(QString(), QString(), true);
-            else if (tectora && number == QLatin1String("233"))
+            else if (tectora && number == attribute_number::living_area_type)
                 value = tectora->traduire_valeur_233(QString(), QString(), true);
-            else if (tectora && number == QLatin1String("235"))
+            else if (tectora && number == attribute_number::use_category)
                 value = tectora->traduire_valeur_235(QString(), QString(), true);
-            else if (number == QLatin1String("231") || number == QLatin1String("266") || number == QLatin1String("264"))
+            else if (number == attribute_number::room_enclosure || number == attribute_number::din_factor || number == attribute_number::living_area_factor)
                 value = room.value(number);
             const int row = element->get_attribute_insertion_index(number);
             const QList<QStandardItem*> cells = creation->attribute_line(value, number, nullptr, value.isEmpty());

@@ -7,6 +7,7 @@
 #include "catalog/catalog_manage.h"
 #include "catalog/hierarchy.h"
 #include "catalog/paste_widget.h"
+#include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "platform/log.h"
 
@@ -110,7 +111,7 @@ void ActionBar::hierarchie_coller_menu_fill()
     if (attributes.len_datas() > 0 && catalog->attribut_coller_recherche(hierarchy->get_qs_selection_list())) {
         bool with_207 = false;
         for (const QString& key : attributes.keys())
-            with_207 = with_207 || key.contains(QLatin1String("207"));
+            with_207 = with_207 || key.contains(attribute_number::description);
         if (item_type != folder_code || with_207)
             hierarchie_coller_menu_creation(&attributes, attribute_code);
     }

@@ -9,6 +9,7 @@
 #include "catalog/catalog_manage.h"
 #include "catalog/hierarchy.h"
 #include "catalog/link.h"
+#include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
@@ -343,7 +344,7 @@ MyContextMenu* ActionBar::attribut_menu_creation()
     const ClipboardDatas& attributes = catalog->clipboard_attribute;
     bool with_207 = false;
     for (const QString& key : attributes.keys())
-        with_207 = with_207 || key.contains(QLatin1String("207"));
+        with_207 = with_207 || key.contains(attribute_number::description);
     if (ui->paste_bt->isEnabled() && attributes.len_datas() > 0
         && catalog->attribut_coller_recherche(hierarchy->get_qs_selection_list())
         && (current_type != folder_code || with_207)) {

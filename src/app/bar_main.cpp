@@ -19,6 +19,7 @@
 #include "foundation/tools_registry.h"
 #include "foundation/tools_settings.h"
 #include "host/tectora_manage.h"
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 
@@ -30,7 +31,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -69,9 +69,9 @@ QString copy_file(const QString& from, const QString& to)
     if (!source.open(QIODevice::ReadOnly))
         return source.errorString() + QStringLiteral(" : ") + from;
     const QByteArray bytes = source.readAll();
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
-        return target.errorString() + QStringLiteral(" : ") + to;
+    QString error;
+    if (!platform::write_file_atomic(to, bytes, &error))
+        return error + QStringLiteral(" : ") + to;
     return QString();
 }
 

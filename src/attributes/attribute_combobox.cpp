@@ -1,5 +1,6 @@
 #include "attributes/attribute_combobox.h"
 
+#include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_look.h"
 #include "foundation/tools_widgets.h"
@@ -206,7 +207,7 @@ void AttributeCombobox::combo_changed()
     if (position < 0 || value_attrib->itemText(position) != text)
         position = find_entry(text);
     if (position < 0) {
-        if (row_number() != QLatin1String("202")) {
+        if (row_number() != attribute_number::unit) {
             // A text outside the list is never stored: the stored value comes back.
             show_stored();
             return;

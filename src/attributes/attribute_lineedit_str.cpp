@@ -2,6 +2,7 @@
 
 #include "attributes/formatting.h"
 #include "catalog/hierarchy_items.h"
+#include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_look.h"
 
@@ -239,7 +240,7 @@ void AttributeLineeditStr::lineedit_update()
         current_text = after;
     }
     QStandardItem* value = m_value.item();
-    const bool description = row_number() == QLatin1String("207") && m_desc.valid();
+    const bool description = row_number() == attribute_number::description && m_desc.valid();
     const bool material = m_is_material && value && value->parent()
                           && value->parent()->type() == MyQstandardItem::MaterialType;
     AttributeCellChange change{m_value, {}, row_number(), after, {}, description ? m_desc : AttributeCellRef()};

@@ -5,6 +5,7 @@
 #include "attributes/choices_widget.h"
 #include "catalog/catalog_manage.h"
 #include "catalog/hierarchy.h"
+#include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
@@ -183,7 +184,7 @@ void AttributesDetail::rebuild()
     QStandardItem* desc_cell = owner ? owner->child(first->row(), col_cat_desc) : nullptr;
 
     if (first->type() == MyQstandardItem::FolderType) {
-        const auto def_207 = dict.constFind(QStringLiteral("207"));
+        const auto def_207 = dict.constFind(attribute_number::description);
         if (def_207 == dict.constEnd()) {
             log_panel(QStringLiteral("hierarchie_selection_change"), QStringLiteral("error : no definition of 207"));
             stop_early(formula_number, false);
@@ -238,7 +239,7 @@ void AttributesDetail::rebuild()
     // 207 and the title row follow the code row whatever the order.
     if (item_207) {
         attributes_detail_loader->add_lineedit_str(first->index(), item_207, desc_cell,
-                                                   dict.value(QStringLiteral("207")), is_material);
+                                                   dict.value(attribute_number::description), is_material);
         attributes_detail_loader->add_title(tr_panel("Attributs additionnels"));
     }
     if (entries.isEmpty()) {
@@ -298,7 +299,7 @@ QList<AttributeEntry> AttributesDetail::ordered_entries(QStandardItem* element, 
             log_panel(QStringLiteral("hierarchie_selection_change"), QStringLiteral("no definition of ") + number);
             continue;
         }
-        if (number == QLatin1String("207")) {
+        if (number == attribute_number::description) {
             *qs_207 = value;
             continue;
         }
@@ -384,7 +385,7 @@ void AttributesDetail::attribute_load_list(const AttributeEntry& current_datas, 
     AttributesDetailLoader* loader = attributes_detail_loader;
     if (kind.contains(QLatin1String("Unknown"))) {
         loader->add_unknown(&definition, current_datas.qs_val->text());
-    } else if (number == QLatin1String("335")) {
+    } else if (number == attribute_number::texture) {
         loader->add_surface(current_datas.qs_val, definition);
     } else if (kind.contains(QLatin1String("Formule"))) {
         loader->add_formula(current_datas.qs_val, definition);

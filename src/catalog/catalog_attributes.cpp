@@ -6,6 +6,7 @@
 #include "catalog/catalog_manage.h"
 #include "catalog/hierarchy.h"
 #include "catalog/hierarchy_items.h"
+#include "foundation/attribute_numbers.h"
 #include "foundation/tools_message.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
@@ -166,7 +167,7 @@ bool CatalogDatas::attribute_delete()
     if (numbers.isEmpty())
         return false;
     for (const QString& number : qAsConst(numbers)) {
-        if (number != attribute_default_base && number != QLatin1String("207"))
+        if (number != attribute_default_base && number != attribute_number::description)
             attribute_delete_action(element, number);
     }
     tree->select_list(QList<QStandardItem*>{element}, false);
@@ -313,7 +314,7 @@ void CatalogDatas::attribute_copy_search(bool cut)
                             QStringLiteral(" -- ") + cells.first()->text();
         clipboard_attribute.append(key, cells);
         // A description is only ever copied: every element keeps its 207 row.
-        if (cut && number != QLatin1String("207")) {
+        if (cut && number != attribute_number::description) {
             const QList<QStandardItem*> originals = attribute_get_original(source, {number});
             if (!originals.isEmpty())
                 clipboard_attribute_cut.append(key, ClipboardDatas::Payload{source, originals.first()});
@@ -335,7 +336,7 @@ bool CatalogDatas::attribut_coller_recherche(const QList<QStandardItem*>& select
         return false;
     if (first->type() == MyQstandardItem::FolderType)
         return clipboard_attribute.len_datas() == 1 && clipboard_attribute_cut.len_datas() == 0 &&
-               clipboard_attribute.keys().first().contains(QLatin1String("207"));
+               clipboard_attribute.keys().first().contains(attribute_number::description);
     if (selection.size() > 1 && clipboard_attribute_cut.len_datas() > 0)
         return false;
     return true;
@@ -575,7 +576,7 @@ bool CatalogDatas::attribute_paste_action(ClipboardDatas* clipboard, const QStri
             const QString last = attribute_group_last(number);
             const bool closes = last.isEmpty() || last == number;
             // A folder only takes a description.
-            if (element->type() == MyQstandardItem::FolderType && number != QLatin1String("207")) {
+            if (element->type() == MyQstandardItem::FolderType && number != attribute_number::description) {
                 if (closes)
                     flush(first);
                 continue;
@@ -632,7 +633,7 @@ bool CatalogDatas::attribute_paste_action(ClipboardDatas* clipboard, const QStri
                     value_cell->setData(cells.at(col_cat_value)->data(user_formule_ok), user_formule_ok);
                     index_cell->setText(after_index);
                     std::optional<QString> guid_desc;
-                    if (number == QLatin1String("207")) {
+                    if (number == attribute_number::description) {
                         attributs_update_description(element, after);
                         if (const Info* description = owner->get_description_cell())
                             guid_desc = description->guid();

@@ -6,6 +6,7 @@
 #include "foundation/tools_project.h"
 #include "foundation/tools_settings.h"
 #include "host/tectora_paths.h"
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -80,11 +80,9 @@ QString side_file(const QString& settings_folder, const QString& catalog_name, c
 // Writes the JSON text through a temporary file that replaces the target only once complete.
 bool write_json_file(const QString& path, const json& datas, const char* where)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = settings_dump(datas);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        log_files(where, "error : " + path + " : " + file.errorString());
-        file.cancelWriting();
+    QString error;
+    if (!platform::write_file_atomic(path, settings_dump(datas), &error)) {
+        log_files(where, "error : " + path + " : " + error);
         return false;
     }
     return true;

@@ -6,6 +6,8 @@
 // access. Paths are internal ("/"), folders end with "/"; host names match
 // without regard to case. The catalog controller calls these for its paths,
 // its path file and its lock entry.
+#include "foundation/attribute_numbers.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +18,7 @@ class VersionDatas;
 // Names of the side files.
 inline const QString catalog_settings_folder_name = QStringLiteral("TQE_settings");
 inline const QString catalog_settings_folder_old_name = QStringLiteral("Sauvegarde_affichage");
-inline const QString catalog_attribute_default = QStringLiteral("83");
+inline const QString catalog_attribute_default = attribute_number::code;
 
 // The settings folder of a catalog folder: "<folder>TQE_settings/" when it
 // exists; else, creating the catalog folder first when it is missing (one

@@ -4,6 +4,7 @@
 #include "catalog/catalog_manage.h"
 #include "catalog/creation.h"
 #include "catalog/hierarchy.h"
+#include "foundation/attribute_numbers.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 
@@ -189,7 +190,7 @@ int CatalogDatas::library_synchro(const QString& code, const QString& number, co
             continue;
         QString previous_index = index_cell->text();
         std::optional<QString> guid_desc;
-        if (number == QLatin1String("207")) {
+        if (number == attribute_number::description) {
             Info* description = element->get_description_cell();
             if (!description) {
                 log_library(where, QStringLiteral("error : no description cell for ") + code);

@@ -2,6 +2,7 @@
 
 #include "catalog/catalog_files.h"
 #include "catalog/creation.h"
+#include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
@@ -176,19 +177,6 @@ QVector<xmlNodePtr> catalog_xml_find_all(xmlNodePtr element, const QString& tag_
 // The reader
 
 namespace {
-
-const QString number_83 = QStringLiteral("83");
-const QString number_111 = QStringLiteral("111");
-const QString number_118 = QStringLiteral("118");
-const QString number_202 = QStringLiteral("202");
-const QString number_207 = QStringLiteral("207");
-const QString number_232 = QStringLiteral("232");
-const QString number_233 = QStringLiteral("233");
-const QString number_235 = QStringLiteral("235");
-const QString number_252 = QStringLiteral("252");
-const QString number_335 = QStringLiteral("335");
-const QString number_336 = QStringLiteral("336");
-const QString number_600 = QStringLiteral("600");
 const QString text_true = QStringLiteral("True");
 
 void log_load(const QString& where, const QString& text)
@@ -752,30 +740,30 @@ void CatalogLoad::children_load(xmlNodePtr element, xmlNodePtr display, QStandar
             other_rows.append({number, value});
             continue;
         }
-        if (number == number_83) {
+        if (number == attribute_number::code) {
             title = value;
-        } else if (number == number_207) {
+        } else if (number == attribute_number::description) {
             description = value;
-        } else if (number == number_202) {
+        } else if (number == attribute_number::unit) {
             base_rows.append({number, tectora->convert_unit(value)});
-        } else if (number == number_335) {
+        } else if (number == attribute_number::texture) {
             tectora->surface_all_list.append(value);
             if (!tectora->surface_list.contains(value))
                 tectora->surface_list.append(value);
             other_rows.append({number, value});
         } else if (number == QLatin1String("110") || number == QLatin1String("120")
-                   || number == QLatin1String("209")) {
+                   || number == attribute_number::trade) {
             base_rows.append({number, value});
         } else if (layer_numbers.contains(number)) {
             layer.take(number, value);
         } else if (filling_numbers.contains(number)) {
             filling.take(number, value);
         } else if (room_attributes_list.contains(number)) {
-            if (number == number_232)
+            if (number == attribute_number::surface_type)
                 value = tectora->traduire_valeur_232(value, region);
-            else if (number == number_233)
+            else if (number == attribute_number::living_area_type)
                 value = tectora->traduire_valeur_233(value, region);
-            else if (number == number_235)
+            else if (number == attribute_number::use_category)
                 value = tectora->traduire_valeur_235(value, region);
             room.take(number, value);
         } else if (formula_list_attributes.contains(number)) {
@@ -837,7 +825,7 @@ void CatalogLoad::children_load(xmlNodePtr element, xmlNodePtr display, QStandar
     for (const StoredAttribute& row : qAsConst(base_rows))
         append_attribute(item, row.value, row.number);
     if (filling.any) {
-        const QString type = filling.value(0, attribute_val_default_fill.value(number_118));
+        const QString type = filling.value(0, attribute_val_default_fill.value(attribute_number::filling_kind));
         const bool known_type = type == QLatin1String("1") || type == QLatin1String("2") || type == QLatin1String("3")
                                 || type == QLatin1String("5") || type == QLatin1String("6");
         QStandardItemModel* list = known_type ? tectora->model_filling(type) : tectora->model_none;
@@ -845,25 +833,25 @@ void CatalogLoad::children_load(xmlNodePtr element, xmlNodePtr display, QStandar
             const QString& number = filling_numbers.at(at);
             QString value = filling.value(at, attribute_val_default_fill.value(number));
             if (!known_type) {
-                if (number == number_111 || number == number_252)
+                if (number == attribute_number::filling_choice || number == attribute_number::filling_colour)
                     value = QStringLiteral("-1");
-                else if (number == number_336)
+                else if (number == attribute_number::filling_image)
                     value.clear();
             }
-            append_attribute(item, value, number, number == number_111 ? list : nullptr);
+            append_attribute(item, value, number, number == attribute_number::filling_choice ? list : nullptr);
         }
         // No filling of a known kind: 600 closes the group, with its stored
         // value when there is one, so that it is read and written only once.
         if (!known_type) {
             QString value_600 = QStringLiteral("0");
             for (int at = 0; at < other_rows.size(); ++at) {
-                if (other_rows.at(at).number == number_600) {
+                if (other_rows.at(at).number == attribute_number::filling_other_tick) {
                     value_600 = other_rows.at(at).value;
                     other_rows.remove(at);
                     break;
                 }
             }
-            append_attribute(item, value_600, number_600);
+            append_attribute(item, value_600, attribute_number::filling_other_tick);
         }
     }
     if (layer.any) {

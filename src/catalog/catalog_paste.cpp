@@ -11,6 +11,7 @@
 #include "catalog/catalog_hub.h"
 #include "catalog/catalog_manage.h"
 #include "catalog/hierarchy.h"
+#include "foundation/attribute_numbers.h"
 #include "foundation/message.h"
 #include "foundation/tools_format.h"
 #include "foundation/tools_message.h"
@@ -63,7 +64,7 @@ bool entry_valid(const QList<QStandardItem*>& cells)
 QString element_key(const QStandardItem* element)
 {
     const std::optional<QString> description =
-        static_cast<const MyQstandardItem*>(element)->get_attribute_value_by_number(QStringLiteral("207"));
+        static_cast<const MyQstandardItem*>(element)->get_attribute_value_by_number(attribute_number::description);
     if (description && !description->isEmpty())
         return element->text() + QStringLiteral(" - ") + *description;
     return element->text();
@@ -810,7 +811,7 @@ bool CatalogDatas::update_with(QStandardItem* destination, int row, const QList<
             own_value->setData(value->data(user_formule_ok), user_formule_ok);
             own_index->setText(index->text());
             std::optional<QString> guid_desc;
-            if (number == QLatin1String("207")) {
+            if (number == attribute_number::description) {
                 // The description cell mirrors 207, for materials too.
                 attributs_update_description(existing, value->text());
                 if (const Info* description = existing->get_description_cell())

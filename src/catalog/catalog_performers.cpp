@@ -7,6 +7,7 @@
 #include "catalog/creation.h"
 #include "catalog/hierarchy.h"
 #include "catalog/hierarchy_items.h"
+#include "foundation/attribute_numbers.h"
 #include "platform/log.h"
 
 #include <QSet>
@@ -424,7 +425,7 @@ bool CatalogDatas::action_modify_attribute(const ActionDict::Record& record, boo
             log_performer(where, QStringLiteral("no attribute row ") + data.number_current);
             return false;
         }
-        if (data.number_current == QLatin1String("207")) {
+        if (data.number_current == attribute_number::description) {
             target.description = data.guid_desc ? guid_get_qs(*data.guid_desc, QModelIndex(), col_cat_desc)
                                                 : static_cast<MyQstandardItem*>(parent)->get_description_cell();
             if (!is_kind(target.description, MyQstandardItem::InfoType)) {

@@ -4,6 +4,7 @@
 #include "catalog/catalog_hub.h"
 #include "catalog/catalog_manage.h"
 #include "catalog/hierarchy.h"
+#include "foundation/attribute_numbers.h"
 #include "platform/log.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ void collect_numbers(const QStandardItem* item, QStringList& numbers, QSet<QStri
         if (cell->type() == MyQstandardItem::AttributeType) {
             const QStandardItem* number_cell = item->child(row, col_cat_number);
             const QString number = number_cell ? number_cell->text() : QString();
-            if (number.isEmpty() || number == attribute_default_base || number == QLatin1String("207"))
+            if (number.isEmpty() || number == attribute_default_base || number == attribute_number::description)
                 continue;
             const QString first = attribute_group_first(number);
             if (!seen.contains(first)) {

@@ -5,6 +5,7 @@
 #include "catalog/catalog_manage.h"
 #include "catalog/hierarchy.h"
 #include "catalog/hierarchy_items.h"
+#include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
@@ -13,13 +14,13 @@
 #include "foundation/tools_message.h"
 #include "host/tectora_attributes.h"
 #include "host/tectora_manage.h"
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/services.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardItemModel>
 #include <QVarLengthArray>
 
@@ -196,11 +197,11 @@ QStringList layout_manage(const QString& value_349)
         return {};
     QStringList members;
     if (mask & 1)
-        members.append(QStringLiteral("346"));
+        members.append(attribute_number::pen);
     if (mask & 2)
-        members.append(QStringLiteral("345"));
+        members.append(attribute_number::line_type);
     if (mask & 4)
-        members.append(QStringLiteral("347"));
+        members.append(attribute_number::colour);
     return members;
 }
 
@@ -220,19 +221,6 @@ void write_root_start(QByteArray& out, const QString& region, const QString& ver
 }
 
 }  // namespace
-
-bool catalog_write_file(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        if (error)
-            *error = reason;
-        return false;
-    }
-    return true;
-}
 
 QString catalog_display_icon_text(const QString& icon_path)
 {
@@ -406,7 +394,7 @@ bool CatalogSave::sauvegarde_catalogue()
         "</Quillonet>\n");
 
     QString error;
-    if (!catalog_write_file(catalog_path, catalog_bytes, &error)) {
+    if (!platform::write_file_atomic(catalog_path, catalog_bytes, &error)) {
         log_save(QStringLiteral("sauvegarde_catalogue"), QStringLiteral("error : ") + catalog_path + " : " + error);
         MessageOptions options;
         options.icone_critique = true;
@@ -416,7 +404,7 @@ bool CatalogSave::sauvegarde_catalogue()
         return false;
     }
     m_catalog_written = true;
-    if (!catalog_write_file(catalog_setting_display_file, display_bytes, &error)) {
+    if (!platform::write_file_atomic(catalog_setting_display_file, display_bytes, &error)) {
         log_save(QStringLiteral("sauvegarde_catalogue"),
                  QStringLiteral("error : ") + catalog_setting_display_file + " : " + error);
         MessageOptions options;
@@ -580,15 +568,14 @@ void CatalogSave::new_link(const QStandardItem* item, bool selected, XmlTextWrit
 
 void CatalogSave::new_attribute(const QStandardItem* item, const QString& title, XmlTextWriter& catalog)
 {
-    static const QString number_83 = QStringLiteral("83");
     catalog.start("Attribute");
-    catalog.attribute("id", number_83);
+    catalog.attribute("id", attribute_number::code);
     catalog.attribute("value", title);
     catalog.end();
 
     // Few numbers per item: a short list searched in place beats a hash.
     QVarLengthArray<QString, 32> written;
-    written.append(number_83);
+    written.append(attribute_number::code);
     QStringList from_layer;
     const auto& definitions = tectora->attributes_dict;
 
@@ -607,7 +594,7 @@ void CatalogSave::new_attribute(const QStandardItem* item, const QString& title,
             continue;
         if (std::find(written.cbegin(), written.cend(), number) != written.cend())
             continue;
-        if (number == QLatin1String("349"))
+        if (number == attribute_number::layer_takes)
             from_layer = layout_manage(value);
         else if (!from_layer.isEmpty() && from_layer.contains(number))
             continue;
@@ -735,7 +722,7 @@ bool catalog_create_new_action(const QString& version, const QString& catalog_pa
 
     const QString message = QCoreApplication::translate("CatalogDatas", "Une erreur est survenue.");
     QString error;
-    if (!catalog_write_file(catalog_path, catalog, &error)) {
+    if (!platform::write_file_atomic(catalog_path, catalog, &error)) {
         platform::log_line({QStringLiteral("catalog_save"), QStringLiteral("catalog_create_new_action"),
                             QStringLiteral("error : ") + catalog_path + " : " + error});
         MessageOptions options;
@@ -744,7 +731,7 @@ bool catalog_create_new_action(const QString& version, const QString& catalog_pa
         afficher_message(application_title, message + QStringLiteral(" : ") + catalog_path, options);
         return false;
     }
-    if (!catalog_write_file(display_path, display, &error)) {
+    if (!platform::write_file_atomic(display_path, display, &error)) {
         platform::log_line({QStringLiteral("catalog_save"), QStringLiteral("catalog_create_new_action"),
                             QStringLiteral("error : ") + display_path + " : " + error});
         MessageOptions options;

@@ -107,7 +107,3 @@ QString catalog_display_icon_text(const QString& icon_path);
 bool catalog_create_new_action(const QString& version, const QString& catalog_path, const QString& display_path,
                                const QString& langue);
 
-// Writes bytes to a file through a temporary file that replaces it only once
-// complete. False, with the reason in error, when that failed; the previous
-// file then stays as it was.
-bool catalog_write_file(const QString& path, const QByteArray& bytes, QString* error = nullptr);

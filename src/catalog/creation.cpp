@@ -1,5 +1,6 @@
 #include "catalog/creation.h"
 
+#include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
@@ -28,12 +29,6 @@ void log_creation(const QString& function, const QString& text)
 {
     platform::log_line({"creation", "Creation", function, text});
 }
-
-const QString number_111 = QStringLiteral("111");
-const QString number_141 = QStringLiteral("141");
-const QString number_202 = QStringLiteral("202");
-const QString number_207 = QStringLiteral("207");
-const QString number_335 = QStringLiteral("335");
 const QString no_index = QStringLiteral("-1");
 const QString question_marks = QStringLiteral("??_");
 
@@ -180,7 +175,7 @@ QList<QStandardItem*> Creation::folder_line(const QString& name, const QString& 
                                             const QString& icon_path, bool tooltips)
 {
     auto* folder = new Folder(name, tooltips, icon_path);
-    folder->appendRow(attribute_line(description, number_207));
+    folder->appendRow(attribute_line(description, attribute_number::description));
     return {folder, new Info(description, folder_code), new Info(attribute_default_base, folder_code)};
 }
 
@@ -188,14 +183,14 @@ QList<QStandardItem*> Creation::material_line(const QString& name, const QString
                                               int used_by_links_count, bool tooltips)
 {
     auto* material = new Material(name, used_by_links_count, tooltips);
-    material->appendRow(attribute_line(description, number_207));
+    material->appendRow(attribute_line(description, attribute_number::description));
     return {material, new Info(description, material_code), new Info(attribute_default_base, material_code)};
 }
 
 QList<QStandardItem*> Creation::component_line(const QString& name, const QString& description, bool tooltips)
 {
     auto* component = new Component(name, tooltips);
-    component->appendRow(attribute_line(description, number_207));
+    component->appendRow(attribute_line(description, attribute_number::description));
     return {component, new Info(description, component_code), new Info(attribute_default_base, component_code)};
 }
 
@@ -225,7 +220,7 @@ QList<QStandardItem*> Creation::attribute_line(const QVariant& value_in, const Q
     const AttributeDatas& definition = found.value();
 
     // No filling chosen: an empty cell, which the writer leaves out.
-    if (number == number_111
+    if (number == attribute_number::filling_choice
         && (value.isEmpty() || value == QLatin1String("0") || value == QLatin1String("-1")))
         return attribute_cells(QString(), QStringLiteral("0"), number);
 
@@ -246,7 +241,7 @@ QList<QStandardItem*> Creation::attribute_line(const QVariant& value_in, const Q
         return cells;
     }
 
-    if (number == number_335) {
+    if (number == attribute_number::texture) {
         if (value.startsWith(QLatin1String("\\\\")))
             value.remove(0, 2);
         else if (value.startsWith(QLatin1Char('\\')))
@@ -317,7 +312,7 @@ QPair<QString, QString> Creation::resolve_option(const AttributeDatas& definitio
             return {cell_text(list, row, col_enum_valeur), cell_text(list, row, col_enum_index)};
     }
 
-    if (number == number_141 && list && list->columnCount() > 2) {
+    if (number == attribute_number::layer && list && list->columnCount() > 2) {
         const int row = exact_row(list, value, 2);
         if (row >= 0)
             return {cell_text(list, row, col_enum_valeur), cell_text(list, row, col_enum_index)};
@@ -335,7 +330,7 @@ QPair<QString, QString> Creation::resolve_option(const AttributeDatas& definitio
 
     const QString index = creation_new_option_index(list);
     auto* shown = new QStandardItem(value);
-    if (number != number_202) {
+    if (number != attribute_number::unit) {
         shown->setBackground(QBrush(added_entry_color));
         shown->setToolTip(valeur_ajoutee);
     }

@@ -1,5 +1,6 @@
 #include "catalog/hierarchy_items.h"
 
+#include "foundation/attribute_numbers.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
 #include "platform/log.h"
@@ -307,7 +308,7 @@ std::optional<QString> MyQstandardItem::get_attribute_value_by_number(const QStr
     if (number == attribute_default_base)
         return text();
     if (type() == LinkType) {
-        if (number != QLatin1String("207"))
+        if (number != attribute_number::description)
             return std::nullopt;
         const Info* description = get_description_cell();
         if (!description)
@@ -409,9 +410,9 @@ QList<QStringList> MyQstandardItem::get_link_infos() const
                 break;
             const QStandardItem* value_cell = component->child(sub, col_cat_value);
             const QString value = value_cell ? value_cell->text() : QString();
-            if (number_cell->text() == QLatin1String("207")) {
+            if (number_cell->text() == attribute_number::description) {
                 description = value;
-            } else if (number_cell->text() == QLatin1String("267")) {
+            } else if (number_cell->text() == attribute_number::quantity_formula) {
                 formula = value;
                 break;
             }
@@ -605,14 +606,14 @@ bool MyQstandardItem::set_description(const QString& text)
         return false;
     if (kind != LinkType) {
         const QString value = blank_line_breaks(text);
-        const int row = get_row_attribute_by_number(QStringLiteral("207"));
+        const int row = get_row_attribute_by_number(attribute_number::description);
         if (row >= 0 && is_type(child(row, col_cat_value), AttributeType)) {
             child(row, col_cat_value)->setText(value);
         } else {
             // Every folder, material and component has its 207 row.
-            QStandardItem::insertRow(get_attribute_insertion_index(QStringLiteral("207")),
+            QStandardItem::insertRow(get_attribute_insertion_index(attribute_number::description),
                                      QList<QStandardItem*>{new Attribute(value), new Info(QStringLiteral("-1")),
-                                                           new Info(QStringLiteral("207"))});
+                                                           new Info(attribute_number::description)});
         }
     }
     description->setText(text);

@@ -5,6 +5,8 @@
 //
 // The constants are inline variables of this header, so any module that
 // includes it sees them initialised before its own globals.
+#include "foundation/attribute_numbers.h"
+
 #include <QFont>
 #include <QPair>
 #include <QRegularExpression>
@@ -176,7 +178,7 @@ inline const QString type_room = QStringLiteral("Piece");
 inline const QString type_unknown = QStringLiteral("Unknown");
 
 // Attribute defaults and order. Attribute numbers are decimal texts.
-inline const QString attribute_default_base = QStringLiteral("83");
+inline const QString attribute_default_base = attribute_number::code;
 inline const QString attribute_name_default_base = QStringLiteral("code");
 
 // Left out of written files when their value is empty.
@@ -187,19 +189,19 @@ inline const TextTable attribut_val_defaut_defaut = {
 
 inline const TextTable attribute_val_default_layer = {
     {"141", "0"}, {"349", "0"}, {"346", "1"}, {"345", "1"}, {"347", "1"}};
-inline const QString attribute_val_default_layer_first = QStringLiteral("141");
-inline const QString attribute_val_default_layer_last = QStringLiteral("347");
+inline const QString attribute_val_default_layer_first = attribute_number::layer;
+inline const QString attribute_val_default_layer_last = attribute_number::colour;
 
 inline const TextTable attribute_val_default_fill = {
     {"118", "0"}, {"111", "0"}, {"252", "-1"}, {"336", ""}};
-inline const QString attribute_val_default_fill_first = QStringLiteral("118");
-inline const QString attribute_val_default_fill_last = QStringLiteral("336");
+inline const QString attribute_val_default_fill_first = attribute_number::filling_kind;
+inline const QString attribute_val_default_fill_last = attribute_number::filling_image;
 
 // Room group with its defaults; the decimal values 266 and 264 are written
 // with the separator of the given host version.
 TextTable attribute_val_default_room(const QString& tectora_version = QStringLiteral("2023"));
-inline const QString attribute_val_default_room_first = QStringLiteral("231");
-inline const QString attribute_val_default_room_last = QStringLiteral("264");
+inline const QString attribute_val_default_room_first = attribute_number::room_enclosure;
+inline const QString attribute_val_default_room_last = attribute_number::living_area_factor;
 
 // 207, then the layer, filling and room groups, each in its table order.
 inline const QStringList liste_attributs_ordre = {

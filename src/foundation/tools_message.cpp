@@ -7,6 +7,7 @@
 #include "foundation/tools_dialogs.h"
 #include "foundation/tools_look.h"
 #include "foundation/tools_settings.h"
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "ui_message.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -363,11 +363,9 @@ void WidgetMessage::message_save()
                                       QString(), QString(), true, true);
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    const QByteArray bytes = ui->details->toPlainText().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        platform::log_line({"tools", "WidgetMessage.message_save", "error : " + file.errorString()});
-    }
+    QString error;
+    if (!platform::write_file_atomic(path, ui->details->toPlainText().toUtf8(), &error))
+        platform::log_line({"tools", "WidgetMessage.message_save", "error : " + error});
 }
 
 void WidgetMessage::closeEvent(QCloseEvent* event)

@@ -6,6 +6,7 @@
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_dialogs.h"
 #include "foundation/tools_message.h"
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -140,10 +140,9 @@ bool customize_folder_name_apply(const QString& folder_path, const QString& disp
     }
     const QString content = QStringLiteral("[.ShellClassInfo]\r\n    LocalizedResourceName=") + display_name +
                             QStringLiteral("\r\n    IconResource=") + tqe_exe_path() + QStringLiteral(",0");
-    QSaveFile file(folder + QStringLiteral("/desktop.ini"));
-    const QByteArray bytes = content.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        platform::log_line({"tools", "customize_folder_name_apply", "error : " + file.errorString()});
+    QString error;
+    if (!platform::write_file_atomic(folder + QStringLiteral("/desktop.ini"), content.toUtf8(), &error)) {
+        platform::log_line({"tools", "customize_folder_name_apply", "error : " + error});
         return false;
     }
     // The explorer reads desktop.ini only in folders with the system attribute,

@@ -5,11 +5,11 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_backup.h"
 #include "foundation/tools_rooms.h"
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using json = nlohmann::ordered_json;
 
@@ -137,11 +137,9 @@ bool settings_save(const QString& file_name, const json& config_datas)
     if (QFileInfo::exists(path))
         make_backup(folder, file_name, QStringLiteral(".ini"), folder + QStringLiteral("backup/"), false, 5);
 
-    QSaveFile file(path);
-    const QByteArray bytes = settings_dump(config_datas);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        platform::log_line({"outils", "settings_save", path + " : " + file.errorString()});
-        file.cancelWriting();
+    QString error;
+    if (!platform::write_file_atomic(path, settings_dump(config_datas), &error)) {
+        platform::log_line({"outils", "settings_save", path + " : " + error});
         return false;
     }
     return true;

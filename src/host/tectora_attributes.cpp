@@ -1,6 +1,7 @@
 // Attribute definitions of the current installation and user data folder.
 #include "host/tectora_attributes.h"
 
+#include "foundation/attribute_numbers.h"
 #include "foundation/main_datas_languages.h"
 #include "foundation/tools_format.h"
 #include "foundation/tools_xml.h"
@@ -519,7 +520,7 @@ void TectoraDatas::tectora_attribute_combo_add(const _xmlNode* xml_attribut, con
 
     if (fixed_list) {
         enumeration_translations.insert(number_str, translations);
-        if (number_str == QLatin1String("209")) {
+        if (number_str == attribute_number::trade) {
             list->sort(col_enum_valeur);
             enumeration_translations.insert(QStringLiteral("GW"), translations);
         }

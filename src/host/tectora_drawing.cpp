@@ -1,5 +1,6 @@
 #include "host/tectora_drawing.h"
 
+#include "foundation/attribute_numbers.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
 #include "foundation/main_datas_resources.h"
@@ -565,7 +566,7 @@ void TectoraDatas::tectora_layer_loading()
     }
     QHash<QString, QString> names;
     if (drawing_layers_read(read_file_to_list(file), model_layers, model_layers_view, names))
-        enumeration_translations.insert(QStringLiteral("141"), names);
+        enumeration_translations.insert(attribute_number::layer, names);
 }
 
 void TectoraDatas::tectora_pen_loading()

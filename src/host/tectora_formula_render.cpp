@@ -1,5 +1,6 @@
 #include "host/tectora_formula_render.h"
 
+#include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "host/tectora_formula_check.h"
 #include "host/tectora_manage.h"
@@ -214,7 +215,7 @@ QString TectoraDatas::traduction_formule_tectora(const QString& formula, bool fo
         QString reference_text = text;
         if (text == QLatin1String("GW")) {
             f.replace(QLatin1String("@GW@"), QLatin1String("@209@"));
-            reference_text = QStringLiteral("209");
+            reference_text = attribute_number::trade;
         }
         const bool indexed = reference_text.contains(QLatin1Char('[')) && reference_text.contains(QLatin1Char(']'));
         const QString number =

@@ -1,5 +1,6 @@
 #include "host/tectora_lists.h"
 
+#include "foundation/attribute_numbers.h"
 #include "foundation/main_datas_languages.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_files.h"
@@ -347,7 +348,7 @@ void TectoraDatas::tectora_ifc_loading()
         model_ifc->appendRow(option_row(QString::number(i), text));
         names.insert(QString::number(i), text);
     }
-    enumeration_translations.insert(QStringLiteral("684"), names);
+    enumeration_translations.insert(attribute_number::ifc_type, names);
 }
 
 void TectoraDatas::tectora_unit_loading()
@@ -378,7 +379,7 @@ void TectoraDatas::tectora_unit_loading()
         names.insert(index, unit);
     }
     enumeration_translations.insert(QStringLiteral("120"), names_default);
-    enumeration_translations.insert(QStringLiteral("202"), names);
+    enumeration_translations.insert(attribute_number::unit, names);
 }
 
 void TectoraDatas::tectora_obj_names_loading()
@@ -424,7 +425,7 @@ void TectoraDatas::tectora_231_loading()
         return;
     QHash<QString, QString> names;
     room_list_fill(model_231, translation_231.value(langue), {}, names);
-    enumeration_translations.insert(QStringLiteral("231"), names);
+    enumeration_translations.insert(attribute_number::room_enclosure, names);
 }
 
 void TectoraDatas::tectora_232_loading()
@@ -433,7 +434,7 @@ void TectoraDatas::tectora_232_loading()
         return;
     QHash<QString, QString> names;
     room_list_fill(model_232, translation_232.value(langue), translation_232_combo.value(langue), names);
-    enumeration_translations.insert(QStringLiteral("232"), names);
+    enumeration_translations.insert(attribute_number::surface_type, names);
 }
 
 void TectoraDatas::tectora_233_loading()
@@ -442,7 +443,7 @@ void TectoraDatas::tectora_233_loading()
         return;
     QHash<QString, QString> names;
     room_list_fill(model_233, translation_233.value(langue), {}, names);
-    enumeration_translations.insert(QStringLiteral("233"), names);
+    enumeration_translations.insert(attribute_number::living_area_type, names);
 }
 
 void TectoraDatas::tectora_235_loading()
@@ -451,7 +452,7 @@ void TectoraDatas::tectora_235_loading()
         return;
     QHash<QString, QString> names;
     room_list_fill(model_235, translation_235.value(langue), {}, names);
-    enumeration_translations.insert(QStringLiteral("235"), names);
+    enumeration_translations.insert(attribute_number::use_category, names);
 }
 
 void TectoraDatas::tectora_339_loading()
