@@ -5,7 +5,6 @@
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_manage.h"
-#include "catalog/catalog_save.h"
 #include "catalog/hierarchy.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_resources.h"
@@ -576,8 +575,11 @@ QStringList MainBar::shortcut_places() const
 
 bool MainBar::load_checked(const QString& path)
 {
-    if (verification_catalogue_correct(path, true).isEmpty())
+    Notice problem;
+    if (verification_catalogue_correct(path, &problem).isEmpty()) {
+        show_notice(problem);
         return false;
+    }
     return catalog->catalog_load_start(path);
 }
 
@@ -689,8 +691,9 @@ bool MainBar::catalog_save_as()
             return false;
         }
     }
-    const CatalogSave save(tqe->ui->hierarchy, catalog, tectora, target, display_file);
-    if (!save.catalog_written()) {
+    bool written = false;
+    catalog->catalog_write(target, display_file, &written);
+    if (!written) {
         log_bar(where, QStringLiteral("error : not written : ") + target);
         return false;
     }

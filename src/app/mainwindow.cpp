@@ -117,6 +117,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
 
     // 6. The host data: without any installation the program cannot work.
     tectora = new TectoraDatas(langue, this);
+    show_notices(tectora->take_notices());
     if (!tectora->installations_found()) {
         MessageOptions options;
         options.icone_critique = true;

@@ -331,7 +331,7 @@ bool Mainwindow::verification_drop(const QString& file_path, bool add)
     }
 
     if (path.toLower().endsWith(QLatin1String(".xml"))) {
-        if (verification_catalogue_correct(path, false) != QLatin1String("XML"))
+        if (verification_catalogue_correct(path) != QLatin1String("XML"))
             return false;
         if (!add)
             return true;

@@ -204,9 +204,19 @@ MyContextMenu* Mainwindow::main_menu_creation()
     host_menu->add_action(image("open.svg"), tr("Ouvrir le dossier TMP"), [this]() { ouvrir_tmp(); });
     host_menu->addSeparator();
     host_menu->add_action(image("etc.png"), tr("Personnaliser dossiers Quillon"),
-                          [this]() { tectora->tectora_customize_folder_name_apply(); });
+                          [this]() {
+                              Notice outcome;
+                              tectora->tectora_customize_folder_name_apply(&outcome);
+                              if (!outcome.text.isEmpty())
+                                  show_notice(outcome);
+                          });
     host_menu->add_action(image("reset.svg"), tr("Réinitialiser dossiers Quillon"),
-                          [this]() { tectora->tectora_customize_folder_name_remove(); });
+                          [this]() {
+                              Notice outcome;
+                              tectora->tectora_customize_folder_name_remove(&outcome);
+                              if (!outcome.text.isEmpty())
+                                  show_notice(outcome);
+                          });
 
     const nlohmann::ordered_json warnings = settings_read(warning_setting_file);
     bool remembered = false;

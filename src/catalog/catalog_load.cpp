@@ -7,10 +7,8 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
 #include "foundation/main_datas_resources.h"
-#include "foundation/tools_dialogs.h"
 #include "foundation/tools_files.h"
 #include "foundation/tools_format.h"
-#include "foundation/tools_message.h"
 #include "host/tectora_attributes.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
@@ -65,20 +63,18 @@ QString xpath_literal(const QString& value)
 
 }  // namespace
 
-QString verification_catalogue_correct(const QString& file_path, bool message)
+QString verification_catalogue_correct(const QString& file_path, Notice* problem)
 {
     const QString text = read_file_to_text(file_path);
-    MessageOptions options;
-    options.icone_critique = true;
     if (text.isEmpty()) {
-        if (message)
-            afficher_message(application_title, tr_tools("Le fichier semble être vide, désolé"), options);
+        if (problem)
+            *problem = {Notice::Error, tr_tools("Le fichier semble être vide, désolé"), QVariant(), false};
         return QString();
     }
     if (!text.contains(QLatin1String("<TectoraCatalog"))) {
-        if (message)
-            afficher_message(application_title, tr_tools("Le fichier ne semble pas être un Catalogue, désolé"),
-                             options);
+        if (problem)
+            *problem = {Notice::Error, tr_tools("Le fichier ne semble pas être un Catalogue, désolé"), QVariant(),
+                        false};
         return QString();
     }
     if (!text.contains(QLatin1String("<PositionDef>")))
@@ -901,12 +897,10 @@ xmlNodePtr CatalogLoad::display_parameters_check(xmlNodePtr display, QStandardIt
 void CatalogLoad::links_load(xmlNodePtr links)
 {
     if (shared_name_lists() && m_version.contains(QLatin1String("2022"))) {
-        MessageOptions options;
-        options.icone_critique = true;
-        afficher_message(application_title,
-                         tr_load("Ce catalogue utilise des liens et ne sont pas compatible avec Tectora 2022")
-                             + QLatin1Char('\n') + tr_load("Tectora 2022 refusera d'ouvrir ce catalogue."),
-                         options);
+        notices.append({Notice::Error,
+                        tr_load("Ce catalogue utilise des liens et ne sont pas compatible avec Tectora 2022")
+                            + QLatin1Char('\n') + tr_load("Tectora 2022 refusera d'ouvrir ce catalogue."),
+                        QVariant(), false});
     }
     QList<QStandardItem*> folder = creation->folder_line(tr_load("Lien"));
     bool missing = false;

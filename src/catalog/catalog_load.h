@@ -4,6 +4,7 @@
 // reader CatalogLoad, which turns a catalog file and its display file into a
 // catalog tree model.
 #include "catalog/convert_template.h"
+#include "foundation/notice.h"
 #include "foundation/tools_xml.h"
 
 #include <QDateTime>
@@ -19,9 +20,9 @@ class QStandardItem;
 class QStandardItemModel;
 
 // "XML" for a catalog file, "XML_O" for a catalog without any component,
-// empty for an empty file or one that is not a catalog (with message, the
-// user is told which).
-QString verification_catalogue_correct(const QString& file_path, bool message = true);
+// empty for an empty file or one that is not a catalog (*problem, when
+// given, says which for the user).
+QString verification_catalogue_correct(const QString& file_path, Notice* problem = nullptr);
 // "Ok", or the reason the name cannot name a catalog (translated).
 QString catalog_name_is_correct(const QString& name);
 // The Region text of a catalog for an interface language: "GB" for "EN".

@@ -21,6 +21,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -234,8 +235,13 @@ bool CatalogDatas::catalog_create_new(const QString& folder, const QString& name
         log_manage(QStringLiteral("catalog_create_new"), QStringLiteral("error : no settings folder for ") + path);
         return false;
     }
-    return catalog_create_new_action(QStringLiteral("1.0"), path, display_file,
-                                     tectora ? tectora->langue : QStringLiteral("FR"));
+    Notice problem;
+    if (!catalog_create_new_action(QStringLiteral("1.0"), path, display_file,
+                                   tectora ? tectora->langue : QStringLiteral("FR"), &problem)) {
+        show_notice(problem);
+        return false;
+    }
+    return true;
 }
 
 bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader_word, const QString& source_path)
@@ -304,10 +310,12 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
 
     set_host_paths(host_paths.tectora_version, host_paths.user_data_path);
     tectora->tectora_loading();
+    show_notices(tectora->take_notices());
 
     NameLists::clear();
     loader.use_shared_name_lists();
     loader.run();
+    show_notices(loader.notices);
 
     if (!loader.catalog_read || !loader.cat_model) {
         // Not expected after the preload; the open catalog gets its host data back.
@@ -315,6 +323,7 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
         if (!previous_path.isEmpty()) {
             set_host_paths(previous_version, previous_user_path);
             tectora->tectora_loading();
+            show_notices(tectora->take_notices());
         }
         tectora->formula_convert_name = previous_convert;
         if (!same_catalog)
@@ -478,8 +487,7 @@ bool CatalogDatas::catalog_save_action()
     QElapsedTimer timer;
     timer.start();
     loading_show(tr_catalog("Enregistrement du catalogue ..."));
-    const CatalogSave save(tree, this, tectora);
-    const bool saved = save.result();
+    const bool saved = catalog_write();
     if (hub)
         hub->catalog_load_title();
     loading_hide();
@@ -490,6 +498,29 @@ bool CatalogDatas::catalog_save_action()
         log_manage(where, QStringLiteral("error : not saved : ") + catalog_path);
     }
     return saved;
+}
+
+bool CatalogDatas::catalog_write(const QString& path, const QString& display_path, bool* catalog_written)
+{
+    if (catalog_written)
+        *catalog_written = false;
+    Hierarchy* tree = hierarchy();
+    if (!tree || !tree->cat_model() || !tectora) {
+        log_manage(QStringLiteral("catalog_write"), QStringLiteral("error : no tree view or host data"));
+        return false;
+    }
+    const QModelIndexList selection = tree->get_qm_model_selection_list();
+    const QModelIndexList expanded = tree->get_qm_model_expanded_list();
+    const auto writer =
+        path.isEmpty() || display_path.isEmpty()
+            ? std::make_unique<CatalogSave>(tree->cat_model(), selection, expanded, tectora,
+                                            CatalogSaveTarget{catalog_path, catalog_folder, catalog_name,
+                                                              catalog_setting_display_file})
+            : std::make_unique<CatalogSave>(tree->cat_model(), selection, expanded, tectora, path, display_path);
+    show_notices(writer->problems);
+    if (catalog_written)
+        *catalog_written = writer->catalog_written();
+    return writer->result();
 }
 
 void CatalogDatas::catalog_modif_manage()

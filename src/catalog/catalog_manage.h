@@ -197,6 +197,13 @@ public:
     // change flag is cleared only then. False when no catalog is open, the
     // user declined or the writer failed (the writer told the user).
     bool catalog_save_action();
+    // Writes the tree's catalog, with the rows the view shows expanded and
+    // selected, into the open catalog's files, or into path and display_path
+    // (save as) when both are given, then tells the user what the writer
+    // reported. True when the catalog and its display file were written;
+    // *catalog_written says whether the catalog file was.
+    bool catalog_write(const QString& path = QString(), const QString& display_path = QString(),
+                       bool* catalog_written = nullptr);
 
     // ---------------------------------------------------------------------
     // Clipboards: a copy and a cut clipboard per element code.

@@ -2,8 +2,6 @@
 
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_load.h"
-#include "catalog/catalog_manage.h"
-#include "catalog/hierarchy.h"
 #include "catalog/hierarchy_items.h"
 #include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
@@ -11,7 +9,6 @@
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_backup.h"
 #include "foundation/tools_format.h"
-#include "foundation/tools_message.h"
 #include "host/tectora_attributes.h"
 #include "host/tectora_manage.h"
 #include "platform/atomic_file.h"
@@ -252,21 +249,19 @@ QString catalog_display_icon_text(const QString& icon_path)
     return QString();
 }
 
-CatalogSave::CatalogSave(Hierarchy* hierarchy, CatalogDatas* catalog, TectoraDatas* tectora_datas,
-                         const QString& path, const QString& display_path)
-    : tectora(tectora_datas)
+CatalogSave::CatalogSave(QStandardItemModel* source_model, const QModelIndexList& selection,
+                         const QModelIndexList& expanded, TectoraDatas* tectora_datas, const CatalogSaveTarget& target)
+    : model(source_model), tectora(tectora_datas)
 {
-    if (!hierarchy || !catalog || !tectora) {
-        log_save(QStringLiteral("CatalogSave"), QStringLiteral("error : no tree, controller or host data"));
+    if (!model || !tectora) {
+        log_save(QStringLiteral("CatalogSave"), QStringLiteral("error : no model or host data"));
         return;
     }
-    model = hierarchy->cat_model();
-    init_lists(hierarchy->get_qm_model_selection_list(), hierarchy->get_qm_model_expanded_list());
-    catalog_path = catalog->catalog_path;
-    catalog_folder = catalog->catalog_folder;
-    catalog_name = catalog->catalog_name;
-    catalog_setting_display_file = catalog->catalog_setting_display_file;
-    define_paths(path, display_path);
+    init_lists(selection, expanded);
+    catalog_path = target.catalog_path;
+    catalog_folder = target.catalog_folder;
+    catalog_name = target.catalog_name;
+    catalog_setting_display_file = target.display_path;
     save();
 }
 
@@ -316,6 +311,15 @@ bool CatalogSave::define_paths(const QString& path, const QString& display_path)
     return true;
 }
 
+void CatalogSave::report(Notice::Level level, const QString& text, const QVariant& details)
+{
+    Notice notice;
+    notice.level = level;
+    notice.text = text;
+    notice.details = details;
+    problems.append(notice);
+}
+
 void CatalogSave::save()
 {
     if (!backup_catalogue())
@@ -329,19 +333,24 @@ bool CatalogSave::backup_catalogue()
         log_save(QStringLiteral("backup_catalogue"), QStringLiteral("error : no catalog folder or name"));
         return false;
     }
+    Notice backup_problem;
     if (!make_backup(catalog_folder, catalog_name, QStringLiteral(".xml"), catalog_folder + QStringLiteral("backup/"),
-                     false, 25))
-        return false;
-    const QString settings_folder = get_catalog_setting_folder(catalog_folder);
-    if (settings_folder.isEmpty()) {
-        MessageOptions options;
-        options.icone_critique = true;
-        options.details = catalog_folder + catalog_settings_folder_name;
-        afficher_message(application_title, tr_save("La création du dossier de sauvegarde a échoué."), options);
+                     false, 25, &backup_problem)) {
+        problems.append(backup_problem);
         return false;
     }
-    return make_backup(settings_folder, catalog_name + QStringLiteral("_display"), QStringLiteral(".xml"),
-                       settings_folder + QStringLiteral("backup/"), false, 25);
+    const QString settings_folder = get_catalog_setting_folder(catalog_folder);
+    if (settings_folder.isEmpty()) {
+        report(Notice::Error, tr_save("La création du dossier de sauvegarde a échoué."),
+               catalog_folder + catalog_settings_folder_name);
+        return false;
+    }
+    if (!make_backup(settings_folder, catalog_name + QStringLiteral("_display"), QStringLiteral(".xml"),
+                     settings_folder + QStringLiteral("backup/"), false, 25, &backup_problem)) {
+        problems.append(backup_problem);
+        return false;
+    }
+    return true;
 }
 
 bool CatalogSave::sauvegarde_catalogue()
@@ -396,35 +405,24 @@ bool CatalogSave::sauvegarde_catalogue()
     QString error;
     if (!platform::write_file_atomic(catalog_path, catalog_bytes, &error)) {
         log_save(QStringLiteral("sauvegarde_catalogue"), QStringLiteral("error : ") + catalog_path + " : " + error);
-        MessageOptions options;
-        options.icone_critique = true;
-        options.details = error;
-        afficher_message(application_title, tr_save("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_path,
-                         options);
+        report(Notice::Error, tr_save("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_path, error);
         return false;
     }
     m_catalog_written = true;
     if (!platform::write_file_atomic(catalog_setting_display_file, display_bytes, &error)) {
         log_save(QStringLiteral("sauvegarde_catalogue"),
                  QStringLiteral("error : ") + catalog_setting_display_file + " : " + error);
-        MessageOptions options;
-        options.icone_avertissement = true;
-        options.details = error;
-        afficher_message(application_title,
-                         tr_save("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_setting_display_file,
-                         options);
+        report(Notice::Warning, tr_save("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_setting_display_file,
+               error);
     } else {
         m_display_written = true;
     }
 
     if (!unsaved_attributes.isEmpty()) {
-        MessageOptions options;
-        options.icone_avertissement = true;
-        options.details = unsaved_attributes;
-        afficher_message(application_title,
-                         tr_save("Ces attributs n'ont pas été enregistrés : Tectora ne les connaît pas ou leur "
-                                 "valeur n'est pas valide."),
-                         options);
+        report(Notice::Warning,
+               tr_save("Ces attributs n'ont pas été enregistrés : Tectora ne les connaît pas ou leur "
+                       "valeur n'est pas valide."),
+               unsaved_attributes);
     }
     return result();
 }
@@ -690,7 +688,7 @@ bool CatalogSave::save_sub_links(const QString& title, XmlTextWriter& link_def, 
 }
 
 bool catalog_create_new_action(const QString& version, const QString& catalog_path, const QString& display_path,
-                               const QString& langue)
+                               const QString& langue, Notice* problem)
 {
     const QString date_name = catalog_date_node_name(langue);
     const QString folder_name = QCoreApplication::translate("CatalogDatas", "Nouveau dossier");
@@ -725,19 +723,15 @@ bool catalog_create_new_action(const QString& version, const QString& catalog_pa
     if (!platform::write_file_atomic(catalog_path, catalog, &error)) {
         platform::log_line({QStringLiteral("catalog_save"), QStringLiteral("catalog_create_new_action"),
                             QStringLiteral("error : ") + catalog_path + " : " + error});
-        MessageOptions options;
-        options.icone_critique = true;
-        options.details = error;
-        afficher_message(application_title, message + QStringLiteral(" : ") + catalog_path, options);
+        if (problem)
+            *problem = {Notice::Error, message + QStringLiteral(" : ") + catalog_path, error, false};
         return false;
     }
     if (!platform::write_file_atomic(display_path, display, &error)) {
         platform::log_line({QStringLiteral("catalog_save"), QStringLiteral("catalog_create_new_action"),
                             QStringLiteral("error : ") + display_path + " : " + error});
-        MessageOptions options;
-        options.icone_avertissement = true;
-        options.details = error;
-        afficher_message(application_title, message + QStringLiteral(" : ") + display_path, options);
+        if (problem)
+            *problem = {Notice::Warning, message + QStringLiteral(" : ") + display_path, error, false};
         return false;
     }
     return true;

@@ -3,6 +3,8 @@
 // file, with the display file that keeps what the tree showed (expanded and
 // selected rows, folder icons), after rotating backups of both; and the empty
 // catalog a new catalog starts with.
+#include "foundation/notice.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -14,23 +16,28 @@
 
 class QStandardItem;
 class QStandardItemModel;
-class CatalogDatas;
-class Hierarchy;
 class TectoraDatas;
 class XmlTextWriter;
+
+// Where a save writes: the catalog file with the folder and name its
+// backups go by, and the display file.
+struct CatalogSaveTarget {
+    QString catalog_path;
+    QString catalog_folder;
+    QString catalog_name;
+    QString display_path;
+};
 
 class CatalogSave : public QObject {
     Q_OBJECT
 public:
-    // Saves the tree view's catalog into the controller's catalog and display
-    // files; or into catalog_path and display_path (save-as) when both are
-    // given and the catalog path has a folder and a name. The outcome is in
-    // result(); the user has been told of failures and of attribute rows that
-    // could not be written.
-    CatalogSave(Hierarchy* hierarchy, CatalogDatas* catalog, TectoraDatas* tectora,
-                const QString& catalog_path = QString(), const QString& display_path = QString());
-    // The same for a model with its selected and expanded rows (indexes of
-    // that model), written into the given catalog and display files.
+    // Saves the model into the target's files, storing the selected and
+    // expanded rows (indexes of that model) in the display file. The outcome
+    // is in result(), what the user must be told in problems.
+    CatalogSave(QStandardItemModel* model, const QModelIndexList& selection, const QModelIndexList& expanded,
+                TectoraDatas* tectora, const CatalogSaveTarget& target);
+    // The same into the given catalog and display files, the folder and name
+    // taken from the catalog path (which must have both).
     CatalogSave(QStandardItemModel* model, const QModelIndexList& selection, const QModelIndexList& expanded,
                 TectoraDatas* tectora, const QString& catalog_path, const QString& display_path);
 
@@ -40,14 +47,18 @@ public:
     bool catalog_written() const { return m_catalog_written; }
 
     // Rotating backups of the catalog and the display file (copies, 25 each).
-    // False when the paths are missing or either backup failed (the backup
-    // has told the user); nothing may then be written.
+    // False when the paths are missing or either backup failed (with the
+    // reason in problems); nothing may then be written.
     bool backup_catalogue();
     // Builds both documents and writes them, each through a temporary file
     // that replaces the previous one only once complete. False when either
-    // could not be written (the user is told); a failed catalog write leaves
-    // the previous catalog as it was and writes no display file.
+    // could not be written (with the reason in problems); a failed catalog
+    // write leaves the previous catalog as it was and writes no display file.
     bool sauvegarde_catalogue();
+
+    // What the user must be told, in order: a failed backup, a file that
+    // could not be written, attribute rows left out.
+    Notices problems;
 
     // The two documents as written by the last sauvegarde_catalogue.
     QByteArray catalog_bytes;
@@ -69,6 +80,7 @@ public:
 private:
     void init_lists(const QModelIndexList& selection, const QModelIndexList& expanded);
     bool define_paths(const QString& path, const QString& display_path);
+    void report(Notice::Level level, const QString& text, const QVariant& details);
     void save();
 
     void sauvegarde_hierarchie(const QStandardItem* item, XmlTextWriter& catalog, XmlTextWriter* display);
@@ -103,7 +115,7 @@ QString catalog_display_icon_text(const QString& icon_path);
 // Writes the empty catalog of a new catalog (a date node and one folder
 // "Nouveau dossier") and its display file, each through a temporary file.
 // The catalog starts with a UTF-8 byte-order mark; both use CR LF. False,
-// after telling the user, when either could not be written.
+// with the reason in *problem when given, when either could not be written.
 bool catalog_create_new_action(const QString& version, const QString& catalog_path, const QString& display_path,
-                               const QString& langue);
+                               const QString& langue, Notice* problem = nullptr);
 

@@ -4,6 +4,8 @@
 // one complete item model in one synchronous run and hands it over by
 // loading_completed, followed by the reading errors and the attribute numbers
 // the host data does not define.
+#include "foundation/notice.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
@@ -54,6 +56,9 @@ public:
     QList<QStandardItem*> selected_list;
     QStringList errors_list;
     QStringList number_error_list;
+    // What the user must be told of the run besides the reading errors (a
+    // catalog that the host version cannot open), for the caller to show.
+    Notices notices;
 
 Q_SIGNALS:
     // Once at the end of every run. The receiver that installs the model takes

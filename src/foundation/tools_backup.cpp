@@ -24,12 +24,14 @@ QString tr_tools(const char* text)
     return QCoreApplication::translate("tools", text);
 }
 
-void critical(const QString& message, const QString& details)
+// Hands the failure to the caller when it asked for it, else shows it.
+void critical(Notice* problem, const QString& message, const QString& details)
 {
-    MessageOptions options;
-    options.icone_critique = true;
-    options.details = details;
-    afficher_message(application_title, message, options);
+    const Notice notice{Notice::Error, message, details, false};
+    if (problem)
+        *problem = notice;
+    else
+        show_notice(notice);
 }
 
 struct Member {
@@ -70,10 +72,10 @@ QString error_summary(const QStringList& rename_errors, const QStringList& delet
 }  // namespace
 
 bool make_backup(const QString& chemin_dossier, const QString& fichier, const QString& extension,
-                 const QString& dossier_sauvegarde, bool nouveau, int nb_sauvegardes)
+                 const QString& dossier_sauvegarde, bool nouveau, int nb_sauvegardes, Notice* problem)
 {
     if (chemin_dossier.isEmpty() || fichier.isEmpty() || extension.isEmpty()) {
-        critical(tr_tools("Une erreur est survenue."),
+        critical(problem, tr_tools("Une erreur est survenue."),
                  QStringLiteral("Missing data : \n") + QStringLiteral("folder_path = ") + chemin_dossier
                      + QStringLiteral("\nfile = ") + fichier + QStringLiteral("\nextension = ") + extension
                      + QLatin1Char('\n'));
@@ -88,7 +90,7 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
     const QString backup_folder = platform::with_trailing_slash(dossier_sauvegarde);
 
     if (!QFileInfo(folder).isDir()) {
-        critical(tr_tools("Une erreur est survenue."), QStringLiteral("Folder path not found : ") + folder);
+        critical(problem, tr_tools("Une erreur est survenue."), QStringLiteral("Folder path not found : ") + folder);
         return false;
     }
 
@@ -104,7 +106,7 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
     if (!QFileInfo(backup_folder).isDir()) {
         const QByteArray native = QFile::encodeName(QDir::cleanPath(backup_folder));
         if (::mkdir(native.constData(), 0777) != 0) {
-            critical(tr_tools("La création du dossier de sauvegarde a échoué."),
+            critical(problem, tr_tools("La création du dossier de sauvegarde a échoué."),
                      backup_folder + QStringLiteral(" : ") + QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
@@ -178,14 +180,14 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
     // The newest copy could be neither renumbered nor trashed: replacing it
     // would lose that backup, so the caller is told instead.
     if (QFileInfo::exists(target_path)) {
-        critical(message, target_path + QStringLiteral(" : the previous backup copy could not be moved aside"));
+        critical(problem, message, target_path + QStringLiteral(" : the previous backup copy could not be moved aside"));
         return false;
     }
 
     QFile source(file_path);
     const bool done = nouveau ? source.rename(target_path) : source.copy(target_path);
     if (!done) {
-        critical(message, source.errorString());
+        critical(problem, message, source.errorString());
         return false;
     }
     return true;

@@ -1,6 +1,8 @@
 #pragma once
 // Rotating backups: before a file is overwritten, its previous version becomes
 // the newest copy of a numbered series in a backup folder.
+#include "foundation/notice.h"
+
 #include <QString>
 
 // Moves (nouveau true) or copies the file "<chemin_dossier><fichier><extension>"
@@ -10,8 +12,10 @@
 // "<fichier><extension>" and "<fichier> - <digits><extension>" belong to the
 // series. The extension may come with or without its point, the name with or
 // without the extension. Returns true when the file was backed up or does not
-// exist; false (after a critical message) on missing arguments, a missing
-// folder, a backup folder that cannot be created, a newest copy that could not
-// be moved aside, or a failed move or copy.
+// exist; false on missing arguments, a missing folder, a backup folder that
+// cannot be created, a newest copy that could not be moved aside, or a failed
+// move or copy: the reason goes into *problem when given, else the user is
+// shown it.
 bool make_backup(const QString& chemin_dossier, const QString& fichier, const QString& extension,
-                 const QString& dossier_sauvegarde, bool nouveau = true, int nb_sauvegardes = 25);
+                 const QString& dossier_sauvegarde, bool nouveau = true, int nb_sauvegardes = 25,
+                 Notice* problem = nullptr);

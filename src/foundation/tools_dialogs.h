@@ -1,11 +1,11 @@
 #pragma once
 // File and folder dialogs that start in a remembered folder and remember the
-// folder of the choice under a settings key named by the caller, and the two
-// path splitters they rest on.
+// folder of the choice under a settings key named by the caller.
 //
 // Paths are the program's: "/" separators, folders with a trailing "/";
 // paths given with backslashes are accepted.
 #include "foundation/main_datas.h"
+#include "foundation/tools_files.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,14 +43,6 @@ QString browser_file_classic(QWidget* parent, const QString& title, const FileFi
 
 // The filter text of Qt's dialogs: "Fichier image (*.png *.jpg);;...".
 QString file_filter_text(const FileFilters& datas_filters);
-
-// The folder of a path with a trailing "/": an existing file gives its
-// folder, an existing folder itself; a missing path is a file when it ends
-// with a known file ending, else a folder. Empty when there is no folder part.
-QString find_folder_path(const QString& file_path);
-// The last component of a path, without its extension unless with_ext; an
-// existing folder or a path ending with a separator gives an empty text.
-QString find_filename(const QString& file_path, bool with_ext = false);
 
 // What a dialog is asked to show; tests replace the dialogs through
 // set_file_dialog_provider and read the request.

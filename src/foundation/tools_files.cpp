@@ -2,8 +2,10 @@
 
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_languages.h"
+#include "foundation/tools_help.h"
 #include "foundation/tools_message.h"
 #include "platform/log.h"
+#include "platform/paths.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -17,6 +19,26 @@
 #include <algorithm>
 
 namespace {
+
+// Endings that make a missing path a file rather than a folder: the program's
+// data and image files, then the endings of Tectora's favourite files.
+const QStringList& file_endings()
+{
+    static const QStringList endings = {
+        QStringLiteral(".xml"), QStringLiteral(".csv"), QStringLiteral(".xlsx"), QStringLiteral(".dbf"),
+        QStringLiteral(".surf"), QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".jff"),
+        QStringLiteral(".jtf"), QStringLiteral(".jpeg"), QStringLiteral(".tif"), QStringLiteral(".tga"),
+        QStringLiteral(".bmp"), QStringLiteral(".mac"), QStringLiteral(".msp"), QStringLiteral(".pcd"),
+        QStringLiteral(".pct"), QStringLiteral(".pcx"), QStringLiteral(".psd"), QStringLiteral(".ras"),
+        QStringLiteral(".wmf"), QStringLiteral(".tpx"), QStringLiteral(".kat"), QStringLiteral("fic"),
+    };
+    static const QStringList all = [] {
+        QStringList list = endings;
+        list << get_favorites_tectora_dict().keys();
+        return list;
+    }();
+    return all;
+}
 
 QString tr_tools(const char* text)
 {
@@ -298,4 +320,49 @@ void copy_to_clipboard(const QString& text, bool show_msg)
         const QString message = text + QLatin1Char(' ') + tr_tools("est désormais dans votre presse-papier!");
         afficher_message(message, message);
     }
+}
+
+QString find_folder_path(const QString& file_path)
+{
+    if (file_path.isEmpty())
+        return QString();
+    const QString path = platform::to_internal(file_path);
+    const QFileInfo info(path);
+    QString folder;
+    if (info.exists()) {
+        folder = info.isDir() ? path : info.absolutePath();
+    } else if (path.endsWith(QLatin1Char('/'))) {
+        folder = path;
+    } else {
+        bool is_file = false;
+        for (const QString& ending : file_endings()) {
+            if (path.endsWith(ending)) {
+                is_file = true;
+                break;
+            }
+        }
+        if (is_file) {
+            const int slash = path.lastIndexOf(QLatin1Char('/'));
+            if (slash < 0)
+                return QString();
+            folder = path.left(slash + 1);
+        } else {
+            folder = path;
+        }
+    }
+    return platform::with_trailing_slash(folder);
+}
+
+QString find_filename(const QString& file_path, bool with_ext)
+{
+    if (file_path.isEmpty())
+        return QString();
+    const QString path = platform::to_internal(file_path);
+    if (path.endsWith(QLatin1Char('/')) || QFileInfo(path).isDir())
+        return QString();
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (with_ext)
+        return name;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) : name;
 }

@@ -78,3 +78,14 @@ bool read_zt_file(const QString& path, QMap<QString, QString>& titles);
 
 // Puts a non-empty text on the system clipboard; with show_msg tells the user.
 void copy_to_clipboard(const QString& text, bool show_msg = false);
+
+// Path splitters. Paths are the program's: "/" separators, folders with a
+// trailing "/"; paths given with backslashes are accepted.
+
+// The folder of a path with a trailing "/": an existing file gives its
+// folder, an existing folder itself; a missing path is a file when it ends
+// with a known file ending, else a folder. Empty when there is no folder part.
+QString find_folder_path(const QString& file_path);
+// The last component of a path, without its extension unless with_ext; an
+// existing folder or a path ending with a separator gives an empty text.
+QString find_filename(const QString& file_path, bool with_ext = false);

@@ -98,6 +98,23 @@ QMessageBox::StandardButton afficher_message(const QString& titre, const QString
     return answer;
 }
 
+void show_notice(const Notice& notice)
+{
+    MessageOptions options;
+    options.icone_critique = notice.level == Notice::Error;
+    options.icone_avertissement = notice.level == Notice::Warning;
+    options.icone_valide = notice.level == Notice::Success;
+    options.details = notice.details;
+    options.afficher_details = notice.show_details;
+    afficher_message(application_title, notice.text, options);
+}
+
+void show_notices(const Notices& notices)
+{
+    for (const Notice& notice : notices)
+        show_notice(notice);
+}
+
 bool auto_answer_enabled()
 {
     return qEnvironmentVariable("QUILLON_AUTO_ANSWER") == QLatin1String("1");

@@ -1,6 +1,8 @@
 #pragma once
 // The program's one message call: a notice, warning, error or question shown
 // to the user, with an answer that may be remembered in "warning_setting".
+#include "foundation/notice.h"
+
 #include <QDialog>
 #include <QMessageBox>
 #include <QString>
@@ -51,6 +53,12 @@ inline QMessageBox::StandardButton msg(const QString& titre, const QString& mess
 {
     return afficher_message(titre, message, options);
 }
+
+// Shows what a reader, writer or the host data reported: the icon by its
+// level (critical, warning, valid or information), its details folded or not.
+void show_notice(const Notice& notice);
+// Each in turn.
+void show_notices(const Notices& notices);
 
 // What shows the message and returns the pressed button; sets *check_ticked
 // to the state of the "do not show again" box when the button was pressed.

@@ -213,33 +213,54 @@ xmlNodePtr xml_child(const xmlNode* node, const char* name)
     return nullptr;
 }
 
-XmlDocument validation_fichier_xml(const QString& path, bool afficher_msg)
+namespace {
+
+// The message of a file that could not be read or parsed.
+Notice xml_file_notice(const XmlDocument& document)
+{
+    Notice notice;
+    notice.level = Notice::Error;
+    switch (document.error()) {
+    case XmlDocument::Error::Read:
+        notice.text = QCoreApplication::translate("tools", "Le fichier est inaccessible");
+        notice.details = document.error_text();
+        break;
+    case XmlDocument::Error::Syntax:
+        notice.text = QCoreApplication::translate("tools", "Une erreur a été détecté dans le fichier");
+        notice.details = document.error_text();
+        break;
+    default:
+        notice.text = QCoreApplication::translate("tools", "Une erreur a été détecté dans le fichier");
+        break;
+    }
+    return notice;
+}
+
+XmlDocument xml_file_checked(const QString& path, Notices* problems)
 {
     XmlDocument document = XmlDocument::load_file(path);
     if (document || document.error() == XmlDocument::Error::Missing)
         return document;
-
     platform::log_line({"tools", "validation_fichier_xml", "error : " + document.error_text()});
-    if (afficher_msg) {
-        MessageOptions options;
-        options.icone_critique = true;
-        QString message;
-        switch (document.error()) {
-        case XmlDocument::Error::Read:
-            message = QCoreApplication::translate("tools", "Le fichier est inaccessible");
-            options.details = document.error_text();
-            break;
-        case XmlDocument::Error::Syntax:
-            message = QCoreApplication::translate("tools", "Une erreur a été détecté dans le fichier");
-            options.details = document.error_text();
-            break;
-        default:
-            message = QCoreApplication::translate("tools", "Une erreur a été détecté dans le fichier");
-            break;
-        }
-        afficher_message(application_title, message, options);
-    }
+    if (problems)
+        problems->append(xml_file_notice(document));
     return document;
+}
+
+}  // namespace
+
+XmlDocument validation_fichier_xml(const QString& path, bool afficher_msg)
+{
+    Notices problems;
+    XmlDocument document = xml_file_checked(path, &problems);
+    if (afficher_msg)
+        show_notices(problems);
+    return document;
+}
+
+XmlDocument validation_fichier_xml(const QString& path, Notices& problems)
+{
+    return xml_file_checked(path, &problems);
 }
 
 bool get_value_is_valid(const xmlNode* node)

@@ -2,6 +2,8 @@
 // XML documents read with libxml2, never reaching the network, substituting
 // entities or loading a DTD; with the parser's message, file and line when
 // a document cannot be read.
+#include "foundation/notice.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -64,6 +66,8 @@ xmlNodePtr xml_child(const xmlNode* node, const char* name);
 // cannot be read or parsed, which with afficher_msg is shown to the user
 // with the parser's message, file and line as details.
 XmlDocument validation_fichier_xml(const QString& path, bool afficher_msg = true);
+// The same, the message for the user appended to problems instead of shown.
+XmlDocument validation_fichier_xml(const QString& path, Notices& problems);
 // True when the node is an element with a non-empty text of its own.
 bool get_value_is_valid(const xmlNode* node);
 // The document of a local file or of an address beginning with "https"

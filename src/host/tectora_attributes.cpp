@@ -308,7 +308,7 @@ void TectoraDatas::tectora_user_attributes_search(const QString& folder_path, Fi
 
 bool TectoraDatas::tectora_attribute_xml_to_model(const QString& attribute_file_path)
 {
-    const XmlDocument document = validation_fichier_xml(attribute_file_path);
+    const XmlDocument document = validation_fichier_xml(attribute_file_path, notices);
     if (!document) {
         log_attributes("tectora_attribute_xml_to_model", "file skipped: " + attribute_file_path);
         return false;

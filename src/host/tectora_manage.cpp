@@ -61,6 +61,13 @@ QString TectoraDatas::no_version_message()
     return QCoreApplication::translate("TectoraDatas", "Aucune version d'Tectora n'a pu être trouvée.");
 }
 
+Notices TectoraDatas::take_notices()
+{
+    Notices taken;
+    taken.swap(notices);
+    return taken;
+}
+
 void TectoraDatas::tectora_retranslate()
 {
     // Converted formulas depend on the names of the current language.

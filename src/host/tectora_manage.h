@@ -47,6 +47,12 @@ public:
     // "Aucune version d'Tectora n'a pu être trouvée.", translated.
     static QString no_version_message();
 
+    // What the user must be told of the discovery and of the loads (host
+    // files that could not be read), in order; whoever made or reloaded the
+    // host data shows it and empties it with take_notices.
+    Notices notices;
+    Notices take_notices();
+
     // Rebuilds the display tables of formula rendering in the current translation.
     void tectora_retranslate();
     // Makes the record of version_tectora_current current; false (logged) when
@@ -79,11 +85,12 @@ public:
     // lies in, compared without regard to case; empty when none.
     QString find_tectora_version_by_prj_path(const QString& file_path) const;
     // Gives the catalog folders of every installation a display name; false
-    // without installation. Tells the user the outcome.
-    bool tectora_customize_folder_name_apply();
-    // Takes the display names away; true when at least one was removed. With
-    // message, tells the user the outcome.
-    bool tectora_customize_folder_name_remove(bool message = true);
+    // without installation. *outcome, when given, gets what to tell the user
+    // (nothing without installation).
+    bool tectora_customize_folder_name_apply(Notice* outcome = nullptr);
+    // Takes the display names away; true when at least one was removed.
+    // *outcome as for the apply.
+    bool tectora_customize_folder_name_remove(Notice* outcome = nullptr);
 
     // Drawing resources of the current installation and the catalog's user folder.
     void tectora_layer_loading();

@@ -3,7 +3,6 @@
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
-#include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
@@ -216,7 +215,7 @@ bool TectoraPaths::get_prg_path()
 
 bool TectoraPaths::get_datas_path()
 {
-    const XmlDocument doc = validation_fichier_xml(etc_netmanager_path);
+    const XmlDocument doc = validation_fichier_xml(etc_netmanager_path, problems);
     if (!doc) {
         log_paths("get_datas_path", "netmanager.xml cannot be read : " + etc_netmanager_path);
         return false;
@@ -365,6 +364,8 @@ void TectoraDatas::get_all_registry_path(const QString& registry_key_path)
             if (version.first.isEmpty())
                 return;
             auto paths = std::make_shared<TectoraPaths>(version.first, version.second, registry_key_path);
+            notices += paths->problems;
+            paths->problems.clear();
             if (paths->bad_config) {
                 platform::log_line({"tectora_manage", "TectoraDatas", "get_all_registry_path",
                                     registry_key_path + " -- " + paths->bad_config_note});
@@ -436,11 +437,11 @@ QString TectoraDatas::find_tectora_version_by_prj_path(const QString& file_path)
 // ---------------------------------------------------------------------------
 // Display names of the catalog folders in the Windows explorer.
 
-bool TectoraDatas::tectora_customize_folder_name_apply()
+bool TectoraDatas::tectora_customize_folder_name_apply(Notice* outcome)
 {
     if (version_datas.isEmpty())
         return false;
-    tectora_customize_folder_name_remove(false);
+    tectora_customize_folder_name_remove();
 
     QStringList details;
     for (const auto& entry : version_datas) {
@@ -462,20 +463,17 @@ bool TectoraDatas::tectora_customize_folder_name_apply()
             details << QStringLiteral("-----------");
     }
 
-    MessageOptions options;
     if (details.isEmpty()) {
-        options.icone_critique = true;
-        afficher_message(application_title, tr("Aucun dossier Quillon n'a été personnalisé."), options);
+        if (outcome)
+            *outcome = {Notice::Error, tr("Aucun dossier Quillon n'a été personnalisé."), QVariant(), false};
         return false;
     }
-    options.icone_valide = true;
-    options.details = details;
-    options.afficher_details = true;
-    afficher_message(application_title, tr("Les dossiers Quillon ont bien été personnalisés."), options);
+    if (outcome)
+        *outcome = {Notice::Success, tr("Les dossiers Quillon ont bien été personnalisés."), details, true};
     return true;
 }
 
-bool TectoraDatas::tectora_customize_folder_name_remove(bool message)
+bool TectoraDatas::tectora_customize_folder_name_remove(Notice* outcome)
 {
     if (version_datas.isEmpty())
         return false;
@@ -495,19 +493,12 @@ bool TectoraDatas::tectora_customize_folder_name_remove(bool message)
         }
     }
 
-    MessageOptions options;
     if (details.isEmpty()) {
-        if (message) {
-            options.icone_critique = true;
-            afficher_message(application_title, tr("Aucun dossier Quillon n'a été réinitialisé."), options);
-        }
+        if (outcome)
+            *outcome = {Notice::Error, tr("Aucun dossier Quillon n'a été réinitialisé."), QVariant(), false};
         return false;
     }
-    if (message) {
-        options.icone_valide = true;
-        options.details = details;
-        options.afficher_details = true;
-        afficher_message(application_title, tr("Les dossiers Quillon ont bien été réinitialisés."), options);
-    }
+    if (outcome)
+        *outcome = {Notice::Success, tr("Les dossiers Quillon ont bien été réinitialisés."), details, true};
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // One Tectora installation found in the registry, with every folder of it
 // looked up and checked once at construction.
+#include "foundation/notice.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +47,9 @@ struct TectoraPaths {
     QString usr_path;
     QString tmp_path;
     QString windows_user;  // the home folder
+    // What the user must be told of the lookups (a host file that cannot be
+    // read); the host data hand it on.
+    Notices problems;
 
     // Runs the lookups in order and stops at the first required one that fails.
     void load_paths();

@@ -229,6 +229,26 @@ private Q_SLOTS:
         QVERIFY(!catalog.change_made);
     }
 
+    // Save as writes the tree with what the view shows into other files; the
+    // open catalog's paths stay.
+    void save_as_writes_the_view()
+    {
+        Setup setup(m_tectora.get());
+        CatalogDatas& catalog = setup.catalog;
+        QVERIFY(catalog.catalog_load_start(demo()));
+        QVERIFY(catalog.catalog_write());
+        const QString other = m_folder + "Copie/Autre.xml";
+        const QString other_display = m_folder + "Copie/TQE_settings/Autre_display.xml";
+        QVERIFY(QDir().mkpath(m_folder + "Copie/TQE_settings"));
+        bool written = false;
+        QVERIFY(catalog.catalog_write(other, other_display, &written));
+        QVERIFY(written);
+        QCOMPARE(read_file(other), read_file(demo()));
+        QCOMPARE(read_file(other_display), read_file(catalog.catalog_setting_display_file));
+        QVERIFY(read_file(other_display).contains("expanded=\"True\""));
+        QCOMPARE(catalog.catalog_path, demo());
+    }
+
     void lock_held_by_another_user_data()
     {
         QTest::addColumn<QMessageBox::StandardButton>("answer");
@@ -322,6 +342,9 @@ private Q_SLOTS:
                 QVERIFY(messages.calls().at(0).options.icone_sauvegarde);
                 QCOMPARE(messages.calls().at(0).options.defaut_bouton, QMessageBox::Ok);
             }
+            // The writer's problem, shown by the controller.
+            if (situation == "unwritable")
+                QVERIFY(messages.calls().at(1).options.icone_critique);
         }
         QCOMPARE(catalog.change_made, changed_after);
         QCOMPARE(read_file(demo()) != before, written);

@@ -34,6 +34,7 @@ struct Loaded {
     QStringList numbers;
     QStringList errors;
     QStringList order;  // the signals in the order they came
+    Notices notices;
     bool catalog_read = false;
 };
 
@@ -68,6 +69,7 @@ std::unique_ptr<Loaded> load(TectoraDatas* tectora, const QString& path, bool op
                      [result](const QStringList&) { result->order << "number_error_signal"; });
     loader.run();
     loaded->catalog_read = loader.catalog_read;
+    loaded->notices = loader.notices;
     return loaded;
 }
 
@@ -493,11 +495,13 @@ private Q_SLOTS:
         }
         {
             testsupport::ScriptedMessages messages;
-            messages.answer(QMessageBox::Ok);
             const auto open = load(m_2025.get(), m_folder + "Anglais.xml", true);
             QVERIFY(!m_2025->formula_convert_name);
-            QCOMPARE(messages.calls().size(), 1);
-            QVERIFY(messages.calls().at(0).message.startsWith(
+            // Reported for the caller to show; the reader shows nothing.
+            QVERIFY(messages.calls().isEmpty());
+            QCOMPARE(open->notices.size(), 1);
+            QCOMPARE(open->notices.at(0).level, Notice::Error);
+            QVERIFY(open->notices.at(0).text.startsWith(
                 "Ce catalogue utilise des liens et ne sont pas compatible avec Tectora 2022\n"));
         }
         m_2025->version_tectora_current = "2025";
@@ -590,17 +594,21 @@ private Q_SLOTS:
         QVERIFY(catalog_is_date_node_name(catalog_date_node_name("FR")));
         QVERIFY(!catalog_is_date_node_name("------------------- Murs"));
 
-        testsupport::ScriptedMessages messages;
-        messages.answer(QMessageBox::Ok).answer(QMessageBox::Ok);
         QVERIFY(write_file(m_folder + "vide.xml", ""));
         QVERIFY(write_file(m_folder + "autre.xml", "<Quillonet/>"));
-        QCOMPARE(verification_catalogue_correct(m_folder + "vide.xml"), QString());
-        QCOMPARE(verification_catalogue_correct(m_folder + "autre.xml"), QString());
-        QCOMPARE(messages.calls().at(0).message, QString("Le fichier semble être vide, désolé"));
-        QCOMPARE(messages.calls().at(1).message, QString("Le fichier ne semble pas être un Catalogue, désolé"));
-        QCOMPARE(verification_catalogue_correct(testsupport::fixtures_folder() + "catalog/golden.xml"), QString("XML"));
+        Notice empty;
+        Notice other;
+        QCOMPARE(verification_catalogue_correct(m_folder + "vide.xml", &empty), QString());
+        QCOMPARE(verification_catalogue_correct(m_folder + "autre.xml", &other), QString());
+        QCOMPARE(empty.text, QString("Le fichier semble être vide, désolé"));
+        QCOMPARE(other.text, QString("Le fichier ne semble pas être un Catalogue, désolé"));
+        QCOMPARE(other.level, Notice::Error);
+        Notice none;
+        QCOMPARE(verification_catalogue_correct(testsupport::fixtures_folder() + "catalog/golden.xml", &none),
+                 QString("XML"));
+        QVERIFY(none.text.isEmpty());
         QVERIFY(write_file(m_folder + "sans.xml", "<TectoraCatalog><Node name=\"x\"/></TectoraCatalog>"));
-        QCOMPARE(verification_catalogue_correct(m_folder + "sans.xml", false), QString("XML_O"));
+        QCOMPARE(verification_catalogue_correct(m_folder + "sans.xml"), QString("XML_O"));
 
         // Values with either kind of quote, at any depth or among direct children.
         const XmlDocument doc = XmlDocument::load_file(testsupport::fixtures_folder() + "catalog/links.xml");

@@ -184,6 +184,7 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(read_file(display())),
                  QString::fromUtf8(read_file(testsupport::fixtures_folder() + "catalog/golden_display.xml")));
         QVERIFY(writer->unsaved_attributes.isEmpty());
+        QVERIFY(writer->problems.isEmpty());
         QVERIFY(messages.calls().isEmpty());
     }
 
@@ -228,8 +229,6 @@ private Q_SLOTS:
         QFETCH(int, unsaved);
 
         testsupport::ScriptedMessages messages;
-        if (unsaved)
-            messages.answer(QMessageBox::Ok);
         std::unique_ptr<QStandardItemModel> model(new_catalog_model());
         Folder* folder = add_folder(model->invisibleRootItem(), "F");
         Material* material = add_material(folder, "M", "desc");
@@ -245,10 +244,13 @@ private Q_SLOTS:
         QCOMPARE(actual.mid(0, 2), (QStringList{"83=M", "207=desc"}));
         QCOMPARE(actual.mid(2), written);
         QCOMPARE(writer->unsaved_attributes.size(), unsaved);
-        // Rows the host cannot take are shown to the user, not only logged.
-        QCOMPARE(messages.calls().size(), unsaved ? 1 : 0);
+        // Rows the host cannot take are reported for the user, not only logged;
+        // the writer itself shows nothing.
+        QVERIFY(messages.calls().isEmpty());
+        QCOMPARE(writer->problems.size(), unsaved ? 1 : 0);
         if (unsaved) {
-            QCOMPARE(messages.calls().at(0).options.details.toStringList(), writer->unsaved_attributes);
+            QCOMPARE(writer->problems.at(0).level, Notice::Warning);
+            QCOMPARE(writer->problems.at(0).details.toStringList(), writer->unsaved_attributes);
             QVERIFY(writer->unsaved_attributes.at(0).startsWith("M : "));
         }
     }
@@ -366,7 +368,6 @@ private Q_SLOTS:
         QVERIFY(write_file(display(), "previous display"));
         QVERIFY(write_file(m_folder + "backup", "a file where the backup folder goes"));
         testsupport::ScriptedMessages messages;
-        messages.answer(QMessageBox::Ok);
         std::unique_ptr<QStandardItemModel> model(new_catalog_model());
         add_folder(model->invisibleRootItem(), "F");
         const auto writer = save(model.get());
@@ -374,7 +375,10 @@ private Q_SLOTS:
         QVERIFY(!writer->catalog_written());
         QCOMPARE(read_file(catalog()), QByteArray("previous"));
         QCOMPARE(read_file(display()), QByteArray("previous display"));
-        QCOMPARE(messages.calls().size(), 1);
+        QVERIFY(messages.calls().isEmpty());
+        QCOMPARE(writer->problems.size(), 1);
+        QCOMPARE(writer->problems.at(0).level, Notice::Error);
+        QCOMPARE(writer->problems.at(0).text, QString("La création du dossier de sauvegarde a échoué."));
     }
 
     // A write that fails half-way (the file size limit stands in for a full
@@ -388,7 +392,6 @@ private Q_SLOTS:
         add_material(add_folder(model->invisibleRootItem(), "F"), "M", QString(200000, 'a'));
 
         testsupport::ScriptedMessages messages;
-        messages.answer(QMessageBox::Ok);
         std::unique_ptr<CatalogSave> writer;
         {
             FileSizeLimit limit(65536);
@@ -398,9 +401,10 @@ private Q_SLOTS:
         QVERIFY(!writer->catalog_written());
         QCOMPARE(read_file(catalog()), previous);
         QCOMPARE(read_file(display()), QByteArray("previous display"));
-        QCOMPARE(messages.calls().size(), 1);
-        QVERIFY(messages.calls().at(0).options.icone_critique);
-        QVERIFY(messages.calls().at(0).message.endsWith(" : " + catalog()));
+        QVERIFY(messages.calls().isEmpty());
+        QCOMPARE(writer->problems.size(), 1);
+        QCOMPARE(writer->problems.at(0).level, Notice::Error);
+        QVERIFY(writer->problems.at(0).text.endsWith(" : " + catalog()));
         QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{"Cat.xml"});
     }
 
@@ -408,7 +412,6 @@ private Q_SLOTS:
     {
         QVERIFY(write_file(m_folder + "plain", "not a folder"));
         testsupport::ScriptedMessages messages;
-        messages.answer(QMessageBox::Ok);
         std::unique_ptr<QStandardItemModel> model(new_catalog_model());
         add_folder(model->invisibleRootItem(), "F");
         const auto writer =
@@ -417,47 +420,47 @@ private Q_SLOTS:
         QVERIFY(writer->catalog_written());
         QVERIFY(!writer->result());
         QVERIFY(read_file(catalog()).contains("name=\"F\""));
-        QCOMPARE(messages.calls().size(), 1);
-        QVERIFY(messages.calls().at(0).options.icone_avertissement);
+        QVERIFY(messages.calls().isEmpty());
+        QCOMPARE(writer->problems.size(), 1);
+        QCOMPARE(writer->problems.at(0).level, Notice::Warning);
     }
 
     void save_as_under_a_file()
     {
         QVERIFY(write_file(m_folder + "plain", "not a folder"));
         testsupport::ScriptedMessages messages;
-        messages.answer(QMessageBox::Ok);
         std::unique_ptr<QStandardItemModel> model(new_catalog_model());
         add_folder(model->invisibleRootItem(), "F");
         CatalogSave writer(model.get(), {}, {}, m_tectora.get(), m_folder + "plain/Cat.xml",
                            m_folder + "plain/TQE_settings/Cat_display.xml");
         QVERIFY(!writer.result());
         QCOMPARE(read_file(m_folder + "plain"), QByteArray("not a folder"));
-        QCOMPARE(messages.calls().size(), 1);
+        QVERIFY(messages.calls().isEmpty());
+        QCOMPARE(writer.problems.size(), 1);
     }
 
-    // The controller's save: the tree view gives the expanded and selected rows.
-    void saved_from_the_tree_view()
+    // A target names the folder and name the backups go by; save as writes
+    // other files and leaves the first ones as they were.
+    void saved_into_a_target()
     {
         QList<QStandardItem*> expanded, selected;
-        QStandardItemModel* model = golden_tree(expanded, selected);
-        Hierarchy view;
-        view.loading_model(model, expanded, selected);
+        std::unique_ptr<QStandardItemModel> model(golden_tree(expanded, selected));
         QVERIFY(write_file(catalog(), "previous"));
-        CatalogDatas controller(m_tectora.get());
-        QVERIFY(controller.catalog_define_paths(catalog()));
-        CatalogSave writer(&view, &controller, m_tectora.get());
+        QVERIFY(QDir().mkpath(m_folder + "TQE_settings"));
+        CatalogSave writer(model.get(), indexes(selected), indexes(expanded), m_tectora.get(),
+                           CatalogSaveTarget{catalog(), m_folder, "Cat", display()});
         QVERIFY(writer.result());
         QCOMPARE(read_file(catalog()), read_file(testsupport::fixtures_folder() + "catalog/golden.xml"));
         QCOMPARE(read_file(display()), read_file(testsupport::fixtures_folder() + "catalog/golden_display.xml"));
         QCOMPARE(read_file(m_folder + "backup/Cat.xml"), QByteArray("previous"));
 
-        // Save as: the given files, the controller's untouched.
         const QString other = m_folder + "Copie/Autre.xml";
         QVERIFY(QDir().mkpath(m_folder + "Copie/TQE_settings"));
-        CatalogSave copy(&view, &controller, m_tectora.get(), other, m_folder + "Copie/TQE_settings/Autre_display.xml");
+        CatalogSave copy(model.get(), indexes(selected), indexes(expanded), m_tectora.get(), other,
+                         m_folder + "Copie/TQE_settings/Autre_display.xml");
         QVERIFY(copy.result());
         QCOMPARE(read_file(other), read_file(catalog()));
-        QCOMPARE(controller.catalog_path, catalog());
+        QCOMPARE(read_file(m_folder + "backup/Cat.xml"), QByteArray("previous"));
     }
 
     void new_empty_catalog()

@@ -76,6 +76,7 @@ private Q_SLOTS:
         m_loaded->favorite_loading();
         hosttest::open_installation(*m_loaded, m_paths);
         QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_loaded->notices.isEmpty());
     }
     void init() { m_messages.clear(); }
     void cleanupTestCase()
@@ -416,8 +417,11 @@ private Q_SLOTS:
         const QByteArray bytes = testsupport::read_file(broken);
         TectoraDatas tectora("FR");
         hosttest::open_installation(tectora, paths);
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY(m_messages.first().text.startsWith("Une erreur a été détecté dans le fichier"));
+        // The host data show nothing: the broken file is reported for the window to show.
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(tectora.notices.size(), 1);
+        QCOMPARE(tectora.notices.first().level, Notice::Error);
+        QVERIFY(tectora.notices.first().text.startsWith("Une erreur a été détecté dans le fichier"));
         QVERIFY(!tectora.attributes_dict.contains("960"));
         // Everything else is loaded, and the broken file is left as it was.
         QCOMPARE(tectora.attributes_dict.size(), m_loaded->attributes_dict.size());
@@ -491,7 +495,7 @@ private Q_SLOTS:
             const auto paths = tectora.version_datas.value(c.version);
             QVERIFY(paths);
             hosttest::open_installation(tectora, paths);
-            QVERIFY2(m_messages.isEmpty(), qPrintable(label));
+            QVERIFY2(m_messages.isEmpty() && tectora.notices.isEmpty(), qPrintable(label));
             QSet<QString> found;
             for (const AttributeDatas& attribute : tectora.attributes_dict)
                 found.insert(attribute.option);

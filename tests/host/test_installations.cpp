@@ -244,12 +244,16 @@ private Q_SLOTS:
         const TectoraPaths paths("2024", "2024", "SOFTWARE\\HALVERN\\Tectora\\2024.0");
         QVERIFY(paths.bad_config);
         QCOMPARE(paths.bad_config_note, note);
-        if (broken == "<broken")
-            QCOMPARE(m_messages.size(), 1);  // the XML error is shown to the user
+        // The XML error is reported for the user, not shown by the lookups.
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(paths.problems.size(), broken == "<broken" ? 1 : 0);
 
         // The broken installation is left out; the other is still offered.
         TectoraDatas tectora("FR");
         QCOMPARE(tectora.versions_list, QStringList{"2025"});
+        // ... and the host data hand the XML error on to the window.
+        QCOMPARE(tectora.take_notices().size(), broken == "<broken" ? 1 : 0);
+        QVERIFY(tectora.notices.isEmpty());
     }
 
     void no_installation()
@@ -259,8 +263,10 @@ private Q_SLOTS:
         QVERIFY(!tectora.installations_found());
         QVERIFY(tectora.version_datas.isEmpty());
         QCOMPARE(TectoraDatas::no_version_message(), QString("Aucune version d'Tectora n'a pu être trouvée."));
-        QVERIFY(!tectora.tectora_customize_folder_name_apply());
-        QVERIFY(!tectora.tectora_customize_folder_name_remove());
+        Notice outcome;
+        QVERIFY(!tectora.tectora_customize_folder_name_apply(&outcome));
+        QVERIFY(!tectora.tectora_customize_folder_name_remove(&outcome));
+        QVERIFY(outcome.text.isEmpty());
     }
 
     void catalog_folder_names()
@@ -271,21 +277,31 @@ private Q_SLOTS:
         const QString etc_cat = m_base + "v2025/ProgramData/Etc/Xml/Quillon/";
         const QString std_cat = m_base + "v2025/Data/STD/Xml/Quillon/";
 
-        QVERIFY(tectora.tectora_customize_folder_name_apply());
+        // What the menu shows of an outcome.
+        const auto shown = [](const Notice& notice) {
+            return notice.text + " | " + notice.details.toStringList().join(" ; ");
+        };
+        Notice applied;
+        QVERIFY(tectora.tectora_customize_folder_name_apply(&applied));
         QVERIFY(QFileInfo::exists(etc_cat + "desktop.ini"));
         QVERIFY(QFileInfo::exists(std_cat + "desktop.ini"));
-        QCOMPARE(m_messages.last(), "Les dossiers Quillon ont bien été personnalisés. | " + etc_cat
-                                        + " -> Quillon 2025 - ETC ; " + std_cat + " -> Quillon 2025 - STD ; -----------");
+        QCOMPARE(applied.level, Notice::Success);
+        QVERIFY(applied.show_details);
+        QCOMPARE(shown(applied), "Les dossiers Quillon ont bien été personnalisés. | " + etc_cat
+                                     + " -> Quillon 2025 - ETC ; " + std_cat + " -> Quillon 2025 - STD ; -----------");
 
-        QVERIFY(tectora.tectora_customize_folder_name_remove());
+        Notice removed;
+        QVERIFY(tectora.tectora_customize_folder_name_remove(&removed));
         QVERIFY(!QFileInfo::exists(etc_cat + "desktop.ini"));
-        QCOMPARE(m_messages.last(), "Les dossiers Quillon ont bien été réinitialisés. | Quillon - ETC -> " + etc_cat
-                                        + " ; Quillon - STD -> " + std_cat);
-        const int shown = m_messages.size();
-        QVERIFY(!tectora.tectora_customize_folder_name_remove(false));
-        QCOMPARE(m_messages.size(), shown);
+        QCOMPARE(shown(removed), "Les dossiers Quillon ont bien été réinitialisés. | Quillon - ETC -> " + etc_cat
+                                     + " ; Quillon - STD -> " + std_cat);
         QVERIFY(!tectora.tectora_customize_folder_name_remove());
-        QCOMPARE(m_messages.last(), QString("Aucun dossier Quillon n'a été réinitialisé. | "));
+        Notice none;
+        QVERIFY(!tectora.tectora_customize_folder_name_remove(&none));
+        QCOMPARE(none.level, Notice::Error);
+        QCOMPARE(shown(none), QString("Aucun dossier Quillon n'a été réinitialisé. | "));
+        // The host data never show anything themselves.
+        QVERIFY(m_messages.isEmpty());
     }
 };
 
