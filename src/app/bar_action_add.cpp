@@ -4,17 +4,17 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app/number_widget.h"
-#include "catalog/catalog_manage.h"
+#include "catalog/widgets/catalog_manage.h"
 #include "catalog/creation.h"
-#include "catalog/hierarchy.h"
-#include "catalog/link.h"
+#include "catalog/widgets/hierarchy.h"
+#include "catalog/widgets/link.h"
 #include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
-#include "foundation/message.h"
-#include "foundation/tools_widgets.h"
+#include "foundation/widgets/message.h"
+#include "foundation/widgets/tools_widgets.h"
 #include "foundation/tools_format.h"
-#include "foundation/tools_look.h"
+#include "foundation/widgets/tools_look.h"
 #include "foundation/tools_message.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
@@ -49,7 +49,7 @@ void warn(const QString& text)
 {
     MessageOptions options;
     options.icone_avertissement = true;
-    options.type_bouton = QMessageBox::Ok;
+    options.type_bouton = MessageButton::Ok;
     afficher_message(application_title, text, options);
 }
 

@@ -4,9 +4,9 @@
 
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
-#include "catalog/catalog_manage.h"
-#include "catalog/hierarchy.h"
-#include "catalog/paste_widget.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
+#include "catalog/widgets/paste_widget.h"
 #include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "platform/log.h"

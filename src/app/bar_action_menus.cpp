@@ -6,14 +6,14 @@
 
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
-#include "catalog/catalog_manage.h"
-#include "catalog/hierarchy.h"
-#include "catalog/link.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
+#include "catalog/widgets/link.h"
 #include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
-#include "foundation/tools_widgets.h"
+#include "foundation/widgets/tools_widgets.h"
 
 #include <QCoreApplication>
 #include <QListWidget>

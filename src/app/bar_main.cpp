@@ -4,15 +4,15 @@
 #include "app/mainwindow.h"
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_load.h"
-#include "catalog/catalog_manage.h"
-#include "catalog/hierarchy.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_backup.h"
-#include "foundation/tools_dialogs.h"
-#include "foundation/tools_help.h"
-#include "foundation/tools_look.h"
+#include "foundation/widgets/tools_dialogs.h"
+#include "foundation/widgets/help_tooltips.h"
+#include "foundation/widgets/tools_look.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_project.h"
 #include "foundation/tools_registry.h"
@@ -659,12 +659,12 @@ bool MainBar::catalog_save_as()
     if (CatalogDatas::catalog_is_locked(target)) {
         MessageOptions options;
         options.icone_critique = true;
-        options.type_bouton = QMessageBox::Ok | QMessageBox::Cancel;
-        options.defaut_bouton = QMessageBox::Cancel;
+        options.type_bouton = MessageButton::Ok | MessageButton::Cancel;
+        options.defaut_bouton = MessageButton::Cancel;
         options.bt_ok = tr_bar("Enregistrer");
         if (afficher_message(application_title,
                              tr_bar("Attention, ce catalogue est déjà utilisé par un autre Quillon Editor"),
-                             options) != QMessageBox::Ok)
+                             options) != MessageButton::Ok)
             return false;
     }
     const QString path_file = get_catalog_setting_path_file(settings_folder, new_name);
@@ -700,10 +700,10 @@ bool MainBar::catalog_save_as()
 
     MessageOptions options;
     options.icone_ouvrir = true;
-    options.type_bouton = QMessageBox::Ok | QMessageBox::No;
-    options.defaut_bouton = QMessageBox::No;
+    options.type_bouton = MessageButton::Ok | MessageButton::No;
+    options.defaut_bouton = MessageButton::No;
     if (afficher_message(application_title, tr_bar("Voulez-vous ouvrir ce nouveau catalogue?"), options)
-        == QMessageBox::Ok) {
+        == MessageButton::Ok) {
         if (!guard())
             return true;
         if (!catalog->catalog_load_start(target))

@@ -1,6 +1,6 @@
 #include "app/main_windows_form.h"
 
-#include "catalog/hierarchy.h"
+#include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
 

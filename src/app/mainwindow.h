@@ -17,7 +17,7 @@
 // created here once they exist. Until then the buttons and menu entries of
 // their commands stay off: the buttons are listed in commands_waiting.
 #include "attributes/attributes_hub.h"
-#include "catalog/catalog_hub.h"
+#include "catalog/widgets/catalog_hub.h"
 
 #include <QList>
 #include <QMainWindow>

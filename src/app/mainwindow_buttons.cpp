@@ -5,8 +5,8 @@
 #include "app/mainwindow.h"
 
 #include "app/main_windows_form.h"
-#include "catalog/catalog_manage.h"
-#include "catalog/hierarchy.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"

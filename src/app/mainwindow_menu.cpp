@@ -5,19 +5,19 @@
 #include "app/bar_main.h"
 #include "app/main_windows_form.h"
 #include "catalog/catalog_load.h"
-#include "catalog/catalog_manage.h"
-#include "catalog/hierarchy.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_files.h"
-#include "foundation/tools_look.h"
+#include "foundation/widgets/tools_look.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
 #include "foundation/tools_settings.h"
-#include "foundation/tools_widgets.h"
+#include "foundation/widgets/tools_widgets.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 
@@ -76,8 +76,8 @@ bool is_remembered_answer(const nlohmann::ordered_json& value)
 {
     if (!value.is_number_integer())
         return false;
-    const int answer = value.get<int>();
-    return answer == QMessageBox::Ok || answer == QMessageBox::No || answer == QMessageBox::Save;
+    const auto answer = MessageButton(value.get<int>());
+    return answer == MessageButton::Ok || answer == MessageButton::No || answer == MessageButton::Save;
 }
 
 // One icon-size step of the action bar.

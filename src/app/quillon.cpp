@@ -6,6 +6,7 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_files.h"
 #include "foundation/tools_message.h"
+#include "foundation/widgets/widget_message.h"
 #include "foundation/tools_settings.h"
 #include "platform/log.h"
 
@@ -99,6 +100,8 @@ int quillon_main(int argc, char* argv[])
     const bool support_form = argc == 2;
     SingleApplication app(argc, argv, support_form ? QStringLiteral("Formulaire") : application_name);
     quillon_resources_init();
+    // Messages show in the program's dialog from here on.
+    install_message_dialog();
     if (app.failed()) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(app.error_text()));
         return 1;

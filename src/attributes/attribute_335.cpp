@@ -5,10 +5,10 @@
 #include "attributes/widget_apercu.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_settings.h"
-#include "foundation/tools_dialogs.h"
-#include "foundation/tools_look.h"
+#include "foundation/widgets/tools_dialogs.h"
+#include "foundation/widgets/tools_look.h"
 #include "foundation/tools_message.h"
-#include "foundation/tools_widgets.h"
+#include "foundation/widgets/tools_widgets.h"
 #include "host/tectora_manage.h"
 #include "platform/paths.h"
 

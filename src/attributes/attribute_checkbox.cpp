@@ -1,6 +1,6 @@
 #include "attributes/attribute_checkbox.h"
 
-#include "foundation/tools_look.h"
+#include "foundation/widgets/tools_look.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "attributes/formatting.h"
 #include "catalog/hierarchy_items.h"
 #include "foundation/main_datas.h"
-#include "foundation/tools_look.h"
+#include "foundation/widgets/tools_look.h"
 #include "foundation/tools_message.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
-#include "foundation/tools_look.h"
-#include "foundation/tools_widgets.h"
+#include "foundation/widgets/tools_look.h"
+#include "foundation/widgets/tools_widgets.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

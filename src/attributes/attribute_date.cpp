@@ -2,8 +2,8 @@
 
 #include "attributes/widget_calendar.h"
 #include "foundation/tools_format.h"
-#include "foundation/tools_look.h"
-#include "foundation/tools_widgets.h"
+#include "foundation/widgets/tools_look.h"
+#include "foundation/widgets/tools_widgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "catalog/hierarchy_items.h"
 #include "foundation/main_datas.h"
-#include "foundation/tools_look.h"
+#include "foundation/widgets/tools_look.h"
 #include "platform/log.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "foundation/main_datas.h"
 #include "foundation/tools_format.h"
-#include "foundation/tools_look.h"
-#include "foundation/tools_widgets.h"
+#include "foundation/widgets/tools_look.h"
+#include "foundation/widgets/tools_widgets.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -4,7 +4,7 @@
 #include "catalog/hierarchy_items.h"
 #include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
-#include "foundation/tools_look.h"
+#include "foundation/widgets/tools_look.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGridLayout>

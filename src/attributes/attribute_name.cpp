@@ -6,9 +6,9 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"
-#include "foundation/tools_dialogs.h"
-#include "foundation/tools_look.h"
-#include "foundation/tools_widgets.h"
+#include "foundation/widgets/tools_dialogs.h"
+#include "foundation/widgets/tools_look.h"
+#include "foundation/widgets/tools_widgets.h"
 #include "host/tectora_manage.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "attributes/choices_widget.h"
 
-#include "foundation/tools_look.h"
+#include "foundation/widgets/tools_look.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "attributes/formatting.h"
 
-#include "foundation/tools_widgets.h"
+#include "foundation/widgets/tools_widgets.h"
 
 #include <QCoreApplication>
 #include <QVector>

@@ -1,6 +1,6 @@
 #include "attributes/widget_calendar.h"
 
-#include "foundation/tools_look.h"
+#include "foundation/widgets/tools_look.h"
 #include "platform/services.h"
 
 #include <QCalendarWidget>

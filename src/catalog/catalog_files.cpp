@@ -1,7 +1,6 @@
 #include "catalog/catalog_files.h"
 
 #include "foundation/tools_backup.h"
-#include "foundation/tools_dialogs.h"
 #include "foundation/tools_files.h"
 #include "foundation/tools_project.h"
 #include "foundation/tools_settings.h"

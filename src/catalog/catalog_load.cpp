@@ -1,6 +1,7 @@
 #include "catalog/catalog_load.h"
 
 #include "catalog/catalog_files.h"
+#include "catalog/catalog_naming.h"
 #include "catalog/creation.h"
 #include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
@@ -40,8 +41,6 @@ void log_tools(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("tools"), where, text});
 }
 
-const QString date_node_hyphens = QString(19, QLatin1Char('-'));
-
 // An XPath literal for any text: quoted by the kind of quote it lacks, or
 // built with concat() when it holds both.
 QString xpath_literal(const QString& value)
@@ -80,57 +79,6 @@ QString verification_catalogue_correct(const QString& file_path, Notice* problem
     if (!text.contains(QLatin1String("<PositionDef>")))
         return QStringLiteral("XML_O");
     return QStringLiteral("XML");
-}
-
-QString catalog_name_is_correct(const QString& name)
-{
-    if (name.isEmpty())
-        return tr_tools("Vous ne pouvez pas laisser le titre vide.");
-    if (name == QLatin1String("test"))
-        return tr_tools("Ce titre est protégé.");
-    if (invalides_mots.contains(name))
-        return name + QLatin1Char(' ') + tr_tools("fait parti des noms de fichiers interdits dans Windows");
-    for (const QString& character : invalid_chars) {
-        if (name.contains(character))
-            return tr_tools("le caractère") + QStringLiteral(" '") + character + QStringLiteral("' ")
-                   + tr_tools("fait parti des caractères interdits dans Windows");
-    }
-    if (name.size() > 27)
-        return tr_tools("Le nom de catalogue ne doit pas dépassé 27 caractères");
-    return QStringLiteral("Ok");
-}
-
-QString catalog_xml_region(const QString& langue)
-{
-    return langue == QLatin1String("EN") ? QStringLiteral("GB") : langue;
-}
-
-QString catalog_region_language(const QString& region)
-{
-    return region == QLatin1String("GB") ? QStringLiteral("EN") : region;
-}
-
-QString catalog_xml_date(const QString& langue, const QDateTime& date)
-{
-    const QDateTime when = date.isValid() ? date : platform::now();
-    const QLocale c_locale = QLocale::c();
-    if (langue == QLatin1String("FR"))
-        return c_locale.toString(when, QStringLiteral("dd-MM-yyyy - HH:mm:ss"));
-    return c_locale.toString(when, QStringLiteral("MM-dd-yyyy - hh:mm:ss AP"));
-}
-
-QString catalog_date_node_name(const QString& langue, const QDateTime& date)
-{
-    return date_node_hyphens + QLatin1Char(' ')
-           + QCoreApplication::translate("CatalogSave", "Dernier enregistrement") + QStringLiteral(" : ")
-           + catalog_xml_date(langue, date) + QLatin1Char(' ') + date_node_hyphens + QLatin1Char(' ');
-}
-
-bool catalog_is_date_node_name(const QString& name)
-{
-    static const QString start = date_node_hyphens + QLatin1Char(' ');
-    static const QString end = QLatin1Char(' ') + date_node_hyphens + QLatin1Char(' ');
-    return name.startsWith(start) && name.endsWith(end);
 }
 
 QVector<xmlNodePtr> catalog_xml_find_all(xmlNodePtr element, const QString& tag_path, const QString& attribute_name,

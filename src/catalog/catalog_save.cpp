@@ -1,7 +1,7 @@
 #include "catalog/catalog_save.h"
 
 #include "catalog/catalog_files.h"
-#include "catalog/catalog_load.h"
+#include "catalog/catalog_naming.h"
 #include "catalog/hierarchy_items.h"
 #include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"

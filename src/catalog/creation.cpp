@@ -5,7 +5,7 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_format.h"
-#include "foundation/tools_look.h"
+#include "foundation/item_look.h"
 #include "host/attribute_datas.h"
 #include "host/tectora_attributes.h"
 #include "host/tectora_drawing.h"

@@ -1,13 +1,10 @@
 #pragma once
-// Online help articles (their addresses from an identifier and back, the
-// help line of tooltips, the article of the button under the mouse) and the
-// host's favourite-file and language vocabulary.
-#include <QPoint>
-#include <QString>
-
+// Online help articles (their addresses from an identifier and back) and the
+// host's favourite-file and language vocabulary. The help line of tooltips
+// and the article of the button under the mouse are in widgets/help_tooltips.h.
 #include "foundation/main_datas.h"
 
-class QWidget;
+#include <QString>
 
 // The help site; an article is "<site>/Customer/s/article/<ID>?name=<ID>&language=<lang>".
 inline const QString help_site_address = QStringLiteral("https://help.halvern.com");
@@ -22,19 +19,6 @@ QString help_get_full_link(const QString& identifier, const QString& language);
 QString help_get_short_link(const QString& address);
 // Opens an http or https address in the web browser; failures are logged.
 void help_open_link(const QString& address);
-// Adds the help line (icon and bold text) to the widget's tooltip and sets its
-// whatsThis to the identifier. Nothing while help mode is off.
-void help_modify_tooltips(QWidget* widget, const QString& identifier, const QString& help_text);
-// The same without regard to help mode: nothing unless the tooltip, the
-// identifier and the text are given and the identifier begins with "TQE" or
-// "ZID"; the line is added once; "ZID" identifiers are not set as whatsThis.
-void help_add_tooltip_line(QWidget* widget, const QString& identifier, const QString& help_text);
-// The whatsThis of the push button under the mouse in the parent; empty
-// when there is none.
-QString help_pressed(QWidget* parent);
-// The same at a given global position.
-QString help_pressed_at(QWidget* parent, const QPoint& global_position);
-
 // Extension of each Tectora favourites file to its translated name, in the host's order.
 TextTable get_favorites_tectora_dict();
 // "Folder", "Material", "Component" or "Link" for an element word of any

@@ -4,7 +4,7 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
 #include "foundation/main_datas_resources.h"
-#include "foundation/tools_dialogs.h"
+#include "foundation/tools_files.h"
 #include "foundation/tools_message.h"
 #include "platform/atomic_file.h"
 #include "platform/log.h"

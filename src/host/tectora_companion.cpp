@@ -9,14 +9,12 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
-#include <QTextCursor>
 
 namespace {
 
@@ -344,17 +342,4 @@ std::optional<QString> TectoraDatas::tooltip_formule(const QString& text, const 
         definition_tooltip.remove(0, paragraph.size());
     return paragraph + shown + QStringLiteral("<br>") + tooltip_dashed_line() + QStringLiteral("<br><br>") +
            definition_tooltip;
-}
-
-void TectoraDatas::gestion_tooltip_formule(QObject* widget) const
-{
-    auto* field = qobject_cast<QPlainTextEdit*>(widget);
-    if (!field)
-        return;
-    QString selection = field->textCursor().selectedText();
-    selection.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    selection.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    const std::optional<QString> tooltip = tooltip_formule(field->toPlainText(), selection);
-    if (tooltip)
-        field->setToolTip(*tooltip);
 }

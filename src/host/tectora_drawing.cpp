@@ -5,7 +5,7 @@
 #include "foundation/main_datas_languages.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_files.h"
-#include "foundation/tools_look.h"
+#include "foundation/item_look.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 #include "platform/paths.h"

@@ -4,7 +4,7 @@
 #include "foundation/main_datas_languages.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_files.h"
-#include "foundation/tools_look.h"
+#include "foundation/item_look.h"
 #include "foundation/tools_settings.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"

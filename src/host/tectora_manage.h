@@ -342,9 +342,6 @@ public:
                                           bool import_number, const QString& modify, const QString& visible,
                                           const QString& min_val, const QString& max_val,
                                           const QStandardItemModel* enumeration) const;
-    // Sets the tooltip of a formula field (a QPlainTextEdit; anything else is
-    // ignored) from its text and selection.
-    void gestion_tooltip_formule(QObject* widget) const;
     // The tooltip of a formula field whose text is text and whose selection is
     // selection (empty: nothing selected); no value: leave the tooltip as it is.
     std::optional<QString> tooltip_formule(const QString& text, const QString& selection) const;

@@ -7,9 +7,9 @@
 #include "app/mainwindow.h"
 #include "app_env.h"
 #include "bar_support.h"
-#include "catalog/catalog_manage.h"
-#include "catalog/hierarchy.h"
-#include "foundation/tools_widgets.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
+#include "foundation/widgets/tools_widgets.h"
 #include "support/scripted_dialogs.h"
 
 #include <QPushButton>

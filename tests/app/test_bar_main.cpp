@@ -7,8 +7,8 @@
 #include "app_env.h"
 #include "bar_support.h"
 #include "catalog/catalog_files.h"
-#include "catalog/catalog_manage.h"
-#include "catalog/hierarchy.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
 #include "host/tectora_manage.h"
 #include "support/scripted_dialogs.h"
 
@@ -20,7 +20,7 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(QList<QMessageBox::StandardButton>)
+Q_DECLARE_METATYPE(QList<MessageButton>)
 
 namespace {
 
@@ -161,26 +161,26 @@ void TestBarMain::recentRemoveRewritesList()
 void TestBarMain::saveAs_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
+    QTest::addColumn<QList<MessageButton>>("answers");
     QTest::addColumn<bool>("written");
     QTest::addColumn<bool>("listed");
-    QTest::newRow("new target, not opened") << "new" << QList<QMessageBox::StandardButton>{QMessageBox::No} << true
+    QTest::newRow("new target, not opened") << "new" << QList<MessageButton>{MessageButton::No} << true
                                             << true;
-    QTest::newRow("without display file") << "no display" << QList<QMessageBox::StandardButton>{QMessageBox::No}
+    QTest::newRow("without display file") << "no display" << QList<MessageButton>{MessageButton::No}
                                           << true << true;
-    QTest::newRow("target held, declined") << "held" << QList<QMessageBox::StandardButton>{QMessageBox::Cancel}
+    QTest::newRow("target held, declined") << "held" << QList<MessageButton>{MessageButton::Cancel}
                                            << false << false;
     QTest::newRow("target held, saved") << "held"
-                                        << QList<QMessageBox::StandardButton>{QMessageBox::Ok, QMessageBox::No} << true
+                                        << QList<MessageButton>{MessageButton::Ok, MessageButton::No} << true
                                         << true;
-    QTest::newRow("write fails") << "unwritable" << QList<QMessageBox::StandardButton>{QMessageBox::Ok} << false
+    QTest::newRow("write fails") << "unwritable" << QList<MessageButton>{MessageButton::Ok} << false
                                  << false;
 }
 
 void TestBarMain::saveAs()
 {
     QFETCH(QString, situation);
-    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    QFETCH(QList<MessageButton>, answers);
     QFETCH(bool, written);
     QFETCH(bool, listed);
     apptest::AppEnv env;
@@ -240,7 +240,7 @@ void TestBarMain::openCancelledKeepsChanges()
     QVERIFY(window.started());
     window.catalog->catalog_modif_manage();
     testsupport::ScriptedMessages messages;
-    messages.answer(QMessageBox::No);
+    messages.answer(MessageButton::No);
     testsupport::ScriptedFileDialogs dialogs;
     dialogs.answer(QString());
     window.main_bar->catalog_open_browse();
@@ -259,7 +259,7 @@ void TestBarMain::recentEntryCheckedBeforeLoad()
     QVERIFY(window.started());
     const QStringList before = bartest::dump(window.ui->hierarchy->cat_model());
     testsupport::ScriptedMessages messages;
-    messages.answer(QMessageBox::Ok);
+    messages.answer(MessageButton::Ok);
     QVERIFY(!window.main_bar->catalog_open_file(broken));
     QCOMPARE(messages.calls().size(), 1);
     QCOMPARE(messages.calls().first().message, QStringLiteral("Le fichier ne semble pas être un Catalogue, désolé"));

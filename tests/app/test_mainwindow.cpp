@@ -5,8 +5,8 @@
 #include "app/mainwindow.h"
 #include "app_env.h"
 #include "catalog/catalog_files.h"
-#include "catalog/catalog_manage.h"
-#include "catalog/hierarchy.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
 #include "host/tectora_manage.h"
 #include "support/scripted_dialogs.h"
 
@@ -240,7 +240,7 @@ void TestMainwindow::closeWithUnsavedChanges()
 
     {
         testsupport::ScriptedMessages messages;
-        messages.answer(QMessageBox::Cancel);
+        messages.answer(MessageButton::Cancel);
         QVERIFY(!window.close());
         QCOMPARE(messages.calls().size(), 1);
         QCOMPARE(messages.calls().first().message, QStringLiteral("Voulez-vous sauvegarder votre travail?"));
@@ -253,7 +253,7 @@ void TestMainwindow::closeWithUnsavedChanges()
 
     {
         testsupport::ScriptedMessages messages;
-        messages.answer(QMessageBox::No);
+        messages.answer(MessageButton::No);
         QVERIFY(window.close());
     }
     QVERIFY(!window.isVisible());
@@ -281,7 +281,7 @@ void TestMainwindow::languageSwitch()
     {
         // Cancel at the save question: the language stays, stored and shown.
         testsupport::ScriptedMessages messages;
-        messages.answer(QMessageBox::Cancel);
+        messages.answer(MessageButton::Cancel);
         window.langue_changer(QStringLiteral("DE"));
         QCOMPARE(messages.calls().size(), 1);
         QCOMPARE(window.langue, QStringLiteral("FR"));
@@ -297,7 +297,7 @@ void TestMainwindow::languageSwitch()
         QVERIFY(folder);
         folder->setText(QStringLiteral("Fouilles en DE"));
         testsupport::ScriptedMessages messages;
-        messages.answer(QMessageBox::Ok);
+        messages.answer(MessageButton::Ok);
         window.langue_changer(QStringLiteral("Deutsch"));
         QCOMPARE(window.langue, QStringLiteral("DE"));
         QCOMPARE(window.tectora->langue, QStringLiteral("DE"));
@@ -369,7 +369,7 @@ void TestMainwindow::dropAsksBeforeReplacingChanges()
 
     {
         testsupport::ScriptedMessages messages;
-        messages.answer(QMessageBox::Cancel);
+        messages.answer(MessageButton::Cancel);
         QVERIFY(!drop_on(window, {other}));
         QCOMPARE(messages.calls().size(), 1);
         QCOMPARE(canonical(window.catalog->catalog_path), canonical(env.demo()));
@@ -377,7 +377,7 @@ void TestMainwindow::dropAsksBeforeReplacingChanges()
     }
     {
         testsupport::ScriptedMessages messages;
-        messages.answer(QMessageBox::No);
+        messages.answer(MessageButton::No);
         QVERIFY(drop_on(window, {other}));
         QCOMPARE(canonical(window.catalog->catalog_path), canonical(other));
     }
@@ -395,7 +395,7 @@ void TestMainwindow::projectWarningsOnlyOnDrop()
 
     // Dragging over the window shows nothing; the drop tells why it fails.
     testsupport::ScriptedMessages messages;
-    messages.answer(QMessageBox::Ok);
+    messages.answer(MessageButton::Ok);
     bool dragged = false;
     QVERIFY(!drop_on(window, {shortcut}, &dragged));
     QVERIFY(dragged);

@@ -3,9 +3,9 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app_env.h"
-#include "catalog/catalog_manage.h"
+#include "catalog/widgets/catalog_manage.h"
 #include "foundation/main_datas_folders.h"
-#include "foundation/tools_widgets.h"
+#include "foundation/widgets/tools_widgets.h"
 #include "host/tectora_manage.h"
 #include "support/scripted_dialogs.h"
 
@@ -293,7 +293,7 @@ void TestMenus::resetMenu()
         return;
 
     testsupport::ScriptedMessages messages;
-    messages.answer(QMessageBox::Ok);
+    messages.answer(MessageButton::Ok);
     QAction* first = reset->actions().first();
     QVERIFY(settings_get(warning_setting_file, first->objectName()).get<int>() != 0);
     first->trigger();
@@ -337,7 +337,7 @@ void TestMenus::openers()
         // Exactly Ctrl: the path goes to the clipboard.
         testsupport::RecordingOpener opener;
         testsupport::ScriptedMessages messages;
-        messages.answer(QMessageBox::Ok);
+        messages.answer(MessageButton::Ok);
         window.dossier_export_tqe();
         QCOMPARE(QGuiApplication::clipboard()->text(), tqe_export_path());
         QVERIFY(opener.urls().isEmpty());

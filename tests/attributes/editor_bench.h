@@ -26,7 +26,7 @@ struct EditorBench : PanelBench {
             messages.append(message);
             if (message_steals_focus)
                 message_steals_focus->setFocus();
-            return QMessageBox::Ok;
+            return MessageButton::Ok;
         });
     }
     // Rows destroyed with the bench may still end an editing: their messages
@@ -34,7 +34,7 @@ struct EditorBench : PanelBench {
     ~EditorBench()
     {
         set_message_presenter([](const QString&, const QString&, const MessageOptions&, bool*) {
-            return QMessageBox::Ok;
+            return MessageButton::Ok;
         });
     }
 

@@ -9,7 +9,7 @@
 #include "catalog/creation.h"
 #include "attributes/widget_apercu.h"
 #include "foundation/main_datas_folders.h"
-#include "foundation/tools_dialogs.h"
+#include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_settings.h"
 #include "resources/resources_init.h"
 #include "support/test_env.h"

@@ -10,7 +10,7 @@
 #include "attributes/formatting.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
-#include "foundation/tools_dialogs.h"
+#include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_settings.h"
 #include "resources/resources_init.h"
 #include "support/test_env.h"

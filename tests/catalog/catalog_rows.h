@@ -4,7 +4,7 @@
 // and a guid check.
 #include "catalog/hierarchy_items.h"
 
-#include <QAbstractItemView>
+#include <QAbstractItemModel>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardItemModel>
@@ -171,7 +171,9 @@ inline void visible_names_below(const QAbstractItemModel* model, const QModelInd
     }
 }
 
-inline QString visible_names(const QAbstractItemView& view)
+// (A template, so that the rows need no widget: any view with model().)
+template <class View>
+QString visible_names(const View& view)
 {
     QStringList names;
     visible_names_below(view.model(), QModelIndex(), names);

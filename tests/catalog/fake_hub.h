@@ -2,9 +2,9 @@
 // A stand-in for the main window as the catalog controller sees it: a real
 // tree view, panel list, search widgets and undo buttons, and a record of
 // every other call.
-#include "catalog/catalog_hub.h"
-#include "catalog/catalog_manage.h"
-#include "catalog/hierarchy.h"
+#include "catalog/widgets/catalog_hub.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #pragma once
 // The controller on the catalog of every element kind, behind the fake main
 // window, with scripted answers to its questions.
-#include "catalog/catalog_manage.h"
-#include "catalog/hierarchy.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
 #include "fake_hub.h"
 #include "full_catalog.h"
 #include "support/scripted_dialogs.h"

@@ -2,8 +2,8 @@
 // A small catalog on a fake main window for the paste, attribute and query
 // tests: an outline of its elements, items found by path, the shared name
 // lists filled as a load fills them, and undo of the newest records.
-#include "catalog/catalog_manage.h"
-#include "catalog/hierarchy.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
 #include "catalog_rows.h"
 #include "fake_hub.h"
 

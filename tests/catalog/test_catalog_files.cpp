@@ -8,7 +8,7 @@
 #include "host/tectora_manage.h"
 #include "platform/registry.h"
 #include "platform/sample.h"
-#include "support/scripted_dialogs.h"
+#include "support/scripted_messages.h"
 #include "support/test_env.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "catalog_host.h"
 #include "catalog_rows.h"
 #include "foundation/main_datas_resources.h"
-#include "support/scripted_dialogs.h"
+#include "support/scripted_messages.h"
 #include "support/test_env.h"
 
 #include <QPointer>

@@ -2,14 +2,12 @@
 // left out and what is reported, the links block, duplicate titles, folder
 // icons, backups before an atomic write, failed writes, and the empty catalog.
 #include "catalog/catalog_files.h"
-#include "catalog/catalog_manage.h"
-#include "catalog/hierarchy.h"
 #include "catalog/catalog_save.h"
 #include "catalog_host.h"
 #include "catalog_rows.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_xml.h"
-#include "support/scripted_dialogs.h"
+#include "support/scripted_messages.h"
 #include "support/test_env.h"
 
 #include <QStandardItemModel>

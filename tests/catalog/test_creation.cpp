@@ -1,11 +1,10 @@
 // The row factory on the sample installation: attribute rows of every editor
 // kind and group, decimals per host version, option lists looked up and
-// extended, unknown attributes, formulas with their check, and a model built
-// by the factory shown, filtered and dragged in the tree view.
+// extended, unknown attributes, formulas with their check (the model built
+// by the factory in the tree view is in widgets/test_creation_view.cpp).
 #include "catalog_rows.h"
 
 #include "catalog/creation.h"
-#include "catalog/hierarchy.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_message.h"
@@ -58,8 +57,6 @@ std::unique_ptr<QStandardItemModel> option_list(const QList<QPair<QString, QStri
     return list;
 }
 
-const QString all_kinds = QStringLiteral("^(Folder|Material|Component|Link)$");
-
 }  // namespace
 
 class TestCreation : public QObject {
@@ -81,7 +78,7 @@ private Q_SLOTS:
         quillon_resources_init();
         m_home = std::make_unique<testsupport::ProgramHome>(false);
         set_message_presenter([](const QString&, const QString&, const MessageOptions&, bool*) {
-            return QMessageBox::Ok;
+            return MessageButton::Ok;
         });
         m_tectora = std::make_unique<TectoraDatas>("FR");
         QVERIFY(m_tectora->installations_found());
@@ -438,81 +435,6 @@ private Q_SLOTS:
         QVERIFY(converted.first()->data(user_formule_ok).toString().isEmpty());
         qDeleteAll(converted);
         m_tectora->formula_convert_name = false;
-    }
-
-    // A model of every element kind, built by the factory, in the tree view:
-    // shown, filtered, and rows dragged in only where they may go.
-    void model_in_the_tree_view()
-    {
-        QStringList messages;
-        set_message_presenter([&messages](const QString&, const QString& message, const MessageOptions&, bool*) {
-            messages.append(message);
-            return QMessageBox::Ok;
-        });
-        auto* model = new_catalog_model();
-        QList<QStandardItem*> murs = m_creation->folder_line("Murs", "Murs du projet");
-        model->invisibleRootItem()->appendRow(murs);
-        QList<QStandardItem*> beton = m_creation->folder_line("Béton");
-        murs.first()->appendRow(beton);
-        QList<QStandardItem*> mur01 = m_creation->material_line("MUR01", "Mur béton");
-        beton.first()->appendRow(mur01);
-        mur01.first()->appendRow(m_creation->attribute_line("Gros œuvre", "209"));
-        QList<QStandardItem*> c1 = m_creation->component_line("C1", "Voile");
-        mur01.first()->appendRow(c1);
-        c1.first()->appendRow(m_creation->attribute_line("m²", "202"));
-        c1.first()->appendRow(m_creation->attribute_line("@229@*", "267"));
-        mur01.first()->appendRow(Creation::link_line("MUR02", "Mur brique"));
-        QList<QStandardItem*> mur02 = m_creation->material_line("MUR02", "Mur brique", 1);
-        beton.first()->appendRow(mur02);
-        mur02.first()->appendRow(m_creation->component_line("C2"));
-        QVERIFY(guids_unique(model));
-
-        Hierarchy view;
-        view.resize(500, 400);
-        view.loading_model(model);
-        view.show();
-        QCOMPARE(visible_names(view), QString("Murs,Béton,MUR01,C1,MUR02,MUR02,C2"));
-        QVERIFY(view.search_formula_with_error());
-
-        QVERIFY(view.search_text("Gros œuvre", 0, "209", all_kinds, 1));
-        QCOMPARE(visible_names(view), QString("Murs,Béton,MUR01"));
-        QVERIFY(view.search_text("c", 0, "", "^(Component)$"));
-        QCOMPARE(visible_names(view), QString("Murs,Béton,MUR01,C1,MUR02,C2"));
-        QVERIFY(view.search_clear());
-        QVERIFY(messages.isEmpty());
-
-        // A library built by the factory too: a folder holding a material with a component.
-        Hierarchy library;
-        auto* source = new_catalog_model();
-        QList<QStandardItem*> lib_folder = m_creation->folder_line("Bibliothèque");
-        source->invisibleRootItem()->appendRow(lib_folder);
-        QList<QStandardItem*> lib_material = m_creation->material_line("LIB01", "Cloison");
-        lib_folder.first()->appendRow(lib_material);
-        lib_material.first()->appendRow(m_creation->component_line("Plaque", "BA13"));
-        library.loading_model(source);
-
-        QList<QPair<QString, QString>> dropped;  // parent, row
-        connect(&view, &Hierarchy::drop_finised,
-                [&](QStandardItem* parent, const QList<QStandardItem*>& cells, int row) {
-                    dropped.append({parent->text() + "@" + QString::number(row), cells.first()->text()});
-                    qDeleteAll(cells);
-                });
-        const auto target = [&](const QString& name) {
-            return view.map_to_filter(model->indexFromItem(find_named(model, name)));
-        };
-        const auto drag = [&](const QString& name, const QString& onto) {
-            QVERIFY(library.select_list(QList<QStandardItem*>{find_named(source, name)}));
-            view.drag_and_drop(&library, target(onto), Hierarchy::drop_on_item, false, true);
-        };
-        drag("Plaque", "MUR02");        // a component into a material
-        drag("LIB01", "Béton");         // a material into a folder of materials
-        drag("LIB01", "Murs");          // refused: Murs holds folders
-        drag("Bibliothèque", "MUR01");  // refused: a folder into a material
-        drag("Plaque", "Béton");        // refused: a component into a folder
-        QCOMPARE(dropped, (QList<QPair<QString, QString>>{{"MUR02@1", "Plaque"}, {"Béton@1", "LIB01"}}));
-        set_message_presenter([](const QString&, const QString&, const MessageOptions&, bool*) {
-            return QMessageBox::Ok;
-        });
     }
 };
 

@@ -49,7 +49,7 @@ private Q_SLOTS:
         set_message_presenter([this](const QString&, const QString& message, const MessageOptions& options, bool* check) {
             *check = false;
             m_shown.append({message, options.details.toString(), options.icone_critique});
-            return QMessageBox::Ok;
+            return MessageButton::Ok;
         });
         platform::set_trash_function([this](const QString& path, QString* error) {
             if (m_trash_fails) {

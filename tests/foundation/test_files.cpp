@@ -27,7 +27,7 @@ private Q_SLOTS:
         m_messages.clear();
         set_message_presenter([this](const QString& titre, const QString& message, const MessageOptions&, bool*) {
             m_messages.append(titre + QLatin1Char('|') + message);
-            return QMessageBox::Ok;
+            return MessageButton::Ok;
         });
     }
     void cleanup() { set_message_presenter({}); }

@@ -40,7 +40,7 @@ private Q_SLOTS:
                                      bool*) {
             m_form_ok = m_form_ok && titre == QLatin1String("Tectora - Quillon Editor") && options.icone_avertissement;
             m_warnings.append(message);
-            return QMessageBox::Ok;
+            return MessageButton::Ok;
         });
         // A fixed day in 2026: two-digit years above 26 belong to the 1900s.
         platform::set_clock([] { return QDateTime(QDate(2026, 5, 1), QTime(12, 0)); });

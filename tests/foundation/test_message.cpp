@@ -11,11 +11,14 @@ namespace {
 
 // Answers with a scripted button and box state, and counts how often it was asked.
 struct ScriptedAnswer {
-    QMessageBox::StandardButton button = QMessageBox::Ok;
+    MessageButton button = MessageButton::Ok;
     bool ticked = false;
     int asked = 0;
     MessageOptions last;
 };
+
+// A button afficher_message does not offer (Qt's Yes).
+const int yes = 0x00004000;
 
 }  // namespace
 
@@ -51,14 +54,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("stored");  // -1: the file is not written
 
         QTest::newRow("ticked No with remembered Ok")
-            << "hierarchy_delete_item" << int(QMessageBox::Ok) << int(QMessageBox::No) << true << 1024;
-        QTest::newRow("ticked Save") << "attributes_update" << 0 << int(QMessageBox::Save) << true << 2048;
-        QTest::newRow("ticked No") << "catalogs_updated" << 0 << int(QMessageBox::No) << true << 65536;
-        QTest::newRow("ticked Cancel") << "hierarchy_delete_item" << int(QMessageBox::Ok) << int(QMessageBox::Cancel)
+            << "hierarchy_delete_item" << int(MessageButton::Ok) << int(MessageButton::No) << true << 1024;
+        QTest::newRow("ticked Save") << "attributes_update" << 0 << int(MessageButton::Save) << true << 2048;
+        QTest::newRow("ticked No") << "catalogs_updated" << 0 << int(MessageButton::No) << true << 65536;
+        QTest::newRow("ticked Cancel") << "hierarchy_delete_item" << int(MessageButton::Ok) << int(MessageButton::Cancel)
                                        << true << -1;
-        QTest::newRow("not ticked") << "hierarchy_delete_item" << 0 << int(QMessageBox::Ok) << false << -1;
-        QTest::newRow("unknown key") << "other_question" << 0 << int(QMessageBox::Ok) << true << -1;
-        QTest::newRow("unexpected answer is Cancel") << "catalogs_updated" << 0 << int(QMessageBox::Yes) << true << -1;
+        QTest::newRow("not ticked") << "hierarchy_delete_item" << 0 << int(MessageButton::Ok) << false << -1;
+        QTest::newRow("unknown key") << "other_question" << 0 << int(MessageButton::Ok) << true << -1;
+        QTest::newRow("unexpected answer is Cancel") << "catalogs_updated" << 0 << yes << true << -1;
     }
     void remembered_answers()
     {
@@ -74,14 +77,14 @@ private Q_SLOTS:
         const QString file = tqe_settings_path() + "warning_setting.ini";
         const QByteArray before = testsupport::read_file(file);
 
-        m_script.button = QMessageBox::StandardButton(pressed);
+        m_script.button = MessageButton(pressed);
         m_script.ticked = ticked;
         MessageOptions options;
         options.infos = key;
-        options.infos_defaut = QMessageBox::StandardButton(infos_defaut);
-        options.type_bouton = QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel;
+        options.infos_defaut = MessageButton(infos_defaut);
+        options.type_bouton = MessageButton::Ok | MessageButton::No | MessageButton::Cancel;
         const auto first = afficher_message("Tectora - Quillon Editor", "Voulez-vous vraiment supprimer cet élément?", options);
-        QCOMPARE(int(first), pressed == int(QMessageBox::Yes) ? int(QMessageBox::Cancel) : pressed);
+        QCOMPARE(int(first), pressed == yes ? int(MessageButton::Cancel) : pressed);
         QCOMPARE(m_script.asked, 1);
         QCOMPARE(m_script.last.infos, key);
 
@@ -102,7 +105,7 @@ private Q_SLOTS:
         testsupport::TestHome home;
         reset_program_folders();
         settings_verifications();
-        for (int stored : {int(QMessageBox::Cancel), 5, 0}) {
+        for (int stored : {int(MessageButton::Cancel), 5, 0}) {
             settings_save_value(warning_setting_file, "catalogs_updated", stored);
             MessageOptions options;
             options.infos = "catalogs_updated";
@@ -119,11 +122,11 @@ private Q_SLOTS:
         qputenv("QUILLON_AUTO_ANSWER", "1");
         testsupport::TestHome home;
         reset_program_folders();
-        QCOMPARE(afficher_message("t", "notice"), QMessageBox::Ok);
+        QCOMPARE(afficher_message("t", "notice"), MessageButton::Ok);
         MessageOptions options;
-        options.type_bouton = QMessageBox::Ok | QMessageBox::Cancel;
-        options.defaut_bouton = QMessageBox::Cancel;
-        QCOMPARE(afficher_message("t", "question", options), QMessageBox::Cancel);
+        options.type_bouton = MessageButton::Ok | MessageButton::Cancel;
+        options.defaut_bouton = MessageButton::Cancel;
+        QCOMPARE(afficher_message("t", "question", options), MessageButton::Cancel);
         qunsetenv("QUILLON_AUTO_ANSWER");
         reset_program_folders();
     }

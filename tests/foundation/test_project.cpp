@@ -117,7 +117,7 @@ private Q_SLOTS:
                                      bool*) {
             m_form_ok = m_form_ok && titre == QLatin1String("Tectora - Quillon Editor") && options.icone_avertissement;
             m_warnings.append(message);
-            return QMessageBox::Ok;
+            return MessageButton::Ok;
         });
     }
     void cleanup()

@@ -4,7 +4,7 @@
 #include "foundation/tools_registry.h"
 #include "platform/registry.h"
 #include "resources/resources_init.h"
-#include "support/scripted_dialogs.h"
+#include "support/scripted_messages.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(opener.urls().at(0).toLocalFile(), odd);
 
         open_file(QString());  // no path: a log line only
-        messages.answer(QMessageBox::Ok);
+        messages.answer(MessageButton::Ok);
         open_file(home.path() + "absent.xml");
         QCOMPARE(opener.urls().size(), 1);
         QCOMPARE(messages.calls().size(), 1);
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QVERIFY(testsupport::write_file(home.path() + "a.xml", "<x/>"));
         testsupport::RecordingOpener opener;
         testsupport::ScriptedMessages messages;
-        messages.answer(QMessageBox::Ok).answer(QMessageBox::Ok).answer(QMessageBox::Ok);
+        messages.answer(MessageButton::Ok).answer(MessageButton::Ok).answer(MessageButton::Ok);
 
         open_folder(home.path() + "Catalogues 2025/");
         QCOMPARE(opener.urls().size(), 1);

@@ -52,7 +52,7 @@ private Q_SLOTS:
         platform::Registry::instance().clear();
         set_message_presenter([](const QString&, const QString&, const MessageOptions&, bool* check) {
             *check = false;
-            return QMessageBox::Ok;
+            return MessageButton::Ok;
         });
     }
 

@@ -36,7 +36,7 @@ private Q_SLOTS:
         set_message_presenter([this](const QString& titre, const QString& message, const MessageOptions& options,
                                      bool*) {
             m_shown.append({titre, message, options.details.toString(), options.icone_critique});
-            return QMessageBox::Ok;
+            return MessageButton::Ok;
         });
     }
     void cleanup()

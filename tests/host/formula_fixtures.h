@@ -74,7 +74,7 @@ public:
         m_home = std::make_unique<testsupport::TestHome>();
         reset_program_folders();
         set_message_presenter([](const QString&, const QString&, const MessageOptions&, bool*) {
-            return QMessageBox::Ok;
+            return MessageButton::Ok;
         });
     }
     ~Environment()

@@ -66,7 +66,7 @@ private Q_SLOTS:
         platform::set_clock([] { return QDateTime(fixed_day, QTime(10, 0)); });
         set_message_presenter([this](const QString& title, const QString& text, const MessageOptions&, bool*) {
             m_messages.append({title, text});
-            return QMessageBox::Ok;
+            return MessageButton::Ok;
         });
         m_dir = std::make_unique<QTemporaryDir>();
         m_root = m_dir->path() + "/";

@@ -74,7 +74,7 @@ private Q_SLOTS:
         m_messages.clear();
         set_message_presenter([this](const QString&, const QString& message, const MessageOptions& options, bool*) {
             m_messages << message + " | " + options.details.toStringList().join(" ; ");
-            return QMessageBox::Ok;
+            return MessageButton::Ok;
         });
     }
     void cleanup()

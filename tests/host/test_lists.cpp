@@ -59,7 +59,7 @@ private Q_SLOTS:
         m_home = std::make_unique<testsupport::ProgramHome>(false);
         platform::Registry::instance().clear();
         set_message_presenter([](const QString&, const QString&, const MessageOptions&, bool*) {
-            return QMessageBox::Ok;
+            return MessageButton::Ok;
         });
     }
     void init()

@@ -1,7 +1,7 @@
 #include "support/scripted_dialogs.h"
 
-#include "foundation/message.h"
-#include "foundation/tools_look.h"
+#include "foundation/widgets/message.h"
+#include "foundation/widgets/tools_look.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -20,35 +20,6 @@ void fail(const QString& text)
 }
 
 }  // namespace
-
-ScriptedMessages::ScriptedMessages()
-{
-    set_message_presenter([this](const QString& titre, const QString& message, const MessageOptions& options,
-                                 bool* check) {
-        m_calls.append({titre, message, options});
-        if (m_answers.isEmpty()) {
-            fail(QStringLiteral("a message with no scripted answer: ") + message);
-            *check = false;
-            return QMessageBox::Cancel;
-        }
-        const auto next = m_answers.dequeue();
-        *check = next.second;
-        return next.first;
-    });
-}
-
-ScriptedMessages::~ScriptedMessages()
-{
-    set_message_presenter({});
-    if (!m_answers.isEmpty())
-        fail(QStringLiteral("%1 scripted message answer(s) not used").arg(m_answers.size()));
-}
-
-ScriptedMessages& ScriptedMessages::answer(QMessageBox::StandardButton button, bool ticked)
-{
-    m_answers.enqueue({button, ticked});
-    return *this;
-}
 
 ScriptedConflicts::ScriptedConflicts()
 {
@@ -99,19 +70,6 @@ ScriptedFileDialogs& ScriptedFileDialogs::answer(const QString& path)
 {
     m_answers.enqueue(path);
     return *this;
-}
-
-RecordingOpener::RecordingOpener(bool succeed)
-{
-    platform::set_url_opener([this, succeed](const QUrl& url) {
-        m_urls.append(url);
-        return succeed;
-    });
-}
-
-RecordingOpener::~RecordingOpener()
-{
-    platform::set_url_opener({});
 }
 
 FixedScreen::FixedScreen(const QRect& available)

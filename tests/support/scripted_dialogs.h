@@ -1,13 +1,13 @@
 #pragma once
-// Stand-ins for the person in front of the program: scripted answers to
-// messages, conflict questions and file dialogs, a recording desktop opener,
-// a fixed screen, and a hook that acts on the next modal dialog.
+// Stand-ins for the person in front of the program in the windows: scripted
+// answers to conflict questions and file dialogs, a fixed screen, and a hook
+// that acts on the next modal dialog (with those of scripted_messages.h).
 //
 // Make each object local to one test function: it installs itself when made,
 // restores the real behaviour when destroyed, and fails the running test for
 // a question nobody scripted and for answers left unused.
-#include "foundation/tools_dialogs.h"
-#include "foundation/tools_message.h"
+#include "foundation/widgets/tools_dialogs.h"
+#include "support/scripted_messages.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -21,32 +21,6 @@
 class QWidget;
 
 namespace testsupport {
-
-// Answers afficher_message.
-class ScriptedMessages {
-public:
-    struct Call {
-        QString titre;
-        QString message;
-        MessageOptions options;
-    };
-
-    ScriptedMessages();
-    ~ScriptedMessages();
-    ScriptedMessages(const ScriptedMessages&) = delete;
-    ScriptedMessages& operator=(const ScriptedMessages&) = delete;
-
-    // Queues the answer to the next message shown, with the state of its
-    // "do not show again" box.
-    ScriptedMessages& answer(QMessageBox::StandardButton button, bool ticked = false);
-    // Every message shown, in order (remembered answers show nothing).
-    const QList<Call>& calls() const { return m_calls; }
-    int pending() const { return m_answers.size(); }
-
-private:
-    QQueue<QPair<QMessageBox::StandardButton, bool>> m_answers;
-    QList<Call> m_calls;
-};
 
 // Answers MessageExisting, MessageChildren and MessageLocation.
 class ScriptedConflicts {
@@ -86,17 +60,6 @@ public:
 private:
     QQueue<QString> m_answers;
     QList<FileDialogRequest> m_requests;
-};
-
-// Records what is handed to the desktop's opener instead of opening it.
-class RecordingOpener {
-public:
-    explicit RecordingOpener(bool succeed = true);
-    ~RecordingOpener();
-    const QList<QUrl>& urls() const { return m_urls; }
-
-private:
-    QList<QUrl> m_urls;
 };
 
 // Every widget is on one screen with this available area.

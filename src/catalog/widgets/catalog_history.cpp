@@ -1,0 +1,317 @@
+// The controller's undo side: one recorder per record kind, the moves of a
+// record between the undo and the redo store, the undo and redo buttons, and
+// the guid lookup by which records find their items again.
+#include "catalog/widgets/catalog_hub.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
+#include "catalog/hierarchy_items.h"
+#include "platform/log.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QStandardItemModel>
+
+namespace {
+
+void log_history(const QString& where, const QString& text)
+{
+    platform::log_line({QStringLiteral("catalog_history"), QStringLiteral("CatalogDatas"), where, text});
+}
+
+QString tr_history(const char* text)
+{
+    return QCoreApplication::translate("CatalogDatas", text);
+}
+
+QString guid_of(const QStandardItem* item)
+{
+    return item ? item->data(user_guid).toString() : QString();
+}
+
+QString code_of(const QStandardItem* item)
+{
+    return item ? item->data(user_data_type).toString() : QString();
+}
+
+QString text_of(const QStandardItem* item)
+{
+    return item ? item->text() : QString();
+}
+
+// "<title> <code> : <text>" of an element record.
+QString element_name(const QString& title, const QStandardItem* item)
+{
+    return title + QLatin1Char(' ') + code_of(item) + QStringLiteral(" : ") + text_of(item);
+}
+
+// "[<parent name>] <title> : <number text>": the short title for one
+// attribute ("@<n>@"), the long one for a group title.
+QString attribute_name(const QString& parent_name, const QString& number_text, const QString& single_title,
+                       const QString& group_title)
+{
+    const QString title = number_text.contains(QLatin1Char('@')) ? single_title : group_title;
+    return QStringLiteral("[") + parent_name + QStringLiteral("] ") + title + QStringLiteral(" : ") + number_text;
+}
+
+// Counts the cells of column whose guid is the given one below parent (all
+// depths; sub-rows hang off column 0), stopping at the second hit.
+void find_guid(const QStandardItem* parent, const QString& guid, int column, QStandardItem*& found, int& hits)
+{
+    const int rows = parent->rowCount();
+    for (int row = 0; row < rows && hits < 2; ++row) {
+        QStandardItem* cell = parent->child(row, column);
+        if (cell && cell->data(user_guid).toString() == guid) {
+            found = cell;
+            ++hits;
+        }
+        if (const QStandardItem* holder = parent->child(row, 0); holder && holder->hasChildren())
+            find_guid(holder, guid, column, found, hits);
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Recorders.
+
+void CatalogDatas::history_add_ele(const QStandardItem* item, bool paste)
+{
+    undo_list.action_add_ele(element_name(paste ? tr_history("Coller") : tr_history("Ajout"), item), item);
+    redo_clear();
+    undo_button_manage();
+}
+
+void CatalogDatas::history_del_ele(const QStandardItem* parent, const QStandardItem* item, int row,
+                                   const QList<QStandardItem*>& cells)
+{
+    undo_list.action_del_ele(element_name(tr_history("Supprimer"), item), guid_of(parent), item, row, cells);
+    redo_clear();
+    undo_button_manage();
+}
+
+void CatalogDatas::history_move_ele(const QStandardItem* item, int row_before, int row_after)
+{
+    // The performer moves the item back to where it was.
+    undo_list.action_move_ele(tr_history("Déplacement") + QStringLiteral(" : ") + text_of(item), guid_of(item),
+                              row_after, row_before);
+    redo_clear();
+    undo_button_manage();
+}
+
+void CatalogDatas::history_cut_ele(const QString& guid_parent_original, const QStandardItem* item, int row_original)
+{
+    undo_list.action_cut_ele(element_name(tr_history("Couper/Coller"), item), guid_parent_original, guid_of(item),
+                             row_original);
+    redo_clear();
+    undo_button_manage();
+}
+
+void CatalogDatas::history_move_materials(const QString& guid_parent, const QString& guid_material,
+                                          const QString& guid_new_folder, const QString& material_name)
+{
+    undo_list.action_move_materials(tr_history("Déplacement vers dossier") + QStringLiteral(": ") + material_name,
+                                    guid_parent, guid_new_folder, guid_material);
+    redo_clear();
+    undo_button_manage();
+}
+
+void CatalogDatas::history_change_icon(const QStandardItem* folder)
+{
+    QString icon_path;
+    if (folder && folder->type() == MyQstandardItem::FolderType)
+        icon_path = static_cast<const Folder*>(folder)->icon_path;
+    undo_list.action_change_icon(tr_history("Changement icône") + QStringLiteral(" : ") + text_of(folder),
+                                 guid_of(folder), folder ? folder->icon() : QIcon(), icon_path);
+    redo_clear();
+    undo_button_manage();
+}
+
+void CatalogDatas::history_add_attribute(const QString& guid_parent, std::vector<AttributeData> attribute_data,
+                                         const QString& parent_name, const QString& number_text)
+{
+    undo_list.action_add_attribute(
+        attribute_name(parent_name, number_text, tr_history("Ajouter"), tr_history("Ajouter attribut")), guid_parent,
+        std::move(attribute_data));
+    redo_clear();
+    undo_button_manage();
+}
+
+void CatalogDatas::history_del_attribute(const QString& guid_parent, std::vector<AttributeData> attribute_data,
+                                         const QString& parent_name, const QString& number_text)
+{
+    undo_list.action_del_attribute(
+        attribute_name(parent_name, number_text, tr_history("Supprimer"), tr_history("Supprimer attribut")),
+        guid_parent, std::move(attribute_data));
+    redo_clear();
+    undo_button_manage();
+}
+
+void CatalogDatas::history_cut_attribute(const QString& guid_parent_original, const QString& guid_parent_select,
+                                         std::vector<AttributeCutData> attribute_data, const QString& parent_name,
+                                         const QString& number_text)
+{
+    undo_list.action_cut_attribute(
+        attribute_name(parent_name, number_text, tr_history("Couper"), tr_history("Couper attribut")),
+        guid_parent_original, guid_parent_select, std::move(attribute_data));
+    redo_clear();
+    undo_button_manage();
+}
+
+bool CatalogDatas::history_modify_attribute(const QString& guid_parent,
+                                            const QList<AttributeModifyData>& attribute_data, const QString& name,
+                                            const AttributeChanges& changes, const QString& group_title)
+{
+    if (!attribute_changes_valid(changes)) {
+        log_history(QStringLiteral("history_modify_attribute"),
+                    QStringLiteral("error : a change does not hold two values, nothing recorded"));
+        return false;
+    }
+    const QString empty_text = tr_history("Vide");
+    QStringList lines;
+    QString number;
+    for (const auto& entry : changes) {
+        const QString before = entry.second.at(0).isEmpty() ? empty_text : entry.second.at(0);
+        const QString after = entry.second.at(1).isEmpty() ? empty_text : entry.second.at(1);
+        lines.append(QStringLiteral("     ") + before + QStringLiteral(" --> ") + after);
+        number = entry.first;
+    }
+    const bool group = !group_title.isEmpty();
+    const QString title = group ? tr_history("modification attribut") : tr_history("modification");
+    const QString action_name =
+        QStringLiteral("[") + name + QStringLiteral("] ") + title + QStringLiteral(" : ") + (group ? group_title : number);
+    QString tooltip = action_name;
+    if (!lines.isEmpty())
+        tooltip += QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    undo_list.action_modify_attribute(action_name, tooltip, guid_parent, attribute_data);
+    redo_clear();
+    undo_button_manage();
+    return true;
+}
+
+void CatalogDatas::history_library_synchro()
+{
+    if (library_synchro_list.empty())
+        return;
+    std::vector<LibraryData> records = std::move(library_synchro_list);
+    library_synchro_list.clear();
+    undo_list.action_library_synchro(tr_history("Synchronisation"), std::move(records));
+    redo_clear();
+    undo_button_manage();
+}
+
+// ---------------------------------------------------------------------------
+// Stores and buttons.
+
+bool CatalogDatas::undo_action_end(int action_id)
+{
+    const ActionDict::Record record = undo_list.action_dict.value(action_id);
+    if (!record) {
+        log_history(QStringLiteral("undo_action_end"), QStringLiteral("error : no record %1 to undo").arg(action_id));
+        return false;
+    }
+    redo_list.action_dict.insert(action_id, record);
+    const bool removed = undo_list.supprimer_action(action_id);
+    undo_button_manage();
+    redo_button_manage();
+    return removed;
+}
+
+bool CatalogDatas::redo_action_end(int action_id)
+{
+    const ActionDict::Record record = redo_list.action_dict.value(action_id);
+    if (!record) {
+        log_history(QStringLiteral("redo_action_end"), QStringLiteral("error : no record %1 to redo").arg(action_id));
+        return false;
+    }
+    undo_list.action_dict.insert(action_id, record);
+    const bool removed = redo_list.supprimer_action(action_id);
+    undo_button_manage();
+    redo_button_manage();
+    return removed;
+}
+
+void CatalogDatas::redo_clear()
+{
+    redo_list.action_clear();
+    redo_button_manage();
+}
+
+void CatalogDatas::undo_button_manage()
+{
+    set_buttons(true, !undo_list.action_dict.isEmpty());
+}
+
+void CatalogDatas::redo_button_manage()
+{
+    set_buttons(false, !redo_list.action_dict.isEmpty());
+}
+
+void CatalogDatas::set_buttons(bool undo, bool enabled)
+{
+    if (!hub)
+        return;
+    for (QAbstractButton* button : undo ? QList<QAbstractButton*>{hub->undo_bt(), hub->undo_list_bt()}
+                                        : QList<QAbstractButton*>{hub->redo_bt(), hub->redo_list_bt()}) {
+        if (button)
+            button->setEnabled(enabled);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Guid lookup.
+
+QStandardItem* CatalogDatas::guid_get_qs(const QVariant& guid, const QModelIndex& parent, int column) const
+{
+    const QString where = QStringLiteral("guid_get_qs");
+    if (guid.userType() != QMetaType::QString || guid.toString().isEmpty()) {
+        log_history(where, QStringLiteral("error : the guid is not a text"));
+        return nullptr;
+    }
+    const Hierarchy* tree = hierarchy();
+    QStandardItemModel* model = tree ? tree->cat_model() : nullptr;
+    if (!model) {
+        log_history(where, QStringLiteral("error : no catalog model"));
+        return nullptr;
+    }
+    const QString text = guid.toString();
+    QStandardItem* root = model->invisibleRootItem();
+    if (root->data(user_guid).toString() == text)
+        return root;
+
+    const QStandardItem* start = root;
+    if (parent.isValid()) {
+        const QModelIndex source = tree->map_to_model(parent);
+        start = source.isValid() ? model->itemFromIndex(source.siblingAtColumn(col_cat_value)) : nullptr;
+        if (!start) {
+            log_history(where, QStringLiteral("error : the parent is not in the catalog model"));
+            return nullptr;
+        }
+    }
+    QStandardItem* found = nullptr;
+    int hits = 0;
+    find_guid(start, text, column, found, hits);
+    if (hits != 1) {
+        log_history(where, hits ? QStringLiteral("error : several items have the guid ") + text
+                                : QStringLiteral("error : no item has the guid ") + text);
+        return nullptr;
+    }
+    return found;
+}
+
+// ---------------------------------------------------------------------------
+// Applying a record.
+
+bool CatalogDatas::history_pressed(int action_id, bool undo)
+{
+    const ActionDict& store = undo ? undo_list.action_dict : redo_list.action_dict;
+    const ActionDict::Record record = store.value(action_id);
+    if (!record) {
+        log_history(QStringLiteral("history_pressed"), QStringLiteral("error : no record %1").arg(action_id));
+        return false;
+    }
+    if (!history_perform(record, undo))
+        return false;
+    // The tree changed, whether or not a selection change follows.
+    change_made = true;
+    return true;
+}

@@ -1,0 +1,606 @@
+#include "catalog/widgets/catalog_manage.h"
+
+#include "catalog/catalog_files.h"
+#include "catalog/widgets/catalog_hub.h"
+#include "catalog/catalog_load.h"
+#include "catalog/catalog_save.h"
+#include "catalog/widgets/hierarchy.h"
+#include "foundation/main_datas.h"
+#include "foundation/main_datas_settings.h"
+#include "foundation/tools_message.h"
+#include "foundation/tools_settings.h"
+#include "host/tectora_manage.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+void log_manage(const QString& where, const QString& text)
+{
+    platform::log_line({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), where, text});
+}
+
+QString tr_catalog(const char* text)
+{
+    return QCoreApplication::translate("CatalogDatas", text);
+}
+
+// The four program-wide name lists, kept while a load may still fail.
+struct NameLists {
+    QStringList material;
+    QStringList material_upper;
+    QStringList link;
+    QStringList material_with_link;
+
+    static NameLists current()
+    {
+        return {material_list, material_upper_list, link_list, material_with_link_list};
+    }
+    void restore() const
+    {
+        material_list = material;
+        material_upper_list = material_upper;
+        link_list = link;
+        material_with_link_list = material_with_link;
+    }
+    static void clear()
+    {
+        material_list.clear();
+        material_upper_list.clear();
+        link_list.clear();
+        material_with_link_list.clear();
+    }
+};
+
+bool same_file(const QString& first, const QString& second)
+{
+    const QString a = QFileInfo(first).canonicalFilePath();
+    return !a.isEmpty() && a == QFileInfo(second).canonicalFilePath();
+}
+
+// Whole numbers in numeric order, then the other texts in text order.
+QStringList sorted_numbers(QStringList numbers)
+{
+    std::stable_sort(numbers.begin(), numbers.end(), [](const QString& a, const QString& b) {
+        bool a_number = false;
+        bool b_number = false;
+        const qlonglong a_value = a.trimmed().toLongLong(&a_number);
+        const qlonglong b_value = b.trimmed().toLongLong(&b_number);
+        if (a_number != b_number)
+            return a_number;
+        if (a_number)
+            return a_value < b_value;
+        return a < b;
+    });
+    return numbers;
+}
+
+void show_failure(const QString& message, const QVariant& details)
+{
+    MessageOptions options;
+    options.icone_critique = true;
+    options.details = details;
+    options.afficher_details = true;
+    afficher_message(application_title, message, options);
+}
+
+}  // namespace
+
+CatalogDatas::CatalogDatas(CatalogHub* catalog_hub, TectoraDatas* tectora_datas, QObject* parent)
+    : QObject(parent), hub(catalog_hub), tectora(tectora_datas)
+{
+    if (!hub)
+        return;
+    connect(this, &CatalogDatas::statusbar_message, this, [this](const QString& text) { hub->statusbar_message(text); });
+    if (Hierarchy* tree = hub->hierarchy()) {
+        // Expansion is kept in the display file: it is a change to save.
+        connect(tree, &QTreeView::expanded, this, &CatalogDatas::catalog_modif_manage);
+        connect(tree, &QTreeView::collapsed, this, &CatalogDatas::catalog_modif_manage);
+    }
+    paste_connect_drops();
+    undo_button_manage();
+    redo_button_manage();
+}
+
+CatalogDatas::CatalogDatas(TectoraDatas* tectora_datas, QObject* parent) : CatalogDatas(nullptr, tectora_datas, parent)
+{
+}
+
+Hierarchy* CatalogDatas::hierarchy() const
+{
+    return hub ? hub->hierarchy() : nullptr;
+}
+
+bool CatalogDatas::catalog_define_paths(const QString& path)
+{
+    const CatalogSidePaths paths = catalog_side_paths(path);
+    if (!paths.valid()) {
+        log_manage(QStringLiteral("catalog_define_paths"), QStringLiteral("error : side files not available for ")
+                                                               + path);
+        return false;
+    }
+    catalog_path = paths.catalog_path;
+    catalog_folder = paths.catalog_folder;
+    catalog_name = paths.catalog_name;
+    catalog_settings_folder = paths.catalog_settings_folder;
+    catalog_setting_path_file = paths.catalog_setting_path_file;
+    catalog_setting_display_file = paths.catalog_setting_display_file;
+    return true;
+}
+
+bool CatalogDatas::catalog_create_path_file(const QString& folder, const QString& name,
+                                            const QString& user_data_folder, const QString& version_name)
+{
+    return create_catalog_path_file(folder, name, user_data_folder, version_name);
+}
+
+bool CatalogDatas::catalog_load_path_file(const QString& path_file)
+{
+    if (!tectora)
+        return false;
+    CatalogPathsDatas result;
+    if (!resolve_catalog_paths(path_file, tectora->versions_list, tectora->version_datas, result)) {
+        log_manage(QStringLiteral("catalog_load_path_file"), QStringLiteral("error : no installation for ")
+                                                                 + path_file);
+        return false;
+    }
+    set_host_paths(result.tectora_version, result.user_data_path);
+    return true;
+}
+
+bool CatalogDatas::catalog_is_locked(const QString& path)
+{
+    return catalog_lock_is_used(path);
+}
+
+bool CatalogDatas::catalog_lock_file(const QString& path, bool lock)
+{
+    bool used_by_other = false;
+    const bool done = catalog_lock_update(path, lock, &used_by_other);
+    if (lock && used_by_other) {
+        MessageOptions options;
+        options.icone_lock = true;
+        afficher_message(application_title,
+                         QCoreApplication::translate(
+                             "CatalogDatas", "Attention, ce catalogue est déjà utilisé par un autre Quillon Editor"),
+                         options);
+    }
+    return done;
+}
+
+bool CatalogDatas::catalog_user_path_check(const QString& folder)
+{
+    if (!tectora)
+        return false;
+    const auto installation = tectora->version_datas.value(tectora->version_tectora_current);
+    if (!installation) {
+        log_manage(QStringLiteral("catalog_user_path_check"),
+                   QStringLiteral("error : no installation for ") + tectora->version_tectora_current);
+        return false;
+    }
+    return catalog_user_path_define(catalog_user_path_checked(folder, installation->std_path, installation->prj_path));
+}
+
+bool CatalogDatas::catalog_user_path_define(const QString& folder)
+{
+    if (!tectora)
+        return false;
+    const bool changed = folder != tectora->catalog_user_path;
+    tectora->catalog_user_path = folder;
+    tectora->user_attributes_xml_path = folder + QStringLiteral("Xml/");
+    log_manage(QStringLiteral("catalog_user_path_define"), QStringLiteral("catalog_user_path = ") + folder);
+    log_manage(QStringLiteral("catalog_user_path_define"),
+               QStringLiteral("user_attributes_xml_path = ") + tectora->user_attributes_xml_path);
+    show_user_path();
+    return changed;
+}
+
+void CatalogDatas::set_host_paths(const QString& version, const QString& user_path)
+{
+    tectora->catalog_user_path = user_path;
+    tectora->user_attributes_xml_path = user_path + QStringLiteral("Xml/");
+    tectora->version_tectora_current = version;
+    show_user_path();
+}
+
+void CatalogDatas::show_user_path()
+{
+    Q_EMIT statusbar_message(QStringLiteral("Tectora ") + tectora->version_tectora_current + QStringLiteral(" -- ")
+                             + tectora->catalog_user_path);
+}
+
+// ---------------------------------------------------------------------------
+// Lifecycle.
+
+bool CatalogDatas::catalog_create_new(const QString& folder, const QString& name, const QString& user_data_folder,
+                                      const QString& version_name)
+{
+    const QString catalog_folder_path = platform::with_trailing_slash(folder);
+    const QString path = catalog_folder_path + name + QStringLiteral(".xml");
+    if (!catalog_create_path_file(catalog_folder_path, name, user_data_folder, version_name))
+        return false;
+    const QString settings_folder = get_catalog_setting_folder(catalog_folder_path);
+    const QString display_file = get_catalog_setting_display_file(settings_folder, name);
+    if (settings_folder.isEmpty() || display_file.isEmpty()) {
+        log_manage(QStringLiteral("catalog_create_new"), QStringLiteral("error : no settings folder for ") + path);
+        return false;
+    }
+    Notice problem;
+    if (!catalog_create_new_action(QStringLiteral("1.0"), path, display_file,
+                                   tectora ? tectora->langue : QStringLiteral("FR"), &problem)) {
+        show_notice(problem);
+        return false;
+    }
+    return true;
+}
+
+bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader_word, const QString& source_path)
+{
+    const QString where = QStringLiteral("catalog_load_start");
+    Hierarchy* tree = hierarchy();
+    if (!tree || !tectora) {
+        log_manage(where, QStringLiteral("error : no tree view or host data"));
+        return false;
+    }
+
+    // Everything about the new catalog is settled before anything changes,
+    // so that a catalog that cannot be opened leaves the open one as it was.
+    if (loader_word != loader_word_xml) {
+        // The converters of outside databases are not part of the program yet.
+        log_manage(where, QStringLiteral("error : converter not available : ") + loader_word + QStringLiteral(" -- ")
+                              + source_path);
+        MessageOptions options;
+        options.icone_avertissement = true;
+        options.details = loader_word + QStringLiteral(" : ") + source_path;
+        afficher_message(application_title,
+                         tr_catalog("La conversion de ce type de base de données n'est pas disponible."), options);
+        return false;
+    }
+    if (!QFileInfo(path).isFile()) {
+        log_manage(where, QStringLiteral("error : no catalog file ") + path);
+        show_failure(tr_catalog("Ce catalogue n'existe pas."), path);
+        return false;
+    }
+    // The file is read before its side files are touched: a damaged catalog
+    // gets no settings folder or path file.
+    QString title = QFileInfo(path).fileName();
+    if (title.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+        title.chop(4);
+    CatalogLoad loader(tectora, path, title);
+    if (!loader.preload()) {
+        show_failure(tr_catalog("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), loader.errors_list);
+        return false;
+    }
+    const CatalogSidePaths paths = catalog_side_paths(path);
+    if (!paths.valid()) {
+        log_manage(where, QStringLiteral("error : side files not available for ") + path);
+        show_failure(tr_catalog("Le dossier des paramètres de ce catalogue ne peut pas être créé."), path);
+        return false;
+    }
+    CatalogPathsDatas host_paths;
+    if (!resolve_catalog_paths(paths.catalog_setting_path_file, tectora->versions_list, tectora->version_datas,
+                               host_paths)) {
+        log_manage(where, QStringLiteral("error : no installation for ") + paths.catalog_setting_path_file);
+        show_failure(tr_catalog("Aucune version installée de Tectora ne permet d'ouvrir ce catalogue."),
+                     paths.catalog_setting_path_file);
+        return false;
+    }
+
+    const QString previous_path = catalog_path;
+    const bool same_catalog = !previous_path.isEmpty() && same_file(previous_path, paths.catalog_path);
+    const QString previous_version = tectora->version_tectora_current;
+    const QString previous_user_path = tectora->catalog_user_path;
+    const bool previous_convert = tectora->formula_convert_name;
+    const NameLists previous_lists = NameLists::current();
+
+    catalog_lock_file(paths.catalog_path, true);
+    Q_EMIT close_library_signal();
+    catalog_name_warnings(paths.catalog_name);
+    loading_show(tr_catalog("Chargement en cours ..."));
+
+    set_host_paths(host_paths.tectora_version, host_paths.user_data_path);
+    tectora->tectora_loading();
+    show_notices(tectora->take_notices());
+
+    NameLists::clear();
+    loader.use_shared_name_lists();
+    loader.run();
+    show_notices(loader.notices);
+
+    if (!loader.catalog_read || !loader.cat_model) {
+        // Not expected after the preload; the open catalog gets its host data back.
+        previous_lists.restore();
+        if (!previous_path.isEmpty()) {
+            set_host_paths(previous_version, previous_user_path);
+            tectora->tectora_loading();
+            show_notices(tectora->take_notices());
+        }
+        tectora->formula_convert_name = previous_convert;
+        if (!same_catalog)
+            catalog_lock_file(paths.catalog_path, false);
+        loading_hide();
+        log_manage(where, QStringLiteral("error : not opened : ") + paths.catalog_path);
+        show_failure(tr_catalog("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), loader.errors_list);
+        return false;
+    }
+
+    if (!previous_path.isEmpty() && !same_catalog)
+        catalog_lock_file(previous_path, false);
+    catalog_path = paths.catalog_path;
+    catalog_folder = paths.catalog_folder;
+    catalog_name = paths.catalog_name;
+    catalog_settings_folder = paths.catalog_settings_folder;
+    catalog_setting_path_file = paths.catalog_setting_path_file;
+    catalog_setting_display_file = paths.catalog_setting_display_file;
+
+    if (QListWidget* panel = hub->attributes_detail())
+        panel->clear();
+    undo_list.action_clear();
+    redo_list.action_clear();
+    // Cut entries name rows of the tree being replaced.
+    clipboard_cut_clear_all();
+    formula_error_search_end();
+    if (QLineEdit* search = hub->search_line(); search && !search->text().isEmpty())
+        search->clear();
+
+    tree->loading_model(loader.cat_model, loader.expanded_list, loader.selected_list);
+    if (QStandardItemModel* model = tree->cat_model()) {
+        connect(model, &QAbstractItemModel::dataChanged, this, &CatalogDatas::catalog_modif_manage,
+                Qt::UniqueConnection);
+        // Rows put in or taken out, by a command or by undo and redo, are a
+        // change to save even when a search hides them.
+        connect(model, &QAbstractItemModel::rowsInserted, this, &CatalogDatas::catalog_modif_manage,
+                Qt::UniqueConnection);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &CatalogDatas::catalog_modif_manage,
+                Qt::UniqueConnection);
+    }
+    catalog_load_end();
+    catalog_error_show(loader.errors_list);
+    catalog_number_error_show(loader.number_error_list);
+    return true;
+}
+
+void CatalogDatas::catalog_load_end()
+{
+    loading_hide();
+    settings_save_value(app_setting_file, QStringLiteral("path_catalog"), nlohmann::ordered_json(catalog_path));
+    const nlohmann::ordered_json recent = settings_list(cat_list_file, nlohmann::ordered_json(catalog_path));
+    QStringList recent_list;
+    for (const auto& entry : recent) {
+        if (entry.is_string())
+            recent_list.append(entry.get<QString>());
+    }
+    if (hub) {
+        hub->open_list_manage(recent_list);
+        hub->catalog_load_title();
+    }
+    undo_list.action_clear();
+    redo_list.action_clear();
+    undo_button_manage();
+    redo_button_manage();
+    change_made = false;
+}
+
+void CatalogDatas::catalog_number_error_show(const QStringList& numbers)
+{
+    if (numbers.isEmpty())
+        return;
+    MessageOptions options;
+    options.icone_avertissement = true;
+    options.type_bouton = MessageButton::Ok | MessageButton::No | MessageButton::Cancel;
+    options.defaut_bouton = MessageButton::No;
+    options.bt_ok = tr_catalog("Tous supprimer");
+    options.bt_no = tr_catalog("Modifier le chemin de données");
+    options.details = sorted_numbers(numbers);
+    options.afficher_details = true;
+    const QString message = tr_catalog("Des attributs n'existent pas dans le chemin de données choisi,")
+                            + QStringLiteral("<br><b>")
+                            + tr_catalog("Voulez-vous supprimer ces attributs du catalogue?") + QStringLiteral("</b>");
+    const MessageButton answer = afficher_message(application_title, message, options);
+    if (answer == MessageButton::Ok)
+        attribute_delete_unknown();
+    else if (answer == MessageButton::No && hub)
+        hub->new_catalog_modify();
+}
+
+void CatalogDatas::catalog_error_show(const QStringList& errors)
+{
+    if (errors.isEmpty())
+        return;
+    MessageOptions options;
+    options.icone_avertissement = true;
+    options.details = errors;
+    options.afficher_details = true;
+    afficher_message(application_title, tr_catalog("Des erreurs ont été détectées lors de la lecture du catalogue"),
+                     options);
+}
+
+bool CatalogDatas::catalog_save_ask()
+{
+    save_declined = false;
+    const Hierarchy* tree = hierarchy();
+    if (!tree || !tree->cat_model() || tree->cat_model()->rowCount() == 0)
+        return true;
+    if (!change_made)
+        return true;
+    MessageOptions options;
+    options.icone_sauvegarde = true;
+    options.type_bouton = MessageButton::Ok | MessageButton::No | MessageButton::Cancel;
+    options.defaut_bouton = MessageButton::Ok;
+    const MessageButton answer =
+        afficher_message(application_title, tr_catalog("Voulez-vous sauvegarder votre travail?"), options);
+    if (answer == MessageButton::Ok) {
+        formula_error_search_end();
+        // A save refused at the lock question, or failed, must stop the caller.
+        return catalog_save_action();
+    }
+    if (answer == MessageButton::No) {
+        formula_error_search_end();
+        change_made = false;
+        save_declined = true;
+        return true;
+    }
+    return false;
+}
+
+bool CatalogDatas::catalog_save()
+{
+    const Qt::KeyboardModifiers modifiers = hub ? hub->keyboard_modifiers() : Qt::KeyboardModifiers();
+    if (hub)
+        hub->app_save_datas();
+    if (modifiers == Qt::ControlModifier || modifiers == Qt::ShiftModifier)
+        return true;
+    return catalog_save_action();
+}
+
+bool CatalogDatas::catalog_save_action()
+{
+    const QString where = QStringLiteral("catalog_save_action");
+    Hierarchy* tree = hierarchy();
+    if (catalog_path.isEmpty() || !tree || !tree->cat_model() || !tectora) {
+        log_manage(where, QStringLiteral("error : no catalog open"));
+        return false;
+    }
+    if (catalog_is_locked(catalog_path)) {
+        MessageOptions options;
+        options.icone_critique = true;
+        options.type_bouton = MessageButton::Ok | MessageButton::Cancel;
+        options.defaut_bouton = MessageButton::Cancel;
+        options.bt_ok = tr_catalog("Enregistrer");
+        if (afficher_message(application_title,
+                             tr_catalog("Attention, ce catalogue est déjà utilisé par un autre Quillon Editor"),
+                             options) != MessageButton::Ok) {
+            log_manage(where, QStringLiteral("not saved : used by another user"));
+            return false;
+        }
+    }
+    QElapsedTimer timer;
+    timer.start();
+    loading_show(tr_catalog("Enregistrement du catalogue ..."));
+    const bool saved = catalog_write();
+    if (hub)
+        hub->catalog_load_title();
+    loading_hide();
+    if (saved) {
+        change_made = false;
+        log_manage(where, QStringLiteral("%1 saved in %2 ms").arg(catalog_path).arg(timer.elapsed()));
+    } else {
+        log_manage(where, QStringLiteral("error : not saved : ") + catalog_path);
+    }
+    return saved;
+}
+
+bool CatalogDatas::catalog_write(const QString& path, const QString& display_path, bool* catalog_written)
+{
+    if (catalog_written)
+        *catalog_written = false;
+    Hierarchy* tree = hierarchy();
+    if (!tree || !tree->cat_model() || !tectora) {
+        log_manage(QStringLiteral("catalog_write"), QStringLiteral("error : no tree view or host data"));
+        return false;
+    }
+    const QModelIndexList selection = tree->get_qm_model_selection_list();
+    const QModelIndexList expanded = tree->get_qm_model_expanded_list();
+    const auto writer =
+        path.isEmpty() || display_path.isEmpty()
+            ? std::make_unique<CatalogSave>(tree->cat_model(), selection, expanded, tectora,
+                                            CatalogSaveTarget{catalog_path, catalog_folder, catalog_name,
+                                                              catalog_setting_display_file})
+            : std::make_unique<CatalogSave>(tree->cat_model(), selection, expanded, tectora, path, display_path);
+    show_notices(writer->problems);
+    if (catalog_written)
+        *catalog_written = writer->catalog_written();
+    return writer->result();
+}
+
+void CatalogDatas::catalog_modif_manage()
+{
+    change_made = true;
+}
+
+void CatalogDatas::loading_show(const QString& title)
+{
+    if (hub)
+        hub->loading_show(title);
+}
+
+void CatalogDatas::loading_hide()
+{
+    if (hub)
+        hub->loading_hide();
+}
+
+void CatalogDatas::catalog_name_warnings(const QString& name)
+{
+    const QString lower = name.toLower();
+    QString message;
+    if (lower == QLatin1String("test")) {
+        message = tr_catalog("Il est déconseillé d'utiliser 'test' comme nom de catalogue") + QStringLiteral(".\n")
+                  + tr_catalog("Tectora ne voudra pas l'afficher") + QStringLiteral(".");
+    } else if (lower.size() > catalog_name_max_length) {
+        message = tr_catalog("Le nom de catalogue ne doit pas dépassé 27 caractères") + QStringLiteral(" \n(")
+                  + tr_catalog("actuellement") + QStringLiteral(" : ") + QString::number(lower.size())
+                  + QStringLiteral(".\n") + tr_catalog("Tectora ne voudra pas l'afficher") + QStringLiteral(".");
+    }
+    if (!message.isEmpty())
+        afficher_message(application_title, message);
+}
+
+void CatalogDatas::formula_error_search_end()
+{
+    QAbstractButton* button = hub ? hub->search_error_bt() : nullptr;
+    if (!button || !button->isChecked())
+        return;
+    button->setChecked(false);
+    // The search bar ends the formula-error search on this click.
+    Q_EMIT button->clicked(false);
+}
+
+// ---------------------------------------------------------------------------
+// Clipboards.
+
+void CatalogDatas::clipboard_clear_all()
+{
+    for (const QString& code : {folder_code, material_code, component_code, link_code, attribute_code})
+        get_clipboard(code, true);
+    clipboard_current.clear();
+}
+
+void CatalogDatas::clipboard_cut_clear_all()
+{
+    clipboard_folder_cut.clear();
+    clipboard_material_cut.clear();
+    clipboard_component_cut.clear();
+    clipboard_link_cut.clear();
+    clipboard_attribute_cut.clear();
+}
+
+QPair<ClipboardDatas*, ClipboardDatas*> CatalogDatas::get_clipboard(const QString& code, bool reset)
+{
+    QPair<ClipboardDatas*, ClipboardDatas*> pair(nullptr, nullptr);
+    if (code == folder_code)
+        pair = {&clipboard_folder, &clipboard_folder_cut};
+    else if (code == material_code)
+        pair = {&clipboard_material, &clipboard_material_cut};
+    else if (code == component_code)
+        pair = {&clipboard_component, &clipboard_component_cut};
+    else if (code == link_code)
+        pair = {&clipboard_link, &clipboard_link_cut};
+    else if (code == attribute_code)
+        pair = {&clipboard_attribute, &clipboard_attribute_cut};
+    if (reset && pair.first) {
+        pair.first->clear();
+        pair.second->clear();
+    }
+    return pair;
+}

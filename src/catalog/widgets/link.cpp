@@ -1,0 +1,647 @@
+#include "catalog/widgets/link.h"
+
+#include "catalog/widgets/hierarchy.h"
+#include "catalog/hierarchy_items.h"
+#include "foundation/main_datas.h"
+#include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_resources.h"
+#include "foundation/widgets/tools_look.h"
+#include "platform/log.h"
+#include "ui_link_add.h"
+#include "ui_link_add_again.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+
+#include <algorithm>
+
+namespace {
+
+// The signals' argument type under its own name, for queued connections and spies.
+void register_link_pairs()
+{
+    static const int id = qRegisterMetaType<LinkPairs>("LinkPairs");
+    Q_UNUSED(id);
+}
+
+// Role of the description a list row carries (the same number as user_guid).
+constexpr int link_description_role = Qt::UserRole + 2;
+
+QString tr_link_add(const char* text)
+{
+    return QCoreApplication::translate("LinkAdd", text);
+}
+
+QString tr_link_again(const char* text)
+{
+    return QCoreApplication::translate("LinkAddAgain", text);
+}
+
+QString loop_tooltip()
+{
+    return QCoreApplication::translate("CatalogDatas", "Liens : Boucle détéctée");
+}
+
+QString code_of(const QStandardItem* cell)
+{
+    return cell->data(user_data_type).toString();
+}
+
+// Calls visit on every cell of the value column under parent, each row
+// before its children (the order of a recursive model search).
+template <class Visit>
+void walk_values(const QStandardItem* parent, Visit&& visit)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        QStandardItem* cell = parent->child(row, col_cat_value);
+        if (!cell)
+            continue;
+        visit(cell);
+        walk_values(cell, visit);
+    }
+}
+
+// The description cell beside a cell (column 1 of its row), or null.
+QStandardItem* description_beside(const QStandardItem* cell)
+{
+    const QStandardItem* parent = cell->parent();
+    if (!parent && cell->model())
+        parent = cell->model()->invisibleRootItem();
+    return parent ? parent->child(cell->row(), col_cat_desc) : nullptr;
+}
+
+// The links of a catalog in one pass: every name of the value column, and
+// for each link target the links pointing to it with their holding material.
+struct LinkGraph {
+    struct Holder {
+        const QStandardItem* link = nullptr;
+        QString material;
+    };
+    QSet<QString> names;
+    QHash<QString, QList<Holder>> holders;
+};
+
+LinkGraph link_graph(const QStandardItemModel* model)
+{
+    LinkGraph graph;
+    walk_values(model->invisibleRootItem(), [&graph](QStandardItem* cell) {
+        graph.names.insert(cell->text());
+        if (code_of(cell) != link_code)
+            return;
+        const QStandardItem* holder = cell->parent();
+        if (holder && code_of(holder) == material_code)
+            graph.holders[cell->text()].append({cell, holder->text()});
+    });
+    return graph;
+}
+
+void mark_loop(QStandardItem* name_cell, QStandardItem* description_cell)
+{
+    name_cell->setIcon(get_icon(error_icon));
+    name_cell->setToolTip(loop_tooltip());
+    name_cell->setForeground(QColor(Qt::red));
+    description_cell->setForeground(QColor(Qt::red));
+}
+
+QStandardItem* display_cell(const QString& text, bool bold = false)
+{
+    auto* cell = new QStandardItem(text);
+    cell->setEditable(false);
+    if (bold) {
+        QFont font = cell->font();
+        font.setBold(true);
+        cell->setFont(font);
+    }
+    return cell;
+}
+
+// The row of a list of targets that share one source model: whether it may
+// be chosen, and its pair.
+bool row_pair(const QStandardItemModel* model, const QSortFilterProxyModel* proxy, const QModelIndex& index,
+              QStringList& pair)
+{
+    const QStandardItem* item = model->itemFromIndex(proxy->mapToSource(index));
+    if (!item || !item->isEnabled())
+        return false;
+    const QVariant name = item->data(user_data_type);
+    if (!name.isValid())
+        return false;
+    pair = QStringList{name.toString(), item->data(link_description_role).toString()};
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Loop rules
+
+bool link_get_forbidden_list(const QStandardItemModel* model, const QString& material, QSet<QString>& forbidden,
+                             const QStandardItem* ignored_link, const QString& ignored_name)
+{
+    if (forbidden.contains(material))
+        return true;
+    forbidden.insert(material);
+    if (!model) {
+        platform::log_line({"link", "link_get_forbidden_list", "error : no catalog model"});
+        return false;
+    }
+    const LinkGraph graph = link_graph(model);
+    if (!graph.names.contains(material))
+        return false;
+    // Walks up from the material to every holder of a link reaching it; the
+    // set doubles as the visited set, so loops already in a file end the walk.
+    QStringList pending{material};
+    while (!pending.isEmpty()) {
+        const QString current = pending.takeLast();
+        for (const LinkGraph::Holder& holder : graph.holders.value(current)) {
+            if (ignored_link && holder.link == ignored_link && current == ignored_name)
+                continue;
+            if (forbidden.contains(holder.material))
+                continue;
+            forbidden.insert(holder.material);
+            pending.append(holder.material);
+        }
+    }
+    return true;
+}
+
+QSet<QString> link_forbidden_targets(const QStandardItemModel* model, const QString& material)
+{
+    QSet<QString> forbidden;
+    if (!link_get_forbidden_list(model, material, forbidden))
+        return {};
+    return forbidden;
+}
+
+QSet<QString> link_forbidden_targets(const QStandardItemModel* model, const QStringList& materials)
+{
+    QSet<QString> forbidden;
+    for (const QString& material : materials)
+        forbidden.unite(link_forbidden_targets(model, material));
+    return forbidden;
+}
+
+bool link_closes_loop(const QStandardItemModel* model, const QString& holder, const QString& target)
+{
+    QSet<QString> forbidden;
+    if (!link_get_forbidden_list(model, holder, forbidden))
+        return true;
+    return forbidden.contains(target);
+}
+
+LinkPairs link_targets_in_use(const QStandardItemModel* model)
+{
+    LinkPairs targets;
+    if (!model)
+        return targets;
+    QSet<QString> seen;
+    walk_values(model->invisibleRootItem(), [&](QStandardItem* cell) {
+        if (code_of(cell) != link_code || cell->text().isEmpty() || seen.contains(cell->text()))
+            return;
+        seen.insert(cell->text());
+        const QStandardItem* description = description_beside(cell);
+        targets.append({cell->text(), description ? description->text() : QString()});
+    });
+    return targets;
+}
+
+QStandardItem* link_find_material(const QStandardItemModel* model, const QString& name)
+{
+    if (!model)
+        return nullptr;
+    QStandardItem* found = nullptr;
+    walk_values(model->invisibleRootItem(), [&](QStandardItem* cell) {
+        if (!found && code_of(cell) == material_code && cell->text() == name)
+            found = cell;
+    });
+    return found;
+}
+
+int link_refresh_code(QStandardItemModel* model, const QString& old_name, const QString& new_name)
+{
+    if (!model)
+        return 0;
+    QList<QStandardItem*> links;
+    walk_values(model->invisibleRootItem(), [&](QStandardItem* cell) {
+        if (code_of(cell) == link_code && cell->text() == old_name)
+            links.append(cell);
+    });
+    for (QStandardItem* link : qAsConst(links))
+        link->setText(new_name);
+    return links.size();
+}
+
+// ---------------------------------------------------------------------------
+// Link structure
+
+bool link_get_structure(const QStandardItemModel* model, const QString& material, QStandardItem* parent,
+                        QSet<QString>& chain)
+{
+    if (!parent || chain.contains(material))
+        return false;
+    const QStandardItem* source = link_find_material(model, material);
+    if (!source)
+        return false;
+    chain.insert(material);
+    for (int row = 0; row < source->rowCount(); ++row) {
+        const QStandardItem* value = source->child(row, col_cat_value);
+        const QStandardItem* description = source->child(row, col_cat_desc);
+        if (!value || !description || !source->child(row, col_cat_number))
+            continue;
+        if (description->type() != MyQstandardItem::InfoType)
+            continue;
+        const QString code = code_of(value);
+        if (code == component_code) {
+            QStandardItem* name_cell = display_cell(value->text());
+            name_cell->setIcon(get_icon(component_icon));
+            name_cell->setData(component_code, user_data_type);
+            parent->appendRow({name_cell, display_cell(description->text())});
+        } else if (code == link_code) {
+            QStandardItem* name_cell = display_cell(value->text(), true);
+            name_cell->setIcon(get_icon(material_icon));
+            name_cell->setData(material_code, user_data_type);
+            QStandardItem* description_cell = display_cell(description->text(), true);
+            if (!link_get_structure(model, value->text(), name_cell, chain))
+                mark_loop(name_cell, description_cell);
+            parent->appendRow({name_cell, description_cell});
+        }
+    }
+    chain.remove(material);
+    return true;
+}
+
+QStandardItemModel* link_structure_model(const QStandardItemModel* model, const QStandardItem* link,
+                                         QObject* parent)
+{
+    if (!link)
+        return nullptr;
+    auto* structure = new QStandardItemModel(parent);
+    structure->setHorizontalHeaderLabels({QCoreApplication::translate("ActionBar", "Code"),
+                                          QCoreApplication::translate("ActionBar", "Description")});
+    const QStandardItem* description = description_beside(link);
+    QStandardItem* name_cell = display_cell(link->text(), true);
+    name_cell->setIcon(get_icon(material_icon));
+    name_cell->setData(material_code, user_data_type);
+    name_cell->setEnabled(false);
+    QStandardItem* description_cell = display_cell(description ? description->text() : QString(), true);
+    description_cell->setEnabled(false);
+    QSet<QString> chain;
+    if (!link_get_structure(model, link->text(), name_cell, chain))
+        mark_loop(name_cell, description_cell);
+    structure->appendRow({name_cell, description_cell});
+    return structure;
+}
+
+// ---------------------------------------------------------------------------
+// Natural order
+
+NaturalSortProxyModel::NaturalSortProxyModel(QObject* parent) : QSortFilterProxyModel(parent)
+{
+    setFilterCaseSensitivity(Qt::CaseInsensitive);
+    setSortCaseSensitivity(Qt::CaseInsensitive);
+    setSortLocaleAware(true);
+}
+
+std::optional<NaturalSortProxyModel::NaturalKey> NaturalSortProxyModel::natural_key(const QString& text)
+{
+    NaturalKey key;
+    int i = 0;
+    const int size = text.size();
+    while (true) {
+        QString run;
+        while (i < size && !text.at(i).isDigit())
+            run.append(text.at(i++));
+        // A run of superscripts or other non-decimal digits has no number value.
+        if (!run.isEmpty()
+            && std::all_of(run.cbegin(), run.cend(), [](QChar c) { return c.digitValue() >= 0; }))
+            return std::nullopt;
+        key.append({false, run.toLower()});
+        if (i >= size)
+            break;
+        QString digits;
+        while (i < size && text.at(i).isDigit())
+            digits.append(QChar('0' + text.at(i++).digitValue()));
+        int zeros = 0;
+        while (zeros < digits.size() - 1 && digits.at(zeros) == QLatin1Char('0'))
+            ++zeros;
+        key.append({true, digits.mid(zeros)});
+    }
+    return key;
+}
+
+int NaturalSortProxyModel::compare_keys(const NaturalKey& a, const NaturalKey& b)
+{
+    const int common = std::min(a.size(), b.size());
+    for (int i = 0; i < common; ++i) {
+        const KeyPart& left = a.at(i);
+        const KeyPart& right = b.at(i);
+        if (left.number != right.number)
+            return left.number ? 1 : -1;
+        if (left.number && left.text.size() != right.text.size())
+            return left.text.size() < right.text.size() ? -1 : 1;
+        const int order = QString::compare(left.text, right.text);
+        if (order != 0)
+            return order;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+void NaturalSortProxyModel::set_search_text(const QString& text)
+{
+    QRegularExpression expression(text, QRegularExpression::CaseInsensitiveOption);
+    if (!expression.isValid())
+        expression = QRegularExpression(QRegularExpression::escape(text), QRegularExpression::CaseInsensitiveOption);
+    setFilterRegularExpression(expression);
+}
+
+bool NaturalSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    if (!left.isValid() || !right.isValid())
+        return QSortFilterProxyModel::lessThan(left, right);
+    const QVariant left_text = left.data(Qt::DisplayRole);
+    const QVariant right_text = right.data(Qt::DisplayRole);
+    if (!left_text.isValid() || !right_text.isValid())
+        return QSortFilterProxyModel::lessThan(left, right);
+    const std::optional<NaturalKey> left_key = natural_key(left_text.toString());
+    const std::optional<NaturalKey> right_key = natural_key(right_text.toString());
+    if (!left_key || !right_key)
+        return QSortFilterProxyModel::lessThan(left, right);
+    return compare_keys(*left_key, *right_key) < 0;
+}
+
+// ---------------------------------------------------------------------------
+// Dialog rows
+
+QString link_row_text(const QString& name, const QString& description)
+{
+    if (description.isEmpty() || description == name)
+        return name;
+    return name + QStringLiteral(" - ") + description;
+}
+
+// ---------------------------------------------------------------------------
+// LinkAdd
+
+LinkAdd::LinkAdd(Hierarchy* hierarchy, QWidget* parent)
+    : QWidget(parent), ui(new Ui_LinkAdd), m_hierarchy(hierarchy)
+{
+    register_link_pairs();
+    ui->setupUi(this);
+    // A window of its own even with a parent, blocking the program while open.
+    setWindowFlags(Qt::Window);
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_StyledBackground, true);
+    apply_dialog_look(this, ui->fond, QStringLiteral("#LinkAdd{background-color: rgb(248, 248, 248);}"));
+
+    link_model = new QStandardItemModel(this);
+    link_filter = new NaturalSortProxyModel(this);
+    link_filter->setSourceModel(link_model);
+    ui->links_list->setModel(link_filter);
+    get_look_tableview(ui->links_list);
+
+    connect(ui->links_list, &QListView::doubleClicked, this, &LinkAdd::save);
+    connect(ui->links_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LinkAdd::add_button_manage);
+    connect(ui->search_bar, &QLineEdit::textChanged, link_filter, &NaturalSortProxyModel::set_search_text);
+    connect(ui->search_clear, &QPushButton::clicked, ui->search_bar, &QLineEdit::clear);
+    connect(ui->ok, &QPushButton::clicked, this, &LinkAdd::save);
+    connect(ui->quit, &QPushButton::clicked, this, &QWidget::close);
+    add_button_manage();
+}
+
+LinkAdd::~LinkAdd()
+{
+    delete ui;
+}
+
+QStandardItem* LinkAdd::creation_qs(const QString& name, const QString& description, const QString& message)
+{
+    auto* item = new QStandardItem(link_row_text(name, description));
+    item->setEditable(false);
+    if (message.isEmpty()) {
+        item->setIcon(get_icon(material_icon));
+        item->setData(name, user_data_type);
+        item->setData(description, link_description_role);
+    } else {
+        item->setIcon(get_icon(lock_icon));
+        item->setEnabled(false);
+        item->setToolTip(message);
+        item->setForeground(QColor(Qt::red));
+    }
+    return item;
+}
+
+void LinkAdd::link_creation_fill(const QStringList& materials)
+{
+    link_model->clear();
+    const QStandardItemModel* model = m_hierarchy ? m_hierarchy->cat_model() : nullptr;
+    if (!model) {
+        platform::log_line({"link", "LinkAdd.link_creation_show", "error : no catalog model"});
+        add_button_manage();
+        return;
+    }
+    const QSet<QString> forbidden = link_forbidden_targets(model, materials);
+    const QString current = tr_link_add("Ouvrage - Actuel");
+    const QString loop = tr_link_add("Lien Impossible : boucle");
+    walk_values(model->invisibleRootItem(), [&](QStandardItem* cell) {
+        if (code_of(cell) != material_code)
+            return;
+        const QStandardItem* description = description_beside(cell);
+        const QString name = cell->text();
+        QString message;
+        if (materials.contains(name))
+            message = current;
+        else if (forbidden.contains(name))
+            message = loop;
+        link_model->appendRow(creation_qs(name, description ? description->text() : QString(), message));
+    });
+    link_filter->sort(0, Qt::AscendingOrder);
+    add_button_manage();
+}
+
+void LinkAdd::link_creation_show(const QString& material)
+{
+    link_creation_show(QStringList{material});
+}
+
+void LinkAdd::link_creation_show(const QStringList& materials)
+{
+    link_creation_fill(materials);
+    show();
+    raise();
+    activateWindow();
+    ui->links_list->setFocus();
+}
+
+void LinkAdd::add_button_manage()
+{
+    ui->ok->setEnabled(!chosen_pairs().isEmpty());
+}
+
+LinkPairs LinkAdd::chosen_pairs() const
+{
+    LinkPairs pairs;
+    const QItemSelectionModel* selection = ui->links_list->selectionModel();
+    if (!selection)
+        return pairs;
+    QModelIndexList rows = selection->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const QModelIndex& index : qAsConst(rows)) {
+        QStringList pair;
+        if (row_pair(link_model, link_filter, index, pair))
+            pairs.append(pair);
+    }
+    return pairs;
+}
+
+void LinkAdd::save()
+{
+    // Refused rows never count, even when a select-all took them in.
+    const LinkPairs pairs = chosen_pairs();
+    if (pairs.isEmpty())
+        return;
+    Q_EMIT link_add_signal(pairs);
+    close();
+}
+
+void LinkAdd::retranslateUi()
+{
+    ui->retranslateUi(this);
+}
+
+void LinkAdd::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// LinKAddAgain
+
+LinKAddAgain::LinKAddAgain(QWidget* parent) : QWidget(parent), ui(new Ui_LinkAddAgain)
+{
+    register_link_pairs();
+    setWindowFlags(Qt::Popup);
+    ui->setupUi(this);
+    setAttribute(Qt::WA_StyledBackground, true);
+    apply_dialog_look(this, nullptr,
+                      QStringLiteral("#LinkAddAgain{background-color: rgb(248, 248, 248);"
+                                     " border: 1px solid #8f8f91;}"));
+
+    link_model = new QStandardItemModel(this);
+    link_filter = new NaturalSortProxyModel(this);
+    link_filter->setSourceModel(link_model);
+    ui->links_list->setModel(link_filter);
+    get_look_tableview(ui->links_list);
+
+    connect(ui->links_list, &QListView::doubleClicked, this, &LinKAddAgain::save);
+    connect(ui->links_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LinKAddAgain::add_button_manage);
+    connect(ui->links_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &LinKAddAgain::add_button_manage);
+    connect(ui->search_bar, &QLineEdit::textChanged, link_filter, &NaturalSortProxyModel::set_search_text);
+    connect(ui->search_clear, &QPushButton::clicked, ui->search_bar, &QLineEdit::clear);
+    connect(ui->ok, &QPushButton::clicked, this, &LinKAddAgain::save);
+    connect(ui->quit, &QPushButton::clicked, this, &QWidget::close);
+    add_button_manage();
+}
+
+LinKAddAgain::~LinKAddAgain()
+{
+    delete ui;
+}
+
+bool LinKAddAgain::link_menu_load(const QStandardItemModel* catalog, const QStringList& materials)
+{
+    const LinkPairs targets = link_targets_in_use(catalog);
+    if (targets.isEmpty())
+        return false;
+    link_menu_fill(targets, link_forbidden_targets(catalog, materials));
+    return true;
+}
+
+void LinKAddAgain::link_menu_fill(const LinkPairs& targets, const QSet<QString>& forbidden)
+{
+    const QModelIndex previous = ui->links_list->currentIndex();
+    const QString previous_text = previous.isValid() ? previous.data().toString() : QString();
+
+    link_model->clear();
+    const QString loop = tr_link_again("Lien Impossible : boucle");
+    for (const QStringList& target : targets) {
+        const QString name = target.value(0);
+        const QString description = target.value(1);
+        auto* item = new QStandardItem(link_row_text(name, description));
+        item->setEditable(false);
+        item->setData(name, user_data_type);
+        item->setData(description, link_description_role);
+        if (forbidden.contains(name)) {
+            item->setIcon(get_icon(lock_icon));
+            item->setEnabled(false);
+            item->setToolTip(loop);
+        } else {
+            item->setIcon(get_icon(link_icon));
+        }
+        link_model->appendRow(item);
+    }
+    link_filter->set_search_text(ui->search_bar->text());
+    link_filter->sort(0, Qt::AscendingOrder);
+
+    // The row current before is found again by its text, unless it is now refused.
+    if (!previous_text.isEmpty()) {
+        for (int row = 0; row < link_filter->rowCount(); ++row) {
+            const QModelIndex index = link_filter->index(row, 0);
+            if (index.data().toString() != previous_text)
+                continue;
+            if (index.flags() & Qt::ItemIsEnabled) {
+                ui->links_list->setCurrentIndex(index);
+                ui->links_list->scrollTo(index, QAbstractItemView::PositionAtTop);
+            }
+            break;
+        }
+    }
+    add_button_manage();
+}
+
+void LinKAddAgain::show_under(QWidget* button)
+{
+    move_widget_ss_bouton(button, this);
+    show();
+    ui->links_list->setFocus();
+}
+
+void LinKAddAgain::add_button_manage()
+{
+    QStringList pair;
+    ui->ok->setEnabled(row_pair(link_model, link_filter, ui->links_list->currentIndex(), pair)
+                       && ui->links_list->selectionModel()->isSelected(ui->links_list->currentIndex()));
+}
+
+void LinKAddAgain::save()
+{
+    QStringList pair;
+    if (!row_pair(link_model, link_filter, ui->links_list->currentIndex(), pair))
+        return;
+    Q_EMIT link_creation_signal(LinkPairs{pair});
+    close();
+}
+
+void LinKAddAgain::retranslateUi()
+{
+    ui->retranslateUi(this);
+}
+
+void LinKAddAgain::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,627 @@
+// The catalog controller on copies of the sample installation's catalogs:
+// opening (lock entries, side files, host version, stores, settings, title,
+// change flag), saving (backups, the lock question, failures that keep the
+// change flag), the save question, catalogs that cannot be opened, name
+// warnings, the dialogs of reading problems and undefined numbers, the cut
+// clipboards across loads and the save button's modifiers.
+#include "catalog/catalog_files.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
+#include "catalog/catalog_host.h"
+#include "catalog/catalog_rows.h"
+#include "catalog/fake_hub.h"
+#include "foundation/main_datas_settings.h"
+#include "foundation/tools_settings.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_env.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(MessageButton)
+Q_DECLARE_METATYPE(QList<MessageButton>)
+
+using namespace catalogtest;
+using testsupport::AsUser;
+using testsupport::copy_file;
+using testsupport::read_file;
+using testsupport::write_file;
+
+namespace {
+
+// A small catalog: material M1 with the undefined numbers 19999 and 900, its
+// component C1 with 19999, and a second material titled "m1".
+const QByteArray undefined_numbers_catalog = R"(<?xml version='1.0' encoding='UTF-8'?>
+<TectoraCatalog Region="FR" version="1.0">
+  <Node name="Murs">
+    <Group name="M1">
+      <GroupDef>
+        <Attribute id="83" value="M1"/>
+        <Attribute id="207" value="Mur"/>
+        <Attribute id="202" value="m²"/>
+        <Attribute id="19999" value="x"/>
+        <Attribute id="900" value="y"/>
+      </GroupDef>
+      <Position name="C1">
+        <PositionDef>
+          <Attribute id="83" value="C1"/>
+          <Attribute id="207" value="Bloc"/>
+          <Attribute id="19999" value="z"/>
+        </PositionDef>
+      </Position>
+    </Group>
+    <Group name="m1">
+      <GroupDef>
+        <Attribute id="83" value="m1"/>
+        <Attribute id="207" value="Doublon"/>
+      </GroupDef>
+    </Group>
+  </Node>
+</TectoraCatalog>
+)";
+
+QStringList numbers_below(const QStandardItem* item)
+{
+    QStringList numbers;
+    for (int row = 0; row < item->rowCount(); ++row) {
+        if (item->child(row, 0)->type() == MyQstandardItem::AttributeType)
+            numbers.append(item->child(row, col_cat_number)->text());
+    }
+    return numbers;
+}
+
+}  // namespace
+
+class TestCatalogController : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SampleHome> m_home;
+    std::unique_ptr<TectoraDatas> m_tectora;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AsUser> m_user;
+    QString m_folder;  // the copied catalogs, with a trailing "/"
+
+    QString demo() const { return m_folder + "Demo.xml"; }
+    QString demo_2023() const { return m_folder + "Demo_2023.xml"; }
+    QString lock_of(const QString& name) const { return m_folder + "TQE_settings/" + name + ".lck"; }
+    QString std_of(const QString& version) const { return m_tectora->version_datas.value(version)->std_path; }
+
+    // A controller on a fake main window.
+    struct Setup {
+        FakeHub hub;
+        CatalogDatas catalog;
+        explicit Setup(TectoraDatas* tectora) : catalog(&hub, tectora) { hub.catalog = &catalog; }
+    };
+
+    // The first material of the open tree (depth first).
+    static QStandardItem* first_material(const QStandardItem* item)
+    {
+        for (int row = 0; row < item->rowCount(); ++row) {
+            QStandardItem* child = item->child(row, 0);
+            if (child->type() == MyQstandardItem::MaterialType)
+                return child;
+            if (QStandardItem* found = first_material(child))
+                return found;
+        }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // As at the program's start: every settings file exists.
+        m_home = std::make_unique<SampleHome>();
+        // Settings backups past their count leave for the trash: here they are simply removed.
+        platform::set_trash_function([](const QString& path, QString*) { return QFile::remove(path); });
+        m_user = std::make_unique<AsUser>("PC01", "alice");
+        m_tectora = sample_host("2025");
+        QVERIFY(m_tectora);
+    }
+    void cleanupTestCase()
+    {
+        m_tectora.reset();
+        platform::set_trash_function({});
+        m_user.reset();
+        m_home.reset();
+    }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_folder = m_dir->path() + "/Catalogues/";
+        const QString sample = platform::sample_folder() + "catalogs/";
+        for (const char* name : {"Demo.xml", "Demo_2023.xml", "TQE_settings/Demo_path.ini",
+                                    "TQE_settings/Demo_display.xml", "TQE_settings/Demo_2023_path.ini",
+                                    "TQE_settings/Demo_2023_display.xml"})
+            QVERIFY(copy_file(sample + QString::fromUtf8(name), m_folder + QString::fromUtf8(name)));
+    }
+    void cleanup() { m_dir.reset(); }
+
+    void open_edit_save_and_open_another()
+    {
+        Setup setup(m_tectora.get());
+        FakeHub& hub = setup.hub;
+        CatalogDatas& catalog = setup.catalog;
+        QSignalSpy library(&catalog, &CatalogDatas::close_library_signal);
+        QCOMPARE(hub.undo_state(), 0);
+        QCOMPARE(hub.redo_state(), 0);
+
+        QVERIFY(catalog.catalog_load_start(demo()));
+        QCOMPARE(catalog.catalog_path, demo());
+        QCOMPARE(catalog.catalog_name, QString("Demo"));
+        QCOMPARE(catalog.catalog_setting_display_file, m_folder + "TQE_settings/Demo_display.xml");
+        QCOMPARE(m_tectora->version_tectora_current, QString("2025"));
+        QCOMPARE(hub.statuses.last(), "Tectora 2025 -- " + std_of("2025"));
+        QCOMPARE(library.size(), 1);
+        QCOMPARE(read_file(lock_of("Demo")), QByteArray("[\n  \"PC01 -- alice\"\n]"));
+        QVERIFY(hub.tree.cat_model()->rowCount() > 0);
+        QVERIFY(material_list.size() > 0);
+        QCOMPARE(hub.splash_titles, QStringList{"Chargement en cours ..."});
+        QVERIFY(!hub.splash_shown);
+        QCOMPARE(hub.titles, QStringList{demo()});
+        QCOMPARE(settings_get(app_setting_file, "path_catalog").get<QString>(), demo());
+        QCOMPARE(hub.recent_lists.last(), QStringList{demo()});
+        QVERIFY(!catalog.change_made);
+        QVERIFY(catalog.undo_list.action_dict.isEmpty());
+        QCOMPARE(hub.undo_state(), 0);
+
+        // A value edit and a collapse both mark the catalog changed.
+        QStandardItem* material = first_material(hub.tree.cat_model()->invisibleRootItem());
+        QVERIFY(material);
+        const QString old_name = material->text();
+        material->setText("MUR-RENOMME");
+        QVERIFY(catalog.change_made);
+        catalog.change_made = false;
+        hub.tree.collapseAll();
+        hub.tree.expand(hub.tree.cat_filter_2()->index(0, 0));
+        QVERIFY(catalog.change_made);
+        // So do rows taken out and put back, whatever the view shows.
+        QStandardItem* holder = hub.tree.get_parent(material);
+        const int material_row = material->row();
+        catalog.change_made = false;
+        const QList<QStandardItem*> cells = holder->takeRow(material_row);
+        QVERIFY(catalog.change_made);
+        catalog.change_made = false;
+        holder->insertRow(material_row, cells);
+        QVERIFY(catalog.change_made);
+
+        // Save: backups of both files first, then the new contents; the flag clears.
+        const QByteArray first_bytes = read_file(demo());
+        const QByteArray first_display = read_file(catalog.catalog_setting_display_file);
+        QVERIFY(catalog.catalog_save_action());
+        QVERIFY(!catalog.change_made);
+        QVERIFY(!hub.splash_shown);
+        QCOMPARE(hub.splash_titles.last(), QString("Enregistrement du catalogue ..."));
+        QCOMPARE(hub.titles.size(), 2);
+        QCOMPARE(read_file(m_folder + "backup/Demo.xml"), first_bytes);
+        QCOMPARE(read_file(m_folder + "TQE_settings/backup/Demo_display.xml"), first_display);
+        const QByteArray second_bytes = read_file(demo());
+        QVERIFY(second_bytes.contains("name=\"MUR-RENOMME\""));
+        QVERIFY(!second_bytes.contains(("name=\"" + old_name + "\"").toUtf8()));
+        // A second save rotates the copies.
+        QVERIFY(catalog.catalog_save_action());
+        QCOMPARE(read_file(m_folder + "backup/Demo - 01.xml"), first_bytes);
+        QCOMPARE(read_file(m_folder + "backup/Demo.xml"), second_bytes);
+
+        // Opening another catalog: the lock entry moves, the stores and the flag start empty.
+        catalog.history_add_ele(material);
+        QCOMPARE(hub.undo_state(), 1);
+        QVERIFY(catalog.catalog_load_start(demo_2023()));
+        QCOMPARE(library.size(), 2);
+        QVERIFY(!QFileInfo::exists(lock_of("Demo")));
+        QCOMPARE(read_file(lock_of("Demo_2023")), QByteArray("[\n  \"PC01 -- alice\"\n]"));
+        QCOMPARE(m_tectora->version_tectora_current, QString("2023"));
+        QCOMPARE(catalog.catalog_path, demo_2023());
+        QCOMPARE(hub.titles.last(), demo_2023());
+        QCOMPARE(hub.recent_lists.last(), (QStringList{demo(), demo_2023()}));
+        QVERIFY(catalog.undo_list.action_dict.isEmpty());
+        QCOMPARE(hub.undo_state(), 0);
+        QVERIFY(!catalog.change_made);
+        QVERIFY(hub.tree.cat_model()->invisibleRootItem()->rowCount() > 0);
+        // The model of this load is wired too.
+        first_material(hub.tree.cat_model()->invisibleRootItem())->setText("AUTRE");
+        QVERIFY(catalog.change_made);
+
+        // Reopening the open catalog (a language change does) keeps its lock entry.
+        QVERIFY(catalog.catalog_load_start(demo_2023()));
+        QCOMPARE(read_file(lock_of("Demo_2023")), QByteArray("[\n  \"PC01 -- alice\"\n]"));
+        QVERIFY(!catalog.change_made);
+    }
+
+    // Save as writes the tree with what the view shows into other files; the
+    // open catalog's paths stay.
+    void save_as_writes_the_view()
+    {
+        Setup setup(m_tectora.get());
+        CatalogDatas& catalog = setup.catalog;
+        QVERIFY(catalog.catalog_load_start(demo()));
+        QVERIFY(catalog.catalog_write());
+        const QString other = m_folder + "Copie/Autre.xml";
+        const QString other_display = m_folder + "Copie/TQE_settings/Autre_display.xml";
+        QVERIFY(QDir().mkpath(m_folder + "Copie/TQE_settings"));
+        bool written = false;
+        QVERIFY(catalog.catalog_write(other, other_display, &written));
+        QVERIFY(written);
+        QCOMPARE(read_file(other), read_file(demo()));
+        QCOMPARE(read_file(other_display), read_file(catalog.catalog_setting_display_file));
+        QVERIFY(read_file(other_display).contains("expanded=\"True\""));
+        QCOMPARE(catalog.catalog_path, demo());
+    }
+
+    void lock_held_by_another_user_data()
+    {
+        QTest::addColumn<MessageButton>("answer");
+        QTest::newRow("save anyway") << MessageButton::Ok;
+        QTest::newRow("cancel") << MessageButton::Cancel;
+    }
+    void lock_held_by_another_user()
+    {
+        QFETCH(MessageButton, answer);
+        QVERIFY(write_file(lock_of("Demo"), "[\n  \"PC02 -- bob\"\n]"));
+        Setup setup(m_tectora.get());
+        CatalogDatas& catalog = setup.catalog;
+        testsupport::ScriptedMessages messages;
+
+        // Opening warns, and the catalog opens all the same.
+        messages.answer(MessageButton::Ok);
+        QVERIFY(catalog.catalog_load_start(demo()));
+        QCOMPARE(messages.calls().size(), 1);
+        QVERIFY(messages.calls().at(0).options.icone_lock);
+        QCOMPARE(read_file(lock_of("Demo")), QByteArray("[\n  \"PC02 -- bob\",\n  \"PC01 -- alice\"\n]"));
+
+        catalog.catalog_modif_manage();
+        const QByteArray before = read_file(demo());
+        messages.answer(answer);
+        const bool saved = catalog.catalog_save_action();
+        QCOMPARE(messages.calls().size(), 2);
+        const auto& question = messages.calls().at(1);
+        QCOMPARE(question.message, QString("Attention, ce catalogue est déjà utilisé par un autre Quillon Editor"));
+        QVERIFY(question.options.icone_critique);
+        QCOMPARE(question.options.bt_ok, QString("Enregistrer"));
+        QCOMPARE(question.options.defaut_bouton, MessageButton::Cancel);
+        QCOMPARE(saved, answer == MessageButton::Ok);
+        QCOMPARE(catalog.change_made, answer != MessageButton::Ok);
+        QCOMPARE(QFileInfo::exists(m_folder + "backup/Demo.xml"), answer == MessageButton::Ok);
+        if (answer != MessageButton::Ok) {
+            QCOMPARE(read_file(demo()), before);
+            QVERIFY(setup.hub.splash_titles.size() == 1);  // no save splash either
+        }
+    }
+
+    void save_question_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QList<MessageButton>>("answers");
+        QTest::addColumn<bool>("go_on");
+        QTest::addColumn<bool>("changed_after");
+        QTest::addColumn<bool>("written");
+        using Answers = QList<MessageButton>;
+        QTest::newRow("no catalog") << "no catalog" << Answers{} << true << true << false;
+        QTest::newRow("unchanged") << "unchanged" << Answers{} << true << false << false;
+        QTest::newRow("ok") << "changed" << Answers{MessageButton::Ok} << true << false << true;
+        QTest::newRow("no") << "changed" << Answers{MessageButton::No} << true << false << false;
+        QTest::newRow("cancel") << "changed" << Answers{MessageButton::Cancel} << false << true << false;
+        QTest::newRow("ok, lock question cancelled")
+            << "locked" << Answers{MessageButton::Ok, MessageButton::Cancel} << false << true << false;
+        // The backup folder cannot be made: the writer tells the user and writes nothing.
+        QTest::newRow("ok, save failed")
+            << "unwritable" << Answers{MessageButton::Ok, MessageButton::Ok} << false << true << false;
+    }
+    void save_question()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QList<MessageButton>, answers);
+        QFETCH(bool, go_on);
+        QFETCH(bool, changed_after);
+        QFETCH(bool, written);
+
+        Setup setup(m_tectora.get());
+        CatalogDatas& catalog = setup.catalog;
+        if (situation == "no catalog") {
+            catalog.change_made = true;
+        } else {
+            QVERIFY(catalog.catalog_load_start(demo()));
+            catalog.change_made = situation != "unchanged";
+        }
+        if (situation == "locked")
+            QVERIFY(write_file(lock_of("Demo"), "[\n  \"PC01 -- alice\",\n  \"PC02 -- bob\"\n]"));
+        if (situation == "unwritable")
+            QVERIFY(write_file(m_folder + "backup", "a file where the backup folder goes"));
+        setup.hub.search_error.setChecked(true);
+        QSignalSpy search_click(&setup.hub.search_error, &QAbstractButton::clicked);
+
+        const QByteArray before = read_file(demo());
+        {
+            testsupport::ScriptedMessages messages;
+            for (const MessageButton answer : answers)
+                messages.answer(answer);
+            QCOMPARE(catalog.catalog_save_ask(), go_on);
+            if (!answers.isEmpty()) {
+                QCOMPARE(messages.calls().at(0).message, QString("Voulez-vous sauvegarder votre travail?"));
+                QVERIFY(messages.calls().at(0).options.icone_sauvegarde);
+                QCOMPARE(messages.calls().at(0).options.defaut_bouton, MessageButton::Ok);
+            }
+            // The writer's problem, shown by the controller.
+            if (situation == "unwritable")
+                QVERIFY(messages.calls().at(1).options.icone_critique);
+        }
+        QCOMPARE(catalog.change_made, changed_after);
+        QCOMPARE(read_file(demo()) != before, written);
+        // Ok and No end the formula-error search.
+        const bool answered = !answers.isEmpty() && answers.first() != MessageButton::Cancel;
+        QCOMPARE(search_click.size(), answered ? 1 : 0);
+        QCOMPARE(setup.hub.search_error.isChecked(), !answered);
+    }
+
+    void catalog_not_opened_data()
+    {
+        QTest::addColumn<QByteArray>("content");  // empty: no file
+        QTest::addColumn<QString>("message");
+        QTest::newRow("truncated") << QByteArray("<?xml version='1.0'?>\n<TectoraCatalog Region=\"FR\">\n  <Node name=")
+                                   << "Le catalogue ne peut pas être lu : il n'a pas été ouvert.";
+        QTest::newRow("not a catalog") << QByteArray("<?xml version='1.0'?>\n<Quillonet/>\n")
+                                       << "Le catalogue ne peut pas être lu : il n'a pas été ouvert.";
+        QTest::newRow("missing") << QByteArray() << "Ce catalogue n'existe pas.";
+    }
+    void catalog_not_opened()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        Setup setup(m_tectora.get());
+        FakeHub& hub = setup.hub;
+        CatalogDatas& catalog = setup.catalog;
+        QVERIFY(catalog.catalog_load_start(demo()));
+        QStandardItemModel* model = hub.tree.cat_model();
+        QStandardItem* material = first_material(model->invisibleRootItem());
+        catalog.history_add_ele(material);
+        catalog.clipboard_material_cut.append("M", {material->parent(), material});
+        catalog.change_made = true;
+        const QStringList materials = material_list;
+        const QStringList statuses = hub.statuses;
+        QSignalSpy library(&catalog, &CatalogDatas::close_library_signal);
+
+        const QString broken = m_folder + "Broken.xml";
+        if (!content.isEmpty())
+            QVERIFY(write_file(broken, content));
+        {
+            testsupport::ScriptedMessages messages;
+            messages.answer(MessageButton::Ok);
+            QVERIFY(!catalog.catalog_load_start(broken));
+            QCOMPARE(messages.calls().size(), 1);
+            QCOMPARE(messages.calls().at(0).message, message);
+            QVERIFY(messages.calls().at(0).options.icone_critique);
+            if (!content.isEmpty())
+                QVERIFY(messages.calls().at(0).options.details.toStringList().join("\n").contains("Broken.xml"));
+        }
+        // The open catalog stays as it was, with its lock entry, host data and undo store.
+        QCOMPARE(catalog.catalog_path, demo());
+        QCOMPARE(catalog.catalog_setting_display_file, m_folder + "TQE_settings/Demo_display.xml");
+        QCOMPARE(hub.tree.cat_model(), model);
+        QCOMPARE(first_material(model->invisibleRootItem()), material);
+        QCOMPARE(m_tectora->version_tectora_current, QString("2025"));
+        QCOMPARE(hub.statuses, statuses);
+        QCOMPARE(material_list, materials);
+        QVERIFY(catalog.change_made);
+        QCOMPARE(catalog.undo_list.action_dict.size(), 1);
+        QCOMPARE(catalog.clipboard_material_cut.len_datas(), 1);
+        QCOMPARE(library.size(), 0);
+        QVERIFY(!hub.splash_shown);
+        QCOMPARE(read_file(lock_of("Demo")), QByteArray("[\n  \"PC01 -- alice\"\n]"));
+        // Nothing was written for the unreadable file.
+        QVERIFY(!QFileInfo::exists(m_folder + "TQE_settings/Broken_path.ini"));
+        QVERIFY(!QFileInfo::exists(lock_of("Broken")));
+        if (!content.isEmpty())
+            QCOMPARE(read_file(broken), content);
+        // A save still writes the open catalog only.
+        QVERIFY(catalog.catalog_save_action());
+        QVERIFY(read_file(demo()).contains("<TectoraCatalog"));
+        if (!content.isEmpty())
+            QCOMPARE(read_file(broken), content);
+    }
+
+    void converter_not_available()
+    {
+        Setup setup(m_tectora.get());
+        CatalogDatas& catalog = setup.catalog;
+        QVERIFY(catalog.catalog_load_start(demo()));
+        QSignalSpy library(&catalog, &CatalogDatas::close_library_signal);
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        QVERIFY(!catalog.catalog_load_start(m_folder + "Converti.xml", "LOMAT", m_folder + "base.mdb"));
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(catalog.catalog_path, demo());
+        QCOMPARE(library.size(), 0);
+        QVERIFY(!QFileInfo::exists(m_folder + "TQE_settings/Converti_path.ini"));
+    }
+
+    void version_choice_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QByteArray>("path_file");  // empty: none
+        QTest::addColumn<QString>("version");
+        QTest::newRow("from the path file") << "Catalogues"
+                                            << QByteArray("{\"user_data_path\": \"C:\\\\T\\\\STD\\\\\", "
+                                                          "\"tectora_version\": \"2023\"}")
+                                            << "2023";
+        QTest::newRow("from the folder name") << "Projets 2023" << QByteArray() << "2023";
+        QTest::newRow("the newest") << "Catalogues" << QByteArray() << "2025";
+        QTest::newRow("stored version not installed")
+            << "Tectora 2023" << QByteArray("{\"user_data_path\": \"\", \"tectora_version\": \"2019\"}") << "2023";
+    }
+    void version_choice()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, path_file);
+        QFETCH(QString, version);
+        const QString catalog_folder = m_dir->path() + "/" + folder + "/";
+        QVERIFY(copy_file(demo_2023(), catalog_folder + "Cat.xml"));
+        if (!path_file.isEmpty())
+            QVERIFY(write_file(catalog_folder + "TQE_settings/Cat_path.ini", path_file));
+        // The previous case's version must not linger.
+        m_tectora->version_tectora_current = version == "2025" ? "2023" : "2025";
+
+        Setup setup(m_tectora.get());
+        QVERIFY(setup.catalog.catalog_load_start(catalog_folder + "Cat.xml"));
+        QCOMPARE(m_tectora->version_tectora_current, version);
+        QCOMPARE(m_tectora->catalog_user_path, std_of(version));
+        QCOMPARE(setup.hub.statuses.last(), "Tectora " + version + " -- " + std_of(version));
+    }
+
+    void name_warnings_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");  // empty: none
+        QTest::newRow("test") << "Test"
+                              << "Il est déconseillé d'utiliser 'test' comme nom de catalogue.\n"
+                                 "Tectora ne voudra pas l'afficher.";
+        QTest::newRow("30 characters") << "Catalogue des ouvrages de 2030"
+                                       << "Le nom de catalogue ne doit pas dépassé 27 caractères \n"
+                                          "(actuellement : 30.\nTectora ne voudra pas l'afficher.";
+        QTest::newRow("27 characters") << "Catalogue des ouvrages 2030" << QString();
+    }
+    void name_warnings()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const QString path = m_folder + name + ".xml";
+        QVERIFY(copy_file(demo(), path));
+        Setup setup(m_tectora.get());
+        testsupport::ScriptedMessages messages;
+        if (!message.isEmpty())
+            messages.answer(MessageButton::Ok);
+        QVERIFY(setup.catalog.catalog_load_start(path));
+        QCOMPARE(setup.catalog.catalog_path, path);
+        QCOMPARE(messages.calls().size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(messages.calls().at(0).message, message);
+    }
+
+    void reading_problems_and_undefined_numbers_data()
+    {
+        QTest::addColumn<MessageButton>("answer");
+        QTest::newRow("delete them all") << MessageButton::Ok;
+        QTest::newRow("change the data folder") << MessageButton::No;
+        QTest::newRow("cancel") << MessageButton::Cancel;
+    }
+    void reading_problems_and_undefined_numbers()
+    {
+        QFETCH(MessageButton, answer);
+        const QString path = m_folder + "Inconnus.xml";
+        QVERIFY(write_file(path, undefined_numbers_catalog));
+        Setup setup(m_tectora.get());
+        CatalogDatas& catalog = setup.catalog;
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok).answer(answer);
+        QVERIFY(catalog.catalog_load_start(path));
+
+        // The tree is in place before the dialogs; reading errors come first.
+        QCOMPARE(messages.calls().size(), 2);
+        QCOMPARE(messages.calls().at(0).message,
+                 QString("Des erreurs ont été détectées lors de la lecture du catalogue"));
+        QVERIFY(messages.calls().at(0).options.details.toStringList().join("\n").contains("m1"));
+        const auto& numbers = messages.calls().at(1);
+        QVERIFY(numbers.message.startsWith("Des attributs n'existent pas dans le chemin de données choisi,"));
+        QVERIFY(numbers.message.contains("<b>Voulez-vous supprimer ces attributs du catalogue?</b>"));
+        QCOMPARE(numbers.options.details.toStringList(), (QStringList{"900", "19999"}));
+        QVERIFY(numbers.options.afficher_details);
+        QCOMPARE(numbers.options.defaut_bouton, MessageButton::No);
+        QCOMPARE(numbers.options.bt_ok, QString("Tous supprimer"));
+        QCOMPARE(numbers.options.bt_no, QString("Modifier le chemin de données"));
+
+        QStandardItem* m1 = first_material(setup.hub.tree.cat_model()->invisibleRootItem());
+        QVERIFY(m1);
+        QStandardItem* c1 = nullptr;
+        for (int row = 0; row < m1->rowCount(); ++row) {
+            if (m1->child(row)->type() == MyQstandardItem::ComponentType)
+                c1 = m1->child(row);
+        }
+        QVERIFY(c1);
+        const bool deleted = answer == MessageButton::Ok;
+        QCOMPARE(numbers_below(m1).contains("19999"), !deleted);
+        QCOMPARE(numbers_below(m1).contains("900"), !deleted);
+        QVERIFY(numbers_below(m1).contains("202"));
+        QCOMPARE(numbers_below(c1).contains("19999"), !deleted);
+        QCOMPARE(catalog.undo_list.action_dict.size(), deleted ? 3 : 0);
+        QCOMPARE(catalog.change_made, deleted);
+        QCOMPARE(setup.hub.undo_state(), deleted ? 1 : 0);
+        if (deleted) {
+            QStringList names;
+            for (const auto& entry : catalog.undo_list.action_dict)
+                names.append(entry.second->action_name);
+            names.sort();
+            QCOMPARE(names, (QStringList{"[C1] Supprimer : @19999@", "[M1] Supprimer : @19999@",
+                                         "[M1] Supprimer : @900@"}));
+        }
+        QCOMPARE(setup.hub.modify_windows, answer == MessageButton::No ? 1 : 0);
+    }
+
+    void cut_clipboards_emptied_by_a_load()
+    {
+        Setup setup(m_tectora.get());
+        CatalogDatas& catalog = setup.catalog;
+        QVERIFY(catalog.catalog_load_start(demo()));
+        QStandardItem* material = first_material(setup.hub.tree.cat_model()->invisibleRootItem());
+        auto* copy = static_cast<MyQstandardItem*>(material)->clone_creation(false);
+        catalog.clipboard_material.append(material->text(), {copy, new Info("d", material_code), new Info("83")});
+        catalog.clipboard_material_cut.append(material->text(), {material->parent(), material});
+        catalog.clipboard_attribute_cut.append("202", {material, material->child(0)});
+        catalog.clipboard_current = material_code;
+
+        QVERIFY(catalog.catalog_load_start(demo_2023()));
+        QCOMPARE(catalog.clipboard_material_cut.len_datas(), 0);
+        QCOMPARE(catalog.clipboard_attribute_cut.len_datas(), 0);
+        // Copies stay, to be pasted into the new catalog.
+        QCOMPARE(catalog.clipboard_material.len_datas(), 1);
+        QCOMPARE(catalog.clipboard_current, material_code);
+
+        catalog.clipboard_clear_all();
+        QCOMPARE(catalog.clipboard_material.len_datas(), 0);
+        QVERIFY(catalog.clipboard_current.isEmpty());
+        QCOMPARE(catalog.get_clipboard(material_code).first, &catalog.clipboard_material);
+        QCOMPARE(catalog.get_clipboard(attribute_code).second, &catalog.clipboard_attribute_cut);
+        QVERIFY(!catalog.get_clipboard(QString()).first);
+        catalog.clipboard_folder.append("F", {new Folder("F"), new Info(""), new Info("83")});
+        catalog.get_clipboard(material_code, true);
+        QCOMPARE(catalog.clipboard_folder.len_datas(), 1);
+    }
+
+    void save_button_modifiers_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("none") << Qt::KeyboardModifiers() << true;
+        QTest::newRow("ctrl") << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+        QTest::newRow("shift") << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+        QTest::newRow("ctrl and shift") << (Qt::ControlModifier | Qt::ShiftModifier) << true;
+    }
+    void save_button_modifiers()
+    {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, written);
+        Setup setup(m_tectora.get());
+        QVERIFY(setup.catalog.catalog_load_start(demo()));
+        setup.catalog.change_made = true;
+        setup.hub.modifiers = modifiers;
+        QVERIFY(setup.catalog.catalog_save());
+        QCOMPARE(setup.hub.app_saves, 1);
+        QCOMPARE(QFileInfo::exists(m_folder + "backup/Demo.xml"), written);
+        QCOMPARE(setup.catalog.change_made, !written);
+    }
+
+    void new_catalog_created_and_opened()
+    {
+        Setup setup(m_tectora.get());
+        const QString folder = m_dir->path() + "/Nouveaux";
+        QVERIFY(setup.catalog.catalog_create_new(folder, "Neuf", std_of("2023"), "2023"));
+        const QString path = folder + "/Neuf.xml";
+        QVERIFY(read_file(path).startsWith("\xEF\xBB\xBF"));
+        QVERIFY(QFileInfo::exists(folder + "/TQE_settings/Neuf_display.xml"));
+        QVERIFY(setup.catalog.catalog_load_start(path));
+        QCOMPARE(m_tectora->version_tectora_current, QString("2023"));
+        QCOMPARE(setup.hub.tree.cat_model()->invisibleRootItem()->child(0)->text(), QString("Nouveau dossier"));
+    }
+};
+
+QTEST_MAIN(TestCatalogController)
+#include "test_catalog_controller.moc"

@@ -1,0 +1,181 @@
+#include "foundation/widgets/help_tooltips.h"
+#include "platform/services.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <QtTest>
+
+namespace {
+
+QString article(const QString& id, const QString& language)
+{
+    return help_site_address + "/Customer/s/article/" + id + "?name=" + id + "&language=" + language;
+}
+
+}  // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void full_link_data()
+    {
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("blanks and lower case") << " tqe8750 " << "FR" << article("TQE8750", "fr");
+        QTest::newRow("EN") << "TQE8750" << "EN" << article("TQE8750", "en_US");
+        QTest::newRow("en") << "TQE8750" << "en" << article("TQE8750", "en");
+        QTest::newRow("not an interface language") << "TQE8750" << "PT" << article("TQE8750", "en_US");
+        QTest::newRow("German") << "TQE8746" << "DE" << article("TQE8746", "de");
+        QTest::newRow("ZID has no article") << "ZID0001" << "FR" << "";
+        QTest::newRow("empty") << "" << "FR" << "";
+    }
+    void full_link()
+    {
+        QFETCH(QString, identifier);
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        QCOMPARE(help_get_full_link(identifier, language), expected);
+    }
+
+    void short_link_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("article") << article("TQE8750", "fr") << "TQE8750";
+        QTest::newRow("round trip") << help_get_full_link("tqe8761", "IT") << "TQE8761";
+        QTest::newRow("no query") << help_site_address + "/Customer/s/article/TQE8750" << "";
+        QTest::newRow("http") << QString(article("TQE8750", "fr")).replace("https:", "http:") << "";
+        QTest::newRow("too short") << help_site_address + "/Customer/s/article/TQE1?name=TQE1" << "";
+    }
+    void short_link()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, expected);
+        QCOMPARE(help_get_short_link(address), expected);
+    }
+
+    void open_link_only_web_addresses()
+    {
+        QList<QUrl> opened;
+        platform::set_url_opener([&](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
+        help_open_link(article("TQE8750", "fr"));
+        help_open_link("file:///usr/bin/xterm");
+        help_open_link("/usr/bin/xterm");
+        help_open_link("");
+        platform::set_url_opener({});
+        QCOMPARE(opened, (QList<QUrl>{QUrl(article("TQE8750", "fr"))}));
+    }
+
+    void tooltips_untouched_while_help_mode_is_off()
+    {
+        QPushButton button;
+        button.setToolTip("Enregistrer");
+        help_modify_tooltips(&button, "TQE8750", "Aide");
+        QCOMPARE(button.toolTip(), QString("Enregistrer"));
+        QCOMPARE(button.whatsThis(), QString());
+    }
+
+    void tooltip_line_data()
+    {
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<bool>("line_added");
+        QTest::addColumn<QString>("whats_this");
+
+        QTest::newRow("article") << "Enregistrer" << "TQE8750" << true << "TQE8750";
+        QTest::newRow("lower case id") << "Enregistrer" << "tqe8750" << true << "tqe8750";
+        QTest::newRow("help line only") << "Enregistrer" << "ZID0001" << true << "";
+        QTest::newRow("other id") << "Enregistrer" << "ABC8750" << false << "";
+        QTest::newRow("no tooltip") << "" << "TQE8750" << false << "";
+    }
+    void tooltip_line()
+    {
+        QFETCH(QString, tooltip);
+        QFETCH(QString, identifier);
+        QFETCH(bool, line_added);
+        QFETCH(QString, whats_this);
+
+        QPushButton button;
+        button.setToolTip(tooltip);
+        help_add_tooltip_line(&button, identifier, "Aide en ligne");
+        const QString once = button.toolTip();
+        help_add_tooltip_line(&button, identifier, "Aide en ligne");
+        QCOMPARE(button.toolTip(), once);  // the line is added once
+        QCOMPARE(button.whatsThis(), whats_this);
+        if (line_added) {
+            QCOMPARE(once, "<p style='white-space:pre'>" + tooltip +
+                               "<br><br><img src=':/Images/help.png' width='14' height='14'><b> Aide en ligne</b>");
+        } else {
+            QCOMPARE(once, tooltip);
+        }
+    }
+
+    void button_under_the_mouse()
+    {
+        QWidget parent;
+        parent.resize(300, 100);
+        auto* with_article = new QPushButton("Enregistrer", &parent);
+        with_article->setGeometry(0, 0, 100, 30);
+        with_article->setWhatsThis("TQE8750");
+        auto* plain = new QPushButton("Autre", &parent);
+        plain->setGeometry(100, 0, 100, 30);
+        auto* label = new QLabel("Texte", &parent);
+        label->setGeometry(200, 0, 100, 30);
+        label->setWhatsThis("TQE8751");
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+        QCOMPARE(help_pressed_at(&parent, parent.mapToGlobal(QPoint(10, 10))), QString("TQE8750"));
+        QCOMPARE(help_pressed_at(&parent, parent.mapToGlobal(QPoint(110, 10))), QString());
+        QCOMPARE(help_pressed_at(&parent, parent.mapToGlobal(QPoint(210, 10))), QString());
+        QCOMPARE(help_pressed_at(&parent, parent.mapToGlobal(QPoint(10, 80))), QString());
+        QCOMPARE(help_pressed_at(nullptr, QPoint()), QString());
+    }
+
+    void element_words_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("material") << "Ouvrage" << "Material";
+        QTest::newRow("folder upper case") << "DOSSIER" << "Folder";
+        QTest::newRow("component") << "Articolo" << "Component";
+        QTest::newRow("link") << "Verknüpfung" << "Link";
+        QTest::newRow("attribute with underscore") << "attribut_" << "Attribute";
+        QTest::newRow("attribute compared with case") << "Attribut" << "Attribut";
+        QTest::newRow("unknown") << "Mur" << "Mur";
+    }
+    void element_words()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, expected);
+        QCOMPARE(search_code_in_english(word), expected);
+    }
+
+    void language_identifiers()
+    {
+        QCOMPARE(get_code_langue("CS"), QString("1029"));
+        QCOMPARE(get_code_langue("XX"), QString("1033"));
+    }
+
+    void favourite_extensions()
+    {
+        const TextTable table = get_favorites_tectora_dict();
+        QCOMPARE(table.size(), 29);
+        QCOMPARE(table.at(0).first, QString(".sgsfnfx"));
+        QCOMPARE(table.value(".aufanfx"), QString("second-œuvre"));
+        const QStringList keys = table.keys();
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 29);
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "test_help.moc"
