@@ -3,8 +3,8 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app/number_widget.h"
-#include "catalog/widgets/catalog_manage.h"
 #include "catalog/creation.h"
+#include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "catalog/widgets/history.h"
 #include "catalog/widgets/link.h"
@@ -20,7 +20,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <algorithm>
 
 ActionBar::ActionBar(Mainwindow* main_window)
     : QObject(main_window), tqe(main_window), ui(main_window->ui), hierarchy(main_window->ui->hierarchy),
@@ -184,7 +183,8 @@ void ActionBar::hierarchie_gestion_selection()
 
 void ActionBar::hierarchie_selection_change()
 {
-    catalog->change_made = true;
+    // The selection is kept in the display file: it is a change to save.
+    catalog->catalog_modif_manage();
     if (panel_rebuild)
         panel_rebuild();
     library_selection_changed();
@@ -283,55 +283,6 @@ void ActionBar::collapse_menu_show()
 // ---------------------------------------------------------------------------
 // Moves.
 
-namespace {
-
-bool is_element(const QStandardItem* item)
-{
-    return dynamic_cast<const Folder*>(item) || dynamic_cast<const Material*>(item)
-           || dynamic_cast<const Component*>(item) || dynamic_cast<const Link*>(item);
-}
-
-// The selected elements of one parent, with the parent's first movable row.
-struct MoveGroup {
-    QStandardItem* parent = nullptr;
-    QList<QStandardItem*> items;
-    int first = 0;
-    int movable = 0;
-};
-
-QList<MoveGroup> move_groups(Hierarchy* tree)
-{
-    QList<MoveGroup> groups;
-    for (QStandardItem* item : tree->get_qs_selection_list()) {
-        if (!is_element(item))
-            continue;
-        QStandardItem* parent = tree->get_parent(item);
-        if (!parent)
-            continue;
-        auto group = std::find_if(groups.begin(), groups.end(),
-                                  [parent](const MoveGroup& g) { return g.parent == parent; });
-        if (group == groups.end()) {
-            MoveGroup created;
-            created.parent = parent;
-            const auto* cell = dynamic_cast<const MyQstandardItem*>(parent);
-            created.first = cell ? cell->get_insertion_index() : 0;
-            created.movable = parent->rowCount() - created.first;
-            groups.append(created);
-            group = groups.end() - 1;
-        }
-        group->items.append(item);
-    }
-    return groups;
-}
-
-void move_row(QStandardItem* parent, int from, int to)
-{
-    const QList<QStandardItem*> cells = parent->takeRow(from);
-    parent->insertRow(to, cells);
-}
-
-}  // namespace
-
 bool ActionBar::edge_modifiers() const
 {
     const Qt::KeyboardModifiers modifiers = tqe->keyboard_modifiers();
@@ -341,69 +292,11 @@ bool ActionBar::edge_modifiers() const
 void ActionBar::monter()
 {
     tqe->formula_widget_close();
-    QList<MoveGroup> groups = move_groups(hierarchy);
-    if (groups.isEmpty())
-        return;
-    const bool edge = edge_modifiers();
-    QList<QStandardItem*> selection;
-    for (MoveGroup& group : groups) {
-        if (group.movable <= 0)
-            continue;
-        std::sort(group.items.begin(), group.items.end(),
-                  [](const QStandardItem* a, const QStandardItem* b) { return a->row() < b->row(); });
-        for (int i = 0; i < group.items.size(); ++i) {
-            QStandardItem* item = group.items.at(i);
-            const int row = item->row();
-            selection.append(item);
-            if (row == group.first + i)
-                continue;
-            const int target = edge ? group.first + i : row - 1;
-            move_row(group.parent, row, target);
-            catalog->history_move_ele(item, row, target);
-        }
-    }
-    if (selection.isEmpty())
-        return;
-    hierarchy->select_list(selection);
-    catalog->change_made = true;
+    catalog->elements_move(true, edge_modifiers());
 }
 
 void ActionBar::descendre()
 {
     tqe->formula_widget_close();
-    QList<MoveGroup> groups = move_groups(hierarchy);
-    if (groups.isEmpty())
-        return;
-    const bool edge = edge_modifiers();
-    QList<QStandardItem*> selection;
-    for (MoveGroup& group : groups) {
-        if (group.movable <= 0)
-            continue;
-        int selected_elements = 0;
-        for (const QStandardItem* item : qAsConst(group.items))
-            selected_elements += item->row() >= group.first ? 1 : 0;
-        if (selected_elements >= group.movable)
-            continue;
-        const int last = group.parent->rowCount() - 1;
-        std::sort(group.items.begin(), group.items.end(),
-                  [](const QStandardItem* a, const QStandardItem* b) { return a->row() > b->row(); });
-        for (int i = 0; i < group.items.size(); ++i) {
-            QStandardItem* item = group.items.at(i);
-            const int row = item->row();
-            if (edge && row == last)
-                continue;
-            if (row == last - i) {
-                selection.append(item);
-                continue;
-            }
-            const int target = edge ? last - i : row + 1;
-            move_row(group.parent, row, target);
-            catalog->history_move_ele(item, row, target);
-            selection.append(item);
-        }
-    }
-    if (selection.isEmpty())
-        return;
-    hierarchy->select_list(selection);
-    catalog->change_made = true;
+    catalog->elements_move(false, edge_modifiers());
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The controller behind the main window's action bar, its catalog tree and
-// its attributes panel list: it owns the command popups and menus, wires the
-// buttons and runs the tree commands (undo and redo, expand and collapse,
-// moves, adds, links, delete, cut, copy and paste, the context menus).
+// The main window's action bar, its catalog tree and its attributes panel
+// list as the user works them: it owns the command popups and menus, wires
+// the buttons and hands each command to the catalog controller, which edits
+// the tree and records it (undo and redo, moves, adds, links, delete, cut,
+// copy and paste); expand, collapse and the context menus are its own.
 //
 // The methods are kept by topic:
 //   bar_action.cpp        construction, wiring, tree handlers, undo, redo, moves
@@ -99,7 +100,7 @@ public:
     void expand_menu_show();
     void collapse_menu_show();
     // Move the selected elements one row, or with exactly Ctrl or Shift held
-    // to the edge of their parent's elements; one undo record per moved element.
+    // to the edge of their parent's elements (CatalogDatas::elements_move).
     void monter();
     void descendre();
 
@@ -123,7 +124,8 @@ public:
     // Fills and shows the popup of link targets in use; false when nothing shows.
     bool link_menu_show();
     // Adds items of a type (empty: "Material") with the titles at the
-    // selection; each add is recorded. Returns the items added, in order.
+    // selection, with the model's attributes (CatalogDatas::element_add).
+    // Returns the items added, in order.
     QList<QStandardItem*> item_ajouter_action(const TitleList& titles, const QString& type = QString(),
                                               const QString& model_name = QString());
     // Inserts links to the materials of the pairs into each material the
@@ -132,8 +134,8 @@ public:
     void lien_ajouter_action(const QList<QStringList>& pairs);
     // Opens the attribute picker (once it exists).
     void attributs_ajouter();
-    // Adds the attribute numbers to each selected material and component; one
-    // record per attribute or per group.
+    // Adds the attribute numbers to each selected material and component
+    // (CatalogDatas::attributes_add), then rebuilds the panel.
     void attributs_ajouter_action(const QStringList& numbers);
 
     // ---------------------------------------------------------------------

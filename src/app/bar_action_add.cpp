@@ -4,18 +4,15 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app/number_widget.h"
-#include "catalog/widgets/catalog_manage.h"
 #include "catalog/creation.h"
+#include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "catalog/widgets/link.h"
-#include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
-#include "foundation/widgets/message.h"
-#include "foundation/widgets/tools_widgets.h"
-#include "foundation/tools_format.h"
-#include "foundation/widgets/tools_look.h"
 #include "foundation/tools_message.h"
+#include "foundation/widgets/tools_look.h"
+#include "foundation/widgets/tools_widgets.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 
@@ -36,52 +33,12 @@ QString tr_bar(const char* text)
     return QCoreApplication::translate("ActionBar", text);
 }
 
-QString default_name(const QString& type)
-{
-    if (type == folder_code)
-        return tr_bar("Dossier");
-    if (type == component_code)
-        return tr_bar("Composant");
-    return tr_bar("Ouvrage");
-}
-
 void warn(const QString& text)
 {
     MessageOptions options;
     options.icone_avertissement = true;
     options.type_bouton = MessageButton::Ok;
     afficher_message(application_title, text, options);
-}
-
-// The group a number belongs to: 0 layer, 1 filling, 2 room, -1 none.
-int group_of(const QString& number)
-{
-    if (attribute_val_default_layer.contains(number))
-        return 0;
-    if (attribute_val_default_fill.contains(number))
-        return 1;
-    if (attribute_val_default_room().contains(number))
-        return 2;
-    return -1;
-}
-
-const QString& group_last(int group)
-{
-    static const QString lasts[] = {attribute_val_default_layer_last, attribute_val_default_fill_last,
-                                    attribute_val_default_room_last};
-    return lasts[group];
-}
-
-QString group_title(int group)
-{
-    switch (group) {
-    case 0:
-        return tr_bar("Groupe Layer");
-    case 1:
-        return tr_bar("Groupe Remplissage");
-    default:
-        return tr_bar("Groupe Pièce");
-    }
 }
 
 }  // namespace
@@ -231,128 +188,11 @@ QStringList ActionBar::model_attributes(const QString& model_name) const
     return {};
 }
 
-QList<QStandardItem*> ActionBar::item_ajouter_action(const TitleList& titles, const QString& type_given,
+QList<QStandardItem*> ActionBar::item_ajouter_action(const TitleList& titles, const QString& type,
                                                      const QString& model_name)
 {
-    const QString where = QStringLiteral("item_ajouter_action");
     tqe->formula_widget_close();
-    const QString type = type_given.isEmpty() ? material_code : type_given;
-    QList<QStandardItem*> added;
-    QStandardItemModel* model = hierarchy->cat_model();
-    if (!model || !creation)
-        return added;
-    const QList<QStandardItem*> selection = hierarchy->get_qs_selection_list();
-
-    // Nothing selected: folders at the end of the top level.
-    if (selection.isEmpty()) {
-        if (type != folder_code)
-            return added;
-        QStandardItem* root = model->invisibleRootItem();
-        for (const QStringList& entry : titles) {
-            if (entry.isEmpty())
-                continue;
-            QString title = entry.value(0).trimmed();
-            if (title.isEmpty())
-                title = default_name(folder_code);
-            title = find_new_title(title, hierarchy->get_root_children_name(true));
-            const QList<QStandardItem*> cells = creation->folder_line(title, entry.value(1));
-            root->appendRow(cells);
-            // Recorded like every other add, so it can be undone.
-            catalog->history_add_ele(cells.first());
-            added.append(cells.first());
-        }
-        if (!added.isEmpty()) {
-            hierarchy->select_list(QList<QStandardItem*>{added.last()});
-            catalog->change_made = true;
-        }
-        return added;
-    }
-
-    QList<QStandardItem*> to_expand;
-    for (QStandardItem* selected : selection) {
-        auto* cell = dynamic_cast<MyQstandardItem*>(selected);
-        if (!cell)
-            continue;
-        // A folder offers a place for materials when asked for anything but a
-        // folder; components never go into folders.
-        if (type == component_code && dynamic_cast<Folder*>(cell))
-            continue;
-        const OrderedTable<ItemPlace> places = cell->get_add_possibilities(type);
-        if (places.isEmpty())
-            continue;
-        ItemPlace place = places.at(0).second;
-        if (places.size() >= 2) {
-            ItemPlace sibling = places.at(0).second;
-            ItemPlace child = places.at(1).second;
-            if (sibling.first == selected)
-                std::swap(sibling, child);
-            const bool root = sibling.first == model->invisibleRootItem();
-            MessageLocation location(tqe);
-            location.show_message_location(titles.size() == 1 ? tr_bar("Où voulez-vous ajouter cet élément?")
-                                                              : tr_bar("Où voulez-vous ajouter ces éléments?"),
-                                           root ? tr_bar("Racine de la hiérarchie") : sibling.first->text(),
-                                           root ? folder_code : static_cast<MyQstandardItem*>(sibling.first)->element_code(),
-                                           selected->text(), cell->element_code());
-            if (location.reponse == QMessageBox::Cancel) {
-                // What was added for earlier items stays, recorded: it is a change.
-                if (!added.isEmpty())
-                    catalog->change_made = true;
-                log_add(where, QStringLiteral("cancelled at the location question"));
-                return added;
-            }
-            place = location.reponse == QMessageBox::No ? sibling : child;
-        }
-        QStandardItem* destination = place.first;
-        const bool at_root = destination == model->invisibleRootItem();
-        int offset = 0;
-        for (const QStringList& entry : titles) {
-            if (entry.isEmpty())
-                continue;
-            if (at_root && type != folder_code)
-                continue;
-            QStringList avoid;
-            if (at_root)
-                avoid = hierarchy->get_root_children_name(true);
-            else if (type == material_code)
-                avoid = material_upper_list;
-            else if (auto* holder = dynamic_cast<MyQstandardItem*>(destination))
-                avoid = holder->get_children_name(true);
-            QString title = entry.value(0).trimmed();
-            if (title.isEmpty())
-                title = default_name(type);
-            title = find_new_title(title, avoid);
-            const QString description = entry.value(1);
-
-            QList<QStandardItem*> cells;
-            if (type == folder_code) {
-                cells = creation->folder_line(title, description);
-            } else if (type == material_code) {
-                cells = creation->material_line(title, description.isEmpty() ? title : description);
-                material_list.append(title);
-                material_upper_list.append(title.toUpper());
-            } else {
-                cells = creation->component_line(title, description.isEmpty() ? title : description);
-            }
-            if (type != folder_code) {
-                for (const QString& number : model_attributes(model_name)) {
-                    const QList<QStandardItem*> attribute = creation->attribute_line(QString(), number, nullptr, true);
-                    if (attribute.size() == col_cat_count)
-                        cells.first()->appendRow(attribute);
-                }
-            }
-            destination->insertRow(place.second + offset, cells);
-            catalog->history_add_ele(cells.first());
-            ++offset;
-            if (type != component_code && !to_expand.contains(destination))
-                to_expand.append(destination);
-            added.append(cells.first());
-        }
-    }
-    hierarchy->expand_list(to_expand);
-    if (!added.isEmpty())
-        hierarchy->select_list(QList<QStandardItem*>{added.last()});
-    catalog->change_made = true;
-    return added;
+    return catalog->element_add(titles, type, model_attributes(model_name));
 }
 
 // ---------------------------------------------------------------------------
@@ -420,62 +260,6 @@ void ActionBar::attributs_ajouter()
 
 void ActionBar::attributs_ajouter_action(const QStringList& numbers)
 {
-    const QString where = QStringLiteral("attributs_ajouter_action");
-    if (!creation)
-        return;
-    const TextTable room = attribute_val_default_room(tectora ? tectora->version_tectora_current : QString());
-    for (QStandardItem* item : hierarchy->get_qs_selection_list()) {
-        auto* element = dynamic_cast<MyQstandardItem*>(item);
-        if (!dynamic_cast<Material*>(item) && !dynamic_cast<Component*>(item)) {
-            log_add(where, QStringLiteral("error : not a material or component : ") + (item ? item->text() : QString()));
-            continue;
-        }
-        QStringList present = element->get_attribute_numbers_list();
-        present.prepend(attribute_number::code);
-        std::vector<AttributeData> groups[3];
-        for (const QString& number : numbers) {
-            if (present.contains(number))
-                continue;
-            QString value;
-            if (tectora && number == attribute_number::surface_type)
-                value = tectora->traduire_valeur_232(QString(), QString(), true);
-            else if (tectora && number == attribute_number::living_area_type)
-                value = tectora->traduire_valeur_233(QString(), QString(), true);
-            else if (tectora && number == attribute_number::use_category)
-                value = tectora->traduire_valeur_235(QString(), QString(), true);
-            else if (number == attribute_number::room_enclosure || number == attribute_number::din_factor || number == attribute_number::living_area_factor)
-                value = room.value(number);
-            const int row = element->get_attribute_insertion_index(number);
-            const QList<QStandardItem*> cells = creation->attribute_line(value, number, nullptr, value.isEmpty());
-            if (cells.size() != col_cat_count) {
-                log_add(where, QStringLiteral("error : no row for ") + number);
-                continue;
-            }
-            element->insertRow(row, cells);
-            present.append(number);
-            AttributeData data(static_cast<MyQstandardItem*>(cells.first())->guid(), row);
-            const int group = group_of(number);
-            if (group < 0) {
-                std::vector<AttributeData> one;
-                one.push_back(std::move(data));
-                catalog->history_add_attribute(element->guid(), std::move(one), element->text(),
-                                               QStringLiteral("@") + number + QStringLiteral("@"));
-                continue;
-            }
-            groups[group].push_back(std::move(data));
-            if (number == group_last(group)) {
-                catalog->history_add_attribute(element->guid(), std::move(groups[group]), element->text(),
-                                               group_title(group));
-                groups[group].clear();
-            }
-        }
-        // A group whose last member was already there is recorded all the same.
-        for (int group = 0; group < 3; ++group) {
-            if (!groups[group].empty())
-                catalog->history_add_attribute(element->guid(), std::move(groups[group]), element->text(),
-                                               group_title(group));
-        }
-    }
+    catalog->attributes_add(numbers);
     hierarchie_selection_change();
-    catalog->change_made = true;
 }

@@ -6,17 +6,17 @@
 #include "attributes/attributes_detail.h"
 #include "attributes/attributes_detail_loader.h"
 #include "attributes/choices_widget.h"
-#include "catalog/widgets/catalog_manage.h"
 #include "catalog/creation.h"
+#include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
-#include "foundation/widgets/message.h"
-#include "foundation/widgets/tools_look.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
 #include "foundation/tools_settings.h"
+#include "foundation/widgets/message.h"
+#include "foundation/widgets/tools_look.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 
@@ -453,34 +453,32 @@ QListWidget* Mainwindow::attributes_detail()
     return ui->attributes_detail;
 }
 
-QAbstractButton* Mainwindow::search_error_bt()
+bool Mainwindow::formula_error_search_active()
 {
-    return ui->search_error_bt;
+    return ui->search_error_bt->isChecked();
 }
 
-QLineEdit* Mainwindow::search_line()
+void Mainwindow::formula_error_search_end()
 {
-    return ui->search_line;
+    ui->search_error_bt->setChecked(false);
 }
 
-QAbstractButton* Mainwindow::undo_bt()
+void Mainwindow::search_text_clear()
 {
-    return ui->undo_bt;
+    if (!ui->search_line->text().isEmpty())
+        ui->search_line->clear();
 }
 
-QAbstractButton* Mainwindow::undo_list_bt()
+void Mainwindow::undo_buttons_enable(bool enabled)
 {
-    return ui->undo_list_bt;
+    ui->undo_bt->setEnabled(enabled);
+    ui->undo_list_bt->setEnabled(enabled);
 }
 
-QAbstractButton* Mainwindow::redo_bt()
+void Mainwindow::redo_buttons_enable(bool enabled)
 {
-    return ui->redo_bt;
-}
-
-QAbstractButton* Mainwindow::redo_list_bt()
-{
-    return ui->redo_list_bt;
+    ui->redo_bt->setEnabled(enabled);
+    ui->redo_list_bt->setEnabled(enabled);
 }
 
 void Mainwindow::statusbar_message(const QString& text)

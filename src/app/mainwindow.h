@@ -252,12 +252,12 @@ public:
 
     Hierarchy* hierarchy() override;
     QListWidget* attributes_detail() override;
-    QAbstractButton* search_error_bt() override;
-    QLineEdit* search_line() override;
-    QAbstractButton* undo_bt() override;
-    QAbstractButton* undo_list_bt() override;
-    QAbstractButton* redo_bt() override;
-    QAbstractButton* redo_list_bt() override;
+    bool formula_error_search_active() override;
+    // The button goes off; the search bar clears its filter here once it exists.
+    void formula_error_search_end() override;
+    void search_text_clear() override;
+    void undo_buttons_enable(bool enabled) override;
+    void redo_buttons_enable(bool enabled) override;
     void statusbar_message(const QString& text) override;
     void loading_show(const QString& title) override;
     void loading_hide() override;

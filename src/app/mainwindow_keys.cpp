@@ -10,9 +10,9 @@
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_resources.h"
+#include "foundation/tools_project.h"
 #include "foundation/widgets/help_tooltips.h"
 #include "foundation/widgets/tools_look.h"
-#include "foundation/tools_project.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 

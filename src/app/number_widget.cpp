@@ -1,8 +1,8 @@
 #include "app/number_widget.h"
 
 #include "foundation/main_datas_settings.h"
-#include "foundation/widgets/tools_look.h"
 #include "foundation/tools_settings.h"
+#include "foundation/widgets/tools_look.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -6,8 +6,8 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_files.h"
 #include "foundation/tools_message.h"
-#include "foundation/widgets/widget_message.h"
 #include "foundation/tools_settings.h"
+#include "foundation/widgets/widget_message.h"
 #include "platform/log.h"
 
 // The app library does not link the resources target, so its header is reached from here.

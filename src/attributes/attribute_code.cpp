@@ -3,8 +3,8 @@
 #include "attributes/formatting.h"
 #include "catalog/hierarchy_items.h"
 #include "foundation/main_datas.h"
-#include "foundation/widgets/tools_look.h"
 #include "foundation/tools_message.h"
+#include "foundation/widgets/tools_look.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -9,8 +9,8 @@
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
-#include "foundation/widgets/tools_look.h"
 #include "foundation/tools_settings.h"
+#include "foundation/widgets/tools_look.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 

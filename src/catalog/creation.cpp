@@ -1,11 +1,11 @@
 #include "catalog/creation.h"
 
 #include "foundation/attribute_numbers.h"
+#include "foundation/item_look.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_format.h"
-#include "foundation/item_look.h"
 #include "host/attribute_datas.h"
 #include "host/tectora_attributes.h"
 #include "host/tectora_drawing.h"

@@ -1,11 +1,11 @@
 #include "host/tectora_drawing.h"
 
 #include "foundation/attribute_numbers.h"
+#include "foundation/item_look.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_files.h"
-#include "foundation/item_look.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 #include "platform/paths.h"

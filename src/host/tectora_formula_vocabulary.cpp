@@ -1,7 +1,7 @@
 #include "host/tectora_formula_vocabulary.h"
 
-#include "foundation/tools_files.h"
 #include "foundation/item_look.h"
+#include "foundation/tools_files.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 #include "platform/paths.h"

@@ -1,10 +1,10 @@
 #include "host/tectora_lists.h"
 
 #include "foundation/attribute_numbers.h"
+#include "foundation/item_look.h"
 #include "foundation/main_datas_languages.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_files.h"
-#include "foundation/item_look.h"
 #include "foundation/tools_settings.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"

@@ -2,9 +2,9 @@
 // every tree command undone and redone, the file written and read back, the
 // add rules and names, and the entries of the two context menus.
 #include "app/bar_action.h"
-#include "app/number_widget.h"
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
+#include "app/number_widget.h"
 #include "app_env.h"
 #include "bar_support.h"
 #include "catalog/widgets/catalog_manage.h"

@@ -4,8 +4,8 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app_env.h"
-#include "catalog/widgets/catalog_manage.h"
 #include "catalog/creation.h"
+#include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "host/tectora_manage.h"
 

@@ -6,11 +6,11 @@
 
 #include "attributes/attribute_335.h"
 #include "attributes/formatting.h"
-#include "catalog/creation.h"
 #include "attributes/widget_apercu.h"
+#include "catalog/creation.h"
 #include "foundation/main_datas_folders.h"
-#include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_settings.h"
+#include "foundation/widgets/tools_dialogs.h"
 #include "resources/resources_init.h"
 #include "support/test_env.h"
 

@@ -10,8 +10,8 @@
 #include "attributes/formatting.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
-#include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_settings.h"
+#include "foundation/widgets/tools_dialogs.h"
 #include "resources/resources_init.h"
 #include "support/test_env.h"
 

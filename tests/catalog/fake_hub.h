@@ -1,40 +1,38 @@
 #pragma once
 // A stand-in for the main window as the catalog controller sees it: a real
-// tree view, panel list, search widgets and undo buttons, and a record of
-// every other call.
+// tree view and panel list, and a record of every intent.
 #include "catalog/widgets/catalog_hub.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
+
+#include <optional>
 
 namespace catalogtest {
 
 class FakeHub : public CatalogHub {
 public:
-    FakeHub()
-    {
-        search_error.setCheckable(true);
-        search_button.setCheckable(true);
-        // As the search bar: a click that leaves the button off ends the search.
-        QObject::connect(&search_button, &QAbstractButton::clicked, [this](bool checked) {
-            if (!checked)
-                tree.search_clear();
-        });
-        tree.set_bdd_type(QStringLiteral("Tectora - Quillon"));
-    }
+    FakeHub() { tree.set_bdd_type(QStringLiteral("Tectora - Quillon")); }
 
     Hierarchy* hierarchy() override { return &tree; }
     QListWidget* attributes_detail() override { return &panel; }
-    QAbstractButton* search_error_bt() override { return &search_error; }
-    QAbstractButton* search_bt() override { return &search_button; }
-    QLineEdit* search_line() override { return &search; }
-    QAbstractButton* undo_bt() override { return &undo; }
-    QAbstractButton* undo_list_bt() override { return &undo_list; }
-    QAbstractButton* redo_bt() override { return &redo; }
-    QAbstractButton* redo_list_bt() override { return &redo_list; }
+    bool formula_error_search_active() override { return formula_search_on; }
+    void formula_error_search_end() override
+    {
+        formula_search_on = false;
+        ++formula_search_ends;
+    }
+    bool search_active() override { return search_on; }
+    // As the search bar: every row shows again.
+    void search_end() override
+    {
+        search_on = false;
+        tree.search_clear();
+    }
+    void search_text_clear() override { ++search_text_clears; }
+    void undo_buttons_enable(bool enabled) override { undo_enabled = enabled; }
+    void redo_buttons_enable(bool enabled) override { redo_enabled = enabled; }
 
     void statusbar_message(const QString& text) override { statuses.append(text); }
     void loading_show(const QString& title) override
@@ -53,19 +51,18 @@ public:
         return true;
     }
 
-    // Whether both buttons of a pair are enabled (undo or redo), or -1 when they differ.
-    int undo_state() const { return undo.isEnabled() == undo_list.isEnabled() ? int(undo.isEnabled()) : -1; }
-    int redo_state() const { return redo.isEnabled() == redo_list.isEnabled() ? int(redo.isEnabled()) : -1; }
+    // Whether the undo (redo) buttons are enabled, or -1 before any intent.
+    int undo_state() const { return undo_enabled ? int(*undo_enabled) : -1; }
+    int redo_state() const { return redo_enabled ? int(*redo_enabled) : -1; }
 
     Hierarchy tree;
     QListWidget panel;
-    QPushButton search_error;
-    QPushButton search_button;
-    QLineEdit search;
-    QPushButton undo;
-    QPushButton undo_list;
-    QPushButton redo;
-    QPushButton redo_list;
+    bool formula_search_on = false;
+    int formula_search_ends = 0;
+    bool search_on = false;
+    int search_text_clears = 0;
+    std::optional<bool> undo_enabled;
+    std::optional<bool> redo_enabled;
 
     CatalogDatas* catalog = nullptr;  // read when the title is set
     QStringList statuses;

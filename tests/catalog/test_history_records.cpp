@@ -1,7 +1,7 @@
 #include "catalog_rows.h"
 
-#include "catalog/history_records.h"
 #include "catalog/hierarchy_items.h"
+#include "catalog/history_records.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
 #include "resources/resources_init.h"

@@ -2,10 +2,10 @@
 // the attribute rows selected in the attributes panel, each recorded for
 // undo, with the layer, filling and room groups as units.
 #include "catalog/attribute_groups.h"
+#include "catalog/hierarchy_items.h"
 #include "catalog/widgets/catalog_hub.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
-#include "catalog/hierarchy_items.h"
 #include "foundation/attribute_numbers.h"
 #include "foundation/tools_message.h"
 #include "host/tectora_manage.h"

@@ -8,7 +8,6 @@
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,9 +71,8 @@ void focus_at_end(QWidget* field)
 
 void CatalogDatas::select_first_formula_error()
 {
-    QAbstractButton* button = hub ? hub->search_error_bt() : nullptr;
     Hierarchy* tree = hierarchy();
-    if (!button || !button->isChecked() || !tree)
+    if (!hub || !hub->formula_error_search_active() || !tree)
         return;
     if (tree->cat_filter_2()->rowCount() == 0) {
         formula_error_search_end();
@@ -115,8 +113,7 @@ QModelIndexList CatalogDatas::formula_find_similar(const QStandardItem* cell) co
 bool CatalogDatas::formula_correct(QStandardItem* cell, const QString& number, const QString& new_formula)
 {
     const QString where = QStringLiteral("formula_correct");
-    QAbstractButton* button = hub ? hub->search_error_bt() : nullptr;
-    if (!button || !button->isChecked())
+    if (!hub || !hub->formula_error_search_active())
         return false;
     if (number.isEmpty() || !cell) {
         log_formula(where, QStringLiteral("error : no cell or number"));

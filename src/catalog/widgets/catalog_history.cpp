@@ -1,13 +1,12 @@
 // The controller's undo side: one recorder per record kind, the moves of a
 // record between the undo and the redo store, the undo and redo buttons, and
 // the guid lookup by which records find their items again.
+#include "catalog/hierarchy_items.h"
 #include "catalog/widgets/catalog_hub.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
-#include "catalog/hierarchy_items.h"
 #include "platform/log.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QStandardItemModel>
 
@@ -250,11 +249,10 @@ void CatalogDatas::set_buttons(bool undo, bool enabled)
 {
     if (!hub)
         return;
-    for (QAbstractButton* button : undo ? QList<QAbstractButton*>{hub->undo_bt(), hub->undo_list_bt()}
-                                        : QList<QAbstractButton*>{hub->redo_bt(), hub->redo_list_bt()}) {
-        if (button)
-            button->setEnabled(enabled);
-    }
+    if (undo)
+        hub->undo_buttons_enable(enabled);
+    else
+        hub->redo_buttons_enable(enabled);
 }
 
 // ---------------------------------------------------------------------------

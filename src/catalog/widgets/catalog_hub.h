@@ -1,18 +1,17 @@
 #pragma once
-// What the catalog controller needs of the main window and its form: the
-// tree view, the attributes panel list, the search widgets it switches off,
-// the four undo and redo buttons, the status bar, the loading splash, the
-// window title, the recent-catalog button, the window's own settings, the
-// keyboard state of a save click and the new-catalog window in its modify
-// mode. The main window implements it; tests give a small fake with a real
-// tree view and real buttons.
+// What the catalog controller needs of the main window: its two views (the
+// catalog tree and the attributes panel list), and intents the window
+// carries out its own way: end a search, clear the search text, enable the
+// undo and redo buttons, show a status text or the loading splash, refresh
+// the title, the recent-catalog button and the paste buttons, store the
+// window's settings, open the new-catalog window in its modify mode. The
+// main window implements it; tests give a small fake with a real tree view
+// that records the intents.
 #include <QString>
 #include <QStringList>
 #include <Qt>
 
 class Hierarchy;
-class QAbstractButton;
-class QLineEdit;
 class QListWidget;
 class QWidget;
 
@@ -24,19 +23,21 @@ public:
     virtual Hierarchy* hierarchy() = 0;
     // The attributes panel list, emptied when a catalog is opened.
     virtual QListWidget* attributes_detail() = 0;
-    // The checkable button of the formula-error search: a click on it while
-    // it is off ends that search.
-    virtual QAbstractButton* search_error_bt() = 0;
-    // The checkable button of the text search: a click on it while it is off
-    // ends the search. Null when the window offers none.
-    virtual QAbstractButton* search_bt() { return nullptr; }
-    // The search text.
-    virtual QLineEdit* search_line() = 0;
-    // The undo and redo buttons with their list buttons.
-    virtual QAbstractButton* undo_bt() = 0;
-    virtual QAbstractButton* undo_list_bt() = 0;
-    virtual QAbstractButton* redo_bt() = 0;
-    virtual QAbstractButton* redo_list_bt() = 0;
+    // Whether the formula-error search is on.
+    virtual bool formula_error_search_active() = 0;
+    // Ends the formula-error search: its button goes off and the tree shows
+    // every row again.
+    virtual void formula_error_search_end() = 0;
+    // Whether a text search is on; ending it shows every row again. A window
+    // without text search keeps the defaults.
+    virtual bool search_active() { return false; }
+    virtual void search_end() {}
+    // Empties the search text.
+    virtual void search_text_clear() = 0;
+    // Enables (or disables) the undo button with its list button, and the
+    // redo pair.
+    virtual void undo_buttons_enable(bool enabled) = 0;
+    virtual void redo_buttons_enable(bool enabled) = 0;
 
     // Shows one text in the status bar.
     virtual void statusbar_message(const QString& text) = 0;
@@ -68,8 +69,9 @@ public:
     // Tells the library window that its current tab's add changed nothing
     // (ne_pas_fermer_ui), so the catalog is not marked changed for it.
     virtual void library_keep_pending() {}
-    // The action bar widget of the main form, or null.
-    virtual QWidget* actionbar() { return nullptr; }
+    // Whether the widget is the main form's action bar (a search started
+    // from there takes the selected element's name).
+    virtual bool is_action_bar(const QWidget* widget) { (void)widget; return false; }
     // The order of the attributes panel: 0 ascending or 1 descending, and 0
     // by number or 1 by name.
     virtual int attributes_order() { return 0; }

@@ -1,8 +1,8 @@
 // Two operations other windows drive: restoring one of the catalog's
 // rotating backups in place of the catalog, and writing attribute values of
 // a library into every catalog item of the same kind and title.
-#include "catalog/widgets/catalog_manage.h"
 #include "catalog/creation.h"
+#include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/attribute_numbers.h"
 #include "host/tectora_manage.h"

@@ -1,10 +1,10 @@
 // The controller's link operations: the loop rules and the structure of
 // link.h applied to the open catalog, and the insertion of new links with
 // their name lists, looks and undo records.
-#include "catalog/widgets/catalog_manage.h"
 #include "catalog/creation.h"
-#include "catalog/widgets/hierarchy.h"
 #include "catalog/hierarchy_items.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
 #include "catalog/widgets/link.h"
 #include "platform/log.h"
 

@@ -1,9 +1,9 @@
 #include "catalog/widgets/catalog_manage.h"
 
 #include "catalog/catalog_files.h"
-#include "catalog/widgets/catalog_hub.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_save.h"
+#include "catalog/widgets/catalog_hub.h"
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_settings.h"
@@ -13,11 +13,9 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QListWidget>
 
 #include <algorithm>
@@ -350,8 +348,7 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     // Cut entries name rows of the tree being replaced.
     clipboard_cut_clear_all();
     formula_error_search_end();
-    if (QLineEdit* search = hub->search_line(); search && !search->text().isEmpty())
-        search->clear();
+    hub->search_text_clear();
 
     tree->loading_model(loader.cat_model, loader.expanded_list, loader.selected_list);
     if (QStandardItemModel* model = tree->cat_model()) {
@@ -558,12 +555,8 @@ void CatalogDatas::catalog_name_warnings(const QString& name)
 
 void CatalogDatas::formula_error_search_end()
 {
-    QAbstractButton* button = hub ? hub->search_error_bt() : nullptr;
-    if (!button || !button->isChecked())
-        return;
-    button->setChecked(false);
-    // The search bar ends the formula-error search on this click.
-    Q_EMIT button->clicked(false);
+    if (hub && hub->formula_error_search_active())
+        hub->formula_error_search_end();
 }
 
 // ---------------------------------------------------------------------------

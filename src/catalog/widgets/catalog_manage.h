@@ -17,7 +17,9 @@
 //   catalog_library.cpp     backup restore and library synchronisation
 //   catalog_links.cpp       link rules and link insertion over link.h
 //   catalog_materials.cpp   material operations and element delete
+//   catalog_elements.cpp    adding elements and attributes, moving elements
 #include "catalog/clipboard_datas.h"
+#include "catalog/hierarchy_items.h"
 #include "catalog/history_records.h"
 #include "foundation/main_datas.h"
 
@@ -561,6 +563,32 @@ public:
     // targets, one record per element, then selects a neighbour.
     void catalog_delete();
 
+    // ---------------------------------------------------------------------
+    // Adding and moving (catalog_elements.cpp).
+
+    // Adds elements of a type (folder_code, material_code or component_code;
+    // empty: material_code) at the selection, one per entry of titles, each
+    // [title] or [title, description]. An empty title takes the type's name
+    // ("Dossier", "Ouvrage", "Composant") and every title is made unique
+    // among the destination's elements (a material's in the whole catalog);
+    // a material or component without description takes its title. Without
+    // selection only folders are added, at the end of the top level. Where a
+    // selected element offers two places the location question is asked;
+    // Cancel stops there and keeps what was added. Each new material or
+    // component gets the attribute rows of numbers. Each add is recorded and
+    // the last element is selected. The elements added, in order.
+    QList<QStandardItem*> element_add(const QList<QStringList>& titles, const QString& type = QString(),
+                                      const QStringList& numbers = QStringList());
+    // Adds the attribute rows of the numbers each selected material and
+    // component lacks, at their place, with the defaults of the room group
+    // and of the lists 232, 233 and 235; one record per attribute, or per
+    // group (layer, filling, room) for its members.
+    void attributes_add(const QStringList& numbers);
+    // Moves the selected elements one row up (or down) among the element rows
+    // of their parent, or with edge to the first (last) of them, keeping
+    // their order; one record per moved element; they stay selected.
+    void elements_move(bool up, bool edge);
+
 public Q_SLOTS:
     // Sets the change flag.
     void catalog_modif_manage();
@@ -611,6 +639,21 @@ private:
     void update_with_record(QStandardItem* element, const QList<AttributeModifyData>& modified,
                             const AttributeChanges& changes, std::vector<AttributeData> added,
                             const QStringList& added_numbers);
+    // ---- Adding and moving (catalog_elements.cpp) ----
+    QList<QStandardItem*> root_folders_add(const QList<QStringList>& titles);
+    // Where a new element of the type goes for a selected element: (null, 0)
+    // when nowhere, nothing when the location question was cancelled.
+    std::optional<ItemPlace> element_add_place(MyQstandardItem* selected, const QString& type, int count);
+    // The cells of a new element, its name registered when it is a material.
+    QList<QStandardItem*> element_cells(const QString& type, const QString& title, const QString& description,
+                                        const QStringList& numbers);
+    // The value a new attribute row of that number starts with.
+    QString attribute_add_value(const QString& number, const TextTable& room) const;
+    void elements_move_up(QStandardItem* parent, QList<QStandardItem*> items, int first, bool edge,
+                          QList<QStandardItem*>& selection);
+    void elements_move_down(QStandardItem* parent, QList<QStandardItem*> items, int first, int movable, bool edge,
+                            QList<QStandardItem*>& selection);
+
     // ---------------------------------------------------------------------
     // Material operations and performers: shared helpers.
 

@@ -2,16 +2,15 @@
 // to a material or component named by a link, keeping the four shared name
 // lists and the link-target looks in step with the tree, moving the materials
 // of a folder into a new folder, and the delete command of the tree.
+#include "catalog/creation.h"
+#include "catalog/hierarchy_items.h"
 #include "catalog/widgets/catalog_hub.h"
 #include "catalog/widgets/catalog_manage.h"
-#include "catalog/creation.h"
 #include "catalog/widgets/hierarchy.h"
-#include "catalog/hierarchy_items.h"
 #include "catalog/widgets/link.h"
 #include "foundation/tools_message.h"
 #include "platform/log.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QPersistentModelIndex>
 #include <QStandardItemModel>
@@ -183,13 +182,10 @@ bool CatalogDatas::goto_material(const QString& name)
     if (!tree)
         return false;
     // A search may hide the material: it ends first, found or not.
-    QAbstractButton* search = hub->search_bt();
-    if (search && search->isChecked()) {
-        search->setChecked(false);
-        Q_EMIT search->clicked(false);
-    } else {
+    if (hub->search_active())
+        hub->search_end();
+    else
         formula_error_search_end();
-    }
     const QModelIndexList indexes = get_qm_filter_by_material_name(name);
     if (indexes.isEmpty()) {
         warn(tr_materials("L'ouvrage n'a pas été trouvé."));
@@ -203,13 +199,10 @@ bool CatalogDatas::goto_component(const QString& material_name, const QString& c
     Hierarchy* tree = hierarchy();
     if (!tree)
         return false;
-    QAbstractButton* search = hub->search_bt();
-    if (search && search->isChecked()) {
-        search->setChecked(false);
-        Q_EMIT search->clicked(false);
-    } else {
+    if (hub->search_active())
+        hub->search_end();
+    else
         formula_error_search_end();
-    }
     QStandardItem* material = get_qs_by_material_name(material_name);
     if (!is_kind(material, MyQstandardItem::MaterialType)) {
         warn(tr_materials("L'ouvrage n'a pas été trouvé."));

@@ -12,9 +12,9 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/attribute_numbers.h"
-#include "foundation/widgets/message.h"
 #include "foundation/tools_format.h"
 #include "foundation/tools_message.h"
+#include "foundation/widgets/message.h"
 #include "platform/log.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // The paste popup as the controller serves it: which clipboards fit the
 // selection, and what a choice in the popup pastes.
+#include "catalog/hierarchy_items.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
-#include "catalog/hierarchy_items.h"
 #include "catalog/widgets/paste_widget.h"
 
 QStringList CatalogDatas::paste_menu_codes()

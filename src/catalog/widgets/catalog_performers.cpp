@@ -3,10 +3,10 @@
 // record, changes the tree (only through the item API, so the proxies and the
 // view follow), keeps in the record what it replaced and ends by moving the
 // record to the other store (undo_action_end / redo_action_end).
-#include "catalog/widgets/catalog_manage.h"
 #include "catalog/creation.h"
-#include "catalog/widgets/hierarchy.h"
 #include "catalog/hierarchy_items.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
 #include "foundation/attribute_numbers.h"
 #include "platform/log.h"
 

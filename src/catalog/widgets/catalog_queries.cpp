@@ -65,7 +65,7 @@ QString CatalogDatas::search_current_selection_text(QWidget* focus)
         return QString();
     const QString fallback = selection.first()->text();
 
-    if (!focus || !focus->parentWidget() || (hub && focus == hub->actionbar()))
+    if (!focus || !focus->parentWidget() || (hub && hub->is_action_bar(focus)))
         return fallback;
     QListWidget* panel = hub ? hub->attributes_detail() : nullptr;
     if (!panel)

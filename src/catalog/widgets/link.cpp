@@ -1,7 +1,7 @@
 #include "catalog/widgets/link.h"
 
-#include "catalog/widgets/hierarchy.h"
 #include "catalog/hierarchy_items.h"
+#include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"

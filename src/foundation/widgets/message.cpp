@@ -2,8 +2,8 @@
 
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
-#include "foundation/widgets/tools_look.h"
 #include "foundation/tools_message.h"
+#include "foundation/widgets/tools_look.h"
 #include "platform/log.h"
 #include "ui_message_children.h"
 #include "ui_message_existing.h"

@@ -4,8 +4,8 @@
 // a cut pasted back onto its own element, a cut pasted onto several elements
 // as a copy; every case undone back to the tree it started from.
 #include "catalog/catalog_host.h"
-#include "foundation/tools_settings.h"
 #include "catalog/paste_fixture.h"
+#include "foundation/tools_settings.h"
 #include "support/scripted_dialogs.h"
 
 #include <QListWidget>

@@ -5,11 +5,11 @@
 // warnings, the dialogs of reading problems and undefined numbers, the cut
 // clipboards across loads and the save button's modifiers.
 #include "catalog/catalog_files.h"
-#include "catalog/widgets/catalog_manage.h"
-#include "catalog/widgets/hierarchy.h"
 #include "catalog/catalog_host.h"
 #include "catalog/catalog_rows.h"
 #include "catalog/fake_hub.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
 #include "support/scripted_dialogs.h"
@@ -158,6 +158,7 @@ private Q_SLOTS:
         QVERIFY(hub.tree.cat_model()->rowCount() > 0);
         QVERIFY(material_list.size() > 0);
         QCOMPARE(hub.splash_titles, QStringList{"Chargement en cours ..."});
+        QCOMPARE(hub.search_text_clears, 1);
         QVERIFY(!hub.splash_shown);
         QCOMPARE(hub.titles, QStringList{demo()});
         QCOMPARE(settings_get(app_setting_file, "path_catalog").get<QString>(), demo());
@@ -328,8 +329,7 @@ private Q_SLOTS:
             QVERIFY(write_file(lock_of("Demo"), "[\n  \"PC01 -- alice\",\n  \"PC02 -- bob\"\n]"));
         if (situation == "unwritable")
             QVERIFY(write_file(m_folder + "backup", "a file where the backup folder goes"));
-        setup.hub.search_error.setChecked(true);
-        QSignalSpy search_click(&setup.hub.search_error, &QAbstractButton::clicked);
+        setup.hub.formula_search_on = true;
 
         const QByteArray before = read_file(demo());
         {
@@ -350,8 +350,8 @@ private Q_SLOTS:
         QCOMPARE(read_file(demo()) != before, written);
         // Ok and No end the formula-error search.
         const bool answered = !answers.isEmpty() && answers.first() != MessageButton::Cancel;
-        QCOMPARE(search_click.size(), answered ? 1 : 0);
-        QCOMPARE(setup.hub.search_error.isChecked(), !answered);
+        QCOMPARE(setup.hub.formula_search_ends, answered ? 1 : 0);
+        QCOMPARE(setup.hub.formula_search_on, !answered);
     }
 
     void catalog_not_opened_data()

@@ -2,10 +2,10 @@
 // the history list shows, the modify recorder's tooltip and its refusal of a
 // malformed change, the limit of 50 records, the moves between the undo and
 // the redo store with the four buttons, and the guid lookup.
-#include "catalog/widgets/catalog_manage.h"
-#include "catalog/widgets/hierarchy.h"
 #include "catalog/catalog_rows.h"
 #include "catalog/fake_hub.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
 
 #include <QtTest>
 

@@ -3,8 +3,8 @@
 // the lock entries of two users with the warning, and the user data folder
 // chosen by the user.
 #include "catalog/catalog_files.h"
-#include "catalog/widgets/catalog_manage.h"
 #include "catalog/catalog_host.h"
+#include "catalog/widgets/catalog_manage.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 

@@ -2,10 +2,10 @@
 // formulas corrected in one go, one record each, cells of other numbers left
 // alone), the rename key, the bracket-colour switch, the search prefill from
 // the focused panel field and the attribute numbers in use.
+#include "catalog/paste_fixture.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_settings.h"
 #include "host/tectora_manage.h"
-#include "catalog/paste_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -106,7 +106,7 @@ private Q_SLOTS:
     {
         m_setup = std::make_unique<CatalogSetup>();
         setup().hub.tree.loading_model(formula_catalog());
-        setup().hub.search_error.setChecked(true);
+        setup().hub.formula_search_on = true;
     }
     void cleanup() { m_setup.reset(); }
 
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QFETCH(bool, result);
         QFETCH(int, corrected);
 
-        setup().hub.search_error.setChecked(search_on);
+        setup().hub.formula_search_on = search_on;
         QStandardItemModel* model = setup().model();
         const QStringList before = dump(model->invisibleRootItem());
         QStandardItem* edited = cell_of(setup().at("Murs/MUR-01"), "267");
@@ -188,7 +188,7 @@ private Q_SLOTS:
         // With nothing left to show, starting at the first error ends the search.
         tree.cat_filter_2()->setFilterRegularExpression(QRegularExpression("^nothing shown$"));
         catalog().select_first_formula_error();
-        QVERIFY(!setup().hub.search_error.isChecked());
+        QVERIFY(!setup().hub.formula_search_on);
     }
 
     void first_error_gets_the_cursor()
@@ -209,7 +209,7 @@ private Q_SLOTS:
 
         // Off: nothing happens.
         setup().select({"Murs"});
-        setup().hub.search_error.setChecked(false);
+        setup().hub.formula_search_on = false;
         catalog().select_first_formula_error();
         QCOMPARE(setup().hub.tree.get_current_qs(), setup().at("Murs"));
     }

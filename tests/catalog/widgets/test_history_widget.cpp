@@ -1,5 +1,5 @@
-#include "catalog/widgets/history.h"
 #include "catalog/history_records.h"
+#include "catalog/widgets/history.h"
 #include "resources/resources_init.h"
 
 #include <QMouseEvent>

@@ -3,14 +3,14 @@
 // lists through deletes, renames and undo, the delete command's questions,
 // refusals and cancel, jumping to a material or component behind a search,
 // and moving the materials of a folder into a new folder.
-#include "catalog/widgets/catalog_manage.h"
-#include "catalog/widgets/hierarchy.h"
 #include "catalog/catalog_host.h"
 #include "catalog/fake_hub.h"
+#include "catalog/full_catalog_bench.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
-#include "catalog/full_catalog_bench.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -273,10 +273,10 @@ private Q_SLOTS:
     {
         Bench& b = *m_bench;
         QVERIFY(b.hub.tree.search_text("FEN", col_cat_value));
-        b.hub.search_button.setChecked(true);
+        b.hub.search_on = true;
         QVERIFY(!b.hub.tree.map_to_filter(b.c.plaster->index()).isValid());
         QVERIFY(b.catalog.goto_component("MUR-01", "MUR-01.2"));
-        QVERIFY(!b.hub.search_button.isChecked());
+        QVERIFY(!b.hub.search_on);
         QCOMPARE(b.current(), b.c.plaster);
         QVERIFY(b.catalog.goto_material("MUR-02"));
         QCOMPARE(b.current(), b.c.wall_2);

@@ -4,14 +4,14 @@
 // twice over. Also what a performer selects, records that no longer fit the
 // tree, the change flag when a search hides the rows, and the store limit
 // with records applied.
-#include "catalog/widgets/catalog_manage.h"
-#include "catalog/widgets/hierarchy.h"
 #include "catalog/catalog_host.h"
 #include "catalog/fake_hub.h"
+#include "catalog/full_catalog_bench.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
-#include "catalog/full_catalog_bench.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 

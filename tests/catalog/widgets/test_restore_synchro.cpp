@@ -4,10 +4,10 @@
 // back. Library synchronisation: every item of the kind and exact title, the
 // description cells with 207, creation at the ordered place, and one undo
 // record that undoes the whole run.
-#include "catalog/widgets/catalog_manage.h"
 #include "catalog/catalog_host.h"
-#include "foundation/tools_settings.h"
 #include "catalog/paste_fixture.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "foundation/tools_settings.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 

@@ -1,6 +1,6 @@
 // The paste questions and the busy splash, run offscreen.
-#include "foundation/widgets/message.h"
 #include "foundation/tools_message.h"
+#include "foundation/widgets/message.h"
 #include "resources/resources_init.h"
 #include "support/scripted_dialogs.h"
 

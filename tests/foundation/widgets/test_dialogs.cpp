@@ -1,8 +1,8 @@
 // File and folder dialogs: start folder, remembered folder, results, and the
 // path splitters they rest on.
 #include "foundation/main_datas_folders.h"
-#include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_settings.h"
+#include "foundation/widgets/tools_dialogs.h"
 #include "platform/registry.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
