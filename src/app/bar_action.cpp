@@ -26,7 +26,7 @@ ActionBar::ActionBar(Mainwindow* main_window)
       catalog(main_window->catalog), tectora(main_window->tectora),
       creation(main_window->tectora ? creation_of(*main_window->tectora) : nullptr)
 {
-    // 2. The menus, made once and refilled at each showing.
+    // The menus, made once and refilled at each showing.
     material_menu = new MyContextMenu(QString(), QIcon(), true, QString(), help_material_new);
     component_menu = new MyContextMenu(QString(), QIcon(), true, QString(), help_component_new);
     attribute_menu = new MyContextMenu(QString(), QIcon(), true, QString(), help_attribute_new);
@@ -39,7 +39,7 @@ ActionBar::ActionBar(Mainwindow* main_window)
     hierarchy_menu->installEventFilter(this);
     detail_menu->installEventFilter(this);
 
-    // 3. The popups and windows of the commands.
+    // The popups and windows of the commands.
     link_creation_widget = new LinkAdd(hierarchy);
     connect(link_creation_widget, &LinkAdd::link_add_signal, this, &ActionBar::lien_ajouter_action);
     link_add_widget = new LinKAddAgain();
@@ -62,7 +62,7 @@ ActionBar::ActionBar(Mainwindow* main_window)
     redo_widget = new WidgetHistory(tqe, history_mode_redo);
     connect(redo_widget, &WidgetHistory::redo_selection_signal, this, &ActionBar::redo_action);
 
-    // 5. The buttons of the form.
+    // The buttons of the form.
     const auto right_click = &QWidget::customContextMenuRequested;
     connect(ui->undo_bt, &QPushButton::clicked, this, &ActionBar::undo_button_pressed);
     connect(ui->undo_bt, right_click, this, &ActionBar::undo_menu);
@@ -106,7 +106,7 @@ ActionBar::ActionBar(Mainwindow* main_window)
     for (const auto& entry : help_ids)
         help_modify_tooltips(entry.first, entry.second, tqe->help_tooltip);
 
-    // 6. The tree and the panel list. The tree's own expansion on
+    // The tree and the panel list. The tree's own expansion on
     // double-click would make a second toggle.
     hierarchy->setExpandsOnDoubleClick(false);
     connect(hierarchy->selectionModel(), &QItemSelectionModel::selectionChanged, this,

@@ -84,7 +84,7 @@ QTranslator& Mainwindow::application_translator()
 
 Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
 {
-    // 1. The form and the view state before the settings are read.
+    // The form and the view state before the settings are read.
     ui->setupUi(this);
     ismaximized_on = false;
     langue = QStringLiteral("EN");
@@ -100,7 +100,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     for (QWidget* widget : qAsConst(commands_waiting))
         widget->setEnabled(false);
 
-    // 2. Missing settings files get their defaults.
+    // Missing settings files get their defaults.
     settings_verifications();
 
     // 3-4. The stored window settings.
@@ -111,11 +111,11 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     search_recent.clear();
     application_chargement_donnees();
 
-    // 5. The busy splash.
+    // The busy splash.
     loading = new LoadingSplash();
     loading->hide();
 
-    // 6. The host data: without any installation the program cannot work.
+    // The host data: without any installation the program cannot work.
     tectora = new TectoraDatas(langue, this);
     show_notices(tectora->take_notices());
     if (!tectora->installations_found()) {
@@ -126,7 +126,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     }
     install_creation(*tectora);
 
-    // 7. The catalog controller. It marks the catalog changed on every
+    // The catalog controller. It marks the catalog changed on every
     // expansion and collapse of the tree and on data changes of every model a
     // load installs.
     catalog = new CatalogDatas(this, tectora, this);
@@ -141,7 +141,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
             &AttributesDetailLoader::adjust_width_signal);
     connect(this, &Mainwindow::langue_change, attributes_panel->choices_widget, &ChoicesWidget::retranslate);
 
-    // 8. Shown before the first load, which runs under the splash.
+    // Shown before the first load, which runs under the splash.
     if (ismaximized_on)
         showMaximized();
     else
@@ -150,7 +150,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     // 9.
     help_tooltip = QCoreApplication::translate("Mainwindow", "F1 pour ouvrir l'aide");
 
-    // 13. The last catalog, else the host's default one.
+    // The last catalog, else the host's default one.
     const QString stored_path = stored_text(settings_read(app_setting_file), "path_catalog");
     const QString first_catalog =
         !stored_path.isEmpty() && QFileInfo(stored_path).isFile() ? stored_path : tectora->catlog_default_file_path;
@@ -175,10 +175,10 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     // The selection the load restored.
     attributes_panel->hierarchie_selection_change();
 
-    // 28. The button states of the selection the load restored.
+    // The button states of the selection the load restored.
     buttons_manage();
 
-    // 31. The split buttons' looks at rest, restored when the pointer leaves.
+    // The split buttons' looks at rest, restored when the pointer leaves.
     record_rest_styles();
     for (QWidget* button : {static_cast<QWidget*>(ui->material_add_bt), static_cast<QWidget*>(ui->material_list_bt),
                             static_cast<QWidget*>(ui->component_add_bt), static_cast<QWidget*>(ui->component_list_bt),
@@ -187,10 +187,10 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
                             static_cast<QWidget*>(ui->paste_bt), static_cast<QWidget*>(ui->paste_list_bt)})
         button->installEventFilter(this);
 
-    // 32. The load and the state above are no change of the user's.
+    // The load and the state above are no change of the user's.
     catalog->change_made = false;
 
-    // 33. The update check comes with its own window; none runs until then.
+    // The update check comes with its own window; none runs until then.
     m_started = true;
 }
 

@@ -221,6 +221,22 @@ struct GroupValues {
     bool any = false;
 };
 
+}  // namespace
+
+// What the attributes of one material or component say: its title and
+// description, the rows laid out by number, and the three groups.
+struct CatalogLoad::ElementAttributes {
+    QString title;
+    QString description;
+    QVector<StoredAttribute> base_rows;
+    QVector<StoredAttribute> other_rows;
+    GroupValues filling{filling_numbers};
+    GroupValues layer{layer_numbers};
+    GroupValues room{room_attributes_list};
+};
+
+namespace {
+
 // Every piece of an older formula word, in any letter case, to its current word.
 QString replace_formula_pieces(const QString& value)
 {
@@ -606,11 +622,35 @@ void CatalogLoad::append_attribute(QStandardItem* item, const QString& value, co
 void CatalogLoad::children_load(xmlNodePtr element, xmlNodePtr display, QStandardItem* parent, const QString& tag)
 {
     const bool material = tag == QLatin1String("Group");
-    const char* definition_tag = material ? "GroupDef" : "PositionDef";
     const QString element_name = attr(element, "name");
 
-    // 1. The stored attributes, the first of each number.
     QVector<StoredAttribute> stored;
+    if (!stored_attributes_read(element, material, element_name, stored)) {
+        report_skip(tr_load("Élément sans attribut ignoré : '%1'").arg(element_name), element);
+        return;
+    }
+    ElementAttributes attributes;
+    attributes.title = element_name;
+    attributes_place(element, element_name, stored, attributes);
+    // Without a title there is nothing to show.
+    if (attributes.title.isEmpty()) {
+        report_skip(tr_load("Élément sans titre ignoré"), element);
+        return;
+    }
+    const QList<QStandardItem*> cells = element_row(parent, material, attributes.title, attributes.description);
+    QStandardItem* item = cells.first();
+    xmlNodePtr entry = display_parameters_check(display, item, tag);
+    attribute_rows_append(item, attributes);
+    if (material)
+        catalog_load(item, element, entry);
+    parent->appendRow(cells);
+}
+
+bool CatalogLoad::stored_attributes_read(xmlNodePtr element, bool material, const QString& element_name,
+                                         QVector<StoredAttribute>& stored)
+{
+    // The first attribute of each number is kept.
+    const char* definition_tag = material ? "GroupDef" : "PositionDef";
     stored.reserve(32);
     bool any_attribute = false;
     for (xmlNodePtr definition = element->children; definition; definition = definition->next) {
@@ -650,21 +690,21 @@ void CatalogLoad::children_load(xmlNodePtr element, xmlNodePtr display, QStandar
             stored.append({number, short_attr(attribute, "value")});
         }
     }
-    if (!any_attribute) {
-        report_skip(tr_load("Élément sans attribut ignoré : '%1'").arg(element_name), element);
-        return;
-    }
+    return any_attribute;
+}
 
-    // 2. Each number to its place.
-    QString title = element_name;
-    QString description;
-    QVector<StoredAttribute> base_rows;
-    QVector<StoredAttribute> other_rows;
+void CatalogLoad::attributes_place(xmlNodePtr element, const QString& element_name,
+                                   const QVector<StoredAttribute>& stored, ElementAttributes& attributes)
+{
+    QString& title = attributes.title;
+    QString& description = attributes.description;
+    QVector<StoredAttribute>& base_rows = attributes.base_rows;
+    QVector<StoredAttribute>& other_rows = attributes.other_rows;
+    GroupValues& filling = attributes.filling;
+    GroupValues& layer = attributes.layer;
+    GroupValues& room = attributes.room;
     base_rows.reserve(4);
     other_rows.reserve(stored.size());
-    GroupValues filling(filling_numbers);
-    GroupValues layer(layer_numbers);
-    GroupValues room(room_attributes_list);
     const auto& definitions = tectora->attributes_dict;
     for (const StoredAttribute& attribute : qAsConst(stored)) {
         const QString& number = attribute.number;
@@ -723,20 +763,18 @@ void CatalogLoad::children_load(xmlNodePtr element, xmlNodePtr display, QStandar
         }
     }
 
-    // 3. Base and other rows by number.
+    // Base and other rows by number.
     const auto by_number = [](const StoredAttribute& a, const StoredAttribute& b) {
         return number_value(a.number) < number_value(b.number);
     };
     std::stable_sort(base_rows.begin(), base_rows.end(), by_number);
     std::stable_sort(other_rows.begin(), other_rows.end(), by_number);
+}
 
-    // 4. Without a title there is nothing to show.
-    if (title.isEmpty()) {
-        report_skip(tr_load("Élément sans titre ignoré"), element);
-        return;
-    }
-
-    // 5. The row, a duplicate material under a new title.
+QList<QStandardItem*> CatalogLoad::element_row(QStandardItem* parent, bool material, QString title,
+                                               const QString& description)
+{
+    // A material whose title is taken comes under a new title, shown selected.
     QList<QStandardItem*> cells;
     bool duplicate = false;
     if (material) {
@@ -761,12 +799,17 @@ void CatalogLoad::children_load(xmlNodePtr element, xmlNodePtr display, QStandar
         selected_list.append(item);
         expanded_list.append(item);
     }
+    return cells;
+}
 
-    // 6. Display.
-    xmlNodePtr entry = display_parameters_check(display, item, tag);
-
-    // 7. Attribute rows after the item's own 207 row.
-    for (const StoredAttribute& row : qAsConst(base_rows))
+void CatalogLoad::attribute_rows_append(QStandardItem* item, ElementAttributes& attributes)
+{
+    // After the item's own 207 row: base rows, filling, layer and room groups, the others.
+    const GroupValues& filling = attributes.filling;
+    const GroupValues& layer = attributes.layer;
+    const GroupValues& room = attributes.room;
+    QVector<StoredAttribute>& other_rows = attributes.other_rows;
+    for (const StoredAttribute& row : qAsConst(attributes.base_rows))
         append_attribute(item, row.value, row.number);
     if (filling.any) {
         const QString type = filling.value(0, attribute_val_default_fill.value(attribute_number::filling_kind));
@@ -811,13 +854,6 @@ void CatalogLoad::children_load(xmlNodePtr element, xmlNodePtr display, QStandar
     }
     for (const StoredAttribute& row : qAsConst(other_rows))
         append_attribute(item, row.value, row.number);
-
-    // 8. A material's components and links.
-    if (material)
-        catalog_load(item, element, entry);
-
-    // 9.
-    parent->appendRow(cells);
 }
 
 xmlNodePtr CatalogLoad::display_parameters_check(xmlNodePtr display, QStandardItem* item, const QString& tag)

@@ -105,6 +105,20 @@ private:
         QString number;
         QString value;
     };
+    struct ElementAttributes;
+
+    // Reads the stored attributes of an element, the first of each number;
+    // false when it has none.
+    bool stored_attributes_read(xmlNodePtr element, bool material, const QString& element_name,
+                                QVector<StoredAttribute>& stored);
+    // Sorts the stored attributes into title, description, rows and groups.
+    void attributes_place(xmlNodePtr element, const QString& element_name, const QVector<StoredAttribute>& stored,
+                          ElementAttributes& attributes);
+    // The cells of the material or component row, its name registered.
+    QList<QStandardItem*> element_row(QStandardItem* parent, bool material, QString title,
+                                      const QString& description);
+    // Appends the attribute rows in their order.
+    void attribute_rows_append(QStandardItem* item, ElementAttributes& attributes);
 
     void prepare_links(xmlNodePtr element);
     QVector<xmlNodePtr> display_entries(xmlNodePtr display, const char* tag, const QString& name);
