@@ -103,7 +103,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     // Missing settings files get their defaults.
     settings_verifications();
 
-    // 3-4. The stored window settings.
+    // The stored window settings.
     attributes_order = 0;
     attributes_order_col = 0;
     attributes_order_custom = false;
@@ -147,7 +147,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     else
         show();
 
-    // 9.
+    // The hint every help tooltip ends with.
     help_tooltip = QCoreApplication::translate("Mainwindow", "F1 pour ouvrir l'aide");
 
     // The last catalog, else the host's default one.
@@ -159,10 +159,10 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     else
         log_window(QStringLiteral("Mainwindow"), QStringLiteral("no catalog to open"));
 
-    // 21.
+    // The panel list takes the tree's look.
     get_look_treeview(ui->attributes_detail);
 
-    // 26-27, 29.
+    // The panel's keys, and the context menus of the status bar, main menu and action bar.
     ui->attributes_detail->installEventFilter(this);
     connect(ui->statusbar, &QWidget::customContextMenuRequested, this, &Mainwindow::status_menu_show);
     connect(ui->menu_bt, &QPushButton::clicked, this, &Mainwindow::main_menu_show);
