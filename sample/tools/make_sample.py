@@ -217,8 +217,7 @@ def write_installation(version, full):
     write_text(os.path.join(etc, "facestyle_fra.fra"), facestyle_lines(False))
     write_text(os.path.join(etc, "facestyle_eng.eng"), facestyle_lines(True))
 
-    if full:
-        write_text(os.path.join(etc, "vob_fra.fra"), vob_lines())
+    write_text(os.path.join(etc, "vob_fra.fra"), vob_lines() if full else vob_lines_2023())
 
     # Office standard folder.
     if full:
@@ -339,6 +338,22 @@ def vob_lines():
         rule("#002#0012#01#02#@209@=2 & @OBJ@=12;", "Murs porteurs"),
         bar, "// Peinture", bar,
         rule("#009#  -1#01#05#@209@=9;", "Surfaces latérales"),
+    ]
+
+
+def vob_lines_2023():
+    """An older, hand-edited rule file: short codes, other spacing, a comment
+    after "//" alone, and a trade that the trade list lacks."""
+    return [
+        "//COMPANY=HALVERN",
+        "//PRODUCT=TECTORA",
+        "//VERSION=02-06-2023 - 16:40:12",
+        "//COUNTRY=FRA",
+        "//LANGUAGE=FRA",
+        "#-1#12#1#2#@209@=2;   //Murs",
+        "# 2 # 10 # 0 # 1 #@209@=2 & @OBJ@=10 //Dalles",
+        "#9#-1#1#5#@209@=9;//Peinture des murs et plafonds",
+        "#14#-1#-1#-1#0;//Corps d'état retiré",
     ]
 
 
