@@ -5,6 +5,7 @@
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
+#include "resources/resources_init.h"
 
 using namespace formulatest;
 
@@ -14,7 +15,14 @@ class TestBoutonVerif : public QObject {
     std::unique_ptr<FormulaHost> m_host;
 
 private Q_SLOTS:
-    void initTestCase() { m_host = std::make_unique<FormulaHost>(); }
+    void initTestCase()
+    {
+        quillon_resources_init();
+        QVERIFY(!get_icon(valid_icon).isNull());
+        QVERIFY(!get_icon(error_icon).isNull());
+        QVERIFY(get_icon(valid_icon).cacheKey() != get_icon(error_icon).cacheKey());
+        m_host = std::make_unique<FormulaHost>();
+    }
     void cleanupTestCase() { m_host.reset(); }
     void init() { m_host->messages.clear(); }
 
