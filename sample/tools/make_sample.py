@@ -249,6 +249,13 @@ def write_installation(version, full):
         write_text(os.path.join(ecole, "asw", "attrib_209.asw"), ["30|Désamiantage"], final_newline=False)
         write_definitions(os.path.join(ecole, "Xml"), "AttributeDefinitionCollection_Projet",
                           project_attributes(), "project", languages=("fr",))
+        tilleuls = os.path.join(prj, "Résidence Les Tilleuls.prj")
+        write_text(os.path.join(tilleuls, "project.cfg"),
+                   project_cfg("Résidence Les Tilleuls", "0000043", "Demo", "STD"))
+        # Tectora's project list: the projects of the PRJ folder with their numbers.
+        write_text(os.path.join(prj, "Project.Dat.xml"),
+                   project_list([("0000041", "Maison Dupont"), ("0000042", "Ecole Jules Ferry"),
+                                 ("0000043", "Résidence Les Tilleuls")]), encoding="utf-8")
         # Lock file of a project that Tectora closed: no program holds it open.
         write_bytes(os.path.join(prj, "n0000041.lck"), b"")
         keep(os.path.join(data, "Rekon"))
@@ -260,6 +267,14 @@ def write_installation(version, full):
         keep(os.path.join(v, "Usr", "Local"))
         keep(os.path.join(std, "Xml", "Quillon"))
         keep(os.path.join(v, "Tmp"))
+
+
+def project_list(projects):
+    out = ["<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<ProjectList>"]
+    for number, name in projects:
+        out += ["  <Project>", "    <Number>%s</Number>" % number, "    <Name>%s</Name>" % escape(name),
+                "  </Project>"]
+    return out + ["</ProjectList>"]
 
 
 def project_cfg(name, number, catalog, standard):

@@ -146,7 +146,8 @@ MyContextMenu* ActionBar::hierarchie_menu_creation()
         menu->add_title(tr_bar("Enregistrer"));
         mirror(menu, image("save.svg"), tr_bar("Enregistrer"), ui->save_bt, [this]() { catalog->catalog_save(); });
         mirror(menu, image("update_cat.svg"), tr_bar("Mettre à jour les catalogues"), ui->update_cat_bt,
-               [this]() { tqe->catalogue_update(); });
+               [this]() { tqe->catalogue_update(); })
+            ->setEnabled(ui->update_cat_bt->isEnabled());
     }
 
     menu->add_title(tr_bar("Affichage"));
@@ -298,7 +299,8 @@ MyContextMenu* ActionBar::attribut_menu_creation()
         menu->add_title(tr_bar("Enregistrer"));
         mirror(menu, image("save.svg"), tr_bar("Enregistrer"), ui->save_bt, [this]() { catalog->catalog_save(); });
         mirror(menu, image("refresh.png"), tr_bar("Mettre à jour les catalogues"), ui->update_cat_bt,
-               [this]() { tqe->catalogue_update(); });
+               [this]() { tqe->catalogue_update(); })
+            ->setEnabled(ui->update_cat_bt->isEnabled());
     }
 
     if (tqe->attributes_order_custom) {

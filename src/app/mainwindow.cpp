@@ -9,6 +9,7 @@
 #include "catalog/catalog_manage.h"
 #include "catalog/creation.h"
 #include "catalog/hierarchy.h"
+#include "conversion/catalog_updater_widget.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
@@ -140,6 +141,11 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
             &AttributesDetailLoader::adjust_width_signal);
     connect(this, &Mainwindow::langue_change, attributes_panel->choices_widget, &ChoicesWidget::retranslate);
 
+    // The project catalog updater, kept for the run.
+    catalog_updater_widget = new CatalogUpdaterWidget(this, tectora, catalog);
+    connect(this, &Mainwindow::langue_change, catalog_updater_widget, &CatalogUpdaterWidget::retranslate);
+    commands_waiting.remove(ui->update_cat_bt);
+
     // 8. Shown before the first load, which runs under the splash.
     if (ismaximized_on)
         showMaximized();
@@ -200,6 +206,8 @@ Mainwindow::~Mainwindow()
     main_bar = nullptr;
     delete action_bar;
     action_bar = nullptr;
+    delete catalog_updater_widget;
+    catalog_updater_widget = nullptr;
     // The panel reaches the controller and the host data, and its selection
     // signals reach this window: it goes while all of them are whole.
     delete attributes_panel;

@@ -33,6 +33,7 @@
 class ActionBar;
 class AttributesDetail;
 class CatalogDatas;
+class CatalogUpdaterWidget;
 class MainBar;
 class LoadingSplash;
 class MyContextMenu;
@@ -89,6 +90,8 @@ public:
     CatalogDatas* catalog = nullptr;
     ActionBar* action_bar = nullptr;
     MainBar* main_bar = nullptr;
+    // The project catalog updater, made once and shown by catalogue_update.
+    CatalogUpdaterWidget* catalog_updater_widget = nullptr;
 
     // The style sheets of the five split buttons as the form sets them:
     // container, add button, list button.
@@ -156,13 +159,15 @@ public:
     MyContextMenu* main_menu_creation();
     void main_menu_show();
     void catalog_load_title() override;
-    // Updates the project copies of the catalog (once the updater window exists).
+    // Offers to save, then shows the project catalog updater; nothing while
+    // the update button is off.
     void catalogue_update();
     // Whether the catalog's "backup/" folder holds a copy to restore.
     bool backup_restore_menu() const;
     static bool backup_restore_available(const QString& catalog_folder, const QString& catalog_name);
     // Reloads the open catalog with its host data, after the save question.
     void tectora_refresh();
+    // Offers to save, then opens a new backup restore window.
     void backup_restore_show();
     void report_error();
     void dossier_tqe();
