@@ -48,6 +48,8 @@ void Ui_Progress::retranslateUi(QWidget* Progress)
 WidgetDownload::WidgetDownload() : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), ui(new Ui_Progress)
 {
     ui->setupUi(this);
+    // A download window left open never keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
     hide();
 }
 
