@@ -307,7 +307,9 @@ void GestionUpdate::check_update(bool show_message)
                          details);
     };
     if (url_version.isEmpty() || url_update.isEmpty()) {
-        error(QStringLiteral("Aucune adresse de mise à jour n'est configurée."));
+        log_update(QStringLiteral("check_update"), QStringLiteral("the update check is off : no address"));
+        if (show_message)
+            error(QStringLiteral("Aucune adresse de mise à jour n'est configurée."));
         return;
     }
     if (telechargement->encours) {

@@ -192,7 +192,9 @@ private Q_SLOTS:
         testsupport::RecordingOpener opener;
         report.ui->error_edit->click();
         report.ui->error_open->click();
-        QCOMPARE(opener.urls(), (QList<QUrl>{QUrl::fromLocalFile(tmp + validation_log_name), QUrl::fromLocalFile(tmp)}));
+        QCOMPARE(opener.urls().size(), 2);
+        QCOMPARE(opener.urls().at(0), QUrl::fromLocalFile(tmp + validation_log_name));
+        QCOMPARE(QDir(opener.urls().at(1).toLocalFile()).absolutePath(), QDir(tmp).absolutePath());
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
@@ -196,7 +197,9 @@ private Q_SLOTS:
         Formulaire form;
         fill(form);
         form.ui->bt_manuel->click();
-        const int fixed = support_html_body(form.fields()).size() - form.ui->message->toPlainText().trimmed().size();
+        SupportFields without_message = form.fields();
+        without_message.message.clear();
+        const int fixed = support_html_body(without_message).size();
         // "<" grows to "&lt;" in the body: 4 characters each.
         const int room = support_body_limit - fixed;
         form.ui->message->setPlainText(QString(room / 4, QLatin1Char('<')) + QString(room % 4, QLatin1Char('a')));

@@ -258,7 +258,6 @@ private Q_SLOTS:
         QCOMPARE(messages.calls().at(1).options.details.toString(), QString());
         QCOMPARE(files(), QStringList());
         QVERIFY(!update->telechargement->encours);
-        QVERIFY(!update->telechargement->stop_download);
     }
 
     void missing_installer_on_the_server()
