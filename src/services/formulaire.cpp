@@ -28,6 +28,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -65,7 +66,8 @@ QLineEdit* field_row(QWidget* parent, QVBoxLayout* column, const QString& label_
 {
     auto* row = new QHBoxLayout();
     auto* label = new QLabel(label_text, parent);
-    label->setFixedWidth(150);
+    label->setProperty("field_label", true);
+    label->setMinimumWidth(150);
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setToolTip(tooltip);
@@ -150,6 +152,18 @@ void Ui_Formulaire::setupUi(QMainWindow* Formulaire)
                      QStringLiteral("Le C410 de l'entreprise"));
     poste = field_row(body, column, QStringLiteral("Numéro de poste :"), "poste",
                       QStringLiteral("Le numéro de votre poste"), QStringLiteral("Le numéro de votre poste"));
+
+    // The labels keep one width, also where the font runs wider than planned.
+    int label_width = 150;
+    const QList<QLabel*> labels = body->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (label->property("field_label").toBool())
+            label_width = std::max(label_width, label->sizeHint().width());
+    }
+    for (QLabel* label : labels) {
+        if (label->property("field_label").toBool())
+            label->setFixedWidth(label_width);
+    }
 
     column->addWidget(section(body, QStringLiteral("Demande")));
     demande = new QComboBox(body);
@@ -250,6 +264,8 @@ Formulaire::Formulaire() : QMainWindow(nullptr), ui(new Ui_Formulaire)
     connect(ui->pj->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Formulaire::gestion_bouton_supprimer);
     changer_apparence_selection(ui->pj);
+    // On a screen lower than the form, the form fits into it.
+    move_window_tool(this, this, false);
     show();
 }
 

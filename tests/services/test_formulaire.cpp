@@ -233,6 +233,8 @@ private Q_SLOTS:
         const QString a = dir.path() + "/a.xml";
         QVERIFY(testsupport::write_file(a, "x"));
         Formulaire form;
+        QVERIFY(!form.ui->bt_selectionner->isEnabled());
+        QVERIFY(!form.ui->bt_supprimer->isEnabled());
         form.ajouter_fichiers({a, a});
         QCOMPARE(form.model_pj->rowCount(), 2);
         QVERIFY(form.ui->bt_selectionner->isEnabled());
