@@ -6,9 +6,9 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools libqt5sql5-sqlite
-  libxml2-dev nlohmann-json3-dev libquazip1-qt5-dev libxlsxwriter-dev
+  libxml2-dev nlohmann-json3-dev libquazip1-qt5-dev libxlsxwriter-dev libsodium-dev
   qt5-image-formats-plugins
-  librsvg2-bin breeze-icon-theme
+  librsvg2-bin breeze-icon-theme xdg-utils
   xvfb xauth
 )
 

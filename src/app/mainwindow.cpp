@@ -152,6 +152,8 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     else
         show();
 
+    help_widget_creation();
+
     // 9.
     help_tooltip = QCoreApplication::translate("Mainwindow", "F1 pour ouvrir l'aide");
 
@@ -177,6 +179,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     action_bar = new ActionBar(this);
     action_bar->panel_rebuild = [this] { attributes_panel->hierarchie_selection_change(); };
     main_bar = new MainBar(this);
+    report_error_creation();
     // The selection the load restored.
     attributes_panel->hierarchie_selection_change();
 
@@ -195,12 +198,14 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     // 32. The load and the state above are no change of the user's.
     catalog->change_made = false;
 
-    // 33. The update check comes with its own window; none runs until then.
     m_started = true;
+    // 33.
+    gestion_update_creation();
 }
 
 Mainwindow::~Mainwindow()
 {
+    services_delete();
     // The command bars go first: they reach the controller and the form.
     delete main_bar;
     main_bar = nullptr;

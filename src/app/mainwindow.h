@@ -10,6 +10,7 @@
 //   mainwindow_keys.cpp     keys, event filter, window state, file drops
 //   mainwindow_menu.cpp     main menu and its commands, action-bar and status-bar menus
 //   mainwindow_buttons.cpp  button states
+//   mainwindow_services.cpp the update check, validation log, support form and help windows
 //
 // Windows of later parts of the program (action bar, title-bar commands,
 // attribute picker, models, formula editor, library, search bar, VOB editor,
@@ -18,6 +19,7 @@
 // their commands stay off: the buttons are listed in commands_waiting.
 #include "attributes/attributes_hub.h"
 #include "catalog/catalog_hub.h"
+#include "services/services_hub.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -34,6 +36,9 @@ class ActionBar;
 class AttributesDetail;
 class CatalogDatas;
 class CatalogUpdaterWidget;
+class ErrorReport;
+class GestionUpdate;
+class HelpWidget;
 class MainBar;
 class LoadingSplash;
 class MyContextMenu;
@@ -58,7 +63,7 @@ struct AttributeButtons {
     bool copy_on = false;
 };
 
-class Mainwindow : public QMainWindow, public CatalogHub, public AttributesPanelHub {
+class Mainwindow : public QMainWindow, public CatalogHub, public AttributesPanelHub, public ServicesHub {
     Q_OBJECT
 public:
     // Builds, shows and starts the window: settings, language, host data,
@@ -92,6 +97,11 @@ public:
     MainBar* main_bar = nullptr;
     // The project catalog updater, made once and shown by catalogue_update.
     CatalogUpdaterWidget* catalog_updater_widget = nullptr;
+    // Service windows, made once (mainwindow_services.cpp); gestion_update
+    // only in the special edition.
+    HelpWidget* help_widget = nullptr;
+    ErrorReport* report_error_widget = nullptr;
+    GestionUpdate* gestion_update = nullptr;
 
     // The style sheets of the five split buttons as the form sets them:
     // container, add button, list button.
@@ -251,6 +261,26 @@ public:
 
     // The attributes panel in the form's splitter.
     AttributesDetail* attributes_panel = nullptr;
+
+    // ---------------------------------------------------------------------
+    // Service windows (mainwindow_services.cpp).
+
+    // The help window, made once the window is first shown.
+    void help_widget_creation();
+    // The validation log viewer, made once the title-bar commands exist.
+    void report_error_creation();
+    // The update checker and its silent check, the constructor's last step
+    // (special edition only).
+    void gestion_update_creation();
+    // Deletes the service windows (the destructor's first step).
+    void services_delete();
+
+    QWidget* services_window() override { return this; }
+    QString services_langue() override { return langue; }
+    const VersionDatas& services_installations() override;
+    QString services_current_version() override;
+    bool services_save_before_install() override;
+    void services_quit_for_install() override;
 
     // ---------------------------------------------------------------------
     // CatalogHub.

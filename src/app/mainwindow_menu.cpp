@@ -187,12 +187,11 @@ MyContextMenu* Mainwindow::main_menu_creation()
     host_menu->add_action(image("tectora.svg"), tr("Rafraichir les données Tectora"),
                           [this]() { tectora_refresh(); }, QString(), QStringLiteral("tectora_refresh"),
                           help_tectora_refresh);
-    // The VOB editor and the validation-log viewer come with their windows.
+    // The VOB editor comes with its window.
     waiting(host_menu->add_action(image("tectora.svg"), tr("Editer fichier VOB"),
                                   [this]() { vob_editor_show(); }, QString(), QStringLiteral("vob_editor_show")));
-    waiting(host_menu->add_action(image("error.png"), tr("Rapport d'erreurs Tectora"),
-                                  [this]() { report_error(); }, QString(), QStringLiteral("report_error"),
-                                  help_tectora_error));
+    host_menu->add_action(image("error.png"), tr("Rapport d'erreurs Tectora"), [this]() { report_error(); },
+                          QString(), QStringLiteral("report_error"), help_tectora_error);
     host_menu->addSeparator();
     host_menu->add_action(image("open.svg"), tr("Ouvrir le dossier STD"), [this]() { ouvrir_std(); });
     host_menu->add_action(image("open.svg"), tr("Ouvrir le dossier PRJ"), [this]() { ouvrir_prj(); });
@@ -228,11 +227,10 @@ MyContextMenu* Mainwindow::main_menu_creation()
 
     if (special_version) {
         menu->addSeparator();
-        // The update check and the support form come with their own windows.
-        waiting(menu->add_action(image("update.png"), QStringLiteral("Rechercher mise à jour"),
-                                 [this]() { app_update(); }, QString(), QStringLiteral("app_update")));
-        waiting(menu->add_action(image("email.png"), QStringLiteral("Contacter support"),
-                                 [this]() { envoyer_message(); }, QString(), QStringLiteral("envoyer_message")));
+        menu->add_action(image("update.png"), QStringLiteral("Rechercher mise à jour"), [this]() { app_update(); },
+                         QString(), QStringLiteral("app_update"));
+        menu->add_action(image("email.png"), QStringLiteral("Contacter support"), [this]() { envoyer_message(); },
+                         QString(), QStringLiteral("envoyer_message"));
     }
     menu->addSeparator();
     menu->add_action(image("information.svg"), tr("A propos"), [this]() { app_infos(); }, QString(),
@@ -322,12 +320,6 @@ void Mainwindow::backup_restore_show()
     // Until a backup is restored (which reloads), the changes a No declined stay.
     if (declined)
         catalog->change_made = true;
-}
-
-void Mainwindow::report_error()
-{
-    // The validation-log viewer comes with its window.
-    log_menu(QStringLiteral("report_error"), QStringLiteral("the validation-log viewer is not available"));
 }
 
 // ---------------------------------------------------------------------------
@@ -463,18 +455,6 @@ void Mainwindow::app_aide()
 void Mainwindow::app_quitter()
 {
     close();
-}
-
-void Mainwindow::envoyer_message()
-{
-    // The support form comes with its own start mode.
-    log_menu(QStringLiteral("envoyer_message"), QStringLiteral("the support form is not available"));
-}
-
-void Mainwindow::app_update()
-{
-    // The update check stays off until it has its own window.
-    log_menu(QStringLiteral("app_update"), QStringLiteral("the update check is not available"));
 }
 
 void Mainwindow::help_request(const QString& short_link)
