@@ -35,9 +35,6 @@ AttributeFilling::AttributeFilling(TectoraDatas* tectora_datas, AttributesPanelH
       ui(std::make_unique<Ui_AttributeFilling>())
 {
     ui->setupUi(this);
-    widget_popup = new WidgetStructure(nullptr, this);
-    connect(widget_popup, &WidgetStructure::remp_modif, this, &AttributeFilling::popup_enregitrer);
-
     if (tectora && !tectora->catalog_user_path.isEmpty())
         design_prj_path = platform::with_trailing_slash(platform::to_internal(tectora->catalog_user_path))
                           + QStringLiteral("design/");
@@ -428,6 +425,10 @@ void AttributeFilling::afficher_choix_surface()
     formula_widget_close();
     if (!ui->chb_style->isChecked() || !tectora)
         return;
+    if (!widget_popup) {
+        widget_popup = new WidgetStructure(hub_window(), this);
+        connect(widget_popup, &WidgetStructure::remp_modif, this, &AttributeFilling::popup_enregitrer);
+    }
     widget_popup->tqe = hub_window();
     widget_popup->widget_structure_show(QStringLiteral("remp"), tectora->model_style_view, tectora->model_style,
                                         ui->numero_style->text());

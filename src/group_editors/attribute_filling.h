@@ -67,6 +67,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::unique_ptr<Ui_AttributeFilling> ui;
+    // The block's own picker, made when first opened; it goes with the block.
     WidgetStructure* widget_popup = nullptr;
     int row_index = 0;
     QString design_prj_path;  // "<catalog user data folder>design/"

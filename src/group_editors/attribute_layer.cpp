@@ -22,9 +22,6 @@ AttributeLayer::AttributeLayer(TectoraDatas* tectora_datas, AttributesPanelHub* 
       ui(std::make_unique<Ui_AttributeLayer>())
 {
     ui->setupUi(this);
-    widget_popup = new WidgetStructure(nullptr, this);
-    connect(widget_popup, &WidgetStructure::layer_modif, this, &AttributeLayer::popup_enregitrer);
-
     combo_141 = new OptionCombo(ui->value_141, ui->index_141, tectora ? tectora->model_layers : nullptr, this);
     combo_346 = new OptionCombo(ui->value_346, ui->index_346, tectora ? tectora->model_pen : nullptr, this);
     combo_345 = new OptionCombo(ui->value_345, ui->index_345, tectora ? tectora->model_line : nullptr, this);
@@ -222,6 +219,10 @@ void AttributeLayer::afficher_choix_layer()
     formula_widget_close();
     if (!tectora)
         return;
+    if (!widget_popup) {
+        widget_popup = new WidgetStructure(hub_window(), this);
+        connect(widget_popup, &WidgetStructure::layer_modif, this, &AttributeLayer::popup_enregitrer);
+    }
     widget_popup->tqe = hub_window();
     widget_popup->widget_structure_show(QStringLiteral("layer"), tectora->model_layers_view, tectora->model_layers,
                                         ui->index_141->text());

@@ -53,6 +53,7 @@ public:
     QList<QWidget*> watched_widgets() const override;
 
     std::unique_ptr<Ui_AttributeLayer> ui;
+    // The block's own picker, made when first opened; it goes with the block.
     WidgetStructure* widget_popup = nullptr;
     int row_index = 0;
     GroupMember qs_141{{}, {}, QStringLiteral("141")};

@@ -140,6 +140,9 @@ void Ui_Structure::setupUi(QWidget* structure)
     titre_deplier->setFixedHeight(16);
     titre_rechercher = title_label(actionbar, "titre_rechercher", false);
     end_title = title_label(actionbar, "end_title", false);
+    for (QLabel* title : {titre_rechercher, end_title})
+        title->setFixedHeight(16);
+    end_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     actionbar_layout->addWidget(expand_all, 0, 1);
     actionbar_layout->addWidget(collapse_all, 0, 2);

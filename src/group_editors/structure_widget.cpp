@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QCompleter>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,7 +104,8 @@ void WidgetStructure::widget_structure_show(const QString& mode, QStandardItemMo
     if (!current_model || current_model->rowCount() == 0)
         return;
 
-    ui->tree->resizeColumnToContents(0);
+    // The name column follows the rows shown, expanded ones included.
+    ui->tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     move_window_tool(tqe, this, true);
     if (ismaximized_on)
         showMaximized();

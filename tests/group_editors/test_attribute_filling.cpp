@@ -430,14 +430,15 @@ private Q_SLOTS:
         add_group(b, "1 ; 001 -- Béton|1 ; |-1 ; ");
         b.open();
         AttributeFilling* block = b.filling();
-        WidgetStructure* picker = block->widget_popup;
         // Inert while the style switch is off.
         block->afficher_choix_surface();
-        QVERIFY(!picker->isVisible());
+        QVERIFY(!block->widget_popup);
         click(block->ui->chb_style);
         QCOMPARE(b.stored("118"), QString("5|-1"));
         QTest::mouseClick(block->ui->bt_option, Qt::LeftButton);
-        QVERIFY(picker->isVisible());
+        WidgetStructure* picker = block->widget_popup;
+        QVERIFY(picker && picker->isVisible());
+        QCOMPARE(picker->parentWidget(), block);
         QCOMPARE(picker->windowTitle(), QString("Style de surface"));
         QCOMPARE(picker->ui->tree->currentIndex().data().toString(), QString("Aucun"));
         // The second "Béton", by its number.

@@ -141,6 +141,26 @@ private Q_SLOTS:
         QCOMPARE(b.list.rowCount(), 7);
     }
 
+    void enter_takes_no_entry_of_another_case()
+    {
+        ComboBench b;
+        b.option->show_stored("01", "1");
+        QSignalSpy checks(b.option, &OptionCombo::check_wanted);
+        b.combo->setFocus();
+        QTest::keyClick(b.combo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(b.combo, "brique");
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        QTest::keyClick(b.combo, Qt::Key_Return);
+        // The box's own lookup of "brique" is no choice, and Enter adds nothing.
+        QCOMPARE(b.combo->currentText(), QString("brique"));
+        QCOMPARE(b.combo->currentIndex(), 1);
+        QVERIFY(checks.isEmpty());
+        QCOMPARE(b.list.rowCount(), 7);
+        QCOMPARE(b.option->check("01", "1"), OptionCombo::Check::Restored);
+        QCOMPARE(b.shown(), QString("01|1@1"));
+    }
+
     void completion_lists_what_contains_the_text()
     {
         ComboBench b;
