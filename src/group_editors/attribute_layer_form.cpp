@@ -32,7 +32,7 @@ struct ComboRow {
     QLabel* index = nullptr;
 };
 
-// One member row with a combo box: the row's pieces named after the number.
+// One member row with a combo box: the row's widgets named after the number.
 ComboRow combo_row(QWidget* block, const QString& number, const QString& layout_name, const QString& group_layout)
 {
     ComboRow row;

@@ -1,7 +1,7 @@
 #pragma once
-// The pieces every row of the group editor forms is made of: a row container
+// The widgets every row of the group editor forms is made of: a row container
 // 40 pixels high, the number badge, the title label, the type label, and a
-// value field whose pieces (combo box or line edit, index label, end button)
+// value field whose parts (combo box or line edit, index label, end button)
 // join into one framed box 26 pixels high.
 #include <QString>
 
@@ -14,7 +14,7 @@ class QWidget;
 
 namespace groupform {
 
-// Style sheets of the value pieces: the first piece has no right border, the
+// Style sheets of the value fields: the first widget has no right border, the
 // middle ones no side borders, the end button no left border.
 extern const QString combo_style;
 extern const QString index_style;
