@@ -18,6 +18,7 @@
 #include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
 #include "foundation/tools_settings.h"
+#include "group_editors/group_editors.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 
@@ -134,6 +135,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     // The attributes panel takes its place beside the tree; the action bar
     // rebuilds it on every selection change.
     attributes_panel = new AttributesDetail(catalog, ui->hierarchy, tectora, this);
+    install_group_editors(*attributes_panel->attributes_detail_loader);
     ui->install_attributes_panel(attributes_panel);
     connect(ui->splitter, &QSplitter::splitterMoved, attributes_panel->attributes_detail_loader,
             &AttributesDetailLoader::adjust_width_signal);
