@@ -60,22 +60,60 @@ QString unescape_xstring(const QString& text)
     return result;
 }
 
-// The text of a shared or inline string: its plain text, or its runs
-// joined; phonetic hints left out.
-QString rich_text(const xmlNode* node)
-{
-    QString text;
-    for (const xmlNode* child = node ? node->children : nullptr; child; child = child->next) {
-        if (local_is(child, "t")) {
-            text += xml_text(child);
-        } else if (local_is(child, "r")) {
-            for (const xmlNode* part = child->children; part; part = part->next) {
-                if (local_is(part, "t"))
-                    text += xml_text(part);
-            }
-        }
+// Collects the text of a string item, shared (<si>) or inline (<is>): its
+// <t> texts, plain or in runs, phonetic hints (<rPh>) left out.
+class StringItem {
+public:
+    void clear()
+    {
+        m_text.clear();
+        m_t_depth = -1;
+        m_hint_depth = -1;
     }
-    return unescape_xstring(text);
+    void start(const char* name, int depth, bool empty)
+    {
+        if (empty || m_t_depth >= 0 || m_hint_depth >= 0)
+            return;
+        if (std::strcmp(name, "rPh") == 0)
+            m_hint_depth = depth;
+        else if (std::strcmp(name, "t") == 0)
+            m_t_depth = depth;
+    }
+    void end(int depth)
+    {
+        if (depth == m_t_depth)
+            m_t_depth = -1;
+        else if (depth == m_hint_depth)
+            m_hint_depth = -1;
+    }
+    void characters(const char* text)
+    {
+        if (m_t_depth >= 0 && m_hint_depth < 0 && text)
+            m_text += text;
+    }
+    QString text() const { return unescape_xstring(QString::fromUtf8(m_text)); }
+
+private:
+    QByteArray m_text;
+    int m_t_depth = -1;
+    int m_hint_depth = -1;
+};
+
+bool is_text_node(int type)
+{
+    return type == XML_READER_TYPE_TEXT || type == XML_READER_TYPE_CDATA || type == XML_READER_TYPE_WHITESPACE
+           || type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE;
+}
+
+const char* local_name(xmlTextReaderPtr reader)
+{
+    const xmlChar* name = xmlTextReaderConstLocalName(reader);
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+const char* const_value(xmlTextReaderPtr reader)
+{
+    return reinterpret_cast<const char*>(xmlTextReaderConstValue(reader));
 }
 
 const xmlNode* child_element(const xmlNode* node, const char* name)
@@ -146,46 +184,31 @@ private:
     int m_line = 0;
 };
 
-bool element_named(xmlTextReaderPtr reader, const char* name)
-{
-    const xmlChar* local = xmlTextReaderConstLocalName(reader);
-    return local && std::strcmp(reinterpret_cast<const char*>(local), name) == 0;
-}
-
-QString reader_attribute(xmlTextReaderPtr reader, const char* name)
-{
-    xmlChar* value = xmlTextReaderGetAttribute(reader, reinterpret_cast<const xmlChar*>(name));
-    const QString result = value ? QString::fromUtf8(reinterpret_cast<const char*>(value)) : QString();
-    xmlFree(value);
-    return result;
-}
-
 // "B12" -> column 2, row 12; false for anything else or beyond the format's limits.
-bool parse_reference(const QString& reference, int* row, int* column)
+bool parse_reference(const QByteArray& reference, int* row, int* column)
 {
     int i = 0;
-    qint64 col = 0;
-    while (i < reference.size() && i < 4) {
-        const QChar c = reference.at(i).toUpper();
-        if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
+    int col = 0;
+    for (; i < reference.size() && i < 4; ++i) {
+        const char c = reference.at(i) & ~0x20;  // upper case
+        if (c < 'A' || c > 'Z')
             break;
-        col = col * 26 + (c.unicode() - 'A' + 1);
-        ++i;
+        col = col * 26 + (c - 'A' + 1);
     }
-    if (i == 0 || col > excel_max_columns)
+    const int digits = reference.size() - i;
+    if (i == 0 || col > excel_max_columns || digits < 1 || digits > 7)
         return false;
-    const QStringRef digits = reference.midRef(i);
-    if (digits.isEmpty() || digits.size() > 7)
-        return false;
-    for (const QChar c : digits) {
-        if (!c.isDigit())
+    int r = 0;
+    for (; i < reference.size(); ++i) {
+        const char c = reference.at(i);
+        if (c < '0' || c > '9')
             return false;
+        r = r * 10 + (c - '0');
     }
-    const int r = digits.toInt();
     if (r < 1 || r > excel_max_rows)
         return false;
     *row = r;
-    *column = int(col);
+    *column = col;
     return true;
 }
 
@@ -254,35 +277,44 @@ bool read_relationships(ZipReader& zip, const QString& rels_part, const QString&
 
 }  // namespace
 
-// Reads one worksheet part into an ExcelSheet.
+// Reads one worksheet part into an ExcelSheet, streaming: a sheet of
+// hundreds of thousands of cells is never held as a document tree.
 class ExcelSheetReader {
 public:
     static std::unique_ptr<ExcelSheet> read(const QByteArray& bytes, const QString& name, const QString& sheet_name,
                                             const QStringList& shared_strings, QString* error);
 
 private:
-    static bool read_cell(const xmlNode* node, const QStringList& shared_strings, ExcelCell* cell, QString* why);
+    // What a <c> element held.
+    struct StoredValue {
+        QByteArray type;
+        bool has_v = false;
+        QByteArray v;
+        bool has_is = false;
+        StringItem is;
+    };
+    static bool read_cell(const StoredValue& stored, const QStringList& shared_strings, ExcelCell* cell,
+                          QString* why);
 };
 
-bool ExcelSheetReader::read_cell(const xmlNode* node, const QStringList& shared_strings, ExcelCell* cell,
+bool ExcelSheetReader::read_cell(const StoredValue& stored, const QStringList& shared_strings, ExcelCell* cell,
                                  QString* why)
 {
-    const QString type = xml_attribute(node, "t");
-    const xmlNode* v = child_element(node, "v");
-    if (type == QLatin1String("inlineStr")) {
-        if (const xmlNode* is = child_element(node, "is")) {
+    const QByteArray& type = stored.type;
+    if (type == "inlineStr") {
+        if (stored.has_is) {
             cell->type = ExcelCell::Text;
-            cell->value = rich_text(is);
-        } else if (v) {
+            cell->value = stored.is.text();
+        } else if (stored.has_v) {
             cell->type = ExcelCell::Text;
-            cell->value = unescape_xstring(xml_text(v));
+            cell->value = unescape_xstring(QString::fromUtf8(stored.v));
         }
         return true;
     }
-    if (!v)
+    if (!stored.has_v)
         return true;  // no value stored: an empty cell, whatever its type
-    const QString text = xml_text(v);
-    if (type == QLatin1String("s")) {
+    const QString text = QString::fromUtf8(stored.v);
+    if (type == "s") {
         bool ok = false;
         const int index = text.trimmed().toInt(&ok);
         if (!ok || index < 0 || index >= shared_strings.size()) {
@@ -291,10 +323,10 @@ bool ExcelSheetReader::read_cell(const xmlNode* node, const QStringList& shared_
         }
         cell->type = ExcelCell::Text;
         cell->value = shared_strings.at(index);
-    } else if (type == QLatin1String("str") || type == QLatin1String("d")) {
+    } else if (type == "str" || type == "d") {
         cell->type = ExcelCell::Text;
         cell->value = unescape_xstring(text);
-    } else if (type == QLatin1String("b")) {
+    } else if (type == "b") {
         const QString flag = text.trimmed();
         if (flag == QLatin1String("1") || flag == QLatin1String("true")) {
             cell->value = true;
@@ -305,7 +337,7 @@ bool ExcelSheetReader::read_cell(const xmlNode* node, const QStringList& shared_
             return false;
         }
         cell->type = ExcelCell::Boolean;
-    } else if (type == QLatin1String("e")) {
+    } else if (type == "e") {
         cell->type = ExcelCell::Error;
         cell->value = text;
     } else if (!parse_number(text, cell)) {
@@ -332,64 +364,130 @@ std::unique_ptr<ExcelSheet> ExcelSheetReader::read(const QByteArray& bytes, cons
     int current_row = 0;
     int next_column = 1;
     bool unsorted = false;
+    // The cell being read: its place and what it holds so far.
+    int cell_depth = -1;
+    int cell_row = 0;
+    int cell_column = 0;
+    QByteArray cell_reference;
+    int v_depth = -1;
+    int is_depth = -1;
+    StoredValue stored;
+
+    auto store_cell = [&]() {
+        ExcelCell cell;
+        QString why;
+        if (!read_cell(stored, shared_strings, &cell, &why)) {
+            *error = name + QStringLiteral(": cell ")
+                     + (cell_reference.isEmpty() ? QStringLiteral("%1,%2").arg(cell_row).arg(cell_column)
+                                                 : QString::fromUtf8(cell_reference.left(20)))
+                     + QStringLiteral(": ") + why;
+            return false;
+        }
+        if (size_t(cell_row) > sheet->m_rows.size())
+            sheet->m_rows.resize(size_t(cell_row));
+        auto& cells = sheet->m_rows[size_t(cell_row) - 1];
+        if (cells.empty())
+            cells.reserve(size_t(std::min(std::max(sheet->m_max_column, 4), 256)));
+        if (!cells.empty() && cells.back().column >= cell_column)
+            unsorted = true;
+        cells.push_back({cell_column, std::move(cell)});
+        sheet->m_max_row = std::max(sheet->m_max_row, cell_row);
+        sheet->m_max_column = std::max(sheet->m_max_column, cell_column);
+        return true;
+    };
+
     int status = xmlTextReaderRead(reader);
     while (status == 1) {
         const int node_type = xmlTextReaderNodeType(reader);
         const int depth = xmlTextReaderDepth(reader);
-        if (node_type == XML_READER_TYPE_END_ELEMENT && depth == sheet_data_depth) {
-            sheet_data_depth = -1;
-        } else if (node_type == XML_READER_TYPE_ELEMENT) {
-            if (sheet_data_depth < 0) {
-                if (element_named(reader, "sheetData") && !xmlTextReaderIsEmptyElement(reader))
+        if (node_type == XML_READER_TYPE_ELEMENT) {
+            const char* element = local_name(reader);
+            const bool empty = xmlTextReaderIsEmptyElement(reader) == 1;
+            if (cell_depth >= 0) {
+                if (depth == cell_depth + 1 && std::strcmp(element, "v") == 0) {
+                    stored.has_v = true;
+                    if (!empty)
+                        v_depth = depth;
+                } else if (depth == cell_depth + 1 && std::strcmp(element, "is") == 0) {
+                    stored.has_is = true;
+                    if (!empty)
+                        is_depth = depth;
+                } else if (is_depth >= 0) {
+                    stored.is.start(element, depth, empty);
+                }
+            } else if (sheet_data_depth < 0) {
+                if (std::strcmp(element, "sheetData") == 0 && !empty)
                     sheet_data_depth = depth;
-            } else if (depth == sheet_data_depth + 1 && element_named(reader, "row")) {
+            } else if (depth == sheet_data_depth + 1 && std::strcmp(element, "row") == 0) {
+                xmlChar* number = xmlTextReaderGetAttribute(reader, reinterpret_cast<const xmlChar*>("r"));
                 bool ok = false;
-                const int number = reader_attribute(reader, "r").toInt(&ok);
-                current_row = ok ? number : current_row + 1;
+                const int r = number ? QByteArray(reinterpret_cast<const char*>(number)).toInt(&ok) : 0;
+                xmlFree(number);
+                current_row = ok ? r : current_row + 1;
                 if (current_row < 1 || current_row > excel_max_rows) {
                     *error = name + QStringLiteral(": row %1 outside the sheet").arg(current_row);
                     return nullptr;
                 }
                 next_column = 1;
-            } else if (depth == sheet_data_depth + 2 && element_named(reader, "c")) {
-                const xmlNode* node = xmlTextReaderExpand(reader);
-                if (!node)
-                    break;
-                int row = current_row;
-                int column = next_column;
-                const QString reference = xml_attribute(node, "r");
-                if (!reference.isEmpty() && !parse_reference(reference, &row, &column)) {
-                    *error = name + QStringLiteral(": cell reference \"%1\" is not valid").arg(reference.left(20));
+            } else if (depth == sheet_data_depth + 2 && std::strcmp(element, "c") == 0) {
+                stored.type.clear();
+                stored.has_v = false;
+                stored.v.clear();
+                stored.has_is = false;
+                stored.is.clear();
+                cell_reference.clear();
+                while (xmlTextReaderMoveToNextAttribute(reader) == 1) {
+                    const char* attribute = local_name(reader);
+                    if (std::strcmp(attribute, "r") == 0)
+                        cell_reference = const_value(reader);
+                    else if (std::strcmp(attribute, "t") == 0)
+                        stored.type = const_value(reader);
+                }
+                xmlTextReaderMoveToElement(reader);
+                cell_row = current_row;
+                cell_column = next_column;
+                if (!cell_reference.isEmpty() && !parse_reference(cell_reference, &cell_row, &cell_column)) {
+                    *error = name + QStringLiteral(": cell reference \"%1\" is not valid")
+                                        .arg(QString::fromUtf8(cell_reference.left(20)));
                     return nullptr;
                 }
-                if (row < 1 || column > excel_max_columns) {
+                if (cell_row < 1 || cell_column > excel_max_columns) {
                     *error = name + QStringLiteral(": cell outside the sheet in row %1").arg(current_row);
                     return nullptr;
                 }
-                ExcelCell cell;
-                QString why;
-                if (!read_cell(node, shared_strings, &cell, &why)) {
-                    *error = name + QStringLiteral(": cell ") + (reference.isEmpty() ? QString::number(row) + QLatin1Char(',')
-                                                                     + QString::number(column) : reference)
-                             + QStringLiteral(": ") + why;
-                    return nullptr;
+                next_column = cell_column + 1;
+                if (empty) {
+                    if (!store_cell())
+                        return nullptr;
+                } else {
+                    cell_depth = depth;
                 }
-                if (size_t(row) > sheet->m_rows.size())
-                    sheet->m_rows.resize(size_t(row));
-                auto& cells = sheet->m_rows[size_t(row) - 1];
-                if (!cells.empty() && cells.back().column >= column)
-                    unsorted = true;
-                cells.push_back({column, cell});
-                sheet->m_max_row = std::max(sheet->m_max_row, row);
-                sheet->m_max_column = std::max(sheet->m_max_column, column);
-                next_column = column + 1;
-                status = xmlTextReaderNext(reader);
-                continue;
             }
+        } else if (node_type == XML_READER_TYPE_END_ELEMENT) {
+            if (cell_depth >= 0) {
+                if (depth == cell_depth) {
+                    cell_depth = v_depth = is_depth = -1;
+                    if (!store_cell())
+                        return nullptr;
+                } else if (depth == v_depth) {
+                    v_depth = -1;
+                } else if (depth == is_depth) {
+                    is_depth = -1;
+                } else if (is_depth >= 0) {
+                    stored.is.end(depth);
+                }
+            } else if (depth == sheet_data_depth) {
+                break;  // nothing after the cells matters
+            }
+        } else if (is_text_node(node_type) && cell_depth >= 0) {
+            if (v_depth >= 0)
+                stored.v += const_value(reader);
+            else if (is_depth >= 0)
+                stored.is.characters(const_value(reader));
         }
         status = xmlTextReaderRead(reader);
     }
-    if (status != 0) {
+    if (status < 0) {
         *error = part.error_text();
         return nullptr;
     }
@@ -403,11 +501,11 @@ std::unique_ptr<ExcelSheet> ExcelSheetReader::read(const QByteArray& bytes, cons
                              });
             std::vector<ExcelSheet::StoredCell> kept;
             kept.reserve(cells.size());
-            for (const auto& stored : cells) {
-                if (!kept.empty() && kept.back().column == stored.column)
-                    kept.back() = stored;
+            for (const auto& stored_cell : cells) {
+                if (!kept.empty() && kept.back().column == stored_cell.column)
+                    kept.back() = stored_cell;
                 else
-                    kept.push_back(stored);
+                    kept.push_back(stored_cell);
             }
             cells.swap(kept);
         }
@@ -479,16 +577,33 @@ bool ExcelWorkbook::load_shared_strings(const QString& part_name, QString* error
         *error = part.error_text();
         return false;
     }
+    int item_depth = -1;
+    StringItem item;
     int status = xmlTextReaderRead(reader);
     while (status == 1) {
-        if (xmlTextReaderNodeType(reader) == XML_READER_TYPE_ELEMENT && xmlTextReaderDepth(reader) == 1
-            && element_named(reader, "si")) {
-            const xmlNode* node = xmlTextReaderExpand(reader);
-            if (!node)
-                break;
-            m_shared_strings.append(rich_text(node));
-            status = xmlTextReaderNext(reader);
-            continue;
+        const int node_type = xmlTextReaderNodeType(reader);
+        const int depth = xmlTextReaderDepth(reader);
+        if (node_type == XML_READER_TYPE_ELEMENT) {
+            const char* element = local_name(reader);
+            const bool empty = xmlTextReaderIsEmptyElement(reader) == 1;
+            if (item_depth >= 0) {
+                item.start(element, depth, empty);
+            } else if (depth == 1 && std::strcmp(element, "si") == 0) {
+                item.clear();
+                if (empty)
+                    m_shared_strings.append(QString());
+                else
+                    item_depth = depth;
+            }
+        } else if (node_type == XML_READER_TYPE_END_ELEMENT && item_depth >= 0) {
+            if (depth == item_depth) {
+                m_shared_strings.append(item.text());
+                item_depth = -1;
+            } else {
+                item.end(depth);
+            }
+        } else if (is_text_node(node_type) && item_depth >= 0) {
+            item.characters(const_value(reader));
         }
         status = xmlTextReaderRead(reader);
     }
