@@ -1,6 +1,7 @@
 #include "conversion/bdd_type_detection.h"
 
 #include "conversion/dbase_table.h"
+#include "conversion/outside_xml.h"
 #include "conversion/zip_extract.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
@@ -23,12 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstring>
-
 namespace {
-
-const char* const six_namespace = "six.xsd";
-const char* const spreadsheet_namespace = "urn:schemas-microsoft-com:office:spreadsheet";
 
 void log_detection(const QString& where, const QString& text)
 {
@@ -40,56 +36,16 @@ void log_unpack(const QString& text)
     platform::log_line({QStringLiteral("bdd_type_detection"), QStringLiteral("unpack_ara_file"), text});
 }
 
-QString namespace_of(const xmlNode* node)
-{
-    return node && node->ns && node->ns->href ? QString::fromUtf8(reinterpret_cast<const char*>(node->ns->href))
-                                              : QString();
-}
-
-bool is_element(const xmlNode* node, const char* name, const char* ns)
-{
-    return node && node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0
-           && node->ns && node->ns->href && std::strcmp(reinterpret_cast<const char*>(node->ns->href), ns) == 0;
-}
-
 // A SpreadsheetML row that is the second row of its parent.
-bool is_second_row(const xmlNode* node)
+bool is_second_row(const xmlNode* row)
 {
-    if (!is_element(node, "Row", spreadsheet_namespace))
-        return false;
     int before = 0;
-    for (const xmlNode* sibling = node->parent ? node->parent->children : nullptr; sibling && sibling != node;
+    for (const xmlNode* sibling = row->parent ? row->parent->children : nullptr; sibling && sibling != row;
          sibling = sibling->next) {
-        if (is_element(sibling, "Row", spreadsheet_namespace))
+        if (xml_is(sibling, "Row", spreadsheet_ml_namespace))
             ++before;
     }
     return before == 1;
-}
-
-// The first element below node, in document order, that passes the test.
-template <class Test>
-const xmlNode* find_first(const xmlNode* node, const Test& test)
-{
-    for (const xmlNode* child = node ? node->children : nullptr; child; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
-            continue;
-        if (test(child))
-            return child;
-        if (const xmlNode* found = find_first(child, test))
-            return found;
-    }
-    return nullptr;
-}
-
-void collect_data(const xmlNode* node, QVector<const xmlNode*>* found, int wanted)
-{
-    for (const xmlNode* child = node ? node->children : nullptr; child && found->size() < wanted; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
-            continue;
-        if (is_element(child, "Data", spreadsheet_namespace))
-            found->append(child);
-        collect_data(child, found, wanted);
-    }
 }
 
 // The kinds that the external-library converter reads, which alone may come from a root tag.
@@ -268,25 +224,24 @@ bool BddTypeDetection::xml_test(const QString& title)
     if (!root)
         return not_recognised();
     const QString tag = xml_name(root);
-    const QString ns = namespace_of(root);
 
-    if (tag == QLatin1String("Documento") && ns == QLatin1String(six_namespace)) {
+    if (xml_is(root, "Documento", team_system_namespace)) {
         bdd_type = bdd_type_team_system_xml;
         bdd_title = title;
         return true;
     }
-    if (tag == QLatin1String("Workbook") && ns == QLatin1String(spreadsheet_namespace)) {
-        const xmlNode* row = find_first(root, is_second_row);
-        if (!row)
+    if (xml_is(root, "Workbook", spreadsheet_ml_namespace)) {
+        const xmlNode* row = nullptr;
+        for (const xmlNode* candidate : xml_ns_descendants(root, "Row", spreadsheet_ml_namespace)) {
+            if (is_second_row(candidate)) {
+                row = candidate;
+                break;
+            }
+        }
+        if (!row || xml_ns_attribute(row, "StyleID", spreadsheet_ml_namespace) != QLatin1String("VELTRIS_STYLE_H1"))
             return not_recognised();
-        const xmlNs* ss = root->ns;
-        xmlChar* style = xmlGetNsProp(row, reinterpret_cast<const xmlChar*>("StyleID"), ss->href);
-        const bool heading = style && std::strcmp(reinterpret_cast<const char*>(style), "VELTRIS_STYLE_H1") == 0;
-        xmlFree(style);
-        QVector<const xmlNode*> data;
-        collect_data(row, &data, 2);
-        if (!heading || data.size() < 2 || xml_text(data.at(0)) != QLatin1String("Raumelement")
-            || xml_text(data.at(1)).isEmpty())
+        const QVector<xmlNodePtr> data = xml_ns_descendants(row, "Data", spreadsheet_ml_namespace, 2);
+        if (data.size() < 2 || xml_text(data.at(0)) != QLatin1String("Raumelement") || xml_text(data.at(1)).isEmpty())
             return not_recognised();
         bdd_type = bdd_type_veltris;
         bdd_title = xml_text(data.at(1));
