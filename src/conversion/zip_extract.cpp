@@ -60,11 +60,12 @@ QString zip_entry_relative_path(const QString& entry_name)
 {
     QString name = entry_name;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter())
-        name.remove(0, 2);
     QStringList kept;
-    for (const QString& part : name.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (part != QLatin1String(".") && part != QLatin1String(".."))
+    for (QString part : name.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        // Drive letters go wherever the path would start ("/C:/x", "c:d:x").
+        while (kept.isEmpty() && part.size() >= 2 && part.at(1) == QLatin1Char(':') && part.at(0).isLetter())
+            part.remove(0, 2);
+        if (!part.isEmpty() && part != QLatin1String(".") && part != QLatin1String(".."))
             kept.append(part);
     }
     return kept.join(QLatin1Char('/'));

@@ -38,6 +38,10 @@ private Q_SLOTS:
         QTest::newRow("absolute") << "/etc/passwd" << "etc/passwd";
         QTest::newRow("drive") << "C:\\Windows\\x.dll" << "Windows/x.dll";
         QTest::newRow("drive without separator") << "d:x.txt" << "x.txt";
+        QTest::newRow("drive after a separator") << "/C:/x.txt" << "x.txt";
+        QTest::newRow("drive after parents") << "../c:x.txt" << "x.txt";
+        QTest::newRow("drive after drive") << "q:q:" << "";
+        QTest::newRow("drive after drive, then a name") << "q:Q:\\x" << "x";
         QTest::newRow("network share") << "\\\\server\\share\\x" << "server/share/x";
         QTest::newRow("only parents") << "../.." << "";
         QTest::newRow("root") << "/" << "";
