@@ -204,8 +204,8 @@ bool BddTypeDetection::excel_file()
     bdd_type = bdd_type_excel;
     if (file_path.startsWith(QLatin1String("https"), Qt::CaseInsensitive)) {
         bdd_title = first_sheet;
-        for (const QString& piece : file_path.split(QLatin1Char('/'))) {
-            QString lower = piece.toLower();
+        for (const QString& part : file_path.split(QLatin1Char('/'))) {
+            QString lower = part.toLower();
             if (lower.contains(QLatin1String(".xlsx"))) {
                 bdd_title = title_case(lower.remove(QLatin1String(".xlsx")).trimmed());
                 break;

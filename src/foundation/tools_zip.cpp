@@ -205,16 +205,16 @@ bool ZipReader::read(int index, qint64 max_bytes, QByteArray* bytes)
     if (unzGoToFilePos64(file, &m_handle->positions.at(index)) != UNZ_OK || unzOpenCurrentFile(file) != UNZ_OK)
         return fail(entry.name + QStringLiteral(": cannot be opened"));
 
-    // The recorded size may lie: read in pieces and stop past the cap.
-    char piece[65536];
+    // The recorded size may lie: read in chunks and stop past the cap.
+    char chunk[65536];
     int got = 0;
     bool too_large = false;
-    while ((got = unzReadCurrentFile(file, piece, sizeof(piece))) > 0) {
+    while ((got = unzReadCurrentFile(file, chunk, sizeof(chunk))) > 0) {
         if (bytes->size() + qint64(got) > max_bytes) {
             too_large = true;
             break;
         }
-        bytes->append(piece, got);
+        bytes->append(chunk, got);
     }
     const int closed = unzCloseCurrentFile(file);
     if (too_large) {
