@@ -4,7 +4,6 @@
 #include "platform/paths.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 

@@ -14,7 +14,7 @@ enum class DbaseDecoding { Lenient, Strict };
 
 struct DbaseField {
     QString name;
-    char type = 'C';   // C text, N/F number, L logical, D date, M memo, I/+ integer, Y currency, B/O double, ...
+    char type = 'C';   // C text, N/F number, L logical, D date, M memo, I/+ integer, Y currency, B/O double
     int length = 0;
     int decimals = 0;
     int offset = 0;    // from the start of the record (byte 0 is the deleted mark)
@@ -27,11 +27,12 @@ public:
     int number = 0;  // from 0, in file order
 
     // The value of the field of that name (exact, then without regard to
-    // case): QString for texts and memos (trailing blanks removed),
-    // qlonglong for whole numbers, double for decimal numbers, bool, QDate;
-    // a null QVariant for a blank number, date, logical or an empty memo.
-    // A field the table lacks gives an invalid QVariant and, in *error,
-    // "missing field <name>".
+    // case): QString for texts (trailing blanks removed) and memo texts;
+    // qlonglong for whole numbers (written without point or exponent),
+    // double for decimal ones, bool, QDate; QByteArray for
+    // binary memos and fields of other types; a null QVariant for a blank
+    // number, date or logical and an empty memo. A field the table lacks
+    // gives an invalid QVariant and, in *error, "missing field <name>".
     QVariant value(const QString& name, QString* error = nullptr) const;
     bool has_field(const QString& name) const;
     const QVariantList& values() const { return m_values; }
