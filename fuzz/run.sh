@@ -28,7 +28,7 @@ cmake --build "$BUILD_DIR" -j "${JOBS:-4}" --target "${TARGETS[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 export QUILLON_SAMPLE_DIR=${QUILLON_SAMPLE_DIR:-$PWD/sample}
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:fast_unwind_on_malloc=0:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0}
 # First inputs: files of the repository in each target's format.
