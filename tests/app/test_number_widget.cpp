@@ -69,6 +69,9 @@ private Q_SLOTS:
         int most_undo_steps = 0;
         for (int i = 0; i < times; ++i) {
             edit->moveCursor(QTextCursor::End);
+            // Pasted on a line of its own, as a user would after a rewrite.
+            if (!edit->toPlainText().isEmpty() && !edit->toPlainText().endsWith(QLatin1Char('\n')))
+                edit->insertPlainText(QStringLiteral("\n"));
             edit->insertPlainText(pasted);
             QVERIFY(non_empty_lines(edit->toPlainText()) <= WidgetNumber::nb_max_txt);
             most_undo_steps = std::max(most_undo_steps, edit->document()->availableUndoSteps());
@@ -77,8 +80,8 @@ private Q_SLOTS:
         QCOMPARE(window.creation_liste().size(), count);
         if (!field.isEmpty())
             QCOMPARE(edit->toPlainText(), field);
-        // The field's undo history holds a step per paste only until the field is rewritten.
-        QVERIFY2(most_undo_steps <= WidgetNumber::nb_max_txt + 1, qPrintable(QString::number(most_undo_steps)));
+        // The field's undo history holds the steps of the pastes only until the field is rewritten.
+        QVERIFY2(most_undo_steps <= 2 * (WidgetNumber::nb_max_txt + 1), qPrintable(QString::number(most_undo_steps)));
         window.close();
     }
 };
