@@ -3,6 +3,8 @@
 // file, with the display file that keeps what the tree showed (expanded and
 // selected rows, folder icons), after rotating backups of both; and the empty
 // catalog a new catalog starts with.
+#include "foundation/tools_format.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -11,6 +13,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QStandardItem;
 class QStandardItemModel;
@@ -88,6 +92,10 @@ private:
     // Written title -> its material row; upper-cased titles written in this save.
     QHash<QString, const QStandardItem*> material_dict;
     QSet<QString> m_written_upper;
+    // Made at the first duplicate title of a save.
+    std::optional<TitleRenamer> m_taken_titles;
+    // Title -> the Positions its chain of links gives, once written without a stop.
+    QHash<QString, QByteArray> m_link_bytes;
     QStringList link_list;
     QSet<QString> m_link_set;
     bool m_collect_unsaved = true;
