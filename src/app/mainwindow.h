@@ -10,6 +10,7 @@
 //   mainwindow_keys.cpp     keys, event filter, window state, file drops
 //   mainwindow_menu.cpp     main menu and its commands, action-bar and status-bar menus
 //   mainwindow_buttons.cpp  button states
+//   mainwindow_windows.cpp  the long-lived windows of the other subsystems
 //
 // Windows of later parts of the program (action bar, title-bar commands,
 // attribute picker, models, formula editor, library, search bar, VOB editor,
@@ -32,6 +33,7 @@
 
 class ActionBar;
 class AttributesDetail;
+class AttributesWidget;
 class CatalogDatas;
 class MainBar;
 class LoadingSplash;
@@ -89,6 +91,8 @@ public:
     CatalogDatas* catalog = nullptr;
     ActionBar* action_bar = nullptr;
     MainBar* main_bar = nullptr;
+    // The attribute picker, shared by every window that asks for attributes.
+    AttributesWidget* attributes_widget = nullptr;
 
     // The style sheets of the five split buttons as the form sets them:
     // container, add button, list button.
@@ -243,6 +247,15 @@ public:
     AttributesOrderState attributes_order_state() const override;
     void set_attributes_order_state(const AttributesOrderState& state) override;
     QWidget* main_window() override { return this; }
+    // The title row's add button opens the picker as the action bar's does.
+    void attributs_ajouter() override;
+
+    // ---------------------------------------------------------------------
+    // Long-lived windows (mainwindow_windows.cpp).
+
+    // Builds the attribute picker over the host data and wires it to the
+    // language switch and the help.
+    void attributes_widget_creation();
 
     // The attributes panel in the form's splitter.
     AttributesDetail* attributes_panel = nullptr;
