@@ -155,8 +155,7 @@ void Ui_AttributeAdd::setupUi(QWidget* window)
     group_list = new QListWidget(window);
     group_list->setObjectName(QStringLiteral("group_list"));
     group_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    group_list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    group_list->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
+    group_list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     group_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     attributes_list = new QTableView(window);
     attributes_list->setObjectName(QStringLiteral("attributes_list"));

@@ -23,6 +23,7 @@
 #include <QRegExp>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -146,6 +147,10 @@ void AttributesWidget::fill_group_list()
     }
     if (current >= 0 && current < ui->group_list->count())
         ui->group_list->setCurrentRow(current);
+    // As wide as the longest group name needs, the table takes the rest.
+    QListWidget* list = ui->group_list;
+    list->setFixedWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()
+                        + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
 }
 
 void AttributesWidget::apply_settings()
@@ -205,6 +210,8 @@ void AttributesWidget::attribute_show(const QString& mode, QWidget* opener_widge
     current_mod = mode;
     numbers_current_list = numbers;
     opener = opener_widget;
+    // The host data may have been reloaded in another language since.
+    fill_group_list();
     attribute_header_manage();
     const PickerMode kind = picker_mode(mode);
     setWindowTitle(picker_mode_title(kind));
@@ -257,7 +264,11 @@ void AttributesWidget::group_changed(QListWidgetItem* item)
         return;
     }
     const QString text = item->text();
-    QString pattern = picker_group_pattern(text, tectora ? tectora->group_list : TextTable());
+    // A host group row keeps its key, so a name that changed since the row
+    // was filled still finds its group.
+    const QString key = item->data(role_group_key).toString();
+    const QString pattern =
+        key.isEmpty() ? picker_group_pattern(text, tectora ? tectora->group_list : TextTable()) : key;
     if (pattern.isEmpty())
         log_picker(QStringLiteral("group_changed"), QStringLiteral("no group named ") + text + QStringLiteral(", every attribute listed"));
     select_and_scroll(group_filter, pattern);
