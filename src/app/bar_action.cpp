@@ -123,7 +123,8 @@ ActionBar::ActionBar(Mainwindow* main_window)
     ui->attributes_detail->setWhatsThis(help_interface_attribute);
 
     // The commands wired above are live from now on; the model menus, the
-    // attribute picker, the models and the library wait for their windows.
+    // models and the library wait for their windows, the attribute buttons
+    // for the picker (picker_connect).
     for (QWidget* button :
          {static_cast<QWidget*>(ui->undo_bt), static_cast<QWidget*>(ui->undo_list_bt),
           static_cast<QWidget*>(ui->redo_bt), static_cast<QWidget*>(ui->redo_list_bt),
@@ -136,6 +137,7 @@ ActionBar::ActionBar(Mainwindow* main_window)
           static_cast<QWidget*>(ui->cut_bt), static_cast<QWidget*>(ui->copy_bt),
           static_cast<QWidget*>(ui->paste_bt), static_cast<QWidget*>(ui->paste_list_bt)})
         tqe->commands_waiting.remove(button);
+    picker_connect();
 }
 
 ActionBar::~ActionBar()

@@ -9,9 +9,10 @@
 //   bar_action_add.cpp    adding folders, materials, components, links and attributes
 //   bar_action_edit.cpp   delete, cut, copy, paste and the paste popup
 //   bar_action_menus.cpp  the two context menus and their event filter
+//   bar_action_picker.cpp the attribute picker and the attribute model menu
 //
-// Commands whose windows do not exist yet (attribute picker, models window,
-// library window) keep their buttons in the main window's commands_waiting.
+// Commands whose windows do not exist yet (models window, library window)
+// keep their buttons in the main window's commands_waiting.
 #include "foundation/main_datas.h"
 
 #include <QList>
@@ -130,11 +131,23 @@ public:
     // selection designates; a target that would close a loop is refused for
     // that material alone.
     void lien_ajouter_action(const QList<QStringList>& pairs);
-    // Opens the attribute picker (once it exists).
-    void attributs_ajouter();
     // Adds the attribute numbers to each selected material and component; one
     // record per attribute or per group.
     void attributs_ajouter_action(const QStringList& numbers);
+
+    // ---------------------------------------------------------------------
+    // The attribute picker and the attribute model menu (bar_action_picker.cpp).
+
+    // Wires the main window's picker to the attribute buttons and turns them on.
+    void picker_connect();
+    // Opens the picker for the current element, the numbers it holds ("83"
+    // first) given as present; nothing without a current element.
+    void attributs_ajouter();
+    // Refills the attribute model menu (built apart from being shown) and pops it up.
+    MyContextMenu* attributs_menu_creation();
+    void attributs_menu_afficher();
+    // Adds the attributes of a model to the selection.
+    void attribut_lancer_creation(const QString& model_name);
 
     // ---------------------------------------------------------------------
     // Edit and paste.

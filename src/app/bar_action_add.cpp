@@ -169,7 +169,8 @@ QWidgetAction* ActionBar::menu_deroulant_chemin(const QString& model_name, const
             material_add_action(model_name);
         else if (type == component_code)
             component_add_action(model_name);
-        // Attribute models are added once the models window exists.
+        else
+            attribut_lancer_creation(model_name);
     });
     auto* options_button = new QPushButton(get_icon(QStringLiteral(":/Images/options.svg")), QString(), row);
     options_button->setFlat(true);
@@ -408,14 +409,6 @@ void ActionBar::lien_ajouter_action(const QList<QStringList>& pairs)
 
 // ---------------------------------------------------------------------------
 // Attributes.
-
-void ActionBar::attributs_ajouter()
-{
-    tqe->formula_widget_close();
-    // The attribute picker opens here once it exists; its choice reaches
-    // attributs_ajouter_action.
-    log_add(QStringLiteral("attributs_ajouter"), QStringLiteral("the attribute picker is not available"));
-}
 
 void ActionBar::attributs_ajouter_action(const QStringList& numbers)
 {

@@ -96,6 +96,8 @@ MyContextMenu* ActionBar::hierarchie_sous_menu_ajouter(const QString& code, cons
             run = [this, name]() { material_add_action(name); };
         else if (code == component_code)
             run = [this, name]() { component_add_action(name); };
+        else if (code == attribute_code)
+            run = [this, name]() { attribut_lancer_creation(name); };
         menu->add_action(get_icon(model.second.value(0)), name, run, model.second.value(1));
     }
     return menu;

@@ -3,6 +3,7 @@
 #include "app/bar_action.h"
 #include "app/bar_main.h"
 #include "app/main_windows_form.h"
+#include "attribute_sets/attributes_widget.h"
 #include "attributes/attributes_detail.h"
 #include "attributes/attributes_detail_loader.h"
 #include "attributes/choices_widget.h"
@@ -177,6 +178,9 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     connect(ui->menu_bt, &QPushButton::clicked, this, &Mainwindow::main_menu_show);
     connect(ui->actionbar, &QWidget::customContextMenuRequested, this, &Mainwindow::actionbar_menu_show);
 
+    // The attribute picker, after the catalog load and before the windows that use it.
+    attributes_widget_creation();
+
     // The action bar and the title-bar commands.
     action_bar = new ActionBar(this);
     action_bar->panel_rebuild = [this] { attributes_panel->hierarchie_selection_change(); };
@@ -215,6 +219,9 @@ Mainwindow::~Mainwindow()
     action_bar = nullptr;
     delete catalog_updater_widget;
     catalog_updater_widget = nullptr;
+    // The picker shows the host data's attribute list.
+    delete attributes_widget;
+    attributes_widget = nullptr;
     // The panel reaches the controller and the host data, and its selection
     // signals reach this window: it goes while all of them are whole.
     delete attributes_panel;

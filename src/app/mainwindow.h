@@ -11,6 +11,7 @@
 //   mainwindow_menu.cpp     main menu and its commands, action-bar and status-bar menus
 //   mainwindow_buttons.cpp  button states
 //   mainwindow_services.cpp the update check, validation log, support form and help windows
+//   mainwindow_windows.cpp  the long-lived windows of the other subsystems
 //
 // Windows of later parts of the program (action bar, title-bar commands,
 // attribute picker, models, formula editor, library, search bar, VOB editor,
@@ -34,6 +35,7 @@
 
 class ActionBar;
 class AttributesDetail;
+class AttributesWidget;
 class CatalogDatas;
 class CatalogUpdaterWidget;
 class ErrorReport;
@@ -102,6 +104,8 @@ public:
     HelpWidget* help_widget = nullptr;
     ErrorReport* report_error_widget = nullptr;
     GestionUpdate* gestion_update = nullptr;
+    // The attribute picker, shared by every window that asks for attributes.
+    AttributesWidget* attributes_widget = nullptr;
 
     // The style sheets of the five split buttons as the form sets them:
     // container, add button, list button.
@@ -258,6 +262,15 @@ public:
     AttributesOrderState attributes_order_state() const override;
     void set_attributes_order_state(const AttributesOrderState& state) override;
     QWidget* main_window() override { return this; }
+    // The title row's add button opens the picker as the action bar's does.
+    void attributs_ajouter() override;
+
+    // ---------------------------------------------------------------------
+    // Long-lived windows (mainwindow_windows.cpp).
+
+    // Builds the attribute picker over the host data and wires it to the
+    // language switch and the help.
+    void attributes_widget_creation();
 
     // The attributes panel in the form's splitter.
     AttributesDetail* attributes_panel = nullptr;
