@@ -8,7 +8,7 @@ PACKAGES=(
   qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools libqt5sql5-sqlite
   libxml2-dev nlohmann-json3-dev libquazip1-qt5-dev libxlsxwriter-dev
   qt5-image-formats-plugins
-  librsvg2-bin breeze-icon-theme
+  librsvg2-bin breeze-icon-theme fonts-dejavu-core
   xvfb xauth
 )
 
