@@ -404,7 +404,7 @@ def draw_231(code, rooms):
     for top, bottom in floors:
         svg.rect(left + wall, top, right - left - 2 * wall, bottom - top, fill=R_FILL)
     # Open parts: balcony, loggia and the covered area outside.
-    svg.rect(right, 140, 60, 48, fill=S_FILL)
+    svg.rect(right, 128, 60, 60, fill=S_FILL)
     svg.rect(right, 192, 60, 62, fill=S_FILL)
     svg.rect(8, 242, left - 8, 80, fill=S_FILL)
     # Roof and attic.
@@ -434,7 +434,7 @@ def draw_231(code, rooms):
     svg.fitted_text(208.5, floors[0][0] + 17, t["floors"][0], 82, 9, "middle")
     svg.fitted_text(208.5, floors[1][0] + 17, t["floors"][1], 82, 9, "middle")
     svg.fitted_text(208.5, floors[2][0] + 17, t["floors"][3], 82, 9, "middle")
-    svg.fitted_text(284, 154, rooms[BALCON_INDEX], 58, 9, "middle")
+    svg.fitted_text(284, 141, rooms[BALCON_INDEX], 58, 9, "middle")
     svg.fitted_text(284, 207, rooms[LOGGIAS_INDEX], 58, 9, "middle")
     # Legend.
     y = 334
