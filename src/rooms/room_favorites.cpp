@@ -341,6 +341,20 @@ void room_blank_entry_set(QStandardItemModel* model, const QStringList& values)
         model->item(0, col_231 + i)->setText(shown.at(i));
 }
 
+int room_favorite_remove(QStandardItemModel* model, const QString& nom_favoris)
+{
+    if (!model || nom_favoris.isEmpty())
+        return -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QStandardItem* name = model->item(row, col_favoris);
+        if (name && name->text() == nom_favoris) {
+            model->removeRow(row);
+            return row;
+        }
+    }
+    return -1;
+}
+
 QStandardItemModel* copie_model1_to_model2(const QStandardItemModel* source, QStandardItemModel* target)
 {
     if (!target)

@@ -110,6 +110,10 @@ RoomFavoriteList room_favorites_from_model(const QStandardItemModel* model);
 // The blank entry (the first row, when its name is empty; inserted first
 // otherwise) takes the values and the tooltip of an empty name.
 void room_blank_entry_set(QStandardItemModel* model, const QStringList& values);
+// Takes out the first row named nom_favoris; the blank entry and rows
+// without a name are never taken out, so an empty name removes nothing.
+// The row removed, or -1.
+int room_favorite_remove(QStandardItemModel* model, const QString& nom_favoris);
 // Clears the target and copies every row of the source into it, the blank
 // entry included: the name cell with its text and tooltip and the list's
 // font, then the six values. Returns the target.

@@ -347,6 +347,23 @@ private Q_SLOTS:
                               "233 : <b>SH</b><br>264 : <b>x&amp;y</b>"));
     }
 
+    void removing_takes_out_the_named_favourite_only()
+    {
+        QStandardItemModel model;
+        room_favorites_to_model(&model, room_favorites_default("FR"), {"R", "SU", "N", "1.000", "SH", "1.000"});
+        // Text typed over the blank entry names no favourite: nothing goes.
+        QCOMPARE(room_favorite_remove(&model, ""), -1);
+        QCOMPARE(room_favorite_remove(&model, "bain"), -1);
+        QCOMPARE(model.rowCount(), 15);
+        QCOMPARE(room_favorite_remove(&model, "Bain"), 3);
+        QCOMPARE(model.rowCount(), 14);
+        QCOMPARE(model.item(0, col_favoris)->text(), QString());
+        QCOMPARE(room_row_values(&model, 0), QStringList({"R", "SU", "N", "1.000", "SH", "1.000"}));
+        QCOMPARE(model.item(3, col_favoris)->text(), QString("Balcon"));
+        // Written back: the first favourite is kept.
+        QCOMPARE(room_favorites_from_model(&model).first().name, QString("Aération"));
+    }
+
     void copying_a_list_keeps_every_row()
     {
         QStandardItemModel source;
