@@ -9,7 +9,7 @@ PACKAGES=(
   qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools libqt5sql5-sqlite
   libxml2-dev nlohmann-json3-dev libxlsxwriter-dev libminizip-dev libsodium-dev
   qt5-image-formats-plugins
-  librsvg2-bin breeze-icon-theme xdg-utils
+  librsvg2-bin breeze-icon-theme fonts-dejavu-core xdg-utils
   xvfb xauth
 )
 # The fuzzing build (fuzz/run.sh) needs clang and its libFuzzer runtime.

@@ -208,7 +208,7 @@ void settings_verifications()
 
     for (const auto& entry : translation_room) {
         const QString name = room_config_file + QLatin1Char('_') + entry.first.toLower();
-        if (QFileInfo::exists(settings_file_path(name)))
+        if (!room_config_stored_name(entry.first).isEmpty())
             continue;
         const json rooms = get_room_defaut_dict(entry.first);
         if (rooms.size() != size_t(translation_room_count)) {
