@@ -25,6 +25,12 @@ namespace {
 constexpr int col_finishing_name = 0;
 constexpr int col_finishing_number = 1;
 
+// The program's button look shows no checked state: the layer buttons need one.
+const QString layer_checked_style = QStringLiteral(
+    "QPushButton:checked{border: 1px solid #416596; font-weight: bold;"
+    " background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8FADCC, stop:1 #BAD0E7);}"
+    "QPushButton:checked:disabled{border: 1px solid #8f8f91; background-color: #D5D5D5;}");
+
 
 // Set after the button texts, since a new text replaces a button's shortcut.
 void bottom_shortcuts(QAbstractButton* ok, QAbstractButton* quit)
@@ -41,7 +47,7 @@ Finishing::Finishing(TectoraDatas* tectora_datas, QWidget* parent)
     ui->setupUi(this);
     bottom_shortcuts(ui->ok, ui->quit);
     setWindowIcon(get_icon(tqe_icon));
-    apply_dialog_look(this, ui->fond);
+    apply_dialog_look(this, ui->fond, layer_checked_style);
     finishing_types_fill();
     get_look_combobox(ui->finishing);
     connect(ui->help, &QPushButton::clicked, this, &Finishing::finishing_help_show);

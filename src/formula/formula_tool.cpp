@@ -23,6 +23,8 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int col_function_help = 2;
@@ -366,7 +368,7 @@ void FormulaTool::tool_setting_save()
     settings.height = size.height();
     const QHeaderView* header = ui->table->horizontalHeader();
     settings.order = header->sortIndicatorOrder() == Qt::DescendingOrder ? 1 : 0;
-    settings.order_col = header->sortIndicatorSection();
+    settings.order_col = std::max(0, header->sortIndicatorSection());
     settings.select = tool_find_current_name();
     tool_settings_write(datas, current_mod, settings);
     settings_save(formula_setting_file, datas);
