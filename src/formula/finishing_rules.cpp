@@ -129,7 +129,8 @@ QString finishing_call_text(int type, const QString& number, const FinishingLaye
     if (word.isEmpty() || number.isEmpty())
         return QString();
     QString text = word + QLatin1Char('@') + number + QLatin1Char('@');
-    // The host reads ";1" without a blank for these two, and the layers with one.
+    // As the calls of existing catalogs are written: no blank before ";1" here,
+    // one before each layer's semicolon.
     if (no_layer_list.contains(type))
         return text + QStringLiteral(";1)");
     if (layers.upper)

@@ -31,8 +31,7 @@ struct FunctionEntry {
     Category category;
 };
 
-// The display texts are the host documentation's own, odd closing brackets
-// included: users compare them with it.
+// Display texts only, kept as users know them, odd closing brackets included.
 const FunctionEntry functions[] = {
     {"ABS", QT_TRANSLATE_NOOP("FormulaTool", "Valeur absolue"), true, nullptr, false, maths},
     {"SQRT", QT_TRANSLATE_NOOP("FormulaTool", "Racine carrée"), true, nullptr, false, maths},
