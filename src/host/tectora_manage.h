@@ -287,7 +287,8 @@ public:
     // Rebuilds pattern from attribute_name_list, longest names first; empty without names.
     void autocompletion_pattern_creation();
     // Rebuilds model_autocompletion: conditions, favourites, host functions,
-    // attributes, then the x:, p: and v: functions with their help.
+    // attributes, the x:, p: and v: functions with their help, then one row
+    // ["@OBJ@=<code>", "@OBJ@=<number>"] per object type of the installation.
     void autocompletion_loading();
 
     FormulaFunctions functions_excel_dict;
@@ -375,6 +376,9 @@ public:
 
 Q_SIGNALS:
     void autocompletion_refresh_signal();
+    // At the end of every tectora_loading: the lists of the installation
+    // (object types, attribute definitions) may have changed.
+    void tectora_loaded_signal();
 
 private:
     // The first existing file among the user folder, the Std folder and the Etc folder.
