@@ -4,6 +4,7 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app/number_widget.h"
+#include "attribute_sets/models.h"
 #include "catalog/catalog_manage.h"
 #include "catalog/creation.h"
 #include "catalog/hierarchy.h"
@@ -132,11 +133,7 @@ void ActionBar::component_add_action(const QString& model_name)
 
 OrderedTable<QStringList> models_of_type(const QString& type)
 {
-    if (type == attribute_code)
-        return {};
-    return {{QCoreApplication::translate("Models", "Sans attribut"),
-             {type == material_code ? QStringLiteral(":/Images/material.png") : QStringLiteral(":/Images/component.png"),
-              QCoreApplication::translate("Models", "Sans attribut")}}};
+    return Models::recherche_type_element(type);
 }
 
 QWidgetAction* ActionBar::menu_deroulant_chemin(const QString& model_name, const QString& icon_path, int row_index,
@@ -177,8 +174,14 @@ QWidgetAction* ActionBar::menu_deroulant_chemin(const QString& model_name, const
     options_button->setIconSize(QSize(18, 18));
     options_button->setFixedSize(24, 24);
     options_button->setToolTip(tr_bar("Éditer les options de :") + QLatin1Char(' ') + model_name);
-    // The models window opens a model from here once it exists.
-    options_button->setEnabled(false);
+    options_button->setEnabled(model_name != models_config::none_title());
+    connect(options_button, &QPushButton::clicked, this, [this, model_name, type]() {
+        for (QMenu* menu : {static_cast<QMenu*>(material_menu), static_cast<QMenu*>(component_menu),
+                            static_cast<QMenu*>(attribute_menu)})
+            menu->close();
+        if (tqe->models_widget)
+            tqe->models_widget->model_personnaliser(type, model_name);
+    });
     layout->addWidget(main_button);
     layout->addWidget(options_button);
     action->setDefaultWidget(row);
@@ -225,10 +228,7 @@ void ActionBar::component_menu_show()
 
 QStringList ActionBar::model_attributes(const QString& model_name) const
 {
-    // The models window gives a model's attribute numbers once it exists;
-    // until then every add is made without model attributes.
-    Q_UNUSED(model_name)
-    return {};
+    return Models::creation_liste_attributs(model_name);
 }
 
 QList<QStandardItem*> ActionBar::item_ajouter_action(const TitleList& titles, const QString& type_given,

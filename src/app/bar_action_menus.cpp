@@ -256,13 +256,13 @@ MyContextMenu* ActionBar::hierarchie_menu_creation()
 
     if (ui->model_bt->isEnabled() || ui->model_add_bt->isEnabled()) {
         menu->add_title(tr_bar("Modèles"));
-        // The models window opens from here once it exists.
+        // Called directly: unlike the button, the formula editor is not closed first.
         QAction* show = mirror(menu, image("attribute_model_show.svg"), tr_bar("Afficher les modèles"), ui->model_bt,
-                               nullptr);
+                               [this]() { models_show_directly(); });
         show->setEnabled(ui->model_bt->isEnabled());
         if (ui->model_add_bt->isEnabled())
             mirror(menu, image("attribute_model_save.svg"), tr_bar("Enregister attributs actuels comme nouveau modèle"),
-                   ui->model_add_bt, nullptr);
+                   ui->model_add_bt, [this]() { hierarchie_modele_enregistrer(); });
     }
 
     if (ui->library_bt->isEnabled()) {
@@ -362,10 +362,11 @@ MyContextMenu* ActionBar::attribut_menu_creation()
     if (!link && (ui->model_bt->isEnabled() || ui->model_add_bt->isEnabled())) {
         menu->add_title(tr_bar("Modèles"));
         if (ui->model_bt->isEnabled())
-            mirror(menu, image("attribute_model_show.svg"), tr_bar("Afficher les modèles"), ui->model_bt, nullptr);
+            mirror(menu, image("attribute_model_show.svg"), tr_bar("Afficher les modèles"), ui->model_bt,
+                   [this]() { models_show_directly(); });
         if (ui->model_add_bt->isEnabled())
             mirror(menu, image("attribute_model_save.svg"), tr_bar("Enregister attributs actuels comme nouveau modèle"),
-                   ui->model_add_bt, nullptr);
+                   ui->model_add_bt, [this]() { hierarchie_modele_enregistrer(); });
     }
     return menu;
 }

@@ -1,5 +1,6 @@
-// The action bar and the attribute picker: opening the picker for the
-// current element, the attribute model menu, and adding a model's attributes.
+// The action bar with the attribute picker and the models window: opening
+// the picker for the current element, the attribute model menu, adding a
+// model's attributes, showing the models and saving an element as a model.
 // The chosen numbers reach attributs_ajouter_action, which adds them with
 // their undo records.
 #include "app/bar_action.h"
@@ -7,11 +8,13 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "attribute_sets/attributes_widget.h"
+#include "attribute_sets/models.h"
 #include "catalog/hierarchy.h"
 #include "catalog/hierarchy_items.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_look.h"
+#include "foundation/tools_message.h"
 #include "foundation/tools_widgets.h"
 #include "platform/log.h"
 
@@ -93,4 +96,67 @@ void ActionBar::attribut_lancer_creation(const QString& model_name)
     attribute_menu->close();
     if (!numbers.isEmpty())
         attributs_ajouter_action(numbers);
+}
+
+// ---------------------------------------------------------------------------
+// The models window's commands.
+
+void ActionBar::models_connect()
+{
+    if (!tqe->models_widget) {
+        log_picker(QStringLiteral("models_connect"), QStringLiteral("no models window, its buttons stay off"));
+        return;
+    }
+    connect(ui->model_bt, &QPushButton::clicked, this, &ActionBar::model_afficher);
+    connect(ui->model_add_bt, &QPushButton::clicked, this, &ActionBar::hierarchie_modele_enregistrer);
+    tqe->commands_waiting.remove(ui->model_bt);
+    tqe->commands_waiting.remove(ui->model_add_bt);
+}
+
+void ActionBar::model_afficher()
+{
+    tqe->formula_widget_close();
+    if (tqe->models_widget)
+        tqe->models_widget->model_personnaliser();
+}
+
+void ActionBar::models_show_directly()
+{
+    if (tqe->models_widget)
+        tqe->models_widget->model_personnaliser();
+}
+
+void ActionBar::hierarchie_modele_enregistrer()
+{
+    const QString where = QStringLiteral("hierarchie_modele_enregistrer");
+    tqe->formula_widget_close();
+    const QList<QStandardItem*> selection = hierarchy->get_qs_selection_list();
+    if (ui->attributes_detail->count() == 0 || selection.size() != 1)
+        return;
+    auto* element = dynamic_cast<MyQstandardItem*>(selection.first());
+    if (!element || (element->element_code() != material_code && element->element_code() != component_code)) {
+        log_picker(where, QStringLiteral("the selection is no material or component"));
+        return;
+    }
+    const QStringList numbers = models_config::element_model_numbers(element->get_attribute_numbers_list());
+    if (numbers.isEmpty())
+        return;
+    QString error;
+    const QString title = models_config::add_element_model(element->text(), element->element_code(), numbers, &error);
+    if (title.isEmpty()) {
+        MessageOptions options;
+        options.icone_critique = true;
+        options.details = error;
+        afficher_message(application_title, tr_bar("Une erreur est survenue."), options);
+        return;
+    }
+    MessageOptions options;
+    options.type_bouton = QMessageBox::Ok | QMessageBox::No;
+    options.defaut_bouton = QMessageBox::Ok;
+    options.bt_ok = tr_bar("Afficher les modèles");
+    options.icone_question = true;
+    const QMessageBox::StandardButton answer = afficher_message(
+        application_title, tr_bar("Voulez-vous afficher les modèles d'attributs") + QLatin1Char('?'), options);
+    if (answer == QMessageBox::Ok && tqe->models_widget)
+        tqe->models_widget->model_personnaliser(element->element_code(), title);
 }

@@ -180,6 +180,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
 
     // The attribute picker, after the catalog load and before the windows that use it.
     attributes_widget_creation();
+    models_widget_creation();
 
     // The action bar and the title-bar commands.
     action_bar = new ActionBar(this);

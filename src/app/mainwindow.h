@@ -42,6 +42,7 @@ class ErrorReport;
 class GestionUpdate;
 class HelpWidget;
 class MainBar;
+class Models;
 class LoadingSplash;
 class MyContextMenu;
 class QMimeData;
@@ -106,6 +107,8 @@ public:
     GestionUpdate* gestion_update = nullptr;
     // The attribute picker, shared by every window that asks for attributes.
     AttributesWidget* attributes_widget = nullptr;
+    // The attribute models window, opened by the action bar.
+    Models* models_widget = nullptr;
 
     // The style sheets of the five split buttons as the form sets them:
     // container, add button, list button.
@@ -271,6 +274,8 @@ public:
     // Builds the attribute picker over the host data and wires it to the
     // language switch and the help.
     void attributes_widget_creation();
+    // Builds the attribute models window, after the picker it uses.
+    void models_widget_creation();
 
     // The attributes panel in the form's splitter.
     AttributesDetail* attributes_panel = nullptr;

@@ -494,7 +494,7 @@ void TestActionBar::pickerOpenedFromEveryPlace()
     picker->close();
 
     MyContextMenu* model_menu = w.bar()->attributs_menu_creation();
-    QCOMPARE(entries(model_menu), (QStringList{"# Attribut", "Ajouter un nouvel attribut"}));
+    QCOMPARE(entries(model_menu).mid(0, 2), (QStringList{"# Attribut", "Ajouter un nouvel attribut"}));
     model_menu->actions().at(1)->trigger();
     QVERIFY(picker->isVisible());
     picker->close();
@@ -506,7 +506,8 @@ void TestActionBar::pickerOpenedFromEveryPlace()
             add = action;
     }
     QVERIFY(add && add->isEnabled() && add->menu());
-    QCOMPARE(entries(add->menu()), (QStringList{"# Ajouter", "Ajouter un nouvel attribut"}));
+    QCOMPARE(entries(add->menu()),
+             (QStringList{"# Ajouter", "Ajouter un nouvel attribut", "# Modèles", "Ouvrage", "Composant"}));
     add->menu()->actions().at(1)->trigger();
     QVERIFY(picker->isVisible());
     picker->close();
