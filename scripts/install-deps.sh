@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the program and the tests need.
 # Run as root on Debian 12; packages already present are left as they are.
+# With --fuzz, also what the fuzzing build needs.
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
   qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools libqt5sql5-sqlite
-  libxml2-dev nlohmann-json3-dev libquazip1-qt5-dev libxlsxwriter-dev
+  libxml2-dev nlohmann-json3-dev libxlsxwriter-dev libminizip-dev libsodium-dev
   qt5-image-formats-plugins
-  librsvg2-bin breeze-icon-theme
+  librsvg2-bin breeze-icon-theme fonts-dejavu-core xdg-utils
   xvfb xauth
 )
+# The fuzzing build (fuzz/run.sh) needs clang and its libFuzzer runtime.
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

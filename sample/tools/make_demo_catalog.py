@@ -655,6 +655,14 @@ def main():
                   ("10", "01", "2025", "17:30:00"), "2025", "C:\\Halvern\\Tectora 2025\\Data\\PRJ\\Maison Dupont.prj\\")
     print("project copy:", count(copy))
 
+    # A project of an older Tectora layout: its catalog folder is "Xml/VUVUdurivi/".
+    older = demo_tree(Builder(False, "02/12/2024"), big=False)
+    older.children = older.children[:2]
+    write_catalog(os.path.join("2025", "Data", "PRJ", "Résidence Les Tilleuls.prj", "Xml", "VUVUdurivi"), "Demo", older,
+                  "FR", ("02", "12", "2024", "11:15:00"), "2025",
+                  "C:\\Halvern\\Tectora 2025\\Data\\STD\\")
+    print("older project copy:", count(older))
+
 
 if __name__ == "__main__":
     main()

@@ -217,8 +217,7 @@ def write_installation(version, full):
     write_text(os.path.join(etc, "facestyle_fra.fra"), facestyle_lines(False))
     write_text(os.path.join(etc, "facestyle_eng.eng"), facestyle_lines(True))
 
-    if full:
-        write_text(os.path.join(etc, "vob_fra.fra"), vob_lines())
+    write_text(os.path.join(etc, "vob_fra.fra"), vob_lines() if full else vob_lines_2023())
 
     # Office standard folder.
     if full:
@@ -250,6 +249,13 @@ def write_installation(version, full):
         write_text(os.path.join(ecole, "asw", "attrib_209.asw"), ["30|Désamiantage"], final_newline=False)
         write_definitions(os.path.join(ecole, "Xml"), "AttributeDefinitionCollection_Projet",
                           project_attributes(), "project", languages=("fr",))
+        tilleuls = os.path.join(prj, "Résidence Les Tilleuls.prj")
+        write_text(os.path.join(tilleuls, "project.cfg"),
+                   project_cfg("Résidence Les Tilleuls", "0000043", "Demo", "STD"))
+        # Tectora's project list: the projects of the PRJ folder with their numbers.
+        write_text(os.path.join(prj, "Project.Dat.xml"),
+                   project_list([("0000041", "Maison Dupont"), ("0000042", "Ecole Jules Ferry"),
+                                 ("0000043", "Résidence Les Tilleuls")]), encoding="utf-8")
         # Lock file of a project that Tectora closed: no program holds it open.
         write_bytes(os.path.join(prj, "n0000041.lck"), b"")
         keep(os.path.join(data, "Rekon"))
@@ -261,6 +267,14 @@ def write_installation(version, full):
         keep(os.path.join(v, "Usr", "Local"))
         keep(os.path.join(std, "Xml", "Quillon"))
         keep(os.path.join(v, "Tmp"))
+
+
+def project_list(projects):
+    out = ["<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<ProjectList>"]
+    for number, name in projects:
+        out += ["  <Project>", "    <Number>%s</Number>" % number, "    <Name>%s</Name>" % escape(name),
+                "  </Project>"]
+    return out + ["</ProjectList>"]
 
 
 def project_cfg(name, number, catalog, standard):
@@ -339,6 +353,22 @@ def vob_lines():
         rule("#002#0012#01#02#@209@=2 & @OBJ@=12;", "Murs porteurs"),
         bar, "// Peinture", bar,
         rule("#009#  -1#01#05#@209@=9;", "Surfaces latérales"),
+    ]
+
+
+def vob_lines_2023():
+    """An older, hand-edited rule file: short codes, other spacing, a comment
+    after "//" alone, and a trade that the trade list lacks."""
+    return [
+        "//COMPANY=HALVERN",
+        "//PRODUCT=TECTORA",
+        "//VERSION=02-06-2023 - 16:40:12",
+        "//COUNTRY=FRA",
+        "//LANGUAGE=FRA",
+        "#-1#12#1#2#@209@=2;   //Murs",
+        "# 2 # 10 # 0 # 1 #@209@=2 & @OBJ@=10 //Dalles",
+        "#9#-1#1#5#@209@=9;//Peinture des murs et plafonds",
+        "#14#-1#-1#-1#0;//Corps d'état retiré",
     ]
 
 

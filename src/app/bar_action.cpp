@@ -121,8 +121,9 @@ ActionBar::ActionBar(Mainwindow* main_window)
     connect(ui->attributes_detail, &QWidget::customContextMenuRequested, this, &ActionBar::attribut_menu_contextuel);
     ui->attributes_detail->setWhatsThis(help_interface_attribute);
 
-    // The commands wired above are live from now on; the model menus, the
-    // attribute picker, the models and the library wait for their windows.
+    // The commands wired above are live from now on; the library waits for
+    // its window, the attribute buttons for the picker (picker_connect), the
+    // model buttons for the models window (models_connect).
     for (QWidget* button :
          {static_cast<QWidget*>(ui->undo_bt), static_cast<QWidget*>(ui->undo_list_bt),
           static_cast<QWidget*>(ui->redo_bt), static_cast<QWidget*>(ui->redo_list_bt),
@@ -135,6 +136,8 @@ ActionBar::ActionBar(Mainwindow* main_window)
           static_cast<QWidget*>(ui->cut_bt), static_cast<QWidget*>(ui->copy_bt),
           static_cast<QWidget*>(ui->paste_bt), static_cast<QWidget*>(ui->paste_list_bt)})
         tqe->commands_waiting.remove(button);
+    picker_connect();
+    models_connect();
 }
 
 ActionBar::~ActionBar()

@@ -10,9 +10,11 @@
 //   bar_action_add.cpp    adding folders, materials, components, links and attributes
 //   bar_action_edit.cpp   delete, cut, copy, paste and the paste popup
 //   bar_action_menus.cpp  the two context menus and their event filter
+//   bar_action_picker.cpp the attribute picker, the attribute model menu and
+//                         the models window's commands
 //
-// Commands whose windows do not exist yet (attribute picker, models window,
-// library window) keep their buttons in the main window's commands_waiting.
+// Commands whose windows do not exist yet (library window) keep their
+// buttons in the main window's commands_waiting.
 #include "foundation/main_datas.h"
 
 #include <QList>
@@ -40,9 +42,8 @@ class WidgetHistory;
 class WidgetNumber;
 class WidgetPaste;
 
-// The attribute models of a type (an element code): name -> [icon, tooltip].
-// Until the models window exists, materials and components are offered only
-// the entry without attributes, and attributes nothing.
+// The attribute models of a type (an element code): name -> [icon, tooltip],
+// as model_config holds them.
 OrderedTable<QStringList> models_of_type(const QString& type);
 
 // The titles handed to the add routine: each entry is [title] or
@@ -132,11 +133,32 @@ public:
     // selection designates; a target that would close a loop is refused for
     // that material alone.
     void lien_ajouter_action(const QList<QStringList>& pairs);
-    // Opens the attribute picker (once it exists).
-    void attributs_ajouter();
     // Adds the attribute numbers to each selected material and component
     // (CatalogDatas::attributes_add), then rebuilds the panel.
     void attributs_ajouter_action(const QStringList& numbers);
+
+    // ---------------------------------------------------------------------
+    // The attribute picker and the attribute model menu (bar_action_picker.cpp).
+
+    // Wires the main window's picker to the attribute buttons and turns them on.
+    void picker_connect();
+    // Opens the picker for the current element, the numbers it holds ("83"
+    // first) given as present; nothing without a current element.
+    void attributs_ajouter();
+    // Refills the attribute model menu (built apart from being shown) and pops it up.
+    MyContextMenu* attributs_menu_creation();
+    void attributs_menu_afficher();
+    // Adds the attributes of a model to the selection.
+    void attribut_lancer_creation(const QString& model_name);
+    // Wires the models button and the save-as-model button to the models window.
+    void models_connect();
+    // Opens the models window, after the formula editor settled its changes.
+    void model_afficher();
+    // Opens the models window as the context menus do, the formula editor left alone.
+    void models_show_directly();
+    // Saves the attributes of the one selected material or component as a
+    // new model in model_config, then offers to show the models.
+    void hierarchie_modele_enregistrer();
 
     // ---------------------------------------------------------------------
     // Edit and paste.
@@ -180,7 +202,7 @@ private:
     // Ctrl or exactly Shift held.
     void add_one_or_several(const QString& type, const QString& model_name);
     bool edge_modifiers() const;
-    // The attribute numbers of an attribute model (none until the models window exists).
+    // The attribute numbers of an attribute model, read from model_config.
     QStringList model_attributes(const QString& model_name) const;
     // Runs the menu's command for the object name of a context-menu entry.
     void menu_entry_released(const QString& name, const QString& text);

@@ -4,6 +4,7 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app/number_widget.h"
+#include "attribute_sets/models.h"
 #include "catalog/creation.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
@@ -90,11 +91,7 @@ void ActionBar::component_add_action(const QString& model_name)
 
 OrderedTable<QStringList> models_of_type(const QString& type)
 {
-    if (type == attribute_code)
-        return {};
-    return {{QCoreApplication::translate("Models", "Sans attribut"),
-             {type == material_code ? QStringLiteral(":/Images/material.png") : QStringLiteral(":/Images/component.png"),
-              QCoreApplication::translate("Models", "Sans attribut")}}};
+    return Models::recherche_type_element(type);
 }
 
 QWidgetAction* ActionBar::menu_deroulant_chemin(const QString& model_name, const QString& icon_path, int row_index,
@@ -127,15 +124,22 @@ QWidgetAction* ActionBar::menu_deroulant_chemin(const QString& model_name, const
             material_add_action(model_name);
         else if (type == component_code)
             component_add_action(model_name);
-        // Attribute models are added once the models window exists.
+        else
+            attribut_lancer_creation(model_name);
     });
     auto* options_button = new QPushButton(get_icon(QStringLiteral(":/Images/options.svg")), QString(), row);
     options_button->setFlat(true);
     options_button->setIconSize(QSize(18, 18));
     options_button->setFixedSize(24, 24);
     options_button->setToolTip(tr_bar("Éditer les options de :") + QLatin1Char(' ') + model_name);
-    // The models window opens a model from here once it exists.
-    options_button->setEnabled(false);
+    options_button->setEnabled(model_name != models_config::none_title());
+    connect(options_button, &QPushButton::clicked, this, [this, model_name, type]() {
+        for (QMenu* menu : {static_cast<QMenu*>(material_menu), static_cast<QMenu*>(component_menu),
+                            static_cast<QMenu*>(attribute_menu)})
+            menu->close();
+        if (tqe->models_widget)
+            tqe->models_widget->model_personnaliser(type, model_name);
+    });
     layout->addWidget(main_button);
     layout->addWidget(options_button);
     action->setDefaultWidget(row);
@@ -182,10 +186,7 @@ void ActionBar::component_menu_show()
 
 QStringList ActionBar::model_attributes(const QString& model_name) const
 {
-    // The models window gives a model's attribute numbers once it exists;
-    // until then every add is made without model attributes.
-    Q_UNUSED(model_name)
-    return {};
+    return Models::creation_liste_attributs(model_name);
 }
 
 QList<QStandardItem*> ActionBar::item_ajouter_action(const TitleList& titles, const QString& type,
@@ -249,14 +250,6 @@ void ActionBar::lien_ajouter_action(const QList<QStringList>& pairs)
 
 // ---------------------------------------------------------------------------
 // Attributes.
-
-void ActionBar::attributs_ajouter()
-{
-    tqe->formula_widget_close();
-    // The attribute picker opens here once it exists; its choice reaches
-    // attributs_ajouter_action.
-    log_add(QStringLiteral("attributs_ajouter"), QStringLiteral("the attribute picker is not available"));
-}
 
 void ActionBar::attributs_ajouter_action(const QStringList& numbers)
 {

@@ -97,6 +97,8 @@ MyContextMenu* ActionBar::hierarchie_sous_menu_ajouter(const QString& code, cons
             run = [this, name]() { material_add_action(name); };
         else if (code == component_code)
             run = [this, name]() { component_add_action(name); };
+        else if (code == attribute_code)
+            run = [this, name]() { attribut_lancer_creation(name); };
         menu->add_action(get_icon(model.second.value(0)), name, run, model.second.value(1));
     }
     return menu;
@@ -147,7 +149,8 @@ MyContextMenu* ActionBar::hierarchie_menu_creation()
         menu->add_title(tr_bar("Enregistrer"));
         mirror(menu, image("save.svg"), tr_bar("Enregistrer"), ui->save_bt, [this]() { catalog->catalog_save(); });
         mirror(menu, image("update_cat.svg"), tr_bar("Mettre à jour les catalogues"), ui->update_cat_bt,
-               [this]() { tqe->catalogue_update(); });
+               [this]() { tqe->catalogue_update(); })
+            ->setEnabled(ui->update_cat_bt->isEnabled());
     }
 
     menu->add_title(tr_bar("Affichage"));
@@ -254,13 +257,13 @@ MyContextMenu* ActionBar::hierarchie_menu_creation()
 
     if (ui->model_bt->isEnabled() || ui->model_add_bt->isEnabled()) {
         menu->add_title(tr_bar("Modèles"));
-        // The models window opens from here once it exists.
+        // Called directly: unlike the button, the formula editor is not closed first.
         QAction* show = mirror(menu, image("attribute_model_show.svg"), tr_bar("Afficher les modèles"), ui->model_bt,
-                               nullptr);
+                               [this]() { models_show_directly(); });
         show->setEnabled(ui->model_bt->isEnabled());
         if (ui->model_add_bt->isEnabled())
             mirror(menu, image("attribute_model_save.svg"), tr_bar("Enregister attributs actuels comme nouveau modèle"),
-                   ui->model_add_bt, nullptr);
+                   ui->model_add_bt, [this]() { hierarchie_modele_enregistrer(); });
     }
 
     if (ui->library_bt->isEnabled()) {
@@ -299,7 +302,8 @@ MyContextMenu* ActionBar::attribut_menu_creation()
         menu->add_title(tr_bar("Enregistrer"));
         mirror(menu, image("save.svg"), tr_bar("Enregistrer"), ui->save_bt, [this]() { catalog->catalog_save(); });
         mirror(menu, image("refresh.png"), tr_bar("Mettre à jour les catalogues"), ui->update_cat_bt,
-               [this]() { tqe->catalogue_update(); });
+               [this]() { tqe->catalogue_update(); })
+            ->setEnabled(ui->update_cat_bt->isEnabled());
     }
 
     if (tqe->attributes_order_custom) {
@@ -359,10 +363,11 @@ MyContextMenu* ActionBar::attribut_menu_creation()
     if (!link && (ui->model_bt->isEnabled() || ui->model_add_bt->isEnabled())) {
         menu->add_title(tr_bar("Modèles"));
         if (ui->model_bt->isEnabled())
-            mirror(menu, image("attribute_model_show.svg"), tr_bar("Afficher les modèles"), ui->model_bt, nullptr);
+            mirror(menu, image("attribute_model_show.svg"), tr_bar("Afficher les modèles"), ui->model_bt,
+                   [this]() { models_show_directly(); });
         if (ui->model_add_bt->isEnabled())
             mirror(menu, image("attribute_model_save.svg"), tr_bar("Enregister attributs actuels comme nouveau modèle"),
-                   ui->model_add_bt, nullptr);
+                   ui->model_add_bt, [this]() { hierarchie_modele_enregistrer(); });
     }
     return menu;
 }

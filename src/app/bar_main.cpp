@@ -525,7 +525,7 @@ MainBar::MainBar(Mainwindow* main_window)
         {ui->save_bt, help_cat_save},   {ui->update_cat_bt, help_cat_update}, {ui->save_as_bt, help_cat_save_as}};
     for (const auto& entry : help_ids)
         help_modify_tooltips(entry.first, entry.second, tqe->help_tooltip);
-    // New, data path and the project update wait for their windows.
+    // New and the data path wait for their windows.
     for (QWidget* button : {static_cast<QWidget*>(ui->open_bt), static_cast<QWidget*>(ui->open_list_bt),
                             static_cast<QWidget*>(ui->save_bt), static_cast<QWidget*>(ui->save_as_bt)})
         tqe->commands_waiting.remove(button);

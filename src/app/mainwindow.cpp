@@ -3,12 +3,14 @@
 #include "app/bar_action.h"
 #include "app/bar_main.h"
 #include "app/main_windows_form.h"
+#include "attribute_sets/attributes_widget.h"
 #include "attributes/attributes_detail.h"
 #include "attributes/attributes_detail_loader.h"
 #include "attributes/choices_widget.h"
 #include "catalog/creation.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
+#include "conversion/catalog_updater_widget.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
@@ -17,6 +19,7 @@
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/message.h"
 #include "foundation/widgets/tools_look.h"
+#include "group_editors/group_editors.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 
@@ -134,6 +137,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     // The attributes panel takes its place beside the tree; the action bar
     // rebuilds it on every selection change.
     attributes_panel = new AttributesDetail(catalog, ui->hierarchy, tectora, this);
+    install_group_editors(*attributes_panel->attributes_detail_loader);
     ui->install_attributes_panel(attributes_panel);
     connect(ui->splitter, &QSplitter::splitterMoved, attributes_panel->attributes_detail_loader,
             &AttributesDetailLoader::adjust_width_signal);
@@ -141,11 +145,18 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
             &AttributesDetailLoader::adjust_width_signal);
     connect(this, &Mainwindow::langue_change, attributes_panel->choices_widget, &ChoicesWidget::retranslate);
 
+    // The project catalog updater, kept for the run.
+    catalog_updater_widget = new CatalogUpdaterWidget(this, tectora, catalog);
+    connect(this, &Mainwindow::langue_change, catalog_updater_widget, &CatalogUpdaterWidget::retranslate);
+    commands_waiting.remove(ui->update_cat_bt);
+
     // Shown before the first load, which runs under the splash.
     if (ismaximized_on)
         showMaximized();
     else
         show();
+
+    help_widget_creation();
 
     // The hint every help tooltip ends with.
     help_tooltip = QCoreApplication::translate("Mainwindow", "F1 pour ouvrir l'aide");
@@ -168,10 +179,15 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     connect(ui->menu_bt, &QPushButton::clicked, this, &Mainwindow::main_menu_show);
     connect(ui->actionbar, &QWidget::customContextMenuRequested, this, &Mainwindow::actionbar_menu_show);
 
+    // The attribute picker, after the catalog load and before the windows that use it.
+    attributes_widget_creation();
+    models_widget_creation();
+
     // The action bar and the title-bar commands.
     action_bar = new ActionBar(this);
     action_bar->panel_rebuild = [this] { attributes_panel->hierarchie_selection_change(); };
     main_bar = new MainBar(this);
+    report_error_creation();
     // The selection the load restored.
     attributes_panel->hierarchie_selection_change();
 
@@ -190,17 +206,24 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     // The load and the state above are no change of the user's.
     catalog->change_made = false;
 
-    // The update check comes with its own window; none runs until then.
     m_started = true;
+    // The update check, last: it may open its own window.
+    gestion_update_creation();
 }
 
 Mainwindow::~Mainwindow()
 {
+    services_delete();
     // The command bars go first: they reach the controller and the form.
     delete main_bar;
     main_bar = nullptr;
     delete action_bar;
     action_bar = nullptr;
+    delete catalog_updater_widget;
+    catalog_updater_widget = nullptr;
+    // The picker shows the host data's attribute list.
+    delete attributes_widget;
+    attributes_widget = nullptr;
     // The panel reaches the controller and the host data, and its selection
     // signals reach this window: it goes while all of them are whole.
     delete attributes_panel;

@@ -10,6 +10,8 @@
 //   mainwindow_keys.cpp     keys, event filter, window state, file drops
 //   mainwindow_menu.cpp     main menu and its commands, action-bar and status-bar menus
 //   mainwindow_buttons.cpp  button states
+//   mainwindow_services.cpp the update check, validation log, support form and help windows
+//   mainwindow_windows.cpp  the long-lived windows of the other subsystems
 //
 // Windows of later parts of the program (action bar, title-bar commands,
 // attribute picker, models, formula editor, library, search bar, VOB editor,
@@ -18,6 +20,7 @@
 // their commands stay off: the buttons are listed in commands_waiting.
 #include "attributes/attributes_hub.h"
 #include "catalog/widgets/catalog_hub.h"
+#include "services/services_hub.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -32,8 +35,14 @@
 
 class ActionBar;
 class AttributesDetail;
+class AttributesWidget;
 class CatalogDatas;
+class CatalogUpdaterWidget;
+class ErrorReport;
+class GestionUpdate;
+class HelpWidget;
 class MainBar;
+class Models;
 class LoadingSplash;
 class MyContextMenu;
 class QMimeData;
@@ -57,7 +66,7 @@ struct AttributeButtons {
     bool copy_on = false;
 };
 
-class Mainwindow : public QMainWindow, public CatalogHub, public AttributesPanelHub {
+class Mainwindow : public QMainWindow, public CatalogHub, public AttributesPanelHub, public ServicesHub {
     Q_OBJECT
 public:
     // Builds, shows and starts the window: settings, language, host data,
@@ -89,6 +98,17 @@ public:
     CatalogDatas* catalog = nullptr;
     ActionBar* action_bar = nullptr;
     MainBar* main_bar = nullptr;
+    // The project catalog updater, made once and shown by catalogue_update.
+    CatalogUpdaterWidget* catalog_updater_widget = nullptr;
+    // Service windows, made once (mainwindow_services.cpp); gestion_update
+    // only in the special edition.
+    HelpWidget* help_widget = nullptr;
+    ErrorReport* report_error_widget = nullptr;
+    GestionUpdate* gestion_update = nullptr;
+    // The attribute picker, shared by every window that asks for attributes.
+    AttributesWidget* attributes_widget = nullptr;
+    // The attribute models window, opened by the action bar.
+    Models* models_widget = nullptr;
 
     // The style sheets of the five split buttons as the form sets them:
     // container, add button, list button.
@@ -156,13 +176,15 @@ public:
     MyContextMenu* main_menu_creation();
     void main_menu_show();
     void catalog_load_title() override;
-    // Updates the project copies of the catalog (once the updater window exists).
+    // Offers to save, then shows the project catalog updater; nothing while
+    // the update button is off.
     void catalogue_update();
     // Whether the catalog's "backup/" folder holds a copy to restore.
     bool backup_restore_menu() const;
     static bool backup_restore_available(const QString& catalog_folder, const QString& catalog_name);
     // Reloads the open catalog with its host data, after the save question.
     void tectora_refresh();
+    // Offers to save, then opens a new backup restore window.
     void backup_restore_show();
     void report_error();
     void dossier_tqe();
@@ -243,9 +265,40 @@ public:
     AttributesOrderState attributes_order_state() const override;
     void set_attributes_order_state(const AttributesOrderState& state) override;
     QWidget* main_window() override { return this; }
+    // The title row's add button opens the picker as the action bar's does.
+    void attributs_ajouter() override;
+
+    // ---------------------------------------------------------------------
+    // Long-lived windows (mainwindow_windows.cpp).
+
+    // Builds the attribute picker over the host data and wires it to the
+    // language switch and the help.
+    void attributes_widget_creation();
+    // Builds the attribute models window, after the picker it uses.
+    void models_widget_creation();
 
     // The attributes panel in the form's splitter.
     AttributesDetail* attributes_panel = nullptr;
+
+    // ---------------------------------------------------------------------
+    // Service windows (mainwindow_services.cpp).
+
+    // The help window, made once the window is first shown.
+    void help_widget_creation();
+    // The validation log viewer, made once the title-bar commands exist.
+    void report_error_creation();
+    // The update checker and its silent check, the constructor's last step
+    // (special edition only).
+    void gestion_update_creation();
+    // Deletes the service windows (the destructor's first step).
+    void services_delete();
+
+    QWidget* services_window() override { return this; }
+    QString services_langue() override { return langue; }
+    const VersionDatas& services_installations() override;
+    QString services_current_version() override;
+    bool services_save_before_install() override;
+    void services_quit_for_install() override;
 
     // ---------------------------------------------------------------------
     // CatalogHub.

@@ -7,6 +7,9 @@
 #include "catalog/catalog_load.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
+#include "conversion/backup_restore.h"
+#include "conversion/backup_restore_files.h"
+#include "conversion/catalog_updater_widget.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
@@ -23,7 +26,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -140,15 +142,13 @@ MyContextMenu* Mainwindow::main_menu_creation()
     menu->addSeparator();
     waiting(menu->add_action(image("options.svg"), tr("Modifier le chemin de données"), nullptr, QString(),
                              QStringLiteral("catalogue_modifier_parametres"), help_cat_settings));
-    // The project catalog updater and the backup restore window come with
-    // the catalog conversion part of the program.
-    waiting(menu->add_action(image("update_cat.svg"), tr("Mettre à jour les catalogues"),
-                             [this]() { catalogue_update(); }, QString(), QStringLiteral("catalogue_update"),
-                             help_cat_update));
+    // The project update is on exactly when its title-bar button is.
+    menu->add_action(image("update_cat.svg"), tr("Mettre à jour les catalogues"), [this]() { catalogue_update(); },
+                     QString(), QStringLiteral("catalogue_update"), help_cat_update)
+        ->setEnabled(ui->update_cat_bt->isEnabled());
     if (backup_restore_menu()) {
-        waiting(menu->add_action(image("refresh.png"), tr("Restaurer une sauvegarde"),
-                                 [this]() { backup_restore_show(); }, QString(),
-                                 QStringLiteral("backup_restore_show"), help_cat_restore));
+        menu->add_action(image("refresh.png"), tr("Restaurer une sauvegarde"), [this]() { backup_restore_show(); },
+                         QString(), QStringLiteral("backup_restore_show"), help_cat_restore);
     }
     menu->addSeparator();
 
@@ -187,12 +187,11 @@ MyContextMenu* Mainwindow::main_menu_creation()
     host_menu->add_action(image("tectora.svg"), tr("Rafraichir les données Tectora"),
                           [this]() { tectora_refresh(); }, QString(), QStringLiteral("tectora_refresh"),
                           help_tectora_refresh);
-    // The VOB editor and the validation-log viewer come with their windows.
+    // The VOB editor comes with its window.
     waiting(host_menu->add_action(image("tectora.svg"), tr("Editer fichier VOB"),
                                   [this]() { vob_editor_show(); }, QString(), QStringLiteral("vob_editor_show")));
-    waiting(host_menu->add_action(image("error.png"), tr("Rapport d'erreurs Tectora"),
-                                  [this]() { report_error(); }, QString(), QStringLiteral("report_error"),
-                                  help_tectora_error));
+    host_menu->add_action(image("error.png"), tr("Rapport d'erreurs Tectora"), [this]() { report_error(); },
+                          QString(), QStringLiteral("report_error"), help_tectora_error);
     host_menu->addSeparator();
     host_menu->add_action(image("open.svg"), tr("Ouvrir le dossier STD"), [this]() { ouvrir_std(); });
     host_menu->add_action(image("open.svg"), tr("Ouvrir le dossier PRJ"), [this]() { ouvrir_prj(); });
@@ -238,11 +237,10 @@ MyContextMenu* Mainwindow::main_menu_creation()
 
     if (special_version) {
         menu->addSeparator();
-        // The update check and the support form come with their own windows.
-        waiting(menu->add_action(image("update.png"), QStringLiteral("Rechercher mise à jour"),
-                                 [this]() { app_update(); }, QString(), QStringLiteral("app_update")));
-        waiting(menu->add_action(image("email.png"), QStringLiteral("Contacter support"),
-                                 [this]() { envoyer_message(); }, QString(), QStringLiteral("envoyer_message")));
+        menu->add_action(image("update.png"), QStringLiteral("Rechercher mise à jour"), [this]() { app_update(); },
+                         QString(), QStringLiteral("app_update"));
+        menu->add_action(image("email.png"), QStringLiteral("Contacter support"), [this]() { envoyer_message(); },
+                         QString(), QStringLiteral("envoyer_message"));
     }
     menu->addSeparator();
     menu->add_action(image("information.svg"), tr("A propos"), [this]() { app_infos(); }, QString(),
@@ -283,32 +281,23 @@ void Mainwindow::catalog_load_title()
 
 void Mainwindow::catalogue_update()
 {
-    // The project catalog updater comes with the catalog conversion part of
-    // the program; nothing is asked until it can run.
-    log_menu(QStringLiteral("catalogue_update"), QStringLiteral("the project catalog updater is not available"));
+    // Ctrl+M follows the button, like every menu entry of the command.
+    if (!catalog_updater_widget || !ui->update_cat_bt->isEnabled())
+        return;
+    formula_widget_close();
+    // What is copied into the projects is the saved catalog.
+    if (!catalog->catalog_save_ask())
+        return;
+    const bool declined = catalog->save_declined;
+    catalog_updater_widget->update_show();
+    // The catalog stays open: a No at the question must not lose its changes.
+    if (declined)
+        catalog->change_made = true;
 }
 
 bool Mainwindow::backup_restore_available(const QString& catalog_folder, const QString& catalog_name)
 {
-    const QDir backup(catalog_folder + QStringLiteral("backup/"));
-    if (catalog_folder.isEmpty() || catalog_name.isEmpty() || !backup.exists())
-        return false;
-    const QStringList files = backup.entryList({catalog_name + QStringLiteral("*.xml")}, QDir::Files);
-    for (const QString& file : files) {
-        if (!file.startsWith(catalog_name) || !file.endsWith(QLatin1String(".xml")))
-            continue;
-        const QString part = file.mid(catalog_name.size(), file.size() - catalog_name.size() - 4);
-        if (part.contains(QLatin1Char('-'))) {
-            bool number = false;
-            const int index = part.right(2).toInt(&number);
-            if (number && part.right(2).size() == 2
-                && backup.exists(catalog_name + QStringLiteral(" - %1.xml").arg(index, 2, 10, QLatin1Char('0'))))
-                return true;
-        } else if (backup.exists(catalog_name + QStringLiteral(".xml"))) {
-            return true;
-        }
-    }
-    return false;
+    return !backup_restore_list(catalog_folder, catalog_name).isEmpty();
 }
 
 bool Mainwindow::backup_restore_menu() const
@@ -327,14 +316,20 @@ void Mainwindow::tectora_refresh()
 
 void Mainwindow::backup_restore_show()
 {
-    // The backup restore window comes with the catalog conversion part of the program.
-    log_menu(QStringLiteral("backup_restore_show"), QStringLiteral("the backup restore window is not available"));
-}
-
-void Mainwindow::report_error()
-{
-    // The validation-log viewer comes with its window.
-    log_menu(QStringLiteral("report_error"), QStringLiteral("the validation-log viewer is not available"));
+    formula_widget_close();
+    if (!catalog || catalog->catalog_path.isEmpty())
+        return;
+    if (!catalog->catalog_save_ask())
+        return;
+    const bool declined = catalog->save_declined;
+    auto* window = new BackupRestore(this, catalog, catalog->catalog_folder, catalog->catalog_name, langue);
+    if (window->found())
+        connect(this, &Mainwindow::langue_change, window, &BackupRestore::retranslate);
+    else
+        delete window;
+    // Until a backup is restored (which reloads), the changes a No declined stay.
+    if (declined)
+        catalog->change_made = true;
 }
 
 // ---------------------------------------------------------------------------
@@ -470,18 +465,6 @@ void Mainwindow::app_aide()
 void Mainwindow::app_quitter()
 {
     close();
-}
-
-void Mainwindow::envoyer_message()
-{
-    // The support form comes with its own start mode.
-    log_menu(QStringLiteral("envoyer_message"), QStringLiteral("the support form is not available"));
-}
-
-void Mainwindow::app_update()
-{
-    // The update check stays off until it has its own window.
-    log_menu(QStringLiteral("app_update"), QStringLiteral("the update check is not available"));
 }
 
 void Mainwindow::help_request(const QString& short_link)

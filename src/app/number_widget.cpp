@@ -22,6 +22,8 @@
 #include <QSpinBox>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace {
 
 QString tr_number(const char* text)
@@ -255,15 +257,23 @@ void WidgetNumber::gestion_titres()
         return;
     }
     const QList<QStringList> entries = creation_liste();
-    if (entries.size() <= nb_max_txt) {
+    // Lines of titles met before count once but stay in the field: pasted
+    // again and again they would pile up there (with the field's undo steps)
+    // while the count stays put. Past 20 lines the field keeps its entries only.
+    int lines = 0;
+    for (const QStringRef& line : text.splitRef(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+        if (!line.trimmed().isEmpty())
+            ++lines;
+    }
+    if (entries.size() <= nb_max_txt && lines <= nb_max_txt) {
         spin->setValue(entries.size());
         return;
     }
-    spin->setValue(nb_max_txt);
+    spin->setValue(std::min(int(entries.size()), int(nb_max_txt)));
     // The first lines are written back as typed: keep those of the first 20 entries.
     const QString used_separator = description_chk->isChecked() ? separator->text() : QString();
     QStringList kept;
-    for (int i = 0; i < nb_max_txt; ++i) {
+    for (int i = 0; i < std::min(int(entries.size()), int(nb_max_txt)); ++i) {
         const QStringList& entry = entries.at(i);
         kept.append(entry.value(1).isEmpty() || used_separator.isEmpty()
                         ? entry.value(0)

@@ -9,6 +9,7 @@
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/widget_message.h"
 #include "platform/log.h"
+#include "services/formulaire.h"
 
 // The app library does not link the resources target, so its header is reached from here.
 #include "resources/resources_init.h"
@@ -28,8 +29,8 @@ void log_entry(const QString& text)
 }
 
 // Scripted runs (tests, smoke checks): QUILLON_QUIT_AFTER_START=<ms> closes
-// the main window that long after start, through its usual closing.
-void schedule_quit(Mainwindow& window)
+// the window of the start mode that long after start, through its usual closing.
+void schedule_quit(QWidget& window)
 {
     bool valid = false;
     const int delay = qEnvironmentVariableIntValue("QUILLON_QUIT_AFTER_START", &valid);
@@ -122,9 +123,11 @@ int quillon_main(int argc, char* argv[])
     app.setStyleSheet(QStringLiteral("QToolTip {background-color: white; padding: 2px;  border: 2px solid #E7E7E7}"));
 
     if (support_form) {
-        // The support form comes with its own window.
-        log_entry(QStringLiteral("error : the support form is not available"));
-        return 1;
+        // No translation is loaded: the form's texts are French only.
+        Formulaire form;
+        log_entry(QStringLiteral("support form shown"));
+        schedule_quit(form);
+        return app.exec();
     }
 
     Mainwindow window;

@@ -31,6 +31,17 @@ std::optional<double> read_bound(const QString& text)
     return value;
 }
 
+// A whole bound from a decimal one, held within what a whole number can be.
+qint64 whole_bound(double value)
+{
+    constexpr double limit = 9223372036854775808.0;  // 2^63
+    if (value >= limit)
+        return std::numeric_limits<qint64>::max();
+    if (value < -limit)
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
+}
+
 bool comma_version(const QString& version)
 {
     return version.contains(QLatin1String("2022")) || version.contains(QLatin1String("2023"));
@@ -107,9 +118,9 @@ void AttributeLineedit::lineedit_loading()
         QVariant low;
         QVariant high;
         if (min_value)
-            low = qint64(std::ceil(*min_value));
+            low = whole_bound(std::ceil(*min_value));
         if (max_value)
-            high = qint64(std::floor(*max_value));
+            high = whole_bound(std::floor(*max_value));
         value_attrib->setValidator(new ValidatorInt(low, high, value_attrib));
     } else if (attrib_option == code_attr_dbl) {
         value_attrib->setValidator(new ValidatorDouble(min_value ? QVariant(*min_value) : QVariant(),

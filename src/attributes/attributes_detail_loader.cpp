@@ -216,6 +216,13 @@ void AttributesDetailLoader::add_group(QStandardItem* qs_val, const QMap<QString
                                        const QString& kind, const QStringList& members)
 {
     QListWidgetItem* item = new_row(kind);
+    if (group_editors && qs_val) {
+        GroupEditorRequest request{kind, qs_val, datas_index_row, liste_details->count(), tectora, hub};
+        if (AttributeEditor* editor = group_editors->make_group_editor(request)) {
+            place(item, editor, members.first());
+            return;
+        }
+    }
     // Members missing from the map stay unbound.
     QList<QStandardItem*> cells;
     for (const QString& member : members) {

@@ -10,12 +10,18 @@
 // the one method of that kind: the tags, the event filter (watched_widgets),
 // the change signal and the row height (row_height) are wired here for every
 // AttributeEditor.
+//
+// Group rows come from the group editor factory installed in group_editors;
+// without one, or for a group it has no editor for, the row is read-only.
+#include "attributes/group_editor_factory.h"
 #include "host/attribute_datas.h"
 
 #include <QMap>
 #include <QModelIndex>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
 
 class AttributeEditor;
 class AttributesDetail;
@@ -40,6 +46,8 @@ public:
     TectoraDatas* tectora = nullptr;
     QListWidget* liste_details = nullptr;
     AttributesPanelHub* hub = nullptr;
+    // Makes the group rows; set once by the program (install_group_editors).
+    std::unique_ptr<GroupEditorFactory> group_editors;
 
     // Folder name row; with a selection list, the icon row of several folders.
     void add_name(QStandardItem* qs_value, const QList<QStandardItem*>& qs_selection_list = {});

@@ -6,6 +6,7 @@
 #include "foundation/tools_settings.h"
 #include "host/tectora_paths.h"
 #include "platform/atomic_file.h"
+#include "platform/json_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -134,7 +135,7 @@ QString stored_version(const QString& path_file)
     if (file_path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return QString();
     const QByteArray bytes = file.readAll();
-    const json datas = json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    const json datas = platform::parse_json(bytes);
     if (datas.is_object()) {
         const auto found = datas.find("tectora_version");
         return found != datas.end() && found->is_string() ? found->get<QString>() : QString();
@@ -334,7 +335,7 @@ CatalogPathsDatas read_catalog_paths_file(const QString& path_file, const QStrin
     const QByteArray bytes = file.readAll();
     file.close();
 
-    const json datas = json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    const json datas = platform::parse_json(bytes);
     if (datas.is_object()) {
         CatalogPathsDatas result;
         const QString where = "read_catalog_paths_file -- " + file_path;
@@ -468,9 +469,11 @@ CatalogLockList read_catalog_lock_file(const QString& lock_file)
         return list;
     }
     const QByteArray bytes = file.readAll();
-    const json datas = json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    QString error;
+    const json datas = platform::parse_json(bytes, &error);
     if (!datas.is_array()) {
-        log_files("read_catalog_lock_file", "error : not a list : " + file_path);
+        log_files("read_catalog_lock_file",
+                  "error : " + (datas.is_discarded() ? error : QStringLiteral("not a list")) + " : " + file_path);
         list.valid = false;
         return list;
     }

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -361,7 +362,7 @@ void CatalogLoad::run()
     catalog_read = true;
     const XmlDocument display = display_load(name, folder);
 
-    m_upper_titles = QSet<QString>(material_upper_list->cbegin(), material_upper_list->cend());
+    m_titles = TitleRenamer(*material_upper_list);
     prepare_links(root);
     catalog_load(cat_model->invisibleRootItem(), root, display.root());
     if (!link_orphan.isEmpty())
@@ -587,7 +588,8 @@ void CatalogLoad::link_load(QStandardItem* parent, xmlNodePtr element, xmlNodePt
 {
     bool present = false;
     const QString name = attr(element, "name", &present);
-    if (!present) {
+    // An empty name links to nothing and could not be copied either.
+    if (!present || name.isEmpty()) {
         report_skip(tr_load("Lien sans nom ignoré"), element);
         return;
     }
@@ -779,8 +781,8 @@ QList<QStandardItem*> CatalogLoad::element_row(QStandardItem* parent, bool mater
     bool duplicate = false;
     if (material) {
         QString upper = title.toUpper();
-        if (m_upper_titles.contains(upper)) {
-            const QString new_title = find_new_title(title, *material_upper_list);
+        if (m_titles.contains(title)) {
+            const QString new_title = m_titles.new_title(title);
             errors_list.append(error_material_exist + QStringLiteral(" '") + parent->text() + QStringLiteral("' : '")
                                + title + QStringLiteral("' -->  ") + new_title);
             title = new_title;
@@ -788,7 +790,7 @@ QList<QStandardItem*> CatalogLoad::element_row(QStandardItem* parent, bool mater
             duplicate = true;
         }
         cells = creation->material_line(title, description, link_used_count.value(title, 0));
-        m_upper_titles.insert(upper);
+        m_titles.add(title);
         material_upper_list->append(upper);
         material_list->append(title);
     } else {
@@ -899,7 +901,7 @@ void CatalogLoad::links_load(xmlNodePtr links)
         }
         bool present = false;
         const QString name = attr(definition, "name", &present);
-        if (!present) {
+        if (!present || name.isEmpty()) {
             report_skip(tr_load("Lien sans nom ignoré"), definition);
             continue;
         }
@@ -950,24 +952,43 @@ void CatalogLoad::link_verification()
 
 bool CatalogLoad::link_detect_circular(const QString& name, QSet<QString>& visited, QStringList& path)
 {
-    if (visited.contains(name)) {
-        const QStringList loop = path.mid(path.indexOf(name));
-        errors_list.append(tr_load("Liens : Boucle détéctée") + QStringLiteral(" : ")
-                           + loop.join(QStringLiteral(" -> ")) + QStringLiteral(" -> ") + name);
-        return true;
-    }
-    // A material from which no loop was reachable stays so for any path.
-    if (m_no_loop.contains(name))
-        return false;
-    visited.insert(name);
-    path.append(name);
-    const QList<QStandardItem*> holders = m_link_holders.value(name);
-    for (QStandardItem* holder : holders) {
-        if (link_detect_circular(holder->text(), visited, path))
+    // Depth first over the holders with a stack of our own: a chain of links
+    // is as long as the catalog, far deeper than the call stack allows.
+    struct Step {
+        QString name;
+        QList<QStandardItem*> holders;
+        int next = 0;
+    };
+    std::vector<Step> steps;
+    // True when name closes a loop; otherwise name is entered unless no loop is reachable from it.
+    const auto enter = [&](const QString& current) {
+        if (visited.contains(current)) {
+            const QStringList loop = path.mid(path.indexOf(current));
+            errors_list.append(tr_load("Liens : Boucle détéctée") + QStringLiteral(" : ")
+                               + loop.join(QStringLiteral(" -> ")) + QStringLiteral(" -> ") + current);
             return true;
+        }
+        // A material from which no loop was reachable stays so for any path.
+        if (m_no_loop.contains(current))
+            return false;
+        visited.insert(current);
+        path.append(current);
+        steps.push_back({current, m_link_holders.value(current), 0});
+        return false;
+    };
+    if (enter(name))
+        return true;
+    while (!steps.empty()) {
+        Step& step = steps.back();
+        if (step.next < step.holders.size()) {
+            if (enter(step.holders.at(step.next++)->text()))
+                return true;
+            continue;
+        }
+        visited.remove(step.name);
+        path.removeLast();
+        m_no_loop.insert(step.name);
+        steps.pop_back();
     }
-    visited.remove(name);
-    path.removeLast();
-    m_no_loop.insert(name);
     return false;
 }

@@ -5,6 +5,7 @@
 #include "catalog/catalog_naming.h"
 #include "catalog/convert_template.h"
 #include "foundation/notice.h"
+#include "foundation/tools_format.h"
 #include "foundation/tools_xml.h"
 
 #include <QDateTime>
@@ -140,7 +141,7 @@ private:
     // Material rows holding a link, by the linked title, in reading order.
     QHash<QString, QList<QStandardItem*>> m_link_holders;
     QStringList m_link_names;
-    QSet<QString> m_upper_titles;
+    TitleRenamer m_titles;  // every material title, for new titles of duplicates
     QSet<QString> m_no_loop;
     QSet<QString> m_number_errors;
     QHash<xmlNodePtr, QHash<QString, QVector<xmlNodePtr>>> m_display_index;

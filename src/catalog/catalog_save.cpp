@@ -70,6 +70,22 @@ public:
         m_out.append('>');
         m_out.append(m_eol);
     }
+    // The end of what is written so far, after closing a start tag left open.
+    int mark()
+    {
+        close_pending();
+        return m_out.size();
+    }
+    QByteArray written_since(int at) const { return m_out.mid(at); }
+    // Child elements written earlier by a writer at the same depth, as they are.
+    void append_children(const QByteArray& bytes)
+    {
+        if (bytes.isEmpty())
+            return;
+        close_pending();
+        m_stack.back().has_children = true;
+        m_out.append(bytes);
+    }
     // Whether the element being written has a child element yet.
     bool current_has_children() const { return !m_stack.empty() && m_stack.back().has_children; }
     // Characters XML cannot hold, dropped from values since the last call.
@@ -361,6 +377,7 @@ bool CatalogSave::sauvegarde_catalogue()
     renamed_materials.clear();
     material_dict.clear();
     m_written_upper.clear();
+    m_taken_titles.reset();
     link_list.clear();
     m_link_set.clear();
     if (!model || !tectora || catalog_path.isEmpty() || catalog_setting_display_file.isEmpty()) {
@@ -494,16 +511,20 @@ void CatalogSave::new_material(const QStandardItem* item, bool expanded, bool se
     QString upper = title.toUpper();
     if (m_written_upper.contains(upper)) {
         // Titles already taken: the program's list and what this save wrote.
-        QStringList taken = ::material_upper_list;
-        for (const QString& written : qAsConst(m_written_upper))
-            taken.append(written);
-        const QString new_title = find_new_title(title, taken);
+        if (!m_taken_titles) {
+            m_taken_titles.emplace(::material_upper_list);
+            for (const QString& written : qAsConst(m_written_upper))
+                m_taken_titles->add(written);
+        }
+        const QString new_title = m_taken_titles->new_title(title);
         renamed_materials.append(title + QStringLiteral(" --> ") + new_title);
         log_save(QStringLiteral("new_material"), QStringLiteral("duplicate title : ") + title + " -> " + new_title);
         title = new_title;
         upper = title.toUpper();
     }
     m_written_upper.insert(upper);
+    if (m_taken_titles)
+        m_taken_titles->add(title);
     if (!material_dict.contains(title))
         material_dict.insert(title, item);
 
@@ -636,6 +657,7 @@ void CatalogSave::save_links(QByteArray& out)
     QByteArray definitions;
     // The components listed here were reported with their materials already.
     m_collect_unsaved = false;
+    m_link_bytes.clear();
     for (const QString& title : qAsConst(titles)) {
         QByteArray one;
         XmlTextWriter link_def(one, 2);
@@ -649,6 +671,7 @@ void CatalogSave::save_links(QByteArray& out)
             definitions.append(one);
     }
     m_collect_unsaved = true;
+    m_link_bytes.clear();
     if (definitions.isEmpty())
         return;
     out.append("  <Links>\n").append(definitions).append("  </Links>\n");
@@ -656,34 +679,60 @@ void CatalogSave::save_links(QByteArray& out)
 
 bool CatalogSave::save_sub_links(const QString& title, XmlTextWriter& link_def, QSet<QString>& visited)
 {
-    if (visited.contains(title)) {
-        log_save(QStringLiteral("save_sub_links"), QStringLiteral("loop : ") + title);
-        return true;
-    }
-    const auto found = material_dict.constFind(title);
-    if (found == material_dict.cend()) {
-        log_save(QStringLiteral("save_sub_links"), QStringLiteral("no material : ") + title);
-        return true;
-    }
-    const QStandardItem* material = found.value();
-    if (material->rowCount() == 0)
-        return true;
-    visited.insert(title);
-    for (int row = 0; row < material->rowCount(); ++row) {
-        const QStandardItem* cell = material->child(row, col_cat_value);
-        if (cell_is(cell, MyQstandardItem::ComponentType)) {
-            link_def.start("Position");
-            link_def.attribute("name", cell->text());
-            link_def.start("PositionDef");
-            new_attribute(cell, cell->text(), link_def);
-            link_def.end();
-            link_def.end();
-        } else if (cell_is(cell, MyQstandardItem::LinkType)) {
-            if (save_sub_links(cell->text(), link_def, visited))
-                return true;
+    // Depth first with a stack of our own: a chain of links can be as long as
+    // the catalog. What a material gives when its chain is written without a
+    // stop is the same in every LinkDef, so it is kept and copied.
+    struct Step {
+        QString title;
+        const QStandardItem* material;
+        int row;
+        int start;
+    };
+    std::vector<Step> steps;
+    // True when the filling must stop.
+    const auto enter = [&](const QString& current) {
+        const auto done = m_link_bytes.constFind(current);
+        if (done != m_link_bytes.cend()) {
+            link_def.append_children(done.value());
+            return false;
         }
+        if (visited.contains(current)) {
+            log_save(QStringLiteral("save_sub_links"), QStringLiteral("loop : ") + current);
+            return true;
+        }
+        const auto found = material_dict.constFind(current);
+        if (found == material_dict.cend()) {
+            log_save(QStringLiteral("save_sub_links"), QStringLiteral("no material : ") + current);
+            return true;
+        }
+        if (found.value()->rowCount() == 0)
+            return true;
+        visited.insert(current);
+        steps.push_back({current, found.value(), 0, link_def.mark()});
+        return false;
+    };
+    if (enter(title))
+        return true;
+    while (!steps.empty()) {
+        Step& step = steps.back();
+        if (step.row < step.material->rowCount()) {
+            const QStandardItem* cell = step.material->child(step.row++, col_cat_value);
+            if (cell_is(cell, MyQstandardItem::ComponentType)) {
+                link_def.start("Position");
+                link_def.attribute("name", cell->text());
+                link_def.start("PositionDef");
+                new_attribute(cell, cell->text(), link_def);
+                link_def.end();
+                link_def.end();
+            } else if (cell_is(cell, MyQstandardItem::LinkType) && enter(cell->text())) {
+                return true;
+            }
+            continue;
+        }
+        m_link_bytes.insert(step.title, link_def.written_since(step.start));
+        visited.remove(step.title);
+        steps.pop_back();
     }
-    visited.remove(title);
     return false;
 }
 

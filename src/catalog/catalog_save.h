@@ -4,6 +4,7 @@
 // selected rows, folder icons), after rotating backups of both; and the empty
 // catalog a new catalog starts with.
 #include "foundation/notice.h"
+#include "foundation/tools_format.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -13,6 +14,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QStandardItem;
 class QStandardItemModel;
@@ -100,6 +103,10 @@ private:
     // Written title -> its material row; upper-cased titles written in this save.
     QHash<QString, const QStandardItem*> material_dict;
     QSet<QString> m_written_upper;
+    // Made at the first duplicate title of a save.
+    std::optional<TitleRenamer> m_taken_titles;
+    // Title -> the Positions its chain of links gives, once written without a stop.
+    QHash<QString, QByteArray> m_link_bytes;
     QStringList link_list;
     QSet<QString> m_link_set;
     bool m_collect_unsaved = true;

@@ -92,8 +92,14 @@ QList<ClipboardDatas::Entry> ClipboardDatas::datas() const
 
 void ClipboardDatas::append(const QString& key, const Payload& value)
 {
-    if (key.isEmpty())
+    if (key.isEmpty()) {
+        // Refused, yet the free-standing cells were handed over all the same.
+        for (QStandardItem* item : value) {
+            if (item && !item->model() && !item->parent())
+                delete item;
+        }
         return;
+    }
     StoredEntry entry;
     entry.key = key;
     entry.id = next_id();

@@ -35,9 +35,10 @@ public:
     // left their model since read as null.
     QList<Entry> datas() const;
 
-    // Appends an entry with a new id; nothing when the key is empty.
+    // Appends an entry with a new id; no entry when the key is empty.
     // Payload cells that belong to no model and no parent (clones) are owned by
-    // the clipboard from then on and deleted with their entry: callers paste
+    // the clipboard from the call on, whether the entry is taken or not, and
+    // deleted with their entry (at once when it is refused): callers paste
     // clones of them, never the cells themselves. Cells of a model are only
     // pointed at and found again there by guid, so a row that left its model
     // (or a model that was deleted) reads as null instead of a dangling cell.

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -155,7 +156,22 @@ QString creation_new_option_index(const QStandardItemModel* list)
         }
     }
     // An index already taken would make two entries answer for one value.
-    return any ? QString::number(largest + 1) : QString::number(list->rowCount());
+    if (!any)
+        return QString::number(list->rowCount());
+    if (largest < std::numeric_limits<qlonglong>::max())
+        return QString::number(largest + 1);
+    // Nothing above the largest: the smallest free index from 0 up.
+    QSet<qlonglong> taken;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        bool ok = false;
+        const qlonglong number = cell_text(list, row, col_enum_index).trimmed().toLongLong(&ok);
+        if (ok)
+            taken.insert(number);
+    }
+    qlonglong free = 0;
+    while (taken.contains(free))
+        ++free;
+    return QString::number(free);
 }
 
 Creation::Creation(TectoraDatas* tectora_datas)

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -168,10 +169,30 @@ QColor recherche_couleur(int index_couleur)
 
 QString find_new_title(const QString& base_title, const QStringList& titles_list)
 {
-    QSet<QString> taken;
-    for (const QString& title : titles_list)
-        taken.insert(title.toUpper());
-    if (!taken.contains(base_title.toUpper()))
+    return TitleRenamer(titles_list).new_title(base_title);
+}
+
+TitleRenamer::TitleRenamer(const QStringList& titles)
+{
+    m_taken.reserve(titles.size());
+    for (const QString& title : titles)
+        m_taken.insert(title.toUpper());
+}
+
+void TitleRenamer::add(const QString& title)
+{
+    m_taken.insert(title.toUpper());
+}
+
+bool TitleRenamer::contains(const QString& title) const
+{
+    return m_taken.contains(title.toUpper());
+}
+
+QString TitleRenamer::new_title(const QString& base_title)
+{
+    const QString upper = base_title.toUpper();
+    if (!m_taken.contains(upper))
         return base_title;
 
     static const QRegularExpression final_digits(QStringLiteral("[0-9]+$"));
@@ -183,14 +204,17 @@ QString find_new_title(const QString& base_title, const QStringList& titles_list
         const qint64 number = match.captured().toLongLong();
         for (qint64 next = number + 1; next <= number + 98; ++next) {
             const QString candidate = stem + QStringLiteral("%1").arg(next, width, 10, QLatin1Char('0'));
-            if (!taken.contains(candidate.toUpper()))
+            if (!m_taken.contains(candidate.toUpper()))
                 return candidate;
         }
     }
-    for (qint64 n = 1;; ++n) {
-        const QString candidate = base_title + QStringLiteral(" - ") + QString::number(n);
-        if (!taken.contains(candidate.toUpper()))
-            return candidate;
+    qint64& next = m_next_suffix[upper];
+    for (qint64 n = std::max<qint64>(next, 1);; ++n) {
+        const QString suffix = QStringLiteral(" - ") + QString::number(n);
+        if (!m_taken.contains(upper + suffix)) {
+            next = n;
+            return base_title + suffix;
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Shaping of values for display and storage.
 #include <QColor>
+#include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -32,6 +34,23 @@ QColor recherche_couleur(int index_couleur);
 // the first free one of: its final number counted up (zeros kept), then
 // "<base> - 1", "<base> - 2", ...
 QString find_new_title(const QString& base_title, const QStringList& titles_list);
+
+// find_new_title for callers that rename many titles against one growing set
+// of taken titles: the set is built once, and each base title remembers how
+// far its " - n" search went, since a taken title stays taken. Titles are
+// compared without regard to case.
+class TitleRenamer {
+public:
+    explicit TitleRenamer(const QStringList& titles = {});
+    void add(const QString& title);
+    bool contains(const QString& title) const;
+    // What find_new_title gives against the titles added so far (the result is not added).
+    QString new_title(const QString& base_title);
+
+private:
+    QSet<QString> m_taken;                 // upper case
+    QHash<QString, qint64> m_next_suffix;  // upper-case base -> first " - n" not known to be taken
+};
 // A field of an outside database as text: a text without surrounding blanks,
 // a number unchanged, bytes decoded as Windows-1252, null and others an empty text.
 QVariant convertir_bytes(const QVariant& value);

@@ -1,8 +1,12 @@
 #include "foundation/tools_rooms.h"
 
+#include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
 #include "foundation/tools_format.h"
 #include "platform/log.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -77,4 +81,23 @@ nlohmann::ordered_json get_room_defaut_dict(const QString& language, const QStri
         rooms[utf8(names.at(r))] = values;
     }
     return rooms;
+}
+
+QString room_config_stored_name(const QString& language)
+{
+    const QString folder = tqe_settings_path();
+    if (folder.isEmpty() || language.isEmpty())
+        return QString();
+    const QString canonical = room_config_file + QLatin1Char('_') + language.toLower();
+    const QString extension = QStringLiteral(".ini");
+    if (QFileInfo(folder + canonical + extension).isFile())
+        return canonical;
+    // Windows names one file whatever the case; here a file written under
+    // another spelling is still the language's favourites.
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.endsWith(extension) && entry.compare(canonical + extension, Qt::CaseInsensitive) == 0)
+            return entry.left(entry.size() - extension.size());
+    }
+    return QString();
 }

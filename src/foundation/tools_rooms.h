@@ -1,5 +1,6 @@
 #pragma once
-// The default room favourites of one interface language.
+// The default room favourites of one interface language, and where the
+// favourites file of a language lies.
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -11,3 +12,10 @@
 // empty object. A malformed row of room_config_list leaves its room out.
 nlohmann::ordered_json get_room_defaut_dict(const QString& language,
                                             const QString& tectora_version = QStringLiteral("2024"));
+
+// The base name under which the room favourites of a language lie in the
+// settings folder: "room_config_<code in lower case>" when that file exists,
+// else another spelling of the same name (a file made elsewhere under the
+// upper-case code, "room_config_FR.ini"), the first in name order. Empty
+// when there is none, or no settings folder.
+QString room_config_stored_name(const QString& language);

@@ -6,8 +6,10 @@
 #include "foundation/tools_backup.h"
 #include "foundation/tools_rooms.h"
 #include "platform/atomic_file.h"
+#include "platform/json_read.h"
 #include "platform/log.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,7 +32,32 @@ QString settings_file_path(const QString& file_name)
     return tqe_settings_path() + file_name + QStringLiteral(".ini");
 }
 
-// The file's JSON value; null (with a log line) when it is missing or unreadable.
+// Moves a file that cannot be used into the backup folder under its own name
+// followed by " - unreadable", so that it is not met again at every start and
+// the user still has it. False, leaving it in place, when it cannot be moved.
+bool set_aside(const QString& file_name, const QString& path, const char* function)
+{
+    const QString folder = tqe_settings_path() + QStringLiteral("backup/");
+    if (!QDir().mkpath(folder)) {
+        platform::log_line({"outils", function, "cannot create " + folder});
+        return false;
+    }
+    QString target = folder + file_name + QStringLiteral(" - unreadable.ini");
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = folder + file_name + QStringLiteral(" - unreadable %1.ini").arg(n);
+    QFile file(path);
+    if (!file.rename(target)) {
+        platform::log_line({"outils", function, path + " : cannot be set aside : " + file.errorString()});
+        return false;
+    }
+    platform::log_line({"outils", function, path + " set aside as " + target});
+    return true;
+}
+
+// The file's JSON value; null (with a log line) when it is missing or
+// unreadable. A file that parses to nothing usable (broken, nested too deep,
+// or not of its defaults' kind) is set aside and its defaults written in its
+// place; they are the value then.
 json read_settings_file(const QString& file_name, const char* function)
 {
     if (tqe_settings_path().isEmpty() || file_name.isEmpty())
@@ -44,12 +71,23 @@ json read_settings_file(const QString& file_name, const char* function)
         return json();
     }
     const QByteArray bytes = file.readAll();
-    json value = json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-    if (value.is_discarded()) {
-        platform::log_line({"outils", function, path + " : not valid JSON"});
-        return json();
+    file.close();
+    QString error;
+    json value = platform::parse_json(bytes, &error);
+    const json defaults = settings_defaults(file_name);
+    if (!value.is_discarded()) {
+        if (defaults.is_array() ? value.is_array() : value.is_object())
+            return value;
+        error = defaults.is_array() ? QStringLiteral("not a list") : QStringLiteral("not an object");
     }
-    return value;
+    platform::log_line({"outils", function, path + " : " + error});
+    if (!set_aside(file_name, path, function))
+        return json();
+    // Names without defaults (the room favourites) are made again at the next start.
+    if (defaults.is_null())
+        return json();
+    settings_save(file_name, defaults);
+    return defaults;
 }
 
 // The type rule of stored values against their defaults.
@@ -74,12 +112,8 @@ json settings_read(const QString& file_name)
 
     json result = defaults;
     const json stored = read_settings_file(file_name, "lecture_settings");
-    if (stored.is_null())
+    if (!stored.is_object())
         return result;
-    if (!stored.is_object()) {
-        platform::log_line({"outils", "lecture_settings", settings_file_path(file_name) + " : not an object"});
-        return result;
-    }
     for (auto it = stored.begin(); it != stored.end(); ++it) {
         const auto known = result.find(it.key());
         if (known == result.end())
@@ -172,7 +206,7 @@ void settings_verifications()
 
     for (const auto& entry : translation_room) {
         const QString name = room_config_file + QLatin1Char('_') + entry.first.toLower();
-        if (QFileInfo::exists(settings_file_path(name)))
+        if (!room_config_stored_name(entry.first).isEmpty())
             continue;
         const json rooms = get_room_defaut_dict(entry.first);
         if (rooms.size() != size_t(translation_room_count)) {

@@ -13,14 +13,16 @@ void from_json(const nlohmann::ordered_json& j, QString& text);
 // A copy of the file's defaults overlaid with the file's values: a stored
 // value replaces its default only when it has the default's JSON type (a
 // boolean also counts where the default is a whole number); stored keys
-// without a default follow the default keys. A missing, unreadable or
-// malformed file, one that is not an object, or a missing settings folder
-// gives the defaults. An empty object for the list files.
+// without a default follow the default keys. A missing or unreadable file or
+// a missing settings folder gives the defaults. A file that cannot be used
+// (not JSON, nested deeper than platform::json_max_depth, or not an object)
+// is moved into "backup/<name> - unreadable.ini" and its defaults are written
+// in its place, with a log line. An empty object for the list files.
 nlohmann::ordered_json settings_read(const QString& file_name);
 // One value of settings_read, or null when the key is neither stored nor defaulted.
 nlohmann::ordered_json settings_get(const QString& file_name, const QString& info_name);
-// The stored list of a list file (empty when missing, unreadable or not a
-// list), after appending ele_add when it is absent or removing the first
+// The stored list of a list file (empty when missing or unreadable; a file
+// that cannot be used is replaced by its defaults as for settings_read), after appending ele_add when it is absent or removing the first
 // ele_del when present (null: not given; ele_add wins); the file is saved
 // only when the list changed.
 nlohmann::ordered_json settings_list(const QString& file_name, const nlohmann::ordered_json& ele_add = nullptr,

@@ -336,10 +336,18 @@ bool TectoraDatas::tectora_attribute_xml_to_model(const QString& attribute_file_
         const QString mask = child_text(definition, "Group", &has_group);
         if (!has_uid || !has_name || !has_datatype || !has_group)
             continue;
-        const QString group = get_group_by_number(mask, number_str, import_number);
+        AttributeDefinitionFields fields;
+        fields.number = number;
+        fields.number_str = number_str;
+        fields.name = name;
+        fields.group = get_group_by_number(mask, number_str, import_number);
+        fields.uid = uid;
+        fields.datatype = datatype;
+        fields.user = user;
+        fields.import_number = import_number;
 
-        const QString min_val = child_text(definition, "MinValue");
-        const QString max_val = child_text(definition, "MaxValue");
+        fields.min_val = child_text(definition, "MinValue");
+        fields.max_val = child_text(definition, "MaxValue");
         bool has_modify = false, has_visible = false;
         QString modify = child_text(definition, "Modify", &has_modify);
         QString visible = child_text(definition, "Visible", &has_visible);
@@ -347,126 +355,139 @@ bool TectoraDatas::tectora_attribute_xml_to_model(const QString& attribute_file_
             modify = QStringLiteral("false");
         if (!has_visible)
             visible = QStringLiteral("false");
+        fields.modify = modify;
+        fields.visible = visible;
 
         // Fixed numbers: what the program knows of them wins over the file's editor.
-        const auto fixed = [&](const QString& fixed_datatype, const QString& option, const QString& value,
-                               QStandardItemModel* list = nullptr) {
-            tectora_attribute_add(number_str, name, group, value, fixed_datatype, option, QString(), uid, false,
-                                  false, modify, visible, min_val, max_val, list ? shared_list(list) : nullptr);
-        };
-        switch (number) {
-        case 110:
-            fixed("I", code_attr_int, "100");
-            continue;
-        case 111:
-            fixed("E", code_attr_combo_int, "0");
-            continue;
-        case 118:
-            fixed("I", code_attr_int, "0");
-            continue;
-        case 120:
-            fixed("I", code_attr_combo_int, "1", model_units_default);
-            continue;
-        case 141:
-            fixed("I", code_attr_combo_int, "0", model_layers);
-            continue;
-        case 202:
-            fixed("C", code_attr_combo_str_edit, "1", model_units);
-            continue;
-        case 231:
-            fixed("C", code_attr_combo_str_edit, "R", model_231);
-            continue;
-        case 232:
-            fixed("C", code_attr_combo_str_edit, traduire_valeur_232(QString(), QString(), true), model_232);
-            continue;
-        case 233:
-            fixed("C", code_attr_combo_int, traduire_valeur_233(QString(), QString(), true), model_233);
-            continue;
-        case 235:
-            fixed("C", code_attr_combo_str_edit, traduire_valeur_235(QString(), QString(), true), model_235);
-            continue;
-        case 264:
-        case 266:
-            fixed("R", code_attr_dbl, format_float_value(QStringLiteral("1"), version_tectora_current));
-            continue;
-        case 339:
-            fixed("C", code_attr_combo_int, "0", model_339);
-            continue;
-        case 345:
-            fixed("E", code_attr_combo_int, "1", model_line);
-            continue;
-        case 346:
-            fixed("E", code_attr_combo_int, "1", model_pen);
-            continue;
-        case 347:
-        case 252:
-            fixed("E", code_attr_combo_int, "1", model_color);
-            continue;
-        case 349:
-            fixed("I", code_attr_combo_str_edit, "0");
-            continue;
-        case 600:
-            fixed("I", code_attr_chk, "0");
-            continue;
-        case 18313:
-            fixed("C", code_attr_str, QString());
-            continue;
-        case 18358:
-            fixed("C", model_18358->rowCount() > 1 ? code_attr_combo_str_edit : code_attr_str, QString(),
-                  model_18358);
-            continue;
-        default:
-            break;
-        }
-
-        const QString unit = child_text(definition, "Unit");
-        const bool formula_number = formula_list_attributes.contains(number_str);
-        const auto add = [&](const QString& option, const QString& value) {
-            tectora_attribute_add(number_str, name, group, value, datatype, option, unit, uid, user, import_number,
-                                  modify, visible, min_val, max_val);
-        };
-        if (xml_child(definition, "TextBox") && !formula_number) {
-            QString option = code_attr_str;
-            QString value;
-            if (datatype == QLatin1String("R")) {
-                option = code_attr_dbl;
-                value = decimal_zero;
-            } else if (datatype == QLatin1String("I")) {
-                option = code_attr_int;
-                value = QStringLiteral("1");
-            } else if (datatype == QLatin1String("D")) {
-                option = code_attr_date;
-                value = today_text();
-            }
-            if (name.startsWith(QStringLiteral("Date")))
-                value = today_text();
-            add(option, value);
-        } else if (xml_child(definition, "CheckBox")) {
-            add(code_attr_chk, QStringLiteral("0"));
-        } else if (const xmlNode* formula = xml_child(definition, "Formula"); formula || formula_number) {
-            QString option = code_attr_formule_str;
-            if (datatype == QLatin1String("R"))
-                option = code_attr_formule_float;
-            else if (datatype == QLatin1String("I"))
-                option = code_attr_formule_int;
-            QString value = number == 96 ? QStringLiteral("@83@") : QStringLiteral("1");
-            if (user && get_value_is_valid(formula))
-                value = xml_text(formula);
-            add(option, value);
-        } else if (const xmlNode* combo = xml_child(definition, "ComboBox")) {
-            QString option = code_attr_combo_str_edit;
-            if (datatype == QLatin1String("R"))
-                option = code_attr_combo_float_edit;
-            else if (datatype == QLatin1String("I"))
-                option = code_attr_combo_int_edit;
-            tectora_attribute_combo_add(combo, number_str, name, group, datatype, option, unit, uid, user,
-                                        import_number, modify, visible, min_val, max_val);
-        } else if (const xmlNode* enumeration = xml_child(definition, "Enumeration")) {
-            tectora_attribute_combo_add(enumeration, number_str, name, group, datatype, code_attr_combo_int, unit,
-                                        uid, user, import_number, modify, visible, min_val, max_val);
-        }
+        if (!tectora_attribute_add_fixed(fields))
+            tectora_attribute_add_by_editor(definition, fields, decimal_zero);
     }
     return true;
+}
+
+bool TectoraDatas::tectora_attribute_add_fixed(const AttributeDefinitionFields& f)
+{
+    const auto fixed = [&](const QString& fixed_datatype, const QString& option, const QString& value,
+                           QStandardItemModel* list = nullptr) {
+        tectora_attribute_add(f.number_str, f.name, f.group, value, fixed_datatype, option, QString(), f.uid, false,
+                              false, f.modify, f.visible, f.min_val, f.max_val, list ? shared_list(list) : nullptr);
+    };
+    switch (f.number) {
+    case 110:
+        fixed("I", code_attr_int, "100");
+        return true;
+    case 111:
+        fixed("E", code_attr_combo_int, "0");
+        return true;
+    case 118:
+        fixed("I", code_attr_int, "0");
+        return true;
+    case 120:
+        fixed("I", code_attr_combo_int, "1", model_units_default);
+        return true;
+    case 141:
+        fixed("I", code_attr_combo_int, "0", model_layers);
+        return true;
+    case 202:
+        fixed("C", code_attr_combo_str_edit, "1", model_units);
+        return true;
+    case 231:
+        fixed("C", code_attr_combo_str_edit, "R", model_231);
+        return true;
+    case 232:
+        fixed("C", code_attr_combo_str_edit, traduire_valeur_232(QString(), QString(), true), model_232);
+        return true;
+    case 233:
+        fixed("C", code_attr_combo_int, traduire_valeur_233(QString(), QString(), true), model_233);
+        return true;
+    case 235:
+        fixed("C", code_attr_combo_str_edit, traduire_valeur_235(QString(), QString(), true), model_235);
+        return true;
+    case 264:
+    case 266:
+        fixed("R", code_attr_dbl, format_float_value(QStringLiteral("1"), version_tectora_current));
+        return true;
+    case 339:
+        fixed("C", code_attr_combo_int, "0", model_339);
+        return true;
+    case 345:
+        fixed("E", code_attr_combo_int, "1", model_line);
+        return true;
+    case 346:
+        fixed("E", code_attr_combo_int, "1", model_pen);
+        return true;
+    case 347:
+    case 252:
+        fixed("E", code_attr_combo_int, "1", model_color);
+        return true;
+    case 349:
+        fixed("I", code_attr_combo_str_edit, "0");
+        return true;
+    case 600:
+        fixed("I", code_attr_chk, "0");
+        return true;
+    case 18313:
+        fixed("C", code_attr_str, QString());
+        return true;
+    case 18358:
+        fixed("C", model_18358->rowCount() > 1 ? code_attr_combo_str_edit : code_attr_str, QString(),
+              model_18358);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TectoraDatas::tectora_attribute_add_by_editor(const _xmlNode* definition, const AttributeDefinitionFields& f,
+                                                   const QString& decimal_zero)
+{
+    const QString unit = child_text(definition, "Unit");
+    const bool formula_number = formula_list_attributes.contains(f.number_str);
+    const auto add = [&](const QString& option, const QString& value) {
+        tectora_attribute_add(f.number_str, f.name, f.group, value, f.datatype, option, unit, f.uid, f.user,
+                              f.import_number, f.modify, f.visible, f.min_val, f.max_val);
+    };
+    if (xml_child(definition, "TextBox") && !formula_number) {
+        QString option = code_attr_str;
+        QString value;
+        if (f.datatype == QLatin1String("R")) {
+            option = code_attr_dbl;
+            value = decimal_zero;
+        } else if (f.datatype == QLatin1String("I")) {
+            option = code_attr_int;
+            value = QStringLiteral("1");
+        } else if (f.datatype == QLatin1String("D")) {
+            option = code_attr_date;
+            value = today_text();
+        }
+        if (f.name.startsWith(QStringLiteral("Date")))
+            value = today_text();
+        add(option, value);
+    } else if (xml_child(definition, "CheckBox")) {
+        add(code_attr_chk, QStringLiteral("0"));
+    } else if (const xmlNode* formula = xml_child(definition, "Formula"); formula || formula_number) {
+        QString option = code_attr_formule_str;
+        if (f.datatype == QLatin1String("R"))
+            option = code_attr_formule_float;
+        else if (f.datatype == QLatin1String("I"))
+            option = code_attr_formule_int;
+        QString value = f.number == 96 ? QStringLiteral("@83@") : QStringLiteral("1");
+        if (f.user && get_value_is_valid(formula))
+            value = xml_text(formula);
+        add(option, value);
+    } else if (const xmlNode* combo = xml_child(definition, "ComboBox")) {
+        QString option = code_attr_combo_str_edit;
+        if (f.datatype == QLatin1String("R"))
+            option = code_attr_combo_float_edit;
+        else if (f.datatype == QLatin1String("I"))
+            option = code_attr_combo_int_edit;
+        tectora_attribute_combo_add(combo, f.number_str, f.name, f.group, f.datatype, option, unit, f.uid, f.user,
+                                    f.import_number, f.modify, f.visible, f.min_val, f.max_val);
+    } else if (const xmlNode* enumeration = xml_child(definition, "Enumeration")) {
+        tectora_attribute_combo_add(enumeration, f.number_str, f.name, f.group, f.datatype, code_attr_combo_int,
+                                    unit, f.uid, f.user, f.import_number, f.modify, f.visible, f.min_val,
+                                    f.max_val);
+    }
 }
 
 void TectoraDatas::tectora_attribute_combo_add(const _xmlNode* xml_attribut, const QString& number_str,

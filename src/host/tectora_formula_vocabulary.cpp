@@ -468,5 +468,9 @@ void TectoraDatas::autocompletion_loading()
         }
     }
 
+    // The object types of the installation: typing the code inserts the number.
+    for (const auto& object : get_object_datas())
+        append(QStringLiteral("@OBJ@=") + object.first, QStringLiteral("@OBJ@=") + QString::number(object.second));
+
     model_autocompletion->setHorizontalHeaderLabels({QString(), QString()});
 }

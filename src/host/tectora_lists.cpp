@@ -34,8 +34,10 @@ QString tr_datas(const char* text)
     return QCoreApplication::translate(context, text);
 }
 
-// Group rows of the host's product modules, editions, exchange service and
-// partner modules: their own names are not shown to the user.
+// The attribute group table, in bit order. The keys and names of the host's
+// product modules, editions, exchange service and partner modules (bits 9,
+// 32 to 35, 38, 41, 43, 48 and 49) are ours; the attribute picker lists the
+// groups by key, so its rows follow these names.
 const QVector<GroupRow> group_rows = {
     {"ATTR_PRG_BEREICH_BENUTZER", QT_TRANSLATE_NOOP("TectoraDatas", "Attribut utilisateur"), true},
     {"ATTR_PRG_BEREICH_MENGEN", QT_TRANSLATE_NOOP("TectoraDatas", "Architecture - quantités"), true},
@@ -46,7 +48,7 @@ const QVector<GroupRow> group_rows = {
     {"ATTR_PRG_BEREICH_DIN277", QT_TRANSLATE_NOOP("TectoraDatas", "DIN 277, surface habitable, BauNVO"), true},
     {"ATTR_PRG_BEREICH_TEILBILD", QT_TRANSLATE_NOOP("TectoraDatas", "Calque"), true},
     {"ATTR_PRG_BEREICH_ING", QT_TRANSLATE_NOOP("TectoraDatas", "Ingénierie"), true},
-    {"ATTR_PRG_BEREICH_MODUL_1", QT_TRANSLATE_NOOP("TectoraDatas", "Module Tectora 1"), true},
+    {"ATTR_PRG_BEREICH_FENSTERTUER", QT_TRANSLATE_NOOP("TectoraDatas", "Portes, Fenêtre"), true},
     {"ATTR_PRG_BEREICH_ARCHINT", "Architecture interne", false},
     {"ATTR_PRG_BEREICH_LANDBAU", QT_TRANSLATE_NOOP("TectoraDatas", "Aménagement du paysage"), true},
     {"ATTR_PRG_BEREICH_STADT", QT_TRANSLATE_NOOP("TectoraDatas", "Urbanisme"), true},
@@ -69,26 +71,26 @@ const QVector<GroupRow> group_rows = {
     {"ATTR_PRG_BEREICH_ADDIN_MODULE", QT_TRANSLATE_NOOP("TectoraDatas", "Module d'extensions internes"), true},
     {"ATTR_PRG_BEREICH_MATERIAL", QT_TRANSLATE_NOOP("TectoraDatas", "Attributs matériau"), true},
     {"ATTR_PRG_BEREICH_IFC", "IFC", false},
+    {"ATTR_PRG_BEREICH_ORMEX", "Ormex sync", false},
+    {"ATTR_PRG_BEREICH_ORVANE", "Tectora - Orvane", false},
     {"ATTR_PRG_BEREICH_EDITION_1", QT_TRANSLATE_NOOP("TectoraDatas", "Édition Tectora 1"), true},
     {"ATTR_PRG_BEREICH_EDITION_2", QT_TRANSLATE_NOOP("TectoraDatas", "Édition Tectora 2"), true},
-    {"ATTR_PRG_BEREICH_EDITION_3", QT_TRANSLATE_NOOP("TectoraDatas", "Édition Tectora 3"), true},
-    {"ATTR_PRG_BEREICH_EDITION_4", QT_TRANSLATE_NOOP("TectoraDatas", "Édition Tectora 4"), true},
     {"ATTR_PRG_BEREICH_AUSTRIA", QT_TRANSLATE_NOOP("TectoraDatas", "Attributs de construction AT"), true},
     {"ATTR_PRG_BEREICH_VORLAGE", QT_TRANSLATE_NOOP("TectoraDatas", "Projets modèles"), true},
-    {"ATTR_PRG_BEREICH_AUSTAUSCH", QT_TRANSLATE_NOOP("TectoraDatas", "Service d'échange"), true},
+    {"ATTR_PRG_BEREICH_AUSTAUSCH", "Tectora Exchange", false},
     {"ATTR_PRG_BEREICH_SENDPACKAGE", "Inconnu 1", false},
     {"ATTR_PRG_BEREICH_USER_LAYOUT", "Inconnu 2", false},
-    {"ATTR_PRG_BEREICH_PARTNER_1", QT_TRANSLATE_NOOP("TectoraDatas", "Module partenaire 1"), true},
+    {"ATTR_PRG_BEREICH_PARTNER_1", QT_TRANSLATE_NOOP("TectoraDatas", "Module partenaire - Travaux"), true},
     {"ATTR_PRG_BEREICH_STEEL", QT_TRANSLATE_NOOP("TectoraDatas", "Construction métallique"), true},
-    {"ATTR_PRG_BEREICH_PARTNER_2", QT_TRANSLATE_NOOP("TectoraDatas", "Module partenaire 2"), true},
+    {"ATTR_PRG_BEREICH_PARTNER_2", QT_TRANSLATE_NOOP("TectoraDatas", "Module partenaire - Ingénierie"), true},
     {"ATTR_PRG_BEREICH_KLASSIFIZIERUNG", QT_TRANSLATE_NOOP("TectoraDatas", "Classification"), true},
     {"ATTR_PRG_BEREICH_PROFILE", QT_TRANSLATE_NOOP("TectoraDatas", "Profils"), true},
     {"ATTR_PRG_BEREICH_FERTIGTEIL_STANDARD",
      QT_TRANSLATE_NOOP("TectoraDatas", "Éléments de structure préfa spéci. 1"), true},
     {"ATTR_PRG_BEREICH_FERTIGTEIL_USER", QT_TRANSLATE_NOOP("TectoraDatas", "Éléments de structure préfa spéci. 2"),
      true},
-    {"ATTR_PRG_BEREICH_PARTNER_3", QT_TRANSLATE_NOOP("TectoraDatas", "Module partenaire 3"), true},
-    {"ATTR_PRG_BEREICH_PARTNER_4", QT_TRANSLATE_NOOP("TectoraDatas", "Module partenaire 4"), true},
+    {"ATTR_PRG_BEREICH_VELTRIS", "Veltris", false},
+    {"ATTR_PRG_BEREICH_PARTNER_3", QT_TRANSLATE_NOOP("TectoraDatas", "Module partenaire 2"), true},
     {"ATTR_PRG_BEREICH_?", "Inconnu3", false},
     {"ATTR_PRG_BEREICH_BAUGRUB", QT_TRANSLATE_NOOP("TectoraDatas", "Génie civil"), true},
     {"ATTR_PRG_BEREICH_CLASH_DETECTION", QT_TRANSLATE_NOOP("TectoraDatas", "Contrôle du chevauchement"), true},

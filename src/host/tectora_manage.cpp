@@ -181,6 +181,7 @@ void TectoraDatas::tectora_loading()
     log_manage("tectora_loading", QStringLiteral("Tectora %1 loaded in %2 ms")
                                       .arg(version_tectora_current)
                                       .arg(timer.elapsed()));
+    Q_EMIT tectora_loaded_signal();
 }
 
 QString TectoraDatas::verification_version(const QString& version_name, bool choisir)

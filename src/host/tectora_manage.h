@@ -228,6 +228,28 @@ public:
     // Reads one definition file; false when it could not be read or parsed
     // (the user is told), nothing registered then.
     bool tectora_attribute_xml_to_model(const QString& attribute_file_path);
+    // The fields of one definition of an attribute file.
+    struct AttributeDefinitionFields {
+        int number = 0;
+        QString number_str;
+        QString name;
+        QString group;
+        QString uid;
+        QString datatype;
+        QString modify;
+        QString visible;
+        QString min_val;
+        QString max_val;
+        bool user = false;
+        bool import_number = false;
+    };
+    // Registers a number whose editor and default the program fixes; false
+    // when the number is not one of them.
+    bool tectora_attribute_add_fixed(const AttributeDefinitionFields& fields);
+    // Registers a definition with the editor its file names (text box, check
+    // box, formula, list or enumeration).
+    void tectora_attribute_add_by_editor(const _xmlNode* definition, const AttributeDefinitionFields& fields,
+                                         const QString& decimal_zero);
     // Builds the option list of one list definition and registers it.
     void tectora_attribute_combo_add(const _xmlNode* xml_attribut, const QString& number_str, const QString& name,
                                      const QString& group, const QString& datatype, const QString& option,
@@ -294,7 +316,8 @@ public:
     // Rebuilds pattern from attribute_name_list, longest names first; empty without names.
     void autocompletion_pattern_creation();
     // Rebuilds model_autocompletion: conditions, favourites, host functions,
-    // attributes, then the x:, p: and v: functions with their help.
+    // attributes, the x:, p: and v: functions with their help, then one row
+    // ["@OBJ@=<code>", "@OBJ@=<number>"] per object type of the installation.
     void autocompletion_loading();
 
     FormulaFunctions functions_excel_dict;
@@ -379,6 +402,9 @@ public:
 
 Q_SIGNALS:
     void autocompletion_refresh_signal();
+    // At the end of every tectora_loading: the lists of the installation
+    // (object types, attribute definitions) may have changed.
+    void tectora_loaded_signal();
 
 private:
     // The first existing file among the user folder, the Std folder and the Etc folder.

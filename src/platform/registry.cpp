@@ -1,5 +1,6 @@
 #include "platform/registry.h"
 
+#include "platform/json_read.h"
 #include "platform/log.h"
 #include "platform/sample.h"
 
@@ -10,21 +11,16 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
-#include <nlohmann/json.hpp>
-
 namespace platform {
 
 namespace {
 
-QString normalise_key(const QString& key)
+// The names of a key path, either slash, without empty ones.
+QStringList key_names(const QString& key)
 {
     QString k = key;
     k.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    while (k.endsWith(QLatin1Char('\\')))
-        k.chop(1);
-    while (k.startsWith(QLatin1Char('\\')))
-        k.remove(0, 1);
-    return k;
+    return k.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
 }
 
 bool same_key(const QString& a, const QString& b)
@@ -66,8 +62,19 @@ const Registry::Tree& Registry::tree(Hive hive, RegistryView view) const
 void Registry::clear()
 {
     for (Tree& t : m_trees)
-        t.keys.clear();
+        t = Tree();
     m_file.clear();
+}
+
+int Registry::find(const Tree& tree, const QString& key)
+{
+    int node = 0;
+    for (const QString& name : key_names(key)) {
+        node = tree.nodes[size_t(node)].by_name.value(name.toCaseFolded(), -1);
+        if (node < 0)
+            return -1;
+    }
+    return node;
 }
 
 bool Registry::load(const QString& file_path, QString* error)
@@ -83,11 +90,11 @@ bool Registry::load(const QString& file_path, QString* error)
     const QByteArray bytes = file.readAll();
     const QString base = QFileInfo(file_path).absolutePath();
 
-    nlohmann::ordered_json root = nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size(),
-                                                                nullptr, false);
+    QString parse_error;
+    nlohmann::ordered_json root = parse_json(bytes, &parse_error);
     if (root.is_discarded() || !root.is_object()) {
         if (error)
-            *error = file_path + " : not a JSON object";
+            *error = file_path + " : " + (root.is_discarded() ? parse_error : QStringLiteral("not a JSON object"));
         return false;
     }
 
@@ -116,8 +123,27 @@ bool Registry::load(const QString& file_path, QString* error)
                 continue;
             Tree& tree = loaded[tree_index(hive, view)];
             for (auto key_it = view_it.value().begin(); key_it != view_it.value().end(); ++key_it) {
-                Key key;
-                key.path = normalise_key(qstr(key_it.key()));
+                const QStringList names = key_names(qstr(key_it.key()));
+                if (names.size() > registry_max_depth) {
+                    if (error)
+                        *error = file_path + QStringLiteral(" : a key has more than %1 levels : ").arg(registry_max_depth)
+                                 + names.mid(0, 8).join(QLatin1Char('\\')) + QStringLiteral("...");
+                    return false;
+                }
+                int node = 0;
+                for (const QString& name : names) {
+                    const QString folded = name.toCaseFolded();
+                    int child = tree.nodes[size_t(node)].by_name.value(folded, -1);
+                    if (child < 0) {
+                        child = int(tree.nodes.size());
+                        tree.nodes.emplace_back();
+                        tree.nodes.back().name = name;
+                        tree.nodes[size_t(node)].by_name.insert(folded, child);
+                        tree.nodes[size_t(node)].children.push_back(child);
+                    }
+                    node = child;
+                }
+                auto& values = tree.nodes[size_t(node)].values;
                 if (key_it.value().is_object()) {
                     for (auto val_it = key_it.value().begin(); val_it != key_it.value().end(); ++val_it) {
                         const auto& data = val_it.value();
@@ -143,10 +169,9 @@ bool Registry::load(const QString& file_path, QString* error)
                         } else {
                             continue;  // a kind of data the stand-in does not hold
                         }
-                        key.values.emplace_back(qstr(val_it.key()), value);
+                        values.emplace_back(qstr(val_it.key()), value);
                     }
                 }
-                tree.keys.push_back(std::move(key));
             }
         }
     }
@@ -157,56 +182,31 @@ bool Registry::load(const QString& file_path, QString* error)
 
 bool Registry::key_exists(Hive hive, const QString& key, RegistryView view) const
 {
-    const QString wanted = normalise_key(key);
-    if (wanted.isEmpty())
-        return true;
-    for (const Key& k : tree(hive, view).keys) {
-        if (same_key(k.path, wanted))
-            return true;
-        if (k.path.size() > wanted.size() && k.path.at(wanted.size()) == QLatin1Char('\\')
-            && same_key(k.path.left(wanted.size()), wanted))
-            return true;
-    }
-    return false;
+    return find(tree(hive, view), key) >= 0;
 }
 
 QStringList Registry::subkeys(Hive hive, const QString& key, RegistryView view) const
 {
-    const QString wanted = normalise_key(key);
+    const Tree& keys = tree(hive, view);
+    const int node = find(keys, key);
     QStringList names;
-    for (const Key& k : tree(hive, view).keys) {
-        QString rest;
-        if (wanted.isEmpty()) {
-            rest = k.path;
-        } else if (k.path.size() > wanted.size() && k.path.at(wanted.size()) == QLatin1Char('\\')
-                   && same_key(k.path.left(wanted.size()), wanted)) {
-            rest = k.path.mid(wanted.size() + 1);
-        } else {
-            continue;
-        }
-        const QString name = rest.section(QLatin1Char('\\'), 0, 0);
-        if (name.isEmpty())
-            continue;
-        bool seen = false;
-        for (const QString& n : names)
-            seen = seen || same_key(n, name);
-        if (!seen)
-            names << name;
-    }
+    if (node < 0)
+        return names;
+    for (int child : keys.nodes[size_t(node)].children)
+        names << keys.nodes[size_t(child)].name;
     return names;
 }
 
 std::optional<RegistryValue> Registry::value(Hive hive, const QString& key, const QString& name,
                                              RegistryView view) const
 {
-    const QString wanted = normalise_key(key);
-    for (const Key& k : tree(hive, view).keys) {
-        if (!same_key(k.path, wanted))
-            continue;
-        for (const auto& v : k.values) {
-            if (same_key(v.first, name))
-                return v.second;
-        }
+    const Tree& keys = tree(hive, view);
+    const int node = find(keys, key);
+    if (node < 0)
+        return std::nullopt;
+    for (const auto& v : keys.nodes[size_t(node)].values) {
+        if (same_key(v.first, name))
+            return v.second;
     }
     return std::nullopt;
 }

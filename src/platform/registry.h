@@ -7,11 +7,13 @@
 //     "HKEY_CURRENT_USER":  { "default": { ... }, "other": { ... } } }
 // Key paths use backslashes and are matched without regard to case; the keys
 // above a listed key exist implicitly; sub-keys are enumerated in the order in
-// which they first appear. Data: a text is a string value, {"expand": text} an
+// which they first appear; a key path may have at most registry_max_depth
+// levels, as in Windows. Data: a text is a string value, {"expand": text} an
 // expandable string (left unexpanded), a whole number a DWORD, and
 // {"path": text} a string holding a path: a relative one is resolved against
 // the registry file's folder, so a sample installation can move.
 #include <QString>
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 #include <optional>
@@ -20,6 +22,8 @@
 namespace platform {
 
 enum class Hive { LocalMachine, CurrentUser };
+
+constexpr int registry_max_depth = 512;
 enum class RegistryView { Default, Other };
 
 struct RegistryValue {
@@ -33,8 +37,9 @@ public:
     // The program's registry, loaded on first use from registry_file_path().
     static Registry& instance();
 
-    // Replaces the content with the file's; on failure the registry is empty,
-    // the error is set and false is returned.
+    // Replaces the content with the file's; on failure (unreadable, not a JSON
+    // object, nested deeper than platform::json_max_depth, a key deeper than
+    // registry_max_depth) the registry is empty, the error is set and false is returned.
     bool load(const QString& file_path, QString* error = nullptr);
     void clear();
     QString file_path() const { return m_file; }
@@ -46,15 +51,20 @@ public:
                                        RegistryView view = RegistryView::Default) const;
 
 private:
-    struct Key {
-        QString path;
-        std::vector<std::pair<QString, RegistryValue>> values;
+    // One key; the keys above a listed key exist as nodes without values.
+    struct Node {
+        QString name;  // as first written
+        std::vector<int> children;  // node indexes in order of first appearance
+        QHash<QString, int> by_name;  // case-folded name -> node index
+        std::vector<std::pair<QString, RegistryValue>> values;  // in file order
     };
     struct Tree {
-        std::vector<Key> keys;  // in file order
+        std::vector<Node> nodes{Node()};  // the first is the hive's root
     };
     const Tree& tree(Hive hive, RegistryView view) const;
     static int tree_index(Hive hive, RegistryView view);
+    // The node of a key path, or -1.
+    static int find(const Tree& tree, const QString& key);
 
     QString m_file;
     Tree m_trees[4];

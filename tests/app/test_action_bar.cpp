@@ -6,13 +6,17 @@
 #include "app/mainwindow.h"
 #include "app/number_widget.h"
 #include "app_env.h"
+#include "attribute_sets/attribute_add_form.h"
+#include "attribute_sets/attributes_widget.h"
 #include "bar_support.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
+#include "catalog/widgets/history.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "support/scripted_dialogs.h"
 
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 #include <memory>
@@ -75,6 +79,8 @@ private Q_SLOTS:
     void movesWithEdge();
     void treeMenuEntries_data();
     void treeMenuEntries();
+    void pickerAddsToTwoMaterials();
+    void pickerOpenedFromEveryPlace();
 };
 
 // Runs one step, then checks that undo gives back the tree before it and
@@ -373,8 +379,8 @@ void TestActionBar::treeMenuEntries_data()
     QTest::newRow("material") << "material" << false
                               << display + QStringList{"# Déplacement", "Monter", "Descendre",
                                                        "Déplacer les ouvrages dans un nouveau dossier", "# Ajouter",
-                                                       "Ouvrage >", "Composant >", "Lien >", "# Édition", "Supprimer",
-                                                       "Couper", "Copier"};
+                                                       "Ouvrage >", "Composant >", "Lien >", "Attribut >", "# Édition",
+                                                       "Supprimer", "Couper", "Copier"};
     QTest::newRow("link") << "link" << false
                           << display + QStringList{"# Déplacement", "Monter", "Descendre", "# Ajouter", "Composant >",
                                                    "Lien >", "# Édition", "Supprimer", "Couper", "Copier"};
@@ -413,6 +419,105 @@ void TestActionBar::treeMenuEntries()
         if (action->text() == QLatin1String("Supprimer"))
             QCOMPARE(action->whatsThis(), w.window->ui->del_bt->whatsThis());
     }
+}
+
+// The picker opened by the action bar adds the chosen attributes, groups
+// completed, to every selected material; one choice in the undo list takes
+// the whole addition back from both.
+void TestActionBar::pickerAddsToTwoMaterials()
+{
+    Window w;
+    QVERIFY(w.env.valid() && w.window->started());
+    QList<QStandardItem*> materials;
+    bartest::find(w.model()->invisibleRootItem(), [&materials](QStandardItem* i) {
+        auto* material = dynamic_cast<Material*>(i);
+        if (material && materials.size() < 2 && !material->get_attribute_numbers_list().contains("600")
+            && !material->get_attribute_numbers_list().contains("349"))
+            materials.append(i);
+        return false;
+    });
+    QCOMPARE(materials.size(), 2);
+    w.tree()->select_list(materials);
+    w.window->buttons_manage();
+    QVERIFY(w.window->ui->attribute_list_bt->isEnabled());
+    w.click(w.window->ui->attribute_add_bt);
+    AttributesWidget* picker = w.window->attributes_widget;
+    QVERIFY(picker && picker->isVisible());
+    QCOMPARE(picker->windowTitle(), QString("Ajouter attribut"));
+    QCOMPARE(picker->numbers_current_list.value(0), QString("83"));
+
+    // Two rows: a plain attribute and a layer member.
+    QTableView* table = picker->ui->attributes_list;
+    table->selectionModel()->clear();
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const QModelIndex index = table->model()->index(row, col_attr_number);
+        if (index.data().toString() == "600" || index.data().toString() == "346")
+            table->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    const QStringList before = dump(w.model());
+    const int records = w.window->catalog->undo_list.action_get_list().size();
+    picker->ui->ok->click();
+    QVERIFY(!picker->isVisible());
+    for (QStandardItem* item : materials) {
+        const QStringList numbers = static_cast<MyQstandardItem*>(item)->get_attribute_numbers_list();
+        for (const char* number : {"600", "141", "349", "346", "345", "347"})
+            QVERIFY2(numbers.contains(QLatin1String(number)), number);
+    }
+    QVERIFY(w.window->catalog->change_made);
+    const int made = w.window->catalog->undo_list.action_get_list().size() - records;
+    QVERIFY(made >= 2);
+
+    w.bar()->undo_menu();
+    QVERIFY(w.bar()->undo_widget->isVisible());
+    w.bar()->undo_widget->setCurrentRow(made - 1);
+    QTest::keyClick(w.bar()->undo_widget, Qt::Key_Return);
+    QCOMPARE(dump(w.model()), before);
+}
+
+// The title row's add button, the attribute model menu and the context
+// menus' entries open the same picker for the current element.
+void TestActionBar::pickerOpenedFromEveryPlace()
+{
+    Window w;
+    QVERIFY(w.env.valid() && w.window->started());
+    QStandardItem* material =
+        bartest::find(w.model()->invisibleRootItem(), [](QStandardItem* i) { return dynamic_cast<Material*>(i); });
+    QVERIFY(material);
+    w.select(material);
+    AttributesWidget* picker = w.window->attributes_widget;
+    QVERIFY(w.window->ui->attribute_add_bt->isEnabled());
+
+    w.window->attributs_ajouter();
+    QVERIFY(picker->isVisible());
+    QCOMPARE(picker->numbers_current_list,
+             QStringList{"83"} + static_cast<MyQstandardItem*>(material)->get_attribute_numbers_list());
+    picker->close();
+
+    MyContextMenu* model_menu = w.bar()->attributs_menu_creation();
+    QCOMPARE(entries(model_menu).mid(0, 2), (QStringList{"# Attribut", "Ajouter un nouvel attribut"}));
+    model_menu->actions().at(1)->trigger();
+    QVERIFY(picker->isVisible());
+    picker->close();
+
+    MyContextMenu* tree_menu = w.bar()->hierarchie_menu_creation();
+    QAction* add = nullptr;
+    for (QAction* action : tree_menu->actions()) {
+        if (action->objectName() == "Add_Attribute")
+            add = action;
+    }
+    QVERIFY(add && add->isEnabled() && add->menu());
+    QCOMPARE(entries(add->menu()),
+             (QStringList{"# Ajouter", "Ajouter un nouvel attribut", "# Modèles", "Ouvrage", "Composant"}));
+    add->menu()->actions().at(1)->trigger();
+    QVERIFY(picker->isVisible());
+    picker->close();
+
+    MyContextMenu* panel_menu = w.bar()->attribut_menu_creation();
+    QVERIFY(panel_menu);
+    bool found = false;
+    for (QAction* action : panel_menu->actions())
+        found = found || (action->objectName() == "Add_Attribute" && action->isEnabled());
+    QVERIFY(found);
 }
 
 QTEST_MAIN(TestActionBar)

@@ -16,7 +16,8 @@ const QString program = QStringLiteral(QUILLON_BIN_DIR "quillon");
 
 class Run {
 public:
-    Run(const QString& home, const QString& registry, const QString& suffix, bool quit_after_start = false)
+    Run(const QString& home, const QString& registry, const QString& suffix, bool quit_after_start = false,
+        const QStringList& arguments = QStringList())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home);
@@ -32,7 +33,7 @@ public:
             env.remove(QStringLiteral("QUILLON_QUIT_AFTER_START"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program, QStringList());
+        process.start(program, arguments);
     }
     ~Run()
     {
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void messagesByLanguage();
     void noInstallation();
     void secondInstanceRefused();
+    void supportFormMode();
 };
 
 void TestEntry::messagesByLanguage_data()
@@ -154,6 +156,33 @@ void TestEntry::secondInstanceRefused()
     // The segment went with the last copy: yet another start opens.
     Run fourth(env.home(), registry, suffix, true);
     QCOMPARE(fourth.finish(), 0);
+}
+
+void TestEntry::supportFormMode()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    const QString registry = env.sample() + QStringLiteral("registry.json");
+    const QString suffix = unique_suffix();
+
+    // One argument, whatever it says, starts the support form beside an open editor.
+    Run editor(env.home(), registry, suffix);
+    QVERIFY2(editor.wait_for(QStringLiteral("start-up time")), qPrintable(editor.output));
+    auto form = std::make_unique<Run>(env.home(), registry, suffix, false, QStringList{QStringLiteral("x")});
+    QVERIFY2(form->wait_for(QStringLiteral("support form shown")), qPrintable(form->output));
+    QVERIFY(!form->output.contains(QStringLiteral("start-up time")));
+
+    // A second form is refused while the first one runs.
+    Run second(env.home(), registry, suffix, false, QStringList{QStringLiteral("formulaire")});
+    QCOMPARE(second.finish(), 1);
+    QVERIFY(!second.output.contains(QStringLiteral("support form shown")));
+    form.reset();
+
+    // Closing the form ends its process normally.
+    Run closing(env.home(), registry, suffix, true, QStringList{QStringLiteral("formulaire")});
+    QCOMPARE(closing.finish(), 0);
+    QVERIFY2(closing.output.contains(QStringLiteral("support form shown")), qPrintable(closing.output));
+    QCOMPARE(editor.process.state(), QProcess::Running);
 }
 
 QTEST_MAIN(TestEntry)

@@ -1,9 +1,11 @@
 // The main menu and the small menus of the main window, the commands behind
 // them, the window title, the action-bar icon sizes and the placement rules.
+#include "app/bar_action.h"
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app_env.h"
 #include "catalog/widgets/catalog_manage.h"
+#include "conversion/catalog_updater_widget.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "host/tectora_manage.h"
@@ -81,6 +83,7 @@ private Q_SLOTS:
     void iconSizes_data();
     void iconSizes();
     void statusMenu();
+    void projectCommands();
 };
 
 void TestMenus::menuTitreProjet_data()
@@ -112,6 +115,8 @@ void TestMenus::backupRestore_data()
     QTest::newRow("numbered copy") << QStringList{"Demo - 03.xml"} << true;
     QTest::newRow("number that is not one") << QStringList{"Demo - xx.xml"} << false;
     QTest::newRow("another catalog's copy") << QStringList{"Demo2 - 01.xml"} << false;
+    QTest::newRow("names without regard to case") << QStringList{"DEMO - 02.XML"} << true;
+    QTest::newRow("one-digit number") << QStringList{"Demo - 1.xml"} << false;
     QTest::newRow("unrelated file") << QStringList{"Autre.xml", "Demo.txt"} << false;
 }
 
@@ -218,14 +223,14 @@ void TestMenus::mainMenu()
                                   "Enregistrer sous",
                                   "----",
                                   "Modifier le chemin de données [off]",
-                                  "Mettre à jour les catalogues [off]",
+                                  "Mettre à jour les catalogues",
                                   "----",
                                   "Changer de langue",
                                   "Outils",
                                   "Tectora",
                                   "----",
-                                  "Rechercher mise à jour [off]",
-                                  "Contacter support [off]",
+                                  "Rechercher mise à jour",
+                                  "Contacter support",
                                   "----",
                                   "A propos",
                                   "Aide",
@@ -238,10 +243,11 @@ void TestMenus::mainMenu()
                                               "Italiano", "Română", "Русский", "Slovenčina", "Slovenščina"}));
     QCOMPARE(menu->actions().at(0)->whatsThis(), QStringLiteral("TQE8745"));
 
-    // After a save, the backup can be restored (once its window exists).
+    // After a save, the backup can be restored.
     QVERIFY(window.catalog->catalog_save_action());
     menu.reset(window.main_menu_creation());
     QVERIFY(entry(menu.get(), QStringLiteral("Restaurer une sauvegarde")));
+    QVERIFY(entry(menu.get(), QStringLiteral("Restaurer une sauvegarde"))->isEnabled());
 
     // Choosing a language switches the interface.
     menu.reset(window.main_menu_creation());
@@ -451,6 +457,69 @@ void TestMenus::statusMenu()
     window.tectora->catalog_user_path.clear();
     menu.reset(window.status_menu_creation());
     QVERIFY(menu->actions().isEmpty());
+}
+
+void TestMenus::projectCommands()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    QVERIFY(window.ui->update_cat_bt->isEnabled());
+
+    // A No at the save question copies the saved catalog, and the changes stay.
+    window.catalog->change_made = true;
+    {
+        testsupport::ScriptedMessages boxes;
+        boxes.answer(MessageButton::No);
+        QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(boxes.calls().size(), 1);
+        QCOMPARE(boxes.calls().first().message, QStringLiteral("Voulez-vous sauvegarder votre travail?"));
+    }
+    QVERIFY(window.catalog_updater_widget->isVisible());
+    QCOMPARE(window.catalog_updater_widget->projects_models->rowCount(), 2);
+    QVERIFY(window.catalog->change_made);
+    window.catalog_updater_widget->close();
+    // Cancel stops the command.
+    {
+        testsupport::ScriptedMessages boxes;
+        boxes.answer(MessageButton::Cancel);
+        window.catalogue_update();
+    }
+    QVERIFY(!window.catalog_updater_widget->isVisible());
+
+    // The tree menu, the main menu and Ctrl+M follow the update button.
+    std::unique_ptr<MyContextMenu> menu(window.main_menu_creation());
+    QVERIFY(entry(menu.get(), QStringLiteral("Mettre à jour les catalogues"))->isEnabled());
+    QVERIFY(entry(window.action_bar->hierarchie_menu_creation(), QStringLiteral("Mettre à jour les catalogues"))
+                ->isEnabled());
+    window.ui->update_cat_bt->setEnabled(false);
+    menu.reset(window.main_menu_creation());
+    QVERIFY(!entry(menu.get(), QStringLiteral("Mettre à jour les catalogues"))->isEnabled());
+    QVERIFY(!entry(window.action_bar->hierarchie_menu_creation(), QStringLiteral("Mettre à jour les catalogues"))
+                 ->isEnabled());
+    {
+        testsupport::ScriptedMessages nothing_asked;
+        window.catalogue_update();
+    }
+    QVERIFY(!window.catalog_updater_widget->isVisible());
+    window.ui->update_cat_bt->setEnabled(true);
+
+    // The restore window after a save; its No keeps the changes until a restore.
+    window.catalog->change_made = false;
+    QVERIFY(window.catalog->catalog_save_action());
+    window.catalog->change_made = true;
+    {
+        testsupport::ScriptedMessages boxes;
+        boxes.answer(MessageButton::No);
+        window.backup_restore_show();
+    }
+    QWidget* restore = window.findChild<QWidget*>(QStringLiteral("BackupRestore"));
+    QVERIFY(restore);
+    QVERIFY(restore->isVisible());
+    QVERIFY(window.catalog->change_made);
+    restore->close();
 }
 
 QTEST_MAIN(TestMenus)

@@ -67,6 +67,11 @@ private Q_SLOTS:
             << "2025" << code_attr_dbl << "0.5" << "" << true << "1.000" << "0.2" << "1.000" << "";
         QTest::newRow("whole minimum 0.5 means at least 1")
             << "2025" << code_attr_int << "0.5" << "" << true << "3" << "0" << "3" << "";
+        // Bounds beyond any whole number (undefined conversions once): nothing whole fits.
+        QTest::newRow("whole minimum 1e300")
+            << "2025" << code_attr_int << "1e300" << "" << true << "7" << "untouched" << "7" << "";
+        QTest::newRow("whole maximum -1e300")
+            << "2025" << code_attr_int << "" << "-1e300" << true << "7" << "untouched" << "7" << "";
         QTest::newRow("component ignores the definition's bounds")
             << "2025" << code_attr_int << "0" << "100" << false << "1" << "150" << "150" << component.arg("1", "150");
         QTest::newRow("component holds to 32 bits")

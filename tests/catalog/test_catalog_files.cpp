@@ -125,6 +125,7 @@ private Q_SLOTS:
             << QByteArray("D:\\Donnees\\\n2019") << "prj" << "2025" << true;
         QTest::newRow("one line") << QByteArray("garbage") << "std" << "2025" << true;
         QTest::newRow("json list") << QByteArray("[\n  \"C:\\\\STD\\\\\",\n  \"2023\"\n]") << "std" << "2025" << true;
+        QTest::newRow("json 10000 deep") << QByteArray(10000, '[') + QByteArray(10000, ']') << "std" << "2025" << true;
         QTest::newRow("truncated json") << QByteArray("{\n  \"user_data_path\": \"C:\\\\Halvern\\\\Tec")
                                         << "std" << "2025" << true;
     }
@@ -384,13 +385,21 @@ private Q_SLOTS:
         QVERIFY(!catalog_lock_used_by_other({}, "A -- a"));
     }
 
+    void lock_file_that_is_not_a_list_data()
+    {
+        QTest::addColumn<QByteArray>("wrong");
+        QTest::newRow("object") << QByteArray("{\"PC02\": \"bob\"}");
+        // Written back, such an entry would have been dumped level by level.
+        QTest::newRow("list 20000 deep") << QByteArray(20000, '[') + QByteArray(20000, ']');
+        QTest::newRow("list 20000 deep, unclosed") << QByteArray(20000, '[');
+    }
     void lock_file_that_is_not_a_list()
     {
+        QFETCH(QByteArray, wrong);
         AsUser alice("PC01", "alice");
         const QString catalog = m_base + "Partage/Murs.xml";
         const QString lock_file = m_base + "Partage/TQE_settings/Murs.lck";
         QVERIFY(write_file(catalog, "<TectoraCatalog/>"));
-        const QByteArray wrong = "{\"PC02\": \"bob\"}";
         QVERIFY(write_file(lock_file, wrong));
 
         const CatalogLockList list = read_catalog_lock_file(lock_file);

@@ -367,6 +367,95 @@ private Q_SLOTS:
         QCOMPARE(defs, (QStringList{"A", "B", "X"}));
     }
 
+    // A chain of links as long as a catalog, at the top or in a folder: each
+    // material links to the next, the last holds the only component. Read
+    // without a loop reported, written with one LinkDef per linked material
+    // holding that component, and read back the same.
+    void long_chain_of_links_data()
+    {
+        QTest::addColumn<bool>("in_folder");
+        QTest::newRow("at the top") << false;
+        QTest::newRow("in a folder") << true;
+    }
+    void long_chain_of_links()
+    {
+        QFETCH(bool, in_folder);
+        const int count = 15000;
+        QByteArray xml = "<?xml version='1.0' encoding='UTF-8'?>\n<TectoraCatalog Region=\"FR\" version=\"1.0\">\n";
+        if (in_folder)
+            xml += "<Node name=\"Chaîne\">\n";
+        for (int i = 0; i < count; ++i) {
+            const QByteArray name = "M" + QByteArray::number(i);
+            xml += "<Group name=\"" + name + "\"><GroupDef><Attribute id=\"83\" value=\"" + name
+                   + "\"/></GroupDef>";
+            if (i + 1 < count)
+                xml += "<Link name=\"M" + QByteArray::number(i + 1) + "\"/>";
+            else
+                xml += "<Position name=\"C\"><PositionDef><Attribute id=\"83\" value=\"C\"/></PositionDef></Position>";
+            xml += "</Group>\n";
+        }
+        if (in_folder)
+            xml += "</Node>\n";
+        xml += "</TectoraCatalog>\n";
+        const QString path = m_folder + "Chaine.xml";
+        QVERIFY(write_file(path, xml));
+
+        const auto loaded = load(m_2025.get(), path);
+        QVERIFY(loaded->catalog_read);
+        QCOMPARE(loaded->errors, QStringList());
+        QCOMPARE(link_list.size(), count - 1);
+
+        const auto writer = save(m_2025.get(), *loaded, path);
+        QVERIFY(writer->result());
+        const XmlDocument doc = XmlDocument::parse(writer->catalog_bytes, "written");
+        const QVector<xmlNodePtr> definitions = xml_children(xml_child(doc.root(), "Links"));
+        QCOMPARE(definitions.size(), count - 1);
+        for (xmlNodePtr definition : definitions) {
+            const QVector<xmlNodePtr> positions = xml_children(definition);
+            QCOMPARE(positions.size(), 1);
+            QCOMPARE(xml_attribute(positions.first(), "name"), QString("C"));
+        }
+
+        const auto again = load(m_2025.get(), path);
+        QCOMPARE(again->errors, QStringList());
+        // The counts of links come from the written block.
+        const QStringList last = in_folder ? QStringList{"Chaîne", "M" + QString::number(count - 1)}
+                                           : QStringList{"M" + QString::number(count - 1)};
+        QCOMPARE(static_cast<Material*>(item_at(again->model, last))->used_by_links_count, 1);
+        QCOMPARE(save(m_2025.get(), *again, path)->catalog_bytes, writer->catalog_bytes);
+    }
+
+    // Thousands of materials of one title: each takes the next free title, as
+    // one at a time would, and the file is written back without renaming.
+    void many_duplicate_titles()
+    {
+        const int count = 20000;
+        QByteArray xml = "<?xml version='1.0' encoding='UTF-8'?>\n<TectoraCatalog Region=\"FR\" version=\"1.0\">\n"
+                         "<Node name=\"F\">\n";
+        xml += "<Group name=\"a - 2\"><GroupDef><Attribute id=\"83\" value=\"a - 2\"/></GroupDef></Group>\n";
+        for (int i = 0; i < count; ++i)
+            xml += "<Group name=\"A\"><GroupDef><Attribute id=\"83\" value=\"A\"/></GroupDef></Group>\n";
+        xml += "<Group name=\"B7\"><GroupDef><Attribute id=\"83\" value=\"B7\"/></GroupDef></Group>\n"
+               "<Group name=\"b7\"><GroupDef><Attribute id=\"83\" value=\"b7\"/></GroupDef></Group>\n"
+               "</Node>\n</TectoraCatalog>\n";
+        const QString path = m_folder + "Doublons.xml";
+        QVERIFY(write_file(path, xml));
+
+        const auto loaded = load(m_2025.get(), path);
+        QCOMPARE(loaded->errors.size(), count);
+        QCOMPARE(loaded->errors.first(), QString("Détection Doublons dans le dossier 'F' : 'A' -->  A - 1"));
+        QCOMPARE(loaded->errors.at(1), QString("Détection Doublons dans le dossier 'F' : 'A' -->  A - 3"));
+        QCOMPARE(loaded->errors.at(count - 2),
+                 QString("Détection Doublons dans le dossier 'F' : 'A' -->  A - %1").arg(count));
+        QCOMPARE(loaded->errors.last(), QString("Détection Doublons dans le dossier 'F' : 'b7' -->  b8"));
+        QCOMPARE(material_upper_list.size(), count + 3);
+        QCOMPARE(QSet<QString>(material_upper_list.cbegin(), material_upper_list.cend()).size(), count + 3);
+
+        const auto writer = save(m_2025.get(), *loaded, path);
+        QVERIFY(writer->result());
+        QCOMPARE(writer->renamed_materials, QStringList());
+    }
+
     void duplicates_date_node_and_display()
     {
         const QString icon = m_folder + "icons/brique.png";
@@ -416,7 +505,8 @@ private Q_SLOTS:
             "Élément inconnu ou mal placé ignoré : <Link> (ligne 25)",
             "Élément sans titre ignoré (ligne 27)",
             "Lien sans nom ignoré (ligne 32)",
-            "Élément inconnu ou mal placé ignoré : <Etiquette> (ligne 34)",
+            "Lien sans nom ignoré (ligne 33)",
+            "Élément inconnu ou mal placé ignoré : <Etiquette> (ligne 35)",
         };
         expected.sort();
         QCOMPARE(errors, expected);
@@ -427,6 +517,8 @@ private Q_SLOTS:
         QCOMPARE(material->get_attribute_value_by_number("202").value(), QString("m²"));
         QVERIFY(item_at(loaded->model, {"F", "M", "C"}));
         QCOMPARE(top_level(loaded->model), QStringList{"F"});
+        // No link row was made of either nameless link.
+        QVERIFY(link_list.isEmpty());
     }
 
     void damaged_catalog_changes_nothing()
@@ -521,7 +613,7 @@ private Q_SLOTS:
             }
         };
         Creation& factory = install_creation(*m_2025);
-        factory.attribute_line("1", "209");
+        qDeleteAll(factory.attribute_line("1", "209"));
         QVERIFY(!factory.attributes_datas.isEmpty());
         {
             Empty keeps(m_2025.get(), "x", "Bibliothèque");

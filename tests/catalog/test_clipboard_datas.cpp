@@ -43,8 +43,11 @@ private Q_SLOTS:
     {
         ClipboardDatas clipboard(material_code);
         QCOMPARE(clipboard.type_element(), material_code);
-        clipboard.append(QString(), {new Material("M0")});
+        // Refused for its empty key, yet the clone handed over is not left behind.
+        bool refused_deleted = false;
+        clipboard.append(QString(), {new WatchedInfo("M0", &refused_deleted)});
         QCOMPARE(clipboard.len_datas(), 0);
+        QVERIFY(refused_deleted);
 
         clipboard.append("MUR01 - Mur béton", {new Material("MUR01"), new Info("Mur béton"), new Info("83")});
         clipboard.append("MUR02", {new Material("MUR02"), new Info(""), new Info("83")});

@@ -304,6 +304,10 @@ private Q_SLOTS:
         // An empty value is no option to add.
         QCOMPARE(line("", "506", sparse.get()), QStringList({"", "-1", "506"}));
         QCOMPARE(sparse->rowCount(), 5);
+        // Past the largest key nothing is free: the smallest unused one from 0 up.
+        auto full = option_list({{"-1", ""}, {"0", "Zéro"}, {"9223372036854775807", "Max"}});
+        QCOMPARE(line("Autre", "506", full.get()), QStringList({"Autre", "1", "506"}));
+        QCOMPARE(full->item(3, 0)->text(), QString("1"));
         // An empty editable list gives the value as it is.
         auto empty = option_list({});
         QCOMPARE(line("Libre", "506", empty.get()), QStringList({"Libre", "-1", "506"}));

@@ -94,11 +94,6 @@ private Q_SLOTS:
             << replace_setting_file
             << QByteArray(R"({"attributes_list": {"83": 1}, "attribute": 83, "replace_by": "x"})")
             << QByteArray(R"({"height":600,"ismaximized_on":false,"width":450,"replace_by":"x","ele_type":"Material","attribute":"83","attributes_list":["83","207"]})");
-        QTest::newRow("list for an object file")
-            << library_config_file << QByteArray(R"([1, 2])") << QByteArray("{}");
-        QTest::newRow("broken JSON")
-            << help_setting_file << QByteArray(R"({"height": 900,)")
-            << QByteArray(R"({"height":800,"ismaximized_on":false,"current_article":"","width":600})");
         QTest::newRow("name outside the table")
             << order_setting_file << QByteArray(R"({"other": 3})") << QByteArray(R"({"other":3})");
         QTest::newRow("list file")
@@ -115,6 +110,48 @@ private Q_SLOTS:
         // Reading never rewrites the file.
         QCOMPARE(testsupport::read_file(h.file(file)), content);
         QVERIFY(!QFileInfo::exists(h.settings() + "backup"));
+    }
+
+    // A file that cannot be used would be met at every start: it goes into the
+    // backup folder as it was, and its defaults take its place.
+    void unusable_files_are_set_aside_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("expected");  // the reading, as compact JSON
+        QTest::addColumn<bool>("rewritten");       // the defaults written in its place
+        const QByteArray help_defaults = R"({"height":800,"ismaximized_on":false,"current_article":"","width":600})";
+        QTest::newRow("broken JSON") << help_setting_file << QByteArray(R"({"height": 900,)") << help_defaults << true;
+        QTest::newRow("list for an object file")
+            << library_config_file << QByteArray(R"([1, 2])") << QByteArray("{}") << true;
+        QTest::newRow("array 8000 deep")
+            << help_setting_file << QByteArray(R"({"height": 900, "own": )") + QByteArray(8000, '[')
+                   + QByteArray(8000, ']') + "}" << help_defaults << true;
+        QTest::newRow("name outside the table, made again at start")
+            << "room_config_fr" << QByteArray("[") << QByteArray("{}") << false;
+    }
+    void unusable_files_are_set_aside()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, expected);
+        QFETCH(bool, rewritten);
+        SettingsHome h;
+        QVERIFY(testsupport::write_file(h.file(file), content));
+        QCOMPARE(dumped(settings_read(file)), expected);
+        QCOMPARE(testsupport::read_file(h.settings() + "backup/" + file + " - unreadable.ini"), content);
+        QCOMPARE(QFileInfo::exists(h.file(file)), rewritten);
+        if (rewritten)
+            QCOMPARE(testsupport::read_file(h.file(file)), settings_dump(settings_defaults(file)));
+        // Read again, the file is used as it is now.
+        QCOMPARE(dumped(settings_read(file)), expected);
+        QCOMPARE(QDir(h.settings() + "backup/").entryList(QDir::Files), QStringList{file + " - unreadable.ini"});
+
+        // A second unusable file keeps the first one's copy.
+        QVERIFY(testsupport::write_file(h.file(file), "{"));
+        settings_read(file);
+        QCOMPARE(testsupport::read_file(h.settings() + "backup/" + file + " - unreadable.ini"), content);
+        QCOMPARE(testsupport::read_file(h.settings() + "backup/" + file + " - unreadable 2.ini"), QByteArray("{"));
     }
 
     void settings_get_reads_one_key()
@@ -193,10 +230,15 @@ private Q_SLOTS:
         QCOMPARE(dumped(settings_list(cat_list_file, nullptr, "/a/Cat.xml")), QByteArray(R"(["/b/Né.xml"])"));
         QCOMPARE(dumped(settings_list(cat_list_file)), QByteArray(R"(["/b/Né.xml"])"));
 
-        // No defaults for list files: a broken one is an empty list and stays as it is.
+        // A list file that holds no list is set aside and replaced by its defaults, then changed.
         QVERIFY(testsupport::write_file(h.file(unit_list_file), "{\"m\": 1}"));
-        QCOMPARE(dumped(settings_list(unit_list_file, "h")), QByteArray("[]"));
-        QCOMPARE(testsupport::read_file(h.file(unit_list_file)), QByteArray("{\"m\": 1}"));
+        QCOMPARE(dumped(settings_list(unit_list_file, "h")), QByteArray(R"(["m³","m²","m","Pcs","kg","h"])"));
+        QCOMPARE(testsupport::read_file(h.settings() + "backup/" + unit_list_file + " - unreadable.ini"),
+                 QByteArray("{\"m\": 1}"));
+        // An object file read as a list is no list, and is left as it is.
+        QVERIFY(testsupport::write_file(h.file(help_setting_file), "{\"width\": 1}"));
+        QCOMPARE(dumped(settings_list(help_setting_file)), QByteArray("[]"));
+        QCOMPARE(testsupport::read_file(h.file(help_setting_file)), QByteArray("{\"width\": 1}"));
     }
 
     void verifications_create_missing_files_only()

@@ -220,6 +220,53 @@ private Q_SLOTS:
         QCOMPARE(tectora.functions_excel_dict.size(), 51);
         QVERIFY(tectora.model_autocompletion->rowCount() >= 119);
     }
+
+    // The object types belong to the completion list the host data build:
+    // each reload holds the current version's types once, whatever was
+    // loaded before, and tells the lists that show them.
+    void completion_object_rows()
+    {
+        const QByteArray header = "OBJEKT.000\r\nIndex       Nr Name\r\n";
+        QVERIFY(testsupport::write_file(m_sample + "2025/Data/STD/objekt.000",
+                                        header + "0001 OBJ    12 Mur\r\n0002 OBJ    1023 Fenêtre\r\n"));
+        QVERIFY(testsupport::write_file(m_sample + "2023/Data/STD/objekt.000",
+                                        header + "0001 OBJ    10 Dalle\r\n0002 OBJ    12 Mur ancien\r\n"));
+        auto object_rows = [](const TectoraDatas& tectora) {
+            QStringList rows;
+            const QStandardItemModel* model = tectora.model_autocompletion;
+            for (int r = 0; r < model->rowCount(); ++r) {
+                const QString text = model->index(r, 0).data().toString();
+                if (text.startsWith("@OBJ@="))
+                    rows << text + " " + autocompletion_insert_text(model, r);
+            }
+            return rows;
+        };
+        auto open = [this](TectoraDatas& tectora, const QString& version) {
+            tectora.version_tectora_current = version;
+            tectora.catalog_user_path = m_sample + version + "/Data/STD/";
+            tectora.user_attributes_xml_path = tectora.catalog_user_path + "Xml/";
+            tectora.tectora_loading();
+        };
+
+        TectoraDatas tectora("FR");
+        QSignalSpy loaded(&tectora, &TectoraDatas::tectora_loaded_signal);
+        open(tectora, "2025");
+        QCOMPARE(loaded.count(), 1);
+        const QStringList rows_2025 = {"@OBJ@=Mur @OBJ@=12", "@OBJ@=Fenêtre @OBJ@=1023"};
+        QCOMPARE(object_rows(tectora), rows_2025);
+        // They close the list.
+        QCOMPARE(tectora.model_autocompletion->index(tectora.model_autocompletion->rowCount() - 1, 0).data().toString(),
+                 QString("@OBJ@=Fenêtre"));
+        // A rebuild after a change of favourites, or the same catalog again.
+        tectora.autocompletion_loading();
+        open(tectora, "2025");
+        QCOMPARE(object_rows(tectora), rows_2025);
+
+        open(tectora, "2023");
+        QCOMPARE(loaded.count(), 3);
+        QCOMPARE(object_rows(tectora), (QStringList{"@OBJ@=Dalle @OBJ@=10", "@OBJ@=Mur ancien @OBJ@=12",
+                                                    "@OBJ@=? @OBJ@=1023"}));
+    }
 };
 
 QTEST_MAIN(TestFormulaVocabulary)

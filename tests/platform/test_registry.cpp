@@ -78,6 +78,12 @@ private Q_SLOTS:
         QTest::newRow("broken json") << QByteArray("{\"HKEY_LOCAL_MACHINE\": {");
         QTest::newRow("array") << QByteArray("[1, 2]");
         QTest::newRow("empty") << QByteArray();
+        QTest::newRow("key 10000 levels deep")
+            << "{\"HKEY_LOCAL_MACHINE\": {\"default\": {\"SOFTWARE\\\\HALVERN" + QByteArray("\\\\k").repeated(10000)
+                   + "\": {}}}}";
+        QTest::newRow("value nested 10000 deep")
+            << "{\"HKEY_LOCAL_MACHINE\": {\"default\": {\"A\": {\"v\": " + QByteArray(10000, '[')
+                   + QByteArray(10000, ']') + "}}}}";
     }
     void bad_files_leave_an_empty_registry()
     {
@@ -93,6 +99,38 @@ private Q_SLOTS:
         QVERIFY(!reg.key_exists(Hive::LocalMachine, "A"));
         QVERIFY(reg.subkeys(Hive::LocalMachine, "").isEmpty());
         QVERIFY(!reg.load(m_dir.path() + "/missing.json"));
+    }
+
+    // Keys as deep as Windows allows and thousands of siblings: found by path,
+    // listed in order of first appearance whatever their case, values of a
+    // key listed twice looked up in file order.
+    void deep_and_wide_keys()
+    {
+        QByteArray keys = "\"SOFTWARE\\\\HALVERN" + QByteArray("\\\\k").repeated(platform::registry_max_depth - 2)
+                          + "\": {\"v\": \"deep\"}";
+        for (int i = 0; i < 4000; ++i)
+            keys += ",\n\"SOFTWARE\\\\Wide\\\\Key" + QByteArray::number(i) + "\": {\"v\": " + QByteArray::number(i) + "}";
+        keys += ", \"software\\\\wide\\\\KEY7\": {\"v\": \"again\", \"w\": \"second\"}";
+        const QString path = write("{\"HKEY_LOCAL_MACHINE\": {\"default\": {" + keys + "}}}");
+        Registry reg;
+        QString error;
+        QVERIFY2(reg.load(path, &error), qPrintable(error));
+
+        const QString deep = "SOFTWARE\\HALVERN" + QString("\\k").repeated(platform::registry_max_depth - 2);
+        QVERIFY(reg.key_exists(Hive::LocalMachine, deep));
+        QCOMPARE(reg.value(Hive::LocalMachine, deep.toLower(), "V")->data.toString(), QString("deep"));
+        QCOMPARE(reg.subkeys(Hive::LocalMachine, deep), QStringList());
+        QCOMPARE(reg.subkeys(Hive::LocalMachine, deep.chopped(2)), QStringList{"k"});
+
+        const QStringList wide = reg.subkeys(Hive::LocalMachine, "Software/Wide/");
+        QCOMPARE(wide.size(), 4000);
+        QCOMPARE(wide.first(), QString("Key0"));
+        QCOMPARE(wide.at(7), QString("Key7"));
+        QCOMPARE(wide.last(), QString("Key3999"));
+        QCOMPARE(reg.value(Hive::LocalMachine, "SOFTWARE\\Wide\\Key7", "v")->data.toInt(), 7);
+        QCOMPARE(reg.value(Hive::LocalMachine, "SOFTWARE\\Wide\\Key7", "w")->data.toString(), QString("second"));
+        QCOMPARE(reg.subkeys(Hive::LocalMachine, ""), QStringList{"SOFTWARE"});
+        QVERIFY(!reg.key_exists(Hive::LocalMachine, "SOFTWARE\\Wide\\Key4000"));
     }
 };
 

@@ -498,13 +498,42 @@ bool CatalogDatas::attribute_paste_action(ClipboardDatas* clipboard, const QStri
     const bool is_cut = own && clipboard_attribute_cut.len_datas() > 0;
 
     // Existing attributes: one question, before anything changes.
+    const std::optional<bool> update = attribute_paste_update_asked(selection, mapping);
+    if (!update)
+        return false;
+
+    AttributeCutSource source;
+    if (is_cut) {
+        source = attribute_get_cut_datas();
+        if (!source.owner || source.datas.empty()) {
+            log_attributes(where, QStringLiteral("error : the cut attributes cannot be found"));
+            return false;
+        }
+    }
+
+    for (QStandardItem* element : selection) {
+        if (!is_owner(element) || !attribute_paste_into(element, mapping, source, *update, is_cut))
+            return false;
+    }
+
+    if (own)
+        clipboard_attribute_cut.clear();
+    QStandardItem* last = selection.last();
+    if (is_owner(last))
+        tree->select_list(QList<QStandardItem*>{last}, true, true);
+    return true;
+}
+
+std::optional<bool> CatalogDatas::attribute_paste_update_asked(const QList<QStandardItem*>& selection,
+                                                               const AttributePasteMapping& mapping)
+{
     bool update = true;
     const bool first_is_folder = selection.first()->type() == MyQstandardItem::FolderType;
     QStringList existing;
     bool asked = false;
     for (const QStandardItem* element : selection) {
         if (!is_owner(element))
-            return false;
+            return std::nullopt;
         for (const QString& number : static_cast<const MyQstandardItem*>(element)->get_attribute_numbers_list()) {
             if (number == attribute_default_base)
                 continue;
@@ -528,141 +557,128 @@ bool CatalogDatas::attribute_paste_action(ClipboardDatas* clipboard, const QStri
                 existing.first() + QLatin1Char(' ') + tr_attributes("existe déjà, voulez-vous le mettre à jour?"),
                 options);
             if (answer == MessageButton::Cancel)
-                return false;
+                return std::nullopt;
             if (answer == MessageButton::No)
                 update = false;
         }
     }
+    return update;
+}
 
-    AttributeCutSource source;
-    if (is_cut) {
-        source = attribute_get_cut_datas();
-        if (!source.owner || source.datas.empty()) {
-            log_attributes(where, QStringLiteral("error : the cut attributes cannot be found"));
-            return false;
-        }
-    }
+bool CatalogDatas::attribute_paste_into(QStandardItem* element, const AttributePasteMapping& mapping,
+                                        AttributeCutSource& source, bool update, bool is_cut)
+{
+    const QString where = QStringLiteral("attribute_paste_action");
     const QString source_guid = source.owner ? source.owner->data(user_guid).toString() : QString();
     const QString source_name = source.owner ? source.owner->text() : QString();
+    auto* owner = static_cast<MyQstandardItem*>(element);
+    const QString owner_guid = owner->guid();
+    std::map<QString, PasteGather> gathered;
 
-    for (QStandardItem* element : selection) {
-        if (!is_owner(element))
-            return false;
-        auto* owner = static_cast<MyQstandardItem*>(element);
-        const QString owner_guid = owner->guid();
-        std::map<QString, PasteGather> gathered;
+    auto flush = [&](const QString& first) {
+        auto found = gathered.find(first);
+        if (found == gathered.end())
+            return;
+        PasteGather& gather = found->second;
+        const QString title = attribute_group_title(first);
+        const QString number_text = title.isEmpty() ? at_number(first) : title;
+        if (!gather.modified.isEmpty())
+            history_modify_attribute(owner_guid, gather.modified, owner->text(), AttributeChanges(gather.changes),
+                                     title);
+        if (!gather.added.empty())
+            history_add_attribute(owner_guid, std::move(gather.added), owner->text(), number_text);
+        if (!gather.cut.empty())
+            history_cut_attribute(source_guid, owner_guid, std::move(gather.cut), source_name, number_text);
+        gathered.erase(found);
+    };
 
-        auto flush = [&](const QString& first) {
-            auto found = gathered.find(first);
-            if (found == gathered.end())
-                return;
-            PasteGather& gather = found->second;
-            const QString title = attribute_group_title(first);
-            const QString number_text = title.isEmpty() ? at_number(first) : title;
-            if (!gather.modified.isEmpty())
-                history_modify_attribute(owner_guid, gather.modified, owner->text(), AttributeChanges(gather.changes),
-                                         title);
-            if (!gather.added.empty())
-                history_add_attribute(owner_guid, std::move(gather.added), owner->text(), number_text);
-            if (!gather.cut.empty())
-                history_cut_attribute(source_guid, owner_guid, std::move(gather.cut), source_name, number_text);
-            gathered.erase(found);
-        };
-
-        for (const auto& entry : qAsConst(mapping)) {
-            const QString& number = entry.first;
-            const QList<QStandardItem*>& cells = entry.second;
-            const QString first = attribute_group_first(number);
-            const QString last = attribute_group_last(number);
-            const bool closes = last.isEmpty() || last == number;
-            // A folder only takes a description.
-            if (element->type() == MyQstandardItem::FolderType && number != attribute_number::description) {
-                if (closes)
-                    flush(first);
-                continue;
-            }
-            const bool cut_number = is_cut && source.datas.count(number) > 0;
-            const QList<QStandardItem*> line = attribute_row_of(element, number);
-            const bool present = !line.isEmpty();
-            PasteGather& gather = gathered[first];
-
-            if (cut_number && element != source.owner && (!present || update)) {
-                AttributeCutData data = std::move(source.datas[number]);
-                source.datas.erase(number);
-                QStandardItem* origin = data.qs_list_original.at(col_cat_value);
-                if (!origin || origin->parent() != source.owner) {
-                    log_attributes(where, QStringLiteral("error : the cut attribute %1 left its element").arg(number));
-                    return false;
-                }
-                if (present) {
-                    data.guid_select = line.at(col_cat_value)->data(user_guid).toString();
-                    data.row_select = line.at(col_cat_value)->row();
-                    data.value_select = line.at(col_cat_value)->text();
-                    data.value_index_select = line.at(col_cat_index)->text();
-                    line.at(col_cat_value)->setText(data.value_original);
-                    line.at(col_cat_value)->setData(data.guid_original, user_guid);
-                    line.at(col_cat_value)->setData(origin->data(user_formule_ok), user_formule_ok);
-                    line.at(col_cat_index)->setText(data.value_index_original);
-                    data.attribute_delete = false;
-                } else {
-                    QList<QStandardItem*> clones;
-                    for (QStandardItem* cell : data.qs_list_original.cells())
-                        clones.append(static_cast<MyQstandardItem*>(cell)->clone_creation(false));
-                    const int row = owner->get_attribute_insertion_index(number);
-                    element->insertRow(row, clones);
-                    data.row_select = row;
-                    data.qs_list_select = RowCells(clones);
-                    data.attribute_delete = true;
-                }
-                const int origin_row = origin->row();
-                data.row_original = origin_row;
-                data.qs_list_original.hold(source.owner->takeRow(origin_row));
-                gather.cut.push_back(std::move(data));
-                change_made = true;
-            } else if (cut_number) {
-                // Passed over: kept on its own element, or updating was refused.
-            } else if (present) {
-                QStandardItem* value_cell = line.at(col_cat_value);
-                QStandardItem* index_cell = line.at(col_cat_index);
-                const QString before = value_cell->text();
-                const QString before_index = index_cell->text();
-                const QString after = cells.at(col_cat_value)->text();
-                const QString after_index = cells.at(col_cat_index)->text();
-                if (update && (before != after || before_index != after_index)) {
-                    value_cell->setText(after);
-                    value_cell->setData(cells.at(col_cat_value)->data(user_formule_ok), user_formule_ok);
-                    index_cell->setText(after_index);
-                    std::optional<QString> guid_desc;
-                    if (number == attribute_number::description) {
-                        attributs_update_description(element, after);
-                        if (const Info* description = owner->get_description_cell())
-                            guid_desc = description->guid();
-                    }
-                    gather.modified.append(AttributeModifyData(number, before, before_index, guid_desc));
-                    gather.changes.append({number, QStringList{before, after}});
-                    change_made = true;
-                }
-            } else {
-                QList<QStandardItem*> clones;
-                for (const QStandardItem* cell : cells)
-                    clones.append(static_cast<const MyQstandardItem*>(cell)->clone_creation(true));
-                const int row = owner->get_attribute_insertion_index(number);
-                element->insertRow(row, clones);
-                gather.added.emplace_back(clones.first()->data(user_guid).toString(), row, clones);
-                change_made = true;
-            }
+    for (const auto& entry : qAsConst(mapping)) {
+        const QString& number = entry.first;
+        const QList<QStandardItem*>& cells = entry.second;
+        const QString first = attribute_group_first(number);
+        const QString last = attribute_group_last(number);
+        const bool closes = last.isEmpty() || last == number;
+        // A folder only takes a description.
+        if (element->type() == MyQstandardItem::FolderType && number != attribute_number::description) {
             if (closes)
                 flush(first);
+            continue;
         }
-        // A group whose last member was not in the mapping.
-        while (!gathered.empty())
-            flush(gathered.begin()->first);
-    }
+        const bool cut_number = is_cut && source.datas.count(number) > 0;
+        const QList<QStandardItem*> line = attribute_row_of(element, number);
+        const bool present = !line.isEmpty();
+        PasteGather& gather = gathered[first];
 
-    if (own)
-        clipboard_attribute_cut.clear();
-    QStandardItem* last = selection.last();
-    if (is_owner(last))
-        tree->select_list(QList<QStandardItem*>{last}, true, true);
+        if (cut_number && element != source.owner && (!present || update)) {
+            AttributeCutData data = std::move(source.datas[number]);
+            source.datas.erase(number);
+            QStandardItem* origin = data.qs_list_original.at(col_cat_value);
+            if (!origin || origin->parent() != source.owner) {
+                log_attributes(where, QStringLiteral("error : the cut attribute %1 left its element").arg(number));
+                return false;
+            }
+            if (present) {
+                data.guid_select = line.at(col_cat_value)->data(user_guid).toString();
+                data.row_select = line.at(col_cat_value)->row();
+                data.value_select = line.at(col_cat_value)->text();
+                data.value_index_select = line.at(col_cat_index)->text();
+                line.at(col_cat_value)->setText(data.value_original);
+                line.at(col_cat_value)->setData(data.guid_original, user_guid);
+                line.at(col_cat_value)->setData(origin->data(user_formule_ok), user_formule_ok);
+                line.at(col_cat_index)->setText(data.value_index_original);
+                data.attribute_delete = false;
+            } else {
+                QList<QStandardItem*> clones;
+                for (QStandardItem* cell : data.qs_list_original.cells())
+                    clones.append(static_cast<MyQstandardItem*>(cell)->clone_creation(false));
+                const int row = owner->get_attribute_insertion_index(number);
+                element->insertRow(row, clones);
+                data.row_select = row;
+                data.qs_list_select = RowCells(clones);
+                data.attribute_delete = true;
+            }
+            const int origin_row = origin->row();
+            data.row_original = origin_row;
+            data.qs_list_original.hold(source.owner->takeRow(origin_row));
+            gather.cut.push_back(std::move(data));
+            change_made = true;
+        } else if (cut_number) {
+            // Passed over: kept on its own element, or updating was refused.
+        } else if (present) {
+            QStandardItem* value_cell = line.at(col_cat_value);
+            QStandardItem* index_cell = line.at(col_cat_index);
+            const QString before = value_cell->text();
+            const QString before_index = index_cell->text();
+            const QString after = cells.at(col_cat_value)->text();
+            const QString after_index = cells.at(col_cat_index)->text();
+            if (update && (before != after || before_index != after_index)) {
+                value_cell->setText(after);
+                value_cell->setData(cells.at(col_cat_value)->data(user_formule_ok), user_formule_ok);
+                index_cell->setText(after_index);
+                std::optional<QString> guid_desc;
+                if (number == attribute_number::description) {
+                    attributs_update_description(element, after);
+                    if (const Info* description = owner->get_description_cell())
+                        guid_desc = description->guid();
+                }
+                gather.modified.append(AttributeModifyData(number, before, before_index, guid_desc));
+                gather.changes.append({number, QStringList{before, after}});
+                change_made = true;
+            }
+        } else {
+            QList<QStandardItem*> clones;
+            for (const QStandardItem* cell : cells)
+                clones.append(static_cast<const MyQstandardItem*>(cell)->clone_creation(true));
+            const int row = owner->get_attribute_insertion_index(number);
+            element->insertRow(row, clones);
+            gather.added.emplace_back(clones.first()->data(user_guid).toString(), row, clones);
+            change_made = true;
+        }
+        if (closes)
+            flush(first);
+    }
+    // A group whose last member was not in the mapping.
+    while (!gathered.empty())
+        flush(gathered.begin()->first);
     return true;
 }

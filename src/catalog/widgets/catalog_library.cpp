@@ -7,6 +7,7 @@
 #include "foundation/attribute_numbers.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
+#include "platform/services.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -40,8 +41,11 @@ bool rename_file(const QString& from, const QString& to)
 QString swap_files(const QString& first, const QString& second)
 {
     const QString third = second + QStringLiteral(".bak");
-    if (QFileInfo::exists(third) && !QFile::remove(third))
-        return QStringLiteral("cannot remove ") + third;
+    // A file left there by an interrupted swap may be the only copy of a
+    // catalog: it goes to the trash, not away.
+    QString trash_error;
+    if (QFileInfo::exists(third) && !platform::move_to_trash(third, &trash_error))
+        return QStringLiteral("cannot move ") + third + QStringLiteral(" to the trash: ") + trash_error;
     if (!rename_file(first, third))
         return QStringLiteral("cannot rename ") + first + QStringLiteral(" to ") + third;
     if (!rename_file(second, first)) {

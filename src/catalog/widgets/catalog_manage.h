@@ -352,6 +352,14 @@ public:
     // as they are. True when the paste ran to its end.
     bool attribute_paste_action(ClipboardDatas* clipboard, const QString& key = QString(),
                                 const QString& id = QStringLiteral("0"));
+    // Asks once whether attributes the selection already holds are updated:
+    // true to update, false to leave them, nothing when the paste stops.
+    std::optional<bool> attribute_paste_update_asked(const QList<QStandardItem*>& selection,
+                                                     const AttributePasteMapping& mapping);
+    // Pastes the mapping onto one element, moving the cut attributes of
+    // source; false when a cut attribute is no longer where it was.
+    bool attribute_paste_into(QStandardItem* element, const AttributePasteMapping& mapping,
+                              AttributeCutSource& source, bool update, bool is_cut);
     // Whether the attribute clipboard may be pasted onto the selected items.
     bool attribut_coller_recherche(const QList<QStandardItem*>& selection) const;
     // Adds the entry of that key and id to the mapping.
@@ -385,6 +393,16 @@ public:
     std::optional<bool> hierarchie_coller_datas(ClipboardDatas* copy, ClipboardDatas* cut,
                                                 const QString& title = QString(),
                                                 const QString& id = QStringLiteral("0"));
+    // Whether a cut is still pasted as a move: false when it goes as a copy
+    // (several places, a source gone, one cut element inside another),
+    // nothing when an element would go into itself.
+    std::optional<bool> paste_cut_check(ClipboardDatas* cut, const QList<ClipboardDatas::Payload>& valid,
+                                        const QStandardItem* destination, bool several_places);
+    // Pastes the rows at each placement, replacing where asked; false when
+    // a row could not be pasted (what was pasted stays).
+    bool paste_at_placements(const QList<PastePlacement>& placements, const QList<ClipboardDatas::Payload>& valid,
+                             const QList<QStandardItem*>& children, bool is_cut, ClipboardDatas* cut,
+                             QList<QStandardItem*>& pasted);
     // Takes the sources of the pasted cut entries out of the tree and empties
     // the cut clipboard.
     void hierarchie_couper_coller_action(ClipboardDatas* cut);

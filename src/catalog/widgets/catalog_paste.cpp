@@ -225,48 +225,11 @@ std::optional<bool> CatalogDatas::hierarchie_coller_datas(ClipboardDatas* copy, 
         return nothing();
 
     if (is_cut) {
-        pending_cut_prepare(cut);
-        // The sources of the entries being pasted.
-        QList<const PendingCut*> moving;
-        bool as_copy = placements.size() > 1;
-        for (const ClipboardDatas::Payload& entry : qAsConst(valid)) {
-            const QString guid = guid_text(entry.first());
-            const auto found = std::find_if(m_pending_cut.cbegin(), m_pending_cut.cend(),
-                                            [&guid](const PendingCut& pending) { return pending.guid == guid; });
-            if (found == m_pending_cut.cend())
-                as_copy = true;
-            else
-                moving.append(&*found);
-        }
-        for (const PendingCut* inner : qAsConst(moving)) {
-            for (const PendingCut* outer : qAsConst(moving)) {
-                // A cut element inside another cut one would be pasted twice.
-                if (inner != outer && inner->source_item->parent() &&
-                    is_within(inner->source_item->parent(), outer->source_item))
-                    as_copy = true;
-            }
-        }
-        if (as_copy) {
-            // The same rows cannot stand at two places, nor next to a source
-            // that left the tree (its deletion can be undone), nor twice
-            // (a cut element inside another one): a copy.
-            log_paste(where, QStringLiteral("the cut is pasted as a copy"));
-            cut->clear();
-            m_pending_cut.clear();
-            m_pending_cut_clipboard = nullptr;
-            is_cut = false;
-        } else {
-            const QStandardItem* destination = placements.first().qstandarditem_destination;
-            for (const PendingCut* pending : qAsConst(moving)) {
-                if (is_within(destination, pending->source_item)) {
-                    // Moving an element into itself would take the pasted rows out with it.
-                    log_paste(where, QStringLiteral("error : a cut element cannot be pasted into itself"));
-                    m_pending_cut.clear();
-                    m_pending_cut_clipboard = nullptr;
-                    return nothing();
-                }
-            }
-        }
+        const std::optional<bool> still_cut = paste_cut_check(cut, valid, placements.first().qstandarditem_destination,
+                                                               placements.size() > 1);
+        if (!still_cut)
+            return nothing();
+        is_cut = *still_cut;
     }
 
     if (!is_cut) {
@@ -275,8 +238,73 @@ std::optional<bool> CatalogDatas::hierarchie_coller_datas(ClipboardDatas* copy, 
             return nothing();
     }
 
-    QStandardItem* root = model->invisibleRootItem();
     QList<QStandardItem*> pasted;
+    if (!paste_at_placements(placements, valid, children, is_cut, cut, pasted))
+        return std::nullopt;
+    if (is_cut) {
+        pending_cut_complete();
+        cut->clear();
+    }
+    if (!pasted.isEmpty())
+        tree->select_list(pasted, pasted.size() != 1, true);
+    return true;
+}
+
+std::optional<bool> CatalogDatas::paste_cut_check(ClipboardDatas* cut, const QList<ClipboardDatas::Payload>& valid,
+                                                  const QStandardItem* destination, bool several_places)
+{
+    const QString where = QStringLiteral("hierarchie_coller_datas");
+    pending_cut_prepare(cut);
+    // The sources of the entries being pasted.
+    QList<const PendingCut*> moving;
+    bool as_copy = several_places;
+    for (const ClipboardDatas::Payload& entry : qAsConst(valid)) {
+        const QString guid = guid_text(entry.first());
+        const auto found = std::find_if(m_pending_cut.cbegin(), m_pending_cut.cend(),
+                                        [&guid](const PendingCut& pending) { return pending.guid == guid; });
+        if (found == m_pending_cut.cend())
+            as_copy = true;
+        else
+            moving.append(&*found);
+    }
+    for (const PendingCut* inner : qAsConst(moving)) {
+        for (const PendingCut* outer : qAsConst(moving)) {
+            // A cut element inside another cut one would be pasted twice.
+            if (inner != outer && inner->source_item->parent() &&
+                is_within(inner->source_item->parent(), outer->source_item))
+                as_copy = true;
+        }
+    }
+    if (as_copy) {
+        // The same rows cannot stand at two places, nor next to a source
+        // that left the tree (its deletion can be undone), nor twice
+        // (a cut element inside another one): a copy.
+        log_paste(where, QStringLiteral("the cut is pasted as a copy"));
+        cut->clear();
+        m_pending_cut.clear();
+        m_pending_cut_clipboard = nullptr;
+        return false;
+    }
+    for (const PendingCut* pending : qAsConst(moving)) {
+        if (is_within(destination, pending->source_item)) {
+            // Moving an element into itself would take the pasted rows out with it.
+            log_paste(where, QStringLiteral("error : a cut element cannot be pasted into itself"));
+            m_pending_cut.clear();
+            m_pending_cut_clipboard = nullptr;
+            return std::nullopt;
+        }
+    }
+    return true;
+}
+
+bool CatalogDatas::paste_at_placements(const QList<PastePlacement>& placements,
+                                       const QList<ClipboardDatas::Payload>& valid,
+                                       const QList<QStandardItem*>& children, bool is_cut, ClipboardDatas* cut,
+                                       QList<QStandardItem*>& pasted)
+{
+    const QString where = QStringLiteral("hierarchie_coller_datas");
+    QStandardItemModel* model = hierarchy()->cat_model();
+    QStandardItem* root = model->invisibleRootItem();
     for (const PastePlacement& placement : qAsConst(placements)) {
         if (placement.ignorer)
             continue;
@@ -316,7 +344,7 @@ std::optional<bool> CatalogDatas::hierarchie_coller_datas(ClipboardDatas* copy, 
                 cut->clear();
                 if (!pasted.isEmpty())
                     change_made = true;
-                return std::nullopt;
+                return false;
             }
             change_made = true;
             QStandardItem* element = destination->child(result, col_cat_value);
@@ -324,12 +352,6 @@ std::optional<bool> CatalogDatas::hierarchie_coller_datas(ClipboardDatas* copy, 
                 pasted.append(element);
         }
     }
-    if (is_cut) {
-        pending_cut_complete();
-        cut->clear();
-    }
-    if (!pasted.isEmpty())
-        tree->select_list(pasted, pasted.size() != 1, true);
     return true;
 }
 

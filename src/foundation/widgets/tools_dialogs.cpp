@@ -58,7 +58,9 @@ QString run_file_dialog(const FileDialogRequest& request)
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     const bool save = request.kind == FileDialogRequest::SaveFile;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(save ? QFileDialog::AnyFile
+                            : (request.kind == FileDialogRequest::OpenFiles ? QFileDialog::ExistingFiles
+                                                                              : QFileDialog::ExistingFile));
     if (save && !request.filters.isEmpty()) {
         const QString first = request.filters.at(0).second.value(0);
         if (first.startsWith(QLatin1Char('.')) && first != QLatin1String(".*"))
@@ -73,6 +75,8 @@ QString run_file_dialog(const FileDialogRequest& request)
     dialog.setSidebarUrls(places);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
+    if (request.kind == FileDialogRequest::OpenFiles)
+        return dialog.selectedFiles().join(QLatin1Char('\n'));
     return dialog.selectedFiles().value(0);
 }
 
@@ -108,6 +112,18 @@ QString browser_file_classic(QWidget* parent, const QString& title, const FileFi
     request.start = target_folder;
     request.shortcuts = shortcuts_list;
     return run_file_dialog(request);
+}
+
+QStringList browser_files_classic(QWidget* parent, const QString& title, const FileFilters& datas_filters,
+                                  const QString& start_folder)
+{
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::OpenFiles;
+    request.parent = parent;
+    request.title = title;
+    request.filters = datas_filters;
+    request.start = start_folder;
+    return run_file_dialog(request).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString browser_file(QWidget* parent, const QString& title, const FileFilters& datas_filters,

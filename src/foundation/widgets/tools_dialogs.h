@@ -41,13 +41,19 @@ QString browser_file_classic(QWidget* parent, const QString& title, const FileFi
                              const QString& target_folder, bool use_save = false,
                              const QStringList& shortcuts_list = QStringList());
 
+// Qt's own dialog for choosing several existing files, started at
+// start_folder. Returns the chosen paths, or an empty list.
+QStringList browser_files_classic(QWidget* parent, const QString& title, const FileFilters& datas_filters,
+                                  const QString& start_folder);
+
 // The filter text of Qt's dialogs: "Fichier image (*.png *.jpg);;...".
 QString file_filter_text(const FileFilters& datas_filters);
 
 // What a dialog is asked to show; tests replace the dialogs through
 // set_file_dialog_provider and read the request.
 struct FileDialogRequest {
-    enum Kind { OpenFile, SaveFile, Folder };
+    // OpenFiles chooses several files: the answer holds their paths, one a line.
+    enum Kind { OpenFile, SaveFile, Folder, OpenFiles };
     Kind kind = OpenFile;
     QWidget* parent = nullptr;
     QString title;

@@ -1,0 +1,146 @@
+// Outside databases from the command line: the kind detection, and the time
+// the readers take on big inputs.
+//
+//   bench_convert --detect PATH              the detected kind, proposed title and
+//                                            path to read, or the refusal (exit 1)
+//   bench_convert --workbook PATH            times the read of a workbook's active sheet
+//   bench_convert --dbase PATH [--strict]    times the read of every record of a table
+//   bench_convert --generate-workbook OUT N  a price-list workbook of N rows of 9 cells
+//
+// Detection uses the program's folders of the current HOME (".ara" archives
+// are unpacked into its export folder). Peak memory is the process's maximum
+// resident size.
+#include "conversion/bdd_type_detection.h"
+#include "conversion/dbase_table.h"
+#include "foundation/tools_excel.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <sys/resource.h>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+long peak_memory_mb()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+int usage()
+{
+    QTextStream(stderr) << "usage: bench_convert --detect PATH | --workbook PATH | --dbase PATH [--strict]"
+                           " | --generate-workbook OUT ROWS\n";
+    return 2;
+}
+
+int detect(const QString& path)
+{
+    BddTypeDetection detection;
+    if (!detection.search_bdd_type(path)) {
+        out() << "refused: " << detection.error_message << "\n";
+        return 1;
+    }
+    out() << "kind: " << detection.bdd_type << "\n"
+          << "title: " << detection.bdd_title << "\n"
+          << "path: " << detection.file_path << "\n";
+    return 0;
+}
+
+int workbook(const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto book = excel_load_workbook(path);
+    if (!book) {
+        out() << "not a workbook\n";
+        return 1;
+    }
+    const qint64 opened = timer.elapsed();
+    const ExcelSheet* sheet = book->active_sheet();
+    if (!sheet) {
+        out() << book->error_text() << "\n";
+        return 1;
+    }
+    const qint64 read = timer.elapsed();
+    qint64 cells = 0;
+    for (const int row : sheet->row_numbers())
+        cells += sheet->row(row).size();
+    out() << "sheets: " << book->sheet_names().join(", ") << "\n"
+          << "active: " << sheet->name() << ", " << sheet->max_row() << " rows, " << sheet->max_column()
+          << " columns\n"
+          << "open: " << opened << " ms, active sheet: " << read - opened << " ms, rows walked (" << cells
+          << " cells): " << timer.elapsed() - read << " ms\n"
+          << "peak memory: " << peak_memory_mb() << " MB\n";
+    return 0;
+}
+
+int dbase(const QString& path, bool strict)
+{
+    QElapsedTimer timer;
+    timer.start();
+    DbaseTable table;
+    if (!table.open(path, strict ? DbaseDecoding::Strict : DbaseDecoding::Lenient)) {
+        out() << table.error_text() << "\n";
+        return 1;
+    }
+    const qint64 opened = timer.elapsed();
+    QVector<DbaseRecord> records;
+    const bool ok = table.read_all(&records, true);
+    out() << "fields: " << table.fields().size() << ", records: " << table.record_count() << "\n"
+          << "open: " << opened << " ms, records read: " << timer.elapsed() - opened << " ms\n"
+          << "peak memory: " << peak_memory_mb() << " MB\n";
+    if (!ok)
+        out() << table.error_text() << "\n";
+    return ok ? 0 : 1;
+}
+
+int generate_workbook(const QString& path, int rows)
+{
+    lxw_workbook* book = workbook_new(path.toUtf8().constData());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Listino");
+    const char* headings[] = {"Codice", "Descrizione", "Estesa", "-", "UM", "Prezzo", "INCIDENZA CATEGORIE\n(%)",
+                              "x", "y"};
+    for (int c = 0; c < 9; ++c)
+        worksheet_write_string(sheet, 0, lxw_col_t(c), headings[c], nullptr);
+    for (int r = 1; r <= rows; ++r) {
+        const QByteArray code = "A." + QByteArray::number(r / 1000) + "." + QByteArray::number(r);
+        const QByteArray text = "Voce di elenco prezzi numero " + QByteArray::number(r);
+        worksheet_write_string(sheet, lxw_row_t(r), 0, code.constData(), nullptr);
+        worksheet_write_string(sheet, lxw_row_t(r), 1, text.constData(), nullptr);
+        worksheet_write_string(sheet, lxw_row_t(r), 2, (text + " con descrizione estesa").constData(), nullptr);
+        worksheet_write_string(sheet, lxw_row_t(r), 4, r % 2 ? "m2" : "kg", nullptr);
+        worksheet_write_number(sheet, lxw_row_t(r), 5, r * 1.25, nullptr);
+        worksheet_write_number(sheet, lxw_row_t(r), 8, r, nullptr);
+    }
+    const bool ok = workbook_close(book) == LXW_NO_ERROR;
+    out() << (ok ? "written: " : "not written: ") << path << "\n";
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args.at(0) == "--detect")
+        return detect(args.at(1));
+    if (args.size() == 2 && args.at(0) == "--workbook")
+        return workbook(args.at(1));
+    if ((args.size() == 2 || (args.size() == 3 && args.at(2) == "--strict")) && args.at(0) == "--dbase")
+        return dbase(args.at(1), args.size() == 3);
+    if (args.size() == 3 && args.at(0) == "--generate-workbook")
+        return generate_workbook(args.at(1), args.at(2).toInt());
+    return usage();
+}

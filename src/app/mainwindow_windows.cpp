@@ -1,0 +1,26 @@
+// The long-lived windows the main window builds for the whole run.
+#include "app/mainwindow.h"
+
+#include "app/bar_action.h"
+#include "attribute_sets/attributes_widget.h"
+#include "attribute_sets/models.h"
+
+void Mainwindow::attributes_widget_creation()
+{
+    attributes_widget = new AttributesWidget(tectora, this);
+    connect(this, &Mainwindow::langue_change, attributes_widget, &AttributesWidget::retranslate);
+    connect(attributes_widget, &AttributesWidget::help_request, this, &Mainwindow::help_request);
+}
+
+void Mainwindow::models_widget_creation()
+{
+    models_widget = new Models(tectora, attributes_widget, this);
+    connect(this, &Mainwindow::langue_change, models_widget, &Models::retranslate);
+    connect(models_widget, &Models::help_request, this, &Mainwindow::help_request);
+}
+
+void Mainwindow::attributs_ajouter()
+{
+    if (action_bar)
+        action_bar->attributs_ajouter();
+}

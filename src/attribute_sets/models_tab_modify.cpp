@@ -1,0 +1,297 @@
+#include "attribute_sets/models_tab_modify.h"
+
+#include "attribute_sets/models_config.h"
+#include "foundation/main_datas.h"
+#include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_settings.h"
+#include "foundation/widgets/tools_dialogs.h"
+#include "foundation/widgets/tools_look.h"
+#include "host/tectora_manage.h"
+#include "host/tectora_paths.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QString tr_modify(const char* text)
+{
+    return QCoreApplication::translate("ModelModify", text);
+}
+
+const QString resource_prefix = QStringLiteral(":/Images/");
+
+const QString field_base = QStringLiteral("QLineEdit{padding-left: 5px; border: 1px solid #8f8f91; border-radius: 5px;}");
+const QString field_valid =
+    QStringLiteral("QLineEdit{padding-left: 5px; border: 1px solid #8f8f91; border-radius: 5px; background: white;}");
+const QString field_refused =
+    QStringLiteral("QLineEdit{padding-left: 5px; border: 1px solid #8f8f91; border-radius: 5px; background: orange;}");
+const QString field_empty = QStringLiteral(
+    "QLineEdit{padding-left: 5px; border: 1px solid #8f8f91; border-right-width: 0px;"
+    " border-top-left-radius: 5px; border-bottom-left-radius: 5px; background: orange;}");
+
+}  // namespace
+
+void Ui_ModelModify::setupUi(QWidget* ModelModify)
+{
+    ModelModify->setObjectName(QStringLiteral("ModelModify"));
+    ModelModify->resize(350, 117);
+    ModelModify->setFont(QFont(look_font_family, 9));
+    ModelModify->setAttribute(Qt::WA_StyledBackground, true);
+    ModelModify->setStyleSheet(QStringLiteral("QWidget#ModelModify{background-color: #F8F8F8;}"));
+
+    layout = new QGridLayout(ModelModify);
+    title_row = new QHBoxLayout();
+    title_row->setSpacing(2);
+    icone = new QPushButton(ModelModify);
+    icone->setObjectName(QStringLiteral("icone"));
+    icone->setFixedSize(30, 30);
+    icone->setIconSize(QSize(18, 18));
+    icone_clear = new QPushButton(ModelModify);
+    icone_clear->setObjectName(QStringLiteral("icone_clear"));
+    icone_clear->setFixedSize(30, 30);
+    icone_clear->setIconSize(QSize(18, 18));
+    icone_clear->setIcon(get_icon(QStringLiteral(":/Images/none.svg")));
+    for (QPushButton* button : {icone, icone_clear})
+        button->setStyleSheet(button_look_style);
+    onglet_texte = new QLineEdit(ModelModify);
+    onglet_texte->setObjectName(QStringLiteral("onglet_texte"));
+    onglet_texte->setFixedHeight(30);
+    onglet_texte->setAlignment(Qt::AlignCenter);
+    onglet_texte->setStyleSheet(field_base);
+    title_row->addWidget(icone);
+    title_row->addWidget(icone_clear);
+    title_row->addWidget(onglet_texte);
+    layout->addLayout(title_row, 0, 0);
+
+    type_row = new QHBoxLayout();
+    titre_type_base = new QLabel(ModelModify);
+    titre_type_base->setObjectName(QStringLiteral("titre_type_base"));
+    titre_type_base->setFixedWidth(66);
+    ouvrage = new QRadioButton(ModelModify);
+    ouvrage->setObjectName(QStringLiteral("ouvrage"));
+    ouvrage->setIcon(get_icon(QStringLiteral(":/Images/material.png")));
+    composant = new QRadioButton(ModelModify);
+    composant->setObjectName(QStringLiteral("composant"));
+    composant->setIcon(get_icon(QStringLiteral(":/Images/component.png")));
+    for (QRadioButton* radio : {ouvrage, composant}) {
+        radio->setFixedHeight(30);
+        radio->setIconSize(QSize(18, 18));
+    }
+    ouvrage->setChecked(true);
+    type_group = new QButtonGroup(ModelModify);
+    type_group->setExclusive(true);
+    type_group->addButton(ouvrage);
+    type_group->addButton(composant);
+    type_row->addWidget(titre_type_base);
+    type_row->addWidget(ouvrage);
+    type_row->addWidget(composant);
+    type_row->addStretch();
+    layout->addLayout(type_row, 1, 0);
+
+    buttons_row = new QHBoxLayout();
+    buttons_row->addStretch();
+    bt_enregistrer = new QPushButton(ModelModify);
+    bt_enregistrer->setObjectName(QStringLiteral("bt_enregistrer"));
+    bt_quitter = new QPushButton(ModelModify);
+    bt_quitter->setObjectName(QStringLiteral("bt_quitter"));
+    for (QPushButton* button : {bt_enregistrer, bt_quitter}) {
+        button->setMinimumSize(100, 24);
+        button->setStyleSheet(button_look_style);
+        buttons_row->addWidget(button);
+    }
+    layout->addLayout(buttons_row, 2, 0);
+
+    QWidget::setTabOrder(icone, icone_clear);
+    QWidget::setTabOrder(icone_clear, onglet_texte);
+    QWidget::setTabOrder(onglet_texte, ouvrage);
+    QWidget::setTabOrder(ouvrage, composant);
+    QWidget::setTabOrder(composant, bt_enregistrer);
+    QWidget::setTabOrder(bt_enregistrer, bt_quitter);
+    retranslateUi(ModelModify);
+}
+
+void Ui_ModelModify::retranslateUi(QWidget*)
+{
+    icone->setToolTip(QCoreApplication::translate("ModelModify", "Choisir un icone"));
+    icone_clear->setToolTip(QCoreApplication::translate("ModelModify", "Supprimer l'icône"));
+    titre_type_base->setText(QCoreApplication::translate("ModelModify", "Type "));
+    ouvrage->setText(QCoreApplication::translate("ModelModify", "Ouvrage"));
+    composant->setText(QCoreApplication::translate("ModelModify", "Composant"));
+    bt_enregistrer->setText(QCoreApplication::translate("ModelModify", "Enregistrer"));
+    bt_quitter->setText(QCoreApplication::translate("ModelModify", "Annuler"));
+}
+
+ModelsTabModify::ModelsTabModify(QWidget* parent, TectoraDatas* tectora_datas)
+    : QWidget(parent, Qt::Popup), tectora(tectora_datas), ui(new Ui_ModelModify)
+{
+    ui->setupUi(this);
+    ui->onglet_texte->setToolTip(tr_modify("Titre valide"));
+    connect(ui->onglet_texte, &QLineEdit::textEdited, this, [this]() { verification(); });
+    connect(ui->icone, &QPushButton::clicked, this, &ModelsTabModify::choisir_icone);
+    connect(ui->icone_clear, &QPushButton::clicked, this, &ModelsTabModify::supprimer_icone);
+    connect(ui->ouvrage, &QRadioButton::clicked, this, &ModelsTabModify::changer_icone);
+    connect(ui->composant, &QRadioButton::clicked, this, &ModelsTabModify::changer_icone);
+    connect(ui->bt_enregistrer, &QPushButton::clicked, this, &ModelsTabModify::enregistrer);
+    connect(ui->bt_quitter, &QPushButton::clicked, this, &QWidget::close);
+}
+
+ModelsTabModify::~ModelsTabModify()
+{
+    delete ui;
+}
+
+void ModelsTabModify::model_modifier_personnaliser(const QString& title, const QString& icon, const QString& type,
+                                                   const QStringList* titles)
+{
+    ancien_titre = title;
+    ui->onglet_texte->setText(title);
+    icone_actuel = icon;
+    show_icon();
+    if (type == component_code)
+        ui->composant->setChecked(true);
+    else
+        ui->ouvrage->setChecked(true);
+    liste_onglets = titles;
+    show();
+    verification();
+    ui->onglet_texte->selectAll();
+    ui->onglet_texte->setFocus();
+}
+
+bool ModelsTabModify::titre_protege(const QString& title)
+{
+    if (title.compare(models_config::none_title(), Qt::CaseInsensitive) == 0)
+        return true;
+    for (const QStringList* words : {&material_code_list, &component_code_list}) {
+        for (const QString& word : *words) {
+            if (title.compare(word, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool ModelsTabModify::verification()
+{
+    if (!isVisible())
+        return true;
+    const QString text = ui->onglet_texte->text();
+    QString refusal;
+    QString style = field_refused;
+    if (text != ancien_titre) {
+        if (text.trimmed().isEmpty()) {
+            refusal = tr_modify("Vous ne pouvez pas laisser le titre vide.");
+            style = field_empty;
+        } else if (titre_protege(text)) {
+            refusal = tr_modify("Ce titre est protégé.");
+        } else if (liste_onglets && liste_onglets->contains(text)) {
+            refusal = tr_modify("Ce titre est déjà utilisé.");
+        }
+    }
+    const bool accepted = refusal.isEmpty();
+    ui->onglet_texte->setStyleSheet(accepted ? field_valid : style);
+    ui->bt_enregistrer->setToolTip(refusal);
+    ui->bt_enregistrer->setEnabled(accepted);
+    return accepted;
+}
+
+void ModelsTabModify::changer_icone()
+{
+    const QString material_image = QStringLiteral("material.png");
+    const QString component_image = QStringLiteral("component.png");
+    QString candidate;
+    if (icone_actuel.endsWith(material_image) && ui->composant->isChecked())
+        candidate = icone_actuel.left(icone_actuel.size() - material_image.size()) + component_image;
+    else if (icone_actuel.endsWith(component_image) && ui->ouvrage->isChecked())
+        candidate = icone_actuel.left(icone_actuel.size() - component_image.size()) + material_image;
+    if (candidate.isEmpty())
+        return;
+    if (!candidate.startsWith(resource_prefix) && !QFileInfo::exists(candidate))
+        return;
+    icone_actuel = candidate;
+    show_icon();
+}
+
+void ModelsTabModify::choisir_icone()
+{
+    choix_icone_actif = true;
+    const FileFilters filters = {{tr_modify("Fichier image"), {QStringLiteral(".png"), QStringLiteral(".jpg")}}};
+    QStringList shortcuts{icons_path()};
+    if (tectora && tectora->tectora_paths) {
+        for (const QString& folder : {tectora->tectora_paths->std_cat_path, tectora->tectora_paths->prj_path}) {
+            if (!folder.isEmpty())
+                shortcuts.append(folder);
+        }
+    }
+    const QString start = icone_actuel.startsWith(resource_prefix) ? icons_path() : find_folder_path(icone_actuel);
+    // The icon's own folder first; the remembered one when it is gone.
+    const QString chosen = browser_file(this, application_title, filters, {app_setting_file, QStringLiteral("path_icons")},
+                                        shortcuts, start, QString(), find_filename(icone_actuel, true), false);
+    choix_icone_actif = false;
+    if (chosen.isEmpty())
+        return;
+    icone_actuel = chosen;
+    show_icon();
+}
+
+void ModelsTabModify::supprimer_icone()
+{
+    icone_actuel.clear();
+    show_icon();
+}
+
+void ModelsTabModify::enregistrer()
+{
+    if (!verification())
+        return;
+    const QString type = ui->ouvrage->isChecked() ? material_code : component_code;
+    Q_EMIT appliquer_modifications(ancien_titre, ui->onglet_texte->text(), icone_actuel, type);
+    close();
+}
+
+void ModelsTabModify::retranslate()
+{
+    ui->retranslateUi(this);
+}
+
+void ModelsTabModify::show_icon()
+{
+    ui->icone->setIcon(icone_actuel.isEmpty() ? QIcon() : get_icon(icone_actuel));
+}
+
+void ModelsTabModify::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return) {
+        enregistrer();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ModelsTabModify::closeEvent(QCloseEvent* event)
+{
+    if (choix_icone_actif) {
+        // The popup stays behind the icon dialog.
+        event->ignore();
+        return;
+    }
+    ancien_titre.clear();
+    icone_actuel.clear();
+    ui->onglet_texte->setStyleSheet(field_base);
+    ui->onglet_texte->setToolTip(tr_modify("Titre valide"));
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,60 @@
+#include "conversion/backup_restore_files.h"
+
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMap>
+#include <QRegularExpression>
+
+QVector<BackupEntry> backup_restore_list(const QString& catalog_folder, const QString& catalog_name)
+{
+    QVector<BackupEntry> entries;
+    if (catalog_folder.isEmpty() || catalog_name.isEmpty())
+        return entries;
+    const QString folder = platform::with_trailing_slash(
+        platform::resolve_case_insensitive(platform::with_trailing_slash(catalog_folder) + QStringLiteral("backup/")));
+    if (!QFileInfo(folder).isDir())
+        return entries;
+
+    const QString newest = catalog_name + QStringLiteral(".xml");
+    const QRegularExpression numbered(QLatin1Char('^') + QRegularExpression::escape(catalog_name) +
+                                          QStringLiteral(" - ([0-9]{2})\\.xml$"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    // Index -> (exact spelling, file name).
+    QMap<QString, QPair<bool, QString>> found;
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& file : files) {
+        QString index;
+        bool exact = false;
+        if (file.compare(newest, Qt::CaseInsensitive) == 0) {
+            index = QStringLiteral("00");
+            exact = file == newest;
+        } else if (const auto match = numbered.match(file); match.hasMatch()) {
+            index = match.captured(1);
+            exact = file == catalog_name + QStringLiteral(" - ") + index + QStringLiteral(".xml");
+        } else {
+            continue;
+        }
+        const auto known = found.constFind(index);
+        if (known == found.cend() || (exact && !known->first))
+            found.insert(index, {exact, file});
+    }
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        BackupEntry entry;
+        entry.index = it.key();
+        entry.path = folder + it->second;
+        entry.modified = QFileInfo(entry.path).lastModified();
+        entries.append(entry);
+    }
+    return entries;
+}
+
+QString backup_restore_date(const QDateTime& date, const QString& langue)
+{
+    const QDateTime local = date.toLocalTime();
+    if (langue == QLatin1String("FR"))
+        return QLocale::c().toString(local, QStringLiteral("dd-MM-yyyy 'à' HH:mm:ss"));
+    return QLocale::c().toString(local, QStringLiteral("MM-dd-yyyy 'à' hh:mm:ss AP"));
+}

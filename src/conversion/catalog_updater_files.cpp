@@ -1,0 +1,365 @@
+#include "conversion/catalog_updater_files.h"
+
+#include "foundation/tools_backup.h"
+#include "foundation/tools_project.h"
+#include "foundation/tools_xml.h"
+#include "host/tectora_paths.h"
+#include "platform/atomic_file.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+#include "platform/services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const QString project_list_name = QStringLiteral("Project.Dat.xml");
+// Beside the file it will replace; Tectora reads only the ".xml" and ".ini" files.
+const QString temporary_suffix = QStringLiteral(".new");
+
+QString tr_updater(const char* text)
+{
+    return QCoreApplication::translate("CatalogUpdaterWidget", text);
+}
+
+void log_updater(const QString& where, const QString& text)
+{
+    platform::log_line({QStringLiteral("catalog_updater"), QStringLiteral("CatalogUpdaterFiles"), where, text});
+}
+
+bool read_bytes(const QString& path, QByteArray* bytes, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = path + QStringLiteral(" : ") + file.errorString();
+        return false;
+    }
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = path + QStringLiteral(" : ") + file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The folder as it exists on disk, else as given; with a trailing "/".
+QString folder_on_disk(const QString& folder)
+{
+    return platform::with_trailing_slash(platform::resolve_case_insensitive(platform::with_trailing_slash(folder)));
+}
+
+bool same_file(const QString& a, const QString& b)
+{
+    const QString first = QFileInfo(a).canonicalFilePath();
+    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
+}
+
+bool ensure_folder(const QString& folder)
+{
+    return QFileInfo(folder).isDir() || QDir().mkpath(folder);
+}
+
+enum class ReplaceFailure { None, Backup, Write };
+
+// Writes bytes over target: first beside it under a temporary name, then the
+// file it replaces is backed up by copy, then the new file is renamed over it
+// and read back. Whatever fails, target keeps its previous bytes.
+ReplaceFailure replace_file(const QString& target, const QByteArray& bytes, const QString& backup_folder,
+                            const CatalogUpdaterFiles::FileSteps& steps, QString* error)
+{
+    const QFileInfo info(target);
+    const bool existed = info.exists();
+    QByteArray previous;
+    if (existed && !read_bytes(target, &previous, error))
+        return ReplaceFailure::Backup;
+
+    const QString temporary = target + temporary_suffix;
+    if (!steps.write(temporary, bytes, error)) {
+        QFile::remove(temporary);
+        return ReplaceFailure::Write;
+    }
+    if (existed) {
+        const QString folder = platform::with_trailing_slash(info.absolutePath());
+        const QString extension = QLatin1Char('.') + info.suffix();
+        if (!steps.backup(folder, info.completeBaseName(), extension, backup_folder)) {
+            QFile::remove(temporary);
+            if (error)
+                *error = QStringLiteral("backup failed in ") + backup_folder;
+            return ReplaceFailure::Backup;
+        }
+    }
+    if (!steps.replace(temporary, target, error)) {
+        QFile::remove(temporary);
+        return ReplaceFailure::Write;
+    }
+    QByteArray written;
+    if (read_bytes(target, &written, nullptr) && written == bytes)
+        return ReplaceFailure::None;
+
+    // What lies there now is not what was meant: the previous file goes back.
+    QString back_error;
+    const bool back = existed ? steps.write(target, previous, &back_error) : QFile::remove(target);
+    if (error)
+        *error = QStringLiteral("the new file does not read back") +
+                 (back ? QString() : QStringLiteral(", and the previous one could not be put back: ") + back_error);
+    return ReplaceFailure::Write;
+}
+
+}  // namespace
+
+UpdaterInstallation UpdaterInstallation::from_paths(const TectoraPaths& paths)
+{
+    UpdaterInstallation installation;
+    installation.prj_path = paths.prj_path;
+    installation.net_path = paths.net_path;
+    installation.workgroup = paths.workgroup;
+    installation.version = paths.tectora_version_int;
+    return installation;
+}
+
+CatalogUpdaterFiles::FileSteps CatalogUpdaterFiles::real_steps()
+{
+    FileSteps steps;
+    steps.write = [](const QString& path, const QByteArray& bytes, QString* error) {
+        return platform::write_file_atomic(path, bytes, error);
+    };
+    steps.replace = [](const QString& from, const QString& to, QString* error) {
+        // rename(2) replaces the target in one step, so it is never missing.
+        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+            return true;
+        if (error)
+            *error = from + QStringLiteral(" -> ") + to + QStringLiteral(" : ") +
+                     QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    };
+    steps.backup = [](const QString& folder, const QString& file, const QString& extension,
+                      const QString& backup_folder) {
+        return make_backup(folder, file, extension, backup_folder, false);
+    };
+    steps.in_use = [](const QString& list_folder, const QString& number) {
+        return get_project_use(list_folder).contains(number);
+    };
+    return steps;
+}
+
+CatalogUpdaterFiles::CatalogUpdaterFiles(const UpdaterInstallation& installation, const QString& catalog_path,
+                                         const QString& catalog_name)
+    : m_installation(installation), m_catalog_path(catalog_path), m_catalog_name(catalog_name)
+{
+}
+
+QString CatalogUpdaterFiles::project_list_file() const
+{
+    const auto list_in = [](const QString& folder) {
+        if (folder.isEmpty())
+            return QString();
+        const QString file = platform::resolve_case_insensitive(folder_on_disk(folder) + project_list_name);
+        return QFileInfo(file).isFile() ? file : QString();
+    };
+    if (m_installation.workgroup && !m_installation.net_path.isEmpty()) {
+        const QString net = list_in(m_installation.net_path);
+        if (!net.isEmpty())
+            return net;
+    }
+    return list_in(m_installation.prj_path);
+}
+
+QString CatalogUpdaterFiles::project_catalog_folder(const QString& project_folder)
+{
+    const QString project = platform::with_trailing_slash(project_folder);
+    for (const char* sub : {"Xml/Quillon/", "Xml/VUVUdurivi/"}) {
+        const QString folder = folder_on_disk(project + QLatin1String(sub));
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QString();
+}
+
+UpdaterListing CatalogUpdaterFiles::list_projects() const
+{
+    const QString where = QStringLiteral("list_projects");
+    UpdaterListing listing;
+    const QString list_file = project_list_file();
+    if (list_file.isEmpty()) {
+        listing.status = UpdaterListing::Status::NoProjectList;
+        log_updater(where, QStringLiteral("error : no ") + project_list_name);
+        return listing;
+    }
+    listing.list_folder = platform::with_trailing_slash(QFileInfo(list_file).absolutePath());
+    const QStringList in_use =
+        m_installation.checks_use() ? get_project_use(listing.list_folder) : QStringList();
+
+    const XmlDocument document = XmlDocument::load_file(list_file);
+    if (!document) {
+        listing.status = UpdaterListing::Status::ReadError;
+        listing.error = document.error_text();
+        log_updater(where, QStringLiteral("error : ") + listing.error);
+        return listing;
+    }
+
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    const QString prj = folder_on_disk(m_installation.prj_path);
+    QSet<QString> met;
+    int position = 0;
+    for (xmlNodePtr entry : xml_children(document.root())) {
+        ++position;
+        const QString at = QStringLiteral("entry %1 : ").arg(position);
+        const xmlNodePtr number_node = xml_child(entry, "Number");
+        if (!number_node) {
+            log_updater(where, at + QStringLiteral("no Number"));
+            continue;
+        }
+        const QString number = xml_text(number_node);
+        if (number == QLatin1String("0"))
+            continue;
+        if (!digits.match(number).hasMatch()) {
+            log_updater(where, at + QStringLiteral("Number is not a number : ") + number);
+            continue;
+        }
+        const xmlNodePtr name_node = xml_child(entry, "Name");
+        const QString name = xml_text(name_node);
+        if (!name_node || name.isEmpty()) {
+            log_updater(where, at + QStringLiteral("no Name"));
+            continue;
+        }
+        // The name becomes a path below the PRJ folder: it must stay there.
+        if (!is_plain_file_name(name)) {
+            log_updater(where, at + QStringLiteral("error : project name refused : ") + name);
+            continue;
+        }
+        if (prj.isEmpty()) {
+            log_updater(where, at + QStringLiteral("no PRJ folder"));
+            continue;
+        }
+        const QString link = platform::resolve_case_insensitive(prj + name + QStringLiteral(".prj"));
+        const QFileInfo link_info(link);
+        if (!link_info.exists()) {
+            log_updater(where, at + QStringLiteral("project not found : ") + link);
+            continue;
+        }
+        if (met.contains(link)) {
+            log_updater(where, at + QStringLiteral("project listed twice : ") + link);
+            continue;
+        }
+        met.insert(link);
+
+        const QString project_folder = link_info.isDir() ? platform::with_trailing_slash(link)
+                                                         : get_real_path_of_tpx_file(link, prj, false, false);
+        if (project_folder.isEmpty()) {
+            log_updater(where, at + QStringLiteral("project folder not found : ") + link);
+            continue;
+        }
+        const QString catalog_folder = project_catalog_folder(project_folder);
+        if (catalog_folder.isEmpty()) {
+            log_updater(where, at + QStringLiteral("no catalog folder : ") + project_folder);
+            continue;
+        }
+        const QString catalog =
+            platform::resolve_case_insensitive(catalog_folder + m_catalog_name + QStringLiteral(".xml"));
+        if (!QFileInfo(catalog).isFile()) {
+            log_updater(where, at + QStringLiteral("no catalog of this name : ") + catalog);
+            continue;
+        }
+        if (same_file(catalog, m_catalog_path)) {
+            log_updater(where, at + QStringLiteral("the open catalog itself : ") + catalog);
+            continue;
+        }
+        UpdaterProject project;
+        project.name = name;
+        project.number = number;
+        project.catalog_path = catalog;
+        project.used = m_installation.checks_use() && in_use.contains(number);
+        listing.projects.append(project);
+    }
+    return listing;
+}
+
+UpdaterReport CatalogUpdaterFiles::update_projects(const QVector<UpdaterProject>& projects,
+                                                   const QString& display_path, const QString& path_file_path,
+                                                   const FileSteps& steps) const
+{
+    const QString where = QStringLiteral("update_projects");
+    UpdaterReport report;
+    report.use_checked = m_installation.checks_use();
+    if (projects.isEmpty())
+        return report;
+
+    QByteArray catalog_bytes;
+    if (!read_bytes(m_catalog_path, &catalog_bytes, &report.source_error)) {
+        log_updater(where, QStringLiteral("error : ") + report.source_error);
+        return report;
+    }
+    // The side files are copied when the open catalog has them.
+    QByteArray display_bytes;
+    QString read_error;
+    const bool has_display = !display_path.isEmpty() && read_bytes(display_path, &display_bytes, &read_error);
+    if (!has_display)
+        log_updater(where, QStringLiteral("no display file to copy : ") + display_path + QLatin1Char(' ') + read_error);
+    QByteArray path_bytes;
+    const bool has_path_file = !path_file_path.isEmpty() && read_bytes(path_file_path, &path_bytes, &read_error);
+    if (!has_path_file)
+        log_updater(where, QStringLiteral("no path file to copy : ") + path_file_path + QLatin1Char(' ') + read_error);
+
+    const QString list_file = project_list_file();
+    const QString list_folder =
+        list_file.isEmpty() ? QString() : platform::with_trailing_slash(QFileInfo(list_file).absolutePath());
+
+    for (const UpdaterProject& project : projects) {
+        // Asked again right before writing: Tectora may have opened it since the list was made.
+        if (project.used || (report.use_checked && steps.in_use(list_folder, project.number))) {
+            log_updater(where, QStringLiteral("project in use, left alone : ") + project.name);
+            report.ignored.append(project.name);
+            continue;
+        }
+        const QFileInfo target(project.catalog_path);
+        const QString catalog_folder = platform::with_trailing_slash(target.absolutePath());
+        const QString xml_folder = platform::with_trailing_slash(QFileInfo(target.absolutePath()).absolutePath());
+        const QString backup_folder = folder_on_disk(xml_folder + QStringLiteral("backup/"));
+
+        QString error;
+        const ReplaceFailure failure =
+            target.isFile() ? replace_file(project.catalog_path, catalog_bytes, backup_folder, steps, &error)
+                            : ReplaceFailure::Backup;
+        if (failure != ReplaceFailure::None) {
+            log_updater(where, QStringLiteral("error : ") + project.name + QStringLiteral(" : ") +
+                                   (error.isEmpty() ? QStringLiteral("catalog missing ") + project.catalog_path : error));
+            report.errors.append(tr_updater("Problème de sauvegarde du catalogue dans le prj") +
+                                 (failure == ReplaceFailure::Backup ? QStringLiteral(" ") : QStringLiteral(" : ")) +
+                                 project.name);
+            continue;
+        }
+
+        // The side files: a failure is only logged, the catalog is in place.
+        const QString settings_folder = folder_on_disk(catalog_folder + QStringLiteral("TQE_settings/"));
+        const QString settings_backup = folder_on_disk(settings_folder + QStringLiteral("backup/"));
+        if (!ensure_folder(settings_backup)) {
+            log_updater(where, QStringLiteral("error : cannot create ") + settings_backup);
+        } else {
+            const QList<QPair<QString, const QByteArray*>> side_files = {
+                {m_catalog_name + QStringLiteral("_display.xml"), has_display ? &display_bytes : nullptr},
+                {m_catalog_name + QStringLiteral("_path.ini"), has_path_file ? &path_bytes : nullptr}};
+            for (const auto& side : side_files) {
+                if (!side.second)
+                    continue;
+                const QString side_path = platform::resolve_case_insensitive(settings_folder + side.first);
+                QString side_error;
+                if (replace_file(side_path, *side.second, settings_backup, steps, &side_error) != ReplaceFailure::None)
+                    log_updater(where, QStringLiteral("error : ") + project.name + QStringLiteral(" : ") + side_path +
+                                           QStringLiteral(" : ") + side_error);
+            }
+        }
+        report.updated.append(project.name);
+    }
+    return report;
+}

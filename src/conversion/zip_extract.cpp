@@ -1,0 +1,96 @@
+#include "conversion/zip_extract.h"
+
+#include "foundation/tools_zip.h"
+#include "platform/atomic_file.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+bool extract(ZipReader& zip, const QString& folder, QString* error, const ZipExtractLimits& limits)
+{
+    auto fail = [&](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    const QVector<ZipEntry>& entries = zip.entries();
+    if (entries.size() > limits.max_entries)
+        return fail(zip.name() + QStringLiteral(": more than %1 entries").arg(limits.max_entries));
+    // Links could point anywhere: the whole archive is refused before anything is written.
+    for (const ZipEntry& entry : entries) {
+        if (entry.is_symlink)
+            return fail(zip.name() + QStringLiteral(": ") + entry.name + QStringLiteral(": symbolic link refused"));
+    }
+
+    const QString base = platform::with_trailing_slash(QDir::cleanPath(folder));
+    if (!QFileInfo(base).isDir())
+        return fail(base + QStringLiteral(": folder not found"));
+    qint64 total = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        const ZipEntry& entry = entries.at(i);
+        const QString relative = zip_entry_relative_path(entry.name);
+        if (relative.isEmpty())
+            continue;
+        const QString target = base + relative;
+        if (entry.is_folder) {
+            if (!QDir().mkpath(target))
+                return fail(target + QStringLiteral(": folder cannot be created"));
+            continue;
+        }
+        QByteArray bytes;
+        if (!zip.read(i, limits.max_total_bytes - total, &bytes))
+            return fail(zip.error_text());
+        total += bytes.size();
+        const QString parent = QFileInfo(target).path();
+        if (!QDir().mkpath(parent))
+            return fail(parent + QStringLiteral(": folder cannot be created"));
+        QString why;
+        if (!platform::write_file_atomic(target, bytes, &why))
+            return fail(target + QStringLiteral(": ") + why);
+    }
+    return true;
+}
+
+}  // namespace
+
+QString zip_entry_relative_path(const QString& entry_name)
+{
+    QString name = entry_name;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QStringList kept;
+    for (QString part : name.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        // Drive letters go wherever the path would start ("/C:/x", "c:d:x").
+        while (kept.isEmpty() && part.size() >= 2 && part.at(1) == QLatin1Char(':') && part.at(0).isLetter())
+            part.remove(0, 2);
+        if (!part.isEmpty() && part != QLatin1String(".") && part != QLatin1String(".."))
+            kept.append(part);
+    }
+    return kept.join(QLatin1Char('/'));
+}
+
+bool zip_extract_all(const QString& archive_path, const QString& folder, QString* error,
+                     const ZipExtractLimits& limits)
+{
+    ZipReader zip;
+    if (!zip.open_file(archive_path)) {
+        if (error)
+            *error = zip.error_text();
+        return false;
+    }
+    return extract(zip, folder, error, limits);
+}
+
+bool zip_extract_bytes(const QByteArray& archive, const QString& name, const QString& folder, QString* error,
+                       const ZipExtractLimits& limits)
+{
+    ZipReader zip;
+    if (!zip.open_bytes(archive, name)) {
+        if (error)
+            *error = zip.error_text();
+        return false;
+    }
+    return extract(zip, folder, error, limits);
+}

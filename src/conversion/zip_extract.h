@@ -1,0 +1,29 @@
+#pragma once
+// Unpacking ZIP archives of outside databases below a folder, every entry
+// name taken as a path relative to that folder.
+#include <QByteArray>
+#include <QString>
+
+// The path below the target folder where an entry lands: backslashes read
+// as separators; a drive letter, leading separators and "." and ".." parts
+// dropped, so that nothing lands outside the folder. Empty when nothing is
+// left of the name.
+QString zip_entry_relative_path(const QString& entry_name);
+
+// What one unpacking may write.
+struct ZipExtractLimits {
+    qint64 max_total_bytes = qint64(2) * 1024 * 1024 * 1024;
+    int max_entries = 100000;
+};
+
+// Unpacks every entry of the archive into folder (which must exist). A
+// symbolic link, an encrypted or damaged entry, more entries or more bytes
+// than the limits allow, or a file that cannot be written stops the
+// unpacking with false and the reason in *error; what was written so far
+// stays, so callers unpack into a folder of their own and keep it only on
+// success.
+bool zip_extract_all(const QString& archive_path, const QString& folder, QString* error,
+                     const ZipExtractLimits& limits = ZipExtractLimits());
+// The same for an archive held in memory (name for messages).
+bool zip_extract_bytes(const QByteArray& archive, const QString& name, const QString& folder, QString* error,
+                       const ZipExtractLimits& limits = ZipExtractLimits());

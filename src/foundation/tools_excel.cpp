@@ -1,0 +1,764 @@
+#include "foundation/tools_excel.h"
+
+#include "foundation/tools_xml.h"
+#include "foundation/tools_zip.h"
+#include "platform/http.h"
+#include "platform/log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QUrl>
+
+#include <libxml/xmlerror.h>
+#include <libxml/xmlreader.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Outside data: no network, no entity substitution, no DTD loading.
+constexpr int reader_options = XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+void log_error(const QString& text)
+{
+    platform::log_line({QStringLiteral("tools"), QStringLiteral("excel_load_workbook"), QStringLiteral("error : ") + text});
+}
+
+bool local_is(const xmlNode* node, const char* name)
+{
+    return node && node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
+}
+
+// Strings of the format escape characters XML cannot hold as "_xHHHH_"
+// (a literal "_x" sequence is itself written with "_x005F_").
+QString unescape_xstring(const QString& text)
+{
+    if (!text.contains(QLatin1String("_x")))
+        return text;
+    QString result;
+    result.reserve(text.size());
+    int i = 0;
+    while (i < text.size()) {
+        if (text.at(i) == QLatin1Char('_') && i + 6 < text.size() && text.at(i + 1) == QLatin1Char('x')
+            && text.at(i + 6) == QLatin1Char('_')) {
+            bool ok = false;
+            const ushort code = text.mid(i + 2, 4).toUShort(&ok, 16);
+            if (ok) {
+                result += QChar(code);
+                i += 7;
+                continue;
+            }
+        }
+        result += text.at(i);
+        ++i;
+    }
+    return result;
+}
+
+// Collects the text of a string item, shared (<si>) or inline (<is>): its
+// <t> texts, plain or in runs, phonetic hints (<rPh>) left out.
+class StringItem {
+public:
+    void clear()
+    {
+        m_text.clear();
+        m_t_depth = -1;
+        m_hint_depth = -1;
+    }
+    void start(const char* name, int depth, bool empty)
+    {
+        if (empty || m_t_depth >= 0 || m_hint_depth >= 0)
+            return;
+        if (std::strcmp(name, "rPh") == 0)
+            m_hint_depth = depth;
+        else if (std::strcmp(name, "t") == 0)
+            m_t_depth = depth;
+    }
+    void end(int depth)
+    {
+        if (depth == m_t_depth)
+            m_t_depth = -1;
+        else if (depth == m_hint_depth)
+            m_hint_depth = -1;
+    }
+    void characters(const char* text)
+    {
+        if (m_t_depth >= 0 && m_hint_depth < 0 && text)
+            m_text += text;
+    }
+    QString text() const { return unescape_xstring(QString::fromUtf8(m_text)); }
+
+private:
+    QByteArray m_text;
+    int m_t_depth = -1;
+    int m_hint_depth = -1;
+};
+
+bool is_text_node(int type)
+{
+    return type == XML_READER_TYPE_TEXT || type == XML_READER_TYPE_CDATA || type == XML_READER_TYPE_WHITESPACE
+           || type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE;
+}
+
+const char* local_name(xmlTextReaderPtr reader)
+{
+    const xmlChar* name = xmlTextReaderConstLocalName(reader);
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+const char* const_value(xmlTextReaderPtr reader)
+{
+    return reinterpret_cast<const char*>(xmlTextReaderConstValue(reader));
+}
+
+const xmlNode* child_element(const xmlNode* node, const char* name)
+{
+    for (const xmlNode* child = node ? node->children : nullptr; child; child = child->next) {
+        if (local_is(child, name))
+            return child;
+    }
+    return nullptr;
+}
+
+// The attribute of that local name in any namespace (relationship ids are
+// namespaced, their prefix varies).
+QString any_ns_attribute(const xmlNode* node, const char* name)
+{
+    for (const xmlAttr* attribute = node ? node->properties : nullptr; attribute; attribute = attribute->next) {
+        if (std::strcmp(reinterpret_cast<const char*>(attribute->name), name) == 0 && attribute->ns) {
+            xmlChar* value = xmlNodeListGetString(attribute->doc, attribute->children, 1);
+            const QString result = value ? QString::fromUtf8(reinterpret_cast<const char*>(value)) : QString();
+            xmlFree(value);
+            return result;
+        }
+    }
+    return QString();
+}
+
+// A streaming reader over one part, keeping the first error it meets.
+class PartReader {
+public:
+    PartReader(const QByteArray& bytes, const QString& name) : m_name(name)
+    {
+        const QByteArray url = name.toUtf8();
+        m_reader = xmlReaderForMemory(bytes.constData(), int(bytes.size()), url.constData(), nullptr, reader_options);
+        if (m_reader)
+            xmlTextReaderSetStructuredErrorHandler(m_reader, &PartReader::on_error, this);
+    }
+    ~PartReader()
+    {
+        if (m_reader)
+            xmlFreeTextReader(m_reader);
+    }
+    PartReader(const PartReader&) = delete;
+    PartReader& operator=(const PartReader&) = delete;
+
+    xmlTextReaderPtr get() const { return m_reader; }
+    QString error_text() const
+    {
+        if (!m_reader)
+            return m_name + QStringLiteral(": no parser available");
+        if (m_message.isEmpty())
+            return m_name + QStringLiteral(": the part could not be read");
+        return m_name + (m_line > 0 ? QStringLiteral(":%1: ").arg(m_line) : QStringLiteral(": ")) + m_message;
+    }
+
+private:
+    static void on_error(void* self, xmlErrorPtr error)
+    {
+        auto* reader = static_cast<PartReader*>(self);
+        if (reader->m_message.isEmpty() && error && error->level >= XML_ERR_ERROR) {
+            reader->m_message = QString::fromUtf8(error->message).trimmed();
+            reader->m_line = error->line;
+        }
+    }
+
+    QString m_name;
+    xmlTextReaderPtr m_reader = nullptr;
+    QString m_message;
+    int m_line = 0;
+};
+
+// "B12" -> column 2, row 12; false for anything else or beyond the format's limits.
+bool parse_reference(const QByteArray& reference, int* row, int* column)
+{
+    int i = 0;
+    int col = 0;
+    for (; i < reference.size() && i < 4; ++i) {
+        const char c = reference.at(i) & ~0x20;  // upper case
+        if (c < 'A' || c > 'Z')
+            break;
+        col = col * 26 + (c - 'A' + 1);
+    }
+    const int digits = reference.size() - i;
+    if (i == 0 || col > excel_max_columns || digits < 1 || digits > 7)
+        return false;
+    int r = 0;
+    for (; i < reference.size(); ++i) {
+        const char c = reference.at(i);
+        if (c < '0' || c > '9')
+            return false;
+        r = r * 10 + (c - '0');
+    }
+    if (r < 1 || r > excel_max_rows)
+        return false;
+    *row = r;
+    *column = col;
+    return true;
+}
+
+// The number of a cell: whole when written without point or exponent.
+bool parse_number(const QString& text, ExcelCell* cell)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    if (!trimmed.contains(QLatin1Char('.')) && !trimmed.contains(QLatin1Char('e'))
+        && !trimmed.contains(QLatin1Char('E'))) {
+        const qlonglong whole = trimmed.toLongLong(&ok);
+        if (ok) {
+            cell->type = ExcelCell::Whole;
+            cell->value = whole;
+            return true;
+        }
+    }
+    const double decimal = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(decimal))
+        return false;
+    cell->type = ExcelCell::Decimal;
+    cell->value = decimal;
+    return true;
+}
+
+QString resolve_target(const QString& base_folder, const QString& target)
+{
+    QString path = target.startsWith(QLatin1Char('/')) ? target.mid(1) : base_folder + target;
+    path = QDir::cleanPath(path);
+    return path == QLatin1String(".") ? QString() : path;
+}
+
+struct Relationship {
+    QString type;
+    QString target;  // archive entry name
+};
+
+// The relationships of a part: id -> type and resolved target. External
+// targets (links to other files) are left out.
+bool read_relationships(ZipReader& zip, const QString& rels_part, const QString& base_folder,
+                        QHash<QString, Relationship>* relationships, QString* error)
+{
+    const int index = zip.find(rels_part);
+    if (index < 0)
+        return true;
+    QByteArray bytes;
+    if (!zip.read(index, excel_part_max_bytes, &bytes)) {
+        *error = zip.error_text();
+        return false;
+    }
+    const XmlDocument document = XmlDocument::parse(bytes, zip.name() + QLatin1Char(':') + rels_part);
+    if (!document) {
+        *error = document.error_text();
+        return false;
+    }
+    for (const xmlNode* node = document.root() ? document.root()->children : nullptr; node; node = node->next) {
+        if (!local_is(node, "Relationship"))
+            continue;
+        if (xml_attribute(node, "TargetMode").compare(QLatin1String("External"), Qt::CaseInsensitive) == 0)
+            continue;
+        relationships->insert(xml_attribute(node, "Id"),
+                              {xml_attribute(node, "Type"), resolve_target(base_folder, xml_attribute(node, "Target"))});
+    }
+    return true;
+}
+
+}  // namespace
+
+// Reads one worksheet part into an ExcelSheet, streaming: a sheet of
+// hundreds of thousands of cells is never held as a document tree.
+class ExcelSheetReader {
+public:
+    static std::unique_ptr<ExcelSheet> read(const QByteArray& bytes, const QString& name, const QString& sheet_name,
+                                            const QStringList& shared_strings, QString* error);
+
+private:
+    // What a <c> element held.
+    struct StoredValue {
+        QByteArray type;
+        bool has_v = false;
+        QByteArray v;
+        bool has_is = false;
+        StringItem is;
+    };
+    static bool read_cell(const StoredValue& stored, const QStringList& shared_strings, ExcelCell* cell,
+                          QString* why);
+};
+
+bool ExcelSheetReader::read_cell(const StoredValue& stored, const QStringList& shared_strings, ExcelCell* cell,
+                                 QString* why)
+{
+    const QByteArray& type = stored.type;
+    if (type == "inlineStr") {
+        if (stored.has_is) {
+            cell->type = ExcelCell::Text;
+            cell->value = stored.is.text();
+        } else if (stored.has_v) {
+            cell->type = ExcelCell::Text;
+            cell->value = unescape_xstring(QString::fromUtf8(stored.v));
+        }
+        return true;
+    }
+    if (!stored.has_v)
+        return true;  // no value stored: an empty cell, whatever its type
+    const QString text = QString::fromUtf8(stored.v);
+    if (type == "s") {
+        bool ok = false;
+        const int index = text.trimmed().toInt(&ok);
+        if (!ok || index < 0 || index >= shared_strings.size()) {
+            *why = QStringLiteral("shared string \"%1\" does not exist").arg(text.left(20));
+            return false;
+        }
+        cell->type = ExcelCell::Text;
+        cell->value = shared_strings.at(index);
+    } else if (type == "str" || type == "d") {
+        cell->type = ExcelCell::Text;
+        cell->value = unescape_xstring(text);
+    } else if (type == "b") {
+        const QString flag = text.trimmed();
+        if (flag == QLatin1String("1") || flag == QLatin1String("true")) {
+            cell->value = true;
+        } else if (flag == QLatin1String("0") || flag == QLatin1String("false")) {
+            cell->value = false;
+        } else {
+            *why = QStringLiteral("\"%1\" is not a boolean").arg(text.left(20));
+            return false;
+        }
+        cell->type = ExcelCell::Boolean;
+    } else if (type == "e") {
+        cell->type = ExcelCell::Error;
+        cell->value = text;
+    } else if (!parse_number(text, cell)) {
+        *why = QStringLiteral("\"%1\" is not a number").arg(text.left(20));
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<ExcelSheet> ExcelSheetReader::read(const QByteArray& bytes, const QString& name,
+                                                   const QString& sheet_name, const QStringList& shared_strings,
+                                                   QString* error)
+{
+    auto sheet = std::make_unique<ExcelSheet>();
+    sheet->m_name = sheet_name;
+    PartReader part(bytes, name);
+    xmlTextReaderPtr reader = part.get();
+    if (!reader) {
+        *error = part.error_text();
+        return nullptr;
+    }
+
+    int sheet_data_depth = -1;
+    int current_row = 0;
+    int next_column = 1;
+    bool unsorted = false;
+    // The cell being read: its place and what it holds so far.
+    int cell_depth = -1;
+    int cell_row = 0;
+    int cell_column = 0;
+    QByteArray cell_reference;
+    int v_depth = -1;
+    int is_depth = -1;
+    StoredValue stored;
+
+    auto store_cell = [&]() {
+        ExcelCell cell;
+        QString why;
+        if (!read_cell(stored, shared_strings, &cell, &why)) {
+            *error = name + QStringLiteral(": cell ")
+                     + (cell_reference.isEmpty() ? QStringLiteral("%1,%2").arg(cell_row).arg(cell_column)
+                                                 : QString::fromUtf8(cell_reference.left(20)))
+                     + QStringLiteral(": ") + why;
+            return false;
+        }
+        if (size_t(cell_row) > sheet->m_rows.size())
+            sheet->m_rows.resize(size_t(cell_row));
+        auto& cells = sheet->m_rows[size_t(cell_row) - 1];
+        if (cells.empty())
+            cells.reserve(size_t(std::min(std::max(sheet->m_max_column, 4), 256)));
+        if (!cells.empty() && cells.back().column >= cell_column)
+            unsorted = true;
+        cells.push_back({cell_column, std::move(cell)});
+        sheet->m_max_row = std::max(sheet->m_max_row, cell_row);
+        sheet->m_max_column = std::max(sheet->m_max_column, cell_column);
+        return true;
+    };
+
+    int status = xmlTextReaderRead(reader);
+    while (status == 1) {
+        const int node_type = xmlTextReaderNodeType(reader);
+        const int depth = xmlTextReaderDepth(reader);
+        if (node_type == XML_READER_TYPE_ELEMENT) {
+            const char* element = local_name(reader);
+            const bool empty = xmlTextReaderIsEmptyElement(reader) == 1;
+            if (cell_depth >= 0) {
+                if (depth == cell_depth + 1 && std::strcmp(element, "v") == 0) {
+                    stored.has_v = true;
+                    if (!empty)
+                        v_depth = depth;
+                } else if (depth == cell_depth + 1 && std::strcmp(element, "is") == 0) {
+                    stored.has_is = true;
+                    if (!empty)
+                        is_depth = depth;
+                } else if (is_depth >= 0) {
+                    stored.is.start(element, depth, empty);
+                }
+            } else if (sheet_data_depth < 0) {
+                if (std::strcmp(element, "sheetData") == 0 && !empty)
+                    sheet_data_depth = depth;
+            } else if (depth == sheet_data_depth + 1 && std::strcmp(element, "row") == 0) {
+                xmlChar* number = xmlTextReaderGetAttribute(reader, reinterpret_cast<const xmlChar*>("r"));
+                bool ok = false;
+                const int r = number ? QByteArray(reinterpret_cast<const char*>(number)).toInt(&ok) : 0;
+                xmlFree(number);
+                current_row = ok ? r : current_row + 1;
+                if (current_row < 1 || current_row > excel_max_rows) {
+                    *error = name + QStringLiteral(": row %1 outside the sheet").arg(current_row);
+                    return nullptr;
+                }
+                next_column = 1;
+            } else if (depth == sheet_data_depth + 2 && std::strcmp(element, "c") == 0) {
+                stored.type.clear();
+                stored.has_v = false;
+                stored.v.clear();
+                stored.has_is = false;
+                stored.is.clear();
+                cell_reference.clear();
+                while (xmlTextReaderMoveToNextAttribute(reader) == 1) {
+                    const char* attribute = local_name(reader);
+                    if (std::strcmp(attribute, "r") == 0)
+                        cell_reference = const_value(reader);
+                    else if (std::strcmp(attribute, "t") == 0)
+                        stored.type = const_value(reader);
+                }
+                xmlTextReaderMoveToElement(reader);
+                cell_row = current_row;
+                cell_column = next_column;
+                if (!cell_reference.isEmpty() && !parse_reference(cell_reference, &cell_row, &cell_column)) {
+                    *error = name + QStringLiteral(": cell reference \"%1\" is not valid")
+                                        .arg(QString::fromUtf8(cell_reference.left(20)));
+                    return nullptr;
+                }
+                if (cell_row < 1 || cell_column > excel_max_columns) {
+                    *error = name + QStringLiteral(": cell outside the sheet in row %1").arg(current_row);
+                    return nullptr;
+                }
+                next_column = cell_column + 1;
+                if (empty) {
+                    if (!store_cell())
+                        return nullptr;
+                } else {
+                    cell_depth = depth;
+                }
+            }
+        } else if (node_type == XML_READER_TYPE_END_ELEMENT) {
+            if (cell_depth >= 0) {
+                if (depth == cell_depth) {
+                    cell_depth = v_depth = is_depth = -1;
+                    if (!store_cell())
+                        return nullptr;
+                } else if (depth == v_depth) {
+                    v_depth = -1;
+                } else if (depth == is_depth) {
+                    is_depth = -1;
+                } else if (is_depth >= 0) {
+                    stored.is.end(depth);
+                }
+            } else if (depth == sheet_data_depth) {
+                break;  // nothing after the cells matters
+            }
+        } else if (is_text_node(node_type) && cell_depth >= 0) {
+            if (v_depth >= 0)
+                stored.v += const_value(reader);
+            else if (is_depth >= 0)
+                stored.is.characters(const_value(reader));
+        }
+        status = xmlTextReaderRead(reader);
+    }
+    if (status < 0) {
+        *error = part.error_text();
+        return nullptr;
+    }
+
+    if (unsorted) {
+        // Cells written out of order: by column, the last one written at a place wins.
+        for (auto& cells : sheet->m_rows) {
+            std::stable_sort(cells.begin(), cells.end(),
+                             [](const ExcelSheet::StoredCell& a, const ExcelSheet::StoredCell& b) {
+                                 return a.column < b.column;
+                             });
+            std::vector<ExcelSheet::StoredCell> kept;
+            kept.reserve(cells.size());
+            for (const auto& stored_cell : cells) {
+                if (!kept.empty() && kept.back().column == stored_cell.column)
+                    kept.back() = stored_cell;
+                else
+                    kept.push_back(stored_cell);
+            }
+            cells.swap(kept);
+        }
+    }
+    return sheet;
+}
+
+ExcelCell ExcelSheet::cell(int row, int column) const
+{
+    if (row < 1 || column < 1 || size_t(row) > m_rows.size())
+        return ExcelCell();
+    const auto& cells = m_rows[size_t(row) - 1];
+    const auto found = std::lower_bound(cells.begin(), cells.end(), column,
+                                        [](const StoredCell& stored, int wanted) { return stored.column < wanted; });
+    return found != cells.end() && found->column == column ? found->cell : ExcelCell();
+}
+
+QVariantList ExcelSheet::row(int row) const
+{
+    QVariantList values;
+    if (row < 1 || row > m_max_row)
+        return values;
+    values.reserve(m_max_column);
+    for (int column = 1; column <= m_max_column; ++column)
+        values.append(QVariant());
+    if (size_t(row) <= m_rows.size()) {
+        for (const StoredCell& stored : m_rows[size_t(row) - 1])
+            values[stored.column - 1] = stored.cell.value;
+    }
+    return values;
+}
+
+QVector<int> ExcelSheet::row_numbers() const
+{
+    QVector<int> numbers;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (!m_rows[i].empty())
+            numbers.append(int(i) + 1);
+    }
+    return numbers;
+}
+
+ExcelWorkbook::ExcelWorkbook() = default;
+ExcelWorkbook::~ExcelWorkbook() = default;
+
+QStringList ExcelWorkbook::sheet_names() const
+{
+    QStringList names;
+    for (const SheetEntry& entry : m_sheets)
+        names.append(entry.name);
+    return names;
+}
+
+bool ExcelWorkbook::load_shared_strings(const QString& part_name, QString* error)
+{
+    const int index = m_zip->find(part_name);
+    if (index < 0) {
+        *error = m_name + QStringLiteral(": ") + part_name + QStringLiteral(" is missing");
+        return false;
+    }
+    QByteArray bytes;
+    if (!m_zip->read(index, excel_part_max_bytes, &bytes)) {
+        *error = m_zip->error_text();
+        return false;
+    }
+    PartReader part(bytes, m_name + QLatin1Char(':') + part_name);
+    xmlTextReaderPtr reader = part.get();
+    if (!reader) {
+        *error = part.error_text();
+        return false;
+    }
+    int item_depth = -1;
+    StringItem item;
+    int status = xmlTextReaderRead(reader);
+    while (status == 1) {
+        const int node_type = xmlTextReaderNodeType(reader);
+        const int depth = xmlTextReaderDepth(reader);
+        if (node_type == XML_READER_TYPE_ELEMENT) {
+            const char* element = local_name(reader);
+            const bool empty = xmlTextReaderIsEmptyElement(reader) == 1;
+            if (item_depth >= 0) {
+                item.start(element, depth, empty);
+            } else if (depth == 1 && std::strcmp(element, "si") == 0) {
+                item.clear();
+                if (empty)
+                    m_shared_strings.append(QString());
+                else
+                    item_depth = depth;
+            }
+        } else if (node_type == XML_READER_TYPE_END_ELEMENT && item_depth >= 0) {
+            if (depth == item_depth) {
+                m_shared_strings.append(item.text());
+                item_depth = -1;
+            } else {
+                item.end(depth);
+            }
+        } else if (is_text_node(node_type) && item_depth >= 0) {
+            item.characters(const_value(reader));
+        }
+        status = xmlTextReaderRead(reader);
+    }
+    if (status != 0) {
+        *error = part.error_text();
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<ExcelWorkbook> ExcelWorkbook::from_bytes(const QByteArray& bytes, const QString& name, QString* error)
+{
+    QString failure;
+    auto fail = [&](const QString& text) -> std::unique_ptr<ExcelWorkbook> {
+        if (error)
+            *error = text;
+        return nullptr;
+    };
+
+    std::unique_ptr<ExcelWorkbook> workbook(new ExcelWorkbook);
+    workbook->m_name = name;
+    workbook->m_zip = std::make_unique<ZipReader>();
+    ZipReader& zip = *workbook->m_zip;
+    if (!zip.open_bytes(bytes, name))
+        return fail(zip.error_text());
+
+    // The package's relationships name the workbook part.
+    QHash<QString, Relationship> package;
+    if (!read_relationships(zip, QStringLiteral("_rels/.rels"), QString(), &package, &failure))
+        return fail(failure);
+    QString workbook_part = QStringLiteral("xl/workbook.xml");
+    for (const Relationship& relationship : package) {
+        if (relationship.type.endsWith(QLatin1String("/officeDocument"))) {
+            workbook_part = relationship.target;
+            break;
+        }
+    }
+    const int workbook_index = zip.find(workbook_part);
+    if (workbook_index < 0)
+        return fail(name + QStringLiteral(": no workbook part"));
+    QByteArray workbook_bytes;
+    if (!zip.read(workbook_index, excel_part_max_bytes, &workbook_bytes))
+        return fail(zip.error_text());
+    const XmlDocument document = XmlDocument::parse(workbook_bytes, name + QLatin1Char(':') + workbook_part);
+    if (!document)
+        return fail(document.error_text());
+    const xmlNode* root = document.root();
+    if (!local_is(root, "workbook"))
+        return fail(name + QStringLiteral(": ") + workbook_part + QStringLiteral(" is not a workbook"));
+
+    const int slash = workbook_part.lastIndexOf(QLatin1Char('/'));
+    const QString folder = workbook_part.left(slash + 1);
+    QHash<QString, Relationship> relationships;
+    if (!read_relationships(zip, folder + QStringLiteral("_rels/") + workbook_part.mid(slash + 1) + QStringLiteral(".rels"),
+                            folder, &relationships, &failure))
+        return fail(failure);
+
+    for (const xmlNode* node = child_element(child_element(root, "sheets"), "sheet"); node; node = node->next) {
+        if (!local_is(node, "sheet"))
+            continue;
+        SheetEntry entry;
+        entry.name = xml_attribute(node, "name");
+        const QString id = any_ns_attribute(node, "id");
+        if (!relationships.contains(id))
+            return fail(name + QStringLiteral(": sheet \"%1\" has no part").arg(entry.name));
+        const Relationship& relationship = relationships.value(id);
+        if (relationship.type.endsWith(QLatin1String("/worksheet"))) {
+            if (zip.find(relationship.target) < 0)
+                return fail(name + QStringLiteral(": ") + relationship.target + QStringLiteral(" is missing"));
+            entry.part = relationship.target;
+        }
+        workbook->m_sheets.push_back(std::move(entry));
+    }
+    if (workbook->m_sheets.empty())
+        return fail(name + QStringLiteral(": the workbook has no sheet"));
+
+    bool ok = false;
+    const int active = xml_attribute(child_element(child_element(root, "bookViews"), "workbookView"), "activeTab").toInt(&ok);
+    workbook->m_active = ok && active >= 0 && active < workbook->sheet_count() ? active : 0;
+
+    for (const Relationship& relationship : relationships) {
+        if (relationship.type.endsWith(QLatin1String("/sharedStrings"))) {
+            if (!workbook->load_shared_strings(relationship.target, &failure))
+                return fail(failure);
+            break;
+        }
+    }
+    return workbook;
+}
+
+const ExcelSheet* ExcelWorkbook::sheet(int index)
+{
+    if (index < 0 || index >= sheet_count()) {
+        m_error = m_name + QStringLiteral(": no sheet %1").arg(index);
+        return nullptr;
+    }
+    SheetEntry& entry = m_sheets[size_t(index)];
+    if (entry.loaded)
+        return entry.loaded.get();
+    if (!entry.failure.isEmpty()) {
+        m_error = entry.failure;
+        return nullptr;
+    }
+    if (entry.part.isEmpty()) {
+        entry.loaded = std::make_unique<ExcelSheet>();
+        entry.loaded->m_name = entry.name;
+        return entry.loaded.get();
+    }
+    QByteArray bytes;
+    if (!m_zip->read(m_zip->find(entry.part), excel_part_max_bytes, &bytes)) {
+        entry.failure = m_zip->error_text();
+    } else {
+        entry.loaded = ExcelSheetReader::read(bytes, m_name + QLatin1Char(':') + entry.part, entry.name,
+                                              m_shared_strings, &entry.failure);
+    }
+    if (!entry.loaded) {
+        m_error = entry.failure;
+        log_error(m_error);
+        return nullptr;
+    }
+    return entry.loaded.get();
+}
+
+std::unique_ptr<ExcelWorkbook> excel_load_workbook(const QString& source)
+{
+    QByteArray bytes;
+    QString name = source;
+    if (source.startsWith(QLatin1String("https"), Qt::CaseInsensitive)) {
+        const QUrl url(source);
+        name = url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+        QString error;
+        bytes = platform::http_get(url, excel_download_timeout_ms, excel_download_max_bytes, &error);
+        if (!error.isEmpty()) {
+            log_error(error);
+            return nullptr;
+        }
+    } else {
+        QFile file(source);
+        if (source.isEmpty() || !QFileInfo(source).isFile()) {
+            log_error(source + QStringLiteral(": file not found"));
+            return nullptr;
+        }
+        if (!file.open(QIODevice::ReadOnly)) {
+            log_error(source + QStringLiteral(": ") + file.errorString());
+            return nullptr;
+        }
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            log_error(source + QStringLiteral(": ") + file.errorString());
+            return nullptr;
+        }
+    }
+    QString error;
+    std::unique_ptr<ExcelWorkbook> workbook = ExcelWorkbook::from_bytes(bytes, name, &error);
+    if (!workbook)
+        log_error(error);
+    return workbook;
+}

@@ -1,0 +1,229 @@
+#include "foundation/tools_zip.h"
+
+#include <QFile>
+#include <QTextCodec>
+
+#include <cstring>
+#include <limits>
+
+#include <minizip/unzip.h>
+
+namespace {
+
+// An archive held in memory, read through minizip's file functions.
+struct MemoryStream {
+    QByteArray bytes;
+    qint64 position = 0;
+};
+
+voidpf ZCALLBACK memory_open(voidpf opaque, const void*, int mode)
+{
+    return (mode & ZLIB_FILEFUNC_MODE_WRITE) ? nullptr : opaque;
+}
+
+uLong ZCALLBACK memory_read(voidpf, voidpf stream, void* buffer, uLong size)
+{
+    auto* memory = static_cast<MemoryStream*>(stream);
+    const qint64 left = memory->bytes.size() - memory->position;
+    const qint64 count = std::max<qint64>(0, std::min<qint64>(left, qint64(size)));
+    if (count > 0)
+        std::memcpy(buffer, memory->bytes.constData() + memory->position, size_t(count));
+    memory->position += count;
+    return uLong(count);
+}
+
+uLong ZCALLBACK memory_write(voidpf, voidpf, const void*, uLong)
+{
+    return 0;
+}
+
+ZPOS64_T ZCALLBACK memory_tell(voidpf, voidpf stream)
+{
+    return ZPOS64_T(static_cast<MemoryStream*>(stream)->position);
+}
+
+long ZCALLBACK memory_seek(voidpf, voidpf stream, ZPOS64_T offset, int origin)
+{
+    auto* memory = static_cast<MemoryStream*>(stream);
+    if (offset > ZPOS64_T(std::numeric_limits<qint64>::max()))
+        return -1;
+    qint64 base = 0;
+    switch (origin) {
+    case ZLIB_FILEFUNC_SEEK_SET:
+        base = 0;
+        break;
+    case ZLIB_FILEFUNC_SEEK_CUR:
+        base = memory->position;
+        break;
+    case ZLIB_FILEFUNC_SEEK_END:
+        base = memory->bytes.size();
+        break;
+    default:
+        return -1;
+    }
+    const qint64 target = base + qint64(offset);
+    if (target < 0 || target > memory->bytes.size())
+        return -1;
+    memory->position = target;
+    return 0;
+}
+
+int ZCALLBACK memory_close(voidpf, voidpf)
+{
+    return 0;
+}
+
+int ZCALLBACK memory_error(voidpf, voidpf)
+{
+    return 0;
+}
+
+// Unix mode bits in the high half of the external attributes.
+bool is_link_mode(uLong external)
+{
+    return ((external >> 16) & 0170000) == 0120000;
+}
+
+}  // namespace
+
+struct ZipReader::Handle {
+    MemoryStream memory;
+    unzFile file = nullptr;
+    QVector<unz64_file_pos> positions;
+
+    ~Handle()
+    {
+        if (file)
+            unzClose(file);
+    }
+};
+
+ZipReader::ZipReader() = default;
+ZipReader::~ZipReader() = default;
+
+bool ZipReader::fail(const QString& text)
+{
+    m_error = m_name + QStringLiteral(": ") + text;
+    return false;
+}
+
+bool ZipReader::open_file(const QString& path)
+{
+    m_name = path;
+    QFile file(path);
+    if (path.isEmpty() || !file.exists())
+        return fail(QStringLiteral("file not found"));
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    return open_bytes(bytes, path);
+}
+
+bool ZipReader::open_bytes(const QByteArray& bytes, const QString& name)
+{
+    m_name = name;
+    m_error.clear();
+    m_entries.clear();
+    m_handle = std::make_unique<Handle>();
+    m_handle->memory.bytes = bytes;
+
+    zlib_filefunc64_def functions {};
+    functions.zopen64_file = memory_open;
+    functions.zread_file = memory_read;
+    functions.zwrite_file = memory_write;
+    functions.ztell64_file = memory_tell;
+    functions.zseek64_file = memory_seek;
+    functions.zclose_file = memory_close;
+    functions.zerror_file = memory_error;
+    functions.opaque = &m_handle->memory;
+    m_handle->file = unzOpen2_64(name.toUtf8().constData(), &functions);
+    if (!m_handle->file)
+        return fail(QStringLiteral("not a ZIP archive"));
+    return list_entries();
+}
+
+bool ZipReader::list_entries()
+{
+    unzFile file = m_handle->file;
+    // Names without the UTF-8 mark are in the ZIP format's own code page.
+    QTextCodec* dos = QTextCodec::codecForName("IBM 437");
+    int status = unzGoToFirstFile(file);
+    while (status == UNZ_OK) {
+        unz_file_info64 info {};
+        char name[65536];
+        if (unzGetCurrentFileInfo64(file, &info, name, sizeof(name), nullptr, 0, nullptr, 0) != UNZ_OK)
+            return fail(QStringLiteral("unreadable entry %1").arg(m_entries.size() + 1));
+        unz64_file_pos position {};
+        if (unzGetFilePos64(file, &position) != UNZ_OK)
+            return fail(QStringLiteral("unreadable entry %1").arg(m_entries.size() + 1));
+        const QByteArray raw(name, int(std::min<uLong>(info.size_filename, sizeof(name) - 1)));
+        ZipEntry entry;
+        entry.name = (info.flag & 0x800) || !dos ? QString::fromUtf8(raw) : dos->toUnicode(raw);
+        entry.size = info.uncompressed_size > ZPOS64_T(std::numeric_limits<qint64>::max())
+                         ? std::numeric_limits<qint64>::max()
+                         : qint64(info.uncompressed_size);
+        entry.is_folder = entry.name.endsWith(QLatin1Char('/')) || entry.name.endsWith(QLatin1Char('\\'));
+        entry.is_symlink = is_link_mode(info.external_fa);
+        entry.is_encrypted = (info.flag & 1) != 0;
+        m_entries.append(entry);
+        m_handle->positions.append(position);
+        status = unzGoToNextFile(file);
+    }
+    if (status != UNZ_END_OF_LIST_OF_FILE)
+        return fail(QStringLiteral("damaged directory of entries (error %1)").arg(status));
+    return true;
+}
+
+int ZipReader::find(const QString& entry_name) const
+{
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).name == entry_name)
+            return i;
+    }
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).name.compare(entry_name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool ZipReader::read(int index, qint64 max_bytes, QByteArray* bytes)
+{
+    bytes->clear();
+    if (!m_handle || !m_handle->file || index < 0 || index >= m_entries.size())
+        return fail(QStringLiteral("no entry %1").arg(index + 1));
+    const ZipEntry& entry = m_entries.at(index);
+    if (entry.is_symlink)
+        return fail(entry.name + QStringLiteral(": symbolic link"));
+    if (entry.is_encrypted)
+        return fail(entry.name + QStringLiteral(": encrypted"));
+    if (entry.size > max_bytes)
+        return fail(entry.name + QStringLiteral(": larger than %1 bytes").arg(max_bytes));
+    unzFile file = m_handle->file;
+    if (unzGoToFilePos64(file, &m_handle->positions.at(index)) != UNZ_OK || unzOpenCurrentFile(file) != UNZ_OK)
+        return fail(entry.name + QStringLiteral(": cannot be opened"));
+
+    // The recorded size may lie: read in chunks and stop past the cap.
+    char chunk[65536];
+    int got = 0;
+    bool too_large = false;
+    while ((got = unzReadCurrentFile(file, chunk, sizeof(chunk))) > 0) {
+        if (bytes->size() + qint64(got) > max_bytes) {
+            too_large = true;
+            break;
+        }
+        bytes->append(chunk, got);
+    }
+    const int closed = unzCloseCurrentFile(file);
+    if (too_large) {
+        bytes->clear();
+        return fail(entry.name + QStringLiteral(": larger than %1 bytes").arg(max_bytes));
+    }
+    if (got < 0 || closed != UNZ_OK) {
+        bytes->clear();
+        return fail(entry.name + QStringLiteral(": damaged (error %1)").arg(got < 0 ? got : closed));
+    }
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Reading ZIP archives (workbooks, zipped databases) with minizip, the ZIP
+// library that libxlsxwriter writes workbooks with. Every read is capped, so
+// an archive that unpacks to far more than it holds cannot fill the memory.
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+
+// One entry of an archive, as its central directory describes it.
+struct ZipEntry {
+    QString name;           // the stored name, "/" or "\" separated as written
+    qint64 size = 0;        // announced unpacked size; the real size is checked on reading
+    bool is_folder = false; // a name ending with a separator
+    bool is_symlink = false;
+    bool is_encrypted = false;
+};
+
+// An archive opened for reading, from a file or from bytes in memory.
+class ZipReader {
+public:
+    ZipReader();
+    ~ZipReader();
+    ZipReader(const ZipReader&) = delete;
+    ZipReader& operator=(const ZipReader&) = delete;
+
+    // Opens the archive and lists its entries; false with error_text() set
+    // when it is missing or not a ZIP archive. name is what messages show.
+    bool open_file(const QString& path);
+    bool open_bytes(const QByteArray& bytes, const QString& name);
+
+    QString name() const { return m_name; }
+    QString error_text() const { return m_error; }
+    // The entries in archive order.
+    const QVector<ZipEntry>& entries() const { return m_entries; }
+    // The index of the entry of that name (exact, then without regard to
+    // case, as part names of workbooks are compared); -1 when there is none.
+    int find(const QString& entry_name) const;
+
+    // The unpacked bytes of entry index; false with error_text() set when it
+    // cannot be read, fails its checksum, is encrypted or a link, or would
+    // unpack to more than max_bytes.
+    bool read(int index, qint64 max_bytes, QByteArray* bytes);
+
+private:
+    struct Handle;
+    bool list_entries();
+    bool fail(const QString& text);
+
+    QString m_name;
+    QString m_error;
+    std::unique_ptr<Handle> m_handle;
+    QVector<ZipEntry> m_entries;
+};

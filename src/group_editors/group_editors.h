@@ -1,0 +1,17 @@
+#pragma once
+// The factory of the group blocks of the attributes panel: the layer block
+// for the layer group, the filling block for the filling group. The room
+// group has no block here and stays read-only.
+#include "attributes/group_editor_factory.h"
+
+class AttributesDetailLoader;
+
+class GroupEditors : public GroupEditorFactory {
+public:
+    // The block bound to the element's member rows, with its titles, loaded;
+    // null for another kind.
+    AttributeEditor* make_group_editor(const GroupEditorRequest& request) override;
+};
+
+// Gives the panel's loader the group blocks (the main window does at start).
+void install_group_editors(AttributesDetailLoader& loader);

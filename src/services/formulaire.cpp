@@ -1,0 +1,614 @@
+#include "formulaire.h"
+
+#include "foundation/main_datas.h"
+#include "foundation/widgets/tools_dialogs.h"
+#include "foundation/tools_files.h"
+#include "foundation/widgets/tools_look.h"
+#include "foundation/tools_message.h"
+#include "platform/log.h"
+#include "services_process.h"
+#include "support_mail.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QString thunderbird_default = QStringLiteral("thunderbird");
+
+void log_form(const QString& where, const QString& text)
+{
+    platform::log_line({QStringLiteral("formulaire"), QStringLiteral("Formulaire"), where, text});
+}
+
+// The form's own store, made at each use so that it follows the user's folders.
+std::unique_ptr<QSettings> store()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tectora"),
+                                       QStringLiteral("Settings"));
+}
+
+const QString line_style = QStringLiteral("border: 1px solid #8f8f91; border-radius: 5px;");
+
+QLabel* section(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font(look_font_family, 10);
+    font.setBold(true);
+    label->setFont(font);
+    label->setMinimumHeight(30);
+    label->setStyleSheet(QStringLiteral("QLabel{") + line_style
+                         + QStringLiteral(" background-color: #DBE4EE; padding-left: 5px;}"));
+    return label;
+}
+
+QLineEdit* field_row(QWidget* parent, QVBoxLayout* column, const QString& label_text, const char* name,
+                     const QString& tooltip, const QString& placeholder)
+{
+    auto* row = new QHBoxLayout();
+    auto* label = new QLabel(label_text, parent);
+    label->setProperty("field_label", true);
+    label->setMinimumWidth(150);
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setToolTip(tooltip);
+    edit->setPlaceholderText(placeholder);
+    edit->setMinimumHeight(24);
+    edit->setStyleSheet(QStringLiteral("QLineEdit{") + line_style + QStringLiteral(" padding-left: 3px;}"));
+    row->addWidget(label);
+    row->addWidget(edit, 1);
+    column->addLayout(row);
+    return edit;
+}
+
+QPushButton* icon_button(QWidget* parent, const char* name, const char* icon)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFlat(true);
+    button->setFixedSize(30, 30);
+    button->setIcon(QIcon(QStringLiteral(":/Images/") + QLatin1String(icon)));
+    button->setIconSize(QSize(24, 24));
+    button->setStyleSheet(QStringLiteral("QPushButton{border: none; background: transparent;}"
+                                         "QPushButton:hover{background-color: #DBE4EE; border-radius: 5px;}"));
+    return button;
+}
+
+}  // namespace
+
+void Ui_Formulaire::setupUi(QMainWindow* Formulaire)
+{
+    Formulaire->setObjectName(QStringLiteral("Formulaire"));
+    Formulaire->setWindowTitle(QStringLiteral("Formulaire"));
+    Formulaire->resize(600, 800);
+    Formulaire->setWindowModality(Qt::ApplicationModal);
+    Formulaire->setAcceptDrops(true);
+    Formulaire->setWindowIcon(QIcon(QStringLiteral(":/Images/email.png")));
+    Formulaire->setFont(QFont(look_font_family, 10));
+    Formulaire->setStyleSheet(QStringLiteral("QMainWindow#Formulaire, QWidget#centralwidget{background-color: #FFFFFF;}")
+                              + button_look_style
+                              + QStringLiteral("QComboBox{") + line_style + QStringLiteral(" padding-left: 5px;}"));
+
+    centralwidget = new QWidget(Formulaire);
+    centralwidget->setObjectName(QStringLiteral("centralwidget"));
+    auto* outer = new QVBoxLayout(centralwidget);
+    outer->setContentsMargins(0, 12, 0, 0);
+    outer->setSpacing(12);
+    auto* body = new QWidget(centralwidget);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(20, 0, 20, 0);
+    column->setSpacing(12);
+
+    column->addWidget(section(body, QStringLiteral("Type de messagerie")));
+    auto* modes = new QHBoxLayout();
+    bt_outlook = new QRadioButton(QStringLiteral("Outlook"), body);
+    bt_thunderbird = new QRadioButton(QStringLiteral("Thunderbird"), body);
+    bt_manuel = new QRadioButton(QStringLiteral("Copier le message"), body);
+    const struct {
+        QRadioButton* button;
+        const char* name;
+        const char* tooltip;
+        const char* icon;
+    } radios[] = {{bt_outlook, "bt_outlook", "Envoyer le message avec Outlook", "outlook.png"},
+                  {bt_thunderbird, "bt_thunderbird", "Envoyer le message avec Thunderbird", "thunderbird.png"},
+                  {bt_manuel, "bt_manuel", "Copier le message dans le presse-papier", "text_copy.svg"}};
+    for (const auto& radio : radios) {
+        radio.button->setObjectName(QLatin1String(radio.name));
+        radio.button->setToolTip(QString::fromUtf8(radio.tooltip));
+        radio.button->setIcon(QIcon(QStringLiteral(":/Images/") + QLatin1String(radio.icon)));
+        radio.button->setIconSize(QSize(20, 20));
+        modes->addWidget(radio.button);
+    }
+    bt_outlook->setChecked(true);
+    column->addLayout(modes);
+
+    column->addWidget(section(body, QStringLiteral("Informations")));
+    email = field_row(body, column, QStringLiteral("E-mail :*"), "email", QStringLiteral("Votre E-mail"),
+                      QStringLiteral("Votre E-mail"));
+    telephone = field_row(body, column, QStringLiteral("Téléphone :"), "telephone", QStringLiteral("Votre téléphone :"),
+                          QStringLiteral("Votre téléphone"));
+    entreprise = field_row(body, column, QStringLiteral("Nom de l'entreprise :*"), "entreprise",
+                           QStringLiteral("Nom de l'entreprise"), QStringLiteral("Nom de l'entreprise"));
+    c410 = field_row(body, column, QStringLiteral("C410 :*"), "c410", QStringLiteral("Le C410 de l'entreprise"),
+                     QStringLiteral("Le C410 de l'entreprise"));
+    poste = field_row(body, column, QStringLiteral("Numéro de poste :"), "poste",
+                      QStringLiteral("Le numéro de votre poste"), QStringLiteral("Le numéro de votre poste"));
+
+    // The labels keep one width, also where the font runs wider than planned.
+    int label_width = 150;
+    const QList<QLabel*> labels = body->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (label->property("field_label").toBool())
+            label_width = std::max(label_width, label->sizeHint().width());
+    }
+    for (QLabel* label : labels) {
+        if (label->property("field_label").toBool())
+            label->setFixedWidth(label_width);
+    }
+
+    column->addWidget(section(body, QStringLiteral("Demande")));
+    demande = new QComboBox(body);
+    demande->setObjectName(QStringLiteral("demande"));
+    demande->setToolTip(QStringLiteral("Choisir le type de demande."));
+    demande->setMinimumHeight(24);
+    demande->addItems({QStringLiteral("Poser une question"), QStringLiteral("Reporter un bug"),
+                       QStringLiteral("Demande d'évolution"), QStringLiteral("Autre")});
+    column->addWidget(demande);
+    message = new QPlainTextEdit(body);
+    message->setObjectName(QStringLiteral("message"));
+    message->setMinimumHeight(110);
+    message->setToolTip(QStringLiteral("Votre message"));
+    message->setPlaceholderText(QStringLiteral("Votre message ..."));
+    message->setStyleSheet(QStringLiteral("QPlainTextEdit{") + line_style + QStringLiteral("}"));
+    column->addWidget(message, 2);
+
+    column->addWidget(section(body, QStringLiteral("Pièces jointes")));
+    auto* attachments = new QHBoxLayout();
+    pj = new QListView(body);
+    pj->setObjectName(QStringLiteral("pj"));
+    pj->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pj->setDragDropMode(QAbstractItemView::DropOnly);
+    pj->setAlternatingRowColors(true);
+    pj->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    pj->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pj->setFocusPolicy(Qt::NoFocus);
+    pj->setStyleSheet(QStringLiteral("QListView{") + line_style + QStringLiteral("}"));
+    auto* tools = new QVBoxLayout();
+    bt_ajouter = icon_button(body, "bt_ajouter", "add.svg");
+    bt_supprimer = icon_button(body, "bt_supprimer", "delete.svg");
+    bt_supprimer->setEnabled(false);
+    bt_selectionner = icon_button(body, "bt_selectionner", "select_all.svg");
+    bt_selectionner->setToolTip(QStringLiteral("Sélectionner toutes les pièces jointes"));
+    bt_selectionner->setEnabled(false);
+    tools->addWidget(bt_ajouter);
+    tools->addWidget(bt_supprimer);
+    tools->addWidget(bt_selectionner);
+    tools->addStretch(1);
+    attachments->addWidget(pj, 1);
+    attachments->addLayout(tools);
+    column->addLayout(attachments, 1);
+    outer->addWidget(body, 1);
+
+    fond = new QWidget(centralwidget);
+    fond->setObjectName(QStringLiteral("fond"));
+    fond->setFixedHeight(40);
+    fond->setAttribute(Qt::WA_StyledBackground, true);
+    fond->setStyleSheet(QStringLiteral("QWidget#fond{background-color: #DBE4EE;}"));
+    auto* bar = new QHBoxLayout(fond);
+    bar->setContentsMargins(20, 0, 20, 0);
+    demande_titre = new QLabel(QStringLiteral("* = Informations obligatoires"), fond);
+    demande_titre->setObjectName(QStringLiteral("demande_titre"));
+    QFont bold(look_font_family, 10);
+    bold.setBold(true);
+    demande_titre->setFont(bold);
+    bt_envoyer = new QPushButton(QStringLiteral("Créer le message"), fond);
+    bt_envoyer->setObjectName(QStringLiteral("bt_envoyer"));
+    bt_envoyer->setMinimumWidth(140);
+    bt_envoyer->setMinimumHeight(24);
+    bt_envoyer->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    bt_quitter = new QPushButton(QStringLiteral("Quitter"), fond);
+    bt_quitter->setObjectName(QStringLiteral("bt_quitter"));
+    bt_quitter->setMinimumWidth(130);
+    bt_quitter->setMinimumHeight(24);
+    bt_quitter->setShortcut(QKeySequence(Qt::Key_Escape));
+    bar->addWidget(demande_titre);
+    bar->addStretch(1);
+    bar->addWidget(bt_envoyer);
+    bar->addWidget(bt_quitter);
+    outer->addWidget(fond);
+    Formulaire->setCentralWidget(centralwidget);
+
+    QWidget* order[] = {bt_outlook, bt_thunderbird, bt_manuel, email, telephone, entreprise, c410, poste,
+                        demande, message, bt_ajouter, bt_supprimer, bt_selectionner, bt_envoyer, bt_quitter};
+    for (size_t i = 1; i < sizeof(order) / sizeof(order[0]); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+Formulaire::Formulaire() : QMainWindow(nullptr), ui(new Ui_Formulaire)
+{
+    ui->setupUi(this);
+    chemin_defaut.clear();
+    model_pj = new QStandardItemModel(0, 1, this);
+    ui->pj->setModel(model_pj);
+    lecture_donnees();
+
+    for (QRadioButton* radio : {ui->bt_outlook, ui->bt_thunderbird, ui->bt_manuel})
+        connect(radio, &QRadioButton::clicked, this, [this]() { definition_messagerie(); });
+    for (QLineEdit* edit : {ui->email, ui->entreprise, ui->c410})
+        connect(edit, &QLineEdit::textChanged, this, &Formulaire::gestion_bouton_envoyer);
+    connect(ui->message, &QPlainTextEdit::textChanged, this, &Formulaire::gestion_bouton_envoyer);
+    connect(ui->bt_ajouter, &QPushButton::clicked, this, &Formulaire::ajouter_fichier);
+    connect(ui->bt_supprimer, &QPushButton::clicked, this, &Formulaire::supprimer_fichier);
+    connect(ui->bt_selectionner, &QPushButton::clicked, ui->pj, &QListView::selectAll);
+    connect(ui->bt_envoyer, &QPushButton::clicked, this, &Formulaire::envoyer);
+    connect(ui->bt_quitter, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->pj->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &Formulaire::gestion_bouton_supprimer);
+    changer_apparence_selection(ui->pj);
+    // On a screen lower than the form, the form fits into it.
+    move_window_tool(this, this, false);
+    show();
+}
+
+Formulaire::~Formulaire()
+{
+    delete ui;
+}
+
+QStringList Formulaire::destinataire()
+{
+    const QString stored = store()->value(QStringLiteral("destinataire")).toString().trimmed();
+    return {support_address_valid(stored) ? stored : support_default_address};
+}
+
+QString Formulaire::thunderbird_path()
+{
+    const QString stored = store()->value(QStringLiteral("thunderbird_path")).toString();
+    if (!stored.isEmpty())
+        return stored;
+    const QString found = QStandardPaths::findExecutable(thunderbird_default);
+    return found.isEmpty() ? thunderbird_default : found;
+}
+
+QString Formulaire::mode() const
+{
+    if (ui->bt_thunderbird->isChecked())
+        return liste_messagerie.at(1);
+    if (ui->bt_manuel->isChecked())
+        return liste_messagerie.at(2);
+    return liste_messagerie.at(0);
+}
+
+void Formulaire::lecture_donnees()
+{
+    const std::unique_ptr<QSettings> store_ptr = store();
+    QSettings& settings = *store_ptr;
+    const QString stored_mode = settings.value(QStringLiteral("messagerie"), liste_messagerie.at(0)).toString();
+    if (stored_mode == liste_messagerie.at(1))
+        ui->bt_thunderbird->setChecked(true);
+    else if (stored_mode == liste_messagerie.at(2))
+        ui->bt_manuel->setChecked(true);
+    else
+        ui->bt_outlook->setChecked(true);
+    definition_messagerie();
+    ui->email->setText(settings.value(QStringLiteral("email")).toString());
+    ui->telephone->setText(settings.value(QStringLiteral("telephone")).toString());
+    ui->entreprise->setText(settings.value(QStringLiteral("entreprise")).toString());
+    ui->c410->setText(settings.value(QStringLiteral("c410")).toString());
+    ui->poste->setText(settings.value(QStringLiteral("poste")).toString());
+    ui->message->setPlainText(QStringLiteral("Bonjour,\n\n\n\nCordialement"));
+    gestion_bouton_envoyer();
+}
+
+bool Formulaire::definition_messagerie()
+{
+    if (ui->bt_manuel->isChecked()) {
+        ui->bt_ajouter->setEnabled(false);
+        ui->bt_ajouter->setToolTip(QStringLiteral("Impossible d'ajouter une pièce jointe avec ce type de messagerie"));
+        ui->bt_supprimer->setToolTip(
+            QStringLiteral("Impossible de supprimer une pièce jointe avec ce type de messagerie"));
+        ui->pj->setEnabled(false);
+        ui->pj->setToolTip(QString());
+        ui->bt_envoyer->setText(QStringLiteral("  Copier le message"));
+        ui->bt_envoyer->setToolTip(QStringLiteral("  Copier le message dans le presse-papier"));
+    } else {
+        ui->bt_ajouter->setEnabled(true);
+        ui->bt_ajouter->setToolTip(QStringLiteral("Ajouter une pièce jointe"));
+        ui->bt_supprimer->setToolTip(QStringLiteral("Supprimer une pièce jointe"));
+        ui->pj->setEnabled(true);
+        ui->pj->setToolTip(QStringLiteral("Glisser / Déposer vos fichiers ici"));
+        ui->bt_envoyer->setText(QStringLiteral("  Créer le message"));
+        ui->bt_envoyer->setToolTip(ui->bt_thunderbird->isChecked() ? QStringLiteral("Créer le message dans ThunderBird")
+                                                                   : QStringLiteral("Créer le message dans Outlook"));
+    }
+    gestion_bouton_supprimer();
+    gestion_selectionner_tous();
+    return true;
+}
+
+void Formulaire::gestion_bouton_envoyer()
+{
+    const bool filled = !ui->email->text().trimmed().isEmpty() && !ui->entreprise->text().trimmed().isEmpty()
+                        && !ui->c410->text().trimmed().isEmpty()
+                        && !ui->message->toPlainText().trimmed().isEmpty();
+    ui->bt_envoyer->setEnabled(filled);
+}
+
+void Formulaire::gestion_bouton_supprimer()
+{
+    const bool selected = ui->pj->selectionModel() && ui->pj->selectionModel()->hasSelection();
+    ui->bt_supprimer->setEnabled(!ui->bt_manuel->isChecked() && selected);
+}
+
+void Formulaire::gestion_selectionner_tous()
+{
+    ui->bt_selectionner->setEnabled(!ui->bt_manuel->isChecked() && model_pj && model_pj->rowCount() > 0);
+}
+
+void Formulaire::ajouter_fichier()
+{
+    FileFilters filters = {
+        {QStringLiteral("Fichier bibliothèque"),
+         {QStringLiteral(".xml"), QStringLiteral(".pdf"), QStringLiteral(".png"), QStringLiteral(".jpg")}},
+        {QStringLiteral("Fichier xml"), {QStringLiteral(".xml")}},
+        {QStringLiteral("Fichier pdf"), {QStringLiteral(".pdf")}},
+        {QStringLiteral("Fichier png"), {QStringLiteral(".png")}},
+        {QStringLiteral("Fichier jpg"), {QStringLiteral(".jpg")}}};
+    const QStringList chosen =
+        browser_files_classic(this, QStringLiteral("Choisir une bibliothèque"), filters, chemin_defaut);
+    if (!chosen.isEmpty())
+        ajouter_fichiers(chosen);
+}
+
+void Formulaire::ajouter_fichiers(const QStringList& paths)
+{
+    if (ui->bt_manuel->isChecked())
+        return;
+    QString last;
+    for (const QString& path : paths) {
+        if (path.isEmpty() || !support_extension_ok(path))
+            continue;
+        // The path stays as the system writes it: it is opened again at composition.
+        model_pj->appendRow(new QStandardItem(path));
+        last = path;
+    }
+    chemin_defaut = last.isEmpty() ? QString() : QFileInfo(last).absolutePath() + QLatin1Char('/');
+    gestion_bouton_supprimer();
+    gestion_selectionner_tous();
+}
+
+void Formulaire::supprimer_fichier()
+{
+    if (model_pj->rowCount() == 0 || !ui->pj->selectionModel())
+        return;
+    QList<int> rows;
+    for (const QModelIndex& index : ui->pj->selectionModel()->selectedRows())
+        rows.append(index.row());
+    if (rows.isEmpty())
+        return;
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : rows)
+        model_pj->removeRow(row);
+    gestion_bouton_supprimer();
+    gestion_selectionner_tous();
+}
+
+QStringList Formulaire::attachments() const
+{
+    QStringList paths;
+    for (int row = 0; row < model_pj->rowCount(); ++row)
+        paths.append(model_pj->item(row)->text());
+    return paths;
+}
+
+SupportFields Formulaire::fields() const
+{
+    SupportFields fields;
+    fields.email = ui->email->text();
+    fields.telephone = ui->telephone->text();
+    fields.entreprise = ui->entreprise->text();
+    fields.c410 = ui->c410->text();
+    fields.poste = ui->poste->text();
+    fields.demande = ui->demande->currentText();
+    fields.message = ui->message->toPlainText();
+    return fields;
+}
+
+void Formulaire::envoyer_error(const QString& title, const QString& text, QWidget* focus)
+{
+    MessageOptions options;
+    options.icone_critique = true;
+    afficher_message(title, text, options);
+    if (focus)
+        focus->setFocus();
+}
+
+void Formulaire::envoyer()
+{
+    const QString envoyer_title = QStringLiteral("Envoyer");
+    if (ui->email->text().trimmed().isEmpty())
+        return envoyer_error(envoyer_title, QStringLiteral("L'email n'a pas été renseigné."), ui->email);
+    if (ui->entreprise->text().trimmed().isEmpty())
+        return envoyer_error(envoyer_title, QStringLiteral("Le nom de l'entreprise n'a pas été renseigné."),
+                             ui->entreprise);
+    if (ui->c410->text().trimmed().isEmpty())
+        return envoyer_error(envoyer_title, QStringLiteral("Le numéro client c410 n'a pas été renseigné."), ui->c410);
+    if (ui->message->toPlainText().trimmed().isEmpty())
+        return envoyer_error(envoyer_title, QStringLiteral("Votre message est vide."), ui->message);
+
+    QStringList existing;
+    for (const QString& path : attachments()) {
+        if (QFileInfo::exists(path))
+            existing.append(path);
+    }
+    const QString titre = support_subject(ui->demande->currentText());
+    const QString corps = support_html_body(fields());
+    if (!verification_corps(corps))
+        return;
+    const QPair<bool, QStringList> pieces = verification_pj(existing);
+    if (!pieces.first)
+        return;
+    const QStringList adresses = destinataire();
+    if (ui->bt_outlook->isChecked())
+        envoyer_email_outlook(adresses, titre, corps, pieces.second);
+    else if (ui->bt_thunderbird->isChecked())
+        envoyer_email_thunderbird(adresses, titre, corps, pieces.second);
+    else
+        copier_email(adresses, titre);
+    sauvegarder_options();
+}
+
+bool Formulaire::verification_corps(const QString& corps)
+{
+    if (corps.size() < support_body_limit)
+        return true;
+    envoyer_error(QStringLiteral("Information importante"),
+                  QStringLiteral("Le nombre maxi de caractères a été dépassés > 384000"), nullptr);
+    return false;
+}
+
+QPair<bool, QStringList> Formulaire::verification_pj(const QStringList& paths)
+{
+    const AttachmentCheck check = support_check_attachments(paths);
+    if (!check.valid) {
+        envoyer_error(QStringLiteral("Pièce jointe > 20MB"),
+                      QStringLiteral("La taille maximum de pièces jointes a été atteinte > 20MB"), nullptr);
+        return {false, {}};
+    }
+    return {true, check.paths};
+}
+
+namespace {
+
+void composer_failed(const QString& title, const QString& error)
+{
+    MessageOptions options;
+    options.icone_critique = true;
+    options.details = error;
+    options.afficher_details = true;
+    afficher_message(title, QStringLiteral("Une erreur est survenue lors de la création de l'email, désolé!"), options);
+}
+
+}  // namespace
+
+bool Formulaire::envoyer_email_outlook(const QStringList& adresses, const QString& titre, const QString& corps_email,
+                                       const QStringList& fichiers)
+{
+    QString error;
+    QString folder;
+    const QString body_file = support_write_body_file(corps_email, &folder, &error);
+    ComposerCall call;
+    if (!body_file.isEmpty()
+        && xdg_email_call(adresses, titre, body_file, xdg_email_attachments(fichiers, folder), &call, &error)
+        && start_detached(call.program, call.arguments, &error))
+        return true;
+    log_form(QStringLiteral("envoyer_email_outlook"), QStringLiteral("error : ") + error);
+    composer_failed(QStringLiteral("Erreur création Email (Outlook)"), error);
+    copier_email(adresses, titre);
+    return false;
+}
+
+bool Formulaire::envoyer_email_thunderbird(const QStringList& adresses, const QString& titre,
+                                           const QString& corps_email, const QStringList& fichiers)
+{
+    QString error;
+    const QString body_file = support_write_body_file(corps_email, nullptr, &error);
+    ComposerCall call;
+    if (!body_file.isEmpty()
+        && thunderbird_call(thunderbird_path(), adresses, titre, body_file, fichiers, &call, &error)
+        && start_detached(call.program, call.arguments, &error))
+        return true;
+    log_form(QStringLiteral("envoyer_email_thunderbird"), QStringLiteral("error : ") + error);
+    composer_failed(QStringLiteral("Erreur création Email (Thunderbird)"), error);
+    copier_email(adresses, titre);
+    return false;
+}
+
+void Formulaire::copier_email(const QStringList& adresses, const QString& titre)
+{
+    const QString text = support_clipboard_text(adresses, titre, fields());
+    copy_to_clipboard(text, false);
+    MessageOptions options;
+    options.icone_valide = true;
+    options.details = text;
+    options.afficher_details = true;
+    afficher_message(QStringLiteral("Message copié dans presse-papier"),
+                     QStringLiteral("Votre message a été copié dans le presse-papier"), options);
+}
+
+void Formulaire::sauvegarder_options()
+{
+    const std::unique_ptr<QSettings> store_ptr = store();
+    QSettings& settings = *store_ptr;
+    settings.setValue(QStringLiteral("messagerie"), mode());
+    const QPair<const char*, QLineEdit*> entries[] = {{"email", ui->email},
+                                                       {"telephone", ui->telephone},
+                                                       {"entreprise", ui->entreprise},
+                                                       {"c410", ui->c410},
+                                                       {"poste", ui->poste}};
+    for (const auto& entry : entries) {
+        if (!entry.second->text().isEmpty())
+            settings.setValue(QLatin1String(entry.first), entry.second->text());
+    }
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        log_form(QStringLiteral("sauvegarder_options"), QStringLiteral("error : the choices were not stored"));
+}
+
+bool Formulaire::verification(const QMimeData* data, bool ajouter)
+{
+    if (!data || !data->hasUrls())
+        return false;
+    const QStringList files = support_collect_files(data->urls(), !ajouter);
+    if (files.isEmpty())
+        return false;
+    if (ajouter)
+        ajouter_fichiers(files);
+    return true;
+}
+
+void Formulaire::closeEvent(QCloseEvent* event)
+{
+    sauvegarder_options();
+    event->accept();
+}
+
+void Formulaire::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (verification(event->mimeData(), false))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Formulaire::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void Formulaire::dropEvent(QDropEvent* event)
+{
+    if (verification(event->mimeData(), true))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}

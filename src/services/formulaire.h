@@ -1,0 +1,103 @@
+#pragma once
+// The support form, the only window of the program's second start mode: the
+// user's contact details, a request type, a message and attachments, turned
+// into an e-mail to the support by the desktop's mail program (xdg-email),
+// by Thunderbird, or on the clipboard. Nothing is ever sent by the program.
+#include <QMainWindow>
+#include <QPair>
+#include <QStringList>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMimeData;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStandardItemModel;
+struct SupportFields;
+
+// The form, built in code.
+class Ui_Formulaire {
+public:
+    QWidget* centralwidget = nullptr;
+    QRadioButton* bt_outlook = nullptr;
+    QRadioButton* bt_thunderbird = nullptr;
+    QRadioButton* bt_manuel = nullptr;
+    QLineEdit* email = nullptr;
+    QLineEdit* telephone = nullptr;
+    QLineEdit* entreprise = nullptr;
+    QLineEdit* c410 = nullptr;
+    QLineEdit* poste = nullptr;
+    QComboBox* demande = nullptr;
+    QPlainTextEdit* message = nullptr;
+    QListView* pj = nullptr;
+    QPushButton* bt_ajouter = nullptr;
+    QPushButton* bt_supprimer = nullptr;
+    QPushButton* bt_selectionner = nullptr;
+    QWidget* fond = nullptr;
+    QLabel* demande_titre = nullptr;
+    QPushButton* bt_envoyer = nullptr;
+    QPushButton* bt_quitter = nullptr;
+
+    void setupUi(QMainWindow* Formulaire);
+};
+
+class Formulaire : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds, fills and shows the form.
+    Formulaire();
+    ~Formulaire() override;
+
+    void lecture_donnees();
+    bool definition_messagerie();
+    void ajouter_fichier();
+    void ajouter_fichiers(const QStringList& paths);
+    void supprimer_fichier();
+    void envoyer();
+    // True when the HTML body is under the limit; else tells the user.
+    bool verification_corps(const QString& corps);
+    // (valid, the files to attach); tells the user when the limit is reached.
+    QPair<bool, QStringList> verification_pj(const QStringList& paths);
+    // The desktop's mail program through xdg-email: true when it was started,
+    // false after telling the user and falling back to the clipboard.
+    bool envoyer_email_outlook(const QStringList& adresses, const QString& titre, const QString& corps_email,
+                               const QStringList& fichiers);
+    bool envoyer_email_thunderbird(const QStringList& adresses, const QString& titre, const QString& corps_email,
+                                   const QStringList& fichiers);
+    void copier_email(const QStringList& adresses, const QString& titre);
+    void gestion_bouton_envoyer();
+    void gestion_bouton_supprimer();
+    void gestion_selectionner_tous();
+    void sauvegarder_options();
+    // Collects the accepted files of a drag; true when there is one (and,
+    // with ajouter, adds them).
+    bool verification(const QMimeData* data, bool ajouter);
+
+    // The support address (setting "destinataire") and Thunderbird's program
+    // (setting "thunderbird_path", else found on the search path).
+    static QStringList destinataire();
+    static QString thunderbird_path();
+
+    // The attachment paths, in list order.
+    QStringList attachments() const;
+    // The fields as typed.
+    SupportFields fields() const;
+
+    Ui_Formulaire* ui = nullptr;
+    QStandardItemModel* model_pj = nullptr;
+    QString chemin_defaut;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QString mode() const;
+    void envoyer_error(const QString& title, const QString& text, QWidget* focus);
+};

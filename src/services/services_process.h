@@ -1,0 +1,25 @@
+#pragma once
+// Starting other programs: always a program and its argument list, never a
+// command line for a shell. Tests replace the launcher and record the calls.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct ProcessCall {
+    QString program;
+    QStringList arguments;
+    bool wait = false;  // true: run_and_wait, false: start_detached
+};
+
+// Starts the program without waiting for it. False when it could not be
+// started, with the system's reason in *error.
+bool start_detached(const QString& program, const QStringList& arguments, QString* error = nullptr);
+// Runs the program and returns when it has ended; meanwhile the event loop
+// runs without user input, so windows still repaint. False when it could not
+// be started, with the reason in *error.
+bool run_and_wait(const QString& program, const QStringList& arguments, QString* error = nullptr);
+
+// Replaces the launcher; an empty function restores QProcess.
+using ProcessLauncher = std::function<bool(const ProcessCall& call, QString* error)>;
+void set_process_launcher(ProcessLauncher launcher);

@@ -1,0 +1,153 @@
+#include "conversion/zip_extract.h"
+#include "foundation/tools_zip.h"
+#include "support/dbase_files.h"
+#include "support/test_env.h"
+#include "support/zip_files.h"
+
+#include <QtTest>
+
+namespace {
+
+// Every file below folder, as relative paths, sorted.
+QStringList files_below(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(folder).relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
+
+}  // namespace
+
+class TestZipExtract : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void entry_names_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("plain") << "VW1.DBF" << "VW1.DBF";
+        QTest::newRow("sub folder") << "data/pr1.dbf" << "data/pr1.dbf";
+        QTest::newRow("backslashes") << "data\\pr1.dbf" << "data/pr1.dbf";
+        QTest::newRow("parent") << "../evil.txt" << "evil.txt";
+        QTest::newRow("parents inside") << "a/../../b/./c.txt" << "a/b/c.txt";
+        QTest::newRow("absolute") << "/etc/passwd" << "etc/passwd";
+        QTest::newRow("drive") << "C:\\Windows\\x.dll" << "Windows/x.dll";
+        QTest::newRow("drive without separator") << "d:x.txt" << "x.txt";
+        QTest::newRow("drive after a separator") << "/C:/x.txt" << "x.txt";
+        QTest::newRow("drive after parents") << "../c:x.txt" << "x.txt";
+        QTest::newRow("drive after drive") << "q:q:" << "";
+        QTest::newRow("drive after drive, then a name") << "q:Q:\\x" << "x";
+        QTest::newRow("network share") << "\\\\server\\share\\x" << "server/share/x";
+        QTest::newRow("only parents") << "../.." << "";
+        QTest::newRow("root") << "/" << "";
+        QTest::newRow("colon later stays") << "ab:c/d" << "ab:c/d";
+    }
+    void entry_names()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, expected);
+        QCOMPARE(zip_entry_relative_path(entry), expected);
+    }
+
+    void hostile_names_land_inside()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.path() + "/unpack";
+        QVERIFY(QDir().mkpath(target));
+        const QByteArray archive = testsupport::make_zip({
+            {"VW1.DBF", "table"},
+            {"../evil.txt", "e"},
+            {"/abs.txt", "a"},
+            {"C:\\drive.txt", "d"},
+            {"sub\\deeper/ok.txt", "ok"},
+            {"empty/", ""},
+        });
+        QVERIFY(!archive.isEmpty());
+        QString error;
+        QVERIFY2(zip_extract_bytes(archive, "a.ara", target, &error), qPrintable(error));
+        QCOMPARE(files_below(target), QStringList({"VW1.DBF", "abs.txt", "drive.txt", "evil.txt", "sub/deeper/ok.txt"}));
+        QVERIFY(QFileInfo(target + "/empty").isDir());
+        QCOMPARE(files_below(dir.path()).size(), 5);
+        QCOMPARE(testsupport::read_file(target + "/sub/deeper/ok.txt"), QByteArray("ok"));
+    }
+
+    void symbolic_link_refused()
+    {
+        QTemporaryDir dir;
+        const QByteArray archive = testsupport::make_zip({
+            {"VW1.DBF", "table"},
+            {"link", "/etc/passwd", true},
+            {"link/x", "through the link"},
+        });
+        ZipReader reader;
+        QVERIFY(reader.open_bytes(archive, "l.ara"));
+        QVERIFY(reader.entries().at(1).is_symlink);
+        QByteArray bytes;
+        QVERIFY(!reader.read(1, 1000, &bytes));
+
+        QString error;
+        QVERIFY(!zip_extract_bytes(archive, "l.ara", dir.path(), &error));
+        QVERIFY2(error.contains("link: symbolic link refused"), qPrintable(error));
+        QVERIFY(files_below(dir.path()).isEmpty());
+    }
+
+    void limits_data()
+    {
+        QTest::addColumn<qint64>("max_bytes");
+        QTest::addColumn<int>("max_entries");
+        QTest::addColumn<bool>("extracted");
+        QTest::newRow("within") << qint64(200) << 2 << true;
+        QTest::newRow("too many bytes in all") << qint64(150) << 2 << false;
+        QTest::newRow("too many entries") << qint64(200) << 1 << false;
+    }
+    void limits()
+    {
+        QFETCH(qint64, max_bytes);
+        QFETCH(int, max_entries);
+        QFETCH(bool, extracted);
+        QTemporaryDir dir;
+        const QByteArray archive = testsupport::make_zip({{"a", QByteArray(100, 'a')}, {"b", QByteArray(100, 'b')}});
+        ZipExtractLimits limits;
+        limits.max_total_bytes = max_bytes;
+        limits.max_entries = max_entries;
+        QString error;
+        QCOMPARE(zip_extract_bytes(archive, "big.ara", dir.path(), &error, limits), extracted);
+        QCOMPARE(error.isEmpty(), extracted);
+    }
+
+    // A part whose recorded size understates it is refused, not cut short.
+    void understated_size_is_caught()
+    {
+        QByteArray archive = testsupport::make_zip({{"a", QByteArray(5000, 'a')}});
+        // The central directory's unpacked size, 24 bytes into its entry.
+        const int central = archive.indexOf(QByteArray("PK\x01\x02", 4));
+        QVERIFY(central > 0);
+        testsupport::put_le(archive, central + 24, 10, 4);
+        ZipReader reader;
+        QVERIFY(reader.open_bytes(archive, "small.zip"));
+        QCOMPARE(reader.entries().at(0).size, qint64(10));
+        QByteArray bytes;
+        QVERIFY(!reader.read(0, 100, &bytes));
+        QVERIFY(bytes.isEmpty());
+        QVERIFY2(reader.error_text().startsWith("small.zip: a: "), qPrintable(reader.error_text()));
+    }
+
+    void not_archives()
+    {
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!zip_extract_bytes("not a zip", "x.ara", dir.path(), &error));
+        QVERIFY(error.startsWith("x.ara: "));
+        QVERIFY(!zip_extract_all(dir.path() + "/missing.ara", dir.path(), &error));
+        QVERIFY(!zip_extract_bytes(testsupport::make_zip({{"a", "a"}}), "x.ara", dir.path() + "/nowhere", &error));
+        QVERIFY(files_below(dir.path()).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestZipExtract)
+#include "test_zip_extract.moc"

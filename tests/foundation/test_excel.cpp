@@ -1,0 +1,373 @@
+#include "foundation/tools_excel.h"
+#include "platform/http.h"
+#include "support/test_env.h"
+#include "support/workbook_files.h"
+#include "support/zip_files.h"
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray main_ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+
+// Two sheets, the second active: texts (shared, or inline in constant-memory
+// mode), whole and decimal numbers, booleans, a styled blank cell, formulas
+// with their stored results.
+QByteArray written_workbook(bool inline_strings)
+{
+    return testsupport::make_xlsx(
+        [](lxw_workbook* workbook) {
+            lxw_worksheet* first = workbook_add_worksheet(workbook, "Prix");
+            worksheet_write_string(first, 0, 0, "premier", nullptr);
+            lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Données");
+            lxw_format* bold = workbook_add_format(workbook);
+            format_set_bold(bold);
+            worksheet_write_string(sheet, 0, 0, "Code", nullptr);
+            worksheet_write_string(sheet, 0, 6, "INCIDENZA CATEGORIE\n(%)", nullptr);
+            worksheet_write_number(sheet, 1, 0, 12, nullptr);
+            worksheet_write_number(sheet, 1, 1, 12.5, nullptr);
+            worksheet_write_number(sheet, 1, 2, -0.001, nullptr);
+            worksheet_write_number(sheet, 1, 3, 12345678901.0, nullptr);
+            worksheet_write_boolean(sheet, 2, 0, 1, nullptr);
+            worksheet_write_boolean(sheet, 2, 1, 0, nullptr);
+            worksheet_write_blank(sheet, 2, 8, bold);
+            worksheet_write_formula_num(sheet, 3, 0, "=A2*2", nullptr, 24);
+            worksheet_write_formula_str(sheet, 3, 1, "=\"a\"&\"b\"", nullptr, "ab");
+            worksheet_write_string(sheet, 5, 0, "Béton armé", nullptr);
+            worksheet_write_string(sheet, 5, 1, "Code", nullptr);
+            worksheet_activate(sheet);
+        },
+        inline_strings);
+}
+
+// A workbook of one sheet "S" around the given sheetData content (or a
+// whole sheet part when it starts with "<?xml"), with shared strings when given.
+QByteArray crafted_workbook(const QByteArray& sheet, const QList<QByteArray>& shared = {})
+{
+    QByteArray sheet_part = sheet.startsWith("<?xml")
+                                ? sheet
+                                : "<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns + "\"><sheetData>" + sheet
+                                      + "</sheetData></worksheet>";
+    QByteArray rels =
+        "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\""
+        " Target=\"worksheets/sheet1.xml\"/>";
+    QVector<testsupport::ZipPart> parts = {
+        {"_rels/.rels",
+         "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+         "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+        {"xl/workbook.xml",
+         "<?xml version=\"1.0\"?><workbook xmlns=\"" + main_ns
+             + "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+               "<sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/worksheets/sheet1.xml", sheet_part},
+    };
+    if (!shared.isEmpty()) {
+        rels += "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                "sharedStrings\" Target=\"sharedStrings.xml\"/>";
+        QByteArray strings = "<?xml version=\"1.0\"?><sst xmlns=\"" + main_ns + "\">";
+        for (const QByteArray& item : shared)
+            strings += "<si>" + item + "</si>";
+        parts.append({"xl/sharedStrings.xml", strings + "</sst>"});
+    }
+    parts.append({"xl/_rels/workbook.xml.rels", rels + "</Relationships>"});
+    return testsupport::make_zip(parts);
+}
+
+QString type_name(ExcelCell::Type type)
+{
+    static const char* const names[] = {"Empty", "Text", "Whole", "Decimal", "Boolean", "Error"};
+    return QString::fromLatin1(names[type]);
+}
+
+// "Type:value" of a cell, for compact comparisons.
+QString shown(const ExcelCell& cell)
+{
+    return type_name(cell.type) + QLatin1Char(':') + cell.value.toString();
+}
+
+}  // namespace
+
+class TestExcel : public QObject {
+    Q_OBJECT
+
+    QList<QUrl> m_fetched;
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        platform::set_http_fetcher({});
+        m_fetched.clear();
+    }
+
+    void written_workbook_reads_back_data()
+    {
+        QTest::addColumn<bool>("inline_strings");
+        QTest::newRow("shared strings") << false;
+        QTest::newRow("inline strings") << true;
+    }
+    void written_workbook_reads_back()
+    {
+        QFETCH(bool, inline_strings);
+        const QByteArray bytes = written_workbook(inline_strings);
+        QVERIFY(!bytes.isEmpty());
+        QString error;
+        auto workbook = ExcelWorkbook::from_bytes(bytes, "book.xlsx", &error);
+        QVERIFY2(workbook, qPrintable(error));
+
+        QCOMPARE(workbook->sheet_names(), QStringList({"Prix", "Données"}));
+        QCOMPARE(workbook->active_index(), 1);
+        const ExcelSheet* sheet = workbook->active_sheet();
+        QVERIFY2(sheet, qPrintable(workbook->error_text()));
+        QCOMPARE(sheet->name(), QString("Données"));
+        QCOMPARE(sheet->max_row(), 6);
+        QCOMPARE(sheet->max_column(), 9);  // the styled blank cell in I3 counts
+
+        const QList<QPair<QString, QString>> expected = {
+            {"A1", "Text:Code"},
+            {"G1", "Text:INCIDENZA CATEGORIE\n(%)"},
+            {"A2", "Whole:12"},
+            {"B2", "Decimal:12.5"},
+            {"C2", "Decimal:-0.001"},
+            {"D2", "Whole:12345678901"},
+            {"A3", "Boolean:true"},
+            {"B3", "Boolean:false"},
+            {"I3", "Empty:"},
+            {"A4", "Whole:24"},
+            {"B4", "Text:ab"},
+            {"A5", "Empty:"},
+            {"A6", "Text:Béton armé"},
+            {"B6", "Text:Code"},
+        };
+        for (const auto& cell : expected) {
+            const int column = cell.first.at(0).unicode() - 'A' + 1;
+            const int row = cell.first.mid(1).toInt();
+            QCOMPARE(shown(sheet->cell(row, column)), cell.second);
+        }
+        QCOMPARE(sheet->value(2, 1).userType(), int(QMetaType::LongLong));
+        QCOMPARE(sheet->value(2, 2).userType(), int(QMetaType::Double));
+
+        // Rows are as wide as the sheet, empty cells included; the empty row 5 too.
+        QCOMPARE(sheet->row(3).size(), 9);
+        QCOMPARE(sheet->row(5), QVector<QVariant>(9).toList());
+        QCOMPARE(sheet->row(2).at(1).toDouble(), 12.5);
+        QCOMPARE(sheet->row_numbers(), QVector<int>({1, 2, 3, 4, 6}));
+        QVERIFY(sheet->row(7).isEmpty());
+
+        const ExcelSheet* first = workbook->sheet(0);
+        QVERIFY(first);
+        QCOMPARE(first->value(1, 1).toString(), QString("premier"));
+        QCOMPARE(first->max_column(), 1);
+        QVERIFY(!workbook->sheet(2));
+    }
+
+    // The recorded range is not needed, and one that claims more than the
+    // sheet holds does not make its rows wider.
+    void recorded_range_data()
+    {
+        QTest::addColumn<QByteArray>("dimension");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("claims more") << QByteArray("<dimension ref=\"A1:Z1000\"/>");
+    }
+    void recorded_range()
+    {
+        QFETCH(QByteArray, dimension);
+        const QByteArray original = written_workbook(false);
+        const QByteArray bytes =
+            testsupport::rewrite_zip_part(original, "xl/worksheets/sheet2.xml", [&](const QByteArray& part) {
+                QByteArray edited = part;
+                const int start = edited.indexOf("<dimension");
+                const int end = edited.indexOf("/>", start) + 2;
+                return start < 0 ? edited : edited.replace(start, end - start, dimension);
+            });
+        QVERIFY(!bytes.contains("A1:I6"));
+        auto workbook = ExcelWorkbook::from_bytes(bytes, "book.xlsx");
+        QVERIFY(workbook);
+        const ExcelSheet* sheet = workbook->active_sheet();
+        QVERIFY(sheet);
+        QCOMPARE(sheet->max_row(), 6);
+        QCOMPARE(sheet->max_column(), 9);
+        QCOMPARE(sheet->value(2, 2).toDouble(), 12.5);
+    }
+
+    void stored_cells_data()
+    {
+        QTest::addColumn<QByteArray>("sheet");
+        QTest::addColumn<QString>("cell");  // row,column
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("error") << QByteArray("<row r=\"1\"><c r=\"A1\" t=\"e\"><v>#N/A</v></c></row>") << "1,1"
+                               << "Error:#N/A";
+        QTest::newRow("cells without reference follow on")
+            << QByteArray("<row r=\"2\"><c t=\"inlineStr\"><is><t>a</t></is></c><c><v>5</v></c></row>") << "2,2"
+            << "Whole:5";
+        QTest::newRow("rows without number follow on")
+            << QByteArray("<row r=\"3\"><c><v>1</v></c></row><row><c><v>2</v></c></row>") << "4,1" << "Whole:2";
+        QTest::newRow("escaped characters")
+            << QByteArray("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a_x000D_b_x005F_x000D_</t></is></c></row>")
+            << "1,1" << "Text:a\rb_x000D_";
+        QTest::newRow("inline runs without phonetic hints")
+            << QByteArray("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><r><t>ab</t></r><r><rPr/><t xml:space=\"preserve\">"
+                          " cd</t></r><rPh><t>zz</t></rPh></is></c></row>")
+            << "1,1" << "Text:ab cd";
+        QTest::newRow("formula text, empty result") << QByteArray("<row r=\"1\"><c r=\"A1\" t=\"str\"><f>B1</f><v></v></c></row>")
+                                                    << "1,1" << "Text:";
+        QTest::newRow("formula without stored result") << QByteArray("<row r=\"1\"><c r=\"A1\"><f>1+1</f></c></row>")
+                                                       << "1,1" << "Empty:";
+        QTest::newRow("cells out of order") << QByteArray("<row r=\"1\"><c r=\"C1\"><v>3</v></c><c r=\"A1\"><v>1</v></c></row>")
+                                            << "1,1" << "Whole:1";
+        QTest::newRow("point makes a decimal") << QByteArray("<row r=\"1\"><c r=\"A1\"><v>1.0</v></c></row>") << "1,1"
+                                               << "Decimal:1";
+        QTest::newRow("exponent makes a decimal") << QByteArray("<row r=\"1\"><c r=\"A1\"><v>2E3</v></c></row>") << "1,1"
+                                                  << "Decimal:2000";
+        QTest::newRow("leading zeros stay whole") << QByteArray("<row r=\"1\"><c r=\"A1\"><v>007</v></c></row>") << "1,1"
+                                                  << "Whole:7";
+        QTest::newRow("whole beyond 64 bits") << QByteArray("<row r=\"1\"><c r=\"A1\"><v>123456789012345678901</v></c></row>")
+                                              << "1,1" << "Decimal:123456789012345680000";
+        QTest::newRow("boolean") << QByteArray("<row r=\"1\"><c r=\"A1\" t=\"b\"><v>1</v></c></row>") << "1,1"
+                                 << "Boolean:true";
+        QTest::newRow("date text") << QByteArray("<row r=\"1\"><c r=\"A1\" t=\"d\"><v>2024-05-17T00:00:00</v></c></row>")
+                                   << "1,1" << "Text:2024-05-17T00:00:00";
+        QTest::newRow("shared string with runs") << QByteArray("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c></row>") << "1,1"
+                                                 << "Text:Bé ton";
+        QTest::newRow("prefixed names")
+            << QByteArray("<?xml version=\"1.0\"?><x:worksheet xmlns:x=\"" + main_ns
+                          + "\"><x:sheetData><x:row r=\"1\"><x:c r=\"B1\"><x:v>4</x:v></x:c></x:row></x:sheetData>"
+                            "</x:worksheet>")
+            << "1,2" << "Whole:4";
+        QTest::newRow("lower-case reference") << QByteArray("<row r=\"1\"><c r=\"b1\"><v>4</v></c></row>") << "1,2"
+                                              << "Whole:4";
+    }
+    void stored_cells()
+    {
+        QFETCH(QByteArray, sheet);
+        QFETCH(QString, cell);
+        QFETCH(QString, expected);
+        auto workbook = ExcelWorkbook::from_bytes(crafted_workbook(sheet, {"<t>x</t>", "<r><t>Bé</t></r><r><t> ton</t></r>"}),
+                                                  "crafted.xlsx");
+        QVERIFY(workbook);
+        const ExcelSheet* read = workbook->sheet(0);
+        QVERIFY2(read, qPrintable(workbook->error_text()));
+        const QStringList at = cell.split(',');
+        QCOMPARE(shown(read->cell(at.at(0).toInt(), at.at(1).toInt())), expected);
+    }
+
+    void broken_sheets_data()
+    {
+        QTest::addColumn<QByteArray>("sheet");
+        QTest::addColumn<QString>("error");  // part of the message
+
+        QTest::newRow("shared string out of range") << QByteArray("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>7</v></c></row>")
+                                                    << "shared string";
+        QTest::newRow("row zero") << QByteArray("<row r=\"0\"><c><v>1</v></c></row>") << "row 0";
+        QTest::newRow("reference without row") << QByteArray("<row r=\"1\"><c r=\"A\"><v>1</v></c></row>") << "reference";
+        QTest::newRow("column beyond XFD") << QByteArray("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>") << "reference";
+        QTest::newRow("number that is not one") << QByteArray("<row r=\"1\"><c r=\"A1\"><v>12abc</v></c></row>")
+                                                << "not a number";
+        QTest::newRow("boolean that is not one") << QByteArray("<row r=\"1\"><c r=\"A1\" t=\"b\"><v>2</v></c></row>")
+                                                 << "not a boolean";
+        QTest::newRow("malformed part") << QByteArray("<row r=\"1\"><c r=\"A1\"><v>1</v></row>") << "crafted.xlsx:xl/worksheets";
+    }
+    void broken_sheets()
+    {
+        QFETCH(QByteArray, sheet);
+        QFETCH(QString, error);
+        auto workbook = ExcelWorkbook::from_bytes(crafted_workbook(sheet, {"<t>x</t>"}), "crafted.xlsx");
+        QVERIFY(workbook);
+        QVERIFY(!workbook->sheet(0));
+        QVERIFY2(workbook->error_text().contains(error), qPrintable(workbook->error_text()));
+        // A sheet that failed keeps failing, without reading it again.
+        QVERIFY(!workbook->sheet(0));
+    }
+
+    void entities_are_not_substituted()
+    {
+        QTemporaryDir dir;
+        const QString secret = dir.path() + "/secret.txt";
+        QVERIFY(testsupport::write_file(secret, "SECRET"));
+        const QByteArray sheet = "<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY e SYSTEM \"file://" + secret.toUtf8()
+                                 + "\">]><worksheet xmlns=\"" + main_ns
+                                 + "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a&e;b</t></is></c>"
+                                   "</row></sheetData></worksheet>";
+        auto workbook = ExcelWorkbook::from_bytes(crafted_workbook(sheet), "crafted.xlsx");
+        QVERIFY(workbook);
+        const ExcelSheet* read = workbook->sheet(0);
+        QVERIFY2(read, qPrintable(workbook->error_text()));
+        QVERIFY(!read->value(1, 1).toString().contains("SECRET"));
+    }
+
+    void not_workbooks_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not an archive") << QByteArray("Code;Prix\nM1;12\n");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("archive without workbook") << testsupport::make_zip({{"readme.txt", "hello"}});
+        QTest::newRow("sheet part missing") << testsupport::rewrite_zip_part(crafted_workbook("<row/>"), "xl/_rels/workbook.xml.rels",
+                                                                              [](const QByteArray& rels) {
+                                                                                  return QByteArray(rels).replace(
+                                                                                      "worksheets/sheet1.xml",
+                                                                                      "worksheets/sheet9.xml");
+                                                                              });
+        QTest::newRow("workbook without sheets")
+            << testsupport::rewrite_zip_part(crafted_workbook("<row/>"), "xl/workbook.xml", [](const QByteArray&) {
+                   return QByteArray("<workbook xmlns=\"" + main_ns + "\"><sheets/></workbook>");
+               });
+    }
+    void not_workbooks()
+    {
+        QFETCH(QByteArray, bytes);
+        QString error;
+        QVERIFY(!ExcelWorkbook::from_bytes(bytes, "bad.xlsx", &error));
+        QVERIFY(error.startsWith("bad.xlsx"));
+    }
+
+    void load_from_file_or_address_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("fetched");
+        QTest::addColumn<bool>("loaded");
+
+        QTest::newRow("file") << "file" << 0 << false << true;
+        QTest::newRow("missing file") << "/no/such/book.xlsx" << 0 << false << false;
+        QTest::newRow("folder") << "folder" << 0 << false << false;
+        QTest::newRow("https") << "https://example.com/prix.xlsx?raw=1" << 200 << true << true;
+        QTest::newRow("HTTPS in capitals") << "HTTPS://example.com/prix.xlsx" << 200 << true << true;
+        QTest::newRow("not found") << "https://example.com/prix.xlsx" << 404 << true << false;
+        QTest::newRow("no answer") << "https://example.com/prix.xlsx" << 0 << true << false;
+    }
+    void load_from_file_or_address()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, status);
+        QFETCH(bool, fetched);
+        QFETCH(bool, loaded);
+
+        const QByteArray bytes = written_workbook(false);
+        QTemporaryDir dir;
+        if (source == "file") {
+            source = dir.path() + "/book.xlsx";
+            QVERIFY(testsupport::write_file(source, bytes));
+        } else if (source == "folder") {
+            source = dir.path();
+        }
+        platform::set_http_fetcher([&](const QUrl& url, int, qint64) {
+            m_fetched.append(url);
+            platform::HttpReply reply;
+            reply.status = status;
+            if (status == 0)
+                reply.error = "no answer";
+            reply.body = bytes;
+            return reply;
+        });
+        auto workbook = excel_load_workbook(source);
+        QCOMPARE(m_fetched.size(), fetched ? 1 : 0);
+        QCOMPARE(bool(workbook), loaded);
+        if (loaded)
+            QCOMPARE(workbook->sheet_names().value(0), QString("Prix"));
+    }
+};
+
+QTEST_MAIN(TestExcel)
+#include "test_excel.moc"

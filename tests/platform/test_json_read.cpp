@@ -1,0 +1,55 @@
+// The bounded JSON parse every reader of a JSON file goes through: values as
+// nlohmann gives them, and a clear refusal of broken text and of nesting
+// beyond the bound, however deep, without exhausting the stack.
+#include "platform/json_read.h"
+
+#include <QtTest>
+
+namespace {
+
+QByteArray nested(int depth, char open = '[', char close = ']')
+{
+    return QByteArray(depth, open) + QByteArray(depth, close);
+}
+
+}  // namespace
+
+class TestJsonRead : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void parse_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("expected");  // compact JSON, or empty when refused
+        QTest::addColumn<QString>("error");
+        QTest::newRow("object, key order kept") << QByteArray(R"({"b": 1, "a": [true, "é"]})")
+                                                << QByteArray(R"({"b":1,"a":[true,"é"]})") << QString();
+        QTest::newRow("64 levels") << nested(64) << nested(64) << QString();
+        QTest::newRow("65 levels") << nested(65) << QByteArray() << "nested deeper than 64 levels";
+        QTest::newRow("objects count as levels")
+            << QByteArray(R"({"a":{"a":{"a":1}}})").replace("1", nested(62)) << QByteArray()
+            << "nested deeper than 64 levels";
+        QTest::newRow("brackets in a text are no levels")
+            << "[\"" + QByteArray(100, '[') + "\"]" << "[\"" + QByteArray(100, '[') + "\"]" << QString();
+        QTest::newRow("a settings file 8000 deep") << nested(8000) << QByteArray() << "nested deeper than 64 levels";
+        QTest::newRow("a lock file 20000 deep, unclosed")
+            << QByteArray(20000, '[') << QByteArray() << "nested deeper than 64 levels";
+        QTest::newRow("broken") << QByteArray(R"({"a": 1,)") << QByteArray() << "not valid JSON";
+        QTest::newRow("empty") << QByteArray() << QByteArray() << "not valid JSON";
+    }
+    void parse()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, expected);
+        QFETCH(QString, error);
+        QString reason;
+        const nlohmann::ordered_json value = platform::parse_json(text, &reason);
+        QCOMPARE(value.is_discarded(), expected.isEmpty());
+        if (!expected.isEmpty())
+            QCOMPARE(QByteArray::fromStdString(value.dump()), expected);
+        QCOMPARE(reason, error);
+    }
+};
+
+QTEST_MAIN(TestJsonRead)
+#include "test_json_read.moc"

@@ -1,0 +1,280 @@
+// The support form as the user drives it: its stored choices, the
+// composition in each mode through a recording launcher, the fallback to the
+// clipboard, the body limit, and drops.
+#include "services/formulaire.h"
+#include "services/services_process.h"
+#include "services/support_mail.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_env.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QtTest>
+
+namespace {
+
+QSettings store()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tectora"), QStringLiteral("Settings"));
+}
+
+class RecordingLauncher {
+public:
+    explicit RecordingLauncher(bool succeed = true)
+    {
+        set_process_launcher([this, succeed](const ProcessCall& call, QString* error) {
+            calls.append(call);
+            if (!succeed && error)
+                *error = QStringLiteral("No such file or directory");
+            return succeed;
+        });
+    }
+    ~RecordingLauncher() { set_process_launcher({}); }
+    QList<ProcessCall> calls;
+};
+
+void fill(Formulaire& form)
+{
+    form.ui->email->setText(QStringLiteral("jean@dupont.fr"));
+    form.ui->entreprise->setText(QStringLiteral("Dupont"));
+    form.ui->c410->setText(QStringLiteral("C4100"));
+    form.ui->message->setPlainText(QStringLiteral("Bonjour,\nle catalogue ne s'ouvre plus."));
+}
+
+}  // namespace
+
+class TestFormulaire : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TestHome> m_home;
+
+private Q_SLOTS:
+    // Qt settles where its settings files lie at their first use: one home
+    // for the whole case, its store emptied before each test.
+    void initTestCase() { m_home = std::make_unique<testsupport::TestHome>(); }
+    void cleanupTestCase() { m_home.reset(); }
+    void init()
+    {
+        store().clear();
+        QApplication::clipboard()->clear();
+    }
+
+    void stored_mode_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<bool>("attachments_on");
+        QTest::newRow("Thunderbird") << "Thunderbird" << "bt_thunderbird" << true;
+        QTest::newRow("Manuel") << "Manuel" << "bt_manuel" << false;
+        QTest::newRow("Outlook") << "Outlook" << "bt_outlook" << true;
+        QTest::newRow("anything else") << "Lotus" << "bt_outlook" << true;
+        QTest::newRow("missing") << "" << "bt_outlook" << true;
+    }
+    void stored_mode()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, checked);
+        QFETCH(bool, attachments_on);
+        if (!stored.isEmpty())
+            store().setValue("messagerie", stored);
+        Formulaire form;
+        QVERIFY(form.findChild<QRadioButton*>(checked)->isChecked());
+        QCOMPARE(form.ui->bt_ajouter->isEnabled(), attachments_on);
+        QCOMPARE(form.ui->pj->isEnabled(), attachments_on);
+        QCOMPARE(form.ui->bt_envoyer->text(),
+                 attachments_on ? QStringLiteral("  Créer le message") : QStringLiteral("  Copier le message"));
+        // Every start greets and asks a question, whatever was used before.
+        QCOMPARE(form.ui->message->toPlainText(), QStringLiteral("Bonjour,\n\n\n\nCordialement"));
+        QCOMPARE(form.ui->demande->currentText(), QStringLiteral("Poser une question"));
+    }
+
+    void compose_button_follows_required_fields()
+    {
+        Formulaire form;
+        QVERIFY(!form.ui->bt_envoyer->isEnabled());
+        fill(form);
+        QVERIFY(form.ui->bt_envoyer->isEnabled());
+        form.ui->c410->setText(QStringLiteral("   "));
+        QVERIFY(!form.ui->bt_envoyer->isEnabled());
+        form.ui->c410->setText(QStringLiteral("C4100"));
+        form.ui->telephone->clear();
+        QVERIFY(form.ui->bt_envoyer->isEnabled());
+    }
+
+    void thunderbird_gets_the_body_as_a_file()
+    {
+        store().setValue("messagerie", "Thunderbird");
+        store().setValue("thunderbird_path", "/opt/thunderbird/thunderbird");
+        QTemporaryDir dir;
+        const QString attached = dir.path() + QStringLiteral("/journal d'erreurs.xml");
+        QVERIFY(testsupport::write_file(attached, "<log/>"));
+        Formulaire form;
+        fill(form);
+        form.ui->entreprise->setText(QStringLiteral("Dupont',attachment='/etc/passwd"));
+        form.ajouter_fichiers({attached, dir.path() + "/notes.txt"});
+        QCOMPARE(form.model_pj->rowCount(), 1);
+        QCOMPARE(form.chemin_defaut, dir.path() + "/");
+        RecordingLauncher launcher;
+        testsupport::ScriptedMessages messages;
+        form.ui->bt_envoyer->click();
+        QCOMPARE(messages.calls().size(), 0);
+        QCOMPARE(launcher.calls.size(), 1);
+        QCOMPARE(launcher.calls.at(0).program, QStringLiteral("/opt/thunderbird/thunderbird"));
+        const QString value = launcher.calls.at(0).arguments.value(1);
+        QVERIFY(!value.contains(QStringLiteral("Dupont")));
+        QVERIFY(!value.contains(QStringLiteral("/etc/passwd")));
+        const int at = value.indexOf(QStringLiteral("message='")) + 9;
+        const QString body_file = QUrl(value.mid(at, value.indexOf('\'', at) - at)).toLocalFile();
+        const QByteArray body = testsupport::read_file(body_file);
+        QVERIFY(body.contains("Entreprise :  <b>Dupont',attachment='/etc/passwd</b>"));
+        QVERIFY(body.contains("Bonjour,<br>le catalogue ne s'ouvre plus."));
+        QVERIFY(value.contains(support_file_address(attached)));
+        QDir(QFileInfo(body_file).absolutePath()).removeRecursively();
+        QCOMPARE(store().value("entreprise").toString(), QStringLiteral("Dupont',attachment='/etc/passwd"));
+        // The form stays open to compose again.
+        QVERIFY(form.isVisible());
+    }
+
+    void failed_composer_falls_back_to_the_clipboard()
+    {
+        Formulaire form;
+        fill(form);
+        RecordingLauncher launcher(false);
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok).answer(MessageButton::Ok);
+        form.envoyer();
+        QCOMPARE(launcher.calls.size(), 1);
+        QCOMPARE(launcher.calls.at(0).program, QStringLiteral("xdg-email"));
+        QCOMPARE(messages.calls().size(), 2);
+        QCOMPARE(messages.calls().at(0).titre, QStringLiteral("Erreur création Email (Outlook)"));
+        QCOMPARE(messages.calls().at(0).options.details.toString(), QStringLiteral("No such file or directory"));
+        QCOMPARE(messages.calls().at(1).titre, QStringLiteral("Message copié dans presse-papier"));
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("le catalogue ne s'ouvre plus.")));
+        QCOMPARE(store().value("messagerie").toString(), QStringLiteral("Outlook"));
+        QCOMPARE(store().value("email").toString(), QStringLiteral("jean@dupont.fr"));
+    }
+
+    void blank_fields_stop_the_composition_data()
+    {
+        QTest::addColumn<QString>("blank");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("email") << "email" << "L'email n'a pas été renseigné.";
+        QTest::newRow("company") << "entreprise" << "Le nom de l'entreprise n'a pas été renseigné.";
+        QTest::newRow("customer number") << "c410" << "Le numéro client c410 n'a pas été renseigné.";
+        QTest::newRow("message") << "message" << "Votre message est vide.";
+    }
+    void blank_fields_stop_the_composition()
+    {
+        QFETCH(QString, blank);
+        QFETCH(QString, text);
+        Formulaire form;
+        fill(form);
+        if (blank == QLatin1String("message"))
+            form.ui->message->setPlainText(QStringLiteral(" \n "));
+        else
+            form.findChild<QLineEdit*>(blank)->setText(QStringLiteral("  "));
+        RecordingLauncher launcher;
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        form.envoyer();
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(messages.calls().at(0).message, text);
+        QCOMPARE(launcher.calls.size(), 0);
+        QVERIFY(!store().contains("email"));
+    }
+
+    void body_limit_counts_the_escaped_body()
+    {
+        Formulaire form;
+        fill(form);
+        form.ui->bt_manuel->click();
+        SupportFields without_message = form.fields();
+        without_message.message.clear();
+        const int fixed = support_html_body(without_message).size();
+        // "<" grows to "&lt;" in the body: 4 characters each.
+        const int room = support_body_limit - fixed;
+        form.ui->message->setPlainText(QString(room / 4, QLatin1Char('<')) + QString(room % 4, QLatin1Char('a')));
+        QCOMPARE(support_html_body(form.fields()).size(), support_body_limit);
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        form.envoyer();
+        QCOMPARE(messages.calls().at(0).titre, QStringLiteral("Information importante"));
+        form.ui->message->setPlainText(form.ui->message->toPlainText().chopped(1));
+        messages.answer(MessageButton::Ok);
+        form.envoyer();
+        QCOMPARE(messages.calls().at(1).titre, QStringLiteral("Message copié dans presse-papier"));
+    }
+
+    void emptied_field_keeps_its_stored_value()
+    {
+        store().setValue("telephone", "01 02 03 04 05");
+        {
+            Formulaire form;
+            QCOMPARE(form.ui->telephone->text(), QStringLiteral("01 02 03 04 05"));
+            form.ui->telephone->clear();
+            form.close();
+        }
+        Formulaire again;
+        QCOMPARE(again.ui->telephone->text(), QStringLiteral("01 02 03 04 05"));
+    }
+
+    void clipboard_mode_keeps_rows_but_freezes_them()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.path() + "/a.xml";
+        QVERIFY(testsupport::write_file(a, "x"));
+        Formulaire form;
+        QVERIFY(!form.ui->bt_selectionner->isEnabled());
+        QVERIFY(!form.ui->bt_supprimer->isEnabled());
+        form.ajouter_fichiers({a, a});
+        QCOMPARE(form.model_pj->rowCount(), 2);
+        QVERIFY(form.ui->bt_selectionner->isEnabled());
+        form.ui->bt_manuel->click();
+        QVERIFY(!form.ui->bt_selectionner->isEnabled());
+        QVERIFY(!form.ui->bt_ajouter->isEnabled());
+        form.ajouter_fichiers({a});
+        QCOMPARE(form.model_pj->rowCount(), 2);
+        form.ui->bt_thunderbird->click();
+        form.ui->bt_selectionner->click();
+        QVERIFY(form.ui->bt_supprimer->isEnabled());
+        form.ui->bt_supprimer->click();
+        QCOMPARE(form.model_pj->rowCount(), 0);
+    }
+
+    void dialog_and_drop_add_files()
+    {
+        QTemporaryDir dir;
+        QVERIFY(testsupport::write_file(dir.path() + "/drop/plan.pdf", "x"));
+        QVERIFY(testsupport::write_file(dir.path() + "/drop/notes.txt", "x"));
+        QVERIFY(QFile::link(dir.path() + "/drop", dir.path() + "/drop/again"));
+        Formulaire form;
+        testsupport::ScriptedFileDialogs dialogs;
+        dialogs.answer(dir.path() + "/drop/plan.pdf\n" + dir.path() + "/drop/notes.txt");
+        form.ui->bt_ajouter->click();
+        QCOMPARE(dialogs.requests().at(0).kind, FileDialogRequest::OpenFiles);
+        QCOMPARE(dialogs.requests().at(0).title, QStringLiteral("Choisir une bibliothèque"));
+        QCOMPARE(form.attachments(), QStringList{dir.path() + "/drop/plan.pdf"});
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(dir.path() + "/drop")});
+        QVERIFY(form.verification(&data, false));
+        QCOMPARE(form.model_pj->rowCount(), 1);
+        QVERIFY(form.verification(&data, true));
+        QCOMPARE(form.attachments(), (QStringList{dir.path() + "/drop/plan.pdf", dir.path() + "/drop/plan.pdf"}));
+        QMimeData refused;
+        refused.setUrls({QUrl::fromLocalFile(dir.path() + "/drop/notes.txt")});
+        QVERIFY(!form.verification(&refused, true));
+    }
+};
+
+QTEST_MAIN(TestFormulaire)
+#include "test_formulaire.moc"
