@@ -136,6 +136,8 @@ ActionBar::ActionBar(Mainwindow* main_window)
           static_cast<QWidget*>(ui->cut_bt), static_cast<QWidget*>(ui->copy_bt),
           static_cast<QWidget*>(ui->paste_bt), static_cast<QWidget*>(ui->paste_list_bt)})
         tqe->commands_waiting.remove(button);
+
+    order_widget_creation();
 }
 
 ActionBar::~ActionBar()
@@ -150,6 +152,7 @@ ActionBar::~ActionBar()
     delete link_add_widget;
     delete number_widget;
     delete paste_widget;
+    delete order_widget;
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 //   bar_action_add.cpp    adding folders, materials, components, links and attributes
 //   bar_action_edit.cpp   delete, cut, copy, paste and the paste popup
 //   bar_action_menus.cpp  the two context menus and their event filter
+//   bar_action_order.cpp  the attribute order window
 //
 // Commands whose windows do not exist yet (attribute picker, models window,
 // library window) keep their buttons in the main window's commands_waiting.
@@ -30,6 +31,7 @@ class LinKAddAgain;
 class LinkAdd;
 class Mainwindow;
 class MyContextMenu;
+class OrderWidget;
 class QPoint;
 class QStandardItem;
 class QWidgetAction;
@@ -72,6 +74,8 @@ public:
     WidgetPaste* paste_widget = nullptr;
     WidgetHistory* undo_widget = nullptr;
     WidgetHistory* redo_widget = nullptr;
+    // The attribute order window, made once; its saves reorder the attributes panel.
+    OrderWidget* order_widget = nullptr;
 
     // Rebuilds the attributes panel for the tree selection; set by the panel
     // once it exists. Empty: only the change flag and the buttons follow.
@@ -167,6 +171,10 @@ public:
                                                const QString& title, const QString& help_id);
     MyContextMenu* hierarchie_sous_menu_ajouter(const QString& code, const QString& help_id);
     MyContextMenu* hierarchie_sous_menu_lien();
+
+    // Makes the order window, follows its saves in the attributes panel and,
+    // while the custom order is on, takes the saved list as the panel's order.
+    void order_widget_creation();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

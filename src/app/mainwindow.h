@@ -258,6 +258,8 @@ public:
     AttributesOrderState attributes_order_state() const override;
     void set_attributes_order_state(const AttributesOrderState& state) override;
     QWidget* main_window() override { return this; }
+    // Opens the action bar's attribute order window.
+    void order_show() override;
 
     // The attributes panel in the form's splitter.
     AttributesDetail* attributes_panel = nullptr;
