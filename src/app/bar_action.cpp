@@ -3,6 +3,7 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app/number_widget.h"
+#include "attribute_sets/order_widget.h"
 #include "catalog/catalog_manage.h"
 #include "catalog/creation.h"
 #include "catalog/hierarchy.h"

@@ -8,8 +8,7 @@ void ActionBar::order_widget_creation()
 {
     order_widget = new OrderWidget(tqe, tectora, catalog);
     connect(tqe, &Mainwindow::langue_change, order_widget, &OrderWidget::retranslate);
-    if (false)
-        connect(order_widget, &OrderWidget::order_edit_signal, tqe->attributes_panel,
+    connect(order_widget, &OrderWidget::order_edit_signal, tqe->attributes_panel,
                 &AttributesDetail::attributes_order_changed);
     // The custom order chosen in the last run shows from the first selection on.
     if (tqe->attributes_order_custom)

@@ -435,8 +435,6 @@ void TestActionBar::orderWindowFromPanel()
     QCOMPARE(window.attributes_order_list, (QStringList{"83", "207", "202", "120"}));
     OrderWidget* order = window.action_bar->order_widget;
     QVERIFY(order);
-    window.attributes_panel->dumpObjectInfo();
-    return;
 
     QStandardItem* material = bartest::find(window.ui->hierarchy->cat_model()->invisibleRootItem(),
                                             [](QStandardItem* i) { return dynamic_cast<Material*>(i) != nullptr; });
@@ -461,7 +459,6 @@ void TestActionBar::orderWindowFromPanel()
     title->order_setting->click();
     QVERIFY(order->isVisible());
 
-    return;
     order->order_add_action({"110"}, false);
     QVERIFY(order->order_save());
     QVERIFY(!order->isVisible());
