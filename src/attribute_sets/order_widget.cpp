@@ -295,8 +295,9 @@ void OrderWidget::order_add_auto()
 
 void OrderWidget::order_move(bool down)
 {
-    const Qt::KeyboardModifiers modifiers =
-        m_modifiers ? m_modifiers() : QGuiApplication::queryKeyboardModifiers();
+    // The state of the event that runs the command: the Ctrl of the Ctrl+Up
+    // shortcut gathers even when the key is let go before the event is handled.
+    const Qt::KeyboardModifiers modifiers = m_modifiers ? m_modifiers() : QGuiApplication::keyboardModifiers();
     const bool gather = modifiers == Qt::ControlModifier || modifiers == Qt::ShiftModifier;
     apply_edit(::order_move(order_model->rowCount(), order_selected_rows(), down, gather));
     order_buttons_manage();
