@@ -3,6 +3,7 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app/number_widget.h"
+#include "attribute_sets/order_widget.h"
 #include "catalog/catalog_manage.h"
 #include "catalog/creation.h"
 #include "catalog/hierarchy.h"
@@ -139,6 +140,8 @@ ActionBar::ActionBar(Mainwindow* main_window)
         tqe->commands_waiting.remove(button);
     picker_connect();
     models_connect();
+
+    order_widget_creation();
 }
 
 ActionBar::~ActionBar()
@@ -153,6 +156,7 @@ ActionBar::~ActionBar()
     delete link_add_widget;
     delete number_widget;
     delete paste_widget;
+    delete order_widget;
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "app/bar_main.h"
 #include "app/main_windows_form.h"
 #include "attribute_sets/attributes_widget.h"
+#include "attribute_sets/order_widget.h"
 #include "attributes/attributes_detail.h"
 #include "attributes/attributes_detail_loader.h"
 #include "attributes/choices_widget.h"
@@ -256,6 +257,12 @@ void Mainwindow::set_attributes_order_state(const AttributesOrderState& state)
     attributes_order_col = state.attributes_order_col;
     attributes_order_custom = state.attributes_order_custom;
     attributes_order_list = state.attributes_order_list;
+}
+
+void Mainwindow::order_show()
+{
+    if (action_bar && action_bar->order_widget)
+        action_bar->order_widget->order_show();
 }
 
 // ---------------------------------------------------------------------------

@@ -276,6 +276,8 @@ public:
     void attributes_widget_creation();
     // Builds the attribute models window, after the picker it uses.
     void models_widget_creation();
+    // Opens the action bar's attribute order window.
+    void order_show() override;
 
     // The attributes panel in the form's splitter.
     AttributesDetail* attributes_panel = nullptr;

@@ -18,9 +18,10 @@ struct AttributesOrderState {
     QStringList attributes_order_list;
 };
 
-// The saved custom order, "<settings folder>order_config.csv": its text split
-// on ", " (empty when it holds no comma); the default order when the file does
-// not exist.
+// The saved custom order, "<settings folder>order_config.csv", as the order
+// window reads it: its text split on ", ", blanks and line breaks around each
+// number removed (empty when it holds no comma); the default order when the
+// file does not exist.
 QStringList order_read_config_file();
 
 class AttributesPanelHub {
