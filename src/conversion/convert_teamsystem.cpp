@@ -7,6 +7,7 @@
 
 #include <QStandardItemModel>
 
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -29,6 +30,15 @@ constexpr int column_long = 2;
 constexpr int column_unit = 4;
 constexpr int column_price = 5;
 constexpr int column_count_min = 6;
+
+// printf rounds the exact binary value (0.125 gives 0.12), where Qt's own
+// formatting rounds such ties up.
+QString two_decimals(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return QString::fromLatin1(text);
+}
 
 QString cell_text(const ExcelSheet& sheet, int row, int column)
 {
@@ -147,7 +157,7 @@ std::optional<ConvertTeamSystemXlsx::RowDatas> ConvertTeamSystemXlsx::creation_g
         datas.unit = cell_text(sheet, row, column_unit);
         const ExcelCell price = sheet.cell(row, column_price + 1);
         if (price.type == ExcelCell::Whole || price.type == ExcelCell::Decimal)
-            datas.price = QString::asprintf("%.2f", price.value.toDouble());
+            datas.price = two_decimals(price.value.toDouble());
         else if (price.type == ExcelCell::Text)
             datas.price = price.value.toString();
     }

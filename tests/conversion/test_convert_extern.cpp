@@ -279,7 +279,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");  // null: no file
         QTest::addColumn<bool>("read");
         QTest::addColumn<int>("error_count");
-        QTest::newRow("nothing recognised") << QByteArray("<Progemi><Item/><!-- x --></Progemi>") << true << 0;
+        QTest::newRow("nothing recognised") << QByteArray("<Progemi><Item/>\n<Other a=\"1\"/></Progemi>") << true << 0;
+        QTest::newRow("a comment") << QByteArray("<Progemi><!-- x --></Progemi>") << true << 1;
         QTest::newRow("empty root") << QByteArray("<Extern/>") << true << 0;
         QTest::newRow("not well-formed") << QByteArray("<Synermi><Folder name=\"F\"></Synermi>") << false << 1;
         QTest::newRow("entity reference") << QByteArray("<!DOCTYPE a [<!ENTITY e \"Folder\">]><Synermi>&e;</Synermi>")
