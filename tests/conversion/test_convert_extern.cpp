@@ -224,6 +224,47 @@ private Q_SLOTS:
         }));
     }
 
+    void filling_list_by_type_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("list");  // the list 111 is resolved against
+        QTest::addColumn<bool>("no_filling");
+        QTest::newRow("hatchings") << "1" << "haching" << false;
+        QTest::newRow("patterns") << "2" << "pattern" << false;
+        QTest::newRow("colours") << "3" << "color" << false;
+        QTest::newRow("surface styles") << "5" << "style" << false;
+        QTest::newRow("empty list") << "6" << "none" << false;
+        QTest::newRow("no filling") << "0" << "none" << true;
+        QTest::newRow("unknown type") << "9" << "none" << true;
+    }
+    void filling_list_by_type()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, list);
+        QFETCH(bool, no_filling);
+        const QString path = write("filling.xml", "<Extern><Material name=\"M\"><Attribute id=\"111\" value=\"2\"/>"
+                                                  "<Attribute id=\"252\" value=\"4\"/><Attribute id=\"118\" value=\""
+                                                      + type.toUtf8() + "\"/></Material></Extern>");
+        ConvertExtern loader(m_tectora.get(), path, "X");
+        const Outcome outcome = run_loader(loader);
+        QVERIFY(outcome.errors.isEmpty());
+        const QHash<QString, QStandardItemModel*> lists = {{"haching", m_tectora->model_haching},
+                                                           {"pattern", m_tectora->model_pattern},
+                                                           {"color", m_tectora->model_color},
+                                                           {"style", m_tectora->model_style},
+                                                           {"none", m_tectora->model_none}};
+        Creation& c = *m_creation;
+        QStringList expected = {"Material M | ", "  " + shown(c, "207", ""), "  " + shown(c, "118", type)};
+        if (no_filling) {
+            expected += {"  " + shown(c, "111", "-1", lists.value(list)), "  " + shown(c, "252", "-1"),
+                         "  " + shown(c, "336", ""), "  " + shown(c, "600", "0")};
+        } else {
+            expected += {"  " + shown(c, "111", "2", lists.value(list)), "  " + shown(c, "252", "4"),
+                         "  " + shown(c, "336", "")};
+        }
+        QCOMPARE(outcome.tree, expected);
+    }
+
     void formula_renaming_data()
     {
         QTest::addColumn<QString>("version");
