@@ -6,17 +6,34 @@
 //   bench_convert --workbook PATH            times the read of a workbook's active sheet
 //   bench_convert --dbase PATH [--strict]    times the read of every record of a table
 //   bench_convert --generate-workbook OUT N  a price-list workbook of N rows of 9 cells
+//   bench_convert --convert KIND IN OUT      reads IN with the converter of KIND (a kind
+//                                            text such as "XPWE") on the sample's host
+//                                            data (2025) and writes the tree as catalog OUT
 //
 // Detection uses the program's folders of the current HOME (".ara" archives
 // are unpacked into its export folder). Peak memory is the process's maximum
 // resident size.
+#include "catalog/catalog_save.h"
+#include "catalog/convert_template.h"
+#include "catalog/creation.h"
 #include "conversion/bdd_type_detection.h"
+#include "conversion/convert_extern.h"
+#include "conversion/convert_favorite.h"
+#include "conversion/convert_teamsystem.h"
+#include "conversion/convert_xpwe.h"
 #include "conversion/dbase_table.h"
+#include "foundation/main_datas_resources.h"
 #include "foundation/tools_excel.h"
+#include "host/tectora_manage.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardItemModel>
 #include <QTextStream>
+
+#include <memory>
 
 #include <sys/resource.h>
 
@@ -40,7 +57,7 @@ long peak_memory_mb()
 int usage()
 {
     QTextStream(stderr) << "usage: bench_convert --detect PATH | --workbook PATH | --dbase PATH [--strict]"
-                           " | --generate-workbook OUT ROWS\n";
+                           " | --generate-workbook OUT ROWS | --convert KIND IN OUT\n";
     return 2;
 }
 
@@ -128,11 +145,84 @@ int generate_workbook(const QString& path, int rows)
     return ok ? 0 : 1;
 }
 
+// The converter of the outside-database kinds read here; null for another kind.
+std::unique_ptr<ConvertTemplate> loader_of_kind(const QString& kind, TectoraDatas* tectora, const QString& path,
+                                                const QString& title)
+{
+    if (kind == bdd_type_fav)
+        return std::make_unique<ConvertFavorite>(tectora, path, title);
+    if (kind == bdd_type_extern || kind == bdd_type_synermi || kind == bdd_type_capmi || kind == bdd_type_progemi
+        || kind == bdd_type_gimi)
+        return std::make_unique<ConvertExtern>(tectora, path, title);
+    if (kind == bdd_type_xpwe)
+        return std::make_unique<ConvertXpwe>(tectora, path, title);
+    if (kind == bdd_type_team_system_xml)
+        return std::make_unique<ConvertTeamSystemXml>(tectora, path, title);
+    if (kind == bdd_type_team_system_xlsx)
+        return std::make_unique<ConvertTeamSystemXlsx>(tectora, path, title);
+    return nullptr;
+}
+
+int convert(const QString& kind, const QString& in, const QString& target)
+{
+    TectoraDatas tectora(QStringLiteral("FR"));
+    const QString version = QStringLiteral("2025");
+    if (!tectora.installations_found() || !tectora.version_datas.contains(version)) {
+        out() << "no installation " << version << " (sample not found?)\n";
+        return 1;
+    }
+    const auto paths = tectora.version_datas.value(version);
+    tectora.version_tectora_current = version;
+    tectora.catalog_user_path = paths->std_path;
+    tectora.user_attributes_xml_path = paths->std_path + "Xml/";
+    tectora.tectora_loading();
+    install_creation(tectora);
+
+    std::unique_ptr<ConvertTemplate> loader = loader_of_kind(kind, &tectora, in, QFileInfo(in).completeBaseName());
+    if (!loader) {
+        out() << "no converter for the kind " << kind << "\n";
+        return 2;
+    }
+    QStandardItemModel* model = nullptr;
+    QObject::connect(loader.get(), &ConvertTemplate::loading_completed,
+                     [&model](QStandardItemModel* built, const QList<QStandardItem*>&, const QList<QStandardItem*>&,
+                              const QStringList&) {
+                         model = built;
+                         model->setParent(qApp);
+                     });
+    QElapsedTimer timer;
+    timer.start();
+    loader->run();
+    const qint64 read_ms = timer.elapsed();
+    for (const QString& line : qAsConst(loader->errors_list))
+        out() << "error: " << line << "\n";
+    if (!model) {
+        out() << "no model\n";
+        return 1;
+    }
+    out() << "read: " << read_ms << " ms, top rows: " << model->rowCount() << ", errors: "
+          << loader->errors_list.size() << "\n";
+
+    const QString folder = QFileInfo(target).absolutePath() + "/";
+    const QString display = folder + "TQE_settings/" + QFileInfo(target).completeBaseName() + "_display.xml";
+    QDir().mkpath(folder + "TQE_settings");
+    timer.restart();
+    CatalogSave writer(model, {}, {}, &tectora, target, display);
+    out() << "write: " << timer.elapsed() << " ms (" << (writer.catalog_written() ? "written" : "FAILED") << ")\n"
+          << "peak memory: " << peak_memory_mb() << " MB\n";
+    return writer.catalog_written() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Converters build their rows with icons: a GUI application, without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nobody answers messages in a benchmark.
+    qputenv("QUILLON_AUTO_ANSWER", "1");
+    QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args.at(0) == "--detect")
         return detect(args.at(1));
@@ -142,5 +232,7 @@ int main(int argc, char** argv)
         return dbase(args.at(1), args.size() == 3);
     if (args.size() == 3 && args.at(0) == "--generate-workbook")
         return generate_workbook(args.at(1), args.at(2).toInt());
+    if (args.size() == 4 && args.at(0) == "--convert")
+        return convert(args.at(1), args.at(2), args.at(3));
     return usage();
 }
