@@ -6,15 +6,27 @@
 //   bench_convert --workbook PATH            times the read of a workbook's active sheet
 //   bench_convert --dbase PATH [--strict]    times the read of every record of a table
 //   bench_convert --generate-workbook OUT N  a price-list workbook of N rows of 9 cells
+//   bench_convert --export-excel IN OUT [--version V]
+//                                            reads the catalog IN and exports it to the
+//                                            workbook OUT, timing both
 //
+// The export uses the host data of the sample installation (version 2025
+// unless --version names another installed one); the workbook is not opened.
 // Detection uses the program's folders of the current HOME (".ara" archives
 // are unpacked into its export folder). Peak memory is the process's maximum
 // resident size.
+#include "catalog/catalog_load.h"
+#include "catalog/creation.h"
 #include "conversion/bdd_type_detection.h"
+#include "conversion/export_excel.h"
 #include "conversion/dbase_table.h"
+#include "foundation/main_datas.h"
 #include "foundation/tools_excel.h"
+#include "host/tectora_manage.h"
+#include "platform/services.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QStandardItemModel>
 #include <QElapsedTimer>
 #include <QTextStream>
 
@@ -40,7 +52,7 @@ long peak_memory_mb()
 int usage()
 {
     QTextStream(stderr) << "usage: bench_convert --detect PATH | --workbook PATH | --dbase PATH [--strict]"
-                           " | --generate-workbook OUT ROWS\n";
+                           " | --generate-workbook OUT ROWS | --export-excel IN OUT [--version V]\n";
     return 2;
 }
 
@@ -128,12 +140,65 @@ int generate_workbook(const QString& path, int rows)
     return ok ? 0 : 1;
 }
 
+int export_excel(const QString& in, const QString& target, const QString& version)
+{
+    TectoraDatas tectora("FR");
+    if (!tectora.installations_found() || !tectora.version_datas.contains(version)) {
+        out() << "no installation " << version << " (sample not found?)\n";
+        return 1;
+    }
+    const auto paths = tectora.version_datas.value(version);
+    tectora.version_tectora_current = version;
+    tectora.catalog_user_path = paths->std_path;
+    tectora.user_attributes_xml_path = paths->std_path + "Xml/";
+    tectora.tectora_loading();
+    install_creation(tectora);
+
+    QElapsedTimer timer;
+    timer.start();
+    CatalogLoad loader(&tectora, in, QStringLiteral("Catalogue"));
+    QStandardItemModel* model = nullptr;
+    QObject::connect(&loader, &ConvertTemplate::loading_completed, [&](QStandardItemModel* built) {
+        model = built;
+        model->setParent(qApp);
+    });
+    loader.run();
+    if (!model || !loader.catalog_read) {
+        out() << "not a catalog: " << loader.errors_list.join("; ") << "\n";
+        return 1;
+    }
+    const qint64 read_ms = timer.elapsed();
+    // The workbook is written, not shown.
+    platform::set_url_opener([](const QUrl&) { return true; });
+    timer.restart();
+    const ExportExcel exported(&tectora, model, target);
+    out() << "read in " << read_ms << " ms; " << (exported.result ? "exported in " : "NOT exported, ")
+          << timer.elapsed() << " ms: " << target << "\n";
+    if (!exported.result)
+        out() << exported.error_text << "\n";
+    out() << "peak memory: " << peak_memory_mb() << " MB\n";
+    return exported.result ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nobody answers messages in a benchmark.
+    qputenv("QUILLON_AUTO_ANSWER", "1");
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString version = QStringLiteral("2025");
+    const int version_at = args.indexOf("--version");
+    if (version_at >= 0 && version_at + 1 < args.size()) {
+        version = args.at(version_at + 1);
+        args.removeAt(version_at + 1);
+        args.removeAt(version_at);
+    }
+    if (args.size() == 3 && args.at(0) == "--export-excel")
+        return export_excel(args.at(1), args.at(2), version);
     if (args.size() == 2 && args.at(0) == "--detect")
         return detect(args.at(1));
     if (args.size() == 2 && args.at(0) == "--workbook")
