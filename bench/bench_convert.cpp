@@ -8,11 +8,16 @@
 //   bench_convert --generate-workbook OUT N  a price-list workbook of N rows of 9 cells
 //   bench_convert --convert KIND IN OUT      reads IN with the converter of KIND (a kind
 //                                            text such as "XPWE") on the sample's host
-//                                            data (2025) and writes the tree as catalog OUT
+//                                            data and writes the tree as catalog OUT
+//   bench_convert --export-excel IN OUT      reads the catalog IN and exports it to the
+//                                            workbook OUT, timing both
 //
+// Both use the host data of the sample installation (version 2025 unless
+// --version V names another installed one); the workbook is not opened.
 // Detection uses the program's folders of the current HOME (".ara" archives
 // are unpacked into its export folder). Peak memory is the process's maximum
 // resident size.
+#include "catalog/catalog_load.h"
 #include "catalog/catalog_save.h"
 #include "catalog/convert_template.h"
 #include "catalog/creation.h"
@@ -22,9 +27,11 @@
 #include "conversion/convert_teamsystem.h"
 #include "conversion/convert_xpwe.h"
 #include "conversion/dbase_table.h"
+#include "conversion/export_excel.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_excel.h"
 #include "host/tectora_manage.h"
+#include "platform/services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,7 +64,7 @@ long peak_memory_mb()
 int usage()
 {
     QTextStream(stderr) << "usage: bench_convert --detect PATH | --workbook PATH | --dbase PATH [--strict]"
-                           " | --generate-workbook OUT ROWS | --convert KIND IN OUT\n";
+                           " | --generate-workbook OUT ROWS | --convert KIND IN OUT | --export-excel IN OUT [--version V]\n";
     return 2;
 }
 
@@ -163,13 +170,13 @@ std::unique_ptr<ConvertTemplate> loader_of_kind(const QString& kind, TectoraData
     return nullptr;
 }
 
-int convert(const QString& kind, const QString& in, const QString& target)
+// Loads the host data of the installed version as the program does; false
+// (said) when the sample installation lacks it.
+bool load_host(TectoraDatas& tectora, const QString& version)
 {
-    TectoraDatas tectora(QStringLiteral("FR"));
-    const QString version = QStringLiteral("2025");
     if (!tectora.installations_found() || !tectora.version_datas.contains(version)) {
         out() << "no installation " << version << " (sample not found?)\n";
-        return 1;
+        return false;
     }
     const auto paths = tectora.version_datas.value(version);
     tectora.version_tectora_current = version;
@@ -177,6 +184,14 @@ int convert(const QString& kind, const QString& in, const QString& target)
     tectora.user_attributes_xml_path = paths->std_path + "Xml/";
     tectora.tectora_loading();
     install_creation(tectora);
+    return true;
+}
+
+int convert(const QString& kind, const QString& in, const QString& target, const QString& version)
+{
+    TectoraDatas tectora(QStringLiteral("FR"));
+    if (!load_host(tectora, version))
+        return 1;
 
     std::unique_ptr<ConvertTemplate> loader = loader_of_kind(kind, &tectora, in, QFileInfo(in).completeBaseName());
     if (!loader) {
@@ -213,6 +228,38 @@ int convert(const QString& kind, const QString& in, const QString& target)
     return writer.catalog_written() ? 0 : 1;
 }
 
+int export_excel(const QString& in, const QString& target, const QString& version)
+{
+    TectoraDatas tectora(QStringLiteral("FR"));
+    if (!load_host(tectora, version))
+        return 1;
+
+    QElapsedTimer timer;
+    timer.start();
+    CatalogLoad loader(&tectora, in, QStringLiteral("Catalogue"));
+    QStandardItemModel* model = nullptr;
+    QObject::connect(&loader, &ConvertTemplate::loading_completed, [&](QStandardItemModel* built) {
+        model = built;
+        model->setParent(qApp);
+    });
+    loader.run();
+    if (!model || !loader.catalog_read) {
+        out() << "not a catalog: " << loader.errors_list.join("; ") << "\n";
+        return 1;
+    }
+    const qint64 read_ms = timer.elapsed();
+    // The workbook is written, not shown.
+    platform::set_url_opener([](const QUrl&) { return true; });
+    timer.restart();
+    const ExportExcel exported(&tectora, model, target);
+    out() << "read in " << read_ms << " ms; " << (exported.result ? "exported in " : "NOT exported, ")
+          << timer.elapsed() << " ms: " << target << "\n";
+    if (!exported.result)
+        out() << exported.error_text << "\n";
+    out() << "peak memory: " << peak_memory_mb() << " MB\n";
+    return exported.result ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -223,7 +270,16 @@ int main(int argc, char** argv)
     // Nobody answers messages in a benchmark.
     qputenv("QUILLON_AUTO_ANSWER", "1");
     QApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    QString version = QStringLiteral("2025");
+    const int version_at = args.indexOf("--version");
+    if (version_at >= 0 && version_at + 1 < args.size()) {
+        version = args.at(version_at + 1);
+        args.removeAt(version_at + 1);
+        args.removeAt(version_at);
+    }
+    if (args.size() == 3 && args.at(0) == "--export-excel")
+        return export_excel(args.at(1), args.at(2), version);
     if (args.size() == 2 && args.at(0) == "--detect")
         return detect(args.at(1));
     if (args.size() == 2 && args.at(0) == "--workbook")
@@ -233,6 +289,6 @@ int main(int argc, char** argv)
     if (args.size() == 3 && args.at(0) == "--generate-workbook")
         return generate_workbook(args.at(1), args.at(2).toInt());
     if (args.size() == 4 && args.at(0) == "--convert")
-        return convert(args.at(1), args.at(2), args.at(3));
+        return convert(args.at(1), args.at(2), args.at(3), version);
     return usage();
 }
