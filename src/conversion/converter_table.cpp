@@ -1,0 +1,53 @@
+#include "conversion/converter_table.h"
+
+#include "conversion/convert_lomat.h"
+#include "conversion/convert_rekon_composants.h"
+#include "conversion/convert_rekon_material.h"
+#include "foundation/main_datas_resources.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Maker = ConvertTemplate* (*)(TectoraDatas*, const QString&, const QString&, bool, QObject*);
+
+template <class Converter>
+ConvertTemplate* make(TectoraDatas* tectora, const QString& path, const QString& title, bool conversion,
+                      QObject* parent)
+{
+    return new Converter(tectora, path, title, conversion, parent);
+}
+
+// One row per kind.
+const std::vector<std::pair<QString, Maker>>& converter_table()
+{
+    static const std::vector<std::pair<QString, Maker>> table = {
+        {bdd_type_rekon, &make<ConvertRekonMaterial>},
+        {bdd_type_rekon_c, &make<ConvertRekonComposants>},
+        {bdd_type_quantor_e, &make<ConvertRekonMaterial>},
+        {bdd_type_quantor_a, &make<ConvertRekonMaterial>},
+        {bdd_type_lomat, &make<ConvertLomat>},
+    };
+    return table;
+}
+
+}  // namespace
+
+ConvertTemplate* make_converter(const QString& kind, TectoraDatas* tectora, const QString& path,
+                                const QString& title, bool conversion, QObject* parent)
+{
+    for (const auto& row : converter_table()) {
+        if (row.first == kind)
+            return row.second(tectora, path, title, conversion, parent);
+    }
+    return nullptr;
+}
+
+QStringList converter_kinds()
+{
+    QStringList kinds;
+    for (const auto& row : converter_table())
+        kinds.append(row.first);
+    return kinds;
+}
