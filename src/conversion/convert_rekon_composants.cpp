@@ -225,9 +225,11 @@ void ConvertRekonComposants::rekon_add_article_to_dict(const QString& pid, const
 
 void ConvertRekonComposants::rekon_load_hierarchy(QList<RekonArticleComponent> articles, QStandardItem* item)
 {
+    // By the number the sort text holds: in character order "-000000002"
+    // would come before "-000000010".
     std::stable_sort(articles.begin(), articles.end(),
                      [](const RekonArticleComponent& a, const RekonArticleComponent& b) {
-                         return a.srt_index < b.srt_index;
+                         return a.srt_index.toLongLong() < b.srt_index.toLongLong();
                      });
     for (const RekonArticleComponent& article : qAsConst(articles)) {
         if (article.type_ele == component_code) {

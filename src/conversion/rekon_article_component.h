@@ -21,7 +21,7 @@ struct RekonArticleComponent {
     QString quantity;       // 215
 };
 
-// A sort index as a text that sorts in character order: ten characters, the
-// number zero-padded on the left, a minus sign first for a negative number
-// ("-000000005"); longer numbers keep all their digits.
+// A sort index as a text of ten characters, the number zero-padded on the
+// left, a minus sign first for a negative number ("-000000005"); longer
+// numbers keep all their digits. Rows are ordered by the number it holds.
 QString rekon_sort_text(qlonglong number);
