@@ -5,6 +5,8 @@
 #include "core_fuzz_env.h"
 #include "fuzz_support.h"
 
+#include <QStandardItemModel>
+
 #include <cstdint>
 
 namespace {
@@ -53,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzzenv::write(folder + name + QStringLiteral(".KAT"), reinterpret_cast<const uint8_t*>(content.constData()),
                        size_t(content.size()));
     }
+    // Each run may add the units it meets to the host list: brought back after.
+    static const int units = tectora->model_units->rowCount();
     material_list.clear();
     material_upper_list.clear();
     link_list.clear();
@@ -60,5 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ConvertLomat converter(tectora, folder + QStringLiteral("chapters.KAT"), QStringLiteral("Fuzz"), true);
     converter.use_shared_name_lists();
     converter.run();
+    if (tectora->model_units->rowCount() > units)
+        tectora->model_units->removeRows(units, tectora->model_units->rowCount() - units);
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "fuzz_support.h"
 #include "support/dbase_files.h"
 
+#include <QStandardItemModel>
+
 #include <cstdint>
 
 namespace {
@@ -70,9 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         && !fuzzenv::write(folder + QStringLiteral("pr1.dbf"), reinterpret_cast<const uint8_t*>(prices.constData()),
                            size_t(prices.size())))
         return 0;
+    // Each run may add the units it meets to the host list: brought back after.
+    static const int units = tectora->model_units->rowCount();
     // The model goes with its converter.
     if (data[0] & 1) {
-        ConvertRekonComposants converter(tectora, folder + QStringLiteral("VW1.DBF"), QStringLiteral("Fuzz"));
+        // Converting empties the row factory's cache, which would grow run by run.
+        ConvertRekonComposants converter(tectora, folder + QStringLiteral("VW1.DBF"), QStringLiteral("Fuzz"), true);
         converter.run();
     } else {
         material_list.clear();
@@ -83,5 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         converter.use_shared_name_lists();
         converter.run();
     }
+    if (tectora->model_units->rowCount() > units)
+        tectora->model_units->removeRows(units, tectora->model_units->rowCount() - units);
     return 0;
 }
