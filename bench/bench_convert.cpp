@@ -6,9 +6,10 @@
 //   bench_convert --workbook PATH            times the read of a workbook's active sheet
 //   bench_convert --dbase PATH [--strict]    times the read of every record of a table
 //   bench_convert --generate-workbook OUT N  a price-list workbook of N rows of 9 cells
-//   bench_convert --convert KIND IN OUT      reads IN with the converter of KIND (a kind
-//                                            text such as "XPWE") on the sample's host
-//                                            data and writes the tree as catalog OUT
+//   bench_convert --convert KIND IN OUT      runs the converter of a kind (the kind text
+//                                            as the detector gives it) on a file or folder,
+//                                            writes the result with the catalog writer
+//                                            and prints the error lines
 //   bench_convert --export-excel IN OUT      reads the catalog IN and exports it to the
 //                                            workbook OUT, timing both
 //
@@ -22,12 +23,10 @@
 #include "catalog/convert_template.h"
 #include "catalog/creation.h"
 #include "conversion/bdd_type_detection.h"
-#include "conversion/convert_extern.h"
-#include "conversion/convert_favorite.h"
-#include "conversion/convert_teamsystem.h"
-#include "conversion/convert_xpwe.h"
+#include "conversion/converter_table.h"
 #include "conversion/dbase_table.h"
 #include "conversion/export_excel.h"
+#include "foundation/main_datas.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_excel.h"
 #include "host/tectora_manage.h"
@@ -152,22 +151,16 @@ int generate_workbook(const QString& path, int rows)
     return ok ? 0 : 1;
 }
 
-// The converter of the outside-database kinds read here; null for another kind.
-std::unique_ptr<ConvertTemplate> loader_of_kind(const QString& kind, TectoraDatas* tectora, const QString& path,
-                                                const QString& title)
+int count_rows(const QStandardItem* item, const QString& type)
 {
-    if (kind == bdd_type_fav)
-        return std::make_unique<ConvertFavorite>(tectora, path, title);
-    if (kind == bdd_type_extern || kind == bdd_type_synermi || kind == bdd_type_capmi || kind == bdd_type_progemi
-        || kind == bdd_type_gimi)
-        return std::make_unique<ConvertExtern>(tectora, path, title);
-    if (kind == bdd_type_xpwe)
-        return std::make_unique<ConvertXpwe>(tectora, path, title);
-    if (kind == bdd_type_team_system_xml)
-        return std::make_unique<ConvertTeamSystemXml>(tectora, path, title);
-    if (kind == bdd_type_team_system_xlsx)
-        return std::make_unique<ConvertTeamSystemXlsx>(tectora, path, title);
-    return nullptr;
+    int count = 0;
+    for (int row = 0; row < item->rowCount(); ++row) {
+        const QStandardItem* child = item->child(row);
+        if (child->data(user_data_type).toString() == type)
+            ++count;
+        count += count_rows(child, type);
+    }
+    return count;
 }
 
 // Loads the host data of the installed version as the program does; false
@@ -193,39 +186,58 @@ int convert(const QString& kind, const QString& in, const QString& target, const
     if (!load_host(tectora, version))
         return 1;
 
-    std::unique_ptr<ConvertTemplate> loader = loader_of_kind(kind, &tectora, in, QFileInfo(in).completeBaseName());
-    if (!loader) {
-        out() << "no converter for the kind " << kind << "\n";
+    material_list.clear();
+    material_upper_list.clear();
+    link_list.clear();
+    material_with_link_list.clear();
+    const QString name = QFileInfo(target).completeBaseName();
+    std::unique_ptr<ConvertTemplate> converter(make_converter(kind, &tectora, in, name, true));
+    if (!converter) {
+        out() << "no converter for the kind \"" << kind << "\"\n";
         return 2;
     }
+    converter->use_shared_name_lists();
     QStandardItemModel* model = nullptr;
-    QObject::connect(loader.get(), &ConvertTemplate::loading_completed,
-                     [&model](QStandardItemModel* built, const QList<QStandardItem*>&, const QList<QStandardItem*>&,
-                              const QStringList&) {
+    QObject::connect(converter.get(), &ConvertTemplate::loading_completed,
+                     [&](QStandardItemModel* built, const QList<QStandardItem*>&, const QList<QStandardItem*>&,
+                         const QStringList&) {
                          model = built;
                          model->setParent(qApp);
                      });
     QElapsedTimer timer;
     timer.start();
-    loader->run();
-    const qint64 read_ms = timer.elapsed();
-    for (const QString& line : qAsConst(loader->errors_list))
-        out() << "error: " << line << "\n";
+    converter->run();
+    const qint64 convert_ms = timer.elapsed();
     if (!model) {
         out() << "no model\n";
         return 1;
     }
-    out() << "read: " << read_ms << " ms, top rows: " << model->rowCount() << ", errors: "
-          << loader->errors_list.size() << "\n";
+    const QStandardItem* root = model->invisibleRootItem();
+    out() << "converted in " << convert_ms << " ms: " << count_rows(root, folder_code) << " folders, "
+          << count_rows(root, material_code) << " materials, " << count_rows(root, component_code)
+          << " components, " << count_rows(root, link_code) << " links, " << count_rows(root, attribute_code)
+          << " attributes\n";
+    out() << "error lines: " << converter->errors_list.size() << "\n";
+    for (const QString& line : qAsConst(converter->errors_list))
+        out() << "  " << line << "\n";
+    if (root->rowCount() == 0) {
+        out() << "nothing converted, nothing written\n";
+        return 1;
+    }
 
     const QString folder = QFileInfo(target).absolutePath() + "/";
-    const QString display = folder + "TQE_settings/" + QFileInfo(target).completeBaseName() + "_display.xml";
+    const QString display_path = folder + "TQE_settings/" + name + "_display.xml";
     QDir().mkpath(folder + "TQE_settings");
     timer.restart();
-    CatalogSave writer(model, {}, {}, &tectora, target, display);
-    out() << "write: " << timer.elapsed() << " ms (" << (writer.catalog_written() ? "written" : "FAILED") << ")\n"
-          << "peak memory: " << peak_memory_mb() << " MB\n";
-    return writer.catalog_written() ? 0 : 1;
+    CatalogSave writer(model, {}, {}, &tectora, QFileInfo(target).absoluteFilePath(), display_path);
+    out() << (writer.result() ? "written in " : "NOT written, ") << timer.elapsed() << " ms: " << target << "\n";
+    out() << "attribute rows the host cannot take: " << writer.unsaved_attributes.size() << "\n";
+    for (const QString& line : qAsConst(writer.unsaved_attributes).mid(0, 20))
+        out() << "  " << line << "\n";
+    for (const QString& line : qAsConst(writer.renamed_materials))
+        out() << "  renamed: " << line << "\n";
+    out() << "peak memory: " << peak_memory_mb() << " MB\n";
+    return writer.result() ? 0 : 1;
 }
 
 int export_excel(const QString& in, const QString& target, const QString& version)

@@ -9,19 +9,30 @@
 
 namespace fuzzenv {
 
+// Brings the host's unit list back to the size it had at the first run.
+struct UnitsKept {
+    explicit UnitsKept(TectoraDatas* host_datas) : tectora(host_datas)
+    {
+        static const int first = tectora->model_units->rowCount();
+        units = first;
+    }
+    ~UnitsKept()
+    {
+        if (tectora->model_units->rowCount() > units)
+            tectora->model_units->removeRows(units, tectora->model_units->rowCount() - units);
+    }
+    TectoraDatas* tectora;
+    int units = 0;
+};
+
 template <class Loader>
 void run_converter(const QString& path)
 {
-    TectoraDatas* tectora = host();
-    static const int units = tectora->model_units->rowCount();
-    {
-        Loader loader(tectora, path, QStringLiteral("Fuzz"));
-        loader.run();
-        if (!loader.cat_model)
-            __builtin_trap();
-    }
-    if (tectora->model_units->rowCount() > units)
-        tectora->model_units->removeRows(units, tectora->model_units->rowCount() - units);
+    const UnitsKept kept(host());
+    Loader loader(kept.tectora, path, QStringLiteral("Fuzz"));
+    loader.run();
+    if (!loader.cat_model)
+        __builtin_trap();
 }
 
 }  // namespace fuzzenv
