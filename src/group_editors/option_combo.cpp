@@ -73,7 +73,7 @@ QString OptionCombo::value() const
 
 QString OptionCombo::index() const
 {
-    return m_index->text();
+    return m_index ? m_index->text() : m_shown_number;
 }
 
 QString OptionCombo::row_text(int row) const
@@ -120,7 +120,9 @@ void OptionCombo::show_entry(int row, const QString& text, const QString& number
         m_combo->setEditText(text);
     }
     m_combo->lineEdit()->setCursorPosition(0);
-    m_index->setText(number);
+    m_shown_number = number;
+    if (m_index)
+        m_index->setText(number);
 }
 
 void OptionCombo::show_stored(const QString& value, const QString& index)

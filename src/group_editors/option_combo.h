@@ -23,7 +23,8 @@ class QStandardItemModel;
 class OptionCombo : public QObject {
     Q_OBJECT
 public:
-    // combo and index_label belong to the owner's form; the list stays the host's.
+    // combo and index_label belong to the owner's form; the list stays the
+    // host's. Without an index label the number is kept without being shown.
     OptionCombo(QComboBox* combo, QLabel* index_label, QStandardItemModel* list, QObject* parent = nullptr);
 
     QComboBox* combo() const { return m_combo; }
@@ -89,4 +90,5 @@ private:
     // What the box shows: the entry and the text (shown or typed).
     int m_shown_row = -1;
     QString m_shown_text;
+    QString m_shown_number = QStringLiteral("-1");
 };
