@@ -136,7 +136,7 @@ void OptionCombo::show_stored(const QString& value, const QString& index)
             if (row_text(row) == value && tectora_option_key(row_number(row)) == key)
                 found = row;
         }
-        if (found < 0 && !index.isEmpty() && key != QLatin1String("-1"))
+        if (found < 0 && m_number_fallback && !index.isEmpty() && key != QLatin1String("-1"))
             found = row_of_number(index);
     }
     if (found >= 0)

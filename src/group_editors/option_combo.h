@@ -38,6 +38,9 @@ public:
     void set_min_length(int length) { m_min_length = length; }
     // Icon size of the completion list.
     void set_popup_icon_size(const QSize& size);
+    // Off: a stored value is shown by its text alone, never as the entry of
+    // its stored number (lists whose values are their texts).
+    void set_number_fallback(bool on) { m_number_fallback = on; }
 
     // Shows what a member holds: the entry of the stored number (and text),
     // else the stored text and number with no entry chosen. Not an edit.
@@ -85,6 +88,7 @@ private:
     QStandardItemModel* m_list = nullptr;
     QSortFilterProxyModel* m_filter = nullptr;
     int m_min_length = 0;
+    bool m_number_fallback = true;
     bool m_edited = false;
     bool m_leaving = false;
     // What the box shows: the entry and the text (shown or typed).

@@ -55,6 +55,8 @@ AttributeRoom::AttributeRoom(TectoraDatas* tectora_datas, AttributesPanelHub* pa
                                    void (AttributeRoom::*change)(), QPushButton* button,
                                    void (AttributeRoom::*show)()) {
         auto* combo = new OptionCombo(box, index, list, this);
+        // A room code is its text: a code the list lacks is shown as stored.
+        combo->set_number_fallback(false);
         connect(combo, &OptionCombo::check_wanted, this, change);
         connect(button, &QPushButton::clicked, this, show);
         return combo;
@@ -186,12 +188,15 @@ void AttributeRoom::chargement_favoris(const QStringList& values)
 
     QList<GroupWrite> writes;
     const auto code = [&](GroupMember& member, OptionCombo* combo, const QString& value) {
-        if (value == member.value_text()) {
-            // What the member holds stays, even a code the list lacks.
+        const int row = combo->row_of_text(value);
+        const int stored_row = combo->row_of_number(member.index_text());
+        if (value == member.value_text() && (row < 0 || combo->row_text(stored_row) == value)) {
+            // What the member holds stays: a code the list lacks, or the
+            // second entry of a code met twice. A stale index is mended.
             combo->show_stored(member.value_text(), member.index_text());
             return;
         }
-        if (!value.isEmpty() && combo->row_of_text(value) < 0)
+        if (!value.isEmpty() && row < 0)
             log_block(QStringLiteral("chargement_favoris"),
                       QStringLiteral("code not in the list, ") + member.number + QStringLiteral(" emptied : ") + value);
         room_show_code(combo, value);

@@ -72,6 +72,7 @@ WidgetRoom::WidgetRoom(TectoraDatas* tectora_datas, const QStringList& titles, Q
                                    QPushButton* button, void (WidgetRoom::*show)()) {
         // The dialog shows no index: the combo keeps it.
         auto* combo = new OptionCombo(box, nullptr, list, this);
+        combo->set_number_fallback(false);
         connect(combo, &OptionCombo::check_wanted, this, change);
         connect(button, &QPushButton::clicked, this, show);
         return combo;

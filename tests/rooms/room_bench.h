@@ -72,4 +72,23 @@ inline QString room_shown(const AttributeRoom* block)
         .join(" ; ");
 }
 
+// Types into a field of the room dialog and leaves it, as a user would.
+inline void dialog_type(WidgetRoom* dialog, QWidget* field, const QString& text)
+{
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(dialog);
+    field->setFocus();
+    QVERIFY(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(dialog);
+    dialog->ui->bt_enregistrer->setFocus();
+    QCoreApplication::processEvents();
+}
+
 }  // namespace roomstest

@@ -154,9 +154,12 @@ private Q_SLOTS:
         QCOMPARE(b.last_tooltip(), tooltip);
         QCOMPARE(b.room()->ui->valeur_fav->currentText(), favourite);
 
+        // Undone, the rebuilt panel shows the stored values and their favourite again.
         QVERIFY(b.undo_last());
         QCOMPARE(b.room_stored(), stored);
+        b.open();
         QCOMPARE(room_shown(b.room()), stored);
+        QVERIFY(b.room()->ui->valeur_fav->currentText() != favourite);
     }
 
     void foreign_code_of_a_favourite_empties_the_member()
@@ -378,11 +381,7 @@ private Q_SLOTS:
         // A room, then a code of its own: the dialog's values are applied at once.
         QTest::mouseClick(dialog->ui->bt_debarras, Qt::LeftButton);
         QCOMPARE(dialog->ui->valeur_fav->currentText(), QString("Débarras"));
-        dialog->ui->valeur_232->setFocus();
-        QTest::keyClick(dialog->ui->valeur_232, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(dialog->ui->valeur_232, "M");
-        dialog->ui->valeur_266->setFocus();
-        QCoreApplication::processEvents();
+        dialog_type(dialog, dialog->ui->valeur_232, "M");
         QCOMPARE(dialog->ui->valeur_fav->currentText(), QString());
         QTest::mouseClick(dialog->ui->bt_enregistrer, Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
@@ -408,10 +407,7 @@ private Q_SLOTS:
         QTest::mouseClick(block->ui->formatting_bt, Qt::LeftButton);
         WidgetRoom* dialog = block->widget_room;
         QVERIFY(dialog && dialog->isVisible());
-        dialog->ui->valeur_264->setFocus();
-        QTest::keyClick(dialog->ui->valeur_264, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(dialog->ui->valeur_264, "0,5");
-        QTest::keyClick(dialog->ui->valeur_264, Qt::Key_Return);
+        dialog_type(dialog, dialog->ui->valeur_264, "0,5");
         QCOMPARE(dialog->ui->valeur_264->text(), QString("0.500"));
 
         QTest::mouseClick(dialog->ui->bt_ajouter, Qt::LeftButton);
@@ -452,7 +448,7 @@ private Q_SLOTS:
         dialog->hide();
         // The panel rebuilt for another selection: the old block's windows go with it.
         b.show({});
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!popup);
         QVERIFY(!dialog);
     }
