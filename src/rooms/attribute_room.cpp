@@ -249,6 +249,7 @@ void AttributeRoom::favoris_ouvrir_aide()
     const QStringList values = recherche_valeurs();
     dialog->chargement(ui->valeur_fav->currentText(), values.at(at_231), values.at(at_235), values.at(at_232),
                        values.at(at_266), values.at(at_233), values.at(at_264));
+    dialog->fit_screen(available_screen_geometry(hub_window()));
     move_window_tool(hub_window(), dialog, true);
     dialog->show();
     dialog->raise();

@@ -17,9 +17,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -27,6 +31,9 @@
 namespace {
 
 enum { at_231, at_235, at_232, at_266, at_233, at_264, values_count };
+
+// The height the form gives the window.
+constexpr int room_window_height = 850;
 
 }  // namespace
 
@@ -114,6 +121,33 @@ WidgetRoom::~WidgetRoom()
     // A field that loses the focus while the dialog goes must not reach it.
     for (QObject* child : findChildren<QObject*>())
         disconnect(child, nullptr, this, nullptr);
+}
+
+void WidgetRoom::fit_screen(const QRect& area)
+{
+    if (area.isEmpty() || (!selection_scroll && area.height() >= room_window_height))
+        return;
+    if (!selection_scroll) {
+        // The room buttons stand at fixed places over the drawing: the box
+        // keeps the height it has in the full window and scrolls instead.
+        ui->gridLayout_3->activate();
+        ui->selection->setMinimumSize(ui->selection->width(), qMax(ui->selection->height(), 530));
+        auto* page = new QWidget();
+        page->setObjectName(QStringLiteral("selection_page"));
+        auto* box = new QHBoxLayout(page);
+        box->setContentsMargins(9, 0, 0, 0);
+        ui->gridLayout_3->removeWidget(ui->selection);
+        box->addWidget(ui->selection);
+        selection_scroll = new QScrollArea(this);
+        selection_scroll->setObjectName(QStringLiteral("selection_scroll"));
+        selection_scroll->setFrameShape(QFrame::NoFrame);
+        selection_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        selection_scroll->setWidgetResizable(true);
+        selection_scroll->setWidget(page);
+        ui->gridLayout_3->addWidget(selection_scroll, 2, 0, 1, 4);
+    }
+    // The same share of the screen as other tall windows take.
+    setFixedHeight(area.height() >= room_window_height ? room_window_height : area.height() * 9 / 10);
 }
 
 QString WidgetRoom::version() const

@@ -20,6 +20,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRect;
+class QScrollArea;
 class QSortFilterProxyModel;
 class QStandardItemModel;
 class TectoraDatas;
@@ -83,6 +85,10 @@ public:
     void enregistrer();
     // The values shown, in the order 231, 235, 232, 266, 233, 264.
     QStringList recherche_valeurs() const;
+    // Before an opening, with the available area of the screen: where the
+    // window is too tall for it, the quick selection scrolls so that the
+    // fields and the bottom bar stay in reach.
+    void fit_screen(const QRect& area);
 
     static int set_current_texte(QComboBox* combo, const QString& texte, bool blocksignal = false);
     static QString creation_tooltips(const QString& nom_favoris, const QStringList& values);
@@ -116,6 +122,8 @@ public:
     WidgetAttribute232* ui_232 = nullptr;
     WidgetAttribute233* ui_233 = nullptr;
     WidgetRoomFavoriteModify* widget_room_favoris = nullptr;
+    // Made on a screen too short for the window (fit_screen).
+    QScrollArea* selection_scroll = nullptr;
 
 Q_SIGNALS:
     void modif_termine(const QString& nom_favoris, const QString& valeur_231, const QString& valeur_235,

@@ -12,6 +12,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -73,18 +74,24 @@ class TestWidgetRoom : public QObject {
     Q_OBJECT
 
     std::unique_ptr<testsupport::ProgramHome> m_home;
+    std::unique_ptr<testsupport::FixedScreen> m_screen;
 
 private Q_SLOTS:
     void initTestCase() { quillon_resources_init(); }
     void init()
     {
         m_home = std::make_unique<testsupport::ProgramHome>();
+        m_screen = std::make_unique<testsupport::FixedScreen>(QRect(0, 0, 1280, 870));
         RoomFavoriteList favorites = room_favorites_default("FR");
         favorites.append({"Atelier", {"R", "SU 3", "N", "1.000", "NH", "1.000"}});
         favorites.append({"Serre", {"S", "SU 3", "N", "1.000", "NH", "0.500"}});
         QVERIFY(room_favorites_write("FR", favorites));
     }
-    void cleanup() { m_home.reset(); }
+    void cleanup()
+    {
+        m_screen.reset();
+        m_home.reset();
+    }
 
     void opening_data()
     {
@@ -468,6 +475,35 @@ private Q_SLOTS:
         QTest::mouseClick(dialog->ui->bt_balcon_2, Qt::LeftButton);
         QCOMPARE(dialog->ui->valeur_fav->currentText(), QString("Balcon"));
         QCOMPARE(dialog_shown(dialog), QString("S ; SU ; N ; 1.000 ; SH ; 0.250"));
+    }
+
+    void short_screen_keeps_the_bar_in_reach()
+    {
+        RoomBench b;
+        b.add_room(bain);
+        b.open();
+        WidgetRoom* dialog = open_dialog(b);
+        dialog->fit_screen(QRect(0, 0, 1280, 860));
+        QVERIFY(!dialog->selection_scroll);
+        QCOMPARE(dialog->size(), QSize(600, 850));
+
+        // A 1024 x 768 screen less its panel.
+        dialog->fit_screen(QRect(0, 0, 1024, 738));
+        QVERIFY(dialog->selection_scroll);
+        QVERIFY(dialog->height() <= 738);
+        QCOMPARE(dialog->width(), 600);
+        QCoreApplication::processEvents();
+        QPushButton* save = dialog->ui->bt_enregistrer;
+        QVERIFY(save->mapTo(dialog, QPoint(0, save->height())).y() <= dialog->height());
+        // The drawing keeps its size and its buttons their places.
+        QVERIFY(dialog->ui->selection->height() >= 520);
+        QVERIFY(dialog->ui->selection->width() >= 574);
+        QCOMPARE(dialog->ui->bt_cour->geometry(), QRect(490, 430, 81, 71));
+        QTest::mouseClick(dialog->ui->bt_cour, Qt::LeftButton);
+        QCOMPARE(dialog->ui->valeur_fav->currentText(), QString("Cour"));
+
+        dialog->fit_screen(QRect(0, 0, 1280, 900));
+        QCOMPARE(dialog->size(), QSize(600, 850));
     }
 };
 
