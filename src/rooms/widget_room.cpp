@@ -134,6 +134,8 @@ void WidgetRoom::fit_screen(const QRect& area)
         ui->selection->setMinimumSize(ui->selection->width(), qMax(ui->selection->height(), 530));
         auto* page = new QWidget();
         page->setObjectName(QStringLiteral("selection_page"));
+        page->setAttribute(Qt::WA_StyledBackground);
+        page->setStyleSheet(QStringLiteral("QWidget#selection_page{background-color: #FFFFFF; }"));
         auto* box = new QHBoxLayout(page);
         box->setContentsMargins(9, 0, 0, 0);
         ui->gridLayout_3->removeWidget(ui->selection);

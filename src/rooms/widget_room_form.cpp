@@ -201,6 +201,8 @@ void Ui_Room::setupUi(QWidget* Room)
     bt_233 = picker_button(sh, "bt_233");
     titre_264 = title_label(sh, "titre_264");
     titre_264->setMinimumHeight(24);
+    // Its French text is longer than the column: it takes a second line.
+    titre_264->setWordWrap(true);
     valeur_264 = new QLineEdit(sh);
     valeur_264->setObjectName(QStringLiteral("valeur_264"));
     valeur_264->setMinimumHeight(24);
