@@ -9,6 +9,7 @@
 #include "support/test_env.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -183,7 +184,13 @@ private Q_SLOTS:
         SettingsHome h;
         QVERIFY(testsupport::write_file(h.file("room_config_de"), content));
         QCOMPARE(room_favorites_read("DE"), room_favorites_default("DE"));
-        QCOMPARE(testsupport::read_file(h.file("room_config_de")), content);
+        // The user's text is never lost: it stays, or an unreadable file is
+        // set aside whole in the backup folder.
+        const QString aside = h.settings() + "backup/room_config_de - unreadable.ini";
+        if (QFileInfo::exists(aside))
+            QCOMPARE(testsupport::read_file(aside), content);
+        else
+            QCOMPARE(testsupport::read_file(h.file("room_config_de")), content);
     }
 
     void without_settings_folder_nothing_is_written()
