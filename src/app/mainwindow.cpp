@@ -20,7 +20,7 @@
 #include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
 #include "foundation/tools_settings.h"
-#include "group_editors/group_editors.h"
+#include "rooms/group_editors.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 
