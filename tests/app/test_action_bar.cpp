@@ -524,6 +524,8 @@ void TestActionBar::pickerOpenedFromEveryPlace()
     for (QAction* action : panel_menu->actions())
         found = found || (action->objectName() == "Add_Attribute" && action->isEnabled());
     QVERIFY(found);
+}
+
 // The custom order of the last run is in force from the start; the panel's
 // menu entry and the title row's button open the one order window, whose
 // save reorders the panel.
