@@ -19,6 +19,7 @@
 #include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
 #include "foundation/tools_settings.h"
+#include "formula/formula.h"
 #include "group_editors/group_editors.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
@@ -181,6 +182,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     // The attribute picker, after the catalog load and before the windows that use it.
     attributes_widget_creation();
     models_widget_creation();
+    formula_editor_creation();
 
     // The action bar and the title-bar commands.
     action_bar = new ActionBar(this);
@@ -220,6 +222,9 @@ Mainwindow::~Mainwindow()
     action_bar = nullptr;
     delete catalog_updater_widget;
     catalog_updater_widget = nullptr;
+    // The formula editor borrows the picker and works for the panel's rows.
+    delete formula_editor_widget;
+    formula_editor_widget = nullptr;
     // The picker shows the host data's attribute list.
     delete attributes_widget;
     attributes_widget = nullptr;
