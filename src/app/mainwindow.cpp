@@ -183,6 +183,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     attributes_widget_creation();
     models_widget_creation();
     formula_editor_creation();
+    search_error_connect();
 
     // The action bar and the title-bar commands.
     action_bar = new ActionBar(this);

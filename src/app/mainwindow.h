@@ -263,6 +263,17 @@ public:
     bool search_active() const;
 
     // ---------------------------------------------------------------------
+    // The formula-error search (mainwindow_search.cpp).
+
+    // Wires search_error_bt to the search.
+    void search_error_connect();
+    // On a click of search_error_bt: starts the search when the button is
+    // now on (after telling the user when no formula has an error), else ends it.
+    void search_error_clicked();
+    // Ends the search: the tree, the panel and the search buttons as at rest.
+    void search_error_clear();
+
+    // ---------------------------------------------------------------------
     // AttributesPanelHub: the panel's sort state is the window's, stored with its settings.
 
     AttributesOrderState attributes_order_state() const override;
