@@ -145,7 +145,6 @@ void Formula::show_formula(QObject* widget, QObject* parent_object, const QStrin
         library_close();
 
     value_widget = field;
-    m_opened = true;
     // The modality of a shown window changes only at its next showing.
     if (!isVisible())
         setWindowModality(caller_number.isEmpty() ? Qt::ApplicationModal : Qt::WindowModal);

@@ -118,6 +118,4 @@ private:
     QPointer<QPlainTextEdit> value_widget;
     QString number;
     QString formule_originale;
-    // Whether a caller has opened the editor at least once.
-    bool m_opened = false;
 };

@@ -106,6 +106,8 @@ private Q_SLOTS:
         QTest::newRow("typed back to the stored text") << "@229@" << "@229@" << "@229@" << 0;
         QTest::newRow("an error is committed as typed") << "@229@" << "ABS(@229@" << "ABS(@229@" << 1;
         QTest::newRow("emptied") << "@229@" << "" << "" << 1;
+        // Shown in canonical case at once, stored so at the first leaving.
+        QTest::newRow("canonical case on leaving") << "abs(@229@)" << QString() << "ABS(@229@)" << 1;
     }
     void commit_on_leaving()
     {
@@ -117,6 +119,7 @@ private Q_SLOTS:
         b.open();
         AttributeFormula* row = b.formula_row();
         QVERIFY(row);
+        QCOMPARE(b.cell->text(), stored);
         if (typed.isNull()) {
             row->value_attrib->setFocus();
             b.leave();
