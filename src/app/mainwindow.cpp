@@ -20,9 +20,10 @@
 #include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
 #include "foundation/tools_settings.h"
-#include "rooms/group_editors.h"
+#include "formula/formula.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
+#include "rooms/group_editors.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -182,6 +183,8 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     // The attribute picker, after the catalog load and before the windows that use it.
     attributes_widget_creation();
     models_widget_creation();
+    formula_editor_creation();
+    search_error_connect();
 
     // The action bar and the title-bar commands.
     action_bar = new ActionBar(this);
@@ -221,6 +224,9 @@ Mainwindow::~Mainwindow()
     action_bar = nullptr;
     delete catalog_updater_widget;
     catalog_updater_widget = nullptr;
+    // The formula editor borrows the picker and works for the panel's rows.
+    delete formula_editor_widget;
+    formula_editor_widget = nullptr;
     // The picker shows the host data's attribute list.
     delete attributes_widget;
     attributes_widget = nullptr;

@@ -11,6 +11,7 @@
 #include "conversion/backup_restore_files.h"
 #include "conversion/catalog_updater_widget.h"
 #include "conversion/export_excel.h"
+#include "formula/formula.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
@@ -481,7 +482,8 @@ void Mainwindow::help_request(const QString& short_link)
 
 void Mainwindow::formula_widget_close()
 {
-    // The formula editor offers to keep its formula here once it exists.
+    if (formula_editor_widget && formula_editor_widget->isVisible())
+        formula_editor_widget->formula_save_ask(true);
 }
 
 // ---------------------------------------------------------------------------
