@@ -6,17 +6,40 @@
 //   bench_convert --workbook PATH            times the read of a workbook's active sheet
 //   bench_convert --dbase PATH [--strict]    times the read of every record of a table
 //   bench_convert --generate-workbook OUT N  a price-list workbook of N rows of 9 cells
+//   bench_convert --convert KIND IN OUT      runs the converter of a kind (the kind text
+//                                            as the detector gives it) on a file or folder,
+//                                            writes the result with the catalog writer
+//                                            and prints the error lines
+//   bench_convert --export-excel IN OUT      reads the catalog IN and exports it to the
+//                                            workbook OUT, timing both
 //
+// Both use the host data of the sample installation (version 2025 unless
+// --version V names another installed one); the workbook is not opened.
 // Detection uses the program's folders of the current HOME (".ara" archives
 // are unpacked into its export folder). Peak memory is the process's maximum
 // resident size.
+#include "catalog/catalog_load.h"
+#include "catalog/catalog_save.h"
+#include "catalog/convert_template.h"
+#include "catalog/creation.h"
 #include "conversion/bdd_type_detection.h"
+#include "conversion/converter_table.h"
 #include "conversion/dbase_table.h"
+#include "conversion/export_excel.h"
+#include "foundation/main_datas.h"
+#include "foundation/main_datas_resources.h"
 #include "foundation/tools_excel.h"
+#include "host/tectora_manage.h"
+#include "platform/services.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardItemModel>
 #include <QTextStream>
+
+#include <memory>
 
 #include <sys/resource.h>
 
@@ -40,7 +63,7 @@ long peak_memory_mb()
 int usage()
 {
     QTextStream(stderr) << "usage: bench_convert --detect PATH | --workbook PATH | --dbase PATH [--strict]"
-                           " | --generate-workbook OUT ROWS\n";
+                           " | --generate-workbook OUT ROWS | --convert KIND IN OUT | --export-excel IN OUT [--version V]\n";
     return 2;
 }
 
@@ -128,12 +151,147 @@ int generate_workbook(const QString& path, int rows)
     return ok ? 0 : 1;
 }
 
+int count_rows(const QStandardItem* item, const QString& type)
+{
+    int count = 0;
+    for (int row = 0; row < item->rowCount(); ++row) {
+        const QStandardItem* child = item->child(row);
+        if (child->data(user_data_type).toString() == type)
+            ++count;
+        count += count_rows(child, type);
+    }
+    return count;
+}
+
+// Loads the host data of the installed version as the program does; false
+// (said) when the sample installation lacks it.
+bool load_host(TectoraDatas& tectora, const QString& version)
+{
+    if (!tectora.installations_found() || !tectora.version_datas.contains(version)) {
+        out() << "no installation " << version << " (sample not found?)\n";
+        return false;
+    }
+    const auto paths = tectora.version_datas.value(version);
+    tectora.version_tectora_current = version;
+    tectora.catalog_user_path = paths->std_path;
+    tectora.user_attributes_xml_path = paths->std_path + "Xml/";
+    tectora.tectora_loading();
+    install_creation(tectora);
+    return true;
+}
+
+int convert(const QString& kind, const QString& in, const QString& target, const QString& version)
+{
+    TectoraDatas tectora(QStringLiteral("FR"));
+    if (!load_host(tectora, version))
+        return 1;
+
+    material_list.clear();
+    material_upper_list.clear();
+    link_list.clear();
+    material_with_link_list.clear();
+    const QString name = QFileInfo(target).completeBaseName();
+    std::unique_ptr<ConvertTemplate> converter(make_converter(kind, &tectora, in, name, true));
+    if (!converter) {
+        out() << "no converter for the kind \"" << kind << "\"\n";
+        return 2;
+    }
+    converter->use_shared_name_lists();
+    QStandardItemModel* model = nullptr;
+    QObject::connect(converter.get(), &ConvertTemplate::loading_completed,
+                     [&](QStandardItemModel* built, const QList<QStandardItem*>&, const QList<QStandardItem*>&,
+                         const QStringList&) {
+                         model = built;
+                         model->setParent(qApp);
+                     });
+    QElapsedTimer timer;
+    timer.start();
+    converter->run();
+    const qint64 convert_ms = timer.elapsed();
+    if (!model) {
+        out() << "no model\n";
+        return 1;
+    }
+    const QStandardItem* root = model->invisibleRootItem();
+    out() << "converted in " << convert_ms << " ms: " << count_rows(root, folder_code) << " folders, "
+          << count_rows(root, material_code) << " materials, " << count_rows(root, component_code)
+          << " components, " << count_rows(root, link_code) << " links, " << count_rows(root, attribute_code)
+          << " attributes\n";
+    out() << "error lines: " << converter->errors_list.size() << "\n";
+    for (const QString& line : qAsConst(converter->errors_list))
+        out() << "  " << line << "\n";
+    if (root->rowCount() == 0) {
+        out() << "nothing converted, nothing written\n";
+        return 1;
+    }
+
+    const QString folder = QFileInfo(target).absolutePath() + "/";
+    const QString display_path = folder + "TQE_settings/" + name + "_display.xml";
+    QDir().mkpath(folder + "TQE_settings");
+    timer.restart();
+    CatalogSave writer(model, {}, {}, &tectora, QFileInfo(target).absoluteFilePath(), display_path);
+    out() << (writer.result() ? "written in " : "NOT written, ") << timer.elapsed() << " ms: " << target << "\n";
+    out() << "attribute rows the host cannot take: " << writer.unsaved_attributes.size() << "\n";
+    for (const QString& line : qAsConst(writer.unsaved_attributes).mid(0, 20))
+        out() << "  " << line << "\n";
+    for (const QString& line : qAsConst(writer.renamed_materials))
+        out() << "  renamed: " << line << "\n";
+    out() << "peak memory: " << peak_memory_mb() << " MB\n";
+    return writer.result() ? 0 : 1;
+}
+
+int export_excel(const QString& in, const QString& target, const QString& version)
+{
+    TectoraDatas tectora(QStringLiteral("FR"));
+    if (!load_host(tectora, version))
+        return 1;
+
+    QElapsedTimer timer;
+    timer.start();
+    CatalogLoad loader(&tectora, in, QStringLiteral("Catalogue"));
+    QStandardItemModel* model = nullptr;
+    QObject::connect(&loader, &ConvertTemplate::loading_completed, [&](QStandardItemModel* built) {
+        model = built;
+        model->setParent(qApp);
+    });
+    loader.run();
+    if (!model || !loader.catalog_read) {
+        out() << "not a catalog: " << loader.errors_list.join("; ") << "\n";
+        return 1;
+    }
+    const qint64 read_ms = timer.elapsed();
+    // The workbook is written, not shown.
+    platform::set_url_opener([](const QUrl&) { return true; });
+    timer.restart();
+    const ExportExcel exported(&tectora, model, target);
+    out() << "read in " << read_ms << " ms; " << (exported.result ? "exported in " : "NOT exported, ")
+          << timer.elapsed() << " ms: " << target << "\n";
+    if (!exported.result)
+        out() << exported.error_text << "\n";
+    out() << "peak memory: " << peak_memory_mb() << " MB\n";
+    return exported.result ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    // Converters build their rows with icons: a GUI application, without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nobody answers messages in a benchmark.
+    qputenv("QUILLON_AUTO_ANSWER", "1");
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString version = QStringLiteral("2025");
+    const int version_at = args.indexOf("--version");
+    if (version_at >= 0 && version_at + 1 < args.size()) {
+        version = args.at(version_at + 1);
+        args.removeAt(version_at + 1);
+        args.removeAt(version_at);
+    }
+    if (args.size() == 3 && args.at(0) == "--export-excel")
+        return export_excel(args.at(1), args.at(2), version);
     if (args.size() == 2 && args.at(0) == "--detect")
         return detect(args.at(1));
     if (args.size() == 2 && args.at(0) == "--workbook")
@@ -142,5 +300,7 @@ int main(int argc, char** argv)
         return dbase(args.at(1), args.size() == 3);
     if (args.size() == 3 && args.at(0) == "--generate-workbook")
         return generate_workbook(args.at(1), args.at(2).toInt());
+    if (args.size() == 4 && args.at(0) == "--convert")
+        return convert(args.at(1), args.at(2), args.at(3), version);
     return usage();
 }

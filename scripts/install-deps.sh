@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the program and the tests need.
 # Run as root on Debian 12; packages already present are left as they are.
+# python3-openpyxl reads the exported workbooks back in the tests, apart from our reader.
 # With --fuzz, also what the fuzzing build needs.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ PACKAGES=(
   qt5-image-formats-plugins
   librsvg2-bin breeze-icon-theme fonts-dejavu-core xdg-utils
   xvfb xauth
+  python3-openpyxl
 )
 # The fuzzing build (fuzz/run.sh) needs clang and its libFuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then

@@ -3,6 +3,7 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app/number_widget.h"
+#include "attribute_sets/order_widget.h"
 #include "catalog/creation.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
@@ -138,6 +139,8 @@ ActionBar::ActionBar(Mainwindow* main_window)
         tqe->commands_waiting.remove(button);
     picker_connect();
     models_connect();
+
+    order_widget_creation();
 }
 
 ActionBar::~ActionBar()
@@ -152,6 +155,7 @@ ActionBar::~ActionBar()
     delete link_add_widget;
     delete number_widget;
     delete paste_widget;
+    delete order_widget;
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 //   bar_action_menus.cpp  the two context menus and their event filter
 //   bar_action_picker.cpp the attribute picker, the attribute model menu and
 //                         the models window's commands
+//   bar_action_order.cpp  the attribute order window
 //
 // Commands whose windows do not exist yet (library window) keep their
 // buttons in the main window's commands_waiting.
@@ -33,6 +34,7 @@ class LinKAddAgain;
 class LinkAdd;
 class Mainwindow;
 class MyContextMenu;
+class OrderWidget;
 class QPoint;
 class QStandardItem;
 class QWidgetAction;
@@ -74,6 +76,8 @@ public:
     WidgetPaste* paste_widget = nullptr;
     WidgetHistory* undo_widget = nullptr;
     WidgetHistory* redo_widget = nullptr;
+    // The attribute order window, made once; its saves reorder the attributes panel.
+    OrderWidget* order_widget = nullptr;
 
     // Rebuilds the attributes panel for the tree selection; set by the panel
     // once it exists. Empty: only the change flag and the buttons follow.
@@ -191,6 +195,10 @@ public:
                                                const QString& title, const QString& help_id);
     MyContextMenu* hierarchie_sous_menu_ajouter(const QString& code, const QString& help_id);
     MyContextMenu* hierarchie_sous_menu_lien();
+
+    // Makes the order window, follows its saves in the attributes panel and,
+    // while the custom order is on, takes the saved list as the panel's order.
+    void order_widget_creation();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

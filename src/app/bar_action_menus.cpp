@@ -6,6 +6,7 @@
 
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
+#include "attributes/attributes_detail.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "catalog/widgets/link.h"
@@ -308,10 +309,14 @@ MyContextMenu* ActionBar::attribut_menu_creation()
 
     if (tqe->attributes_order_custom) {
         menu->add_title(tr_bar("Classement"));
-        // The custom order window opens from here once it exists.
-        menu->add_action(image("19.png"), tr_bar("Gestion ordre personnalisé"), nullptr, QString(), QString(),
-                         help_attribute_order)
-            ->setEnabled(false);
+        // As the title row's button: the formula editor closes, the order window opens.
+        menu->add_action(image("19.png"), tr_bar("Gestion ordre personnalisé"),
+                         [this]() {
+                             if (tqe->attributes_panel)
+                                 tqe->attributes_panel->attributes_order_custom_clicked();
+                         },
+                         QString(), QStringLiteral("order_setting"), help_attribute_order)
+            ->setEnabled(order_widget != nullptr && tqe->attributes_panel != nullptr);
     }
 
     bool title = false;

@@ -4,6 +4,7 @@
 #include "app/bar_main.h"
 #include "app/main_windows_form.h"
 #include "attribute_sets/attributes_widget.h"
+#include "attribute_sets/order_widget.h"
 #include "attributes/attributes_detail.h"
 #include "attributes/attributes_detail_loader.h"
 #include "attributes/choices_widget.h"
@@ -17,11 +18,13 @@
 #include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
 #include "foundation/tools_settings.h"
+#include "formula/formula.h"
 #include "foundation/widgets/message.h"
 #include "foundation/widgets/tools_look.h"
 #include "group_editors/group_editors.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
+#include "rooms/group_editors.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -182,6 +185,8 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     // The attribute picker, after the catalog load and before the windows that use it.
     attributes_widget_creation();
     models_widget_creation();
+    formula_editor_creation();
+    search_error_connect();
 
     // The action bar and the title-bar commands.
     action_bar = new ActionBar(this);
@@ -221,6 +226,9 @@ Mainwindow::~Mainwindow()
     action_bar = nullptr;
     delete catalog_updater_widget;
     catalog_updater_widget = nullptr;
+    // The formula editor borrows the picker and works for the panel's rows.
+    delete formula_editor_widget;
+    formula_editor_widget = nullptr;
     // The picker shows the host data's attribute list.
     delete attributes_widget;
     attributes_widget = nullptr;
@@ -257,6 +265,12 @@ void Mainwindow::set_attributes_order_state(const AttributesOrderState& state)
     attributes_order_col = state.attributes_order_col;
     attributes_order_custom = state.attributes_order_custom;
     attributes_order_list = state.attributes_order_list;
+}
+
+void Mainwindow::order_show()
+{
+    if (action_bar && action_bar->order_widget)
+        action_bar->order_widget->order_show();
 }
 
 // ---------------------------------------------------------------------------

@@ -39,6 +39,7 @@ class AttributesWidget;
 class CatalogDatas;
 class CatalogUpdaterWidget;
 class ErrorReport;
+class Formula;
 class GestionUpdate;
 class HelpWidget;
 class MainBar;
@@ -109,6 +110,8 @@ public:
     AttributesWidget* attributes_widget = nullptr;
     // The attribute models window, opened by the action bar.
     Models* models_widget = nullptr;
+    // The one formula editor, shared by every formula field that opens it.
+    Formula* formula_editor_widget = nullptr;
 
     // The style sheets of the five split buttons as the form sets them:
     // container, add button, list button.
@@ -260,6 +263,17 @@ public:
     bool search_active() const;
 
     // ---------------------------------------------------------------------
+    // The formula-error search (mainwindow_search.cpp).
+
+    // Wires search_error_bt to the search.
+    void search_error_connect();
+    // On a click of search_error_bt: starts the search when the button is
+    // now on (after telling the user when no formula has an error), else ends it.
+    void search_error_clicked();
+    // Ends the search: the tree, the panel and the search buttons as at rest.
+    void search_error_clear();
+
+    // ---------------------------------------------------------------------
     // AttributesPanelHub: the panel's sort state is the window's, stored with its settings.
 
     AttributesOrderState attributes_order_state() const override;
@@ -267,6 +281,9 @@ public:
     QWidget* main_window() override { return this; }
     // The title row's add button opens the picker as the action bar's does.
     void attributs_ajouter() override;
+    Formula* formula_editor() override { return formula_editor_widget; }
+    QString formula_selection_changed() override;
+    void formula_editor_close() override;
 
     // ---------------------------------------------------------------------
     // Long-lived windows (mainwindow_windows.cpp).
@@ -276,6 +293,10 @@ public:
     void attributes_widget_creation();
     // Builds the attribute models window, after the picker it uses.
     void models_widget_creation();
+    // Opens the action bar's attribute order window.
+    void order_show() override;
+    // Builds the formula editor, after the picker it borrows.
+    void formula_editor_creation();
 
     // The attributes panel in the form's splitter.
     AttributesDetail* attributes_panel = nullptr;

@@ -10,11 +10,14 @@
 #include "conversion/backup_restore.h"
 #include "conversion/backup_restore_files.h"
 #include "conversion/catalog_updater_widget.h"
+#include "conversion/export_excel.h"
+#include "formula/formula.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"
+#include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_files.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
@@ -22,6 +25,7 @@
 #include "foundation/widgets/tools_look.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "host/tectora_manage.h"
+#include "host/tectora_paths.h"
 #include "platform/log.h"
 
 #include <QCoreApplication>
@@ -162,9 +166,8 @@ MyContextMenu* Mainwindow::main_menu_creation()
     }
 
     MyContextMenu* tools_menu = sub_menu(menu, tr("Outils"), image("tool.svg"), QStringLiteral("outils_menu"));
-    // The Excel export comes with the catalog conversion part of the program.
-    waiting(tools_menu->add_action(image("excel.svg"), tr("Exporter vers Excel"), [this]() { export_excel(); },
-                                   QString(), QStringLiteral("export_excel")));
+    tools_menu->add_action(image("excel.svg"), tr("Exporter vers Excel"), [this]() { export_excel(); }, QString(),
+                           QStringLiteral("export_excel"));
     tools_menu->addSeparator();
     tools_menu->add_action(image("tqe.svg"), tr("Ouvrir le dossier de l'application"),
                            [this]() { dossier_tqe(); });
@@ -431,8 +434,22 @@ void Mainwindow::vob_editor_show()
 
 void Mainwindow::export_excel()
 {
-    // The Excel export comes with the catalog conversion part of the program.
-    log_menu(QStringLiteral("export_excel"), QStringLiteral("the Excel export is not available"));
+    formula_widget_close();
+    QStringList shortcuts = {tqe_export_path()};
+    if (tectora && tectora->tectora_paths) {
+        const TectoraPaths& paths = *tectora->tectora_paths;
+        shortcuts << paths.std_path << paths.prj_path << paths.usr_path;
+    }
+    const QString target = browser_file(this, application_title,
+                                        FileFilters{{tr("Fichier Excel"), {QStringLiteral(".xlsx")}}},
+                                        {library_setting_file, QStringLiteral("path_excel")}, shortcuts, QString(),
+                                        tqe_export_path(), catalog ? catalog->catalog_name : QString(), true, true);
+    if (target.isEmpty())
+        return;
+    loading_show(tr("Exporter vers Excel"));
+    // The tree's own model, not the filtered view: a search does not limit the export.
+    const ExportExcel exported(tectora, ui->hierarchy->cat_model(), target);
+    loading_hide();
 }
 
 void Mainwindow::settings_reset_param(const QString& avertissement)
@@ -475,7 +492,8 @@ void Mainwindow::help_request(const QString& short_link)
 
 void Mainwindow::formula_widget_close()
 {
-    // The formula editor offers to keep its formula here once it exists.
+    if (formula_editor_widget && formula_editor_widget->isVisible())
+        formula_editor_widget->formula_save_ask(true);
 }
 
 // ---------------------------------------------------------------------------

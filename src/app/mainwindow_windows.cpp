@@ -4,6 +4,7 @@
 #include "app/bar_action.h"
 #include "attribute_sets/attributes_widget.h"
 #include "attribute_sets/models.h"
+#include "formula/formula.h"
 
 void Mainwindow::attributes_widget_creation()
 {
@@ -23,4 +24,21 @@ void Mainwindow::attributs_ajouter()
 {
     if (action_bar)
         action_bar->attributs_ajouter();
+}
+
+void Mainwindow::formula_editor_creation()
+{
+    formula_editor_widget = new Formula(tectora, catalog, attributes_widget);
+    connect(this, &Mainwindow::langue_change, formula_editor_widget, &Formula::retranslate);
+}
+
+QString Mainwindow::formula_selection_changed()
+{
+    return formula_editor_widget ? formula_editor_widget->formula_selection_changed() : QString();
+}
+
+void Mainwindow::formula_editor_close()
+{
+    if (formula_editor_widget && formula_editor_widget->isVisible())
+        formula_editor_widget->close();
 }

@@ -1,5 +1,6 @@
 #include "attributes/attributes_detail.h"
 
+#include "attribute_sets/order_file.h"
 #include "attributes/attribute_editor.h"
 #include "attributes/attributes_detail_loader.h"
 #include "attributes/choices_widget.h"
@@ -7,7 +8,6 @@
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
-#include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_look.h"
@@ -15,7 +15,6 @@
 #include "platform/log.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSet>
 #include <QStandardItemModel>
 
@@ -63,18 +62,7 @@ int group_of(const QString& number)
 
 QStringList order_read_config_file()
 {
-    const QString path = tqe_settings_path() + order_config_file + QStringLiteral(".csv");
-    QFile file(path);
-    if (!file.exists())
-        return order_config_datas;
-    if (!file.open(QIODevice::ReadOnly)) {
-        log_panel(QStringLiteral("order_read_config"), QStringLiteral("error : ") + file.errorString());
-        return {};
-    }
-    const QString text = QString::fromUtf8(file.readAll()).trimmed();
-    if (!text.contains(QLatin1Char(',')))
-        return {};
-    return text.split(QStringLiteral(", "));
+    return order_read_config();
 }
 
 AttributesDetail::AttributesDetail(CatalogDatas* catalog_datas, Hierarchy* tree, TectoraDatas* tectora_datas,

@@ -4,12 +4,19 @@
 
 namespace {
 
+bool named(const xmlNode* node, const char* name)
+{
+    return node->type == XML_ELEMENT_NODE && node->name
+           && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
+}
+
+// With ns null, elements of that name in any namespace or none.
 void collect(const xmlNode* node, const char* name, const char* ns, int limit, QVector<xmlNodePtr>* found)
 {
     // Iterative walk: an outside file may nest deeply.
     const xmlNode* current = node ? node->children : nullptr;
     while (current && (limit < 0 || found->size() < limit)) {
-        if (xml_is(current, name, ns))
+        if (ns ? xml_is(current, name, ns) : named(current, name))
             found->append(const_cast<xmlNodePtr>(current));
         if (current->type == XML_ELEMENT_NODE && current->children) {
             current = current->children;
@@ -64,5 +71,12 @@ QVector<xmlNodePtr> xml_ns_descendants(const xmlNode* node, const char* name, co
     QVector<xmlNodePtr> found;
     if (limit != 0)
         collect(node, name, ns, limit, &found);
+    return found;
+}
+
+QVector<xmlNodePtr> xml_named_descendants(const xmlNode* node, const char* name)
+{
+    QVector<xmlNodePtr> found;
+    collect(node, name, nullptr, -1, &found);
     return found;
 }

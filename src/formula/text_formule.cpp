@@ -1,6 +1,6 @@
 #include "formula/text_formule.h"
 
-#include "attributes/formula_tooltip.h"
+#include "formula/formula_tooltip.h"
 #include "formula/parentheses_highlighter.h"
 #include "formula/widget_autocompletion.h"
 #include "foundation/main_datas_settings.h"

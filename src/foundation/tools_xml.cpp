@@ -65,7 +65,7 @@ XmlDocument::~XmlDocument()
         xmlFreeDoc(m_doc);
 }
 
-XmlDocument XmlDocument::parse(const QByteArray& bytes, const QString& name)
+XmlDocument XmlDocument::parse(const QByteArray& bytes, const QString& name, bool recover)
 {
     XmlDocument result;
     result.m_file = name;
@@ -95,7 +95,7 @@ XmlDocument XmlDocument::parse(const QByteArray& bytes, const QString& name)
     });
     const QByteArray url = name.toUtf8();
     result.m_doc = xmlCtxtReadMemory(context.get(), bytes.constData(), int(bytes.size()), url.constData(), nullptr,
-                                     parse_options);
+                                     recover ? parse_options | XML_PARSE_RECOVER : parse_options);
     xmlSetStructuredErrorFunc(previous_context, previous_handler);
 
     if (!result.m_doc) {
@@ -115,7 +115,7 @@ XmlDocument XmlDocument::parse(const QByteArray& bytes, const QString& name)
     return result;
 }
 
-XmlDocument XmlDocument::load_file(const QString& path)
+XmlDocument XmlDocument::load_file(const QString& path, bool recover)
 {
     XmlDocument result;
     result.m_file = path;
@@ -136,7 +136,7 @@ XmlDocument XmlDocument::load_file(const QString& path)
         result.m_message = file.errorString();
         return result;
     }
-    return parse(bytes, path);
+    return parse(bytes, path, recover);
 }
 
 XmlDocument XmlDocument::failed(Error error, const QString& message, const QString& name)

@@ -23,10 +23,13 @@ public:
     ~XmlDocument();
 
     // Parses bytes (encoding from the byte-order mark or declaration, else
-    // UTF-8); name is the file or address that errors mention.
-    static XmlDocument parse(const QByteArray& bytes, const QString& name);
+    // UTF-8); name is the file or address that errors mention. With recover,
+    // a malformed document gives what the parser could read of it (libxml2's
+    // recovery mode, still without network, entities or DTD); a null
+    // document then means nothing at all could be read.
+    static XmlDocument parse(const QByteArray& bytes, const QString& name, bool recover = false);
     // Reads and parses a file: Missing, Read or Syntax on failure.
-    static XmlDocument load_file(const QString& path);
+    static XmlDocument load_file(const QString& path, bool recover = false);
     // No document, for the reason given.
     static XmlDocument failed(Error error, const QString& message, const QString& name);
 

@@ -13,7 +13,9 @@ bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* er
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Small writes stay in the buffer until commit, and commit does not see a
+    // failed final flush (a full disk): it would rename a truncated file.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         if (error)

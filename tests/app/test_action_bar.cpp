@@ -8,13 +8,18 @@
 #include "app_env.h"
 #include "attribute_sets/attribute_add_form.h"
 #include "attribute_sets/attributes_widget.h"
+#include "attribute_sets/order_widget.h"
+#include "attributes/attribute_title.h"
+#include "attributes/attributes_detail.h"
 #include "bar_support.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "catalog/widgets/history.h"
+#include "foundation/main_datas_folders.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "support/scripted_dialogs.h"
 
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -81,6 +86,7 @@ private Q_SLOTS:
     void treeMenuEntries();
     void pickerAddsToTwoMaterials();
     void pickerOpenedFromEveryPlace();
+    void orderWindowFromPanel();
 };
 
 // Runs one step, then checks that undo gives back the tree before it and
@@ -518,6 +524,69 @@ void TestActionBar::pickerOpenedFromEveryPlace()
     for (QAction* action : panel_menu->actions())
         found = found || (action->objectName() == "Add_Attribute" && action->isEnabled());
     QVERIFY(found);
+}
+
+// The custom order of the last run is in force from the start; the panel's
+// menu entry and the title row's button open the one order window, whose
+// save reorders the panel.
+void TestActionBar::orderWindowFromPanel()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}, {"attributes_order_custom", true}});
+    QVERIFY(testsupport::write_file(tqe_settings_path() + "order_config.csv", "83, 207, 202, 120"));
+    Mainwindow window;
+    QVERIFY(window.started());
+    QCOMPARE(window.attributes_order_list, (QStringList{"83", "207", "202", "120"}));
+    OrderWidget* order = window.action_bar->order_widget;
+    QVERIFY(order);
+
+    QStandardItem* material = bartest::find(window.ui->hierarchy->cat_model()->invisibleRootItem(),
+                                            [](QStandardItem* i) { return dynamic_cast<Material*>(i) != nullptr; });
+    QVERIFY(material);
+    window.ui->hierarchy->select_list(QList<QStandardItem*>{material});
+    MyContextMenu* menu = window.action_bar->attribut_menu_creation();
+    QVERIFY(menu);
+    QAction* entry = menu->findChild<QAction*>(QStringLiteral("order_setting"));
+    QVERIFY(entry);
+    QVERIFY(entry->isEnabled());
+    entry->trigger();
+    QVERIFY(order->isVisible());
+    QCOMPARE(order->order_rows(), (QStringList{"83", "207", "202", "120"}));
+    QVERIFY(order->close());
+
+    QListWidget* panel = window.ui->attributes_detail;
+    AttributeTitle* title = nullptr;
+    for (int row = 0; row < panel->count() && !title; ++row)
+        title = qobject_cast<AttributeTitle*>(panel->itemWidget(panel->item(row)));
+    QVERIFY(title);
+    QVERIFY(title->order_setting->isEnabled());
+    title->order_setting->click();
+    QVERIFY(order->isVisible());
+
+    // "Ajouter attribut" goes through the picker in the order mode; the
+    // models window, which shares the picker's answer, takes nothing.
+    auto* add = order->findChild<QPushButton*>(QStringLiteral("order_add"));
+    QVERIFY(add && add->isEnabled());
+    add->click();
+    AttributesWidget* picker = window.attributes_widget;
+    QVERIFY(picker && picker->isVisible());
+    QCOMPARE(picker->current_mod, QString("Order"));
+    QTableView* table = picker->ui->attributes_list;
+    table->selectionModel()->clear();
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const QModelIndex index = table->model()->index(row, col_attr_number);
+        if (index.data().toString() == "110")
+            table->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    QVERIFY(table->selectionModel()->hasSelection());
+    picker->ui->ok->click();
+    QVERIFY(!picker->isVisible());
+    QVERIFY(order->order_rows().contains("110"));
+    QVERIFY(order->order_save());
+    QVERIFY(!order->isVisible());
+    QVERIFY(window.attributes_order_custom);
+    QCOMPARE(window.attributes_order_list, (QStringList{"83", "207", "202", "120", "110"}));
 }
 
 QTEST_MAIN(TestActionBar)

@@ -7,6 +7,9 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "conversion/catalog_updater_widget.h"
 #include "foundation/main_datas_folders.h"
+#include "catalog/widgets/hierarchy.h"
+#include "foundation/tools_excel.h"
+#include "foundation/widgets/message.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "host/tectora_manage.h"
 #include "support/scripted_dialogs.h"
@@ -79,6 +82,7 @@ private Q_SLOTS:
     void resetMenu();
     void recentMenu();
     void openers();
+    void exportExcel();
     void windowTitle();
     void iconSizes_data();
     void iconSizes();
@@ -361,6 +365,64 @@ void TestMenus::openers()
         QCOMPARE(opener.urls().size(), 2);
         QCOMPARE(QFileInfo(opener.urls().last().toLocalFile()).canonicalFilePath(),
                  QFileInfo(env.sample() + QStringLiteral("2025/Data/STD")).canonicalFilePath());
+    }
+}
+
+void TestMenus::exportExcel()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    std::unique_ptr<MyContextMenu> menu(window.main_menu_creation());
+    const QMenu* tools = sub_menu(menu.get(), QStringLiteral("outils_menu"));
+    QVERIFY(tools);
+    QAction* export_entry = entry(tools, QStringLiteral("Exporter vers Excel"));
+    QVERIFY(export_entry);
+    QVERIFY(export_entry->isEnabled());
+
+    const QString target = env.home() + QStringLiteral("Exports/Demo.xlsx");
+    QVERIFY(QDir().mkpath(env.home() + QStringLiteral("Exports")));
+    {
+        // A cancelled dialog writes nothing and says nothing.
+        testsupport::ScriptedFileDialogs dialogs;
+        dialogs.answer(QString());
+        testsupport::ScriptedMessages messages;
+        export_entry->trigger();
+        QCOMPARE(dialogs.requests().size(), 1);
+        const FileDialogRequest& request = dialogs.requests().first();
+        QCOMPARE(request.kind, FileDialogRequest::SaveFile);
+        QCOMPARE(request.title, application_title);
+        QCOMPARE(request.filters.keys(), QStringList{"Fichier Excel"});
+        QCOMPARE(request.filters.value(QStringLiteral("Fichier Excel")), QStringList{".xlsx"});
+        QVERIFY(request.shortcuts.contains(tqe_export_path()));
+        QVERIFY(request.start.startsWith(tqe_export_path()));
+        QVERIFY(messages.calls().isEmpty());
+        QVERIFY(!QFileInfo::exists(target));
+    }
+    {
+        // A chosen file: the whole open catalog is written, and opened.
+        testsupport::ScriptedFileDialogs dialogs;
+        dialogs.answer(target);
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        testsupport::RecordingOpener opener;
+        export_entry->trigger();
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(messages.calls().first().message, QStringLiteral("L'export s'est correctement déroulé!"));
+        QCOMPARE(opener.urls(), QList<QUrl>{QUrl::fromLocalFile(target)});
+        QVERIFY(!window.loading->isVisible());
+        auto book = excel_load_workbook(target);
+        QVERIFY(book);
+        const ExcelSheet* sheet = book->active_sheet();
+        QVERIFY(sheet);
+        QCOMPARE(sheet->value(1, 1).toString(), QStringLiteral("Type"));
+        QStandardItem* first = window.ui->hierarchy->cat_model()->invisibleRootItem()->child(0);
+        QVERIFY(first);
+        QCOMPARE(sheet->value(2, 1).toString(), QStringLiteral("Folder"));
+        QCOMPARE(sheet->value(2, 4).toString(), first->text());
+        QVERIFY(sheet->max_row() > 100);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 class TestAtomicFile : public QObject {
@@ -51,6 +53,32 @@ private Q_SLOTS:
         QVERIFY(!error.isEmpty());
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(testsupport::read_file(path), QByteArray("old"));
+    }
+
+    // A disk that fills during a small write (the file size limit stands in
+    // for it, for root too): the old file stays and nothing else is left.
+    void full_disk_keeps_the_old_file()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/a.csv";
+        testsupport::write_file(path, "old");
+        QString error;
+        bool written = true;
+        {
+            rlimit previous;
+            getrlimit(RLIMIT_FSIZE, &previous);
+            const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit reduced = previous;
+            reduced.rlim_cur = 20;
+            setrlimit(RLIMIT_FSIZE, &reduced);
+            written = platform::write_file_atomic(path, QByteArray(38, 'x'), &error);
+            setrlimit(RLIMIT_FSIZE, &previous);
+            std::signal(SIGXFSZ, handler);
+        }
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(testsupport::read_file(path), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.csv"});
     }
 
     void missing_folder_fails()

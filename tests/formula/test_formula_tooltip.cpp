@@ -1,6 +1,6 @@
 // The tooltip of formula fields: what the host data say of the selected
 // text, or of the whole formula.
-#include "attributes/formula_tooltip.h"
+#include "formula/formula_tooltip.h"
 #include "host/formula_fixtures.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "attributes/formula_tooltip.h"
+#include "formula/formula_tooltip.h"
 
 #include "host/tectora_manage.h"
 

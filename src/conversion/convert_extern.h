@@ -1,0 +1,45 @@
+#pragma once
+// The external-library XML exchange format, in which outside work-item and
+// price sources (Synermi, Capmi, Progemi, Gimi, ...) deliver folders,
+// materials and components with Tectora attribute values. Two forms: the
+// current one (Folder, Material, Component, Attribute) and the old one
+// (Dossier, Composant). Read from a file or an https address.
+#include "catalog/convert_template.h"
+
+#include <QHash>
+#include <QString>
+
+#include <libxml/tree.h>
+
+class ConvertExtern : public ConvertTemplate {
+    Q_OBJECT
+public:
+    ConvertExtern(TectoraDatas* tectora, const QString& file_path, const QString& title, bool conversion = false,
+                  QObject* parent = nullptr);
+
+    // Reads the document into cat_model: the old form when the root has a
+    // "Dossier" child, else the current form. run_ok is false when the
+    // document could not be read or the reading stopped; rows built before
+    // stay. Every problem is one line of errors_list.
+    void run() override;
+
+    // Current form: the children of element under parent, recursively.
+    void catalog_load(QStandardItem* parent, const xmlNode* element);
+    // Current form: one material or component row with its attribute rows
+    // (and, for a material, its own children) appended to parent. An element
+    // with an Attribute without id, or without a name, is left out.
+    void children_load(const xmlNode* element, QStandardItem* parent, const QString& kind);
+    // True when parent holds no element yet (kind is then recorded for it) or
+    // when kind is the kind of its first element.
+    bool verif_possibility(QStandardItem* parent, const QString& kind);
+    // Old form: the Dossier and Composant children of element under parent, recursively.
+    void catalog_load_old(QStandardItem* parent, const xmlNode* element);
+
+    // The formula with the older object-function names (any letter case)
+    // replaced by the current ones, unless the catalog's Tectora is 2022.
+    QString formula_rename(const QString& formula) const;
+
+    // Parent row -> kind ("Folder", "Material" or "Component") of its first element.
+    QHash<QStandardItem*, QString> datas;
+    bool run_ok = false;
+};

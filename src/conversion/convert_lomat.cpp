@@ -1,0 +1,196 @@
+#include "conversion/convert_lomat.h"
+
+#include "catalog/creation.h"
+#include "foundation/main_datas.h"
+#include "foundation/widgets/tools_dialogs.h"
+#include "foundation/tools_files.h"
+#include "host/tectora_manage.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStandardItem>
+#include <QStandardItemModel>
+
+namespace {
+
+const QString kat_extension = QStringLiteral(".KAT");
+
+void append_row(QStandardItem* parent, const QList<QStandardItem*>& cells)
+{
+    if (cells.size() == 3) {
+        parent->appendRow(cells);
+        return;
+    }
+    qDeleteAll(cells);
+}
+
+// The path of a file of the catalogue as it lies on disk (names are matched
+// without regard to case, as on Windows), or empty when there is none.
+QString kat_file(const QString& folder, const QString& name)
+{
+    const QString path = platform::resolve_case_insensitive(folder + name + kat_extension);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+// The identity of a file for the once-per-load rule: its path with links resolved.
+QString file_identity(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
+}
+
+// A key names a file of the catalogue's folder only: no separator, no "." or "..".
+bool key_is_file_name(const QString& key)
+{
+    return !key.contains(QLatin1Char('/')) && !key.contains(QLatin1Char('\\')) && key != QLatin1String(".")
+           && key != QLatin1String("..") && !key.contains(QChar(0));
+}
+
+}  // namespace
+
+ConvertLomat::ConvertLomat(TectoraDatas* tectora_datas, const QString& path, const QString& title,
+                           bool conversion_flag, QObject* parent)
+    : ConvertTemplate(tectora_datas, path, title, conversion_flag, parent)
+{
+}
+
+QList<LomatEntry> ConvertLomat::read_kat_file(const QString& path, bool work_items)
+{
+    QList<LomatEntry> entries;
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return entries;
+    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+    QHash<QString, int> position;
+    const QStringList lines = read_file_to_text(path).split(QLatin1Char('\n'));
+    for (int i = 3; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        LomatEntry entry;
+        const QRegularExpressionMatch first = blanks.match(line);
+        if (!first.hasMatch())
+            continue;
+        entry.key = line.left(first.capturedStart());
+        QString rest = line.mid(first.capturedEnd());
+        if (work_items) {
+            const QRegularExpressionMatch second = blanks.match(rest);
+            if (!second.hasMatch())
+                continue;
+            entry.unit = rest.left(second.capturedStart());
+            rest = rest.mid(second.capturedEnd());
+        }
+        entry.description = rest;
+        const auto known = position.constFind(entry.key);
+        if (known != position.constEnd()) {
+            entries[known.value()] = entry;
+        } else {
+            position.insert(entry.key, entries.size());
+            entries.append(entry);
+        }
+    }
+    return entries;
+}
+
+void ConvertLomat::run()
+{
+    start_loading();
+    run_ok = false;
+    datas.clear();
+    liste_code.clear();
+    m_followed.clear();
+    const auto stop = [&](const QString& line) {
+        platform::log_line({QStringLiteral("convert_lomat"), QStringLiteral("ConvertLomat"), QStringLiteral("run"),
+                            line});
+        errors_list.append(line);
+        end_loading();
+    };
+    if (!tectora || !creation)
+        return stop(QStringLiteral("run -- no host data"));
+
+    folder_path = find_folder_path(file_path);
+    const QString entry = kat_file(folder_path, QStringLiteral("chapters"));
+    if (folder_path.isEmpty() || entry.isEmpty())
+        return stop(QStringLiteral("run -- the file %1 does not exist").arg(folder_path + QStringLiteral("chapters")
+                                                                             + kat_extension));
+    for (const LomatEntry& line : read_kat_file(entry, false))
+        datas.append({line.key, line.description, {}, {}});
+    if (datas.isEmpty())
+        return stop(QStringLiteral("run -- the file %1 lists no chapter").arg(entry));
+
+    m_followed.insert(file_identity(entry));
+    QStringList ancestors{file_identity(entry)};
+    read_children(datas, ancestors);
+    convert_to_model(datas, cat_model->invisibleRootItem());
+    run_ok = true;
+    end_loading();
+}
+
+void ConvertLomat::read_children(QList<LomatChapter>& chapters, QStringList& ancestors)
+{
+    for (LomatChapter& chapter : chapters) {
+        if (!key_is_file_name(chapter.key)) {
+            errors_list.append(QStringLiteral("read_children -- the chapter key %1 names no file of the folder; "
+                                              "its folder stays empty")
+                                   .arg(chapter.key));
+            continue;
+        }
+        const QString path = kat_file(folder_path, chapter.key);
+        if (path.isEmpty())
+            continue;
+        const QString identity = file_identity(path);
+        if (m_followed.contains(identity)) {
+            errors_list.append(
+                ancestors.contains(identity)
+                    ? QStringLiteral("read_children -- the chapter %1 leads back to a chapter being read; "
+                                     "its folder stays empty")
+                          .arg(chapter.key)
+                    : QStringLiteral("read_children -- the file of the chapter %1 was read already; "
+                                     "its folder stays empty")
+                          .arg(chapter.key));
+            continue;
+        }
+        m_followed.insert(identity);
+        if (chapter.key.size() == 3) {
+            chapter.work_items = read_kat_file(path, true);
+            continue;
+        }
+        for (const LomatEntry& line : read_kat_file(path, false))
+            chapter.chapters.append({line.key, line.description, {}, {}});
+        ancestors.append(identity);
+        read_children(chapter.chapters, ancestors);
+        ancestors.removeLast();
+    }
+}
+
+void ConvertLomat::convert_to_model(const QList<LomatChapter>& chapters, QStandardItem* parent)
+{
+    for (const LomatChapter& chapter : chapters) {
+        const QList<QStandardItem*> row = creation->folder_line(chapter.key, chapter.description, QString(), conversion);
+        if (!chapter.work_items.isEmpty())
+            material_add(chapter.work_items, row.first(), chapter.key);
+        convert_to_model(chapter.chapters, row.first());
+        append_row(parent, row);
+    }
+}
+
+void ConvertLomat::material_add(const QList<LomatEntry>& work_items, QStandardItem* folder, const QString& chapter_key)
+{
+    for (const LomatEntry& item : work_items) {
+        if (liste_code.contains(item.key)) {
+            errors_list.append(QStringLiteral("material_add -- the work item %1 of the chapter %2 was added already; "
+                                              "this one is left out")
+                                   .arg(item.key, chapter_key));
+            continue;
+        }
+        const QList<QStandardItem*> row = creation->material_line(item.key, item.description, 0, true);
+        if (!item.unit.isEmpty() && !row.isEmpty()) {
+            const QList<QStandardItem*> unit = creation->attribute_line(item.unit, QStringLiteral("202"));
+            append_row(row.first(), unit);
+        }
+        append_row(folder, row);
+        liste_code.insert(item.key);
+        material_list->append(item.key);
+        material_upper_list->append(item.key.toUpper());
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The MXDB price-list converter: an SQLite database of two levels of
+// chapters and a list of priced articles, opened read-only, read into
+// folders, materials (articles without a parent article) and components
+// (articles with one) carrying a unit, a price and a quantity formula.
+#include "catalog/convert_template.h"
+
+#include <QHash>
+#include <QString>
+
+class QSqlDatabase;
+class QStandardItem;
+
+class ConvertMXDB : public ConvertTemplate {
+    Q_OBJECT
+public:
+    ConvertMXDB(TectoraDatas* tectora, const QString& file_path, const QString& title, bool conversion = false,
+                QObject* parent = nullptr);
+
+    // Opens the database read-only, reads the levels then the articles and
+    // closes it; ends with end_loading on every path. run_ok is false when a
+    // failure stopped the reading (no such file, a missing table or column);
+    // the rows built before it stay in the model.
+    void run() override;
+
+    // The two folder levels, from the table of levels. False when the query fails.
+    bool get_folders(QSqlDatabase& database);
+    // The materials and components, from the table of articles. False when the query fails.
+    bool get_children(QSqlDatabase& database);
+
+    // A price as written into the catalog: a number with two decimals and
+    // a point ("12.50"), anything else "0.00".
+    static QString price_text(const QVariant& value);
+
+    bool run_ok = false;
+    // Unit text -> its default quantity formula, filled as units are met.
+    QHash<QString, QString> unit_dict;
+
+private:
+    QHash<qlonglong, QStandardItem*> m_first_level;
+    QHash<qlonglong, QStandardItem*> m_second_level;
+    // The material that takes the components read next; none after a material row left out.
+    QStandardItem* m_material = nullptr;
+    QString m_material_description;
+};

@@ -1,0 +1,199 @@
+#include "conversion/convert_teamsystem.h"
+
+#include "conversion/level_builder.h"
+#include "conversion/outside_xml.h"
+#include "foundation/tools_excel.h"
+#include "foundation/tools_xml.h"
+
+#include <QStandardItemModel>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+bool has_attribute(const xmlNode* node, const char* name)
+{
+    return node && node->type == XML_ELEMENT_NODE && xmlHasProp(node, reinterpret_cast<const xmlChar*>(name));
+}
+
+xmlNodePtr first_child(const xmlNode* node, const char* name)
+{
+    const QVector<xmlNodePtr> children = xml_ns_children(node, name, team_system_namespace);
+    return children.isEmpty() ? nullptr : children.first();
+}
+
+// Workbook columns, counted from 0.
+constexpr int column_code = 0;
+constexpr int column_short = 1;
+constexpr int column_long = 2;
+constexpr int column_unit = 4;
+constexpr int column_price = 5;
+constexpr int column_count_min = 6;
+
+// printf rounds the exact binary value (0.125 gives 0.12), where Qt's own
+// formatting rounds such ties up.
+QString two_decimals(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return QString::fromLatin1(text);
+}
+
+QString cell_text(const ExcelSheet& sheet, int row, int column)
+{
+    const ExcelCell cell = sheet.cell(row, column + 1);
+    return cell.type == ExcelCell::Text ? cell.value.toString() : QString();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// XML form
+
+ConvertTeamSystemXml::ConvertTeamSystemXml(TectoraDatas* tectora_datas, const QString& path, const QString& title,
+                                           bool conversion_flag, QObject* parent)
+    : ConvertTemplate(tectora_datas, path, title, conversion_flag, parent)
+{
+}
+
+void ConvertTeamSystemXml::convert_get_unit_dict(const QVector<xmlNodePtr>& units)
+{
+    for (const xmlNode* unit : units) {
+        if (!has_attribute(unit, "unitaDiMisuraId") || !has_attribute(unit, "simbolo")) {
+            errors_list.append(QStringLiteral("convert_get_unit_dict -- a unit has no id or no symbol (line %1)")
+                                   .arg(xmlGetLineNo(unit)));
+            continue;
+        }
+        unit_dict.insert(xml_attribute(unit, "unitaDiMisuraId"), xml_attribute(unit, "simbolo"));
+    }
+}
+
+QPair<QString, QString> ConvertTeamSystemXml::convert_get_code(const xmlNode* product) const
+{
+    return {xml_attribute(product, "prdId"), unit_dict.value(xml_attribute(product, "unitaDiMisuraId"))};
+}
+
+QPair<QString, QString> ConvertTeamSystemXml::convert_get_desc(const xmlNode* product, bool long_description) const
+{
+    const xmlNode* description = first_child(product, "prdDescrizione");
+    return {xml_attribute(description, "breve"),
+            long_description ? xml_attribute(description, "estesa") : QString()};
+}
+
+QString ConvertTeamSystemXml::convert_get_price(const xmlNode* product) const
+{
+    return xml_attribute(first_child(product, "prdQuotazione"), "valore");
+}
+
+void ConvertTeamSystemXml::run()
+{
+    start_loading();
+    run_ok = false;
+    const XmlDocument document = xml_load_root(file_path);
+    if (!document.root()) {
+        errors_list.append(QStringLiteral("run -- the document has no root element: ") + document.error_text());
+        end_loading();
+        return;
+    }
+    try {
+        const xmlNode* root = document.root();
+        convert_get_unit_dict(xml_ns_descendants(root, "unitaDiMisura", team_system_namespace));
+        LevelBuilder builder(creation, tectora, cat_model->invisibleRootItem(), team_system_xml_level_bounds,
+                             &errors_list);
+        const int material_max = team_system_xml_level_bounds.material_max;
+        for (const xmlNode* product : xml_ns_descendants(root, "prodotto", team_system_namespace)) {
+            const QPair<QString, QString> code = convert_get_code(product);
+            if (code.first.isEmpty()) {
+                errors_list.append(QStringLiteral("run -- code_val is empty"));
+                continue;
+            }
+            const int length = code_length(code.first);
+            const QPair<QString, QString> description = convert_get_desc(product, length >= material_max);
+            const CodeLevel level = code_level(team_system_xml_level_bounds, length);
+            if (level == CodeLevel::Component)
+                builder.creation_add_item(code.first, description.first, description.second, code.second,
+                                          convert_get_price(product));
+            else if (level == CodeLevel::Material)
+                builder.creation_add_item(code.first, description.first, description.second, QString(), QString());
+            else
+                builder.creation_add_item(code.first, description.first, QString(), QString(), QString());
+        }
+        run_ok = true;
+    } catch (const std::exception& error) {
+        errors_list.append(QStringLiteral("run -- ") + QString::fromLocal8Bit(error.what()));
+    }
+    end_loading();
+}
+
+// ---------------------------------------------------------------------------
+// Workbook form
+
+ConvertTeamSystemXlsx::ConvertTeamSystemXlsx(TectoraDatas* tectora_datas, const QString& path, const QString& title,
+                                             bool conversion_flag, QObject* parent)
+    : ConvertTemplate(tectora_datas, path, title, conversion_flag, parent)
+{
+}
+
+std::optional<ConvertTeamSystemXlsx::RowDatas> ConvertTeamSystemXlsx::creation_get_datas(const ExcelSheet& sheet,
+                                                                                          int row)
+{
+    if (sheet.max_column() < column_count_min) {
+        errors_list.append(
+            QStringLiteral("creation_get_datas -- row %1 has fewer than %2 cells").arg(row).arg(column_count_min));
+        return std::nullopt;
+    }
+    const ExcelCell code = sheet.cell(row, column_code + 1);
+    if (code.type != ExcelCell::Text)
+        return std::nullopt;
+
+    RowDatas datas;
+    datas.code = code.value.toString();
+    datas.short_description = cell_text(sheet, row, column_short);
+    const int length = code_length(datas.code);
+    if (length > team_system_xlsx_level_bounds.folder_max.last())
+        datas.long_description = cell_text(sheet, row, column_long);
+    if (length > team_system_xlsx_level_bounds.material_max) {
+        datas.unit = cell_text(sheet, row, column_unit);
+        const ExcelCell price = sheet.cell(row, column_price + 1);
+        if (price.type == ExcelCell::Whole || price.type == ExcelCell::Decimal)
+            datas.price = two_decimals(price.value.toDouble());
+        else if (price.type == ExcelCell::Text)
+            datas.price = price.value.toString();
+    }
+    return datas;
+}
+
+void ConvertTeamSystemXlsx::run()
+{
+    start_loading();
+    run_ok = false;
+    const std::unique_ptr<ExcelWorkbook> book = excel_load_workbook(file_path);
+    const ExcelSheet* sheet = book ? book->active_sheet() : nullptr;
+    if (!sheet) {
+        errors_list.append(book ? QStringLiteral("run -- the workbook's active sheet was not read: ") + book->error_text()
+                                : QStringLiteral("run -- the workbook was not loaded"));
+        end_loading();
+        return;
+    }
+    try {
+        LevelBuilder builder(creation, tectora, cat_model->invisibleRootItem(), team_system_xlsx_level_bounds,
+                             &errors_list);
+        // The first two rows are headings.
+        for (int row = 3; row <= sheet->max_row(); ++row) {
+            const std::optional<RowDatas> datas = creation_get_datas(*sheet, row);
+            if (!datas)
+                continue;
+            if (datas->code.isEmpty()) {
+                errors_list.append(QStringLiteral("run -- code_len == 0"));
+                continue;
+            }
+            builder.creation_add_item(datas->code, datas->short_description, datas->long_description, datas->unit,
+                                      datas->price);
+        }
+        run_ok = true;
+    } catch (const std::exception& error) {
+        errors_list.append(QStringLiteral("run -- ") + QString::fromLocal8Bit(error.what()));
+    }
+    end_loading();
+}

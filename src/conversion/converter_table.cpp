@@ -1,0 +1,80 @@
+#include "conversion/converter_table.h"
+
+#include "conversion/convert_csv.h"
+#include "conversion/convert_excel.h"
+#include "conversion/convert_extern.h"
+#include "conversion/convert_favorite.h"
+#include "conversion/convert_lomat.h"
+#include "conversion/convert_mxdb.h"
+#include "conversion/convert_rekon_composants.h"
+#include "conversion/convert_rekon_material.h"
+#include "conversion/convert_teamsystem.h"
+#include "conversion/convert_xpwe.h"
+#include "foundation/main_datas_resources.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Maker = ConvertTemplate* (*)(TectoraDatas*, const QString&, const QString&, bool, QObject*);
+
+template <class Converter>
+ConvertTemplate* make(TectoraDatas* tectora, const QString& path, const QString& title, bool conversion,
+                      QObject* parent)
+{
+    return new Converter(tectora, path, title, conversion, parent);
+}
+
+// An "Excel" database is a workbook or a delimited-text file.
+ConvertTemplate* make_excel(TectoraDatas* tectora, const QString& path, const QString& title, bool conversion,
+                            QObject* parent)
+{
+    if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        return new ConvertExcel(tectora, path, title, conversion, parent);
+    return new ConvertCSV(tectora, path, title, conversion, parent);
+}
+
+// One row per kind.
+const std::vector<std::pair<QString, Maker>>& converter_table()
+{
+    static const std::vector<std::pair<QString, Maker>> table = {
+        {bdd_type_rekon, &make<ConvertRekonMaterial>},
+        {bdd_type_rekon_c, &make<ConvertRekonComposants>},
+        {bdd_type_quantor_e, &make<ConvertRekonMaterial>},
+        {bdd_type_quantor_a, &make<ConvertRekonMaterial>},
+        {bdd_type_lomat, &make<ConvertLomat>},
+        {bdd_type_excel, &make_excel},
+        {bdd_type_mxdb, &make<ConvertMXDB>},
+        {bdd_type_fav, &make<ConvertFavorite>},
+        {bdd_type_gimi, &make<ConvertExtern>},
+        {bdd_type_synermi, &make<ConvertExtern>},
+        {bdd_type_capmi, &make<ConvertExtern>},
+        {bdd_type_progemi, &make<ConvertExtern>},
+        {bdd_type_extern, &make<ConvertExtern>},
+        {bdd_type_xpwe, &make<ConvertXpwe>},
+        {bdd_type_team_system_xml, &make<ConvertTeamSystemXml>},
+        {bdd_type_team_system_xlsx, &make<ConvertTeamSystemXlsx>},
+    };
+    return table;
+}
+
+}  // namespace
+
+ConvertTemplate* make_converter(const QString& kind, TectoraDatas* tectora, const QString& path,
+                                const QString& title, bool conversion, QObject* parent)
+{
+    for (const auto& row : converter_table()) {
+        if (row.first == kind)
+            return row.second(tectora, path, title, conversion, parent);
+    }
+    return nullptr;
+}
+
+QStringList converter_kinds()
+{
+    QStringList kinds;
+    for (const auto& row : converter_table())
+        kinds.append(row.first);
+    return kinds;
+}

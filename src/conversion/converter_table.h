@@ -1,0 +1,20 @@
+#pragma once
+// Which converter reads a database of which kind: the one table the catalog
+// creation window, the library tabs and the benchmark share.
+#include <QString>
+#include <QStringList>
+
+class ConvertTemplate;
+class QObject;
+class TectoraDatas;
+
+// A new converter for a database of the kind (one of the bdd_type_ texts of
+// foundation/main_datas_resources.h), made with the loader contract's
+// arguments; the caller owns it and runs it. Null for a kind without a
+// converter here. A new catalog converted from a Rekon component database
+// is read as a material database: ask for bdd_type_rekon.
+ConvertTemplate* make_converter(const QString& kind, TectoraDatas* tectora, const QString& path,
+                                const QString& title, bool conversion = false, QObject* parent = nullptr);
+
+// The kinds make_converter knows, in table order.
+QStringList converter_kinds();

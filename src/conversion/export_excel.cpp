@@ -1,0 +1,269 @@
+#include "conversion/export_excel.h"
+
+#include "catalog/hierarchy_items.h"
+#include "foundation/main_datas.h"
+#include "foundation/tools_excel.h"
+#include "foundation/tools_message.h"
+#include "foundation/tools_registry.h"
+#include "host/tectora_attributes.h"
+#include "host/tectora_manage.h"
+#include "platform/atomic_file.h"
+#include "platform/log.h"
+#include "platform/services.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+QString tr_export(const char* text)
+{
+    return QCoreApplication::translate("ExportExcel", text);
+}
+
+void log_export(const QString& where, const QString& text)
+{
+    platform::log_line({QStringLiteral("export_excel"), QStringLiteral("ExportExcel"), where, text});
+}
+
+const QStringList header_row = {QStringLiteral("Type"), QStringLiteral("Parent"), QStringLiteral("Attribute"),
+                                QStringLiteral("Value")};
+
+bool is_user_number(const QString& number)
+{
+    bool ok = false;
+    const int value = number.toInt(&ok);
+    return ok && attribute_number_is_user(value);
+}
+
+// The text of a read-back cell as the writer wrote it: texts only, an empty
+// text written as no cell at all.
+QString cell_text(const ExcelCell& cell)
+{
+    return cell.type == ExcelCell::Text ? cell.value.toString() : QString();
+}
+
+}  // namespace
+
+ExportExcel::ExportExcel(TectoraDatas* tectora_datas, QStandardItemModel* model, const QString& target_path,
+                         QObject* parent)
+    : QObject(parent), tectora(tectora_datas), catalog_model(model), path(target_path)
+{
+    if (!catalog_model) {
+        error_text = QStringLiteral("no catalog model");
+        log_export(QStringLiteral("ExportExcel"), error_text);
+        return;
+    }
+    export_model_to_excel(export_model());
+}
+
+ExcelRows ExportExcel::export_model() const
+{
+    ExcelRows rows = {header_row};
+    if (catalog_model)
+        export_model_creation(catalog_model->invisibleRootItem(), QString(), rows);
+    return rows;
+}
+
+void ExportExcel::export_model_creation(const QStandardItem* item, const QString& parent_text, ExcelRows& rows) const
+{
+    if (!item)
+        return;
+    for (int row = 0; row < item->rowCount(); ++row) {
+        const QStandardItem* cell = item->child(row, col_cat_value);
+        if (!cell)
+            continue;
+        switch (cell->type()) {
+        case MyQstandardItem::AttributeType:
+            export_model_attributs(item, row, parent_text, rows);
+            break;
+        case MyQstandardItem::LinkType:
+            rows.append({link_code, parent_text, QString(), cell->text()});
+            break;
+        case MyQstandardItem::FolderType:
+        case MyQstandardItem::MaterialType:
+        case MyQstandardItem::ComponentType: {
+            const QString code = cell->type() == MyQstandardItem::FolderType     ? folder_code
+                                 : cell->type() == MyQstandardItem::MaterialType ? material_code
+                                                                                 : component_code;
+            rows.append({code, parent_text, QString(), cell->text()});
+            if (cell->hasChildren())
+                export_model_creation(cell, cell->text(), rows);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void ExportExcel::export_model_attributs(const QStandardItem* item, int row, const QString& parent_text,
+                                         ExcelRows& rows) const
+{
+    const auto exported = gestion_attributs(item, row);
+    if (exported)
+        rows.append({attribute_code, parent_text, exported->first, exported->second});
+}
+
+std::optional<QPair<QString, QString>> ExportExcel::gestion_attributs(const QStandardItem* item, int row) const
+{
+    const QStandardItem* value_cell = item->child(row, col_cat_value);
+    const QStandardItem* number_cell = item->child(row, col_cat_number);
+    if (!value_cell || !number_cell || !tectora)
+        return std::nullopt;
+    const QString number = number_cell->text();
+    // The code is the element's own Value; a row 83 would only come back as an error.
+    if (number == attribute_default_base)
+        return std::nullopt;
+    const auto definition = tectora->attributes_dict.constFind(number);
+    if (definition == tectora->attributes_dict.cend())
+        return std::nullopt;
+
+    QString value = value_cell->text();
+    const QString& kind = definition->option;
+    if (kind == code_attr_combo_int) {
+        const QStandardItem* index_cell = item->child(row, col_cat_index);
+        value = index_cell ? index_cell->text() : QString();
+    } else if (kind == code_attr_chk) {
+        value = (value == QLatin1String("1") || value == QLatin1String("true")) ? QStringLiteral("1")
+                                                                                 : QStringLiteral("0");
+    } else if (kind == code_attr_formule_str || kind == code_attr_formule_int || kind == code_attr_formule_float) {
+        value.remove(QLatin1Char('\r'));
+        value.remove(QLatin1Char('\n'));
+        if (is_user_number(number))
+            value = QStringLiteral("1");
+    }
+    return QPair<QString, QString>(number, value);
+}
+
+bool ExportExcel::export_model_to_excel(const ExcelRows& rows)
+{
+    QByteArray bytes;
+    QString error;
+    bool ok = true;
+    if (platform::is_file_held_open(path)) {
+        // As on Windows, a workbook that a spreadsheet program holds open is not replaced.
+        error = QStringLiteral("the file is open in another program: %1").arg(path);
+        ok = false;
+    }
+    ok = ok && excel_export_bytes(rows, &bytes, &error);
+    ok = ok
+         && platform::write_file_atomic(path, bytes, &error,
+                                        [&rows](const QByteArray& written, QString* why) {
+                                            return excel_export_reads_back(written, rows, why);
+                                        });
+    if (!ok) {
+        error_text = error;
+        log_export(QStringLiteral("export_model_to_excel"), path + QStringLiteral(" : ") + error);
+        MessageOptions options;
+        options.icone_avertissement = true;
+        options.details = error;
+        afficher_message(application_title, tr_export("Une erreur est survenue."), options);
+        return false;
+    }
+    result = true;
+    log_export(QStringLiteral("export_model_to_excel"),
+               QStringLiteral("%1 : %2 rows").arg(path).arg(rows.size()));
+    MessageOptions options;
+    options.icone_valide = true;
+    afficher_message(application_title, tr_export("L'export s'est correctement déroulé!"), options);
+    open_file(path);
+    return true;
+}
+
+bool excel_export_bytes(const ExcelRows& rows, QByteArray* bytes, QString* error)
+{
+    if (rows.size() > excel_max_rows) {
+        if (error)
+            *error = QStringLiteral("%1 rows do not fit in one sheet (at most %2)").arg(rows.size()).arg(excel_max_rows);
+        return false;
+    }
+    // The writer only writes to a file: a private folder holds it until its
+    // bytes go to the target through the atomic write.
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        if (error)
+            *error = QStringLiteral("no temporary folder: %1").arg(folder.errorString());
+        return false;
+    }
+    const QString file = folder.filePath(QStringLiteral("export.xlsx"));
+    const QByteArray file_name = QFile::encodeName(file);
+    lxw_workbook* workbook = workbook_new(file_name.constData());
+    lxw_worksheet* sheet = workbook ? workbook_add_worksheet(workbook, nullptr) : nullptr;
+    if (!sheet) {
+        if (workbook)
+            workbook_close(workbook);
+        if (error)
+            *error = QStringLiteral("the workbook cannot be made");
+        return false;
+    }
+    lxw_error status = LXW_NO_ERROR;
+    QString failed_at;
+    for (int r = 0; r < rows.size() && status == LXW_NO_ERROR; ++r) {
+        const QStringList& row = rows.at(r);
+        for (int c = 0; c < row.size() && status == LXW_NO_ERROR; ++c) {
+            if (row.at(c).isEmpty())
+                continue;
+            status = worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), row.at(c).toUtf8().constData(),
+                                            nullptr);
+            if (status != LXW_NO_ERROR)
+                failed_at = QStringLiteral("row %1, column %2: ").arg(r + 1).arg(c + 1);
+        }
+    }
+    const lxw_error closed = workbook_close(workbook);
+    if (status == LXW_NO_ERROR)
+        status = closed;
+    if (status != LXW_NO_ERROR) {
+        if (error)
+            *error = failed_at + QString::fromUtf8(lxw_strerror(status));
+        return false;
+    }
+    QFile written(file);
+    if (!written.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = written.errorString();
+        return false;
+    }
+    *bytes = written.readAll();
+    return true;
+}
+
+bool excel_export_reads_back(const QByteArray& bytes, const ExcelRows& rows, QString* why)
+{
+    QString error;
+    auto book = ExcelWorkbook::from_bytes(bytes, QStringLiteral("export"), &error);
+    const ExcelSheet* sheet = book ? book->active_sheet() : nullptr;
+    if (!sheet) {
+        if (why)
+            *why = QStringLiteral("the written workbook does not read back: %1")
+                       .arg(book ? book->error_text() : error);
+        return false;
+    }
+    int last_row = 0;
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList& row = rows.at(r);
+        for (int c = 0; c < row.size(); ++c) {
+            if (cell_text(sheet->cell(r + 1, c + 1)) != row.at(c)) {
+                if (why)
+                    *why = QStringLiteral("the written workbook does not read back: row %1, column %2").arg(r + 1).arg(c + 1);
+                return false;
+            }
+            if (!row.at(c).isEmpty())
+                last_row = r + 1;
+        }
+    }
+    if (sheet->max_row() != last_row) {
+        if (why)
+            *why = QStringLiteral("the written workbook does not read back: %1 rows instead of %2")
+                       .arg(sheet->max_row())
+                       .arg(last_row);
+        return false;
+    }
+    return true;
+}

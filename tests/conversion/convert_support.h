@@ -1,0 +1,162 @@
+#pragma once
+// What the converter tests share: Rekon record and price tables written by
+// the test, a converter run with what it emitted, and a catalog tree as text.
+#include "catalog/convert_template.h"
+#include "foundation/main_datas.h"
+#include "support/dbase_files.h"
+#include "support/test_env.h"
+
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QStringList>
+
+#include <algorithm>
+#include <memory>
+
+namespace converttest {
+
+// One record of a Rekon table; the sort index as stored (right-aligned digits).
+struct VwRecord {
+    QByteArray typ;
+    QByteArray cid;
+    QByteArray pid;
+    QByteArray srt = "1";
+    QByteArray ctx;
+    QByteArray ktx;
+    QByteArray dim;
+    QByteArray atr;
+    QByteArray ltx;
+    QByteArray pnr;
+    QByteArray gew;
+    bool deleted = false;
+};
+
+inline QVector<testsupport::DbfField> vw_fields()
+{
+    return {{"VWTYP", 'C', 1},   {"VWCID", 'C', 12},  {"VWPID", 'C', 12},  {"VWSRT", 'N', 6, 0},
+            {"VWCTX", 'C', 24},  {"VWPNR", 'C', 12},  {"VWKTX", 'C', 60},  {"VWLTX", 'C', 80},
+            {"VWGEW", 'C', 4},   {"VWDIM", 'C', 6},   {"VWATR", 'C', 200}, {"VWTPU", 'C', 10}};
+}
+
+// A record table; without is a field left out of the table.
+inline QByteArray vw_table(const QVector<VwRecord>& rows, const QByteArray& without = QByteArray())
+{
+    QVector<testsupport::DbfField> fields;
+    QVector<int> kept;
+    const QVector<testsupport::DbfField> all = vw_fields();
+    for (int i = 0; i < all.size(); ++i) {
+        if (all.at(i).name != without) {
+            fields.append(all.at(i));
+            kept.append(i);
+        }
+    }
+    QVector<testsupport::DbfRecord> records;
+    for (const VwRecord& row : rows) {
+        const QList<QByteArray> values = {row.typ, row.cid, row.pid, row.srt, row.ctx, row.pnr,
+                                          row.ktx, row.ltx, row.gew, row.dim, row.atr, QByteArray()};
+        testsupport::DbfRecord record;
+        record.deleted = row.deleted;
+        for (const int i : kept)
+            record.values.append(values.at(i));
+        records.append(record);
+    }
+    return testsupport::make_dbf(fields, records);
+}
+
+// A price table: (PRIDPOS, PREPB as stored); decimals of PREPB as given.
+inline QByteArray price_table(const QVector<QPair<QByteArray, QByteArray>>& prices, int decimals = 2)
+{
+    QVector<testsupport::DbfRecord> records;
+    for (const auto& price : prices)
+        records.append({{price.first, price.second}});
+    return testsupport::make_dbf({{"PRIDPOS", 'C', 12}, {"PREPB", 'N', 10, decimals}}, records);
+}
+
+// A loader run: the model it handed over and what it emitted, in order.
+struct Converted {
+    // Owns the model, as a receiver that installs it would.
+    std::unique_ptr<QObject> owner = std::make_unique<QObject>();
+    QStandardItemModel* model = nullptr;
+    QStringList errors;
+    QStringList order;
+};
+
+inline Converted run_converter(ConvertTemplate& converter)
+{
+    Converted result;
+    const QMetaObject::Connection completed = QObject::connect(&converter, &ConvertTemplate::loading_completed,
+                     [&](QStandardItemModel* model, const QList<QStandardItem*>&, const QList<QStandardItem*>&,
+                         const QStringList&) {
+                         result.order.append("loading_completed");
+                         model->setParent(result.owner.get());
+                         result.model = model;
+                     });
+    const QMetaObject::Connection errors =
+        QObject::connect(&converter, &ConvertTemplate::errors_signal, [&](const QStringList& lines) {
+            result.order.append("errors_signal");
+            result.errors = lines;
+        });
+    converter.run();
+    QObject::disconnect(completed);
+    QObject::disconnect(errors);
+    return result;
+}
+
+inline QString letter_of(const QString& type)
+{
+    if (type == folder_code)
+        return "F";
+    if (type == material_code)
+        return "M";
+    if (type == component_code)
+        return "C";
+    if (type == link_code)
+        return "L";
+    return "?" + type;
+}
+
+// The rows below item as "F:code{...}", attribute rows (all but 207) as
+// "[number=value, ...]" after the element, sorted by number when asked.
+inline QString tree_text(const QStandardItem* item, bool attributes = true, bool sort_attributes = false)
+{
+    QStringList parts;
+    for (int row = 0; row < item->rowCount(); ++row) {
+        const QStandardItem* child = item->child(row, 0);
+        if (child->data(user_data_type).toString() == attribute_code)
+            continue;
+        QString text = letter_of(child->data(user_data_type).toString()) + ':' + child->text();
+        QStringList rows;
+        for (int a = 0; attributes && a < child->rowCount(); ++a) {
+            const QStandardItem* cell = child->child(a, 0);
+            const QStandardItem* number = child->child(a, 2);
+            if (cell->data(user_data_type).toString() == attribute_code && number && number->text() != "207")
+                rows.append(number->text() + '=' + cell->text());
+        }
+        if (sort_attributes)
+            std::sort(rows.begin(), rows.end(), [](const QString& a, const QString& b) {
+                return a.section('=', 0, 0).toInt() < b.section('=', 0, 0).toInt();
+            });
+        if (!rows.isEmpty())
+            text += '[' + rows.join(", ") + ']';
+        const QString children = tree_text(child, attributes, sort_attributes);
+        if (!children.isEmpty())
+            text += '{' + children + '}';
+        parts.append(text);
+    }
+    return parts.join(", ");
+}
+
+// The first element row below item whose text is name, at any depth, or null.
+inline QStandardItem* find_element(const QStandardItem* item, const QString& name)
+{
+    for (int row = 0; row < item->rowCount(); ++row) {
+        QStandardItem* child = item->child(row, 0);
+        if (child->text() == name && child->data(user_data_type).toString() != attribute_code)
+            return child;
+        if (QStandardItem* found = find_element(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace converttest

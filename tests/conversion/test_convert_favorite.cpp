@@ -1,0 +1,199 @@
+// The favourites converter: one folder named by the file's ending, one
+// material per attribute set at any depth, codes from 83 or 508, refused
+// numbers, groups started only by their first member, repeated numbers, rows
+// in the standard order, a malformed file read as far as it goes, and a file
+// that cannot be read.
+#include "catalog/catalog_host.h"
+#include "conversion/convert_favorite.h"
+#include "converter_env.h"
+#include "foundation/tools_xml.h"
+#include "support/test_env.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace convertertest;
+
+namespace {
+
+QByteArray entry(const QByteArray& number, const QByteArray& value)
+{
+    return "<ATTRIB><IFNR>" + number + "</IFNR><VALUE>" + value + "</VALUE></ATTRIB>";
+}
+
+const QByteArray favourites =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HLV_FAVORITES>\n"
+    "<HLV_ATTRIB_SET>" + entry("83", "W1") + entry("207", "Wall one") + entry("349", "3") + entry("141", "2")
+    + entry("267", "1") + entry("336", "refused") + entry("215", "1") + entry("118", "2") + entry("111", "5")
+    + entry("110", "10") + entry("9999", "no definition")
+    + "<ATTRIB><VALUE>no number</VALUE></ATTRIB><ATTRIB><IFNR></IFNR><VALUE>empty number</VALUE></ATTRIB>"
+      "<ATTRIB><IFNR>120</IFNR></ATTRIB><ATTRIB><IFNR>209</IFNR><VALUE/></ATTRIB>"
+    + entry("215", "3") + entry("207", "Wall one again") + "</HLV_ATTRIB_SET>\n"
+    + "<GROUP><HLV_ATTRIB_SET>" + entry("83", "  ") + entry("508", " W2 ") + entry("231", "S") + entry("346", "0")
+    + "</HLV_ATTRIB_SET></GROUP>\n"
+    + "<HLV_ATTRIB_SET>" + entry("83", " ") + entry("207", "no code at all") + "</HLV_ATTRIB_SET>\n"
+    + "<HLV_ATTRIB_SET>" + entry("207", "no 83") + "</HLV_ATTRIB_SET>\n"
+    + "<HLV_ATTRIB_SET>" + entry("83", "W3") + entry("349", "1") + entry("346", "0") + "</HLV_ATTRIB_SET>\n"
+    // A tail cut off in the middle of a set.
+    + "<HLV_ATTRIB_SET>" + entry("83", "W4") + entry("141", "7") + "<ATTRIB><IFNR>110</IFNR><VALUE>4";
+
+}  // namespace
+
+class TestConvertFavorite : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<catalogtest::SampleHome> m_home;
+    std::unique_ptr<TectoraDatas> m_tectora;
+    Creation* m_creation = nullptr;
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_home = std::make_unique<catalogtest::SampleHome>();
+        m_tectora = catalogtest::sample_host("2025");
+        QVERIFY(m_tectora);
+        m_creation = &install_creation(*m_tectora);
+    }
+    void cleanupTestCase()
+    {
+        m_tectora.reset();
+        m_home.reset();
+    }
+
+    void folder_titles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("walls") << "/fav/Murs.wafanfx" << "Favoris Tectora mur";
+        QTest::newRow("room walls") << "/fav/x.sffanfx" << "Favoris Tectora pièces - mur";
+        QTest::newRow("ending in capitals") << "/fav/Murs.WAFANFX" << "Favoris Tectora";
+        QTest::newRow("other ending") << "/fav/Murs.xml" << "Favoris Tectora";
+    }
+    void folder_titles()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ConvertFavorite::folder_title(path), title);
+    }
+
+    void refused_numbers_table()
+    {
+        const QSet<QString>& refused = ConvertFavorite::refused_numbers();
+        QCOMPARE(refused.size(), 65);
+        QVERIFY(refused.contains("267") && refused.contains("336") && refused.contains("4303"));
+        QVERIFY(!refused.contains("2104"));
+    }
+
+    void sets_of_a_malformed_file()
+    {
+        const QString path = m_dir.path() + "/Murs.wafanfx";
+        QVERIFY(testsupport::write_file(path, favourites));
+        // The file is not well-formed: the ordinary parse refuses it.
+        QVERIFY(XmlDocument::load_file(path).isNull());
+
+        ConvertFavorite loader(m_tectora.get(), path, "Favoris");
+        const Outcome outcome = run_loader(loader);
+        QVERIFY(loader.run_ok);
+        QCOMPARE(outcome.completed, 1);
+        QVERIFY(outcome.errors.isEmpty());
+
+        Creation& c = *m_creation;
+        const QString m = "    ";
+        QStringList expected = {
+            "Folder Favoris Tectora mur | ",
+            "  " + shown(c, "207", ""),
+            "  Material W1 | Wall one again",
+            // One 207 row; the groups in their order, started by 141 and 118;
+            // 349 given before 141 still takes the set's value; 267 and 336
+            // are refused (336 shows its default); 215 keeps its first place
+            // with its last value.
+            m + shown(c, "207", "Wall one again"),
+            m + shown(c, "141", "2"),
+            m + shown(c, "349", "3"),
+            m + shown(c, "346", "1"),
+            m + shown(c, "345", "1"),
+            m + shown(c, "347", "1"),
+            m + shown(c, "118", "2"),
+            m + shown(c, "111", "5", m_tectora->model_pattern),
+            m + shown(c, "252", "-1"),
+            m + shown(c, "336", ""),
+            m + shown(c, "110", "10"),
+            m + shown(c, "209", ""),
+            m + shown(c, "215", "3"),
+            // 83 blank: 508 names the set.
+            "  Material W2 | ",
+            m + shown(c, "207", ""),
+            m + shown(c, "231", "S"),
+            m + shown(c, "235", "SU"),
+            m + shown(c, "232", "N"),
+            m + shown(c, "266", "1,000"),
+            m + shown(c, "233", "0"),
+            m + shown(c, "264", "1,000"),
+            m + shown(c, "508", " W2 "),
+            // 349 without 141: no layer rows.
+            "  Material W3 | ",
+            m + shown(c, "207", ""),
+        };
+        QCOMPARE(outcome.tree.mid(0, expected.size()), expected);
+        // What recovery makes of the cut tail: the set read up to the cut.
+        const QStringList tail = outcome.tree.mid(expected.size());
+        QVERIFY2(!tail.isEmpty() && tail.first() == "  Material W4 | ", qPrintable(tail.join('\n')));
+        QVERIFY(tail.contains(m + shown(c, "141", "7")));
+        QVERIFY(shown(c, "111", "5", m_tectora->model_pattern) != shown(c, "111", "5", m_tectora->model_haching));
+    }
+
+    void set_as_root()
+    {
+        const QString path = m_dir.path() + "/one.dffanfx";
+        QVERIFY(testsupport::write_file(path, "<HLV_ATTRIB_SET>" + entry("83", "P1") + entry("207", "Plafond")
+                                                  + "</HLV_ATTRIB_SET>"));
+        ConvertFavorite loader(m_tectora.get(), path, "Favoris");
+        const Outcome outcome = run_loader(loader);
+        QCOMPARE(outcome.tree, QStringList({"Folder Favoris Tectora pièces - plafond | ",
+                                            "  " + shown(*m_creation, "207", ""), "  Material P1 | Plafond",
+                                            "    " + shown(*m_creation, "207", "Plafond")}));
+    }
+
+    void unreadable_files_data()
+    {
+        QTest::addColumn<QByteArray>("content");  // null: no file
+        QTest::newRow("missing file") << QByteArray();
+        QTest::newRow("empty file") << QByteArray("");
+        QTest::newRow("no element at all") << QByteArray("just text");
+    }
+    void unreadable_files()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = m_dir.path() + "/bad.wafanfx";
+        QFile::remove(path);
+        if (!content.isNull())
+            QVERIFY(testsupport::write_file(path, content));
+        ConvertFavorite loader(m_tectora.get(), path, "Favoris");
+        const Outcome outcome = run_loader(loader);
+        QVERIFY(!loader.run_ok);
+        QCOMPARE(outcome.completed, 1);
+        QVERIFY(outcome.tree.isEmpty());
+        QCOMPARE(outcome.errors.size(), 1);
+        QVERIFY(outcome.errors.first().startsWith("run -- "));
+    }
+
+    void no_network_or_entities_in_recovery()
+    {
+        // An outside entity and a DTD on the network are never fetched or
+        // substituted, even when the parser recovers from errors.
+        const QString secret = m_dir.path() + "/secret.txt";
+        QVERIFY(testsupport::write_file(secret, "SECRET"));
+        const QString path = m_dir.path() + "/entity.wafanfx";
+        QVERIFY(testsupport::write_file(
+            path, "<!DOCTYPE s SYSTEM \"http://127.0.0.1:9/x.dtd\" [<!ENTITY e SYSTEM \"file://" + secret.toUtf8()
+                      + "\">]><HLV_ATTRIB_SET>" + entry("83", "&e;") + entry("207", "&e;x") + "<broken"));
+        ConvertFavorite loader(m_tectora.get(), path, "Favoris");
+        const Outcome outcome = run_loader(loader);
+        QVERIFY(!outcome.tree.join('\n').contains("SECRET"));
+    }
+};
+
+QTEST_MAIN(TestConvertFavorite)
+#include "test_convert_favorite.moc"

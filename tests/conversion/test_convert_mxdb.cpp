@@ -1,0 +1,209 @@
+// The MXDB converter on price lists made here with QtSql: the two folder
+// levels, materials and their components with unit, price and formula, the
+// rows passed over with or without an error line, components after a
+// material left out, and a file that is no price list, left unchanged.
+#include "catalog/catalog_host.h"
+#include "catalog/catalog_rows.h"
+#include "conversion/convert_mxdb.h"
+#include "foundation/main_datas.h"
+#include "support/test_env.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace catalogtest;
+using testsupport::read_file;
+
+namespace {
+
+// Writes a price list: the levels and articles as SQL value tuples.
+bool make_price_list(const QString& path, const QStringList& levels, const QStringList& articles,
+                     bool with_levels_table = true)
+{
+    const QString connection = QStringLiteral("make-") + path;
+    bool ok = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(path);
+        if (database.open()) {
+            QSqlQuery query(database);
+            ok = true;
+            if (with_levels_table) {
+                ok = query.exec("CREATE TABLE FLivelliArt (ID_Uni INTEGER, PUNTLIVART INTEGER, CODLIVART TEXT, "
+                                "NOMELIVART1 TEXT)");
+                for (const QString& level : levels)
+                    ok = ok && query.exec("INSERT INTO FLivelliArt VALUES " + level);
+            }
+            ok = ok && query.exec("CREATE TABLE FElencoPrezzi (CODICEARTICOLO_NF TEXT, DESCRIZIONE1 TEXT, "
+                                  "PUNTARTPADRE INTEGER, PUNT_LIVELLOART INTEGER, UM1 TEXT, PREZZO1 REAL)");
+            for (const QString& article : articles)
+                ok = ok && query.exec("INSERT INTO FElencoPrezzi VALUES " + article);
+            if (!ok)
+                qWarning() << query.lastError().text();
+            database.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+}  // namespace
+
+class TestConvertMxdb : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SampleHome> m_home;
+    std::unique_ptr<TectoraDatas> m_tectora;
+
+    struct Result {
+        QStandardItemModel* model = nullptr;
+        QStringList errors;
+        bool ok = false;
+    };
+    Result convert(const QString& path, QObject* owner)
+    {
+        Result result;
+        ConvertMXDB reader(m_tectora.get(), path, QStringLiteral("Prix"));
+        connect(&reader, &ConvertTemplate::loading_completed, [&](QStandardItemModel* model) {
+            result.model = model;
+            model->setParent(owner);
+        });
+        connect(&reader, &ConvertTemplate::errors_signal, [&](const QStringList& lines) { result.errors = lines; });
+        reader.run();
+        result.ok = reader.run_ok;
+        return result;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_home = std::make_unique<SampleHome>(false);
+        m_tectora = sample_host(QStringLiteral("2025"));
+        QVERIFY(m_tectora);
+    }
+    void cleanupTestCase()
+    {
+        m_tectora.reset();
+        m_home.reset();
+    }
+
+    void priceList()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Prezzi.mxdb");
+        QVERIFY(make_price_list(
+            path,
+            {"(1, 0, ' A 1 ', ' Chap A ')", "(2, 1, 'A1.1', 'Sub A')", "(3, 0, '', 'attenzione: nota')",
+             "(4, 2, 'X', 'third level')", "(5, 0, '', 'Sans code')", "(6, 9, 'Y', 'parent inconnu')",
+             "(7, 0, 'B', NULL)", "(8, 7, 'B1', 'Sub B')"},
+            {"('A1.1.001', ' Mur ', NULL, 2, NULL, NULL)",
+             "('A1.1.001.a', 'Béton', 1, NULL, ' m2 ', 7.456)",
+             "('A1.1.001.b', '', 1, NULL, NULL, NULL)",
+             "('A1.1.001.c', 'Enduit', 0, NULL, 'm2', 7)",
+             "('A1.1.002', 'Au premier niveau', NULL, 1, NULL, NULL)",
+             "('A1.1.002.a', 'Perdu', 1, NULL, 'm3', 3.5)",
+             "('A1.1.003', 'Niveau zéro', NULL, 0, NULL, NULL)",
+             "('A1.1.003.a', 'Perdu aussi', 1, NULL, 'kg', 'x')",
+             "('B1.001', 'Dalle', NULL, 8, NULL, NULL)",
+             "('B1.001.a', 'Coffrage', 5, NULL, 'qt', 12)",
+             "(X'3132', 'code binaire', NULL, 8, NULL, NULL)"}));
+        const QByteArray before = read_file(path);
+
+        QObject owner;
+        const Result result = convert(path, &owner);
+        QVERIFY(result.ok);
+        QCOMPARE(read_file(path), before);
+        const QStringList expected = {
+            "Folder A1 | Chap A | 83",
+            "  Attribute Chap A | -1 | 207",
+            "  Folder A1.1 | Sub A | 83",
+            "    Attribute Sub A | -1 | 207",
+            "    Material A1.1.001 | Mur | 83",
+            "      Attribute Mur | -1 | 207",
+            "      Component A1.1.001.a | Mur Béton | 83",
+            "        Attribute Mur Béton | -1 | 207",
+            "        Attribute m2 | 5 | 202",
+            "        Attribute 7.46 | -1 | 203",
+            "        Attribute @229@ | -1 | 267",
+            "      Component A1.1.001.b | Mur  | 83",
+            "        Attribute Mur  | -1 | 207",
+            "        Attribute  | -1 | 202",
+            "        Attribute 0.00 | -1 | 203",
+            "        Attribute 1 | -1 | 267",
+            "      Component A1.1.001.c | Mur Enduit | 83",
+            "        Attribute Mur Enduit | -1 | 207",
+            "        Attribute m2 | 5 | 202",
+            "        Attribute 7.00 | -1 | 203",
+            "        Attribute @229@ | -1 | 267",
+            "Folder B |  | 83",
+            "  Attribute  | -1 | 207",
+            "  Folder B1 | Sub B | 83",
+            "    Attribute Sub B | -1 | 207",
+            "    Material B1.001 | Dalle | 83",
+            "      Attribute Dalle | -1 | 207",
+            "      Component B1.001.a | Dalle Coffrage | 83",
+            "        Attribute Dalle Coffrage | -1 | 207",
+            "        Attribute qt | 6 | 202",
+            "        Attribute 12.00 | -1 | 203",
+            "        Attribute 1 | -1 | 267"};
+        QCOMPARE(dump(result.model->invisibleRootItem()), expected);
+        QCOMPARE(result.errors,
+                 (QStringList{"get_folders -- code are empty --> 5 : Sans code", "get_folders -- parent_id not found",
+                              "get_folders -- parent_id not found",
+                              "get_children -- level not found --> A1.1.002 : 1",
+                              "get_children -- no material for the component --> A1.1.002.a",
+                              "get_children -- no material for the component --> A1.1.003.a",
+                              "get_children -- code is not a text"}));
+    }
+
+    void notAPriceList_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing file") << "missing";
+        QTest::newRow("not a database") << "text";
+        QTest::newRow("no table of levels") << "no levels";
+    }
+    void notAPriceList()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Prezzi.mxdb");
+        if (kind == "text")
+            QVERIFY(testsupport::write_file(path, "ceci n'est pas une base"));
+        else if (kind == "no levels")
+            QVERIFY(make_price_list(path, {}, {"('A', 'B', NULL, 1, NULL, NULL)"}, false));
+        const QByteArray before = read_file(path);
+
+        QObject owner;
+        const Result result = convert(path, &owner);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.model->rowCount(), 0);
+        QCOMPARE(result.errors.size(), 1);
+        QVERIFY2(result.errors.first().startsWith("run -- "), qPrintable(result.errors.first()));
+        QCOMPARE(QFileInfo::exists(path), kind != "missing");
+        QCOMPARE(read_file(path), before);
+    }
+
+    void priceText_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << QVariant(qlonglong(7)) << "7.00";
+        QTest::newRow("rounded") << QVariant(7.456) << "7.46";
+        QTest::newRow("one decimal") << QVariant(12.5) << "12.50";
+        QTest::newRow("null") << QVariant(QVariant::String) << "0.00";
+        QTest::newRow("text") << QVariant(QStringLiteral("12")) << "0.00";
+    }
+    void priceText()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QCOMPARE(ConvertMXDB::price_text(value), text);
+    }
+};
+
+QTEST_MAIN(TestConvertMxdb)
+#include "test_convert_mxdb.moc"

@@ -1,0 +1,556 @@
+// The Excel workbook: the export of a whole catalog read back by our reader
+// and by openpyxl, the exported value of each editor kind, a failed export
+// that leaves the previous file, and the reader's tree layout and flat
+// component table as tables of rows.
+#include "catalog/catalog_host.h"
+#include "catalog/catalog_load.h"
+#include "catalog/catalog_rows.h"
+#include "conversion/convert_excel.h"
+#include "conversion/export_excel.h"
+#include "foundation/main_datas.h"
+#include "foundation/tools_excel.h"
+#include "host/tectora_attributes.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_env.h"
+#include "support/workbook_files.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace catalogtest;
+using testsupport::read_file;
+using testsupport::write_file;
+
+// One row of a test workbook: a QString is a text cell, an int or a double a
+// number cell, an invalid QVariant no cell.
+using SheetRows = QList<QVariantList>;
+Q_DECLARE_METATYPE(SheetRows)
+
+namespace {
+
+QByteArray workbook_of(const SheetRows& rows)
+{
+    return testsupport::make_xlsx([&rows](lxw_workbook* book) {
+        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+        for (int r = 0; r < rows.size(); ++r) {
+            for (int c = 0; c < rows.at(r).size(); ++c) {
+                const QVariant& value = rows.at(r).at(c);
+                if (value.userType() == QMetaType::QString)
+                    worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), value.toString().toUtf8().constData(),
+                                           nullptr);
+                else if (value.isValid())
+                    worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), value.toDouble(), nullptr);
+            }
+        }
+    });
+}
+
+struct Read {
+    std::unique_ptr<QObject> owner = std::make_unique<QObject>();
+    QStandardItemModel* model = nullptr;
+    QStringList errors;
+    bool ok = false;
+};
+
+Read read_workbook(TectoraDatas* tectora, const QString& path)
+{
+    Read read;
+    ConvertExcel reader(tectora, path, QStringLiteral("Bibliothèque"));
+    QObject* owner = read.owner.get();
+    QObject::connect(&reader, &ConvertTemplate::loading_completed, [&read, owner](QStandardItemModel* model) {
+        read.model = model;
+        model->setParent(owner);
+    });
+    QObject::connect(&reader, &ConvertTemplate::errors_signal,
+                     [&read](const QStringList& errors) { read.errors = errors; });
+    reader.run();
+    read.ok = reader.run_ok;
+    return read;
+}
+
+// Type, code and description of every element row, indented by depth; links left out.
+void element_lines(const QStandardItem* item, int depth, QStringList& lines)
+{
+    for (int row = 0; row < item->rowCount(); ++row) {
+        const QStandardItem* cell = item->child(row, col_cat_value);
+        const QString type = cell ? cell->data(user_data_type).toString() : QString();
+        if (type != folder_code && type != material_code && type != component_code)
+            continue;
+        const QStandardItem* description = item->child(row, col_cat_desc);
+        lines.append(QString(depth * 2, QLatin1Char(' ')) + type + QLatin1Char(' ') + cell->text() + QStringLiteral(" | ")
+                     + (description ? description->text() : QString()));
+        element_lines(cell, depth + 1, lines);
+    }
+}
+
+QStringList element_lines(const QStandardItemModel* model)
+{
+    QStringList lines;
+    element_lines(model->invisibleRootItem(), 0, lines);
+    return lines;
+}
+
+// The Debian interpreter first: it is the one with python3-openpyxl.
+QString python_with_openpyxl()
+{
+    QStringList candidates = {QStringLiteral("/usr/bin/python3")};
+    candidates << QStandardPaths::findExecutable(QStringLiteral("python3"));
+    for (const QString& python : qAsConst(candidates)) {
+        if (python.isEmpty() || !QFileInfo(python).isExecutable())
+            continue;
+        QProcess probe;
+        probe.start(python, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
+        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+            return python;
+    }
+    return QString();
+}
+
+// The active sheet as openpyxl reads it: rows of cells, each a text, or
+// "<type>" for a cell that is not a text, null cells as empty texts.
+const char openpyxl_script[] = R"(
+import json, sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1], read_only=True)
+rows = []
+for row in book.active.iter_rows(values_only=True):
+    rows.append(["" if v is None else (v if isinstance(v, str) else "<%s>" % type(v).__name__) for v in row])
+print(json.dumps({"sheets": len(book.sheetnames), "rows": rows}))
+)";
+
+// Keeps the process from writing files larger than limit bytes until destroyed.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit reduced = m_previous;
+        reduced.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &reduced);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_previous;
+    void (*m_handler)(int);
+};
+
+// The first number of the host whose editor kind is option and that the
+// predicate accepts, or an empty text.
+QString number_of_kind(const TectoraDatas& tectora, const QString& option,
+                       const std::function<bool(int)>& accept = [](int) { return true; })
+{
+    QList<int> numbers;
+    for (auto it = tectora.attributes_dict.cbegin(); it != tectora.attributes_dict.cend(); ++it) {
+        if (it->option == option && accept(it.key().toInt()))
+            numbers.append(it.key().toInt());
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers.isEmpty() ? QString() : QString::number(numbers.first());
+}
+
+}  // namespace
+
+class TestExcelWorkbook : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SampleHome> m_home;
+    std::unique_ptr<TectoraDatas> m_tectora;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
+
+    QString place_workbook(const SheetRows& rows, const QString& name = QStringLiteral("Liste.xlsx"))
+    {
+        const QByteArray bytes = workbook_of(rows);
+        if (bytes.isEmpty() || !write_file(m_folder + name, bytes))
+            return QString();
+        return m_folder + name;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_home = std::make_unique<SampleHome>(false);
+        m_tectora = sample_host(QStringLiteral("2025"));
+        QVERIFY(m_tectora);
+    }
+    void cleanupTestCase()
+    {
+        m_tectora.reset();
+        m_home.reset();
+    }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_folder = m_dir->path() + QStringLiteral("/");
+    }
+    void cleanup() { m_dir.reset(); }
+
+    void demoCatalogExportedAndReadBack()
+    {
+        // The demo catalog, on a copy.
+        const QString catalog = m_folder + QStringLiteral("Demo.xml");
+        QVERIFY(testsupport::copy_file(platform::sample_folder() + QStringLiteral("catalogs/Demo.xml"), catalog));
+        CatalogLoad loader(m_tectora.get(), catalog, QStringLiteral("Demo"));
+        QStandardItemModel* original = nullptr;
+        QObject owner;
+        connect(&loader, &ConvertTemplate::loading_completed, [&](QStandardItemModel* model) {
+            original = model;
+            model->setParent(&owner);
+        });
+        loader.run();
+        QVERIFY(original);
+        const QStringList original_elements = element_lines(original);
+        QVERIFY(original_elements.size() > 50);
+
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        testsupport::RecordingOpener opener;
+        const QString target = m_folder + QStringLiteral("export/Demo.xlsx");
+        QVERIFY(QDir().mkpath(m_folder + QStringLiteral("export")));
+        const ExportExcel exported(m_tectora.get(), original, target);
+        QVERIFY2(exported.result, qPrintable(exported.error_text));
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(messages.calls().at(0).message, QStringLiteral("L'export s'est correctement déroulé!"));
+        QVERIFY(messages.calls().at(0).options.icone_valide);
+        QCOMPARE(opener.urls(), QList<QUrl>{QUrl::fromLocalFile(target)});
+
+        // The rows written: header, then one row per element, link and defined attribute.
+        const ExcelRows rows = exported.export_model();
+        QCOMPARE(rows.first(), (QStringList{"Type", "Parent", "Attribute", "Value"}));
+        int link_rows = 0;
+        for (const QStringList& row : rows)
+            link_rows += row.first() == link_code;
+        QVERIFY(link_rows > 0);
+
+        // openpyxl, apart from our reader, sees one sheet of exactly those texts.
+        const QString python = python_with_openpyxl();
+        if (python.isEmpty()) {
+            qWarning("python3-openpyxl is not installed: the independent check of the workbook is left out");
+        } else {
+            QProcess process;
+            process.start(python, {QStringLiteral("-c"), QString::fromUtf8(openpyxl_script), target});
+            QVERIFY(process.waitForFinished(60000));
+            QCOMPARE(process.exitCode(), 0);
+            const QJsonObject seen = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+            QCOMPARE(seen.value("sheets").toInt(), 1);
+            const QJsonArray seen_rows = seen.value("rows").toArray();
+            QCOMPARE(seen_rows.size(), rows.size());
+            for (int r = 0; r < rows.size(); ++r) {
+                QStringList cells;
+                for (const QJsonValue& cell : seen_rows.at(r).toArray())
+                    cells.append(cell.toString());
+                QCOMPARE(cells, rows.at(r));
+            }
+        }
+
+        // Our reader gives back every folder, material and component in order,
+        // with its description, and every exported attribute value.
+        const Read read = read_workbook(m_tectora.get(), target);
+        QVERIFY(read.ok);
+        QCOMPARE(read.errors, QStringList());
+        // The row factory turns line breaks of values into blanks, descriptions included.
+        QStringList expected_elements = original_elements;
+        for (QString& line : expected_elements)
+            line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QCOMPARE(element_lines(read.model), expected_elements);
+        ExcelRows original_without_links;
+        for (const QStringList& row : rows) {
+            if (row.first() != link_code)
+                original_without_links.append(row);
+        }
+        ExportExcel rows_of(m_tectora.get(), nullptr, QString());
+        rows_of.catalog_model = read.model;
+        QCOMPARE(rows_of.export_model(), original_without_links);
+    }
+
+    void exportedValue_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("user");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("fixed list: the index, not the text")
+            << code_attr_combo_int << false << "Gros œuvre" << "2" << "2";
+        QTest::newRow("check box ticked") << code_attr_chk << false << "1" << "-1" << "1";
+        QTest::newRow("check box true") << code_attr_chk << false << "true" << "-1" << "1";
+        QTest::newRow("check box anything else") << code_attr_chk << false << "oui" << "-1" << "0";
+        QTest::newRow("formula: line breaks removed, not blanked")
+            << code_attr_formule_str << false << "@229@\r\n*1.05\n+1" << "-1" << "@229@*1.05+1";
+        QTest::newRow("user formula: 1") << code_attr_formule_float << true << "@229@*2" << "-1" << "1";
+        QTest::newRow("text: unchanged") << code_attr_str << false << "  a\tb  " << "-1" << "  a\tb  ";
+    }
+    void exportedValue()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, user);
+        QFETCH(QString, value);
+        QFETCH(QString, index);
+        QFETCH(QString, cell);
+        QString number = number_of_kind(*m_tectora, kind, [user](int n) {
+            return attribute_number_is_user(n) == user && n != 83;
+        });
+        if (number.isEmpty())
+            QSKIP("the sample defines no attribute of that kind");
+
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        Folder* folder = add_folder(model->invisibleRootItem(), "F", "Dossier");
+        Material* material = add_material(folder, "M", "Ouvrage");
+        material->appendRow(attribute_row(number, value, index));
+        material->appendRow(attribute_row("19999", "sans définition"));
+        material->appendRow(attribute_row("83", "M"));
+        add_link(material, "M2");
+
+        ExportExcel exporter(m_tectora.get(), nullptr, QString());
+        exporter.catalog_model = model.get();
+        const ExcelRows expected = {{"Type", "Parent", "Attribute", "Value"},
+                                    {"Folder", "", "", "F"},
+                                    {"Attribute", "F", "207", "Dossier"},
+                                    {"Material", "F", "", "M"},
+                                    {"Attribute", "M", "207", "Ouvrage"},
+                                    {"Attribute", "M", number, cell},
+                                    {"Link", "M", "", "M2"}};
+        QCOMPARE(exporter.export_model(), expected);
+    }
+
+    void failedExportKeepsThePreviousFile_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("open in another program") << true;
+        QTest::newRow("no room for the bytes") << false;
+    }
+    void failedExportKeepsThePreviousFile()
+    {
+        QFETCH(bool, held);
+        const QString folder = m_folder + QStringLiteral("out/");
+        const QString target = folder + QStringLiteral("Export.xlsx");
+        QVERIFY(write_file(target, "previous bytes"));
+        int fd = -1;
+        if (held) {
+            fd = ::open(QFile::encodeName(target).constData(), O_RDONLY);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        }
+        std::unique_ptr<FileSizeLimit> limit;
+        if (!held)
+            limit = std::make_unique<FileSizeLimit>(1000);
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        add_folder(model->invisibleRootItem(), "F", "Dossier");
+
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        testsupport::RecordingOpener opener;
+        const ExportExcel exported(m_tectora.get(), model.get(), target);
+        if (fd >= 0)
+            ::close(fd);
+        limit.reset();
+
+        QVERIFY(!exported.result);
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(messages.calls().at(0).message, QStringLiteral("Une erreur est survenue."));
+        QVERIFY(messages.calls().at(0).options.icone_avertissement);
+        QVERIFY(!messages.calls().at(0).options.details.toString().isEmpty());
+        QVERIFY(opener.urls().isEmpty());
+        QCOMPARE(read_file(target), QByteArray("previous bytes"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Export.xlsx"});
+    }
+
+    void treeLayout_data()
+    {
+        QTest::addColumn<SheetRows>("rows");
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QStringList>("errors");
+
+        const QVariantList header = {"Type", "Parent", "Attribute", "Value"};
+        QTest::newRow("header in any case and order, with blanks")
+            << SheetRows{{" VALUE ", "type", "Parent ", " ATTRIBUTE"}, {"F", "Folder", QVariant(), QVariant()}}
+            << QStringList{"Folder F |  | 83", "  Attribute  | -1 | 207"} << QStringList();
+        QTest::newRow("material named like its folder does not take the next material")
+            << SheetRows{header,
+                         {"Folder", "", "", "A"},
+                         {"Material", "A", "", "A"},
+                         {"Material", "A", "", "B"}}
+            << QStringList{"Folder A |  | 83", "  Attribute  | -1 | 207", "  Material A |  | 83",
+                           "    Attribute  | -1 | 207", "  Material B |  | 83", "    Attribute  | -1 | 207"}
+            << QStringList();
+        QTest::newRow("folder holding a folder refuses a material; its attributes are reported")
+            << SheetRows{header,
+                         {"Folder", "", "", "A"},
+                         {"Attribute", "A", "207", "Dossier A"},
+                         {"Folder", "A", "", "B"},
+                         {"Material", "A", "", "M"},
+                         {"Attribute", "M", "207", "perdu"},
+                         {"Attribute", "M", "202", "m2"}}
+            << QStringList{"Folder A | Dossier A | 83", "  Attribute Dossier A | -1 | 207", "  Folder B |  | 83",
+                           "    Attribute  | -1 | 207"}
+            << QStringList{"load_material_excel -- row 5: the parent refused the element 2",
+                           "load_material_excel -- error object", "load_material_excel -- error object"};
+        QTest::newRow("attribute before any element; numbers as text with zeros; a bad number")
+            << SheetRows{header,
+                         {"Attribute", "", "207", "rien"},
+                         {"Dossier", "", "", "F"},
+                         {"Ouvrage", "F", "", "M"},
+                         {"attribute", "M", " 0207", "Mur"},
+                         {"Attribute", "M", "12a", "x"},
+                         {"Attribute", "M", 19999, 12}}
+            << QStringList{"Folder F |  | 83", "  Attribute  | -1 | 207", "  Material M | Mur | 83",
+                           "    Attribute Mur | -1 | 207", "    Attribute 12 | -1 | 19999"}
+            << QStringList{"load_material_excel -- error object",
+                           "load_material_excel -- row 6: the attribute number \"12a\" is not a whole number"};
+        QTest::newRow("a link row makes nothing and reports nothing")
+            << SheetRows{header,
+                         {"Folder", "", "", "F"},
+                         {"Material", "F", "", "M"},
+                         {"Link", "M", "", "X"},
+                         {"Component", "M", "", "C"}}
+            << QStringList{"Folder F |  | 83", "  Attribute  | -1 | 207", "  Material M |  | 83",
+                           "    Attribute  | -1 | 207", "    Component C |  | 83", "      Attribute  | -1 | 207"}
+            << QStringList();
+        QTest::newRow("codes written as numbers")
+            << SheetRows{header, {"Folder", QVariant(), QVariant(), 12}, {"Material", 12, QVariant(), 12.5}}
+            << QStringList{"Folder 12 |  | 83", "  Attribute  | -1 | 207", "  Material 12.5 |  | 83",
+                           "    Attribute  | -1 | 207"}
+            << QStringList();
+        QTest::newRow("parent not found: the row and its attributes are left out")
+            << SheetRows{header,
+                         {"Folder", "", "", "F"},
+                         {"Material", "F", "", "M"},
+                         {"Attribute", "M", "202", "m2"},
+                         {"Component", "Z", "", "C"},
+                         {"Attribute", "C", "202", "m3"},
+                         {"Folder", "", "", "G"}}
+            << QStringList{"Folder F |  | 83", "  Attribute  | -1 | 207", "  Material M |  | 83",
+                           "    Attribute  | -1 | 207", "    Attribute m2 | 5 | 202", "Folder G |  | 83",
+                           "  Attribute  | -1 | 207"}
+            << QStringList{"get_parent -- the search reached the top without finding Z",
+                           "load_material_excel -- row 5: parent not found: Z", "load_material_excel -- error object"};
+        QTest::newRow("Russian words as the lists spell them and wholly in Cyrillic")
+            << SheetRows{header,
+                         {"папка", "", "", "F"},
+                         {QString::fromUtf8("mатериал"), "F", "", "M1"},
+                         {QString::fromUtf8("материал"), "F", "", "M2"},
+                         {QString::fromUtf8("КОМПОНЕНТ"), "M2", "", "C"},
+                         {QString::fromUtf8("атрибут"), "C", "207", "Компонент"}}
+            << QStringList{"Folder F |  | 83",         "  Attribute  | -1 | 207",
+                           "  Material M1 |  | 83",      "    Attribute  | -1 | 207",
+                           "  Material M2 |  | 83",      "    Attribute  | -1 | 207",
+                           "    Component C | Компонент | 83", "      Attribute Компонент | -1 | 207"}
+            << QStringList();
+    }
+    void treeLayout()
+    {
+        QFETCH(SheetRows, rows);
+        QFETCH(QStringList, tree);
+        QFETCH(QStringList, errors);
+        const QString path = place_workbook(rows);
+        QVERIFY(!path.isEmpty());
+        const Read read = read_workbook(m_tectora.get(), path);
+        QVERIFY(read.ok);
+        QCOMPARE(dump(read.model->invisibleRootItem()), tree);
+        QCOMPARE(read.errors, errors);
+    }
+
+    void componentTable_data()
+    {
+        QTest::addColumn<SheetRows>("rows");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QStringList>("errors");
+
+        QTest::newRow("code, description, numbers in order, names, groups and unknown names")
+            << SheetRows{{"19999", "207", 83, "Unité", "141", "pas un attribut"},
+                         {2.5, "Mur", "M1", "m2", "Calque", "x"},
+                         {12, QVariant(), "M2", QVariant(), QVariant(), QVariant()},
+                         {},
+                         {"", "", "M3"}}
+            << true
+            << QStringList{"Folder Liste |  | 83",
+                           "  Attribute  | -1 | 207",
+                           "  Component M1 | Mur | 83",
+                           "    Attribute Mur | -1 | 207",
+                           "    Attribute m2 | 5 | 202",
+                           "    Attribute 2.500 | -1 | 19999",
+                           "  Component M2 |  | 83",
+                           "    Attribute  | -1 | 207",
+                           "    Attribute  | -1 | 202",
+                           "    Attribute 12 | -1 | 19999",
+                           "  Component  |  | 83",
+                           "    Attribute  | -1 | 207",
+                           "    Attribute  | -1 | 202",
+                           "    Attribute  | -1 | 19999",
+                           "  Component M3 |  | 83",
+                           "    Attribute  | -1 | 207",
+                           "    Attribute  | -1 | 202",
+                           "    Attribute  | -1 | 19999"}
+            << QStringList{"load_component_excel -- number not found"};
+        QTest::newRow("083 is not the code column")
+            << SheetRows{{"083", "207"}, {"M1", "Mur"}} << false << QStringList() 
+            << QStringList{"load_component_excel -- 83 not in columns_base"};
+        QTest::newRow("the tree layout's titles and a fifth column")
+            << SheetRows{{"Type", "Parent", "Attribute", "Value", "Note"}, {"Folder", "", "", "F", ""}} << false
+            << QStringList()
+            << QStringList{"load_component_excel -- number not found", "load_component_excel -- number not found",
+                           "load_component_excel -- number not found", "load_component_excel -- number not found",
+                           "load_component_excel -- number not found",
+                           "load_component_excel -- 83 not in columns_base"};
+        QTest::newRow("a number named twice")
+            << SheetRows{{"83", "202", "Unité"}, {"M1", "m2", "m3"}} << true
+            << QStringList{"Folder Liste |  | 83", "  Attribute  | -1 | 207", "  Component M1 |  | 83",
+                           "    Attribute  | -1 | 207", "    Attribute m2 | 5 | 202"}
+            << QStringList{"load_component_excel -- number in columns_dict"};
+        QTest::newRow("an empty header cell before the last column")
+            << SheetRows{{"83", QVariant(), "202"}, {"M1", "", "m2"}} << false << QStringList()
+            << QStringList{"run -- the header cell of column 2 is not a text"};
+        QTest::newRow("a blank header cell ends the header")
+            << SheetRows{{"83", "  ", "202"}, {"M1", "", "m2"}} << true
+            << QStringList{"Folder Liste |  | 83", "  Attribute  | -1 | 207", "  Component M1 |  | 83",
+                           "    Attribute  | -1 | 207"}
+            << QStringList();
+        QTest::newRow("an empty sheet") << SheetRows{} << false << QStringList()
+                                        << QStringList{"run -- colum_count == 0"};
+    }
+    void componentTable()
+    {
+        QFETCH(SheetRows, rows);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, tree);
+        QFETCH(QStringList, errors);
+        const QString path = place_workbook(rows);
+        QVERIFY(!path.isEmpty());
+        const Read read = read_workbook(m_tectora.get(), path);
+        QCOMPARE(read.ok, ok);
+        QCOMPARE(dump(read.model->invisibleRootItem()), tree);
+        QCOMPARE(read.errors, errors);
+    }
+
+    void notAWorkbook()
+    {
+        QVERIFY(write_file(m_folder + "faux.xlsx", "PK not really"));
+        const Read read = read_workbook(m_tectora.get(), m_folder + "faux.xlsx");
+        QVERIFY(!read.ok);
+        QCOMPARE(read.model->rowCount(), 0);
+        QCOMPARE(read.errors.size(), 1);
+        QVERIFY(read.errors.first().startsWith("run -- "));
+    }
+};
+
+QTEST_MAIN(TestExcelWorkbook)
+#include "test_excel_workbook.moc"
