@@ -21,7 +21,6 @@
 #include "formula/formula.h"
 #include "foundation/widgets/message.h"
 #include "foundation/widgets/tools_look.h"
-#include "group_editors/group_editors.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 #include "rooms/group_editors.h"
@@ -497,7 +496,7 @@ bool Mainwindow::formula_error_search_active()
 
 void Mainwindow::formula_error_search_end()
 {
-    ui->search_error_bt->setChecked(false);
+    search_error_clear();
 }
 
 void Mainwindow::search_text_clear()

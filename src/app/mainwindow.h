@@ -327,7 +327,7 @@ public:
     Hierarchy* hierarchy() override;
     QListWidget* attributes_detail() override;
     bool formula_error_search_active() override;
-    // The button goes off; the search bar clears its filter here once it exists.
+    // The button goes off and the tree shows every row again.
     void formula_error_search_end() override;
     void search_text_clear() override;
     void undo_buttons_enable(bool enabled) override;

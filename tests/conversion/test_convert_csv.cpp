@@ -137,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(question.options.bt_no, QStringLiteral("Composant"));
         QCOMPARE(question.options.defaut_bouton, MessageButton::Ok);
         QVERIFY(question.options.icone_question);
-        QCOMPARE(reader.bdd_type, answer == MessageButton::Ok);
+        QCOMPARE(reader.bdd_type, answer == int(MessageButton::Ok));
 
         QCOMPARE(reader.run_ok, ok);
         QVERIFY(model);

@@ -188,7 +188,7 @@ private Q_SLOTS:
             dialog_type(dialog, dialog->ui->valeur_266, "1");
             QCOMPARE(dialog->ui->valeur_266->text(), QString("1.000"));
         }
-        if (answer != MessageButton::NoButton)
+        if (answer != int(MessageButton::NoButton))
             messages.answer(MessageButton(answer));
         const int asked = messages.calls().size();
         if (close == "annuler")
@@ -196,8 +196,8 @@ private Q_SLOTS:
         else
             dialog->close();
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(messages.calls().size() - asked, answer == MessageButton::NoButton ? 0 : 1);
-        if (answer != MessageButton::NoButton)
+        QCOMPARE(messages.calls().size() - asked, answer == int(MessageButton::NoButton) ? 0 : 1);
+        if (answer != int(MessageButton::NoButton))
             QCOMPARE(messages.calls().last().message, QString("Voulez-vous enregistrer les modifications?"));
         QCOMPARE(messages.pending(), 0);
 
