@@ -19,6 +19,7 @@
 #include "platform/log.h"
 
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QWidgetAction>
 

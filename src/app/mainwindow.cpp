@@ -21,6 +21,7 @@
 #include "foundation/tools_settings.h"
 #include "group_editors/group_editors.h"
 #include "host/tectora_manage.h"
+#include "library/library.h"
 #include "platform/log.h"
 
 #include <QApplication>
@@ -181,6 +182,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     // The attribute picker, after the catalog load and before the windows that use it.
     attributes_widget_creation();
     models_widget_creation();
+    library_widget_creation();
 
     // The action bar and the title-bar commands.
     action_bar = new ActionBar(this);
@@ -220,6 +222,9 @@ Mainwindow::~Mainwindow()
     action_bar = nullptr;
     delete catalog_updater_widget;
     catalog_updater_widget = nullptr;
+    // The library window reaches the controller and the host data.
+    delete library_widget;
+    library_widget = nullptr;
     // The picker shows the host data's attribute list.
     delete attributes_widget;
     attributes_widget = nullptr;
@@ -446,7 +451,8 @@ void Mainwindow::closeEvent(QCloseEvent* event)
         QMainWindow::closeEvent(event);
         return;
     }
-    // The library window closes here once it exists.
+    if (library_widget)
+        library_widget->close();
     formula_widget_close();
     app_save_datas();
     // Cancel, or a save that did not happen, keeps the window and the catalog

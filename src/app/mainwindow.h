@@ -41,6 +41,7 @@ class CatalogUpdaterWidget;
 class ErrorReport;
 class GestionUpdate;
 class HelpWidget;
+class Library;
 class MainBar;
 class Models;
 class LoadingSplash;
@@ -109,6 +110,8 @@ public:
     AttributesWidget* attributes_widget = nullptr;
     // The attribute models window, opened by the action bar.
     Models* models_widget = nullptr;
+    // The library window, made after the first catalog load and kept for the run.
+    Library* library_widget = nullptr;
 
     // The style sheets of the five split buttons as the form sets them:
     // container, add button, list button.
@@ -276,6 +279,11 @@ public:
     void attributes_widget_creation();
     // Builds the attribute models window, after the picker it uses.
     void models_widget_creation();
+    // Builds the library window; every catalog load and language change resets it.
+    void library_widget_creation();
+    // Brings a shown library window forward: restored when minimised, raised
+    // when not active. Nothing while it is hidden.
+    void library_bring_forward();
 
     // The attributes panel in the form's splitter.
     AttributesDetail* attributes_panel = nullptr;
@@ -316,6 +324,8 @@ public:
     void loading_hide() override;
     Qt::KeyboardModifiers keyboard_modifiers() override;
     bool new_catalog_modify() override;
+    bool library_visible() override;
+    void library_keep_pending() override;
 
     // Replaces where the keyboard state of a click is read (tests); an empty
     // function restores the real keyboard.

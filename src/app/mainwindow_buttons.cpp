@@ -362,7 +362,8 @@ void Mainwindow::attribut_clic()
         boutons_hierarchie_coller();
     else
         boutons_hierarchie_coller(attribute_code);
-    // The library window and the formula editor are brought forward here once they exist.
+    library_bring_forward();
+    // The formula editor is brought forward here once it exists.
 }
 
 void Mainwindow::boutons_recherche(std::optional<bool> actif)
