@@ -67,7 +67,7 @@ void Ui_Library::retranslateUi(QWidget* Library)
 }
 
 Library::Library(QWidget* main_window, TectoraDatas* tectora_datas, CatalogDatas* catalog_datas)
-    : QWidget(nullptr, Qt::Window), tqe(main_window), tectora(tectora_datas), catalog(catalog_datas),
+    : QWidget(main_window, Qt::Window), tqe(main_window), tectora(tectora_datas), catalog(catalog_datas),
       ui(new Ui_Library)
 {
     ui->setupUi(this);

@@ -37,7 +37,9 @@ class Library : public QWidget {
     Q_OBJECT
 public:
     // tqe: the main window, on whose screen the window and its dialogs are
-    // placed. Reads the size and state of "library_setting"; no tab yet.
+    // placed. The window is its child: the main window is application-modal,
+    // and only its own windows take input beside it. Reads the size and state
+    // of "library_setting"; no tab yet.
     Library(QWidget* tqe, TectoraDatas* tectora, CatalogDatas* catalog);
     ~Library() override;
 

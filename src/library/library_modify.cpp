@@ -180,7 +180,8 @@ void Ui_LibraryModify::retranslateUi(QWidget*)
 }
 
 LibraryModify::LibraryModify(LibraryTabManage* manage_tab)
-    : QWidget(nullptr, Qt::Window), widget_manage_tab(manage_tab), ui(new Ui_LibraryModify)
+    : QWidget(manage_tab ? manage_tab->widget_library : nullptr, Qt::Window), widget_manage_tab(manage_tab),
+      ui(new Ui_LibraryModify)
 {
     ui->setupUi(this);
     widget_format = new Formatting(this);
