@@ -215,11 +215,11 @@ void ActionBar::library_connect()
                             QStringLiteral("no library window, its button stays off")});
         return;
     }
-    connect(ui->library_bt, &QPushButton::clicked, this, &ActionBar::library_afficher);
+    connect(ui->library_bt, &QPushButton::clicked, this, &ActionBar::hierarchie_bible_afficher);
     tqe->commands_waiting.remove(ui->library_bt);
 }
 
-void ActionBar::library_afficher()
+void ActionBar::hierarchie_bible_afficher()
 {
     tqe->formula_widget_close();
     Library* library = tqe->library_widget;

@@ -180,7 +180,7 @@ public:
     void library_connect();
     // Shows the library window in mode "Ajout" for the tree's current item
     // (the catalog root when none), or raises it when it is shown.
-    void library_afficher();
+    void hierarchie_bible_afficher();
 
     // ---------------------------------------------------------------------
     // Context menus: built apart from being shown.
