@@ -122,6 +122,8 @@ public:
     void library_used_clicked();
     void library_used_changed(int tab_index);
     void library_used_action(const QModelIndex& source_index);
+    // The delete button is on for a current library not in use, the modify
+    // button for any current library.
     void library_used_manage(const QString& state);
     void library_selection_changed(const QModelIndex& current);
     void library_double_clicked(const QModelIndex& index);

@@ -371,6 +371,8 @@ void LibraryTabManage::library_used_action(const QModelIndex& source_index)
 void LibraryTabManage::library_used_manage(const QString& state)
 {
     ui->library_del->setEnabled(!state.isEmpty() && state != QLatin1String("on"));
+    // Without a current library there is nothing to modify.
+    ui->library_modify->setEnabled(!state.isEmpty());
 }
 
 void LibraryTabManage::library_selection_changed(const QModelIndex& current)

@@ -384,6 +384,21 @@ private Q_SLOTS:
         QVERIFY(!config_file().contains("Lib 2"));
     }
 
+    void emptyListOffersOnlyAdd()
+    {
+        Host host(json::object());
+        host.open();
+        QVERIFY(host.manage()->initialize_ok);
+        QVERIFY(!host.manage()->current_source_index().isValid());
+        QVERIFY(!host.manage()->ui->library_modify->isEnabled());
+        QVERIFY(!host.manage()->ui->library_del->isEnabled());
+        std::unique_ptr<MyContextMenu> menu(host.manage()->library_menu_creation());
+        QCOMPARE(menu_texts(menu.get()), QStringList{"Ajouter"});
+        // F2 with nothing to modify opens nothing.
+        QTest::keyClick(host.library.get(), Qt::Key_F2);
+        QVERIFY(!host.manage()->widget_library_modify->isVisible());
+    }
+
     void defaultTitles()
     {
         json config = addresses(1);
