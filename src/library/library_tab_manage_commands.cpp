@@ -353,12 +353,14 @@ void LibraryTabManage::library_used_action(const QModelIndex& source_index)
         }
         if (index < 0)
             return;
+        // The management tab first, so that no other library tab becomes
+        // current on the way and starts reading.
+        if (library_tabs->currentIndex() != 0)
+            library_tabs->setCurrentIndex(0);
         if (widget_library) {
             widget_library->tab_remove(index);
             widget_library->tab_redefine_shortcut();
         }
-        if (library_tabs->currentIndex() != 0)
-            library_tabs->setCurrentIndex(0);
     }
     set_used_cell(used_cell, used);
     const QModelIndex proxy = library_filter->mapFromSource(used_cell->index());
