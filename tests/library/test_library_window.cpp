@@ -201,11 +201,13 @@ private Q_SLOTS:
 
         // Out of use through the tab's delete popup: the tab goes, the
         // management tab becomes current, the file follows at once.
-        host.tabs()->setCurrentIndex(5);
+        host.tabs()->setCurrentIndex(3);
         emit host.library->widget_library_del->validation_supprimer(3);
         QCOMPARE(host.state("Lib 3"), QStringLiteral("off"));
         QVERIFY(!host.texts().contains("Lib 3"));
         QCOMPARE(host.tabs()->currentIndex(), 0);
+        // The neighbour never became current on the way.
+        QCOMPARE(host.library->library_tab(3)->load_requests, 0);
         QCOMPARE(config_file()["Lib 3"]["use"].get<int>(), 0);
         QCOMPARE(config_file()["Lib 4"]["use"].get<int>(), 3);
         QCOMPARE(host.tooltips().at(3), QStringLiteral("Lib 4 (F9)"));
