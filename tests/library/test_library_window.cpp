@@ -315,6 +315,10 @@ private Q_SLOTS:
         QCOMPARE(host.texts(), (QStringList{"Gestion", "Premier"}));
         QCOMPARE(host.tooltips().at(1), QStringLiteral("Premier (F7)"));
         QCOMPARE(host.library->library_tab(1)->title, QStringLiteral("Premier"));
+        // A kind outside the 19 changes nothing at all.
+        host.manage()->library_modify_action("Csv", "https://example.org/x.csv", "Autre", "Premier");
+        QCOMPARE(host.texts(), (QStringList{"Gestion", "Premier"}));
+        QCOMPARE(host.manage()->find_bdd_path_file("Premier").value_or(""), QStringLiteral("https://example.org/lib1.xml"));
 
         // A kind change that leaves the current group hides the row, group kept.
         host.library->widget_manage_tab->catagory_choose("Extern");
