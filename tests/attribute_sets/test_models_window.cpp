@@ -10,14 +10,17 @@
 #include "attribute_sets/models_tab_del.h"
 #include "attribute_sets/models_tab_modify.h"
 #include "foundation/main_datas_folders.h"
+#include "foundation/tools_widgets.h"
 #include "picker_bench.h"
 #include "resources/resources_init.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
+#include <QAction>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
