@@ -10,6 +10,7 @@
 #include "foundation/tools_settings.h"
 #include "foundation/tools_widgets.h"
 #include "library/library.h"
+#include "library/library_modify.h"
 #include "library/library_tab.h"
 #include "library/library_tab_bar.h"
 #include "library/library_tab_manage.h"
