@@ -10,6 +10,7 @@
 #include "bar_support.h"
 #include "catalog/catalog_manage.h"
 #include "catalog/hierarchy.h"
+#include "foundation/tools_widgets.h"
 #include "library/library.h"
 #include "library/library_tab.h"
 #include "library/library_tab_manage.h"

@@ -84,7 +84,7 @@ QList<MenuRow> menu_rows(const QMenu* menu)
             continue;
         const QList<QPushButton*> buttons = row->defaultWidget()->findChildren<QPushButton*>();
         if (buttons.size() == 2)
-            rows.append({buttons.at(0), buttons.at(1)});
+            rows.append(MenuRow{buttons.at(0), buttons.at(1)});
     }
     return rows;
 }
