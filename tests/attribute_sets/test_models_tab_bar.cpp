@@ -181,7 +181,8 @@ private Q_SLOTS:
         QTest::newRow("a new title") << "Murs extérieurs" << true << "";
         QTest::newRow("the title it was opened with") << "Murs" << true << "";
         QTest::newRow("another model's title") << "Sols" << false << used;
-        QTest::newRow("a built-in title") << "Ouvrage" << false << used;
+        // Type words are protected whatever their case, before the list is looked at.
+        QTest::newRow("a built-in title") << "Ouvrage" << false << protected_word;
         QTest::newRow("a type word") << "ouvrage" << false << protected_word;
         QTest::newRow("a type word in capitals") << "OUVRAGE" << false << protected_word;
         QTest::newRow("a built-in key") << "Material" << false << protected_word;
