@@ -231,8 +231,8 @@ void TestButtons::waitingCommandsStayOff()
     // The commands whose windows are not built yet stay off; the tree's are on.
     QStringList on = enabled_buttons(window.ui);
     on.sort();
-    QCOMPARE(on, (QStringList{"attribute", "collapse", "component", "copy", "cut", "del", "expand", "link", "material",
-                              "save", "update"}));
+    QCOMPARE(on, (QStringList{"attribute", "collapse", "component", "copy", "cut", "del", "expand", "library", "link",
+                              "material", "model", "model_add", "save", "update"}));
     QVERIFY(window.ui->menu_bt->isEnabled());
 }
 

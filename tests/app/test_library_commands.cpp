@@ -86,6 +86,7 @@ private Q_SLOTS:
     void treeMenuEntryOpensTheWindow()
     {
         Window w;
+        w.tree()->selectionModel()->clear();
         MyContextMenu* menu = w.window->action_bar->hierarchie_menu_creation();
         QAction* entry = nullptr;
         for (QAction* action : menu->actions()) {
