@@ -23,6 +23,7 @@
 #include "group_editors/group_editors.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
+#include "vob/widgets/vob_widget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -229,6 +230,9 @@ Mainwindow::~Mainwindow()
     delete attributes_panel;
     attributes_panel = nullptr;
     ui->attributes_detail = nullptr;
+    // The VOB editor's formula field reads the host data.
+    delete vob_widget;
+    vob_widget = nullptr;
     // The controller goes before the host data it reads and the form it works on.
     delete catalog;
     catalog = nullptr;

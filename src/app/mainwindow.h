@@ -50,6 +50,7 @@ class QStandardItem;
 class QTranslator;
 class TectoraDatas;
 class Ui_MainWindow;
+class VobWidget;
 struct TectoraPaths;
 
 // Size and centre of the window at start (see Mainwindow::start_placement).
@@ -109,6 +110,8 @@ public:
     AttributesWidget* attributes_widget = nullptr;
     // The attribute models window, opened by the action bar.
     Models* models_widget = nullptr;
+    // The VOB rule file editor, made at its first showing (vob_editor_show).
+    VobWidget* vob_widget = nullptr;
 
     // The style sheets of the five split buttons as the form sets them:
     // container, add button, list button.

@@ -26,6 +26,7 @@
 #include "host/tectora_manage.h"
 #include "host/tectora_paths.h"
 #include "platform/log.h"
+#include "vob/widgets/vob_widget.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -189,9 +190,8 @@ MyContextMenu* Mainwindow::main_menu_creation()
     host_menu->add_action(image("tectora.svg"), tr("Rafraichir les données Tectora"),
                           [this]() { tectora_refresh(); }, QString(), QStringLiteral("tectora_refresh"),
                           help_tectora_refresh);
-    // The VOB editor comes with its window.
-    waiting(host_menu->add_action(image("tectora.svg"), tr("Editer fichier VOB"),
-                                  [this]() { vob_editor_show(); }, QString(), QStringLiteral("vob_editor_show")));
+    host_menu->add_action(image("tectora.svg"), tr("Editer fichier VOB"), [this]() { vob_editor_show(); }, QString(),
+                          QStringLiteral("vob_editor_show"));
     host_menu->add_action(image("error.png"), tr("Rapport d'erreurs Tectora"), [this]() { report_error(); },
                           QString(), QStringLiteral("report_error"), help_tectora_error);
     host_menu->addSeparator();
@@ -417,8 +417,16 @@ void Mainwindow::ouvrir_tmp()
 
 void Mainwindow::vob_editor_show()
 {
-    // The VOB editor comes with its window.
-    log_menu(QStringLiteral("vob_editor_show"), QStringLiteral("the VOB editor is not available"));
+    if (!tectora || !tectora->tectora_paths) {
+        log_menu(QStringLiteral("vob_editor_show"), QStringLiteral("no Tectora installation"));
+        return;
+    }
+    if (!vob_widget) {
+        vob_widget = new VobWidget(tectora, this);
+        connect(this, &Mainwindow::langue_change, vob_widget, &VobWidget::retranslate);
+    }
+    move_window_tool(this, vob_widget, true);
+    vob_widget->vob_show(VobDocument::vob_default_path(*tectora->tectora_paths));
 }
 
 void Mainwindow::export_excel()
