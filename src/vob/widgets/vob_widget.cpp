@@ -135,6 +135,8 @@ VobWidget::VobWidget(TectoraDatas* host, QWidget* parent)
     vob_table->setModel(vob_filter);
     retranslate();
     read_settings();
+    // A stored size smaller than the form would let the window spill off the screen once placed.
+    resize(size().expandedTo(minimumSizeHint()));
     connect_form();
     build_shortcuts();
     vob_buttons_manage();
@@ -257,7 +259,6 @@ void VobWidget::build_form()
 
     datas_widget = new QWidget(splitter);
     datas_widget->setObjectName(QStringLiteral("datas_widget"));
-    datas_widget->setMinimumWidth(300);
     auto* grid = new QGridLayout(datas_widget);
     grid->setContentsMargins(6, 0, 0, 0);
     auto title = [this](const char* name) {
@@ -838,7 +839,7 @@ void VobWidget::move_splitter(int delta)
         return;
     const int table = qMax(vob_table->minimumSizeHint().width(), sizes.at(0) + delta);
     const int pane = sizes.at(0) + sizes.at(1) - table;
-    if (pane < datas_widget->minimumWidth())
+    if (pane < datas_widget->minimumSizeHint().width())
         return;
     splitter->setSizes({table, pane});
 }

@@ -189,6 +189,9 @@ private:
     void commit_focused_field();
     void move_splitter(int delta);
     void scroll_to(const QModelIndex& view_index);
+    // After an edit: a rule that left the view takes the selection and the
+    // pane with it (the view would select its neighbour instead).
+    void leave_if_hidden(const QPersistentModelIndex& rule);
     bool text_search_on() const;
     bool error_search_on() const;
     void log(const QString& routine, const QString& text) const;

@@ -55,6 +55,14 @@ void VobWidget::scroll_to(const QModelIndex& view_index)
 
 // ---- Selection and the pane ----
 
+void VobWidget::leave_if_hidden(const QPersistentModelIndex& rule)
+{
+    if (!rule.isValid() || vob_filter->mapFromSource(vob_model->index(rule.row(), 0)).isValid())
+        return;
+    vob_table->selectionModel()->clear();
+    vob_table_selection_changed();
+}
+
 void VobWidget::vob_table_selection_changed()
 {
     vob_buttons_manage();
@@ -155,9 +163,11 @@ bool VobWidget::vob_item_changed(const QString& current_value, int column_index)
         return true;
     // Written through the rule's own index: sorting or filtering may move it
     // in the view as soon as the cell changes.
+    const QPersistentModelIndex rule = current_rule;
     vob_model->setData(cell, current_value, Qt::DisplayRole);
     document->change_made = true;
     vob_translation();
+    leave_if_hidden(rule);
     return true;
 }
 
@@ -335,7 +345,9 @@ void VobWidget::vob_formula_changed()
     // view: its text is committed first, so the rule keeps what was typed.
     if (error_search_on() && !m_loading_pane)
         vob_item_changed(formula, col_vob_formula);
+    const QPersistentModelIndex rule = current_rule;
     vob_model->setData(cell, valid ? QStringLiteral("ok") : QStringLiteral("no"), user_formule_ok);
+    leave_if_hidden(rule);
     if (vob_filter->rowCount() == 0 && error_search_on())
         vob_search_reset_filter();
 }
