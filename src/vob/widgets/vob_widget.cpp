@@ -267,7 +267,7 @@ void VobWidget::build_form()
         QFont font(QStringLiteral("Segoe UI"), 10);
         font.setBold(true);
         label->setFont(font);
-        label->setMinimumSize(120, 30);
+        label->setMinimumHeight(30);
         return label;
     };
     auto separator = [this]() {
@@ -345,6 +345,7 @@ void VobWidget::build_form()
     translation->setReadOnly(true);
     translation->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     translation->setFixedHeight(100);
+    translation->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     int row = 0;
     grid->addWidget(info_title, row++, 0, 1, 2);
@@ -470,6 +471,10 @@ void VobWidget::retranslate()
     formula_title->setText(columns.at(4));
     comment_title->setText(columns.at(5));
     translation_title->setText(vob_form_tr("Traduction"));
+    // The titles keep their whole text in every language, and at least 120 px.
+    for (QLabel* label : {trade_title, object_title, unit_title, method_title, formula_title, comment_title,
+                          translation_title})
+        label->setMinimumWidth(qMax(120, label->fontMetrics().horizontalAdvance(label->text()) + 4));
     formula_editor_bt->setToolTip(m_formula_editor
                                       ? vob_form_tr("Ouvrir l'éditeur de formules")
                                       : vob_tr("L'éditeur de formules n'est pas disponible dans cette version."));
