@@ -317,6 +317,36 @@ private Q_SLOTS:
         QCOMPARE(messages.calls().at(1).options.defaut_bouton, QMessageBox::Cancel);
     }
 
+    void keys_go_to_the_field_or_the_window()
+    {
+        testsupport::ScriptedMessages messages;
+        auto window = open_window();
+        QVERIFY(window);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(select_rule(*window, "Portes"));
+        // Del in the comment field edits the text, not the table.
+        window->comment_line->setFocus();
+        window->comment_line->setCursorPosition(0);
+        QTest::keyClick(window->comment_line, Qt::Key_Delete);
+        QCOMPARE(window->comment_line->text(), QStringLiteral("ortes"));
+        QCOMPARE(window->vob_model->rowCount(), 5);
+        // Ctrl+S hands the field over and saves; the window stays open.
+        QTest::keyClick(window->comment_line, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!window->document->change_made);
+        QVERIFY(window->isVisible());
+        const VobReadResult read = vob_read_bytes(testsupport::read_file(m_path), "saved");
+        QVERIFY(std::any_of(read.rules.begin(), read.rules.end(),
+                            [](const VobRule& rule) { return rule.comment == "ortes"; }));
+        // Del in the table deletes the rule.
+        window->vob_table->setFocus();
+        QTest::keyClick(window->vob_table, Qt::Key_Delete);
+        QCOMPARE(window->vob_model->rowCount(), 4);
+        QCOMPARE(rule_row(window->vob_model, "ortes"), -1);
+        // The next tests click without Ctrl held.
+        QTest::keyClick(window->vob_table, Qt::Key_Escape);
+    }
+
     void save_in_russian()
     {
         testsupport::ScriptedMessages messages;

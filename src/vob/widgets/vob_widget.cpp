@@ -592,8 +592,14 @@ void VobWidget::build_shortcuts()
     };
     key(QKeySequence(Qt::CTRL + Qt::Key_O), open_file_bt);
     key(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S), save_as_file_bt);
-    // Ctrl+S saves and keeps the window open; the footer button saves and closes.
-    key(QKeySequence(Qt::CTRL + Qt::Key_S), save_file_bt);
+    // Ctrl+S saves and keeps the window open; the footer button saves and
+    // closes. The key holds Ctrl, which on the button means "settings only".
+    auto* save_key = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_S), this);
+    save_key->setContext(Qt::WindowShortcut);
+    connect(save_key, &QShortcut::activated, this, [this]() {
+        if (save_file_bt->isEnabled())
+            save_open_file();
+    });
     key(QKeySequence(Qt::Key_Delete), delete_bt);
     key(QKeySequence(Qt::CTRL + Qt::Key_C), copy_bt);
     key(QKeySequence(Qt::CTRL + Qt::Key_V), paste_bt);
@@ -886,6 +892,11 @@ void VobWidget::vob_save_file_clicked()
         vob_save_settings();
         return;
     }
+    save_open_file();
+}
+
+void VobWidget::save_open_file()
+{
     if (!document->vob_file_obj)
         return;
     commit_focused_field();

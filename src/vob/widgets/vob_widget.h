@@ -73,6 +73,8 @@ public:
     void vob_save_file_clicked();
     void vob_save_as_file_clicked();
     void vob_restore_original();
+    // Writes the table to the open file after the pane's value is handed over.
+    void save_open_file();
 
     // ---- Formula ----
     void vob_translation();
