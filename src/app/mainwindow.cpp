@@ -25,6 +25,7 @@
 #include "library/library.h"
 #include "platform/log.h"
 #include "rooms/group_editors.h"
+#include "vob/widgets/vob_widget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -240,6 +241,9 @@ Mainwindow::~Mainwindow()
     delete attributes_panel;
     attributes_panel = nullptr;
     ui->attributes_detail = nullptr;
+    // The VOB editor's formula field reads the host data.
+    delete vob_widget;
+    vob_widget = nullptr;
     // The controller goes before the host data it reads and the form it works on.
     delete catalog;
     catalog = nullptr;

@@ -52,6 +52,7 @@ class QStandardItem;
 class QTranslator;
 class TectoraDatas;
 class Ui_MainWindow;
+class VobWidget;
 struct TectoraPaths;
 
 // Size and centre of the window at start (see Mainwindow::start_placement).
@@ -115,6 +116,8 @@ public:
     Formula* formula_editor_widget = nullptr;
     // The library window, made after the first catalog load and kept for the run.
     Library* library_widget = nullptr;
+    // The VOB rule file editor, made at its first showing (vob_editor_show).
+    VobWidget* vob_widget = nullptr;
 
     // The style sheets of the five split buttons as the form sets them:
     // container, add button, list button.
