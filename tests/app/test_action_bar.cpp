@@ -381,15 +381,20 @@ void TestActionBar::treeMenuEntries_data()
                                  "Déplier >", "Replier >"};
     QTest::newRow("nothing, folder copied")
         << "" << true
-        << display + QStringList{"# Ajouter", "Dossier", "# Édition", "# Coller", "Dossier >"};
+        << display
+               + QStringList{"# Ajouter", "Dossier", "# Édition", "# Coller", "Dossier >", "# Modèles",
+                             "Afficher les modèles"};
     QTest::newRow("material") << "material" << false
                               << display + QStringList{"# Déplacement", "Monter", "Descendre",
                                                        "Déplacer les ouvrages dans un nouveau dossier", "# Ajouter",
                                                        "Ouvrage >", "Composant >", "Lien >", "Attribut >", "# Édition",
-                                                       "Supprimer", "Couper", "Copier"};
+                                                       "Supprimer", "Couper", "Copier", "# Modèles",
+                                                       "Afficher les modèles",
+                                                       "Enregister attributs actuels comme nouveau modèle"};
     QTest::newRow("link") << "link" << false
                           << display + QStringList{"# Déplacement", "Monter", "Descendre", "# Ajouter", "Composant >",
-                                                   "Lien >", "# Édition", "Supprimer", "Couper", "Copier"};
+                                                   "Lien >", "# Édition", "Supprimer", "Couper", "Copier",
+                                                   "# Modèles", "Afficher les modèles"};
 }
 
 void TestActionBar::treeMenuEntries()
