@@ -13,6 +13,7 @@
 #include "catalog/catalog_manage.h"
 #include "catalog/hierarchy.h"
 #include "catalog/history.h"
+#include "foundation/tools_format.h"
 #include "foundation/tools_widgets.h"
 #include "support/scripted_dialogs.h"
 
@@ -250,7 +251,11 @@ private Q_SLOTS:
         w.window->ui->model_add_bt->click();
         Models* models = w.window->models_widget;
         QVERIFY(models->isVisible());
-        QCOMPARE(models->ui->onglet->tabText(models->ui->onglet->currentIndex()), name + " - 1");
+        // The second save is made unique as every new title is ("GO-006" gives "GO-007").
+        const QString second = find_new_title(name, QStringList{name});
+        QVERIFY(second != name);
+        QVERIFY(settings_read(model_config_file).contains(second.toStdString()));
+        QCOMPARE(models->ui->onglet->tabText(models->ui->onglet->currentIndex()), second);
         models->close();
     }
 

@@ -288,8 +288,10 @@ private Q_SLOTS:
         QCOMPARE(host.tabs()->tabToolTip(2), QString("Sols (F8)"));
         QVERIFY(host.models->change_made);
         host.models->model_save();
+        // items() only refers to the object: keep the parsed file alive.
+        const json file = host.file();
         QStringList keys;
-        for (const auto& item : host.file().items())
+        for (const auto& item : file.items())
             keys.append(QString::fromStdString(item.key()));
         QCOMPARE(keys, (QStringList{"Material", "Component", "Sols", "Murs"}));
     }
