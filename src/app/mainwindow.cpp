@@ -188,6 +188,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     action_bar->panel_rebuild = [this] { attributes_panel->hierarchie_selection_change(); };
     main_bar = new MainBar(this);
     report_error_creation();
+    search_bar_creation();
     // The selection the load restored.
     attributes_panel->hierarchie_selection_change();
 
@@ -214,6 +215,9 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
 Mainwindow::~Mainwindow()
 {
     services_delete();
+    // The search bar's windows reach the tree, the controller and the picker.
+    delete search_bar;
+    search_bar = nullptr;
     // The command bars go first: they reach the controller and the form.
     delete main_bar;
     main_bar = nullptr;
@@ -485,6 +489,11 @@ QListWidget* Mainwindow::attributes_detail()
 QAbstractButton* Mainwindow::search_error_bt()
 {
     return ui->search_error_bt;
+}
+
+QAbstractButton* Mainwindow::search_bt()
+{
+    return ui->search_bt;
 }
 
 QLineEdit* Mainwindow::search_line()

@@ -34,6 +34,7 @@
 #include <optional>
 
 class ActionBar;
+class SearchBar;
 class AttributesDetail;
 class AttributesWidget;
 class CatalogDatas;
@@ -109,6 +110,8 @@ public:
     AttributesWidget* attributes_widget = nullptr;
     // The attribute models window, opened by the action bar.
     Models* models_widget = nullptr;
+    // The search bar behind the title bar's search widgets.
+    SearchBar* search_bar = nullptr;
 
     // The style sheets of the five split buttons as the form sets them:
     // container, add button, list button.
@@ -278,6 +281,10 @@ public:
     void models_widget_creation();
     // Opens the action bar's attribute order window.
     void order_show() override;
+    // Builds the search bar and enables its widgets (mainwindow_search.cpp).
+    void search_bar_creation();
+    // Ctrl+F: the selection's text into the search line, then the options popup.
+    void search_shortcut();
 
     // The attributes panel in the form's splitter.
     AttributesDetail* attributes_panel = nullptr;
@@ -308,6 +315,7 @@ public:
     Hierarchy* hierarchy() override;
     QListWidget* attributes_detail() override;
     QAbstractButton* search_error_bt() override;
+    QAbstractButton* search_bt() override;
     QLineEdit* search_line() override;
     QAbstractButton* undo_bt() override;
     QAbstractButton* undo_list_bt() override;
