@@ -155,8 +155,10 @@ void SearchBar::search_clear()
         ui.attributes_detail->clear();
     button_off_tooltips();
     for (QWidget* widget : {static_cast<QWidget*>(ui.search_line), static_cast<QWidget*>(ui.search_bt),
-                            static_cast<QWidget*>(ui.search_error_bt), static_cast<QWidget*>(ui.search_replace_bt)})
+                            static_cast<QWidget*>(ui.search_error_bt)})
         widget->setEnabled(true);
+    // The search-and-replace button works only once its window exists.
+    ui.search_replace_bt->setEnabled(replace_widget != nullptr);
     ui.hierarchy->search_clear();
 }
 

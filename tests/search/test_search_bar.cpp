@@ -127,7 +127,7 @@ private Q_SLOTS:
         bench.line.setText(QStringLiteral("  "));
         QVERIFY(!bench.search_bt.isChecked());
         QCOMPARE(bench.shown(), all);
-        QVERIFY(bench.replace_bt.isEnabled());
+        QCOMPARE(bench.replace_bt.isEnabled(), bench.bar->replace_widget != nullptr);
         QCOMPARE(bench.line.text(), QStringLiteral("  "));
     }
 
