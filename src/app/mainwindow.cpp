@@ -215,9 +215,6 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
 Mainwindow::~Mainwindow()
 {
     services_delete();
-    // The search bar's windows reach the tree, the controller and the picker.
-    delete search_bar;
-    search_bar = nullptr;
     // The command bars go first: they reach the controller and the form.
     delete main_bar;
     main_bar = nullptr;

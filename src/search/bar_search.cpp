@@ -31,7 +31,7 @@ const QString searching_look = QStringLiteral("QLineEdit{padding-left:4px; borde
 
 SearchBar::SearchBar(const SearchBarParts& parts, QObject* parent) : QObject(parent), ui(parts)
 {
-    search_filter_widget = new SearchFiterWidget(ui.window, ui.tectora, ui.attributes_widget, ui.search_bt, ui.window);
+    search_filter_widget = new SearchFiterWidget(ui.window, ui.tectora, ui.attributes_widget, ui.search_bt);
     connect(search_filter_widget, &SearchFiterWidget::modify_search_filter, this, &SearchBar::search_filter_changed);
     connect(search_filter_widget, &SearchFiterWidget::cancel_search_filter, this, &SearchBar::search_clear);
 
@@ -46,7 +46,11 @@ SearchBar::SearchBar(const SearchBarParts& parts, QObject* parent) : QObject(par
     connect(ui.search_error_bt, &QAbstractButton::clicked, this, &SearchBar::search_error_clicked);
 }
 
-SearchBar::~SearchBar() = default;
+SearchBar::~SearchBar()
+{
+    // The popup sits on the main window, which outlives the bar.
+    delete search_filter_widget;
+}
 
 void SearchBar::close_formula()
 {

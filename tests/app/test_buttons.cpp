@@ -231,8 +231,8 @@ void TestButtons::waitingCommandsStayOff()
     // The commands whose windows are not built yet stay off; the tree's are on.
     QStringList on = enabled_buttons(window.ui);
     on.sort();
-    QCOMPARE(on, (QStringList{"attribute", "collapse", "component", "copy", "cut", "del", "expand", "link", "material",
-                              "save", "update"}));
+    QCOMPARE(on, (QStringList{"attribute", "collapse", "component", "copy", "cut", "del", "error_search", "expand",
+                              "link", "material", "model", "model_add", "save", "search", "search_line", "update"}));
     QVERIFY(window.ui->menu_bt->isEnabled());
 }
 
