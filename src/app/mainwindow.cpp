@@ -186,7 +186,6 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     attributes_widget_creation();
     models_widget_creation();
     formula_editor_creation();
-    search_error_connect();
     library_widget_creation();
 
     // The action bar and the title-bar commands.
@@ -194,6 +193,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     action_bar->panel_rebuild = [this] { attributes_panel->hierarchie_selection_change(); };
     main_bar = new MainBar(this);
     report_error_creation();
+    search_bar_creation();
     // The selection the load restored.
     attributes_panel->hierarchie_selection_change();
 
@@ -501,6 +501,11 @@ QListWidget* Mainwindow::attributes_detail()
 QAbstractButton* Mainwindow::search_error_bt()
 {
     return ui->search_error_bt;
+}
+
+QAbstractButton* Mainwindow::search_bt()
+{
+    return ui->search_bt;
 }
 
 QLineEdit* Mainwindow::search_line()

@@ -34,6 +34,7 @@
 #include <optional>
 
 class ActionBar;
+class SearchBar;
 class AttributesDetail;
 class AttributesWidget;
 class CatalogDatas;
@@ -118,6 +119,8 @@ public:
     Library* library_widget = nullptr;
     // The VOB rule file editor, made at its first showing (vob_editor_show).
     VobWidget* vob_widget = nullptr;
+    // The search bar behind the title bar's search widgets.
+    SearchBar* search_bar = nullptr;
 
     // The style sheets of the five split buttons as the form sets them:
     // container, add button, list button.
@@ -269,16 +272,6 @@ public:
     bool search_active() const;
 
     // ---------------------------------------------------------------------
-    // The formula-error search (mainwindow_search.cpp).
-
-    // Wires search_error_bt to the search.
-    void search_error_connect();
-    // On a click of search_error_bt: starts the search when the button is
-    // now on (after telling the user when no formula has an error), else ends it.
-    void search_error_clicked();
-    // Ends the search: the tree, the panel and the search buttons as at rest.
-    void search_error_clear();
-
     // ---------------------------------------------------------------------
     // AttributesPanelHub: the panel's sort state is the window's, stored with its settings.
 
@@ -308,6 +301,10 @@ public:
     // Brings a shown library window forward: restored when minimised, raised
     // when not active. Nothing while it is hidden.
     void library_bring_forward();
+    // Builds the search bar and enables its widgets (mainwindow_search.cpp).
+    void search_bar_creation();
+    // Ctrl+F: the selection's text into the search line, then the options popup.
+    void search_shortcut();
 
     // The attributes panel in the form's splitter.
     AttributesDetail* attributes_panel = nullptr;
@@ -338,6 +335,7 @@ public:
     Hierarchy* hierarchy() override;
     QListWidget* attributes_detail() override;
     QAbstractButton* search_error_bt() override;
+    QAbstractButton* search_bt() override;
     QLineEdit* search_line() override;
     QAbstractButton* undo_bt() override;
     QAbstractButton* undo_list_bt() override;
