@@ -12,6 +12,7 @@
 #include "conversion/catalog_updater_widget.h"
 #include "conversion/export_excel.h"
 #include "formula/formula.h"
+#include "formula/text_formule.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
