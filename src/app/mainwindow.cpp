@@ -22,6 +22,7 @@
 #include "foundation/tools_settings.h"
 #include "formula/formula.h"
 #include "host/tectora_manage.h"
+#include "library/library.h"
 #include "platform/log.h"
 #include "rooms/group_editors.h"
 
@@ -185,6 +186,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     models_widget_creation();
     formula_editor_creation();
     search_error_connect();
+    library_widget_creation();
 
     // The action bar and the title-bar commands.
     action_bar = new ActionBar(this);
@@ -227,6 +229,9 @@ Mainwindow::~Mainwindow()
     // The formula editor borrows the picker and works for the panel's rows.
     delete formula_editor_widget;
     formula_editor_widget = nullptr;
+    // The library window reaches the controller and the host data.
+    delete library_widget;
+    library_widget = nullptr;
     // The picker shows the host data's attribute list.
     delete attributes_widget;
     attributes_widget = nullptr;
@@ -459,7 +464,8 @@ void Mainwindow::closeEvent(QCloseEvent* event)
         QMainWindow::closeEvent(event);
         return;
     }
-    // The library window closes here once it exists.
+    if (library_widget)
+        library_widget->close();
     formula_widget_close();
     app_save_datas();
     // Cancel, or a save that did not happen, keeps the window and the catalog

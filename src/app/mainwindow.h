@@ -42,6 +42,7 @@ class ErrorReport;
 class Formula;
 class GestionUpdate;
 class HelpWidget;
+class Library;
 class MainBar;
 class Models;
 class LoadingSplash;
@@ -112,6 +113,8 @@ public:
     Models* models_widget = nullptr;
     // The one formula editor, shared by every formula field that opens it.
     Formula* formula_editor_widget = nullptr;
+    // The library window, made after the first catalog load and kept for the run.
+    Library* library_widget = nullptr;
 
     // The style sheets of the five split buttons as the form sets them:
     // container, add button, list button.
@@ -297,6 +300,11 @@ public:
     void order_show() override;
     // Builds the formula editor, after the picker it borrows.
     void formula_editor_creation();
+    // Builds the library window; every catalog load and language change resets it.
+    void library_widget_creation();
+    // Brings a shown library window forward: restored when minimised, raised
+    // when not active. Nothing while it is hidden.
+    void library_bring_forward();
 
     // The attributes panel in the form's splitter.
     AttributesDetail* attributes_panel = nullptr;
@@ -337,6 +345,8 @@ public:
     void loading_hide() override;
     Qt::KeyboardModifiers keyboard_modifiers() override;
     bool new_catalog_modify() override;
+    bool library_visible() override;
+    void library_keep_pending() override;
 
     // Replaces where the keyboard state of a click is read (tests); an empty
     // function restores the real keyboard.

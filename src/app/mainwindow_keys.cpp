@@ -258,7 +258,9 @@ QString Mainwindow::drag_file(const QMimeData* data)
 
 bool Mainwindow::drag_accepted(const QMimeData* data)
 {
-    // While the library window is open every drop is refused (once it exists).
+    // While the library window is open every drop is refused.
+    if (library_visible())
+        return false;
     const QString path = drag_file(data);
     if (path.isEmpty())
         return false;
