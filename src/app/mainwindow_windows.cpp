@@ -43,6 +43,8 @@ void Mainwindow::formula_editor_close()
 {
     if (formula_editor_widget && formula_editor_widget->isVisible())
         formula_editor_widget->close();
+}
+
 void Mainwindow::library_widget_creation()
 {
     library_widget = new Library(this, tectora, catalog);
