@@ -15,6 +15,7 @@
 #include "catalog/history.h"
 #include "foundation/tools_format.h"
 #include "foundation/tools_widgets.h"
+#include "resources/resources_init.h"
 #include "support/scripted_dialogs.h"
 
 #include <QListWidget>
@@ -108,6 +109,9 @@ class TestModelsCommands : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The menus draw their icons from the compiled-in images, as the program does at start.
+    void initTestCase() { quillon_resources_init(); }
+
     void buttonsOnAndWindowShown()
     {
         Window w;
