@@ -321,8 +321,8 @@ private Q_SLOTS:
     // the paste completes groups.
     void copyPasteBetweenTabs()
     {
+        ModelsHost host;
         {
-            ModelsHost host;
             host.open();
             host.tabs()->setCurrentIndex(3);
             ModelsTab* sols = host.page("Sols");
@@ -350,8 +350,10 @@ private Q_SLOTS:
             host.models->close();
         }
         QCOMPARE(settings_get(model_setting_file, "clipboard"), json::array({"346"}));
-        ModelsHost again;
-        QCOMPARE(again.models->model_clipboard, QStringList{"346"});
+        // A window made later in the same settings folder starts with it, read back as
+        // every stored list is: 346 brings its whole layer group.
+        host.models = std::make_unique<Models>(host.tectora.get(), host.picker.get());
+        QCOMPARE(host.models->model_clipboard, (QStringList{"141", "349", "346", "345", "347"}));
     }
 
     void deleteWholeGroups()
