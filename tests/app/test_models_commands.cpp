@@ -275,10 +275,15 @@ private Q_SLOTS:
             QVERIFY(title >= 0);
             QCOMPARE(texts.mid(title + 1, 2), (QStringList{"Afficher les modèles",
                                                            "Enregister attributs actuels comme nouveau modèle"}));
+            // The text is UTF-8: QLatin1String would never match its "è".
+            int triggered = 0;
             for (QAction* action : menu->actions()) {
-                if (action->text() == QLatin1String("Afficher les modèles"))
+                if (action->text() == QString("Afficher les modèles")) {
                     action->trigger();
+                    ++triggered;
+                }
             }
+            QCOMPARE(triggered, 1);
             QVERIFY(w.window->models_widget->isVisible());
             w.window->models_widget->close();
         }
