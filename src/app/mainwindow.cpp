@@ -213,7 +213,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     catalog->change_made = false;
 
     m_started = true;
-    // 33.
+    // The update check runs once the window and its catalog are up.
     gestion_update_creation();
 }
 
