@@ -22,8 +22,10 @@
 #include "foundation/widgets/message.h"
 #include "foundation/widgets/tools_look.h"
 #include "host/tectora_manage.h"
+#include "library/library.h"
 #include "platform/log.h"
 #include "rooms/group_editors.h"
+#include "vob/widgets/vob_widget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -185,13 +187,14 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     attributes_widget_creation();
     models_widget_creation();
     formula_editor_creation();
-    search_error_connect();
+    library_widget_creation();
 
     // The action bar and the title-bar commands.
     action_bar = new ActionBar(this);
     action_bar->panel_rebuild = [this] { attributes_panel->hierarchie_selection_change(); };
     main_bar = new MainBar(this);
     report_error_creation();
+    search_bar_creation();
     // The selection the load restored.
     attributes_panel->hierarchie_selection_change();
 
@@ -211,7 +214,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     catalog->change_made = false;
 
     m_started = true;
-    // The update check, last: it may open its own window.
+    // The update check runs once the window and its catalog are up.
     gestion_update_creation();
 }
 
@@ -228,6 +231,9 @@ Mainwindow::~Mainwindow()
     // The formula editor borrows the picker and works for the panel's rows.
     delete formula_editor_widget;
     formula_editor_widget = nullptr;
+    // The library window reaches the controller and the host data.
+    delete library_widget;
+    library_widget = nullptr;
     // The picker shows the host data's attribute list.
     delete attributes_widget;
     attributes_widget = nullptr;
@@ -236,6 +242,9 @@ Mainwindow::~Mainwindow()
     delete attributes_panel;
     attributes_panel = nullptr;
     ui->attributes_detail = nullptr;
+    // The VOB editor's formula field reads the host data.
+    delete vob_widget;
+    vob_widget = nullptr;
     // The controller goes before the host data it reads and the form it works on.
     delete catalog;
     catalog = nullptr;
@@ -460,7 +469,8 @@ void Mainwindow::closeEvent(QCloseEvent* event)
         QMainWindow::closeEvent(event);
         return;
     }
-    // The library window closes here once it exists.
+    if (library_widget)
+        library_widget->close();
     formula_widget_close();
     app_save_datas();
     // Cancel, or a save that did not happen, keeps the window and the catalog
@@ -496,7 +506,24 @@ bool Mainwindow::formula_error_search_active()
 
 void Mainwindow::formula_error_search_end()
 {
-    search_error_clear();
+    // The search bar ends the search on the button's click.
+    if (!ui->search_error_bt->isChecked())
+        return;
+    ui->search_error_bt->setChecked(false);
+    Q_EMIT ui->search_error_bt->clicked(false);
+}
+
+bool Mainwindow::text_search_active()
+{
+    return ui->search_bt->isChecked();
+}
+
+void Mainwindow::text_search_end()
+{
+    if (!ui->search_bt->isChecked())
+        return;
+    ui->search_bt->setChecked(false);
+    Q_EMIT ui->search_bt->clicked(false);
 }
 
 void Mainwindow::search_text_clear()

@@ -34,6 +34,7 @@
 #include <optional>
 
 class ActionBar;
+class SearchBar;
 class AttributesDetail;
 class AttributesWidget;
 class CatalogDatas;
@@ -42,6 +43,7 @@ class ErrorReport;
 class Formula;
 class GestionUpdate;
 class HelpWidget;
+class Library;
 class MainBar;
 class Models;
 class LoadingSplash;
@@ -51,6 +53,7 @@ class QStandardItem;
 class QTranslator;
 class TectoraDatas;
 class Ui_MainWindow;
+class VobWidget;
 struct TectoraPaths;
 
 // Size and centre of the window at start (see Mainwindow::start_placement).
@@ -112,6 +115,12 @@ public:
     Models* models_widget = nullptr;
     // The one formula editor, shared by every formula field that opens it.
     Formula* formula_editor_widget = nullptr;
+    // The library window, made after the first catalog load and kept for the run.
+    Library* library_widget = nullptr;
+    // The VOB rule file editor, made at its first showing (vob_editor_show).
+    VobWidget* vob_widget = nullptr;
+    // The search bar behind the title bar's search widgets.
+    SearchBar* search_bar = nullptr;
 
     // The style sheets of the five split buttons as the form sets them:
     // container, add button, list button.
@@ -263,16 +272,6 @@ public:
     bool search_active() const;
 
     // ---------------------------------------------------------------------
-    // The formula-error search (mainwindow_search.cpp).
-
-    // Wires search_error_bt to the search.
-    void search_error_connect();
-    // On a click of search_error_bt: starts the search when the button is
-    // now on (after telling the user when no formula has an error), else ends it.
-    void search_error_clicked();
-    // Ends the search: the tree, the panel and the search buttons as at rest.
-    void search_error_clear();
-
     // ---------------------------------------------------------------------
     // AttributesPanelHub: the panel's sort state is the window's, stored with its settings.
 
@@ -297,6 +296,15 @@ public:
     void order_show() override;
     // Builds the formula editor, after the picker it borrows.
     void formula_editor_creation();
+    // Builds the library window; every catalog load and language change resets it.
+    void library_widget_creation();
+    // Brings a shown library window forward: restored when minimised, raised
+    // when not active. Nothing while it is hidden.
+    void library_bring_forward();
+    // Builds the search bar and enables its widgets (mainwindow_search.cpp).
+    void search_bar_creation();
+    // Ctrl+F: the selection's text into the search line, then the options popup.
+    void search_shortcut();
 
     // The attributes panel in the form's splitter.
     AttributesDetail* attributes_panel = nullptr;
@@ -329,6 +337,8 @@ public:
     bool formula_error_search_active() override;
     // The button goes off and the tree shows every row again.
     void formula_error_search_end() override;
+    bool text_search_active() override;
+    void text_search_end() override;
     void search_text_clear() override;
     void undo_buttons_enable(bool enabled) override;
     void redo_buttons_enable(bool enabled) override;
@@ -337,6 +347,8 @@ public:
     void loading_hide() override;
     Qt::KeyboardModifiers keyboard_modifiers() override;
     bool new_catalog_modify() override;
+    bool library_visible() override;
+    void library_keep_pending() override;
 
     // Replaces where the keyboard state of a click is read (tests); an empty
     // function restores the real keyboard.

@@ -363,13 +363,14 @@ void Mainwindow::attribut_clic()
         boutons_hierarchie_coller();
     else
         boutons_hierarchie_coller(attribute_code);
-    // The library window, once it exists, keeps the formula editor behind it.
+    // The formula editor comes forward, the library window in front of it.
     if (formula_editor_widget && formula_editor_widget->isVisible()) {
         if (formula_editor_widget->isMinimized())
             formula_editor_widget->showNormal();
         else if (!formula_editor_widget->isActiveWindow())
             formula_editor_widget->raise();
     }
+    library_bring_forward();
 }
 
 void Mainwindow::boutons_recherche(std::optional<bool> actif)

@@ -12,6 +12,7 @@
 #include "conversion/catalog_updater_widget.h"
 #include "conversion/export_excel.h"
 #include "formula/formula.h"
+#include "formula/text_formule.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
@@ -27,6 +28,7 @@
 #include "host/tectora_manage.h"
 #include "host/tectora_paths.h"
 #include "platform/log.h"
+#include "vob/widgets/vob_widget.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -190,9 +192,8 @@ MyContextMenu* Mainwindow::main_menu_creation()
     host_menu->add_action(image("tectora.svg"), tr("Rafraichir les données Tectora"),
                           [this]() { tectora_refresh(); }, QString(), QStringLiteral("tectora_refresh"),
                           help_tectora_refresh);
-    // The VOB editor comes with its window.
-    waiting(host_menu->add_action(image("tectora.svg"), tr("Editer fichier VOB"),
-                                  [this]() { vob_editor_show(); }, QString(), QStringLiteral("vob_editor_show")));
+    host_menu->add_action(image("tectora.svg"), tr("Editer fichier VOB"), [this]() { vob_editor_show(); }, QString(),
+                          QStringLiteral("vob_editor_show"));
     host_menu->add_action(image("error.png"), tr("Rapport d'erreurs Tectora"), [this]() { report_error(); },
                           QString(), QStringLiteral("report_error"), help_tectora_error);
     host_menu->addSeparator();
@@ -428,8 +429,29 @@ void Mainwindow::ouvrir_tmp()
 
 void Mainwindow::vob_editor_show()
 {
-    // The VOB editor comes with its window.
-    log_menu(QStringLiteral("vob_editor_show"), QStringLiteral("the VOB editor is not available"));
+    if (!tectora || !tectora->tectora_paths) {
+        log_menu(QStringLiteral("vob_editor_show"), QStringLiteral("no Tectora installation"));
+        return;
+    }
+    if (!vob_widget) {
+        vob_widget = new VobWidget(tectora, this);
+        connect(this, &Mainwindow::langue_change, vob_widget, &VobWidget::retranslate);
+        // The rule formula is edited in the shared formula editor.
+        if (formula_editor_widget) {
+            Formula* editor = formula_editor_widget;
+            VobWidget* vob = vob_widget;
+            vob->set_formula_editor([editor](TextFormule* field, QWidget* beside) {
+                editor->show_formula(field, beside, QStringLiteral("-1"), false);
+            });
+            connect(editor, &Formula::modif_formule, vob,
+                    [vob](QPlainTextEdit* field, const QString& text, int position) {
+                        vob->vob_formula_editor_changed(field, text, position);
+                    });
+            connect(editor, &Formula::close_event, vob, &VobWidget::vob_formula_editor_closed);
+        }
+    }
+    move_window_tool(this, vob_widget, true);
+    vob_widget->vob_show(VobDocument::vob_default_path(*tectora->tectora_paths));
 }
 
 void Mainwindow::export_excel()

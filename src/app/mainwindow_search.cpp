@@ -1,96 +1,48 @@
-// The formula-error search of the title bar: the tree shows only the items
-// whose formulas fail the check, and the catalog controller takes the user
-// from one error to the next. A click on the button while it is on, or the
-// controller switching it off, ends the search.
+// The search bar of the title bar: made once the catalog, the attribute
+// picker and the command bars exist; Ctrl+F.
 #include "app/mainwindow.h"
 
 #include "app/main_windows_form.h"
-#include "attributes/attributes_detail.h"
 #include "catalog/widgets/catalog_manage.h"
-#include "catalog/widgets/hierarchy.h"
-#include "foundation/main_datas.h"
-#include "foundation/tools_message.h"
+#include "search/bar_search.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
-namespace {
-
-QString tr_search(const char* text)
+void Mainwindow::search_bar_creation()
 {
-    return QCoreApplication::translate("SearchBar", text);
+    SearchBarParts parts;
+    parts.window = this;
+    parts.search_line = ui->search_line;
+    parts.search_bt = ui->search_bt;
+    parts.search_error_bt = ui->search_error_bt;
+    parts.search_replace_bt = ui->search_replace_bt;
+    parts.hierarchy = ui->hierarchy;
+    parts.attributes_detail = ui->attributes_detail;
+    parts.catalog = catalog;
+    parts.tectora = tectora;
+    parts.attributes_widget = attributes_widget;
+    parts.search_recent = &search_recent;
+    parts.formula_widget_close = [this] { formula_widget_close(); };
+    parts.bouton_expand_collapse = [this] { bouton_expand_collapse(); };
+    search_bar = new SearchBar(parts, this);
+    connect(this, &Mainwindow::langue_change, search_bar, &SearchBar::retranslate);
+    for (QWidget* widget : {static_cast<QWidget*>(ui->search_line), static_cast<QWidget*>(ui->search_bt),
+                            static_cast<QWidget*>(ui->search_error_bt)})
+        commands_waiting.remove(widget);
+    if (search_bar->replace_widget)
+        commands_waiting.remove(ui->search_replace_bt);
 }
 
-void no_error_message()
+void Mainwindow::search_shortcut()
 {
-    MessageOptions options;
-    options.icone_valide = true;
-    afficher_message(application_title, tr_search("Aucune formule avec erreur trouvée!"), options);
-}
-
-}  // namespace
-
-void Mainwindow::search_error_connect()
-{
-    connect(ui->search_error_bt, &QPushButton::clicked, this, &Mainwindow::search_error_clicked);
-    commands_waiting.remove(ui->search_error_bt);
-}
-
-void Mainwindow::search_error_clicked()
-{
-    formula_widget_close();
-    Hierarchy* tree = ui->hierarchy;
-    if (!ui->search_error_bt->isChecked()) {
-        search_error_clear();
+    if (!search_bar || ui->search_error_bt->isChecked())
         return;
+    const QString text = catalog ? catalog->search_current_selection_text() : QString();
+    if (!text.isEmpty()) {
+        ui->search_line->setText(text);
+        ui->search_bt->setChecked(true);
+        emit ui->search_bt->clicked(true);
     }
-    if (!tree->search_formula_with_error()) {
-        no_error_message();
-        search_error_clear();
-        return;
-    }
-    tree->save_qm_model_expanded_list();
-    tree->setUpdatesEnabled(false);
-    SpecialFilterProxyModel* first = tree->cat_filter_1();
-    first->setFilterKeyColumn(col_cat_value);
-    first->setFilterRole(user_formule_ok);
-    first->setFilterRegularExpression(QRegularExpression(QStringLiteral("^.*\\S+.*$")));
-    QSortFilterProxyModel* second = tree->cat_filter_2();
-    if (second->filterRegularExpression().pattern() != pattern_filter)
-        second->setFilterRegularExpression(QRegularExpression(pattern_filter, QRegularExpression::CaseInsensitiveOption));
-    tree->setUpdatesEnabled(true);
-    if (second->rowCount() == 0) {
-        search_error_clear();
-        no_error_message();
-        return;
-    }
-    {
-        // Expanding is no change of the catalog.
-        const QSignalBlocker blocker(tree);
-        tree->expandAll();
-    }
-    set_button(ui->search_line, false);
-    set_button(ui->search_bt, false);
-    set_button(ui->search_replace_bt, false);
-    ui->search_error_bt->setToolTip(tr_search("Arrêter la recherche des Formules contenant des erreurs"));
-    ui->search_error_bt->setText(tr_search("Arrêter"));
-    if (catalog)
-        catalog->select_first_formula_error();
-    tree->header_manage();
-}
-
-void Mainwindow::search_error_clear()
-{
-    formula_widget_close();
-    if (attributes_panel)
-        attributes_panel->clear();
-    ui->search_bt->setChecked(false);
-    ui->search_error_bt->setChecked(false);
-    ui->search_error_bt->setText(QString());
-    ui->search_error_bt->setToolTip(tr_search("Lancer la recherche des Formules contenant des erreurs"));
-    boutons_recherche();
-    ui->hierarchy->search_clear();
-    buttons_manage();
+    ui->search_line->setFocus();
 }

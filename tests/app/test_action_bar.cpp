@@ -379,22 +379,24 @@ void TestActionBar::treeMenuEntries_data()
     QTest::addColumn<QStringList>("expected");
     const QStringList display = {"# Affichage", "Afficher / Masquer les descriptions de la hiérarchie", "----",
                                  "Déplier >", "Replier >"};
+    const QStringList models = {"# Modèles", "Afficher les modèles"};
+    const QStringList library = {"# Bible externe", "Afficher bibliothèque externe"};
     QTest::newRow("nothing, folder copied")
         << "" << true
-        << display
-               + QStringList{"# Ajouter", "Dossier", "# Édition", "# Coller", "Dossier >", "# Modèles",
-                             "Afficher les modèles"};
+        << display + QStringList{"# Ajouter", "Dossier", "# Édition", "# Coller", "Dossier >"} + models + library;
     QTest::newRow("material") << "material" << false
-                              << display + QStringList{"# Déplacement", "Monter", "Descendre",
-                                                       "Déplacer les ouvrages dans un nouveau dossier", "# Ajouter",
-                                                       "Ouvrage >", "Composant >", "Lien >", "Attribut >", "# Édition",
-                                                       "Supprimer", "Couper", "Copier", "# Modèles",
-                                                       "Afficher les modèles",
-                                                       "Enregister attributs actuels comme nouveau modèle"};
+                              << display
+                                     + QStringList{"# Déplacement", "Monter", "Descendre",
+                                                   "Déplacer les ouvrages dans un nouveau dossier", "# Ajouter",
+                                                   "Ouvrage >", "Composant >", "Lien >", "Attribut >", "# Édition",
+                                                   "Supprimer", "Couper", "Copier"}
+                                     + models + QStringList{"Enregister attributs actuels comme nouveau modèle"}
+                                     + library;
     QTest::newRow("link") << "link" << false
-                          << display + QStringList{"# Déplacement", "Monter", "Descendre", "# Ajouter", "Composant >",
-                                                   "Lien >", "# Édition", "Supprimer", "Couper", "Copier",
-                                                   "# Modèles", "Afficher les modèles"};
+                          << display
+                                 + QStringList{"# Déplacement", "Monter", "Descendre", "# Ajouter", "Composant >",
+                                               "Lien >", "# Édition", "Supprimer", "Couper", "Copier"}
+                                 + models + library;
 }
 
 void TestActionBar::treeMenuEntries()

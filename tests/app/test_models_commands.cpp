@@ -15,6 +15,7 @@
 #include "catalog/widgets/history.h"
 #include "foundation/tools_format.h"
 #include "foundation/widgets/tools_widgets.h"
+#include "resources/resources_init.h"
 #include "support/scripted_dialogs.h"
 
 #include <QListWidget>
@@ -108,6 +109,9 @@ class TestModelsCommands : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The menus draw their icons from the compiled-in images, as the program does at start.
+    void initTestCase() { quillon_resources_init(); }
+
     void buttonsOnAndWindowShown()
     {
         Window w;
@@ -271,10 +275,15 @@ private Q_SLOTS:
             QVERIFY(title >= 0);
             QCOMPARE(texts.mid(title + 1, 2), (QStringList{"Afficher les modèles",
                                                            "Enregister attributs actuels comme nouveau modèle"}));
+            // The text is UTF-8: QLatin1String would never match its "è".
+            int triggered = 0;
             for (QAction* action : menu->actions()) {
-                if (action->text() == QLatin1String("Afficher les modèles"))
+                if (action->text() == QString("Afficher les modèles")) {
                     action->trigger();
+                    ++triggered;
+                }
             }
+            QCOMPARE(triggered, 1);
             QVERIFY(w.window->models_widget->isVisible());
             w.window->models_widget->close();
         }

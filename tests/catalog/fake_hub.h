@@ -23,9 +23,9 @@ public:
         formula_search_on = false;
         ++formula_search_ends;
     }
-    bool search_active() override { return search_on; }
+    bool text_search_active() override { return search_on; }
     // As the search bar: every row shows again.
-    void search_end() override
+    void text_search_end() override
     {
         search_on = false;
         tree.search_clear();

@@ -30,8 +30,8 @@ public:
     virtual void formula_error_search_end() = 0;
     // Whether a text search is on; ending it shows every row again. A window
     // without text search keeps the defaults.
-    virtual bool search_active() { return false; }
-    virtual void search_end() {}
+    virtual bool text_search_active() { return false; }
+    virtual void text_search_end() {}
     // Empties the search text.
     virtual void search_text_clear() = 0;
     // Enables (or disables) the undo button with its list button, and the

@@ -182,8 +182,8 @@ bool CatalogDatas::goto_material(const QString& name)
     if (!tree)
         return false;
     // A search may hide the material: it ends first, found or not.
-    if (hub->search_active())
-        hub->search_end();
+    if (hub->text_search_active())
+        hub->text_search_end();
     else
         formula_error_search_end();
     const QModelIndexList indexes = get_qm_filter_by_material_name(name);
@@ -199,8 +199,8 @@ bool CatalogDatas::goto_component(const QString& material_name, const QString& c
     Hierarchy* tree = hierarchy();
     if (!tree)
         return false;
-    if (hub->search_active())
-        hub->search_end();
+    if (hub->text_search_active())
+        hub->text_search_end();
     else
         formula_error_search_end();
     QStandardItem* material = get_qs_by_material_name(material_name);
