@@ -199,7 +199,27 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     gridLayout->setHorizontalSpacing(0);
     gridLayout->setVerticalSpacing(9);
 
-    // ---------------------------------------------------------------- title bar
+    setup_title_bar();
+    setup_search();
+    gridLayout->addWidget(windows_title, 0, 0, 1, 3);
+    setup_action_bar();
+    gridLayout->addWidget(actionbar, 1, 1, 1, 1);
+    setup_tree_and_panel();
+
+    main_window->setCentralWidget(centralwidget);
+
+    statusbar = new QStatusBar(main_window);
+    statusbar->setObjectName(QStringLiteral("statusbar"));
+    statusbar->setContextMenuPolicy(Qt::CustomContextMenu);
+    main_window->setStatusBar(statusbar);
+
+    retranslateUi(main_window);
+    QWidget::setTabOrder(hierarchy, attributes_detail);
+}
+
+// The title bar: menu, catalog commands, undo and redo; the search widgets follow.
+void Ui_MainWindow::setup_title_bar()
+{
     windows_title = new QWidget(centralwidget);
     windows_title->setObjectName(QStringLiteral("windows_title"));
     windows_title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -269,7 +289,11 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     redo_layer->addWidget(redo_bt);
     redo_layer->addWidget(redo_list_bt);
     horizontalLayout->addLayout(redo_layer);
+}
 
+// The search line and its buttons, at the right end of the title bar.
+void Ui_MainWindow::setup_search()
+{
     search_layer = new QHBoxLayout();
     search_layer->setObjectName(QStringLiteral("search_layer"));
     search_layer->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -299,10 +323,11 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     search_replace_bt->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
     search_layer->addWidget(search_replace_bt);
     horizontalLayout->addLayout(search_layer);
+}
 
-    gridLayout->addWidget(windows_title, 0, 0, 1, 3);
-
-    // ---------------------------------------------------------------- action bar
+// The action bar: its buttons over two rows, the section titles on the third.
+void Ui_MainWindow::setup_action_bar()
+{
     actionbar = new QWidget(centralwidget);
     actionbar->setObjectName(QStringLiteral("actionbar"));
     actionbar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -382,10 +407,11 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     actionbar_layer->addWidget(model_title, 2, 21, 1, 4);
     actionbar_layer->addWidget(library_title, 2, 25, 1, 2);
     actionbar_layer->addWidget(end_title, 2, 27, 1, 1);
+}
 
-    gridLayout->addWidget(actionbar, 1, 1, 1, 1);
-
-    // ---------------------------------------------------------------- tree and panel
+// The catalog tree and the attributes panel side by side in the splitter.
+void Ui_MainWindow::setup_tree_and_panel()
+{
     gridLayout->addItem(new QSpacerItem(6, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 2, 0);
     splitter = new QSplitter(centralwidget);
     splitter->setObjectName(QStringLiteral("splitter"));
@@ -416,16 +442,6 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
 
     gridLayout->addWidget(splitter, 2, 1);
     gridLayout->addItem(new QSpacerItem(6, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 2, 2);
-
-    main_window->setCentralWidget(centralwidget);
-
-    statusbar = new QStatusBar(main_window);
-    statusbar->setObjectName(QStringLiteral("statusbar"));
-    statusbar->setContextMenuPolicy(Qt::CustomContextMenu);
-    main_window->setStatusBar(statusbar);
-
-    retranslateUi(main_window);
-    QWidget::setTabOrder(hierarchy, attributes_detail);
 }
 
 void Ui_MainWindow::setup_attributes_panel(QListWidget* panel)

@@ -106,5 +106,9 @@ public:
     QStatusBar* statusbar = nullptr;
 
 private:
+    void setup_title_bar();
+    void setup_search();
+    void setup_action_bar();
+    void setup_tree_and_panel();
     static void setup_attributes_panel(QListWidget* panel);
 };
