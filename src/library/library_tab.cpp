@@ -463,9 +463,10 @@ void LibraryTab::loading_model()
     ui->ok->setEnabled(false);
 
     // A catalog is read by the catalog reader, every other kind by its converter.
-    ConvertTemplate* loader = bdd_type == bdd_type_xml
-                                  ? new CatalogLoad(tectora, bdd_path_file, title, false)
-                                  : make_converter(bdd_type, tectora, bdd_path_file, title, false);
+    // Without host data nothing can be read.
+    ConvertTemplate* loader = !tectora                  ? nullptr
+                              : bdd_type == bdd_type_xml ? new CatalogLoad(tectora, bdd_path_file, title, false)
+                                                         : make_converter(bdd_type, tectora, bdd_path_file, title, false);
     if (!loader) {
         log_tab(QStringLiteral("loading_model"), title + QStringLiteral(" : no reader for the kind ") + bdd_type);
         auto* model = new QStandardItemModel();
