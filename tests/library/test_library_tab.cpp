@@ -16,12 +16,14 @@
 #include "library/library_synchro.h"
 #include "library/library_tab.h"
 #include "resources/resources_init.h"
+#include "search/bar_search_filter.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSortFilterProxyModel>
 #include <QTreeView>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -358,6 +360,37 @@ private Q_SLOTS:
         QCOMPARE(bench.tab->ui->ok->text(), QString("Ajouter"));
         bench.details_select({"83"});
         QVERIFY(!bench.tab->details_select);
+    }
+
+    // The search: one character changes nothing, an emptied line ends the
+    // search and brings the tree back; the button ends an active search.
+    void search()
+    {
+        Bench bench(m_tectora.get(), bdd_type_xml, catalog_library_path());
+        LibraryTab* tab = bench.tab;
+        QSortFilterProxyModel* shown = tab->hierarchy->cat_filter_2();
+        const int rows = shown->rowCount();
+        tab->ui->search_line->setText("COMP-3");
+        tab->ui->search_bt->setChecked(true);
+        tab->search_filter_changed();
+        QVERIFY(tab->search_active());
+        QCOMPARE(shown->rowCount(), 1);  // the folder holding COMP-3
+        tab->ui->search_line->setText("C");
+        QVERIFY(tab->search_active());
+        QCOMPARE(shown->rowCount(), 1);
+        tab->ui->search_line->setText("");
+        QVERIFY(!tab->search_active());
+        QCOMPARE(shown->rowCount(), rows);
+
+        tab->ui->search_line->setText("MAT-B");
+        tab->ui->search_bt->setChecked(true);
+        tab->search_filter_changed();
+        QVERIFY(tab->search_active());
+        // A click on the active button unchecks it first: the search ends, no popup opens.
+        tab->ui->search_bt->click();
+        QVERIFY(!tab->search_active());
+        QVERIFY(!tab->search_filter_widget->isVisible());
+        QCOMPARE(shown->rowCount(), rows);
     }
 
     // What may be taken, by the catalog's current item and the library's kind.
