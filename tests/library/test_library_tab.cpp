@@ -12,6 +12,7 @@
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
+#include "foundation/tools_widgets.h"
 #include "library/library.h"
 #include "library/library_synchro.h"
 #include "library/library_tab.h"
@@ -21,6 +22,7 @@
 #include "support/test_env.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
@@ -391,6 +393,60 @@ private Q_SLOTS:
         QVERIFY(!tab->search_active());
         QVERIFY(!tab->search_filter_widget->isVisible());
         QCOMPARE(shown->rowCount(), rows);
+    }
+
+    // Mode "Replace": a component double-clicked asks for an attribute;
+    // "Choisir" with the code row sends 83 and the name, then the window closes.
+    void replaceMode()
+    {
+        Bench bench(m_tectora.get(), bdd_type_xml, catalog_library_path());
+        bench.library->show_library(nullptr, &bench.main, QStringLiteral("Replace"));
+        LibraryTab* tab = bench.tab;
+        QCOMPARE(tab->ui->ok->text(), QString("Choisir"));
+        QVERIFY(!tab->ui->library_synchro->isVisibleTo(tab));
+        QVERIFY(!tab->ui->add_possibilities_title->isVisibleTo(tab));
+        bench.library_select({"Bibliothèque/MAT-A/COMP-1"});
+        tab->hierarchy->setCurrentIndex(tab->hierarchy->map_to_filter(
+            item_at(tab->hierarchy->cat_model(), "Bibliothèque/MAT-A/COMP-1")->index()));
+        {
+            testsupport::ScriptedMessages boxes;
+            boxes.answer(QMessageBox::Ok);
+            tab->library_hierarchy_double_clicked(tab->hierarchy->currentIndex());
+            QCOMPARE(boxes.calls().size(), 1);
+            QVERIFY(boxes.calls().first().message.contains("Rechercher et Remplacer"));
+        }
+        QVERIFY(!tab->ui->ok->isEnabled());
+        bench.details_select({"83"});
+        QVERIFY(tab->ui->ok->isEnabled());
+        QSignalSpy chosen(bench.library.get(), &Library::choisir_attribut_signal);
+        tab->ui->ok->click();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().at(0).toString(), QString("83"));
+        QCOMPARE(chosen.first().at(1).toString(), QString("COMP-1"));
+        QVERIFY(!bench.library->isVisible());
+
+        // Back in mode "Ajout" the add title shows again.
+        bench.library->show_library(bench.model()->invisibleRootItem(), &bench.main);
+        QVERIFY(tab->ui->add_possibilities_title->isVisibleTo(tab));
+        QCOMPARE(tab->ui->ok->text(), QString("Ajouter"));
+    }
+
+    // The details menu opens on a name or value, never on a number.
+    void detailsMenu()
+    {
+        Bench bench(m_tectora.get(), bdd_type_xml, catalog_library_path());
+        bench.library_select({"Bibliothèque/MAT-A"});
+        QTableView* view = bench.tab->ui->library_details;
+        const QPoint number = view->visualRect(bench.tab->library_detail_model->index(1, 0)).center();
+        const QPoint value = view->visualRect(bench.tab->library_detail_model->index(1, 2)).center();
+        QVERIFY(!bench.tab->details_menu_creation(number));
+        std::unique_ptr<MyContextMenu> menu(bench.tab->details_menu_creation(value));
+        QVERIFY(menu);
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts.append(action->text());
+        QVERIFY(texts.contains("Copier la valeur dans le presse-papier"));
+        QVERIFY(!texts.contains("Ajouter"));
     }
 
     // What may be taken, by the catalog's current item and the library's kind.
