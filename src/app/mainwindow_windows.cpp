@@ -48,6 +48,8 @@ void Mainwindow::formula_editor_close()
 void Mainwindow::library_widget_creation()
 {
     library_widget = new Library(this, tectora, catalog);
+    library_widget->loading = loading;
+    library_widget->attributes_widget = attributes_widget;
     // Opening the formula editor closes the library window.
     if (formula_editor_widget) {
         formula_editor_widget->library_close = [this]() {

@@ -218,6 +218,8 @@ QList<QStandardItem*> Creation::link_line(const QString& name, const QString& de
 QList<QStandardItem*> Creation::attribute_line(const QVariant& value_in, const QVariant& number_in,
                                                QStandardItemModel* model_enumeration, bool use_default)
 {
+    if (progress_hook && (++m_rows_built & 0x1ff) == 0)
+        progress_hook();
     QString value;
     QString number;
     if (!variant_text(value_in, value) || !variant_text(number_in, number)) {

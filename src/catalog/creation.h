@@ -14,6 +14,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class QStandardItem;
 class QStandardItemModel;
 
@@ -84,6 +86,10 @@ public:
     // Empties the value cache only (a conversion starting).
     void clear_value_cache() { attributes_datas.clear(); }
 
+    // Called every few hundred attribute rows built, so that the owner of a
+    // long load can keep its windows painted; empty: nothing is called.
+    std::function<void()> progress_hook;
+
     TectoraDatas* tectora;
     // Shown for an index that an integer list does not hold.
     const QString index_non_valide;
@@ -95,6 +101,7 @@ public:
     QHash<CreationFormulaKey, FormulasAnalyzed> formula_datas;
 
 private:
+    int m_rows_built = 0;
     FormulasAnalyzed analyse_formula(const QString& value);
     // Index text and shown text of an option-list kind; may add to the list.
     QPair<QString, QString> resolve_option(const AttributeDatas& definition, const QString& number, QString value,

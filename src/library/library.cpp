@@ -6,6 +6,7 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"
+#include "foundation/widgets/message.h"
 #include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_files.h"
 #include "foundation/widgets/tools_look.h"
@@ -102,6 +103,7 @@ Library::~Library()
     // The management tab belongs to the window, in the tab widget or not.
     if (widget_manage_tab && ui->librairies_tabs->indexOf(widget_manage_tab) < 0)
         delete widget_manage_tab;
+    delete m_own_loading;
     delete ui;
 }
 
@@ -187,6 +189,15 @@ LibraryTab* Library::library_tab(int index) const
     return qobject_cast<LibraryTab*>(ui->librairies_tabs->widget(index));
 }
 
+LoadingSplash* Library::loading_splash()
+{
+    if (loading)
+        return loading;
+    if (!m_own_loading)
+        m_own_loading = new LoadingSplash();
+    return m_own_loading;
+}
+
 QStringList Library::tab_texts() const
 {
     QStringList texts;
@@ -243,7 +254,7 @@ void Library::tab_renamed(const QString& old_title, const QString& new_title)
     ui->librairies_tabs->setTabToolTip(index, tab_tooltip(new_title, index));
     if (LibraryTab* page = library_tab(index)) {
         page->title = new_title;
-        page->title_label->setText(new_title);
+        page->hierarchy->cat_model()->setHorizontalHeaderItem(0, new QStandardItem(new_title));
     }
 }
 

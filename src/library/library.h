@@ -10,8 +10,10 @@
 #include <QString>
 #include <QWidget>
 
+class AttributesWidget;
 class CatalogDatas;
 class LibraryTab;
+class LoadingSplash;
 class LibraryTabBar;
 class LibraryTabManage;
 class ModelsTabDel;
@@ -79,6 +81,9 @@ public:
     LibraryTab* library_tab(int index) const;
     // The texts of the tabs, in order.
     QStringList tab_texts() const;
+    // The busy splash of the tabs: the main window's when it gave one, else
+    // one of the window's own.
+    LoadingSplash* loading_splash();
 
     QWidget* tqe = nullptr;
     TectoraDatas* tectora = nullptr;
@@ -91,6 +96,10 @@ public:
     int current_tab_index = 0;
     LibraryTabManage* widget_manage_tab = nullptr;
     ModelsTabDel* widget_library_del = nullptr;
+    // Given by the main window: its busy splash and its attribute picker
+    // (which the search options of the tabs open).
+    LoadingSplash* loading = nullptr;
+    AttributesWidget* attributes_widget = nullptr;
 
 Q_SIGNALS:
     void choisir_attribut_signal(const QString& number, const QString& value);
@@ -102,4 +111,5 @@ protected:
 
 private:
     void tab_manager_creation();
+    LoadingSplash* m_own_loading = nullptr;
 };

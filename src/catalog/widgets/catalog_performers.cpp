@@ -3,19 +3,26 @@
 // record, changes the tree (only through the item API, so the proxies and the
 // view follow), keeps in the record what it replaced and ends by moving the
 // record to the other store (undo_action_end / redo_action_end).
-#include "catalog/creation.h"
-#include "catalog/hierarchy_items.h"
 #include "catalog/widgets/catalog_manage.h"
+#include "catalog/creation.h"
 #include "catalog/widgets/hierarchy.h"
-#include "foundation/attribute_numbers.h"
+#include "catalog/hierarchy_items.h"
+#include "foundation/main_datas.h"
+#include "foundation/tools_message.h"
 #include "platform/log.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStandardItemModel>
 
 #include <algorithm>
 
 namespace {
+
+QString tr_performers(const char* text)
+{
+    return QCoreApplication::translate("CatalogDatas", text);
+}
 
 void log_performer(const QString& where, const QString& text)
 {
@@ -425,7 +432,7 @@ bool CatalogDatas::action_modify_attribute(const ActionDict::Record& record, boo
             log_performer(where, QStringLiteral("no attribute row ") + data.number_current);
             return false;
         }
-        if (data.number_current == attribute_number::description) {
+        if (data.number_current == QLatin1String("207")) {
             target.description = data.guid_desc ? guid_get_qs(*data.guid_desc, QModelIndex(), col_cat_desc)
                                                 : static_cast<MyQstandardItem*>(parent)->get_description_cell();
             if (!is_kind(target.description, MyQstandardItem::InfoType)) {
@@ -550,12 +557,13 @@ bool CatalogDatas::action_library_synchro(const ActionDict::Record& record, bool
         return false;
     std::vector<LibraryData>& list = synchro->library_synchro_list;
 
-    // Every entry is checked before the first value changes. A created
-    // attribute may be the one a later entry changes: those are looked up
-    // when their turn comes, after the check that their item is there.
+    // Every entry is checked before the first value changes, so that a run
+    // is undone or redone whole or not at all. On redo a created attribute
+    // is out of the tree until its entry puts it back: the entries that
+    // change it are checked for their item only.
     QSet<QString> created;
     for (const LibraryData& data : list) {
-        if (data.is_creation)
+        if (data.is_creation && !undo)
             created.insert(data.guid_current);
     }
     for (const LibraryData& data : list) {
@@ -563,6 +571,10 @@ bool CatalogDatas::action_library_synchro(const ActionDict::Record& record, bool
         bool fits = is_attribute_owner(parent) && !data.guid_current.isEmpty();
         if (fits && data.is_creation && !undo)
             fits = three_cells(data.qs_list) && data.qs_list.owned() && data.row_current >= 0;
+        if (fits && data.is_creation && undo) {
+            const QStandardItem* cell = guid_get_qs(data.guid_current, index_of(parent));
+            fits = is_kind(cell, MyQstandardItem::AttributeType) && cell->parent() == parent;
+        }
         if (fits && !data.is_creation && !created.contains(data.guid_current)) {
             const QStandardItem* cell = guid_get_qs(data.guid_current, index_of(parent));
             fits = is_kind(cell, MyQstandardItem::AttributeType) && cell->parent() == parent
@@ -573,6 +585,15 @@ bool CatalogDatas::action_library_synchro(const ActionDict::Record& record, bool
         }
         if (!fits) {
             log_performer(where, QStringLiteral("a synchronised item is not in the tree"));
+            MessageOptions options;
+            options.icone_avertissement = true;
+            afficher_message(application_title,
+                             (undo ? tr_performers("La synchronisation n'a pas été annulée.")
+                                   : tr_performers("La synchronisation n'a pas été rétablie."))
+                                 + QLatin1Char('\n')
+                                 + tr_performers("Un élément synchronisé n'est plus dans le catalogue : "
+                                                 "rien n'a été modifié."),
+                             options);
             return false;
         }
     }
