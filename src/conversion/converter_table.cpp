@@ -9,6 +9,7 @@
 #include "conversion/convert_rekon_composants.h"
 #include "conversion/convert_rekon_material.h"
 #include "conversion/convert_teamsystem.h"
+#include "conversion/convert_veltris.h"
 #include "conversion/convert_xpwe.h"
 #include "foundation/main_datas_resources.h"
 
@@ -55,6 +56,8 @@ const std::vector<std::pair<QString, Maker>>& converter_table()
         {bdd_type_xpwe, &make<ConvertXpwe>},
         {bdd_type_team_system_xml, &make<ConvertTeamSystemXml>},
         {bdd_type_team_system_xlsx, &make<ConvertTeamSystemXlsx>},
+        {bdd_type_veltris, &make<ConvertVeltrisXml>},
+        {bdd_type_veltris_xlsx, &make<ConvertVeltrisExcel>},
     };
     return table;
 }
