@@ -38,6 +38,7 @@ class AttributesDetail;
 class AttributesWidget;
 class CatalogDatas;
 class CatalogUpdaterWidget;
+class WidgetCatalogNew;
 class ErrorReport;
 class GestionUpdate;
 class HelpWidget;
@@ -100,6 +101,8 @@ public:
     MainBar* main_bar = nullptr;
     // The project catalog updater, made once and shown by catalogue_update.
     CatalogUpdaterWidget* catalog_updater_widget = nullptr;
+    // The new, modify and convert catalog window, kept for the run.
+    WidgetCatalogNew* new_catalog_widget = nullptr;
     // Service windows, made once (mainwindow_services.cpp); gestion_update
     // only in the special edition.
     HelpWidget* help_widget = nullptr;

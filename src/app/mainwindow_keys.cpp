@@ -7,6 +7,7 @@
 #include "app/main_windows_form.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_manage.h"
+#include "conversion/widget_catalog_new.h"
 #include "catalog/hierarchy.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_resources.h"
@@ -344,7 +345,21 @@ bool Mainwindow::verification_drop(const QString& file_path, bool add)
         return catalog->catalog_load_start(path);
     }
 
-    // Databases (".dbf", ".xlsx", ".kat") are converted by the new-catalog
-    // window; until it exists they are refused.
-    return false;
+    // A database (".dbf", ".xlsx", ".kat") is converted by the new-catalog
+    // window, which checks it quietly.
+    if (!add)
+        return true;
+    if (!new_catalog_widget)
+        return false;
+    // The conversion replaces the open catalog: its changes are offered for
+    // saving first, and Cancel keeps it.
+    formula_widget_close();
+    if (!catalog->catalog_save_ask())
+        return false;
+    const bool declined = catalog->save_declined;
+    const bool shown = new_catalog_widget->personnalisation(false, false, true, file_path);
+    // The open catalog stays until the window replaces it.
+    if (declined)
+        catalog->change_made = true;
+    return shown;
 }
