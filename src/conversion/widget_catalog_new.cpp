@@ -419,6 +419,7 @@ bool WidgetCatalogNew::personnalisation(bool new_catalog, bool modify_catalog, b
             return false;
     }
     ui->cat_name->setEnabled(!modify);
+    ui->format_bt->setEnabled(!modify);
 
     QString version = tectora->version_tectora_current;
     {
