@@ -232,7 +232,7 @@ void TestButtons::waitingCommandsStayOff()
     QStringList on = enabled_buttons(window.ui);
     on.sort();
     QCOMPARE(on, (QStringList{"attribute", "collapse", "component", "copy", "cut", "del", "expand", "link", "material",
-                              "save", "update"}));
+                              "model", "model_add", "parameters", "save", "update"}));
     QVERIFY(window.ui->menu_bt->isEnabled());
 }
 
