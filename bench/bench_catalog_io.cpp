@@ -7,6 +7,9 @@
 //                                             (written into a temporary folder)
 //   bench_catalog_io --roundtrip IN.xml OUT.xml [--version V]
 //                                             reads IN and writes OUT
+//   bench_catalog_io --search IN.xml [TEXT]   reads IN into the tree view and times the
+//                                             search of every prefix of TEXT (default
+//                                             "M01999"), as while typing (goal: < 100 ms)
 //
 // The host data are those of the sample installation (version 2025 unless
 // --version names another installed one). Peak memory is the process's
@@ -14,6 +17,7 @@
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_save.h"
 #include "catalog/creation.h"
+#include "catalog/hierarchy.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
@@ -301,6 +305,61 @@ int run(const QString& in, const QString& target, const QString& version)
     return writer.result() ? 0 : 1;
 }
 
+// Loads the catalog into a shown tree view and searches each prefix of the
+// text in every attribute of every element type, as the search bar does
+// while the user types.
+int run_search(const QString& in, const QString& text, const QString& version)
+{
+    TectoraDatas tectora("FR");
+    if (!tectora.installations_found() || !tectora.version_datas.contains(version)) {
+        out() << "no installation " << version << " (sample not found?)\n";
+        return 1;
+    }
+    const auto paths = tectora.version_datas.value(version);
+    tectora.version_tectora_current = version;
+    tectora.catalog_user_path = paths->std_path;
+    tectora.user_attributes_xml_path = paths->std_path + "Xml/";
+    tectora.tectora_loading();
+    install_creation(tectora);
+    CatalogLoad loader(&tectora, in, QFileInfo(in).completeBaseName());
+    loader.use_shared_name_lists();
+    QStandardItemModel* model = nullptr;
+    QObject::connect(&loader, &ConvertTemplate::loading_completed,
+                     [&](QStandardItemModel* loaded, const QList<QStandardItem*>&, const QList<QStandardItem*>&,
+                         const QStringList&) { model = loaded; });
+    loader.run();
+    if (!model) {
+        out() << "could not read " << in << "\n";
+        return 1;
+    }
+    Hierarchy tree;
+    tree.resize(600, 800);
+    tree.loading_model(model);
+    tree.show();
+    qApp->processEvents();
+    const QString types = QStringLiteral("^(Folder|Material|Component|Link)$");
+    qint64 worst = 0;
+    QElapsedTimer timer;
+    for (int length = 1; length <= text.size(); ++length) {
+        timer.start();
+        const bool found = tree.search_text(text.left(length), col_cat_value, QString(), types, 0, false);
+        qApp->processEvents();
+        const qint64 ms = timer.elapsed();
+        worst = std::max(worst, ms);
+        out() << QString("\"%1\": %2 ms, %3 top rows%4\n")
+                     .arg(text.left(length))
+                     .arg(ms)
+                     .arg(tree.cat_filter_2()->rowCount())
+                     .arg(found ? QString() : QStringLiteral(" (nothing found)"));
+    }
+    timer.start();
+    tree.search_clear();
+    out() << "clear: " << timer.elapsed() << " ms\n";
+    out() << "worst keystroke: " << worst << " ms (goal < 100 ms)\n";
+    out().flush();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -329,6 +388,8 @@ int main(int argc, char** argv)
         out() << "generated " << n << " materials in " << timer.elapsed() << " ms: " << args.at(1) << "\n";
         return 0;
     }
+    if (args.size() >= 2 && args.first() == "--search")
+        return run_search(args.at(1), args.size() >= 3 ? args.at(2) : QStringLiteral("M01999"), version);
     if (args.size() == 3 && args.first() == "--roundtrip")
         return run(args.at(1), args.at(2), version);
     if (args.size() == 1)

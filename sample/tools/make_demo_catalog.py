@@ -405,11 +405,13 @@ def demo_tree(b, big=True):
                              ("Couverture en zinc à joint debout", 135.0, 3)]:
         m = b.material(co, "CO", desc, "m²", "Couverture", price, **layer("211"), **pattern(pat), **{"684": "14"})
         b.component(m, "Écran de sous-toiture", "m²", 6.0, "@229@*1.1")
-        b.component(m, "Liteaux", "m", 1.2, "@229@*3")
+        # The zinc roof's battens carry a formula Tectora rejects (a bracket too many).
+        b.component(m, "Liteaux", "m", 1.2, "@229@*3)" if "zinc" in desc else "@229@*3")
         b.component(m, "Éléments de couverture", "m²", price * 0.6, "@229@*1.08")
     m = b.material(co, "CO", "Gouttière demi-ronde zinc développé 33", "m", "Couverture", 42.0, **{"684": "4"})
     b.component(m, "Gouttière", "m", 28.0)
-    b.component(m, "Crochets", "Qt", 3.5, "CEIL(@220@/0.5)")
+    # A second formula Tectora rejects (its bracket is not closed), for the formula-error search.
+    b.component(m, "Crochets", "Qt", 3.5, "CEIL(@220@/0.5")
 
     me = folder(root, "Menuiseries", "Extérieures et intérieures", icon="icon_68.png")
     ext = folder(me, "Fenêtres")

@@ -16,10 +16,13 @@
 #include "foundation/tools_look.h"
 #include "foundation/tools_widgets.h"
 #include "host/tectora_manage.h"
+#include "library/library.h"
+#include "platform/log.h"
 
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardItemModel>
 
 #include <algorithm>
 
@@ -142,6 +145,7 @@ ActionBar::ActionBar(Mainwindow* main_window)
     models_connect();
 
     order_widget_creation();
+    library_connect();
 }
 
 ActionBar::~ActionBar()
@@ -200,7 +204,39 @@ void ActionBar::hierarchie_selection_change()
 
 void ActionBar::library_selection_changed()
 {
-    // The library window follows the tree selection once it exists.
+    if (!tqe->library_visible())
+        return;
+    tqe->library_bring_forward();
+    QStandardItem* current = hierarchy->get_current_qs();
+    tqe->library_widget->hierarchy_selection_changed(current ? current
+                                                             : hierarchy->cat_model()->invisibleRootItem());
+}
+
+void ActionBar::library_connect()
+{
+    if (!tqe->library_widget) {
+        platform::log_line({QStringLiteral("app"), QStringLiteral("ActionBar"), QStringLiteral("library_connect"),
+                            QStringLiteral("no library window, its button stays off")});
+        return;
+    }
+    connect(ui->library_bt, &QPushButton::clicked, this, &ActionBar::hierarchie_bible_afficher);
+    tqe->commands_waiting.remove(ui->library_bt);
+}
+
+void ActionBar::hierarchie_bible_afficher()
+{
+    tqe->formula_widget_close();
+    Library* library = tqe->library_widget;
+    if (!library)
+        return;
+    if (library->isVisible()) {
+        library->raise();
+        library->activateWindow();
+        return;
+    }
+    QStandardItem* current = hierarchy->get_current_qs();
+    library->show_library(current ? current : hierarchy->cat_model()->invisibleRootItem(), tqe,
+                          QStringLiteral("Ajout"));
 }
 
 // ---------------------------------------------------------------------------

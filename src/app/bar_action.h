@@ -13,8 +13,8 @@
 //                         the models window's commands
 //   bar_action_order.cpp  the attribute order window
 //
-// Commands whose windows do not exist yet (library window) keep their
-// buttons in the main window's commands_waiting.
+// Commands whose windows were not built keep their buttons in the main
+// window's commands_waiting.
 #include "foundation/main_datas.h"
 
 #include <QList>
@@ -178,7 +178,13 @@ public:
     // type's label) of a type.
     void hierarchie_bt_coller_action_list(const QString& title, const QString& code,
                                           const QString& id = QStringLiteral("0"));
+    // A shown library window follows the tree's current item.
     void library_selection_changed();
+    // The library button opens the library window once it exists.
+    void library_connect();
+    // Shows the library window in mode "Ajout" for the tree's current item
+    // (the catalog root when none), or raises it when it is shown.
+    void hierarchie_bible_afficher();
 
     // ---------------------------------------------------------------------
     // Context menus: built apart from being shown.

@@ -268,7 +268,8 @@ MyContextMenu* ActionBar::hierarchie_menu_creation()
 
     if (ui->library_bt->isEnabled()) {
         menu->add_title(tr_bar("Bible externe"));
-        mirror(menu, image("external_bdd_show.svg"), tr_bar("Afficher bibliothèque externe"), ui->library_bt, nullptr);
+        mirror(menu, image("external_bdd_show.svg"), tr_bar("Afficher bibliothèque externe"), ui->library_bt,
+               [this]() { hierarchie_bible_afficher(); });
     }
     return menu;
 }

@@ -21,9 +21,12 @@
 #include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
 #include "foundation/tools_settings.h"
-#include "group_editors/group_editors.h"
+#include "formula/formula.h"
 #include "host/tectora_manage.h"
+#include "library/library.h"
 #include "platform/log.h"
+#include "rooms/group_editors.h"
+#include "vob/widgets/vob_widget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -188,12 +191,15 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     // The attribute picker, after the catalog load and before the windows that use it.
     attributes_widget_creation();
     models_widget_creation();
+    formula_editor_creation();
+    library_widget_creation();
 
     // The action bar and the title-bar commands.
     action_bar = new ActionBar(this);
     action_bar->panel_rebuild = [this] { attributes_panel->hierarchie_selection_change(); };
     main_bar = new MainBar(this);
     report_error_creation();
+    search_bar_creation();
     // The selection the load restored.
     attributes_panel->hierarchie_selection_change();
 
@@ -213,7 +219,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     catalog->change_made = false;
 
     m_started = true;
-    // 33.
+    // The update check runs once the window and its catalog are up.
     gestion_update_creation();
 }
 
@@ -229,6 +235,12 @@ Mainwindow::~Mainwindow()
     catalog_updater_widget = nullptr;
     delete new_catalog_widget;
     new_catalog_widget = nullptr;
+    // The formula editor borrows the picker and works for the panel's rows.
+    delete formula_editor_widget;
+    formula_editor_widget = nullptr;
+    // The library window reaches the controller and the host data.
+    delete library_widget;
+    library_widget = nullptr;
     // The picker shows the host data's attribute list.
     delete attributes_widget;
     attributes_widget = nullptr;
@@ -237,6 +249,9 @@ Mainwindow::~Mainwindow()
     delete attributes_panel;
     attributes_panel = nullptr;
     ui->attributes_detail = nullptr;
+    // The VOB editor's formula field reads the host data.
+    delete vob_widget;
+    vob_widget = nullptr;
     // The controller goes before the host data it reads and the form it works on.
     delete catalog;
     catalog = nullptr;
@@ -461,7 +476,8 @@ void Mainwindow::closeEvent(QCloseEvent* event)
         QMainWindow::closeEvent(event);
         return;
     }
-    // The library window closes here once it exists.
+    if (library_widget)
+        library_widget->close();
     formula_widget_close();
     app_save_datas();
     // Cancel, or a save that did not happen, keeps the window and the catalog
@@ -493,6 +509,11 @@ QListWidget* Mainwindow::attributes_detail()
 QAbstractButton* Mainwindow::search_error_bt()
 {
     return ui->search_error_bt;
+}
+
+QAbstractButton* Mainwindow::search_bt()
+{
+    return ui->search_bt;
 }
 
 QLineEdit* Mainwindow::search_line()

@@ -34,14 +34,17 @@
 #include <optional>
 
 class ActionBar;
+class SearchBar;
 class AttributesDetail;
 class AttributesWidget;
 class CatalogDatas;
 class CatalogUpdaterWidget;
 class WidgetCatalogNew;
 class ErrorReport;
+class Formula;
 class GestionUpdate;
 class HelpWidget;
+class Library;
 class MainBar;
 class Models;
 class LoadingSplash;
@@ -51,6 +54,7 @@ class QStandardItem;
 class QTranslator;
 class TectoraDatas;
 class Ui_MainWindow;
+class VobWidget;
 struct TectoraPaths;
 
 // Size and centre of the window at start (see Mainwindow::start_placement).
@@ -112,6 +116,14 @@ public:
     AttributesWidget* attributes_widget = nullptr;
     // The attribute models window, opened by the action bar.
     Models* models_widget = nullptr;
+    // The one formula editor, shared by every formula field that opens it.
+    Formula* formula_editor_widget = nullptr;
+    // The library window, made after the first catalog load and kept for the run.
+    Library* library_widget = nullptr;
+    // The VOB rule file editor, made at its first showing (vob_editor_show).
+    VobWidget* vob_widget = nullptr;
+    // The search bar behind the title bar's search widgets.
+    SearchBar* search_bar = nullptr;
 
     // The style sheets of the five split buttons as the form sets them:
     // container, add button, list button.
@@ -263,6 +275,7 @@ public:
     bool search_active() const;
 
     // ---------------------------------------------------------------------
+    // ---------------------------------------------------------------------
     // AttributesPanelHub: the panel's sort state is the window's, stored with its settings.
 
     AttributesOrderState attributes_order_state() const override;
@@ -270,6 +283,9 @@ public:
     QWidget* main_window() override { return this; }
     // The title row's add button opens the picker as the action bar's does.
     void attributs_ajouter() override;
+    Formula* formula_editor() override { return formula_editor_widget; }
+    QString formula_selection_changed() override;
+    void formula_editor_close() override;
 
     // ---------------------------------------------------------------------
     // Long-lived windows (mainwindow_windows.cpp).
@@ -281,6 +297,17 @@ public:
     void models_widget_creation();
     // Opens the action bar's attribute order window.
     void order_show() override;
+    // Builds the formula editor, after the picker it borrows.
+    void formula_editor_creation();
+    // Builds the library window; every catalog load and language change resets it.
+    void library_widget_creation();
+    // Brings a shown library window forward: restored when minimised, raised
+    // when not active. Nothing while it is hidden.
+    void library_bring_forward();
+    // Builds the search bar and enables its widgets (mainwindow_search.cpp).
+    void search_bar_creation();
+    // Ctrl+F: the selection's text into the search line, then the options popup.
+    void search_shortcut();
 
     // The attributes panel in the form's splitter.
     AttributesDetail* attributes_panel = nullptr;
@@ -311,6 +338,7 @@ public:
     Hierarchy* hierarchy() override;
     QListWidget* attributes_detail() override;
     QAbstractButton* search_error_bt() override;
+    QAbstractButton* search_bt() override;
     QLineEdit* search_line() override;
     QAbstractButton* undo_bt() override;
     QAbstractButton* undo_list_bt() override;
@@ -321,6 +349,8 @@ public:
     void loading_hide() override;
     Qt::KeyboardModifiers keyboard_modifiers() override;
     bool new_catalog_modify() override;
+    bool library_visible() override;
+    void library_keep_pending() override;
 
     // Replaces where the keyboard state of a click is read (tests); an empty
     // function restores the real keyboard.

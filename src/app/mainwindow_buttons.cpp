@@ -7,6 +7,7 @@
 #include "app/main_windows_form.h"
 #include "catalog/catalog_manage.h"
 #include "catalog/hierarchy.h"
+#include "formula/formula.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
@@ -362,7 +363,14 @@ void Mainwindow::attribut_clic()
         boutons_hierarchie_coller();
     else
         boutons_hierarchie_coller(attribute_code);
-    // The library window and the formula editor are brought forward here once they exist.
+    // The formula editor comes forward, the library window in front of it.
+    if (formula_editor_widget && formula_editor_widget->isVisible()) {
+        if (formula_editor_widget->isMinimized())
+            formula_editor_widget->showNormal();
+        else if (!formula_editor_widget->isActiveWindow())
+            formula_editor_widget->raise();
+    }
+    library_bring_forward();
 }
 
 void Mainwindow::boutons_recherche(std::optional<bool> actif)

@@ -2,6 +2,8 @@
 // attributes panel, window-state changes and the files dropped on the window.
 #include "app/mainwindow.h"
 
+#include "search/bar_search.h"
+
 #include "app/bar_action.h"
 #include "app/bar_main.h"
 #include "app/main_windows_form.h"
@@ -16,6 +18,7 @@
 #include "foundation/tools_project.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
+#include "search/bar_search.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -69,7 +72,8 @@ void Mainwindow::keyPressEvent(QKeyEvent* event)
     const bool ctrl_shift = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
 
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ui->search_line->hasFocus()) {
-        // The search bar's options popup comes with the search bar.
+        if (search_bar)
+            search_bar->search_filter_enter_pressed();
         return;
     }
     if ((key == Qt::Key_Q || key == Qt::Key_D) && ctrl) {
@@ -122,7 +126,7 @@ void Mainwindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (key == Qt::Key_F && ctrl) {
-        // The search comes with the search bar.
+        search_shortcut();
         return;
     }
 }
@@ -259,7 +263,9 @@ QString Mainwindow::drag_file(const QMimeData* data)
 
 bool Mainwindow::drag_accepted(const QMimeData* data)
 {
-    // While the library window is open every drop is refused (once it exists).
+    // While the library window is open every drop is refused.
+    if (library_visible())
+        return false;
     const QString path = drag_file(data);
     if (path.isEmpty())
         return false;

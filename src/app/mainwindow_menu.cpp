@@ -11,6 +11,8 @@
 #include "conversion/backup_restore_files.h"
 #include "conversion/catalog_updater_widget.h"
 #include "conversion/export_excel.h"
+#include "formula/formula.h"
+#include "formula/text_formule.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
@@ -26,6 +28,7 @@
 #include "host/tectora_manage.h"
 #include "host/tectora_paths.h"
 #include "platform/log.h"
+#include "vob/widgets/vob_widget.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -47,13 +50,6 @@ QIcon image(const char* name)
 void log_menu(const QString& where, const QString& text)
 {
     platform::log_line({QStringLiteral("quillon"), QStringLiteral("Mainwindow"), where, text});
-}
-
-// An entry whose command comes with a window not built yet: shown, but off.
-QAction* waiting(QAction* entry)
-{
-    entry->setEnabled(false);
-    return entry;
 }
 
 MyContextMenu* sub_menu(MyContextMenu* parent, const QString& title, const QIcon& icon, const QString& name,
@@ -191,9 +187,8 @@ MyContextMenu* Mainwindow::main_menu_creation()
     host_menu->add_action(image("tectora.svg"), tr("Rafraichir les données Tectora"),
                           [this]() { tectora_refresh(); }, QString(), QStringLiteral("tectora_refresh"),
                           help_tectora_refresh);
-    // The VOB editor comes with its window.
-    waiting(host_menu->add_action(image("tectora.svg"), tr("Editer fichier VOB"),
-                                  [this]() { vob_editor_show(); }, QString(), QStringLiteral("vob_editor_show")));
+    host_menu->add_action(image("tectora.svg"), tr("Editer fichier VOB"), [this]() { vob_editor_show(); }, QString(),
+                          QStringLiteral("vob_editor_show"));
     host_menu->add_action(image("error.png"), tr("Rapport d'erreurs Tectora"), [this]() { report_error(); },
                           QString(), QStringLiteral("report_error"), help_tectora_error);
     host_menu->addSeparator();
@@ -419,8 +414,29 @@ void Mainwindow::ouvrir_tmp()
 
 void Mainwindow::vob_editor_show()
 {
-    // The VOB editor comes with its window.
-    log_menu(QStringLiteral("vob_editor_show"), QStringLiteral("the VOB editor is not available"));
+    if (!tectora || !tectora->tectora_paths) {
+        log_menu(QStringLiteral("vob_editor_show"), QStringLiteral("no Tectora installation"));
+        return;
+    }
+    if (!vob_widget) {
+        vob_widget = new VobWidget(tectora, this);
+        connect(this, &Mainwindow::langue_change, vob_widget, &VobWidget::retranslate);
+        // The rule formula is edited in the shared formula editor.
+        if (formula_editor_widget) {
+            Formula* editor = formula_editor_widget;
+            VobWidget* vob = vob_widget;
+            vob->set_formula_editor([editor](TextFormule* field, QWidget* beside) {
+                editor->show_formula(field, beside, QStringLiteral("-1"), false);
+            });
+            connect(editor, &Formula::modif_formule, vob,
+                    [vob](QPlainTextEdit* field, const QString& text, int position) {
+                        vob->vob_formula_editor_changed(field, text, position);
+                    });
+            connect(editor, &Formula::close_event, vob, &VobWidget::vob_formula_editor_closed);
+        }
+    }
+    move_window_tool(this, vob_widget, true);
+    vob_widget->vob_show(VobDocument::vob_default_path(*tectora->tectora_paths));
 }
 
 void Mainwindow::export_excel()
@@ -483,7 +499,8 @@ void Mainwindow::help_request(const QString& short_link)
 
 void Mainwindow::formula_widget_close()
 {
-    // The formula editor offers to keep its formula here once it exists.
+    if (formula_editor_widget && formula_editor_widget->isVisible())
+        formula_editor_widget->formula_save_ask(true);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,9 @@
 #include "app/bar_action.h"
 #include "attribute_sets/attributes_widget.h"
 #include "attribute_sets/models.h"
+#include "catalog/catalog_manage.h"
+#include "formula/formula.h"
+#include "library/library.h"
 
 void Mainwindow::attributes_widget_creation()
 {
@@ -23,4 +26,59 @@ void Mainwindow::attributs_ajouter()
 {
     if (action_bar)
         action_bar->attributs_ajouter();
+}
+
+void Mainwindow::formula_editor_creation()
+{
+    formula_editor_widget = new Formula(tectora, catalog, attributes_widget);
+    connect(this, &Mainwindow::langue_change, formula_editor_widget, &Formula::retranslate);
+}
+
+QString Mainwindow::formula_selection_changed()
+{
+    return formula_editor_widget ? formula_editor_widget->formula_selection_changed() : QString();
+}
+
+void Mainwindow::formula_editor_close()
+{
+    if (formula_editor_widget && formula_editor_widget->isVisible())
+        formula_editor_widget->close();
+}
+
+void Mainwindow::library_widget_creation()
+{
+    library_widget = new Library(this, tectora, catalog);
+    // Opening the formula editor closes the library window.
+    if (formula_editor_widget) {
+        formula_editor_widget->library_close = [this]() {
+            if (library_widget && library_widget->isVisible())
+                library_widget->close();
+        };
+    }
+    connect(catalog, &CatalogDatas::close_library_signal, library_widget, &Library::tabs_reset_all);
+    connect(this, &Mainwindow::langue_change, library_widget, [this]() {
+        library_widget->retranslate();
+        library_widget->tabs_reset_all();
+    });
+}
+
+void Mainwindow::library_bring_forward()
+{
+    if (!library_widget || !library_widget->isVisible())
+        return;
+    if (library_widget->isMinimized())
+        library_widget->showNormal();
+    else if (!library_widget->isActiveWindow())
+        library_widget->raise();
+}
+
+bool Mainwindow::library_visible()
+{
+    return library_widget && library_widget->isVisible();
+}
+
+void Mainwindow::library_keep_pending()
+{
+    if (library_widget)
+        library_widget->ne_pas_fermer_ui();
 }

@@ -126,7 +126,7 @@ void AttributeCombobox::combo_loading()
         lock->setToolTip(tr("Cette liste déroulante n'est pas éditable"));
     } else if (attrib_option.contains(QLatin1String("entier"))) {
         value_attrib->setValidator(new ValidatorInt(QVariant(), QVariant(), value_attrib));
-    } else if (attrib_option.contains(QLatin1String("décimal"))) {
+    } else if (attrib_option.contains(QStringLiteral("décimal"))) {
         value_attrib->setValidator(new ValidatorDouble(QVariant(), QVariant(), value_attrib));
     }
 }

@@ -6,6 +6,7 @@
 #include "attributes/attribute_combobox.h"
 #include "attributes/attribute_date.h"
 #include "attributes/attribute_editor.h"
+#include "attributes/attribute_formula.h"
 #include "attributes/attribute_lineedit.h"
 #include "attributes/attribute_lineedit_str.h"
 #include "attributes/attribute_name.h"
@@ -176,7 +177,19 @@ void AttributesDetailLoader::add_lineedit_str(const QModelIndex& qm_parent, QSta
 void AttributesDetailLoader::add_formula(QStandardItem* qs_val, const AttributeDatas& attribute_obj)
 {
     QListWidgetItem* item = new_row(type_formule);
-    auto* editor = new AttributeStoredValue(attribute_obj.number, attribute_obj.name, {qs_val}, attribute_obj.tooltips);
+    auto* editor = new AttributeFormula(tectora, catalog, hub, hub ? hub->formula_editor() : nullptr, qs_val,
+                                        &attribute_obj);
+    // The formula-error search filters the tree on the check text.
+    const bool search_error = hierarchy && hierarchy->cat_filter_1()->filterRole() == user_formule_ok;
+    editor->chargement(search_error);
+    connect(this, &AttributesDetailLoader::adjust_width_signal, editor, &AttributeFormula::adjust_width);
+    if (catalog) {
+        connect(editor, &AttributeFormula::formula_changed, catalog, &CatalogDatas::select_first_formula_error);
+        connect(editor, &AttributeFormula::formula_corrected, catalog,
+                [target = catalog](QStandardItem* value, const QString& number, const QString& formula) {
+                    target->formula_correct(value, number, formula);
+                });
+    }
     place(item, editor, editor->row_number());
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class Formula;
 class QWidget;
 
 // The panel's sort order.
@@ -46,6 +47,8 @@ public:
     virtual void formula_editor_close() {}
     // Before another window opens: offers to save a changed formula and closes the editor.
     virtual void formula_widget_close() {}
+    // The one formula editor the formula rows open; null: their editor button is off.
+    virtual Formula* formula_editor() { return nullptr; }
     // The library window follows the tree selection.
     virtual void library_selection_changed() {}
     // Opens the attribute picker for the selected element.

@@ -631,6 +631,10 @@ QRegularExpression Hierarchy::search_get_regex(const QString& text, int mode, bo
     const QString escaped = QRegularExpression::escape(text);
     QString pattern;
     switch (mode) {
+    case 4:
+        // The user's own pattern; an invalid one matches nothing.
+        pattern = text;
+        break;
     case 1:
         pattern = QLatin1Char('^') + escaped + QLatin1Char('$');
         break;

@@ -129,7 +129,7 @@ public:
     MyContextMenu* expand_menu_creation(QWidget* parent = nullptr);
     MyContextMenu* collapse_menu_creation(QWidget* parent = nullptr);
 
-    // Search. Modes: 0 contains, 1 equals, 2 starts with, 3 ends with.
+    // Search. Modes: 0 contains, 1 equals, 2 starts with, 3 ends with, 4 the text as a regular expression.
     static QRegularExpression search_get_regex(const QString& text, int mode, bool case_sensitive);
     // Filters the tree; false, after a warning, when nothing is found (the
     // filters stay set for the caller to clear).

@@ -73,7 +73,7 @@ QString OptionCombo::value() const
 
 QString OptionCombo::index() const
 {
-    return m_index->text();
+    return m_index ? m_index->text() : m_shown_number;
 }
 
 QString OptionCombo::row_text(int row) const
@@ -120,7 +120,9 @@ void OptionCombo::show_entry(int row, const QString& text, const QString& number
         m_combo->setEditText(text);
     }
     m_combo->lineEdit()->setCursorPosition(0);
-    m_index->setText(number);
+    m_shown_number = number;
+    if (m_index)
+        m_index->setText(number);
 }
 
 void OptionCombo::show_stored(const QString& value, const QString& index)
@@ -134,7 +136,7 @@ void OptionCombo::show_stored(const QString& value, const QString& index)
             if (row_text(row) == value && tectora_option_key(row_number(row)) == key)
                 found = row;
         }
-        if (found < 0 && !index.isEmpty() && key != QLatin1String("-1"))
+        if (found < 0 && m_number_fallback && !index.isEmpty() && key != QLatin1String("-1"))
             found = row_of_number(index);
     }
     if (found >= 0)

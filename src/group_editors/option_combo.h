@@ -23,7 +23,8 @@ class QStandardItemModel;
 class OptionCombo : public QObject {
     Q_OBJECT
 public:
-    // combo and index_label belong to the owner's form; the list stays the host's.
+    // combo and index_label belong to the owner's form; the list stays the
+    // host's. Without an index label the number is kept without being shown.
     OptionCombo(QComboBox* combo, QLabel* index_label, QStandardItemModel* list, QObject* parent = nullptr);
 
     QComboBox* combo() const { return m_combo; }
@@ -37,6 +38,9 @@ public:
     void set_min_length(int length) { m_min_length = length; }
     // Icon size of the completion list.
     void set_popup_icon_size(const QSize& size);
+    // Off: a stored value is shown by its text alone, never as the entry of
+    // its stored number (lists whose values are their texts).
+    void set_number_fallback(bool on) { m_number_fallback = on; }
 
     // Shows what a member holds: the entry of the stored number (and text),
     // else the stored text and number with no entry chosen. Not an edit.
@@ -84,9 +88,11 @@ private:
     QStandardItemModel* m_list = nullptr;
     QSortFilterProxyModel* m_filter = nullptr;
     int m_min_length = 0;
+    bool m_number_fallback = true;
     bool m_edited = false;
     bool m_leaving = false;
     // What the box shows: the entry and the text (shown or typed).
     int m_shown_row = -1;
     QString m_shown_text;
+    QString m_shown_number = QStringLiteral("-1");
 };

@@ -379,17 +379,24 @@ void TestActionBar::treeMenuEntries_data()
     QTest::addColumn<QStringList>("expected");
     const QStringList display = {"# Affichage", "Afficher / Masquer les descriptions de la hiérarchie", "----",
                                  "Déplier >", "Replier >"};
+    const QStringList models = {"# Modèles", "Afficher les modèles"};
+    const QStringList library = {"# Bible externe", "Afficher bibliothèque externe"};
     QTest::newRow("nothing, folder copied")
         << "" << true
-        << display + QStringList{"# Ajouter", "Dossier", "# Édition", "# Coller", "Dossier >"};
+        << display + QStringList{"# Ajouter", "Dossier", "# Édition", "# Coller", "Dossier >"} + models + library;
     QTest::newRow("material") << "material" << false
-                              << display + QStringList{"# Déplacement", "Monter", "Descendre",
-                                                       "Déplacer les ouvrages dans un nouveau dossier", "# Ajouter",
-                                                       "Ouvrage >", "Composant >", "Lien >", "Attribut >", "# Édition",
-                                                       "Supprimer", "Couper", "Copier"};
+                              << display
+                                     + QStringList{"# Déplacement", "Monter", "Descendre",
+                                                   "Déplacer les ouvrages dans un nouveau dossier", "# Ajouter",
+                                                   "Ouvrage >", "Composant >", "Lien >", "Attribut >", "# Édition",
+                                                   "Supprimer", "Couper", "Copier"}
+                                     + models + QStringList{"Enregister attributs actuels comme nouveau modèle"}
+                                     + library;
     QTest::newRow("link") << "link" << false
-                          << display + QStringList{"# Déplacement", "Monter", "Descendre", "# Ajouter", "Composant >",
-                                                   "Lien >", "# Édition", "Supprimer", "Couper", "Copier"};
+                          << display
+                                 + QStringList{"# Déplacement", "Monter", "Descendre", "# Ajouter", "Composant >",
+                                               "Lien >", "# Édition", "Supprimer", "Couper", "Copier"}
+                                 + models + library;
 }
 
 void TestActionBar::treeMenuEntries()
@@ -524,6 +531,8 @@ void TestActionBar::pickerOpenedFromEveryPlace()
     for (QAction* action : panel_menu->actions())
         found = found || (action->objectName() == "Add_Attribute" && action->isEnabled());
     QVERIFY(found);
+}
+
 // The custom order of the last run is in force from the start; the panel's
 // menu entry and the title row's button open the one order window, whose
 // save reorders the panel.

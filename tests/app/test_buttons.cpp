@@ -231,8 +231,9 @@ void TestButtons::waitingCommandsStayOff()
     // The commands whose windows are not built yet stay off; the tree's are on.
     QStringList on = enabled_buttons(window.ui);
     on.sort();
-    QCOMPARE(on, (QStringList{"attribute", "collapse", "component", "copy", "cut", "del", "expand", "link", "material",
-                              "model", "model_add", "parameters", "save", "update"}));
+    QCOMPARE(on, (QStringList{"attribute", "collapse", "component", "copy", "cut", "del", "error_search", "expand",
+                              "library", "link", "material", "model", "model_add", "parameters", "save", "search",
+                              "search_line", "update"}));
     QVERIFY(window.ui->menu_bt->isEnabled());
 }
 

@@ -13,7 +13,9 @@
 #include "catalog/catalog_manage.h"
 #include "catalog/hierarchy.h"
 #include "catalog/history.h"
+#include "foundation/tools_format.h"
 #include "foundation/tools_widgets.h"
+#include "resources/resources_init.h"
 #include "support/scripted_dialogs.h"
 
 #include <QListWidget>
@@ -84,7 +86,7 @@ QList<MenuRow> menu_rows(const QMenu* menu)
             continue;
         const QList<QPushButton*> buttons = row->defaultWidget()->findChildren<QPushButton*>();
         if (buttons.size() == 2)
-            rows.append({buttons.at(0), buttons.at(1)});
+            rows.append(MenuRow{buttons.at(0), buttons.at(1)});
     }
     return rows;
 }
@@ -107,6 +109,9 @@ class TestModelsCommands : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The menus draw their icons from the compiled-in images, as the program does at start.
+    void initTestCase() { quillon_resources_init(); }
+
     void buttonsOnAndWindowShown()
     {
         Window w;
@@ -250,7 +255,11 @@ private Q_SLOTS:
         w.window->ui->model_add_bt->click();
         Models* models = w.window->models_widget;
         QVERIFY(models->isVisible());
-        QCOMPARE(models->ui->onglet->tabText(models->ui->onglet->currentIndex()), name + " - 1");
+        // The second save is made unique as every new title is ("GO-006" gives "GO-007").
+        const QString second = find_new_title(name, QStringList{name});
+        QVERIFY(second != name);
+        QVERIFY(settings_read(model_config_file).contains(second.toStdString()));
+        QCOMPARE(models->ui->onglet->tabText(models->ui->onglet->currentIndex()), second);
         models->close();
     }
 
@@ -266,10 +275,15 @@ private Q_SLOTS:
             QVERIFY(title >= 0);
             QCOMPARE(texts.mid(title + 1, 2), (QStringList{"Afficher les modèles",
                                                            "Enregister attributs actuels comme nouveau modèle"}));
+            // The text is UTF-8: QLatin1String would never match its "è".
+            int triggered = 0;
             for (QAction* action : menu->actions()) {
-                if (action->text() == QLatin1String("Afficher les modèles"))
+                if (action->text() == QString("Afficher les modèles")) {
                     action->trigger();
+                    ++triggered;
+                }
             }
+            QCOMPARE(triggered, 1);
             QVERIFY(w.window->models_widget->isVisible());
             w.window->models_widget->close();
         }

@@ -288,8 +288,10 @@ private Q_SLOTS:
         QCOMPARE(host.tabs()->tabToolTip(2), QString("Sols (F8)"));
         QVERIFY(host.models->change_made);
         host.models->model_save();
+        // items() only refers to the object: keep the parsed file alive.
+        const json file = host.file();
         QStringList keys;
-        for (const auto& item : host.file().items())
+        for (const auto& item : file.items())
             keys.append(QString::fromStdString(item.key()));
         QCOMPARE(keys, (QStringList{"Material", "Component", "Sols", "Murs"}));
     }
@@ -319,8 +321,8 @@ private Q_SLOTS:
     // the paste completes groups.
     void copyPasteBetweenTabs()
     {
+        ModelsHost host;
         {
-            ModelsHost host;
             host.open();
             host.tabs()->setCurrentIndex(3);
             ModelsTab* sols = host.page("Sols");
@@ -348,8 +350,10 @@ private Q_SLOTS:
             host.models->close();
         }
         QCOMPARE(settings_get(model_setting_file, "clipboard"), json::array({"346"}));
-        ModelsHost again;
-        QCOMPARE(again.models->model_clipboard, QStringList{"346"});
+        // A window made later in the same settings folder starts with it, read back as
+        // every stored list is: 346 brings its whole layer group.
+        host.models = std::make_unique<Models>(host.tectora.get(), host.picker.get());
+        QCOMPARE(host.models->model_clipboard, (QStringList{"141", "349", "346", "345", "347"}));
     }
 
     void deleteWholeGroups()
@@ -469,16 +473,20 @@ private Q_SLOTS:
         host.models->model_save();
         QVERIFY(host.models->isVisible());
         QVERIFY(host.models->change_made);
+        // The backup copy of the old file is made first and fails on the directory too, then the write.
+        QCOMPARE(host.messages.size(), 2);
+        QVERIFY(host.messages.first().message.startsWith("Sauvegarde : le fichier original : model_config.ini"));
         QCOMPARE(host.messages.last().message, QString("Une erreur est survenue."));
         QVERIFY(host.messages.last().options.icone_critique);
 
         {
             testsupport::ScriptedMessages messages;
-            messages.answer(QMessageBox::Ok);
+            messages.answer(QMessageBox::Ok).answer(QMessageBox::Ok).answer(QMessageBox::Ok);
             host.models->close();
             QVERIFY(host.models->isVisible());
+            QCOMPARE(messages.calls().size(), 3);
             QCOMPARE(messages.calls().first().message, QString("Voulez-vous enregistrer les modifications?"));
-            QVERIFY(messages.calls().size() >= 2);
+            QVERIFY(messages.calls().at(1).message.startsWith("Sauvegarde : le fichier original : model_config.ini"));
             QCOMPARE(messages.calls().last().message, QString("Une erreur est survenue."));
             QVERIFY(host.models->model_save_check());
         }

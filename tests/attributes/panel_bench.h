@@ -7,6 +7,7 @@
 #include "attributes/attributes_detail_loader.h"
 #include "catalog/catalog_rows.h"
 #include "catalog/fake_hub.h"
+#include "formula/formula.h"
 #include "foundation/main_datas.h"
 #include "host/tectora_manage.h"
 
@@ -25,10 +26,17 @@ public:
     void buttons_manage() override { ++button_refreshes; }
     void attribut_clic() override { ++attribute_clicks; }
     void attributs_ajouter() override { ++picker_opens; }
-    void formula_widget_close() override { ++formula_widget_closes; }
+    void formula_widget_close() override
+    {
+        ++formula_widget_closes;
+        if (editor && editor->isVisible())
+            editor->formula_save_ask(true);
+    }
+    Formula* formula_editor() override { return editor; }
     void order_show() override { ++order_windows; }
 
     QString formula_open;  // the number the formula editor shows, empty: closed
+    Formula* editor = nullptr;  // the formula editor the rows open, none by default
     int formula_closes = 0;
     int button_refreshes = 0;
     int attribute_clicks = 0;

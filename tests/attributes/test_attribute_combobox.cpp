@@ -51,6 +51,8 @@ struct ComboBench : EditorBench {
         define_list("2200", code_attr_combo_str_edit, colours);
         define_list("2300", code_attr_combo_int, sizes);
         define_list("2400", code_attr_combo_str_edit, std::make_shared<QStandardItemModel>(0, 2));
+        define_list("2500", code_attr_combo_int_edit, sizes);
+        define_list("2600", code_attr_combo_float_edit, sizes);
     }
 };
 
@@ -167,6 +169,33 @@ private Q_SLOTS:
         editor->value_attrib->setCurrentIndex(1);
         QCOMPARE(b.cell("2200", 0)->text(), QString("Bleu"));
         QCOMPARE(shown_texts(b.colours.get()), (QStringList{"0=Rouge", "1=Bleu", "2=Rouge"}));
+    }
+
+    // Editable number lists take numbers only; the decimal kind's name holds
+    // an accented letter, which once kept its check from ever applying.
+    void editable_number_lists_refuse_text_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("whole, text") << "2500" << "abc" << true;
+        QTest::newRow("whole, number") << "2500" << "12" << false;
+        QTest::newRow("decimal, text") << "2600" << "abc" << true;
+        QTest::newRow("decimal, number") << "2600" << "12" << false;
+    }
+    void editable_number_lists_refuse_text()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        ComboBench b;
+        b.add(number, "10", "1");
+        b.open();
+        const QValidator* validator = b.row<AttributeCombobox>(number)->value_attrib->validator();
+        QVERIFY(validator);
+        int position = 0;
+        QString text = typed;
+        QCOMPARE(validator->validate(text, position) == QValidator::Invalid, refused);
     }
 
     void wheel_and_arrows_keep_a_closed_box()

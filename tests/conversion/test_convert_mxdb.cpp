@@ -116,6 +116,8 @@ private Q_SLOTS:
         const Result result = convert(path, &owner);
         QVERIFY(result.ok);
         QCOMPARE(read_file(path), before);
+        // The price is rounded to two decimals (7.456 gives 7.46), then written
+        // as every real value of the catalog, with three.
         const QStringList expected = {
             "Folder A1 | Chap A | 83",
             "  Attribute Chap A | -1 | 207",
@@ -126,17 +128,17 @@ private Q_SLOTS:
             "      Component A1.1.001.a | Mur Béton | 83",
             "        Attribute Mur Béton | -1 | 207",
             "        Attribute m2 | 5 | 202",
-            "        Attribute 7.46 | -1 | 203",
+            "        Attribute 7.460 | -1 | 203",
             "        Attribute @229@ | -1 | 267",
             "      Component A1.1.001.b | Mur  | 83",
             "        Attribute Mur  | -1 | 207",
             "        Attribute  | -1 | 202",
-            "        Attribute 0.00 | -1 | 203",
+            "        Attribute 0.000 | -1 | 203",
             "        Attribute 1 | -1 | 267",
             "      Component A1.1.001.c | Mur Enduit | 83",
             "        Attribute Mur Enduit | -1 | 207",
             "        Attribute m2 | 5 | 202",
-            "        Attribute 7.00 | -1 | 203",
+            "        Attribute 7.000 | -1 | 203",
             "        Attribute @229@ | -1 | 267",
             "Folder B |  | 83",
             "  Attribute  | -1 | 207",
@@ -147,7 +149,7 @@ private Q_SLOTS:
             "      Component B1.001.a | Dalle Coffrage | 83",
             "        Attribute Dalle Coffrage | -1 | 207",
             "        Attribute qt | 6 | 202",
-            "        Attribute 12.00 | -1 | 203",
+            "        Attribute 12.000 | -1 | 203",
             "        Attribute 1 | -1 | 267"};
         QCOMPARE(dump(result.model->invisibleRootItem()), expected);
         QCOMPARE(result.errors,

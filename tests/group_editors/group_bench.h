@@ -9,7 +9,7 @@
 #include "group_editors/attribute_filling_form.h"
 #include "group_editors/attribute_layer.h"
 #include "group_editors/attribute_layer_form.h"
-#include "group_editors/group_editors.h"
+#include "rooms/group_editors.h"
 #include "host/tectora_drawing.h"
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-// The group blocks in the attributes panel: the layer and filling groups are
-// edited in blocks (the room group stays read-only), a press in a block makes
+// The group blocks in the attributes panel: the layer, filling and room
+// groups are edited in blocks, a press in a block makes
 // its row current, and a catalog edited through the blocks is saved and read
 // back with every edited member intact.
 #include "group_bench.h"
@@ -13,6 +13,8 @@
 #include "group_editors/structure_widget.h"
 #include "platform/services.h"
 #include "resources/resources_init.h"
+#include "rooms/attribute_room.h"
+#include "rooms/attribute_room_form.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -83,7 +85,8 @@ struct CatalogBench {
 // "number=value|index" of the group members an element holds.
 QStringList group_cells(const QStandardItem* element)
 {
-    static const QStringList numbers{"141", "349", "346", "345", "347", "118", "111", "252", "336"};
+    static const QStringList numbers{"141", "349", "346", "345", "347", "118", "111", "252", "336",
+                                     "231", "235", "232", "266", "233", "264"};
     QStringList cells;
     for (int row = 0; row < element->rowCount(); ++row) {
         const QString number = element->child(row, col_cat_number)->text();
@@ -116,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(b.rows(), (QStringList{"Code:83", "Ligne:207", ":", "Remplissage:118", "Layer:141", "Piece:231"}));
         QVERIFY(qobject_cast<AttributeFilling*>(b.editor(3)));
         QVERIFY(qobject_cast<AttributeLayer*>(b.editor(4)));
-        QVERIFY(qobject_cast<AttributeStoredValue*>(b.editor(5)));
+        QVERIFY(qobject_cast<AttributeRoom*>(b.editor(5)));
         // Members the element lacks stay unbound and show empty.
         QCOMPARE(b.layer()->ui->value_346->currentText(), QString());
         // A press in a block's field makes its row current.
@@ -147,6 +150,7 @@ private Q_SLOTS:
 
         QStringList edited_walls;
         QStringList edited_ground;
+        QStringList edited_room;
         {
             CatalogBench b(tectora.get());
             QVERIFY(b.catalog.catalog_load_start(folder + "Demo.xml"));
@@ -180,7 +184,19 @@ private Q_SLOTS:
             QTest::mouseClick(filling->ui->browser_bt, Qt::LeftButton);
             edited_ground = group_cells(ground);
             QCOMPARE(edited_ground, (QStringList{"118=6|-1", "111=|-1", "252=|-1", "336=Bois\\\\Chene.surf|-1"}));
-            QCOMPARE(b.catalog.undo_list.action_get_list().size(), 9);
+
+            // A room favourite, then a code of its own.
+            QStandardItem* room = catalogtest::find_named(b.hub.tree.cat_model(), "PI-001");
+            QVERIFY(room);
+            b.select(room);
+            auto* block = b.block<AttributeRoom>();
+            QVERIFY(block);
+            block->ui->valeur_fav->setCurrentIndex(block->ui->valeur_fav->findText("Débarras"));
+            b.type_into(block->ui->valeur_232, "M");
+            edited_room = group_cells(room);
+            QCOMPARE(edited_room, (QStringList{"231=S|1", "235=SU|0", "232=M|1", "266=1.000|-1", "233=SA|1",
+                                               "264=0.250|-1"}));
+            QCOMPARE(b.catalog.undo_list.action_get_list().size(), 11);
             QVERIFY(b.catalog.catalog_save_action());
         }
         const QByteArray bytes = testsupport::read_file(folder + "Demo.xml");
@@ -198,6 +214,7 @@ private Q_SLOTS:
         QCOMPARE(ground_again.at(0), edited_ground.at(0));
         QVERIFY(ground_again.at(1).startsWith("111=|"));
         QCOMPARE(ground_again.mid(2), edited_ground.mid(2));
+        QCOMPARE(group_cells(catalogtest::find_named(again.hub.tree.cat_model(), "PI-001")), edited_room);
         // Shown again, the blocks find every entry.
         again.select(catalogtest::find_named(again.hub.tree.cat_model(), "GO-001"));
         auto* layer = again.block<AttributeLayer>();

@@ -1,7 +1,7 @@
 #pragma once
 // The factory of the group blocks of the attributes panel: the layer block
-// for the layer group, the filling block for the filling group. The room
-// group has no block here and stays read-only.
+// for the layer group, the filling block for the filling group and the room
+// block (made in the rooms library) for the room group.
 #include "attributes/group_editor_factory.h"
 
 class AttributesDetailLoader;

@@ -1,0 +1,313 @@
+// The formula row of the attributes panel: a commit with its one undo record
+// when the field is left, nothing for an unchanged text, the check text kept
+// in the cell at every change, read-only user formulas, the keystroke that
+// corrects a formula during the formula-error search, and the protocol with
+// the formula editor (Valider, the question about unsaved changes, the row
+// destroyed while the editor stays open).
+#include "editor_bench.h"
+
+#include "attributes/attribute_formula.h"
+#include "formula/bouton_verif.h"
+#include "formula/formula.h"
+#include "formula/formula_form.h"
+#include "formula/text_formule.h"
+#include "resources/resources_init.h"
+#include "support/test_env.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace attributestest;
+
+namespace {
+
+struct FormulaBench : EditorBench {
+    QStandardItem* cell = nullptr;
+    std::unique_ptr<Formula> editor;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    QStringList questions;
+
+    explicit FormulaBench(const QString& stored, bool with_editor = true, const QString& number = "267")
+    {
+        define("229", "Surface", code_attr_dbl);
+        define("267", "Formule de quantité", code_attr_formule_float);
+        define("2005", "Formule utilisateur", code_attr_formule_str);
+        cell = add(number, stored);
+        if (with_editor) {
+            editor = std::make_unique<Formula>(&tectora, &catalog, nullptr);
+            hub.editor = editor.get();
+        }
+        set_message_presenter([this](const QString&, const QString& message, const MessageOptions& options, bool*) {
+            messages.append(message);
+            if (options.type_bouton == QMessageBox::NoButton)
+                return QMessageBox::Ok;
+            questions.append(message);
+            return answer;
+        });
+    }
+    ~FormulaBench()
+    {
+        if (editor)
+            editor->close();
+        hub.editor = nullptr;
+    }
+    AttributeFormula* formula_row(const QString& number = "267") const { return row<AttributeFormula>(number); }
+};
+
+}  // namespace
+
+class TestAttributeFormula : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::ProgramHome> m_home;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        quillon_resources_init();
+        m_home = std::make_unique<testsupport::ProgramHome>();
+    }
+    void cleanupTestCase()
+    {
+        m_home.reset();
+    }
+
+    void loading()
+    {
+        FormulaBench b(QStringLiteral("ABS(@229@"));
+        b.open();
+        AttributeFormula* row = b.formula_row();
+        QVERIFY(row);
+        QCOMPARE(row->value_attrib->toPlainText(), QStringLiteral("ABS(@229@"));
+        // Loading shows the verdict on the button only and writes nothing.
+        QVERIFY(!row->formula_verification_bt->isvalid);
+        QVERIFY(!row->value_attrib->styleSheet().contains(QStringLiteral("orange")));
+        QVERIFY(b.cell->data(user_formule_ok).isNull());
+        QVERIFY(b.records().isEmpty());
+        QCOMPARE(row->nb_char->text(), QStringLiteral("9 caractères"));
+        QCOMPARE(row->findChild<QLabel*>(QStringLiteral("type_attrib"))->text(), QStringLiteral("0,0"));
+        QVERIFY(row->formula_editor_bt->isEnabled());
+        // The favourites come with their own window.
+        QVERIFY(!row->formula_favorite_bt->isEnabled());
+        // One line: the field's least height and the row 14 pixels more.
+        QCOMPARE(row->value_attrib->height(), 100);
+        QCOMPARE(row->row_height(), 114);
+    }
+
+    void commit_on_leaving_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");  // null: the field is only entered and left
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("records");
+        QTest::newRow("changed") << "@229@" << "@229@*1.05" << "@229@*1.05" << 1;
+        QTest::newRow("left unchanged") << "@229@" << QString() << "@229@" << 0;
+        QTest::newRow("typed back to the stored text") << "@229@" << "@229@" << "@229@" << 0;
+        QTest::newRow("an error is committed as typed") << "@229@" << "ABS(@229@" << "ABS(@229@" << 1;
+        QTest::newRow("emptied") << "@229@" << "" << "" << 1;
+        // Shown in canonical case at once, stored so at the first leaving.
+        QTest::newRow("canonical case on leaving") << "abs(@229@)" << QString() << "ABS(@229@)" << 1;
+    }
+    void commit_on_leaving()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QFETCH(int, records);
+        FormulaBench b(stored);
+        b.open();
+        AttributeFormula* row = b.formula_row();
+        QVERIFY(row);
+        QCOMPARE(b.cell->text(), stored);
+        if (typed.isNull()) {
+            row->value_attrib->setFocus();
+            b.leave();
+        } else {
+            b.type_into(row->value_attrib, typed);
+        }
+        QCOMPARE(b.cell->text(), after);
+        QCOMPARE(b.records().size(), records);
+        if (records == 1) {
+            QVERIFY2(b.records().first().endsWith(QStringLiteral("modification : 267")), qPrintable(b.records().first()));
+            QVERIFY(b.last_tooltip().contains(stored + QStringLiteral(" --> ") + (after.isEmpty() ? QStringLiteral("Vide") : after)));
+            QVERIFY(b.undo_last());
+            QCOMPARE(b.cell->text(), stored);
+        }
+    }
+
+    // The verdict reaches the cell at every change, before the text is committed.
+    void check_text_follows_typing()
+    {
+        FormulaBench b(QStringLiteral("@229@"));
+        b.open();
+        AttributeFormula* row = b.formula_row();
+        row->value_attrib->setFocus();
+        row->value_attrib->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(row->value_attrib, QStringLiteral("ABS("));
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        QVERIFY(!b.cell->data(user_formule_ok).toString().isEmpty());
+        QCOMPARE(b.cell->data(user_formule_ok).toString(), row->formula_verification_bt->toolTip());
+        QVERIFY(row->value_attrib->styleSheet().contains(QStringLiteral("orange")));
+        QCOMPARE(b.cell->text(), QStringLiteral("@229@"));
+        row->value_attrib->moveCursor(QTextCursor::End);
+        QTest::keyClicks(row->value_attrib, QStringLiteral(")"));
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        QCOMPARE(b.cell->data(user_formule_ok).toString(), QString());
+        QVERIFY(!row->value_attrib->styleSheet().contains(QStringLiteral("orange")));
+        b.leave();
+        QCOMPARE(b.cell->text(), QStringLiteral("ABS(@229@)"));
+        QCOMPARE(b.records().size(), 1);
+    }
+
+    void user_formula_is_read_only()
+    {
+        FormulaBench b(QStringLiteral("@229@*2"), true, QStringLiteral("2005"));
+        b.open();
+        AttributeFormula* row = b.formula_row(QStringLiteral("2005"));
+        QVERIFY(row);
+        QVERIFY(row->user_attribute);
+        QVERIFY(row->value_attrib->isReadOnly());
+        QVERIFY(!row->formula_editor_bt->isEnabled());
+        QCOMPARE(row->formula_verification_bt->toolTip(), BoutonVerif::user_formula_tooltip());
+        QVERIFY(!row->ouvrir_createur_formule());
+        QVERIFY(!b.editor->isVisible());
+        // Another row's editor closing leaves its editor button off.
+        row->fermeture_formule();
+        QVERIFY(!row->formula_editor_bt->isEnabled());
+        row->formula_verification_bt->click();
+        QVERIFY(b.messages.last().contains(QStringLiteral("formule 'Utilisateur'")));
+    }
+
+    // During the formula-error search the correcting keystroke tells the
+    // controller (the cell still holding the old formula), commits, then
+    // lets it move on.
+    void correction_during_the_error_search()
+    {
+        FormulaBench b(QStringLiteral("ABS(@229@"));
+        b.cell->setData(QStringLiteral("- Parenthèse manquante"), user_formule_ok);
+        // The tree filtered as the formula-error search does.
+        b.tree_hub.tree.cat_filter_1()->setFilterRole(user_formule_ok);
+        b.tree_hub.tree.cat_filter_1()->setFilterRegularExpression(QRegularExpression(QStringLiteral("^.*\\S+.*$")));
+        b.tree_hub.tree.cat_filter_2()->setFilterRegularExpression(
+            QRegularExpression(pattern_filter, QRegularExpression::CaseInsensitiveOption));
+        b.open();
+        AttributeFormula* row = b.formula_row();
+        QVERIFY(row);
+        QVERIFY(row->search_error_active);
+        QStringList order;
+        connect(row, &AttributeFormula::formula_corrected, row,
+                [&order](QStandardItem* value, const QString& number, const QString& formula) {
+                    order.append(QStringLiteral("corrected %1 %2 -> %3").arg(number, value->text(), formula));
+                });
+        connect(row, &AttributeEditor::attribute_changed_signal, row, [&order] { order.append("committed"); });
+        connect(row, &AttributeFormula::formula_changed, row, [&order] { order.append("changed"); });
+        row->value_attrib->setFocus();
+        row->value_attrib->moveCursor(QTextCursor::End);
+        QTest::keyClicks(row->value_attrib, QStringLiteral(")"));
+        QCOMPARE(order, (QStringList{"corrected 267 ABS(@229@ -> ABS(@229@)", "committed", "changed"}));
+        QCOMPARE(b.cell->text(), QStringLiteral("ABS(@229@)"));
+        QCOMPARE(b.cell->data(user_formule_ok).toString(), QString());
+        b.tree_hub.tree.search_clear();
+    }
+
+    void tall_formula_scrolls()
+    {
+        FormulaBench b(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9"));
+        b.open();
+        AttributeFormula* row = b.formula_row();
+        QCOMPARE(row->value_attrib->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        const int tall = row->row_height();
+        row->value_attrib->setPlainText(QStringLiteral("1"));
+        QCOMPARE(row->value_attrib->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(row->row_height(), 114);
+        QVERIFY(tall > 114);
+    }
+
+    // The editor opened from a row: what reaches the catalog for each way of
+    // leaving it.
+    void editor_protocol_data()
+    {
+        QTest::addColumn<QString>("how");  // "valider", "quitter", or "ask:<answer>" through formula_widget_close
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<bool>("open_after");
+        QTest::newRow("Valider") << "valider" << "@229@*3" << "@229@*3" << 1 << false;
+        QTest::newRow("Valider unchanged") << "valider" << "@229@" << "@229@" << 0 << false;
+        QTest::newRow("Quitter drops the edit") << "quitter" << "@229@*3" << "@229@" << 0 << false;
+        QTest::newRow("closing asked, Oui") << "ask:Oui" << "@229@*3" << "@229@*3" << 1 << false;
+        QTest::newRow("closing asked, Non") << "ask:Non" << "@229@*3" << "@229@" << 0 << true;
+        QTest::newRow("closing asked, Annuler") << "ask:Annuler" << "@229@*3" << "@229@" << 0 << true;
+    }
+    void editor_protocol()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QFETCH(int, records);
+        QFETCH(bool, open_after);
+        FormulaBench b(QStringLiteral("@229@"));
+        b.open();
+        AttributeFormula* row = b.formula_row();
+        row->formula_editor_bt->click();
+        QVERIFY(b.editor->isVisible());
+        QCOMPARE(b.editor->caller_field(), static_cast<QPlainTextEdit*>(row->value_attrib));
+        QCOMPARE(b.editor->caller_number(), QStringLiteral("267"));
+        QVERIFY(row->widget_formule_visible);
+        QVERIFY(!row->value_attrib->isEnabled());
+        QVERIFY(!row->formula_editor_bt->isEnabled());
+
+        b.editor->ui->valeur_attr->setPlainText(typed);
+        if (how == QLatin1String("valider")) {
+            b.editor->ui->ok->click();
+        } else if (how == QLatin1String("quitter")) {
+            b.editor->ui->quit->click();
+        } else {
+            const QString answer = how.mid(4);
+            b.answer = answer == QLatin1String("Oui")   ? QMessageBox::Ok
+                       : answer == QLatin1String("Non") ? QMessageBox::No
+                                                        : QMessageBox::Cancel;
+            b.hub.formula_widget_close();
+            QCOMPARE(b.questions, QStringList{"Voulez-vous enregistrer les modifications?"});
+        }
+        QCOMPARE(b.editor->isVisible(), open_after);
+        QCOMPARE(b.cell->text(), after);
+        QCOMPARE(b.records().size(), records);
+        QCOMPARE(row->value_attrib->isEnabled(), !open_after);
+        QCOMPARE(row->widget_formule_visible, open_after);
+        if (!open_after) {
+            QCOMPARE(row->value_attrib->toPlainText(), after);
+            QVERIFY(row->formula_editor_bt->isEnabled());
+        }
+    }
+
+    // The panel rebuilt for another selection while the editor stays open:
+    // the row and its field are gone, Valider writes nothing anywhere.
+    void row_destroyed_while_the_editor_is_open()
+    {
+        FormulaBench b(QStringLiteral("@229@"));
+        b.open();
+        AttributeFormula* row = b.formula_row();
+        row->formula_editor_bt->click();
+        QVERIFY(b.editor->isVisible());
+        b.editor->ui->valeur_attr->setPlainText(QStringLiteral("@229@*9"));
+
+        b.show({b.folder});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!b.formula_row());
+        QVERIFY(!b.editor->caller_field());
+        QVERIFY(b.editor->isVisible());
+
+        b.editor->ui->ok->click();
+        QCOMPARE(b.cell->text(), QStringLiteral("@229@"));
+        QVERIFY(b.records().isEmpty());
+        QVERIFY(b.editor->isVisible());
+        QVERIFY(b.messages.last().contains(QStringLiteral("n'existe plus")));
+    }
+};
+
+QTEST_MAIN(TestAttributeFormula)
+#include "test_attribute_formula.moc"

@@ -1,0 +1,381 @@
+// The formula editor window: opening on a caller's field, Valider and the
+// question about unsaved changes, a caller's field destroyed while the
+// editor stays open, the texts its menus insert, its help addresses and its
+// stored size.
+#include "formula/bouton_verif.h"
+#include "formula/formula.h"
+#include "formula/formula_editor_rules.h"
+#include "formula/formula_form.h"
+#include "formula_bench.h"
+
+#include "foundation/tools_widgets.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+
+namespace {
+
+// What the editor told its callers, in order.
+struct Heard {
+    QStringList events;  // "close", "modif:<text>@<position>"
+    QList<QPlainTextEdit*> fields;
+
+    explicit Heard(Formula& editor)
+    {
+        QObject::connect(&editor, &Formula::close_event, [this] { events.append(QStringLiteral("close")); });
+        QObject::connect(&editor, &Formula::modif_formule, [this](QPlainTextEdit* field, const QString& text, int at) {
+            events.append(QStringLiteral("modif:%1@%2").arg(text).arg(at));
+            fields.append(field);
+        });
+    }
+};
+
+// A caller's window with its formula field.
+struct Caller {
+    QWidget window;
+    QPlainTextEdit* field = new QPlainTextEdit(&window);
+
+    explicit Caller(const QString& text, int cursor = -1)
+    {
+        field->setPlainText(text);
+        QTextCursor moved = field->textCursor();
+        moved.setPosition(cursor < 0 ? int(text.size()) : cursor);
+        field->setTextCursor(moved);
+        window.resize(400, 300);
+        window.show();
+    }
+};
+
+// Answers every question with the given button and records the messages.
+void answer_with(formulatest::FormulaHost& host, QMessageBox::StandardButton answer)
+{
+    set_message_presenter([&host, answer](const QString& title, const QString& message,
+                                          const MessageOptions& options, bool*) {
+        host.messages.append({title, message, options});
+        return options.type_bouton == QMessageBox::NoButton ? QMessageBox::Ok : answer;
+    });
+}
+
+// The entry of a menu (or of its submenus) with that title.
+QAction* find_entry(QMenu* menu, const QString& title)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == title)
+            return action;
+        if (action->menu()) {
+            if (QAction* found = find_entry(action->menu(), title))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class TestFormulaEditor : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void wrong_arguments_change_nothing()
+    {
+        formulatest::FormulaHost host;
+        Formula editor(host.tectora.get(), nullptr, nullptr);
+        QLineEdit line;
+        QWidget place;
+        editor.show_formula(&line, &place, QStringLiteral("76"));
+        QVERIFY(!editor.isVisible());
+        Caller caller(QStringLiteral("@229@"));
+        editor.show_formula(caller.field, nullptr, QStringLiteral("76"));
+        QVERIFY(!editor.isVisible());
+        QVERIFY(!editor.caller_field());
+    }
+
+    void opening_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("modality");
+        QTest::newRow("panel row") << "267" << int(Qt::WindowModal);
+        QTest::newRow("quantity-rule editor") << "-1" << int(Qt::WindowModal);
+        QTest::newRow("favourites tab") << "" << int(Qt::ApplicationModal);
+    }
+    void opening()
+    {
+        QFETCH(QString, number);
+        QFETCH(int, modality);
+        formulatest::FormulaHost host;
+        Formula editor(host.tectora.get(), nullptr, nullptr);
+        Caller caller(QStringLiteral("@229@*2"), 3);
+        editor.show_formula(caller.field, &caller.window, number, true);
+        QVERIFY(editor.isVisible());
+        QCOMPARE(int(editor.windowModality()), modality);
+        QCOMPARE(editor.caller_number(), number);
+        QCOMPARE(editor.ui->valeur_attr->toPlainText(), QStringLiteral("@229@*2"));
+        // The cursor starts where it was in the caller's field.
+        QCOMPARE(editor.ui->valeur_attr->textCursor().position(), 3);
+        QCOMPARE(editor.ui->nb_char->text(), QStringLiteral("7 caractères"));
+        QVERIFY(!editor.ui->formule_convertie->toPlainText().isEmpty());
+        // The favourites come with their own window: off whatever the caller asks.
+        QVERIFY(!editor.ui->bt_favoris->isEnabled());
+        editor.close();
+    }
+
+    void live_check()
+    {
+        formulatest::FormulaHost host;
+        Formula editor(host.tectora.get(), nullptr, nullptr);
+        Caller caller(QStringLiteral("@229@"));
+        editor.show_formula(caller.field, &caller.window, QStringLiteral("267"));
+        QVERIFY(editor.ui->bt_verif->isvalid);
+        editor.ui->valeur_attr->setPlainText(QStringLiteral("ABS(@229@"));
+        QVERIFY(!editor.ui->bt_verif->isvalid);
+        QVERIFY(editor.ui->valeur_attr->styleSheet().contains(QStringLiteral("orange")));
+        editor.ui->valeur_attr->setPlainText(QStringLiteral("A"));
+        QCOMPARE(editor.ui->nb_char->text(), QStringLiteral("1 caractère"));
+        editor.close();
+    }
+
+    // Valider closes first, so the callers hear close_event before the text,
+    // and sends the text whatever the check says.
+    void valider_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("changed") << "@229@*3";
+        QTest::newRow("unchanged") << "@229@*2";
+        QTest::newRow("with an error") << "ABS(@229@";
+    }
+    void valider()
+    {
+        QFETCH(QString, typed);
+        formulatest::FormulaHost host;
+        Formula editor(host.tectora.get(), nullptr, nullptr);
+        Heard heard(editor);
+        Caller caller(QStringLiteral("@229@*2"));
+        editor.show_formula(caller.field, &caller.window, QStringLiteral("267"));
+        editor.ui->valeur_attr->setPlainText(typed);
+        QTextCursor cursor = editor.ui->valeur_attr->textCursor();
+        cursor.setPosition(2);
+        editor.ui->valeur_attr->setTextCursor(cursor);
+        editor.formula_save();
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(heard.events, (QStringList{"close", QStringLiteral("modif:%1@2").arg(typed)}));
+        QCOMPARE(heard.fields, QList<QPlainTextEdit*>{caller.field});
+        QVERIFY(host.messages.isEmpty());
+    }
+
+    void escape_drops_the_edit()
+    {
+        formulatest::FormulaHost host;
+        Formula editor(host.tectora.get(), nullptr, nullptr);
+        Heard heard(editor);
+        Caller caller(QStringLiteral("@229@"));
+        editor.show_formula(caller.field, &caller.window, QStringLiteral("267"));
+        editor.ui->valeur_attr->setPlainText(QStringLiteral("@229@*4"));
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(heard.events, QStringList{"close"});
+        QVERIFY(host.messages.isEmpty());
+        QCOMPARE(caller.field->toPlainText(), QStringLiteral("@229@"));
+    }
+
+    void save_ask_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("close_action");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("asked_again");
+        const QStringList none;
+        QTest::newRow("Oui, closing") << int(QMessageBox::Ok) << true << QStringList{"close", "modif:@229@*5@7"}
+                                      << false << false;
+        QTest::newRow("Oui, staying") << int(QMessageBox::Ok) << false << QStringList{"modif:@229@*5@7"} << true
+                                      << false;
+        QTest::newRow("Non, closing asked") << int(QMessageBox::No) << true << none << true << true;
+        QTest::newRow("Non, staying") << int(QMessageBox::No) << false << none << true << true;
+        QTest::newRow("box closed") << int(QMessageBox::Cancel) << true << none << true << true;
+    }
+    void save_ask()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, close_action);
+        QFETCH(QStringList, events);
+        QFETCH(bool, visible);
+        QFETCH(bool, asked_again);
+        formulatest::FormulaHost host;
+        answer_with(host, QMessageBox::StandardButton(answer));
+        Formula editor(host.tectora.get(), nullptr, nullptr);
+        Heard heard(editor);
+        Caller caller(QStringLiteral("@229@"));
+        editor.show_formula(caller.field, &caller.window, QStringLiteral("267"));
+        editor.ui->valeur_attr->setPlainText(QStringLiteral("@229@*5"));
+        editor.ui->valeur_attr->moveCursor(QTextCursor::End);
+
+        editor.formula_save_ask(close_action);
+        QCOMPARE(host.messages.size(), 1);
+        QCOMPARE(host.messages.first().message, QStringLiteral("Voulez-vous enregistrer les modifications?"));
+        QCOMPARE(host.messages.first().options.bt_ok, QStringLiteral("Oui"));
+        QCOMPARE(host.messages.first().options.bt_no, QStringLiteral("Non"));
+        QCOMPARE(heard.events, events);
+        QCOMPARE(editor.isVisible(), visible);
+        QCOMPARE(editor.ui->valeur_attr->toPlainText(), QStringLiteral("@229@*5"));
+
+        // After "Non" the changes are still pending: the next settling asks again.
+        host.messages.clear();
+        editor.formula_save_ask(false);
+        QCOMPARE(host.messages.size(), asked_again ? 1 : 0);
+        editor.close();
+    }
+
+    void selection_changed()
+    {
+        formulatest::FormulaHost host;
+        answer_with(host, QMessageBox::No);
+        Formula editor(host.tectora.get(), nullptr, nullptr);
+        QCOMPARE(editor.formula_selection_changed(), QString());
+        Caller caller(QStringLiteral("@229@"));
+        editor.show_formula(caller.field, &caller.window, QStringLiteral("-1"));
+        QCOMPARE(editor.formula_selection_changed(), QStringLiteral("-1"));
+        QVERIFY(host.messages.isEmpty());
+        editor.ui->valeur_attr->setPlainText(QStringLiteral("@229@+1"));
+        QCOMPARE(editor.formula_selection_changed(), QStringLiteral("-1"));
+        QCOMPARE(host.messages.size(), 1);
+        QVERIFY(editor.isVisible());
+        editor.close();
+        QCOMPARE(editor.formula_selection_changed(), QString());
+    }
+
+    // The caller's row was rebuilt away while the editor stayed open: nothing
+    // reaches the destroyed field and the user is told; the text stays.
+    void caller_destroyed_data()
+    {
+        QTest::addColumn<bool>("valider");
+        QTest::newRow("Valider") << true;
+        QTest::newRow("Oui to the question") << false;
+    }
+    void caller_destroyed()
+    {
+        QFETCH(bool, valider);
+        formulatest::FormulaHost host;
+        answer_with(host, QMessageBox::Ok);
+        Formula editor(host.tectora.get(), nullptr, nullptr);
+        Heard heard(editor);
+        auto caller = std::make_unique<Caller>(QStringLiteral("@229@"));
+        editor.show_formula(caller->field, &caller->window, QStringLiteral("267"));
+        editor.ui->valeur_attr->setPlainText(QStringLiteral("@229@*7"));
+        caller.reset();
+        QVERIFY(!editor.caller_field());
+
+        if (valider)
+            editor.formula_save();
+        else
+            QVERIFY(!editor.formula_save_ask(true));
+        QVERIFY(heard.events.filter(QStringLiteral("modif")).isEmpty());
+        QVERIFY(editor.isVisible());
+        QCOMPARE(editor.ui->valeur_attr->toPlainText(), QStringLiteral("@229@*7"));
+        QVERIFY(!host.messages.isEmpty());
+        QVERIFY(host.messages.last().message.contains(QStringLiteral("n'existe plus")));
+        QVERIFY(host.messages.last().options.icone_avertissement);
+        editor.close();
+    }
+
+    void inserted_texts()
+    {
+        formulatest::FormulaHost host;
+        Formula editor(host.tectora.get(), nullptr, nullptr);
+        Caller caller(QStringLiteral("@229@*2"));
+        editor.show_formula(caller.field, &caller.window, QStringLiteral("267"));
+        TextFormule* field = editor.ui->valeur_attr;
+
+        // A selection is replaced.
+        QTextCursor cursor = field->textCursor();
+        cursor.setPosition(6);
+        cursor.setPosition(7, QTextCursor::KeepAnchor);
+        field->setTextCursor(cursor);
+        editor.formula_add_text(QStringLiteral("@230@"));
+        QCOMPARE(field->toPlainText(), QStringLiteral("@229@*@230@"));
+
+        // The functions menu inserts the word alone; the operators menu's "&&" one ampersand.
+        field->moveCursor(QTextCursor::End);
+        std::unique_ptr<MyContextMenu> functions(editor.function_menu_creation());
+        QAction* abs = find_entry(functions.get(), QStringLiteral("ABS"));
+        QVERIFY(abs);
+        abs->trigger();
+        QCOMPARE(field->toPlainText(), QStringLiteral("@229@*@230@ABS"));
+        std::unique_ptr<MyContextMenu> operators(editor.operator_menu_creation());
+        QAction* both = find_entry(operators.get(), QStringLiteral("&&"));
+        QVERIFY(both);
+        both->trigger();
+        QCOMPARE(field->toPlainText(), QStringLiteral("@229@*@230@ABS&"));
+        editor.close();
+    }
+
+    void function_menu_by_category()
+    {
+        formulatest::FormulaHost host;
+        Formula editor(host.tectora.get(), nullptr, nullptr);
+        std::unique_ptr<MyContextMenu> menu(editor.function_menu_creation());
+        QStringList submenus;
+        for (QAction* action : menu->actions()) {
+            if (action->menu())
+                submenus.append(action->text());
+        }
+        QCOMPARE(submenus, (QStringList{"Mathématiques Générales", "Trigonométrie", "Unités et Conversion d'Angles",
+                                        "Analyse de Données et Texte", "Autres", "Fonctions Obj_", "PRECAST"}));
+    }
+
+    void help_links_data()
+    {
+        QTest::addColumn<QString>("setting");  // empty: the default site
+        QTest::addColumn<QString>("expected");  // empty: refused
+        QTest::newRow("default site") << "" << "https://manual.halvern.com/Tectora/2024-0/1036/Tectora/index.htm#9899.htm";
+        QTest::newRow("own https site") << "https://docs.example.org/manuel/"
+                                        << "https://docs.example.org/manuel/Tectora/2024-0/1036/Tectora/index.htm"
+                                           "#9899.htm";
+        QTest::newRow("local folder refused") << "file:///home/" << "";
+        QTest::newRow("program refused") << "/usr/bin/xterm" << "";
+    }
+    void help_links()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, expected);
+        formulatest::FormulaHost host;
+        host.tectora->version_tectora_current = QStringLiteral("2024");
+        host.tectora->langue = QStringLiteral("FR");
+        if (!setting.isEmpty()) {
+            nlohmann::ordered_json datas = settings_read(formula_setting_file);
+            datas[formula_manual_key.toStdString()] = setting.toStdString();
+            QVERIFY(settings_save(formula_setting_file, datas));
+        }
+        Formula editor(host.tectora.get(), nullptr, nullptr);
+        const QUrl url = editor.help_link(QStringLiteral("9899.htm"));
+        if (expected.isEmpty())
+            QVERIFY(!url.isValid() || url.isEmpty());
+        else
+            QCOMPARE(url.toString(), expected);
+    }
+
+    void size_stored_at_closing()
+    {
+        formulatest::FormulaHost host;
+        {
+            Formula editor(host.tectora.get(), nullptr, nullptr);
+            Caller caller(QStringLiteral("@229@"));
+            editor.show_formula(caller.field, &caller.window, QStringLiteral("267"));
+            editor.resize(900, 700);
+            editor.close();
+        }
+        const nlohmann::ordered_json stored = settings_read(formula_setting_file);
+        QCOMPARE(stored.value("width", 0), 900);
+        QCOMPARE(stored.value("height", 0), 700);
+        QCOMPARE(stored.value("ismaximized_on", true), false);
+        // The other windows' keys of the same file survive.
+        QVERIFY(stored.contains("function_width"));
+        Formula again(host.tectora.get(), nullptr, nullptr);
+        QCOMPARE(again.size(), QSize(900, 700));
+    }
+};
+
+QTEST_MAIN(TestFormulaEditor)
+#include "test_formula_editor.moc"

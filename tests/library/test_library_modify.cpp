@@ -1,0 +1,256 @@
+// The add and modify dialog of the library window: its path checks as a
+// table (registered paths, files the detector refuses, address forms), its
+// title checks, the address checked when its editing ends rather than at
+// each key, a library in use whose path cannot change, the remembered
+// folder of a chosen file, and what OK sends.
+#include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_settings.h"
+#include "foundation/tools_settings.h"
+#include "library/library.h"
+#include "library/library_modify.h"
+#include "library/library_tab_manage.h"
+#include "resources/resources_init.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_env.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+const QByteArray catalog_xml = "<TectoraCatalog><Node date=\"x\"/><Folder/></TectoraCatalog>";
+
+struct Dialog {
+    testsupport::ProgramHome home;
+    QString folder;
+    QWidget main;
+    std::unique_ptr<Library> library;
+    LibraryModify* dialog = nullptr;
+
+    Dialog()
+    {
+        folder = home.path() + "libs/";
+        testsupport::write_file(folder + "registered.xml", catalog_xml);
+        testsupport::write_file(folder + "prix_2024.xml", catalog_xml);
+        testsupport::write_file(folder + "notes.txt", "text");
+        testsupport::write_file(folder + "garbage.xml", "<Autre/>");
+        json config = json::object();
+        config["Registered"] = {{"path", (folder + "registered.xml").toStdString()}, {"type", "Tectora - Quillon"},
+                                {"use", 1}};
+        config["Web"] = {{"path", "https://example.org/synermi/bible.xml"}, {"type", "Synermi"}, {"use", 0}};
+        settings_save(library_config_file, config);
+        library = std::make_unique<Library>(&main, nullptr, nullptr);
+        library->show_library(nullptr, &main);
+        dialog = library->widget_manage_tab->widget_library_modify;
+    }
+    ~Dialog() { library.reset(); }
+
+    void add() { library->widget_manage_tab->library_add_clicked(); }
+    void modify(const QString& title) { library->widget_manage_tab->library_modify_tab(title); }
+    Ui_LibraryModify* ui() const { return dialog->ui; }
+};
+
+}  // namespace
+
+class TestLibraryModify : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { quillon_resources_init(); }
+
+    void pathChecks_data()
+    {
+        QTest::addColumn<QString>("path");  // "@" stands for the test's library folder
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<QString>("message");  // the start of the message shown, "" for none
+        QTest::addColumn<QString>("kind");     // after a pass
+        QTest::addColumn<QString>("title");
+
+        QTest::newRow("new catalog") << "@prix_2024.xml" << true << "" << "Tectora - Quillon" << "Prix_2024";
+        QTest::newRow("registered file") << "@registered.xml" << false << "registered existe déjà" << "" << "";
+        QTest::newRow("registered address") << "https://example.org/synermi/bible.xml" << false
+                                            << "bible existe déjà" << "" << "";
+        QTest::newRow("unknown ending") << "@notes.txt" << false << "Erreur -- Ce format" << "" << "";
+        QTest::newRow("xml of no known kind") << "@garbage.xml" << false << "Erreur -- " << "" << "";
+        QTest::newRow("empty") << "" << false << "" << "" << "";
+        QTest::newRow("plain http") << "http://example.org/synermi.xml" << false
+                                    << "Erreur -- Cette adresse n'a pas été retenue" << "" << "";
+        QTest::newRow("https without host") << "https:///capmi.xml" << false
+                                            << "Erreur -- Cette adresse n'a pas été retenue" << "" << "";
+        QTest::newRow("https synermi") << "https://example.org/SYNERMI/x.xml" << true << "" << "Synermi"
+                                       << "Synermi";
+        QTest::newRow("https other") << "https://example.org/lib.xml" << true << "" << "Extern" << "Bible externe";
+        QTest::newRow("backslashes of an address") << "https:\\\\example.org\\capmi\\x.xml" << true << "" << "Capmi"
+                                                   << "Capmi";
+    }
+
+    void pathChecks()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, passes);
+        QFETCH(QString, message);
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+
+        Dialog host;
+        host.add();
+        testsupport::ScriptedMessages messages;
+        if (!message.isEmpty())
+            messages.answer(QMessageBox::Ok);
+        path.replace("@", host.folder);
+        QCOMPARE(host.dialog->check_valide_bdd(path, true, true), passes);
+        if (message.isEmpty()) {
+            QCOMPARE(messages.calls().size(), 0);
+        } else {
+            QCOMPARE(messages.calls().size(), 1);
+            QVERIFY2(messages.calls().first().message.startsWith(message),
+                     qPrintable(messages.calls().first().message));
+        }
+        if (passes) {
+            QCOMPARE(host.dialog->bdd_type, kind);
+            QCOMPARE(host.ui()->title->text(), title);
+            QVERIFY(host.ui()->ok->isEnabled());
+        } else {
+            // A refusal leaves the kind and the title as they were.
+            QCOMPARE(host.dialog->bdd_type, QStringLiteral("Tectora - Quillon"));
+            QCOMPARE(host.ui()->title->text(), QStringLiteral("Bible externe 01"));
+        }
+    }
+
+    void titleChecks_data()
+    {
+        QTest::addColumn<bool>("modify");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("free") << false << "Nouvelle" << "Ok";
+        QTest::newRow("taken in another case") << false << "registered" << "Ce titre est déjà utilisé.";
+        QTest::newRow("taken with spaces") << false << "  WEB " << "Ce titre est déjà utilisé.";
+        QTest::newRow("empty") << false << "" << "Vous ne pouvez pas laisser le titre vide.";
+        QTest::newRow("spaces") << false << "   " << "Vous ne pouvez pas laisser le titre vide.";
+        QTest::newRow("own title in another case") << true << "WEB" << "Ok";
+        QTest::newRow("another library's title") << true << "Registered" << "Ce titre est déjà utilisé.";
+    }
+
+    void titleChecks()
+    {
+        QFETCH(bool, modify);
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        Dialog host;
+        if (modify)
+            host.modify("Web");
+        else
+            host.add();
+        host.ui()->title->setText(text);
+        QCOMPARE(host.dialog->title_verification(text), result);
+        QCOMPARE(host.ui()->verification->toolTip(), result == "Ok" ? QStringLiteral("C'est tout bon!") : result);
+    }
+
+    void addOpensEmptyAndFillsFromAChosenFile()
+    {
+        Dialog host;
+        host.add();
+        QCOMPARE(host.dialog->windowTitle(), QStringLiteral("Ajouter une bibliothèque externe"));
+        QVERIFY(host.ui()->file_radio->isChecked());
+        QVERIFY(host.ui()->path->text().isEmpty());
+        QCOMPARE(host.ui()->title->text(), QStringLiteral("Bible externe 01"));
+        QVERIFY(!host.ui()->ok->isEnabled());
+        // Enter with OK off sends nothing.
+        QSignalSpy added(host.dialog, &LibraryModify::save_add);
+        QTest::keyClick(host.dialog, Qt::Key_Return);
+        QCOMPARE(added.count(), 0);
+
+        testsupport::ScriptedFileDialogs files;
+        files.answer(host.folder + "prix_2024.xml");
+        host.dialog->browser_show();
+        QCOMPARE(host.ui()->path->text(), host.folder + "prix_2024.xml");
+        QVERIFY(host.ui()->ok->isEnabled());
+        // The folder of a catalog is remembered under its kind's key.
+        QCOMPARE(settings_read(library_setting_file)["path_cat"].get<QString>(), host.folder);
+
+        QTest::keyClick(host.dialog, Qt::Key_Return);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.first().at(0).toString(), QStringLiteral("Prix_2024"));
+        QCOMPARE(added.first().at(2).toString(), QStringLiteral("Tectora - Quillon"));
+        QVERIFY(host.library->widget_manage_tab->find_qm_title("Prix_2024"));
+    }
+
+    void addressCheckedWhenEditingEnds()
+    {
+        Dialog host;
+        host.add();
+        host.ui()->url_radio->click();
+        QVERIFY(!host.ui()->path->isReadOnly());
+        QVERIFY(!host.ui()->browser->isEnabled());
+        testsupport::ScriptedMessages messages;
+        // Typing an address shows nothing on the way.
+        QTest::keyClicks(host.ui()->path, "http://exa");
+        QCOMPARE(messages.calls().size(), 0);
+        messages.answer(QMessageBox::Ok);
+        emit host.ui()->path->editingFinished();
+        QCOMPARE(messages.calls().size(), 1);
+        // The same text is not checked again, and OK does not send it.
+        emit host.ui()->path->editingFinished();
+        QSignalSpy added(host.dialog, &LibraryModify::save_add);
+        host.dialog->save();
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(messages.calls().size(), 1);
+
+        host.ui()->path->setText("https://example.org/capmi/bible.xml");
+        host.dialog->save();  // checked at OK, then sent
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.first().at(0).toString(), QStringLiteral("Capmi"));
+        QCOMPARE(added.first().at(2).toString(), QStringLiteral("Capmi"));
+    }
+
+    void modifyInUseChangesOnlyTheTitle()
+    {
+        Dialog host;
+        host.modify("Registered");
+        QCOMPARE(host.dialog->windowTitle(), QStringLiteral("Modifier les paramètres"));
+        QVERIFY(!host.ui()->file_radio->isEnabled());
+        QVERIFY(!host.ui()->url_radio->isEnabled());
+        QVERIFY(!host.ui()->path->isEnabled());
+        QVERIFY(!host.ui()->browser->isEnabled());
+        QVERIFY(!host.ui()->ok->isEnabled());
+
+        testsupport::ScriptedFileDialogs files;  // nothing may be asked
+        host.dialog->browser_show();
+
+        QSignalSpy modified(host.dialog, &LibraryModify::save_modifications);
+        host.ui()->title->setText("Renommée");
+        QVERIFY(host.ui()->ok->isEnabled());
+        host.ui()->ok->click();
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(modified.first(), (QList<QVariant>{"Tectora - Quillon", host.folder + "registered.xml", "Renommée",
+                                                   "Registered"}));
+        QCOMPARE(host.library->tab_texts(), (QStringList{"Gestion", "Renommée"}));
+    }
+
+    void modifyAnAddressKeepsIt()
+    {
+        Dialog host;
+        host.modify("Web");
+        QVERIFY(host.ui()->url_radio->isChecked());
+        QCOMPARE(host.ui()->path->text(), QStringLiteral("https://example.org/synermi/bible.xml"));
+        // Its own address passes without a new detection or any message.
+        testsupport::ScriptedMessages messages;
+        QVERIFY(host.dialog->check_valide_bdd(host.ui()->path->text(), true, true));
+        QCOMPARE(messages.calls().size(), 0);
+
+        // File, URL, File: an .xml path comes back; the address is remembered.
+        host.ui()->file_radio->click();
+        QVERIFY(host.ui()->path->text().isEmpty());
+        QCOMPARE(host.dialog->old_url, QStringLiteral("https://example.org/synermi/bible.xml"));
+    }
+};
+
+QTEST_MAIN(TestLibraryModify)
+#include "test_library_modify.moc"
