@@ -338,8 +338,13 @@ bool Mainwindow::verification_drop(const QString& file_path, bool add)
     }
 
     if (path.toLower().endsWith(QLatin1String(".xml"))) {
-        if (verification_catalogue_correct(path, false) != QLatin1String("XML"))
-            return false;
+        if (verification_catalogue_correct(path, false) != QLatin1String("XML")) {
+            // Not a catalog: a dropped Veltris export is a database to convert.
+            // A project's catalog that cannot be read stays refused.
+            if (path != file_path || !new_catalog_widget || !new_catalog_widget->recherche_valide(path))
+                return false;
+            return !add || drop_convert(path);
+        }
         if (!add)
             return true;
         platform::log_line({QStringLiteral("quillon"), QStringLiteral("Mainwindow"), QStringLiteral("verification_drop"),
@@ -353,8 +358,11 @@ bool Mainwindow::verification_drop(const QString& file_path, bool add)
 
     // A database (".dbf", ".xlsx", ".kat") is converted by the new-catalog
     // window, which checks it quietly.
-    if (!add)
-        return true;
+    return !add || drop_convert(file_path);
+}
+
+bool Mainwindow::drop_convert(const QString& file_path)
+{
     if (!new_catalog_widget)
         return false;
     // The conversion replaces the open catalog: its changes are offered for
