@@ -8,6 +8,8 @@
 #include "app/mainwindow.h"
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_manage.h"
+#include "catalog/hierarchy.h"
+#include "conversion/convert_support.h"
 #include "conversion/widget_catalog_new.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
@@ -15,6 +17,7 @@
 #include "support/test_env.h"
 
 #include <QComboBox>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +40,48 @@ QByteArray veltris_export(const QByteArray& rows)
     return "<?xml version=\"1.0\"?>\n<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
            "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\"><Worksheet><Table>\n"
            + body + "</Table></Worksheet></Workbook>\n";
+}
+
+// A Rekon table: a root, a folder, a material with a component, a second
+// material with a link to the first. With components, a component table.
+QByteArray rekon_table(bool components = false)
+{
+    const auto record = [](const char* typ, const char* cid, const char* pid, const char* srt, const char* ktx,
+                           const char* dim = "") {
+        converttest::VwRecord row;
+        row.typ = typ;
+        row.cid = cid;
+        row.pid = pid;
+        row.srt = srt;
+        row.ctx = QByteArray(cid) == "R" ? QByteArray() : QByteArray(cid);
+        row.ktx = ktx;
+        row.dim = dim;
+        return row;
+    };
+    if (components)
+        return converttest::vw_table({record("X", "R", "", "0", "Composants"), record("O", "O1", "", "1", "Dossier"),
+                                      record("P", "C1", "O1", "1", "Bloc", "m2"),
+                                      record("L", "L1", "O1", "2", "Liste")});
+    QVector<converttest::VwRecord> rows = {
+        record("X", "R", "", "0", "Base Rekon"), record("E", "F1", "", "1", "Gros oeuvre"),
+        record("E", "M1", "F1", "1", "Mur"),     record("P", "C1", "M1", "1", "Bloc", "m2"),
+        record("E", "M2", "F1", "2", "Dalle"),   record("V", "L1", "M2", "1", "lien"),
+    };
+    rows.last().ctx = "M1";
+    return converttest::vw_table(rows);
+}
+
+// A drag of the given files, sent to the window; whether it was accepted.
+bool drag_over(QWidget* window, const QStringList& paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    return enter.isAccepted();
 }
 
 struct Setup {
@@ -205,6 +250,147 @@ private Q_SLOTS:
         const QByteArray written = testsupport::read_file(target);
         QVERIFY(written.contains("Mur A"));
         QVERIFY(written.contains("P1"));
+    }
+
+    void rekon_conversion_saved_and_opened()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        QVERIFY(QDir().mkpath(setup.env.home() + "/rekon"));
+        const QString database = setup.env.home() + "/rekon/VW1.DBF";
+        QVERIFY(testsupport::write_file(database, rekon_table()));
+
+        testsupport::ScriptedMessages messages;
+        QVERIFY(setup.dialog->personnalisation(false, false, true, database));
+        QCOMPARE(setup.dialog->bdd_type, QString("Tectora - Rekon"));
+        QCOMPARE(setup.dialog->ui->cat_name->text(), QString("Base Rekon"));
+        setup.dialog->ui->save_path->setText(setup.catalogs());
+        QCOMPARE(setup.dialog->catalog_title_change(), QString("Ok"));
+        messages.answer(QMessageBox::Ok);
+        setup.dialog->ui->bt_creation->click();
+
+        const QString target = setup.catalogs() + "Base Rekon.xml";
+        CatalogDatas* catalog = setup.window->catalog;
+        QCOMPARE(catalog->catalog_path, target);
+        QVERIFY(!catalog->change_made);
+        QVERIFY(QFileInfo::exists(catalog_side_paths(target).catalog_setting_path_file));
+        QVERIFY(QFileInfo::exists(catalog_side_paths(target).catalog_setting_display_file));
+        // The program-wide lists now describe the new catalog.
+        QCOMPARE(material_list, (QStringList{"M1", "M2"}));
+
+        // What was written reads back as the same tree.
+        const auto tree = [&]() {
+            return converttest::tree_text(setup.window->ui->hierarchy->cat_model()->invisibleRootItem());
+        };
+        const QString converted = tree();
+        QVERIFY2(converted.contains("M:M1") && converted.contains("C:C1") && converted.contains("L:M1"),
+                 qPrintable(converted));
+        QVERIFY(catalog->catalog_load_start(target));
+        // The reader gives units their usual spelling ("m2" is shown "m²").
+        QCOMPARE(tree(), QString(converted).replace("m2", "m²"));
+    }
+
+    void component_database_needs_ctrl_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("adopted");
+        QTest::newRow("no key") << int(Qt::NoModifier) << false;
+        QTest::newRow("Ctrl") << int(Qt::ControlModifier) << true;
+        QTest::newRow("Ctrl and Shift") << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+    }
+    void component_database_needs_ctrl()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(bool, adopted);
+        Setup setup;
+        QVERIFY(setup.dialog);
+        QVERIFY(QDir().mkpath(setup.env.home() + "/composants"));
+        const QString database = setup.env.home() + "/composants/VW1.DBF";
+        QVERIFY(testsupport::write_file(database, rekon_table(true)));
+        WidgetCatalogNew::set_modifiers_provider([modifiers]() { return Qt::KeyboardModifiers(modifiers); });
+        QVERIFY(setup.dialog->personnalisation(false, false, true));
+        setup.dialog->bdd_type.clear();
+        testsupport::ScriptedMessages messages;
+        if (!adopted)
+            messages.answer(QMessageBox::Ok);
+        QCOMPARE(setup.dialog->recherche_valide(database, true, true), adopted);
+        WidgetCatalogNew::set_modifiers_provider(nullptr);
+        if (adopted) {
+            QCOMPARE(setup.dialog->bdd_type, QString("Tectora - Rekon - Component"));
+            QVERIFY(messages.calls().isEmpty());
+        } else {
+            QVERIFY(setup.dialog->bdd_type.isEmpty());
+            QCOMPARE(messages.calls().first().message, QString("Cette base de données est une base composant."));
+        }
+        setup.dialog->close();
+    }
+
+    void version_and_data_folder()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        TectoraDatas* tectora = setup.window->tectora;
+        QVERIFY(setup.dialog->personnalisation(true));
+        Ui_CatalogNew* ui = setup.dialog->ui;
+        // The project-file button is for 2024 and later.
+        ui->version_list->setCurrentText("2023");
+        QVERIFY(ui->datas_tpx_browse->isHidden());
+        QCOMPARE(ui->datas_path->text(), tectora->version_datas.value("2023")->std_path);
+        ui->version_list->setCurrentText("2025");
+        QVERIFY(!ui->datas_tpx_browse->isHidden());
+        QCOMPARE(ui->datas_path->text(), tectora->version_datas.value("2025")->std_path);
+
+        // A wheel over the list without focus leaves the version.
+        ui->version_list->clearFocus();
+        QWheelEvent wheel(QPointF(5, 5), ui->version_list->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ui->version_list, &wheel);
+        QCOMPARE(ui->version_list->currentText(), QString("2025"));
+
+        // Project folders: the name must end in ".prj", and a project all in STD is refused.
+        const QString prj = tectora->version_datas.value("2025")->prj_path;
+        QVERIFY(QDir().mkpath(prj + "Dossier"));
+        QVERIFY(QDir().mkpath(prj + "Tout STD.prj"));
+        QVERIFY(QDir().mkpath(prj + "Propre.prj"));
+        QVERIFY(testsupport::write_file(prj + "Tout STD.prj/project.cfg",
+                                        "STIFT=STD\nMUSTER=STD\nLAYER=STD\nASW=STD\nATTR=STD\n"));
+        QVERIFY(testsupport::write_file(prj + "Propre.prj/project.cfg", "STIFT=PRJ\nMUSTER=STD\n"));
+        const QString before = ui->datas_path->text();
+        testsupport::ScriptedFileDialogs dialogs;
+        testsupport::ScriptedMessages messages;
+        dialogs.answer(prj + "Dossier/");
+        messages.answer(QMessageBox::Ok);
+        setup.dialog->datas_browser();
+        QCOMPARE(messages.calls().last().message, QString("Le Nom du dossier choisi doit finir par '.prj', désolé"));
+        dialogs.answer(prj + "Tout STD.prj/");
+        messages.answer(QMessageBox::Ok);
+        setup.dialog->datas_browser();
+        QCOMPARE(messages.calls().last().message, QString("L'ensemble des paramètres de ce projet est en STD."));
+        QCOMPARE(ui->datas_path->text(), before);
+        dialogs.answer(prj + "Propre.prj/");
+        setup.dialog->datas_browser();
+        QCOMPARE(ui->datas_path->text(), prj + "Propre.prj/");
+        QVERIFY(ui->datas_prj->isChecked());
+        // Another version keeps a project folder.
+        ui->version_list->setCurrentText("2023");
+        QCOMPARE(ui->datas_path->text(), prj + "Propre.prj/");
+        setup.dialog->close();
+    }
+
+    void drops_only_one_database_in_convert_mode()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        const QString database = setup.env.home() + "/export.xml";
+        QVERIFY(testsupport::write_file(database, veltris_export("content")));
+        QVERIFY(setup.dialog->personnalisation(true));
+        QVERIFY(!drag_over(setup.dialog, {database}));
+        setup.dialog->close();
+        QVERIFY(setup.dialog->personnalisation(false, false, true));
+        QVERIFY(drag_over(setup.dialog, {database}));
+        QVERIFY(!drag_over(setup.dialog, {database, database}));
+        QVERIFY(!drag_over(setup.dialog, {setup.env.demo()}));
+        setup.dialog->close();
     }
 
     void refused_databases_say_so_only_when_asked()
