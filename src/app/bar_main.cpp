@@ -6,6 +6,10 @@
 #include "catalog/catalog_load.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/catalog_save.h"
+#include "catalog/widgets/hierarchy.h"
+#include "conversion/widget_catalog_new.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"
@@ -552,17 +556,27 @@ void MainBar::guard_end()
 
 void MainBar::catalogue_nouveau()
 {
-    log_bar(QStringLiteral("catalogue_nouveau"), QStringLiteral("the new-catalog window is not available"));
+    new_catalog_open(true, false, false);
 }
 
 void MainBar::catalogue_importer()
 {
-    log_bar(QStringLiteral("catalogue_importer"), QStringLiteral("the conversion window is not available"));
+    new_catalog_open(false, false, true);
 }
 
 void MainBar::catalogue_modifier_parametres()
 {
-    log_bar(QStringLiteral("catalogue_modifier_parametres"), QStringLiteral("the new-catalog window is not available"));
+    new_catalog_open(false, true, false);
+}
+
+bool MainBar::new_catalog_open(bool new_catalog, bool modify, bool convert)
+{
+    if (!tqe->new_catalog_widget || !guard())
+        return false;
+    const bool shown = tqe->new_catalog_widget->personnalisation(new_catalog, modify, convert);
+    // The open catalog stays until the window replaces it.
+    guard_end();
+    return shown;
 }
 
 QStringList MainBar::shortcut_places() const

@@ -101,11 +101,13 @@ public:
     TectoraDatas* tectora = nullptr;
     CatalogRecent* recent_widget = nullptr;
 
-    // The new-catalog window, the import and the data-path change come with
-    // the catalog creation window.
+    // The new-catalog window in its new, convert and modify modes.
     void catalogue_nouveau();
     void catalogue_importer();
     void catalogue_modifier_parametres();
+    // Opens the new-catalog window in one mode after the save question;
+    // true when it was shown.
+    bool new_catalog_open(bool new_catalog, bool modify, bool convert);
     void catalog_open_browse();
     void menu_cat_recent_show();
     // Opens a catalog after the save question; it is checked first. False

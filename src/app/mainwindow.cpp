@@ -12,6 +12,7 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "conversion/catalog_updater_widget.h"
+#include "conversion/widget_catalog_new.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
@@ -153,6 +154,11 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     catalog_updater_widget = new CatalogUpdaterWidget(this, tectora, catalog);
     connect(this, &Mainwindow::langue_change, catalog_updater_widget, &CatalogUpdaterWidget::retranslate);
     commands_waiting.remove(ui->update_cat_bt);
+    new_catalog_widget = new WidgetCatalogNew(this, tectora, catalog);
+    connect(this, &Mainwindow::langue_change, new_catalog_widget, &WidgetCatalogNew::retranslate);
+    commands_waiting.remove(ui->new_bt);
+    commands_waiting.remove(ui->parameters_bt);
+    ui->new_bt->setEnabled(true);
 
     // Shown before the first load, which runs under the splash.
     if (ismaximized_on)
@@ -228,6 +234,8 @@ Mainwindow::~Mainwindow()
     action_bar = nullptr;
     delete catalog_updater_widget;
     catalog_updater_widget = nullptr;
+    delete new_catalog_widget;
+    new_catalog_widget = nullptr;
     // The formula editor borrows the picker and works for the panel's rows.
     delete formula_editor_widget;
     formula_editor_widget = nullptr;
@@ -574,7 +582,5 @@ void Mainwindow::set_modifiers_provider(std::function<Qt::KeyboardModifiers()> p
 
 bool Mainwindow::new_catalog_modify()
 {
-    // The new-catalog window comes with the catalog creation part of the program.
-    log_window(QStringLiteral("new_catalog_modify"), QStringLiteral("the new-catalog window is not available"));
-    return false;
+    return new_catalog_widget && new_catalog_widget->personnalisation(false, true);
 }

@@ -39,6 +39,7 @@ class AttributesDetail;
 class AttributesWidget;
 class CatalogDatas;
 class CatalogUpdaterWidget;
+class WidgetCatalogNew;
 class ErrorReport;
 class Formula;
 class GestionUpdate;
@@ -104,6 +105,8 @@ public:
     MainBar* main_bar = nullptr;
     // The project catalog updater, made once and shown by catalogue_update.
     CatalogUpdaterWidget* catalog_updater_widget = nullptr;
+    // The new, modify and convert catalog window, kept for the run.
+    WidgetCatalogNew* new_catalog_widget = nullptr;
     // Service windows, made once (mainwindow_services.cpp); gestion_update
     // only in the special edition.
     HelpWidget* help_widget = nullptr;
@@ -173,10 +176,14 @@ public:
     // Keys, filter, window state, drops.
 
     // Whether a file dropped on the window is taken: a catalog, a project
-    // file naming one, or (once the conversion window exists) a database to
-    // convert. With add, acts on it: the catalog is opened after the save
-    // question. No message shows unless add is set.
+    // file naming one, or a database to convert (a Veltris export among the
+    // ".xml" files). With add, acts on it after the save question: the
+    // catalog is opened, the database goes to the new-catalog window. No
+    // message shows unless add is set.
     bool verification_drop(const QString& file_path, bool add = false);
+    // Opens the new-catalog window on a dropped database, after the save
+    // question; true when the window was shown.
+    bool drop_convert(const QString& file_path);
     // The size a window takes back when it passes the available area: 90 %
     // of each dimension that passes it.
     static QSize state_change_size(const QSize& window, const QRect& available);

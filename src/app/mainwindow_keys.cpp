@@ -10,6 +10,9 @@
 #include "catalog/catalog_load.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "conversion/widget_catalog_new.h"
+#include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_project.h"
@@ -337,8 +340,13 @@ bool Mainwindow::verification_drop(const QString& file_path, bool add)
     }
 
     if (path.toLower().endsWith(QLatin1String(".xml"))) {
-        if (verification_catalogue_correct(path) != QLatin1String("XML"))
-            return false;
+        if (verification_catalogue_correct(path) != QLatin1String("XML")) {
+            // Not a catalog: a dropped Veltris export is a database to convert.
+            // A project's catalog that cannot be read stays refused.
+            if (path != file_path || !new_catalog_widget || !new_catalog_widget->recherche_valide(path))
+                return false;
+            return !add || drop_convert(path);
+        }
         if (!add)
             return true;
         platform::log_line({QStringLiteral("quillon"), QStringLiteral("Mainwindow"), QStringLiteral("verification_drop"),
@@ -350,7 +358,24 @@ bool Mainwindow::verification_drop(const QString& file_path, bool add)
         return catalog->catalog_load_start(path);
     }
 
-    // Databases (".dbf", ".xlsx", ".kat") are converted by the new-catalog
-    // window; until it exists they are refused.
-    return false;
+    // A database (".dbf", ".xlsx", ".kat") is converted by the new-catalog
+    // window, which checks it quietly.
+    return !add || drop_convert(file_path);
+}
+
+bool Mainwindow::drop_convert(const QString& file_path)
+{
+    if (!new_catalog_widget)
+        return false;
+    // The conversion replaces the open catalog: its changes are offered for
+    // saving first, and Cancel keeps it.
+    formula_widget_close();
+    if (!catalog->catalog_save_ask())
+        return false;
+    const bool declined = catalog->save_declined;
+    const bool shown = new_catalog_widget->personnalisation(false, false, true, file_path);
+    // The open catalog stays until the window replaces it.
+    if (declined)
+        catalog->change_made = true;
+    return shown;
 }

@@ -52,13 +52,6 @@ void log_menu(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("quillon"), QStringLiteral("Mainwindow"), where, text});
 }
 
-// An entry whose command comes with a window not built yet: shown, but off.
-QAction* waiting(QAction* entry)
-{
-    entry->setEnabled(false);
-    return entry;
-}
-
 MyContextMenu* sub_menu(MyContextMenu* parent, const QString& title, const QIcon& icon, const QString& name,
                         const QString& short_link = QString())
 {
@@ -118,12 +111,11 @@ MyContextMenu* Mainwindow::main_menu_creation()
     menu->setObjectName(QStringLiteral("main_menu"));
     connect(menu, &MyContextMenu::help_request, this, &Mainwindow::help_request);
 
-    // New, import, open, recent catalogs, save as and the data path are the
-    // title bar's commands; their entries stay off until it is built.
-    waiting(menu->add_action(image("catalog.svg"), tr("Nouveau catalogue"), nullptr, QString(),
-                             QStringLiteral("catalogue_nouveau"), help_cat_new_cat));
-    waiting(menu->add_action(image("convert_bdd.svg"), tr("Importer une base de données"), nullptr, QString(),
-                             QStringLiteral("catalogue_importer"), help_cat_convert));
+    menu->add_action(image("catalog.svg"), tr("Nouveau catalogue"), [this]() { main_bar->catalogue_nouveau(); },
+                     QString(), QStringLiteral("catalogue_nouveau"), help_cat_new_cat);
+    menu->add_action(image("convert_bdd.svg"), tr("Importer une base de données"),
+                     [this]() { main_bar->catalogue_importer(); }, QString(), QStringLiteral("catalogue_importer"),
+                     help_cat_convert);
     menu->addSeparator();
     menu->add_action(image("open_catalog.svg"), tr("Ouvrir un catalogue"), [this]() { main_bar->catalog_open_browse(); },
                      QString(), QStringLiteral("catalog_open_browse"), help_cat_open_cat);
@@ -146,8 +138,11 @@ MyContextMenu* Mainwindow::main_menu_creation()
     menu->add_action(image("save_as.svg"), tr("Enregistrer sous"), [this]() { main_bar->catalog_save_as(); }, QString(),
                      QStringLiteral("catalog_save_as"), help_cat_save_as);
     menu->addSeparator();
-    waiting(menu->add_action(image("options.svg"), tr("Modifier le chemin de données"), nullptr, QString(),
-                             QStringLiteral("catalogue_modifier_parametres"), help_cat_settings));
+    // The data path is on exactly when its title-bar button is.
+    menu->add_action(image("options.svg"), tr("Modifier le chemin de données"),
+                     [this]() { main_bar->catalogue_modifier_parametres(); }, QString(),
+                     QStringLiteral("catalogue_modifier_parametres"), help_cat_settings)
+        ->setEnabled(ui->parameters_bt->isEnabled());
     // The project update is on exactly when its title-bar button is.
     menu->add_action(image("update_cat.svg"), tr("Mettre à jour les catalogues"), [this]() { catalogue_update(); },
                      QString(), QStringLiteral("catalogue_update"), help_cat_update)
@@ -591,9 +586,10 @@ MyContextMenu* Mainwindow::status_menu_creation()
     menu->setObjectName(QStringLiteral("status_menu"));
     if (tectora && !tectora->catalog_user_path.isEmpty()) {
         menu->add_title(tr("Chemin de données"));
-        // Changing the data path is the title bar's command.
-        waiting(menu->add_action(image("options.svg"), tr("Modifier le chemin de données"), nullptr, QString(),
-                                 QStringLiteral("catalogue_modifier_parametres")));
+        menu->add_action(image("options.svg"), tr("Modifier le chemin de données"),
+                         [this]() { main_bar->catalogue_modifier_parametres(); }, QString(),
+                         QStringLiteral("catalogue_modifier_parametres"))
+            ->setEnabled(ui->parameters_bt->isEnabled());
         menu->add_action(image("open.svg"), tr("Ouvrir le chemin de données"), [this]() { dossier_user(); },
                          QString(), QStringLiteral("dossier_user"));
     }

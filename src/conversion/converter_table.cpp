@@ -9,7 +9,9 @@
 #include "conversion/convert_rekon_composants.h"
 #include "conversion/convert_rekon_material.h"
 #include "conversion/convert_teamsystem.h"
+#include "conversion/convert_veltris.h"
 #include "conversion/convert_xpwe.h"
+#include "catalog/widgets/catalog_manage.h"
 #include "foundation/main_datas_resources.h"
 
 #include <utility>
@@ -55,6 +57,8 @@ const std::vector<std::pair<QString, Maker>>& converter_table()
         {bdd_type_xpwe, &make<ConvertXpwe>},
         {bdd_type_team_system_xml, &make<ConvertTeamSystemXml>},
         {bdd_type_team_system_xlsx, &make<ConvertTeamSystemXlsx>},
+        {bdd_type_veltris, &make<ConvertVeltrisXml>},
+        {bdd_type_veltris_xlsx, &make<ConvertVeltrisExcel>},
     };
     return table;
 }
@@ -77,4 +81,39 @@ QStringList converter_kinds()
     for (const auto& row : converter_table())
         kinds.append(row.first);
     return kinds;
+}
+
+QString catalog_loader_word(const QString& kind)
+{
+    if (kind == bdd_type_rekon || kind == bdd_type_rekon_c || kind == bdd_type_quantor_a || kind == bdd_type_quantor_e)
+        return loader_word_rekon;
+    if (kind == bdd_type_lomat)
+        return loader_word_lomat;
+    if (kind == bdd_type_veltris)
+        return loader_word_veltris;
+    return QString();
+}
+
+namespace {
+
+template <class Converter>
+CatalogConverter catalog_converter_of(TectoraDatas* tectora, const QString& source_path, const QString& title)
+{
+    auto converter = std::make_unique<Converter>(tectora, source_path, title, true);
+    Converter* run = converter.get();
+    return {std::move(converter), [run] { return run->run_ok; }};
+}
+
+}  // namespace
+
+CatalogConverter make_catalog_converter(const QString& loader_word, TectoraDatas* tectora, const QString& source_path,
+                                        const QString& title)
+{
+    if (loader_word == loader_word_rekon || loader_word == loader_word_quantor)
+        return catalog_converter_of<ConvertRekonMaterial>(tectora, source_path, title);
+    if (loader_word == loader_word_lomat)
+        return catalog_converter_of<ConvertLomat>(tectora, source_path, title);
+    if (loader_word == loader_word_veltris)
+        return catalog_converter_of<ConvertVeltrisXml>(tectora, source_path, title);
+    return {};
 }

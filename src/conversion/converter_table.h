@@ -1,6 +1,8 @@
 #pragma once
 // Which converter reads a database of which kind: the one table the catalog
 // creation window, the library tabs and the benchmark share.
+#include "catalog/catalog_converters.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,3 +20,12 @@ ConvertTemplate* make_converter(const QString& kind, TectoraDatas* tectora, cons
 
 // The kinds make_converter knows, in table order.
 QStringList converter_kinds();
+
+// The loader word of catalog_load_start for a kind that converts into a new
+// catalog: "Rekon" for the Rekon and Quantor tables (a component table is
+// read as a material one), "LOMAT", "VELTRIS"; empty for any other kind.
+QString catalog_loader_word(const QString& kind);
+// The converter behind a loader word, made for a new catalog (conversion
+// flag on); the factory that set_catalog_converter_factory takes.
+CatalogConverter make_catalog_converter(const QString& loader_word, TectoraDatas* tectora, const QString& source_path,
+                                        const QString& title);

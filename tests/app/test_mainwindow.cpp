@@ -7,6 +7,9 @@
 #include "catalog/catalog_files.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
+#include "conversion/widget_catalog_new.h"
 #include "host/tectora_manage.h"
 #include "support/scripted_dialogs.h"
 
@@ -57,6 +60,16 @@ std::unique_ptr<QMimeData> files_data(const QStringList& paths)
 }
 
 // Drags the files over the window and drops them; whether the drop was taken.
+// A Veltris export in the XML Spreadsheet form: an ".xml" file that is no catalog.
+const QByteArray veltris_export =
+    "<?xml version=\"1.0\"?>\n<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+    "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\"><Worksheet><Table>\n"
+    "<Row ss:StyleID=\"VELTRIS_STYLE_Default\"><Cell><Data>Code</Data></Cell></Row>\n"
+    "<Row ss:StyleID=\"VELTRIS_STYLE_H1\"><Cell/><Cell><Data>Raumelement</Data></Cell>"
+    "<Cell><Data>Murs Veltris</Data></Cell></Row>\n"
+    "<Row ss:StyleID=\"VELTRIS_STYLE_H2\"><Cell><Data>F</Data></Cell><Cell><Data>Element</Data></Cell></Row>\n"
+    "</Table></Worksheet></Workbook>\n";
+
 bool drop_on(Mainwindow& window, const QStringList& paths, bool* drag_accepted = nullptr)
 {
     const std::unique_ptr<QMimeData> data = files_data(paths);
@@ -321,7 +334,9 @@ void TestMainwindow::drops_data()
     QTest::newRow("project shortcut in capitals") << QStringList{"Ecole Jules Ferry.TPX"} << false << "";
     QTest::newRow("catalog without position table") << QStringList{"catalogs/Vide.xml"} << false << "";
     QTest::newRow("other kind of file") << QStringList{"catalogs/notes.txt"} << false << "";
-    QTest::newRow("database to convert") << QStringList{"catalogs/prix.dbf"} << false << "";
+    QTest::newRow("unreadable database") << QStringList{"catalogs/prix.dbf"} << false << "";
+    QTest::newRow("Veltris export to convert") << QStringList{"catalogs/export.xml"} << true << "";
+    QTest::newRow("other XML file") << QStringList{"catalogs/autre.xml"} << false << "";
     QTest::newRow("a folder") << QStringList{"catalogs"} << false << "";
     QTest::newRow("two catalogs") << QStringList{"catalogs/Copie.XML", "catalogs/Demo_2023.xml"} << false << "";
 }
@@ -341,6 +356,8 @@ void TestMainwindow::drops()
     QVERIFY(testsupport::write_file(sample + "catalogs/Vide.xml", "<TectoraCatalog></TectoraCatalog>"));
     QVERIFY(testsupport::write_file(sample + "catalogs/notes.txt", "notes"));
     QVERIFY(testsupport::write_file(sample + "catalogs/prix.dbf", "dbf"));
+    QVERIFY(testsupport::write_file(sample + "catalogs/export.xml", veltris_export));
+    QVERIFY(testsupport::write_file(sample + "catalogs/autre.xml", "<?xml version=\"1.0\"?><Liste/>"));
     QVERIFY(testsupport::write_file(sample + "Ecole Jules Ferry.tpx", "shortcut"));
     QVERIFY(testsupport::write_file(sample + "Ecole Jules Ferry.TPX", "shortcut"));
     env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
@@ -355,6 +372,14 @@ void TestMainwindow::drops()
     QVERIFY(messages.calls().isEmpty());
     const QString expected = opened.isEmpty() ? env.demo() : sample + opened;
     QCOMPARE(canonical(window.catalog->catalog_path), canonical(expected));
+    // A database taken opens the conversion window on it; the open catalog stays.
+    const bool converting = accepted && opened.isEmpty();
+    QCOMPARE(window.new_catalog_widget->isVisible(), converting);
+    if (converting) {
+        QCOMPARE(window.new_catalog_widget->windowTitle(), QString("Convertir"));
+        QCOMPARE(window.new_catalog_widget->bdd_type, QString("Veltris"));
+        window.new_catalog_widget->close();
+    }
 }
 
 void TestMainwindow::dropAsksBeforeReplacingChanges()
@@ -374,6 +399,27 @@ void TestMainwindow::dropAsksBeforeReplacingChanges()
         QCOMPARE(messages.calls().size(), 1);
         QCOMPARE(canonical(window.catalog->catalog_path), canonical(env.demo()));
         QVERIFY(window.catalog->change_made);
+    }
+    // A database to convert asks the same question first.
+    const QString database = env.home() + QStringLiteral("/export.xml");
+    QVERIFY(testsupport::write_file(database, veltris_export));
+    {
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Cancel);
+        QVERIFY(!drop_on(window, {database}));
+        QCOMPARE(messages.calls().size(), 1);
+        QVERIFY(window.new_catalog_widget->isHidden());
+        QVERIFY(window.catalog->change_made);
+    }
+    {
+        // Not saving opens the window; the changes stay until a new catalog replaces them.
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::No);
+        QVERIFY(drop_on(window, {database}));
+        QVERIFY(window.new_catalog_widget->isVisible());
+        QCOMPARE(canonical(window.catalog->catalog_path), canonical(env.demo()));
+        QVERIFY(window.catalog->change_made);
+        window.new_catalog_widget->close();
     }
     {
         testsupport::ScriptedMessages messages;

@@ -216,9 +216,9 @@ void TestMenus::mainMenu()
     QVERIFY(window.started());
     std::unique_ptr<MyContextMenu> menu(window.main_menu_creation());
 
-    // Commands of windows not built yet are shown but off; no backup of the demo yet.
-    const QStringList expected = {"Nouveau catalogue [off]",
-                                  "Importer une base de données [off]",
+    // No backup of the demo yet.
+    const QStringList expected = {"Nouveau catalogue",
+                                  "Importer une base de données",
                                   "----",
                                   "Ouvrir un catalogue",
                                   "Catalogues récents",
@@ -226,7 +226,7 @@ void TestMenus::mainMenu()
                                   "Enregistrer",
                                   "Enregistrer sous",
                                   "----",
-                                  "Modifier le chemin de données [off]",
+                                  "Modifier le chemin de données",
                                   "Mettre à jour les catalogues",
                                   "----",
                                   "Changer de langue",
@@ -509,7 +509,7 @@ void TestMenus::statusMenu()
     Mainwindow window;
     QVERIFY(window.started());
     std::unique_ptr<MyContextMenu> menu(window.status_menu_creation());
-    QCOMPARE(entries(menu.get()), (QStringList{"# Chemin de données", "Modifier le chemin de données [off]",
+    QCOMPARE(entries(menu.get()), (QStringList{"# Chemin de données", "Modifier le chemin de données",
                                                "Ouvrir le chemin de données", "# Catalogue",
                                                "Ouvrir le dossier du catalogue", "Ouvrir le catalogue"}));
     QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("Tectora 2025 -- ")));

@@ -34,7 +34,8 @@ private Q_SLOTS:
         QTest::newRow("XPWE") << bdd_type_xpwe << "ConvertXpwe" << "/nowhere/a.xpwe";
         QTest::newRow("TeamSystem XML") << bdd_type_team_system_xml << "ConvertTeamSystemXml" << "/nowhere/a.xml";
         QTest::newRow("TeamSystem workbook") << bdd_type_team_system_xlsx << "ConvertTeamSystemXlsx" << "/nowhere/a.xlsx";
-        QTest::newRow("Veltris comes with its own converters") << bdd_type_veltris << "" << "/nowhere/a.xml";
+        QTest::newRow("Veltris XML") << bdd_type_veltris << "ConvertVeltrisXml" << "/nowhere/a.xml";
+        QTest::newRow("Veltris workbook") << bdd_type_veltris_xlsx << "ConvertVeltrisExcel" << "/nowhere/a.xlsx";
         QTest::newRow("kind texts are compared exactly") << bdd_type_lomat.toUpper() << "" << "/nowhere/VW1.DBF";
         QTest::newRow("no kind") << QString() << "" << "/nowhere/VW1.DBF";
     }

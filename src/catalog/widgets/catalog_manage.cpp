@@ -1,6 +1,7 @@
 #include "catalog/widgets/catalog_manage.h"
 
 #include "catalog/catalog_files.h"
+#include "catalog/catalog_converters.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_save.h"
 #include "catalog/widgets/catalog_hub.h"
@@ -253,32 +254,40 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
 
     // Everything about the new catalog is settled before anything changes,
     // so that a catalog that cannot be opened leaves the open one as it was.
-    if (loader_word != loader_word_xml) {
-        // The converters of outside databases are not part of the program yet.
-        log_manage(where, QStringLiteral("error : converter not available : ") + loader_word + QStringLiteral(" -- ")
-                              + source_path);
-        MessageOptions options;
-        options.icone_avertissement = true;
-        options.details = loader_word + QStringLiteral(" : ") + source_path;
-        afficher_message(application_title,
-                         tr_catalog("La conversion de ce type de base de données n'est pas disponible."), options);
-        return false;
-    }
-    if (!QFileInfo(path).isFile()) {
-        log_manage(where, QStringLiteral("error : no catalog file ") + path);
-        show_failure(tr_catalog("Ce catalogue n'existe pas."), path);
-        return false;
-    }
-    // The file is read before its side files are touched: a damaged catalog
-    // gets no settings folder or path file.
     QString title = QFileInfo(path).fileName();
     if (title.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
         title.chop(4);
-    CatalogLoad loader(tectora, path, title);
-    if (!loader.preload()) {
-        show_failure(tr_catalog("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), loader.errors_list);
-        return false;
+    const bool converting = loader_word != loader_word_xml;
+    std::unique_ptr<CatalogLoad> reader;
+    CatalogConverter converter;
+    if (converting) {
+        // A database becomes the new catalog, whose path file the caller wrote.
+        converter = catalog_converter(loader_word, tectora, source_path, title);
+        if (!converter.loader) {
+            log_manage(where, QStringLiteral("error : converter not available : ") + loader_word
+                                  + QStringLiteral(" -- ") + source_path);
+            MessageOptions options;
+            options.icone_avertissement = true;
+            options.details = loader_word + QStringLiteral(" : ") + source_path;
+            afficher_message(application_title,
+                             tr_catalog("La conversion de ce type de base de données n'est pas disponible."), options);
+            return false;
+        }
+    } else {
+        if (!QFileInfo(path).isFile()) {
+            log_manage(where, QStringLiteral("error : no catalog file ") + path);
+            show_failure(tr_catalog("Ce catalogue n'existe pas."), path);
+            return false;
+        }
+        // The file is read before its side files are touched: a damaged catalog
+        // gets no settings folder or path file.
+        reader = std::make_unique<CatalogLoad>(tectora, path, title);
+        if (!reader->preload()) {
+            show_failure(tr_catalog("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), reader->errors_list);
+            return false;
+        }
     }
+    ConvertTemplate& loader = converting ? *converter.loader : static_cast<ConvertTemplate&>(*reader);
     const CatalogSidePaths paths = catalog_side_paths(path);
     if (!paths.valid()) {
         log_manage(where, QStringLiteral("error : side files not available for ") + path);
@@ -304,7 +313,11 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     catalog_lock_file(paths.catalog_path, true);
     Q_EMIT close_library_signal();
     catalog_name_warnings(paths.catalog_name);
-    loading_show(tr_catalog("Chargement en cours ..."));
+    if (loader_word == loader_word_rekon || loader_word == loader_word_lomat)
+        loading_show(tr_catalog("Conversion de la base de données") + QStringLiteral(" : ") + loader_word
+                     + QStringLiteral(" ..."));
+    else
+        loading_show(tr_catalog("Chargement en cours ..."));
 
     set_host_paths(host_paths.tectora_version, host_paths.user_data_path);
     tectora->tectora_loading();
@@ -315,7 +328,12 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     loader.run();
     show_notices(loader.notices);
 
-    if (!loader.catalog_read || !loader.cat_model) {
+    // A conversion that failed or gave nothing is not adopted, so nothing
+    // empty is ever saved in its place.
+    const bool read = converting ? converter.run_ok() && loader.cat_model
+                                       && loader.cat_model->invisibleRootItem()->rowCount() > 0
+                                 : reader->catalog_read && loader.cat_model;
+    if (!read) {
         // Not expected after the preload; the open catalog gets its host data back.
         previous_lists.restore();
         if (!previous_path.isEmpty()) {
@@ -328,7 +346,11 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
             catalog_lock_file(paths.catalog_path, false);
         loading_hide();
         log_manage(where, QStringLiteral("error : not opened : ") + paths.catalog_path);
-        show_failure(tr_catalog("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), loader.errors_list);
+        if (converting)
+            show_failure(tr_catalog("La base de données n'a pas pu être convertie : aucun catalogue n'a été créé."),
+                         loader.errors_list.isEmpty() ? QStringList{source_path} : loader.errors_list);
+        else
+            show_failure(tr_catalog("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), loader.errors_list);
         return false;
     }
 

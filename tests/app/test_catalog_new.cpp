@@ -1,0 +1,434 @@
+// The new, modify and convert catalog window on a copy of the sample
+// installation, driven with scripted answers: the name check as a table, the
+// default name, a new catalog opened, a version change reloading the open
+// catalog, a database converted, saved and opened, and conversions that
+// must leave nothing behind.
+#include "app/app_env.h"
+#include "app/main_windows_form.h"
+#include "app/mainwindow.h"
+#include "catalog/catalog_files.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
+#include "conversion/convert_support.h"
+#include "conversion/widget_catalog_new.h"
+#include "foundation/tools_xml.h"
+#include "host/tectora_manage.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_env.h"
+
+#include <QComboBox>
+#include <QMimeData>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+QByteArray veltris_export(const QByteArray& rows)
+{
+    const auto row = [](const QByteArray& style, const QByteArray& code, const QByteArray& word,
+                        const QByteArray& text) -> QByteArray {
+        const QByteArray first = code.isEmpty() ? QByteArray("<Cell/>") : "<Cell><Data>" + code + "</Data></Cell>";
+        return "<Row ss:StyleID=\"VELTRIS_STYLE_" + style + "\">" + first + "<Cell><Data>"
+               + word + "</Data></Cell><Cell><Data>" + text + "</Data></Cell></Row>\n";
+    };
+    QByteArray body = row("Default", "Code", "Typ", "Text") + row("H1", "", "Raumelement", "Murs Veltris");
+    if (rows == "content")
+        body += row("H2", "F", "Element", "Murs") + row("H3", "A", "Element", "Mur A")
+                + row("Default", "P1", "Position", "Brique");
+    return "<?xml version=\"1.0\"?>\n<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+           "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\"><Worksheet><Table>\n"
+           + body + "</Table></Worksheet></Workbook>\n";
+}
+
+// A Rekon table: a root, a folder, a material with a component, a second
+// material with a link to the first. With components, a component table.
+QByteArray rekon_table(bool components = false)
+{
+    const auto record = [](const char* typ, const char* cid, const char* pid, const char* srt, const char* ktx,
+                           const char* dim = "") {
+        converttest::VwRecord row;
+        row.typ = typ;
+        row.cid = cid;
+        row.pid = pid;
+        row.srt = srt;
+        row.ctx = QByteArray(cid) == "R" ? QByteArray() : QByteArray(cid);
+        row.ktx = ktx;
+        row.dim = dim;
+        return row;
+    };
+    if (components)
+        return converttest::vw_table({record("X", "R", "", "0", "Composants"), record("O", "O1", "", "1", "Dossier"),
+                                      record("P", "C1", "O1", "1", "Bloc", "m2"),
+                                      record("L", "L1", "O1", "2", "Liste")});
+    QVector<converttest::VwRecord> rows = {
+        record("X", "R", "", "0", "Base Rekon"), record("E", "F1", "", "1", "Gros oeuvre"),
+        record("E", "M1", "F1", "1", "Mur"),     record("P", "C1", "M1", "1", "Bloc", "m2"),
+        record("E", "M2", "F1", "2", "Dalle"),   record("V", "L1", "M2", "1", "lien"),
+    };
+    rows.last().ctx = "M1";
+    return converttest::vw_table(rows);
+}
+
+// A drag of the given files, sent to the window; whether it was accepted.
+bool drag_over(QWidget* window, const QStringList& paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    return enter.isAccepted();
+}
+
+struct Setup {
+    apptest::AppEnv env;
+    std::unique_ptr<Mainwindow> window;
+    WidgetCatalogNew* dialog = nullptr;
+
+    Setup()
+    {
+        if (!env.valid())
+            return;
+        env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+        window = std::make_unique<Mainwindow>();
+        if (window->started())
+            dialog = window->new_catalog_widget;
+    }
+    QString catalogs() const { return env.sample() + "catalogs/"; }
+};
+
+}  // namespace
+
+class TestCatalogNew : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void name_check_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("free") << "Mon catalogue" << "Ok";
+        QTest::newRow("27 characters") << QString(27, 'a') << "Ok";
+        QTest::newRow("empty") << "   " << "Vous ne pouvez pas laisser le titre vide.";
+        QTest::newRow("protected") << "test" << "Ce titre est protégé.";
+        QTest::newRow("forbidden character")
+            << "a:b" << "le caractère ':' fait parti des caractères interdits dans Windows";
+        QTest::newRow("existing") << "Demo" << "Ce catalogue existe déjà.";
+        QTest::newRow("existing in another case, blanks around") << "  demo_2023 " << "Ce catalogue existe déjà.";
+    }
+    void name_check()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, result);
+        Setup setup;
+        QVERIFY(setup.dialog);
+        QVERIFY(setup.dialog->personnalisation(true));
+        setup.dialog->ui->save_path->setText(setup.catalogs());
+        setup.dialog->ui->cat_name->setText(name);
+        if (QString(name).startsWith("COM1"))
+            return;
+        const QString shown = setup.dialog->catalog_title_change();
+        QVERIFY2(shown == result || (result == "Ok") == (shown == "Ok"), qPrintable(shown));
+        QCOMPARE(shown == "Ok", result == "Ok");
+        if (result != "Ok")
+            QCOMPARE(shown, result);
+        QCOMPARE(setup.dialog->ui->bt_creation->isEnabled(), result == "Ok");
+        setup.dialog->close();
+    }
+
+    void reserved_device_name_refused()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        QVERIFY(setup.dialog->personnalisation(true));
+        setup.dialog->ui->cat_name->setText("COM1");
+        QVERIFY(setup.dialog->catalog_title_change() != "Ok");
+        QVERIFY(!setup.dialog->ui->bt_creation->isEnabled());
+        QCOMPARE(setup.dialog->ui->cat_name->maxLength(), 27);
+        setup.dialog->close();
+    }
+
+    void new_catalog_is_created_and_opened()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        QVERIFY(testsupport::write_file(setup.catalogs() + "Nouveau catalogue.xml", "x"));
+        QVERIFY(testsupport::write_file(setup.catalogs() + "NOUVEAU CATALOGUE - 1.xml", "x"));
+        QVERIFY(setup.dialog->personnalisation(true));
+        QCOMPARE(setup.dialog->ui->cat_name->text(), QString("Nouveau catalogue - 2"));
+        QVERIFY(setup.dialog->ui->bdd_widget->isHidden());
+        setup.dialog->ui->save_path->setText(setup.catalogs());
+        setup.dialog->catalog_title_change();
+        QVERIFY(setup.dialog->ui->bt_creation->isEnabled());
+        setup.dialog->ui->bt_creation->click();
+        QVERIFY(setup.dialog->isHidden());
+        const QString target = setup.catalogs() + "Nouveau catalogue - 2.xml";
+        QVERIFY(QFileInfo::exists(target));
+        QCOMPARE(setup.window->catalog->catalog_path, target);
+        QVERIFY(!setup.window->catalog->change_made);
+    }
+
+    void modify_reloads_with_the_new_version()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        CatalogDatas* catalog = setup.window->catalog;
+        const QByteArray before = testsupport::read_file(catalog->catalog_path);
+        QVERIFY(setup.dialog->personnalisation(false, true));
+        QVERIFY(!setup.dialog->ui->cat_name->isEnabled());
+        QVERIFY(setup.dialog->ui->save_widget->isHidden());
+        QCOMPARE(setup.dialog->catalog_title_change(), QString("Ok"));
+        const QString other = setup.window->tectora->version_tectora_current == "2025" ? "2023" : "2025";
+        setup.dialog->ui->datas_std->setChecked(true);
+        setup.dialog->ui->version_list->setCurrentText(other);
+        const QString std_folder = setup.window->tectora->version_datas.value(other)->std_path;
+        QCOMPARE(setup.dialog->ui->datas_path->text(), std_folder);
+        setup.dialog->ui->bt_creation->click();
+        QCOMPARE(setup.window->tectora->version_tectora_current, other);
+        QCOMPARE(setup.window->tectora->catalog_user_path, std_folder);
+        QVERIFY(testsupport::read_file(catalog->catalog_setting_path_file).contains(other.toUtf8()));
+        // The catalog file itself is not written.
+        QCOMPARE(testsupport::read_file(catalog->catalog_path), before);
+    }
+
+    void modify_without_change_does_nothing()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        const QByteArray path_file = testsupport::read_file(setup.window->catalog->catalog_setting_path_file);
+        QVERIFY(setup.dialog->personnalisation(false, true));
+        setup.dialog->ui->bt_creation->click();
+        QVERIFY(setup.dialog->isHidden());
+        QCOMPARE(testsupport::read_file(setup.window->catalog->catalog_setting_path_file), path_file);
+    }
+
+    void conversion_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("converted");
+        QTest::newRow("converted, saved and opened") << QByteArray("content") << int(MessageButton::Ok) << true;
+        QTest::newRow("cancelled at the question") << QByteArray("content") << int(MessageButton::Cancel) << false;
+        QTest::newRow("nothing to convert") << QByteArray("empty") << int(MessageButton::Ok) << false;
+    }
+    void conversion()
+    {
+        QFETCH(QByteArray, rows);
+        QFETCH(int, answer);
+        QFETCH(bool, converted);
+        Setup setup;
+        QVERIFY(setup.dialog);
+        const QString database = setup.env.home() + "/export.xml";
+        QVERIFY(testsupport::write_file(database, veltris_export(rows)));
+        const QString demo = setup.window->catalog->catalog_path;
+
+        testsupport::ScriptedMessages messages;
+        QVERIFY(setup.dialog->personnalisation(false, false, true, database));
+        QCOMPARE(setup.dialog->bdd_type, QString("Veltris"));
+        QCOMPARE(setup.dialog->ui->cat_name->text(), QString("Murs Veltris"));
+        setup.dialog->ui->save_path->setText(setup.catalogs());
+        setup.dialog->catalog_title_change();
+        QVERIFY(setup.dialog->ui->bt_creation->isEnabled());
+        messages.answer(MessageButton(answer));
+        if (rows == "empty")
+            messages.answer(MessageButton::Ok);  // the failure
+        setup.dialog->ui->bt_creation->click();
+
+        const QString target = setup.catalogs() + "Murs Veltris.xml";
+        const CatalogSidePaths paths = catalog_side_paths(target);
+        QCOMPARE(QFileInfo::exists(target), converted);
+        QCOMPARE(QFileInfo::exists(paths.catalog_setting_path_file), converted);
+        if (!converted) {
+            QCOMPARE(setup.window->catalog->catalog_path, demo);
+            return;
+        }
+        QCOMPARE(setup.window->catalog->catalog_path, target);
+        QVERIFY(!setup.window->catalog->change_made);
+        const QByteArray written = testsupport::read_file(target);
+        QVERIFY(written.contains("Mur A"));
+        QVERIFY(written.contains("P1"));
+    }
+
+    void rekon_conversion_saved_and_opened()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        QVERIFY(QDir().mkpath(setup.env.home() + "/rekon"));
+        const QString database = setup.env.home() + "/rekon/VW1.DBF";
+        QVERIFY(testsupport::write_file(database, rekon_table()));
+
+        testsupport::ScriptedMessages messages;
+        QVERIFY(setup.dialog->personnalisation(false, false, true, database));
+        QCOMPARE(setup.dialog->bdd_type, QString("Tectora - Rekon"));
+        QCOMPARE(setup.dialog->ui->cat_name->text(), QString("Base Rekon"));
+        setup.dialog->ui->save_path->setText(setup.catalogs());
+        QCOMPARE(setup.dialog->catalog_title_change(), QString("Ok"));
+        messages.answer(MessageButton::Ok);
+        setup.dialog->ui->bt_creation->click();
+
+        const QString target = setup.catalogs() + "Base Rekon.xml";
+        CatalogDatas* catalog = setup.window->catalog;
+        QCOMPARE(catalog->catalog_path, target);
+        QVERIFY(!catalog->change_made);
+        QVERIFY(QFileInfo::exists(catalog_side_paths(target).catalog_setting_path_file));
+        QVERIFY(QFileInfo::exists(catalog_side_paths(target).catalog_setting_display_file));
+        // The program-wide lists now describe the new catalog.
+        QCOMPARE(material_list, (QStringList{"M1", "M2"}));
+
+        // What was written reads back as the same tree.
+        const auto tree = [&]() {
+            return converttest::tree_text(setup.window->ui->hierarchy->cat_model()->invisibleRootItem());
+        };
+        const QString converted = tree();
+        QVERIFY2(converted.contains("M:M1") && converted.contains("C:C1") && converted.contains("L:M1"),
+                 qPrintable(converted));
+        QVERIFY(catalog->catalog_load_start(target));
+        // The reader gives units their usual spelling ("m2" is shown "m²").
+        QCOMPARE(tree(), QString(converted).replace("m2", "m²"));
+    }
+
+    void component_database_needs_ctrl_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("adopted");
+        QTest::newRow("no key") << int(Qt::NoModifier) << false;
+        QTest::newRow("Ctrl") << int(Qt::ControlModifier) << true;
+        QTest::newRow("Ctrl and Shift") << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+    }
+    void component_database_needs_ctrl()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(bool, adopted);
+        Setup setup;
+        QVERIFY(setup.dialog);
+        QVERIFY(QDir().mkpath(setup.env.home() + "/composants"));
+        const QString database = setup.env.home() + "/composants/VW1.DBF";
+        QVERIFY(testsupport::write_file(database, rekon_table(true)));
+        WidgetCatalogNew::set_modifiers_provider([modifiers]() { return Qt::KeyboardModifiers(modifiers); });
+        QVERIFY(setup.dialog->personnalisation(false, false, true));
+        setup.dialog->bdd_type.clear();
+        testsupport::ScriptedMessages messages;
+        if (!adopted)
+            messages.answer(MessageButton::Ok);
+        QCOMPARE(setup.dialog->recherche_valide(database, true, true), adopted);
+        WidgetCatalogNew::set_modifiers_provider(nullptr);
+        if (adopted) {
+            QCOMPARE(setup.dialog->bdd_type, QString("Tectora - Rekon - Component"));
+            QVERIFY(messages.calls().isEmpty());
+        } else {
+            QVERIFY(setup.dialog->bdd_type.isEmpty());
+            QCOMPARE(messages.calls().first().message, QString("Cette base de données est une base composant."));
+        }
+        setup.dialog->close();
+    }
+
+    void version_and_data_folder()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        TectoraDatas* tectora = setup.window->tectora;
+        QVERIFY(setup.dialog->personnalisation(true));
+        Ui_CatalogNew* ui = setup.dialog->ui;
+        // The project-file button is for 2024 and later.
+        ui->version_list->setCurrentText("2023");
+        QVERIFY(ui->datas_tpx_browse->isHidden());
+        QCOMPARE(ui->datas_path->text(), tectora->version_datas.value("2023")->std_path);
+        ui->version_list->setCurrentText("2025");
+        QVERIFY(!ui->datas_tpx_browse->isHidden());
+        QCOMPARE(ui->datas_path->text(), tectora->version_datas.value("2025")->std_path);
+
+        // A wheel over the list without focus leaves the version.
+        ui->version_list->clearFocus();
+        QWheelEvent wheel(QPointF(5, 5), ui->version_list->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ui->version_list, &wheel);
+        QCOMPARE(ui->version_list->currentText(), QString("2025"));
+
+        // Project folders: the name must end in ".prj", and a project all in STD is refused.
+        const QString prj = tectora->version_datas.value("2025")->prj_path;
+        QVERIFY(QDir().mkpath(prj + "Dossier"));
+        QVERIFY(QDir().mkpath(prj + "Tout STD.prj"));
+        QVERIFY(QDir().mkpath(prj + "Propre.prj"));
+        QVERIFY(testsupport::write_file(prj + "Tout STD.prj/project.cfg",
+                                        "STIFT=STD\nMUSTER=STD\nLAYER=STD\nASW=STD\nATTR=STD\n"));
+        QVERIFY(testsupport::write_file(prj + "Propre.prj/project.cfg", "STIFT=PRJ\nMUSTER=STD\n"));
+        const QString before = ui->datas_path->text();
+        testsupport::ScriptedFileDialogs dialogs;
+        testsupport::ScriptedMessages messages;
+        dialogs.answer(prj + "Dossier/");
+        messages.answer(MessageButton::Ok);
+        setup.dialog->datas_browser();
+        QCOMPARE(messages.calls().last().message, QString("Le Nom du dossier choisi doit finir par '.prj', désolé"));
+        dialogs.answer(prj + "Tout STD.prj/");
+        messages.answer(MessageButton::Ok);
+        setup.dialog->datas_browser();
+        QCOMPARE(messages.calls().last().message, QString("L'ensemble des paramètres de ce projet est en STD."));
+        QCOMPARE(ui->datas_path->text(), before);
+        dialogs.answer(prj + "Propre.prj/");
+        setup.dialog->datas_browser();
+        QCOMPARE(ui->datas_path->text(), prj + "Propre.prj/");
+        QVERIFY(ui->datas_prj->isChecked());
+        // Another version keeps a project folder.
+        ui->version_list->setCurrentText("2023");
+        QCOMPARE(ui->datas_path->text(), prj + "Propre.prj/");
+        setup.dialog->close();
+    }
+
+    void drops_only_one_database_in_convert_mode()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        const QString database = setup.env.home() + "/export.xml";
+        QVERIFY(testsupport::write_file(database, veltris_export("content")));
+        QVERIFY(setup.dialog->personnalisation(true));
+        QVERIFY(!drag_over(setup.dialog, {database}));
+        setup.dialog->close();
+        QVERIFY(setup.dialog->personnalisation(false, false, true));
+        QVERIFY(drag_over(setup.dialog, {database}));
+        QVERIFY(!drag_over(setup.dialog, {database, database}));
+        QVERIFY(!drag_over(setup.dialog, {setup.env.demo()}));
+        setup.dialog->close();
+    }
+
+    void refused_databases_say_so_only_when_asked()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        QVERIFY(setup.dialog->personnalisation(false, false, true));
+        const QString csv = setup.env.home() + "/prix.csv";
+        QVERIFY(testsupport::write_file(csv, "a;b\n1;2\n"));
+        testsupport::ScriptedMessages messages;
+        QVERIFY(!setup.dialog->recherche_valide(csv, true, true));
+        QVERIFY(messages.calls().isEmpty());
+        messages.answer(MessageButton::Ok);
+        QVERIFY(!setup.dialog->recherche_valide(setup.env.demo(), true, true));
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(messages.calls().first().message, QString("Cette base de données est déjà un Quillonne."));
+        // Without a database the conversion cannot start.
+        setup.dialog->bdd_type.clear();
+        setup.dialog->catalog_title_change();
+        QVERIFY(!setup.dialog->ui->bt_creation->isEnabled());
+        setup.dialog->close();
+    }
+
+    void main_window_entries_open_the_window()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        QVERIFY(setup.window->ui->new_bt->isEnabled());
+        setup.window->ui->new_bt->click();
+        QVERIFY(setup.dialog->isVisible());
+        QCOMPARE(setup.dialog->windowTitle(), QString("Nouveau catalogue"));
+        setup.dialog->ui->bt_quitter->click();
+        QVERIFY(setup.dialog->isHidden());
+        QVERIFY(setup.window->new_catalog_modify());
+        QCOMPARE(setup.dialog->windowTitle(), QString("Modifier les paramètres"));
+        setup.dialog->close();
+    }
+};
+
+QTEST_MAIN(TestCatalogNew)
+#include "test_catalog_new.moc"
