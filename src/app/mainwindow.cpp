@@ -21,6 +21,7 @@
 #include "foundation/tools_registry.h"
 #include "foundation/tools_settings.h"
 #include "formula/formula.h"
+#include "formula/formula_favorite.h"
 #include "host/tectora_manage.h"
 #include "library/library.h"
 #include "platform/log.h"
@@ -227,6 +228,9 @@ Mainwindow::~Mainwindow()
     action_bar = nullptr;
     delete catalog_updater_widget;
     catalog_updater_widget = nullptr;
+    // The favourites pages use the formula editor.
+    delete formula_fav_widget;
+    formula_fav_widget = nullptr;
     // The formula editor borrows the picker and works for the panel's rows.
     delete formula_editor_widget;
     formula_editor_widget = nullptr;

@@ -88,8 +88,7 @@ private Q_SLOTS:
         QCOMPARE(row->nb_char->text(), QStringLiteral("9 caractères"));
         QCOMPARE(row->findChild<QLabel*>(QStringLiteral("type_attrib"))->text(), QStringLiteral("0,0"));
         QVERIFY(row->formula_editor_bt->isEnabled());
-        // The favourites come with their own window.
-        QVERIFY(!row->formula_favorite_bt->isEnabled());
+        QVERIFY(row->formula_favorite_bt->isEnabled());
         // One line: the field's least height and the row 14 pixels more.
         QCOMPARE(row->value_attrib->height(), 100);
         QCOMPARE(row->row_height(), 114);
