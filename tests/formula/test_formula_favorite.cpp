@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QQueue>
 #include <QStandardItemModel>
@@ -471,6 +472,60 @@ private Q_SLOTS:
                          "L'éditeur reste ouvert avec votre texte."));
         QCOMPARE(host.page("Favoris")->ui->valeur_attr->toPlainText(), QString("@12@"));
         host.editor->close();
+    }
+
+    // The editor's favourites: a favourite replaces the editor's text only;
+    // opening the manager settles unsaved text first (Annuler keeps the
+    // editor open and unchanged, Non drops the text, Oui sends it back).
+    void editorFavourites_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("editor_open");
+        QTest::addColumn<QString>("caller_text");
+        QTest::newRow("Annuler") << int(QMessageBox::Cancel) << true << "@229@";
+        QTest::newRow("Non") << int(QMessageBox::No) << false << "@229@";
+        QTest::newRow("Oui") << int(QMessageBox::Ok) << false << "@12@";
+    }
+    void editorFavourites()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, editor_open);
+        QFETCH(QString, caller_text);
+        ManagerHost host;
+        host.editor->favorites = host.manager.get();
+        QWidget window;
+        auto* field = new QPlainTextEdit(&window);
+        field->setPlainText("@229@");
+        connect(host.editor.get(), &Formula::modif_formule, field,
+                [field](QPlainTextEdit* target, const QString& text, int) {
+                    if (target == field)
+                        field->setPlainText(text);
+                });
+        host.editor->show_formula(field, &window, "267", true);
+        QVERIFY(host.editor->ui->bt_favoris->isEnabled());
+        QScopedPointer<MyContextMenu> menu(host.editor->formule_menu_creation());
+        QAction* zone = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->menu() && action->text() == "Favoris") {
+                for (QAction* inner : action->menu()->actions()) {
+                    if (inner->text() == "Zone")
+                        zone = inner;
+                }
+            }
+        }
+        QVERIFY(zone);
+        zone->trigger();
+        QCOMPARE(host.editor->ui->valeur_attr->toPlainText(), QString("@12@"));
+        QCOMPARE(field->toPlainText(), QString("@229@"));
+
+        host.answers.enqueue(QMessageBox::StandardButton(answer));
+        host.editor->afficher_widget_favoris();
+        QCOMPARE(host.messages.last(), QString("Voulez-vous enregistrer les modifications?"));
+        QCOMPARE(host.editor->isVisible(), editor_open);
+        QCOMPARE(host.manager->isVisible(), !editor_open);
+        QCOMPARE(field->toPlainText(), caller_text);
+        if (editor_open)
+            QCOMPARE(host.editor->ui->valeur_attr->toPlainText(), QString("@12@"));
     }
 
     // F6 to F12 select the first seven families; never the "+" tab.
