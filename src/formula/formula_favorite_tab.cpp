@@ -709,8 +709,3 @@ bool FormulaFavoriteTab::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
-
-void FormulaFavoriteTab::keyPressEvent(QKeyEvent* event)
-{
-    QWidget::keyPressEvent(event);
-}
