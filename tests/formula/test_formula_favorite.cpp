@@ -33,6 +33,8 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -526,6 +528,52 @@ private Q_SLOTS:
         QCOMPARE(field->toPlainText(), caller_text);
         if (editor_open)
             QCOMPARE(host.editor->ui->valeur_attr->toPlainText(), QString("@12@"));
+    }
+
+    // Dragging a family: it stops before "+", which stays last and shows
+    // again; a release far beyond reports where the tab stands; a press and
+    // release without a move, or a sole family, report nothing.
+    void tabBarDrag()
+    {
+        auto* bar = new FormulaFavoriteTabBar();
+        BoundedTabWidget tabs(bar);
+        tabs.addTab(new QWidget(), QString());
+        tabs.insertTab(0, new QWidget(), "Murs");
+        tabs.resize(900, 300);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        QSignalSpy moved(bar, &BoundedTabBar::move_signal);
+        const auto send = [bar](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, bar->mapToGlobal(at),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(bar, &event);
+        };
+        const auto drag = [&](int index, int x, const QPoint& release) {
+            const QPoint start = bar->tabRect(index).center();
+            send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+            for (int at = start.x(); at <= x; at += 5)
+                send(QEvent::MouseMove, QPoint(at, start.y()), Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, release, Qt::NoButton);
+        };
+        drag(0, 800, QPoint(2000, 400));
+        QCOMPARE(moved.count(), 0);
+        QCOMPARE(bar->tabText(0), QString("Murs"));
+
+        tabs.insertTab(1, new QWidget(), "Sols");
+        tabs.insertTab(2, new QWidget(), "Toits");
+        drag(0, 2000, QPoint(3000, 400));
+        QCOMPARE(bar->tabText(3), QString());
+        QVERIFY(bar->isTabVisible(3));
+        QCOMPARE(bar->tabText(2), QString("Murs"));
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(moved.at(0).at(0).toInt(), 0);
+        QCOMPARE(moved.at(0).at(1).toInt(), 2);
+
+        moved.clear();
+        const QPoint sols = bar->tabRect(0).center();
+        send(QEvent::MouseButtonPress, sols, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, sols, Qt::NoButton);
+        QCOMPARE(moved.count(), 0);
     }
 
     // F6 to F12 select the first seven families; never the "+" tab.
