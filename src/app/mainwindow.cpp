@@ -22,6 +22,7 @@
 #include "formula/formula.h"
 #include "foundation/widgets/message.h"
 #include "foundation/widgets/tools_look.h"
+#include "formula/formula_favorite.h"
 #include "host/tectora_manage.h"
 #include "library/library.h"
 #include "platform/log.h"
@@ -236,6 +237,9 @@ Mainwindow::~Mainwindow()
     catalog_updater_widget = nullptr;
     delete new_catalog_widget;
     new_catalog_widget = nullptr;
+    // The favourites pages use the formula editor.
+    delete formula_fav_widget;
+    formula_fav_widget = nullptr;
     // The formula editor borrows the picker and works for the panel's rows.
     delete formula_editor_widget;
     formula_editor_widget = nullptr;

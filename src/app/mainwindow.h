@@ -42,6 +42,7 @@ class CatalogUpdaterWidget;
 class WidgetCatalogNew;
 class ErrorReport;
 class Formula;
+class FormulaFavorite;
 class GestionUpdate;
 class HelpWidget;
 class Library;
@@ -118,6 +119,8 @@ public:
     Models* models_widget = nullptr;
     // The one formula editor, shared by every formula field that opens it.
     Formula* formula_editor_widget = nullptr;
+    // The formula favourites manager, opened by the favourites menus of the formula fields.
+    FormulaFavorite* formula_fav_widget = nullptr;
     // The library window, made after the first catalog load and kept for the run.
     Library* library_widget = nullptr;
     // The VOB rule file editor, made at its first showing (vob_editor_show).
@@ -288,6 +291,7 @@ public:
     // The title row's add button opens the picker as the action bar's does.
     void attributs_ajouter() override;
     Formula* formula_editor() override { return formula_editor_widget; }
+    FormulaFavorite* formula_favorites() override { return formula_fav_widget; }
     QString formula_selection_changed() override;
     void formula_editor_close() override;
 

@@ -6,6 +6,7 @@
 #include "attribute_sets/models.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "formula/formula.h"
+#include "formula/formula_favorite.h"
 #include "library/library.h"
 
 void Mainwindow::attributes_widget_creation()
@@ -32,6 +33,12 @@ void Mainwindow::formula_editor_creation()
 {
     formula_editor_widget = new Formula(tectora, catalog, attributes_widget);
     connect(this, &Mainwindow::langue_change, formula_editor_widget, &Formula::retranslate);
+    // The manager's pages open their formulas in the editor, whose favourites menu opens the manager.
+    formula_fav_widget = new FormulaFavorite(tectora, catalog, formula_editor_widget, this);
+    connect(this, &Mainwindow::langue_change, formula_fav_widget, &FormulaFavorite::retranslate);
+    connect(formula_fav_widget, &FormulaFavorite::help_request, this, &Mainwindow::help_request);
+    formula_editor_widget->favorites = formula_fav_widget;
+    formula_editor_widget->main_window = this;
 }
 
 QString Mainwindow::formula_selection_changed()

@@ -1,7 +1,7 @@
 #include "attributes/attribute_335.h"
 
 #include "attributes/attributes_hub.h"
-#include "attributes/formatting.h"
+#include "foundation/widgets/formatting.h"
 #include "attributes/widget_apercu.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_settings.h"

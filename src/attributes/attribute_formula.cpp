@@ -6,12 +6,15 @@
 #include "formula/bouton_verif.h"
 #include "formula/formula.h"
 #include "formula/formula_editor_rules.h"
+#include "formula/formula_favorite.h"
+#include "formula/formula_favorite_menu.h"
 #include "formula/text_formule.h"
 #include "formula/widget_autocompletion.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/widgets/tools_look.h"
+#include "foundation/widgets/tools_widgets.h"
 #include "host/tectora_manage.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -131,10 +134,9 @@ AttributeFormula::AttributeFormula(TectoraDatas* tectora, CatalogDatas* catalog,
 
     formula_editor_bt->setToolTip(tr_row("Ouvrir l'éditeur de formules"));
     formula_color_bt->setToolTip(tr_row("Coloriser les couples de parenthèses"));
-    // The formula favourites come with their own window; until then the button stays off.
-    formula_favorite_bt->setToolTip(tr_row("Ouvrir les favoris") + QStringLiteral(" (")
-                                    + tr_row("les favoris de formules ne sont pas encore disponibles") + ')');
-    formula_favorite_bt->setEnabled(false);
+    formula_favorite_bt->setToolTip(tr_row("Ouvrir les favoris"));
+    connect(formula_favorite_bt, &QPushButton::clicked, this, &AttributeFormula::formule_menu);
+    connect(formula_favorite_bt, &QWidget::customContextMenuRequested, this, &AttributeFormula::formule_menu);
 
     if (m_editor) {
         connect(m_editor, &Formula::modif_formule, this, &AttributeFormula::retour_widget_formule);
@@ -328,7 +330,7 @@ void AttributeFormula::set_buttons_enable(bool enable)
     formula_editor_bt->setEnabled(enable && m_editor && !user_attribute);
     formula_verification_bt->setEnabled(enable);
     formula_color_bt->setEnabled(enable);
-    // The favourites button waits for the favourites window.
+    formula_favorite_bt->setEnabled(enable);
 }
 
 void AttributeFormula::fermeture_formule()
@@ -351,4 +353,67 @@ void AttributeFormula::retour_widget_formule(QPlainTextEdit* field, const QStrin
     QTextCursor cursor = value_attrib->textCursor();
     cursor.setPosition(qBound(0, position, int(value_attrib->toPlainText().size())));
     value_attrib->setTextCursor(cursor);
+}
+
+MyContextMenu* AttributeFormula::formule_menu_creation()
+{
+    formula_favorite_menu::MenuActions actions;
+    FormulaFavorite* manager = m_hub ? m_hub->formula_favorites() : nullptr;
+    if (manager)
+        actions.open_manager = [this]() { afficher_widget_favoris(); };
+    actions.save_in = [this](const QString& family) { formule_ajouter_favoris(family); };
+    // Tectora alone edits a user attribute's formula: it can be stored, not replaced.
+    if (!user_attribute)
+        actions.insert = [this](const QString& formula) { formule_ajouter(formula); };
+    return formula_favorite_menu::creation(m_tectora, manager, actions, false);
+}
+
+void AttributeFormula::formule_menu()
+{
+    const QPointer<AttributeFormula> alive(this);
+    if (m_hub)
+        m_hub->formula_widget_close();
+    // The question about the editor's text may have rebuilt the panel.
+    if (!alive || !m_value.valid())
+        return;
+    if (formula_favorite_menu::opens_manager_directly()) {
+        afficher_widget_favoris();
+        return;
+    }
+    MyContextMenu* menu = formule_menu_creation();
+    formula_favorite_menu::run(menu, find_global_point(formula_favorite_bt));
+    menu->deleteLater();
+}
+
+void AttributeFormula::formule_ajouter(const QString& formula)
+{
+    if (user_attribute)
+        return;
+    value_attrib->setPlainText(formula);
+    mise_a_jour();
+}
+
+void AttributeFormula::afficher_widget_favoris()
+{
+    FormulaFavorite* manager = m_hub ? m_hub->formula_favorites() : nullptr;
+    if (!manager)
+        return;
+    manager->formula_fav_personnaliser(m_hub->main_window() ? m_hub->main_window() : window());
+}
+
+void AttributeFormula::formule_ajouter_favoris(const QString& family)
+{
+    const QString title = save_config_add_item(family, value_attrib->toPlainText());
+    if (title.isEmpty())
+        return;
+    if (!formula_favorite_menu::added_ask_open())
+        return;
+    FormulaFavorite* manager = m_hub ? m_hub->formula_favorites() : nullptr;
+    if (manager)
+        manager->formula_fav_personnaliser(m_hub->main_window() ? m_hub->main_window() : window(), family, title);
+}
+
+QString AttributeFormula::save_config_add_item(const QString& family, const QString& formula)
+{
+    return formula_favorite_menu::save_config_add_item(family, formula);
 }

@@ -17,6 +17,7 @@
 class BoutonVerif;
 class CatalogDatas;
 class Formula;
+class MyContextMenu;
 class QLabel;
 class QListWidgetItem;
 class QPlainTextEdit;
@@ -45,6 +46,20 @@ public:
     void fermeture_formule();
     void retour_widget_formule(QPlainTextEdit* field, const QString& formula, int position);
     void set_buttons_enable(bool enable);
+
+    // The favourites menu: built apart from being shown (the caller deletes
+    // it); a user attribute's row offers only the storing.
+    MyContextMenu* formule_menu_creation();
+    // A click on the favourites button: closes the shared editor first, then
+    // the manager at once with exactly Ctrl or Shift held, else the menu.
+    void formule_menu();
+    // Replaces the row's formula by a favourite and commits it (one undo record when it changes).
+    void formule_ajouter(const QString& formula);
+    void afficher_widget_favoris();
+    // Stores the row's formula in the family and offers to open the manager on it.
+    void formule_ajouter_favoris(const QString& family);
+    // Adds the formula to the family in the file; the new title, or empty.
+    QString save_config_add_item(const QString& family, const QString& formula);
     // "<n> caractère(s)".
     static QString count_nb_chars(const QString& text);
 

@@ -1,6 +1,6 @@
 #include "attributes/attribute_lineedit_str.h"
 
-#include "attributes/formatting.h"
+#include "foundation/widgets/formatting.h"
 #include "catalog/hierarchy_items.h"
 #include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"

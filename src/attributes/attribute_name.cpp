@@ -1,6 +1,6 @@
 #include "attributes/attribute_name.h"
 
-#include "attributes/formatting.h"
+#include "foundation/widgets/formatting.h"
 #include "catalog/hierarchy_items.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"

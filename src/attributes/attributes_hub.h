@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class Formula;
+class FormulaFavorite;
 class QWidget;
 
 // The panel's sort order.
@@ -49,6 +50,8 @@ public:
     virtual void formula_widget_close() {}
     // The one formula editor the formula rows open; null: their editor button is off.
     virtual Formula* formula_editor() { return nullptr; }
+    // The formula favourites manager the rows' favourites menus open; null: that entry is off.
+    virtual FormulaFavorite* formula_favorites() { return nullptr; }
     // The library window follows the tree selection.
     virtual void library_selection_changed() {}
     // Opens the attribute picker for the selected element.

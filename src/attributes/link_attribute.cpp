@@ -1,6 +1,6 @@
 #include "attributes/link_attribute.h"
 
-#include "attributes/formatting.h"
+#include "foundation/widgets/formatting.h"
 #include "foundation/main_datas.h"
 #include "foundation/widgets/tools_look.h"
 #include "foundation/widgets/tools_widgets.h"

@@ -1,6 +1,6 @@
 #include "conversion/widget_catalog_new.h"
 
-#include "attributes/formatting.h"
+#include "foundation/widgets/formatting.h"
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_load.h"
 #include "catalog/widgets/catalog_manage.h"

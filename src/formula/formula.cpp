@@ -5,6 +5,8 @@
 #include "formula/bouton_verif.h"
 #include "formula/finishing.h"
 #include "formula/formula_editor_rules.h"
+#include "formula/formula_favorite.h"
+#include "formula/formula_favorite_menu.h"
 #include "formula/formula_form.h"
 #include "formula/formula_function_table.h"
 #include "formula/formula_tool.h"
@@ -77,8 +79,10 @@ Formula::Formula(TectoraDatas* tectora_datas, CatalogDatas* catalog_datas, Attri
         connect(tool, &FormulaTool::add_formula, this, &Formula::formula_add_text);
     connect(widget_second_oeuvre, &Finishing::finishing_formula_add, this, &Formula::formula_add_text);
 
-    // The formula favourites come with their own window; until then the button stays off.
+    // On only for a caller that asks for it (a formula row of the panel).
     ui->bt_favoris->setEnabled(false);
+    connect(ui->bt_favoris, &QPushButton::clicked, this, &Formula::formule_menu);
+    connect(ui->bt_favoris, &QWidget::customContextMenuRequested, this, &Formula::formule_menu);
 
     if (picker) {
         connect(picker, &AttributesWidget::formula_creator_signal, this, [this](const QString& reference) {
@@ -128,8 +132,7 @@ Formula::~Formula()
 void Formula::retranslate()
 {
     ui->retranslateUi(this);
-    ui->bt_favoris->setToolTip(tr_formula("Ouvrir les favoris") + QStringLiteral(" (")
-                               + tr_formula("les favoris de formules ne sont pas encore disponibles") + ')');
+    ui->bt_favoris->setToolTip(tr_formula("Ouvrir les favoris"));
     changement();
 }
 
@@ -157,9 +160,7 @@ void Formula::show_formula(QObject* widget, QObject* parent_object, const QStrin
     QTextCursor cursor = ui->valeur_attr->textCursor();
     cursor.setPosition(qBound(0, position, int(ui->valeur_attr->toPlainText().size())));
     ui->valeur_attr->setTextCursor(cursor);
-    // The favourites menu is not there yet: the button stays off whatever the caller asks.
-    Q_UNUSED(favourites);
-    ui->bt_favoris->setEnabled(false);
+    ui->bt_favoris->setEnabled(favourites);
 
     move_window_tool(parent_actuel, this);
     if (ismaximized_on)
@@ -370,6 +371,76 @@ void Formula::operator_menu_show()
 void Formula::bt_aide()
 {
     pop_menu(help_menu_creation(), ui->help);
+}
+
+MyContextMenu* Formula::formule_menu_creation()
+{
+    formula_favorite_menu::MenuActions actions;
+    if (favorites)
+        actions.open_manager = [this]() { afficher_widget_favoris(); };
+    actions.save_in = [this](const QString& family) { formule_ajouter_favoris(family); };
+    actions.insert = [this](const QString& formula) { formule_ajouter(formula); };
+    return formula_favorite_menu::creation(tectora, favorites, actions, true);
+}
+
+void Formula::formule_menu()
+{
+    if (!ui->bt_favoris->isEnabled())
+        return;
+    if (formula_favorite_menu::opens_manager_directly()) {
+        afficher_widget_favoris();
+        return;
+    }
+    MyContextMenu* menu = formule_menu_creation();
+    formula_favorite_menu::run(menu, find_global_point(ui->bt_favoris));
+    menu->deleteLater();
+}
+
+void Formula::formule_ajouter(const QString& formula)
+{
+    ui->valeur_attr->setPlainText(formula);
+    ui->valeur_attr->setFocus();
+}
+
+void Formula::afficher_widget_favoris()
+{
+    if (!favorites)
+        return;
+    QWidget* place = main_window ? main_window : this;
+    if (ui->valeur_attr->toPlainText() == formule_originale) {
+        close();
+        favorites->formula_fav_personnaliser(place);
+        return;
+    }
+    MessageOptions options;
+    options.icone_sauvegarde = true;
+    options.type_bouton = MessageButton::Ok | MessageButton::No | MessageButton::Cancel;
+    options.defaut_bouton = MessageButton::Ok;
+    options.bt_ok = tr_formula("Oui");
+    options.bt_no = tr_formula("Non");
+    const MessageButton answer =
+        afficher_message(windowTitle(), tr_formula("Voulez-vous enregistrer les modifications?"), options);
+    if (answer == MessageButton::Ok) {
+        favorites->formula_fav_personnaliser(place);
+        formula_save();
+    } else if (answer == MessageButton::No) {
+        close();
+        favorites->formula_fav_personnaliser(place);
+    }
+}
+
+void Formula::formule_ajouter_favoris(const QString& family)
+{
+    const QString title = save_config_add_item(family, ui->valeur_attr->toPlainText());
+    if (title.isEmpty())
+        return;
+    if (formula_favorite_menu::added_ask_open() && favorites)
+        favorites->formula_fav_personnaliser(main_window ? main_window : this, family, title);
+}
+
+QString Formula::save_config_add_item(const QString& family, const QString& formula)
+{
+    return formula_favorite_menu::save_config_add_item(family, formula);
 }
 
 void Formula::finish_show_clicked()

@@ -20,6 +20,7 @@
 class AttributesWidget;
 class CatalogDatas;
 class Finishing;
+class FormulaFavorite;
 class FormulaTool;
 class MyContextMenu;
 class TectoraDatas;
@@ -72,8 +73,27 @@ public:
     // Opens a help article in the browser; a refused address is logged.
     void help_open(const QString& fragment);
 
+    // The favourites menu of the field (its button is on only when the
+    // caller asked for it): built apart from being shown (the caller deletes it).
+    MyContextMenu* formule_menu_creation();
+    // A click on the favourites button: the manager at once with exactly Ctrl
+    // or Shift held, else the menu.
+    void formule_menu();
+    // Replaces the field's text by a favourite; nothing reaches the caller before Valider.
+    void formule_ajouter(const QString& formula);
+    // Settles the unsaved text (Oui, Non, Annuler), closes and opens the manager.
+    void afficher_widget_favoris();
+    // Stores the field's current text in the family and offers to open the manager on it.
+    void formule_ajouter_favoris(const QString& family);
+    // Adds the formula to the family in the file; the new title, or empty.
+    QString save_config_add_item(const QString& family, const QString& formula);
+
     // Closes the external library window when it is shown (set by the main window).
     std::function<void()> library_close;
+    // The favourites manager and the window it is placed against (set by the
+    // main window; without a manager its menu entry is off).
+    FormulaFavorite* favorites = nullptr;
+    QWidget* main_window = nullptr;
 
     Ui_Formula* ui = nullptr;
     TectoraDatas* tectora = nullptr;

@@ -1,6 +1,6 @@
 #include "library/library_modify.h"
 
-#include "attributes/formatting.h"
+#include "foundation/widgets/formatting.h"
 #include "conversion/bdd_type_detection.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"

@@ -1,6 +1,6 @@
 #include "rooms/room_favorite_modify.h"
 
-#include "attributes/formatting.h"
+#include "foundation/widgets/formatting.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/widgets/tools_look.h"
 

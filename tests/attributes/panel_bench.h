@@ -33,10 +33,12 @@ public:
             editor->formula_save_ask(true);
     }
     Formula* formula_editor() override { return editor; }
+    FormulaFavorite* formula_favorites() override { return favorites; }
     void order_show() override { ++order_windows; }
 
     QString formula_open;  // the number the formula editor shows, empty: closed
     Formula* editor = nullptr;  // the formula editor the rows open, none by default
+    FormulaFavorite* favorites = nullptr;  // the favourites manager, none by default
     int formula_closes = 0;
     int button_refreshes = 0;
     int attribute_clicks = 0;

@@ -5,7 +5,7 @@
 #include "editor_bench.h"
 
 #include "attributes/attribute_335.h"
-#include "attributes/formatting.h"
+#include "foundation/widgets/formatting.h"
 #include "attributes/widget_apercu.h"
 #include "catalog/creation.h"
 #include "foundation/main_datas_folders.h"

@@ -7,7 +7,7 @@
 #include "attributes/attribute_code.h"
 #include "attributes/attribute_lineedit_str.h"
 #include "attributes/attribute_name.h"
-#include "attributes/formatting.h"
+#include "foundation/widgets/formatting.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_settings.h"

@@ -3,22 +3,34 @@
 // in the cell at every change, read-only user formulas, the keystroke that
 // corrects a formula during the formula-error search, and the protocol with
 // the formula editor (Valider, the question about unsaved changes, the row
-// destroyed while the editor stays open).
+// destroyed while the editor stays open), and the favourites menu (a
+// favourite inserted with its one undo record, the formula stored under a
+// title unique over every family, a user attribute's menu, Ctrl and Shift).
 #include "editor_bench.h"
 
 #include "attributes/attribute_formula.h"
 #include "formula/bouton_verif.h"
 #include "formula/formula.h"
+#include "formula/formula_favorite.h"
+#include "formula/formula_favorite_menu.h"
+#include "formula/formula_favorite_tab.h"
 #include "formula/formula_form.h"
 #include "formula/text_formule.h"
+#include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_settings.h"
+#include "foundation/tools_settings.h"
+#include "foundation/widgets/tools_widgets.h"
 #include "resources/resources_init.h"
 #include "support/test_env.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 
 using namespace attributestest;
+using json = nlohmann::ordered_json;
 
 namespace {
 
@@ -55,6 +67,48 @@ struct FormulaBench : EditorBench {
     AttributeFormula* formula_row(const QString& number = "267") const { return row<AttributeFormula>(number); }
 };
 
+const QByteArray favourites_file = R"json({
+  "Favoris": {"icon": "", "formulas": {"Formule 01": "@229@", "Double": "@229@*2"}},
+  "Murs": {"icon": "attribute_model_show.svg", "formulas": {"formule 02": "@7@"}},
+  "Texte": "pas une famille"
+})json";
+
+QString favourites_path()
+{
+    return tqe_settings_path() + formula_fav_config_file + QStringLiteral(".ini");
+}
+
+// The entries of a menu, "submenu/entry" for those of its submenus.
+QStringList entries(const QMenu* menu)
+{
+    QStringList names;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || action->text().isEmpty())
+            continue;
+        if (action->menu()) {
+            for (QAction* inner : action->menu()->actions())
+                names.append(action->text() + '/' + inner->text());
+            continue;
+        }
+        names.append(action->text());
+    }
+    return names;
+}
+
+QAction* entry(const QMenu* menu, const QString& path)
+{
+    const QStringList parts = path.split('/');
+    for (QAction* action : menu->actions()) {
+        if (action->text() != parts.first())
+            continue;
+        if (parts.size() == 1)
+            return action;
+        if (action->menu())
+            return entry(action->menu(), parts.mid(1).join('/'));
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 class TestAttributeFormula : public QObject {
@@ -88,8 +142,7 @@ private Q_SLOTS:
         QCOMPARE(row->nb_char->text(), QStringLiteral("9 caractères"));
         QCOMPARE(row->findChild<QLabel*>(QStringLiteral("type_attrib"))->text(), QStringLiteral("0,0"));
         QVERIFY(row->formula_editor_bt->isEnabled());
-        // The favourites come with their own window.
-        QVERIFY(!row->formula_favorite_bt->isEnabled());
+        QVERIFY(row->formula_favorite_bt->isEnabled());
         // One line: the field's least height and the row 14 pixels more.
         QCOMPARE(row->value_attrib->height(), 100);
         QCOMPARE(row->row_height(), 114);
@@ -306,6 +359,153 @@ private Q_SLOTS:
         QVERIFY(b.records().isEmpty());
         QVERIFY(b.editor->isVisible());
         QVERIFY(b.messages.last().contains(QStringLiteral("n'existe plus")));
+    }
+
+    // A favourite replaces the row's formula and is committed at once: one
+    // undo record when it changes, none when it is the same.
+    void favourite_inserted_data()
+    {
+        QTest::addColumn<QString>("favourite");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("records");
+        QTest::newRow("another formula") << "Favoris/Double" << "@229@*2" << 1;
+        QTest::newRow("the same formula") << "Favoris/Formule 01" << "@229@" << 0;
+        QTest::newRow("another family") << "Murs/formule 02" << "@7@" << 1;
+    }
+    void favourite_inserted()
+    {
+        QFETCH(QString, favourite);
+        QFETCH(QString, after);
+        QFETCH(int, records);
+        QVERIFY(testsupport::write_file(favourites_path(), favourites_file));
+        FormulaBench b(QStringLiteral("@229@"));
+        b.open();
+        AttributeFormula* row = b.formula_row();
+        QScopedPointer<MyContextMenu> menu(row->formule_menu_creation());
+        QCOMPARE(entries(menu.data()),
+                 (QStringList{"Ouvrir le gestionnaire de vos favoris", "Favoris/Enregistrer cette formule dans 'Favoris'",
+                              "Favoris/Formule 01", "Favoris/Double", "Murs/Enregistrer cette formule dans 'Murs'",
+                              "Murs/formule 02"}));
+        // Without a manager its entry is off.
+        QVERIFY(!entry(menu.data(), "Ouvrir le gestionnaire de vos favoris")->isEnabled());
+        entry(menu.data(), favourite)->trigger();
+        QCOMPARE(row->value_attrib->toPlainText(), after);
+        QCOMPARE(b.cell->text(), after);
+        QCOMPARE(b.records().size(), records);
+    }
+
+    // Storing the row's formula: "Formule 01" is taken in one family and
+    // "formule 02" in another, so it becomes "Formule 03"; "Oui" opens the
+    // manager on that family with the new favourite selected.
+    void formula_stored_with_unique_title()
+    {
+        QVERIFY(testsupport::write_file(favourites_path(), favourites_file));
+        FormulaBench b(QStringLiteral("@229@+@7@"));
+        FormulaFavorite manager(&b.tectora, nullptr, b.editor.get());
+        b.hub.favorites = &manager;
+        b.open();
+        AttributeFormula* row = b.formula_row();
+        b.answer = MessageButton::No;
+        QScopedPointer<MyContextMenu> menu(row->formule_menu_creation());
+        entry(menu.data(), "Murs/Enregistrer cette formule dans 'Murs'")->trigger();
+        QCOMPARE(b.questions.last(), QString("La formule a bien été ajoutée à vos favoris.\n"
+                                             "Voulez-vous ouvrir le gestionnaire de favoris de formules ?"));
+        QVERIFY(!manager.isVisible());
+        const json stored = settings_read(formula_fav_config_file);
+        QCOMPARE(stored["Murs"]["formulas"]["Formule 03"].get<std::string>(), std::string("@229@+@7@"));
+        QVERIFY(b.records().isEmpty());
+
+        b.answer = MessageButton::Ok;
+        menu.reset(row->formule_menu_creation());
+        entry(menu.data(), "Favoris/Enregistrer cette formule dans 'Favoris'")->trigger();
+        QVERIFY(manager.isVisible());
+        QCOMPARE(manager.tabs_list.at(manager.ui->onglet->currentIndex()), QString("Favoris"));
+        FormulaFavoriteTab* page = manager.family_tab(manager.ui->onglet->currentIndex());
+        QCOMPARE(page->current_formula_find(), QString("Formule 04"));
+        QCOMPARE(row->value_attrib->toPlainText(), QString("@229@+@7@"));
+        manager.close();
+        b.hub.favorites = nullptr;
+    }
+
+    // A family removed from the file after the menu opened takes nothing and says nothing.
+    void family_removed_meanwhile()
+    {
+        QVERIFY(testsupport::write_file(favourites_path(), favourites_file));
+        FormulaBench b(QStringLiteral("@229@"));
+        b.open();
+        QScopedPointer<MyContextMenu> menu(b.formula_row()->formule_menu_creation());
+        QVERIFY(testsupport::write_file(favourites_path(), R"json({"Favoris": {"formulas": {}}})json"));
+        const QByteArray before = testsupport::read_file(favourites_path());
+        const int shown = b.messages.size();
+        entry(menu.data(), "Murs/Enregistrer cette formule dans 'Murs'")->trigger();
+        QCOMPARE(testsupport::read_file(favourites_path()), before);
+        QCOMPARE(b.messages.size(), shown);
+    }
+
+    // An empty file is given the default family, which the menu lists.
+    void empty_file_gives_default()
+    {
+        QVERIFY(testsupport::write_file(favourites_path(), "{}"));
+        FormulaBench b(QStringLiteral("@229@"));
+        b.open();
+        QScopedPointer<MyContextMenu> menu(b.formula_row()->formule_menu_creation());
+        QCOMPARE(entries(menu.data()),
+                 (QStringList{"Ouvrir le gestionnaire de vos favoris", "Favoris/Enregistrer cette formule dans 'Favoris'",
+                              "Favoris/Formule 01"}));
+        QCOMPARE(settings_read(formula_fav_config_file)["Favoris"]["formulas"]["Formule 01"].get<std::string>(),
+                 std::string("@99@"));
+    }
+
+    // A user attribute's row offers only the storing, which works.
+    void user_attribute_menu()
+    {
+        QVERIFY(testsupport::write_file(favourites_path(), favourites_file));
+        FormulaBench b(QStringLiteral("@229@*3"), true, QStringLiteral("2005"));
+        b.open();
+        AttributeFormula* row = b.formula_row(QStringLiteral("2005"));
+        QVERIFY(row->formula_favorite_bt->isEnabled());
+        b.answer = MessageButton::No;
+        QScopedPointer<MyContextMenu> menu(row->formule_menu_creation());
+        QCOMPARE(entries(menu.data()),
+                 (QStringList{"Ouvrir le gestionnaire de vos favoris", "Favoris/Enregistrer cette formule dans 'Favoris'",
+                              "Murs/Enregistrer cette formule dans 'Murs'"}));
+        entry(menu.data(), "Favoris/Enregistrer cette formule dans 'Favoris'")->trigger();
+        QCOMPARE(settings_read(formula_fav_config_file)["Favoris"]["formulas"]["Formule 03"].get<std::string>(),
+                 std::string("@229@*3"));
+    }
+
+    // Exactly Ctrl or exactly Shift opens the manager without a menu; both open the menu.
+    void modifiers_choose_menu_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("none") << int(Qt::NoModifier) << true;
+        QTest::newRow("Ctrl") << int(Qt::ControlModifier) << false;
+        QTest::newRow("Shift") << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+Shift") << int(Qt::ControlModifier | Qt::ShiftModifier) << true;
+    }
+    void modifiers_choose_menu()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(bool, menu);
+        QVERIFY(testsupport::write_file(favourites_path(), favourites_file));
+        FormulaBench b(QStringLiteral("@229@"));
+        FormulaFavorite manager(&b.tectora, nullptr, b.editor.get());
+        b.hub.favorites = &manager;
+        b.open();
+        int menus = 0;
+        formula_favorite_menu::set_modifiers_provider([modifiers]() { return Qt::KeyboardModifiers(modifiers); });
+        formula_favorite_menu::set_menu_runner([&menus](QMenu*, const QPoint&) { ++menus; });
+        const int closes = b.hub.formula_widget_closes;
+        b.formula_row()->formula_favorite_bt->click();
+        formula_favorite_menu::set_modifiers_provider({});
+        formula_favorite_menu::set_menu_runner({});
+        // The shared editor is settled first.
+        QCOMPARE(b.hub.formula_widget_closes, closes + 1);
+        QCOMPARE(menus, menu ? 1 : 0);
+        QCOMPARE(manager.isVisible(), !menu);
+        manager.close();
+        b.hub.favorites = nullptr;
     }
 };
 

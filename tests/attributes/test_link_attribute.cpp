@@ -2,7 +2,7 @@
 // component to show, for the linked material and its nested materials.
 #include "editor_bench.h"
 
-#include "attributes/formatting.h"
+#include "foundation/widgets/formatting.h"
 #include "attributes/link_attribute.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_settings.h"

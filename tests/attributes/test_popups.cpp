@@ -1,7 +1,7 @@
 // The attribute-set chooser's one answer per opening, and the formatting
 // popup's case changes, entries and choice.
 #include "attributes/choices_widget.h"
-#include "attributes/formatting.h"
+#include "foundation/widgets/formatting.h"
 #include "resources/resources_init.h"
 
 #include <QAction>

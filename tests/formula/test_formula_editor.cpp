@@ -117,7 +117,10 @@ private Q_SLOTS:
         QCOMPARE(editor.ui->valeur_attr->textCursor().position(), 3);
         QCOMPARE(editor.ui->nb_char->text(), QStringLiteral("7 caractères"));
         QVERIFY(!editor.ui->formule_convertie->toPlainText().isEmpty());
-        // The favourites come with their own window: off whatever the caller asks.
+        // The favourites button is on when the caller asks for it.
+        QVERIFY(editor.ui->bt_favoris->isEnabled());
+        editor.close();
+        editor.show_formula(caller.field, &caller.window, number, false);
         QVERIFY(!editor.ui->bt_favoris->isEnabled());
         editor.close();
     }

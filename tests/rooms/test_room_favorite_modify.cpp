@@ -1,6 +1,6 @@
 // The favourite name popup: its verdict on every name, what its confirm
 // button reports in each mode, and the formatting menu's result checked again.
-#include "attributes/formatting.h"
+#include "foundation/widgets/formatting.h"
 #include "resources/resources_init.h"
 #include "rooms/room_favorite_modify.h"
 

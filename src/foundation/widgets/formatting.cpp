@@ -1,4 +1,4 @@
-#include "attributes/formatting.h"
+#include "foundation/widgets/formatting.h"
 
 #include "foundation/widgets/tools_widgets.h"
 
