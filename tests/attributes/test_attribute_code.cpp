@@ -12,8 +12,7 @@
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_dialogs.h"
-#include "resources/resources_init.h"
-#include "support/test_env.h"
+#include "support/program_home_case.h"
 
 #include <QAction>
 #include <QFile>
@@ -72,25 +71,14 @@ struct CodeBench : EditorBench {
 
 }  // namespace
 
-class TestAttributeCode : public QObject {
+class TestAttributeCode : public testsupport::ProgramHomeCase {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::ProgramHome> m_home;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        quillon_resources_init();
-        m_home = std::make_unique<testsupport::ProgramHome>();
-    }
     void cleanup()
     {
         Formatting::set_menu_runner({});
         set_file_dialog_provider({});
-    }
-    void cleanupTestCase()
-    {
-        m_home.reset();
     }
 
     void rename_data()

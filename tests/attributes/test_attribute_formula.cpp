@@ -11,8 +11,7 @@
 #include "formula/formula.h"
 #include "formula/formula_form.h"
 #include "formula/text_formule.h"
-#include "resources/resources_init.h"
-#include "support/test_env.h"
+#include "support/program_home_case.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,22 +56,10 @@ struct FormulaBench : EditorBench {
 
 }  // namespace
 
-class TestAttributeFormula : public QObject {
+class TestAttributeFormula : public testsupport::ProgramHomeCase {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::ProgramHome> m_home;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        quillon_resources_init();
-        m_home = std::make_unique<testsupport::ProgramHome>();
-    }
-    void cleanupTestCase()
-    {
-        m_home.reset();
-    }
-
     void loading()
     {
         FormulaBench b(QStringLiteral("ABS(@229@"));
