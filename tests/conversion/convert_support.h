@@ -13,6 +13,7 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
@@ -42,6 +43,38 @@ struct ConverterHost {
         m_tectora.reset();
         m_home.reset();
     }
+};
+
+// The sample's host data of 2025 in a private home without settings for the
+// whole test case, and a new folder for each test function.
+struct ConverterFolder {
+    std::unique_ptr<catalogtest::SampleHome> m_home;
+    std::unique_ptr<TectoraDatas> m_2025;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;  // with a trailing "/"
+
+    // False when the sample's host data cannot be read.
+    bool open_host()
+    {
+        m_home = std::make_unique<catalogtest::SampleHome>(false);
+        m_2025 = catalogtest::sample_host("2025");
+        return m_2025 != nullptr;
+    }
+    void close_host()
+    {
+        m_2025.reset();
+        m_home.reset();
+    }
+    // False when the folder cannot be made.
+    bool new_folder()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        if (!m_dir->isValid())
+            return false;
+        m_folder = m_dir->path() + "/";
+        return true;
+    }
+    void drop_folder() { m_dir.reset(); }
 };
 
 // One line per row, children indented by two blanks: an element row as
