@@ -11,6 +11,7 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_dialogs.h"
+#include "support/menu_entries.h"
 #include "support/program_home_case.h"
 
 #include <QAction>
@@ -196,10 +197,7 @@ private Q_SLOTS:
         Attribute335* editor = b.row335();
         QStringList shown;
         Formatting::set_menu_runner([&shown](QMenu* menu, const QPoint&) {
-            for (QAction* action : menu->actions()) {
-                if (!action->isSeparator() && !action->text().isEmpty())
-                    shown.append(action->menu() ? action->menu()->title() : action->text());
-            }
+            shown += testsupport::menu_titles(menu);
             return static_cast<QAction*>(nullptr);
         });
         editor->browser_bt->click();

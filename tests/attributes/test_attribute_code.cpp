@@ -12,6 +12,7 @@
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_dialogs.h"
+#include "support/menu_entries.h"
 #include "support/program_home_case.h"
 
 #include <QAction>
@@ -230,10 +231,7 @@ private Q_SLOTS:
         auto* editor = qobject_cast<AttributeName*>(b.editor(0));
         QStringList shown;
         Formatting::set_menu_runner([&shown](QMenu* menu, const QPoint&) {
-            for (QAction* action : menu->actions()) {
-                if (!action->isSeparator() && !action->text().isEmpty())
-                    shown.append(action->menu() ? action->menu()->title() : action->text());
-            }
+            shown += testsupport::menu_titles(menu);
             return static_cast<QAction*>(nullptr);
         });
         editor->icon_folder->click();

@@ -30,4 +30,14 @@ QStringList menu_entries(const QMenu* menu, bool mark_submenus)
     return texts;
 }
 
+QStringList menu_titles(const QMenu* menu)
+{
+    QStringList titles;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator() && !action->text().isEmpty())
+            titles.append(action->menu() ? action->menu()->title() : action->text());
+    }
+    return titles;
+}
+
 }  // namespace testsupport

@@ -11,4 +11,8 @@ namespace testsupport {
 // off and, with submenus marked, "<text> >" for entries carrying a submenu.
 QStringList menu_entries(const QMenu* menu, bool mark_submenus = false);
 
+// The entries a user reads in a menu: separators and entries without text
+// left out, an entry carrying a submenu by the submenu's title.
+QStringList menu_titles(const QMenu* menu);
+
 }  // namespace testsupport
