@@ -14,6 +14,7 @@
 // The host data are those of the sample installation (version 2025 unless
 // --version names another installed one). Peak memory is the process's
 // maximum resident size.
+#include "bench_support.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_save.h"
 #include "catalog/creation.h"
@@ -32,7 +33,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,20 +41,11 @@
 #include <limits>
 #include <memory>
 
+using bench::load_host;
+using bench::out;
+using bench::peak_memory_mb;
+
 namespace {
-
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-long peak_memory_mb()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
 
 QString escaped(QString text)
 {
@@ -228,16 +219,8 @@ qint64 libxml_parse_ms(const QString& in, qint64* warm_ms)
 int run(const QString& in, const QString& target, const QString& version)
 {
     TectoraDatas tectora("FR");
-    if (!tectora.installations_found() || !tectora.version_datas.contains(version)) {
-        out() << "no installation " << version << " (sample not found?)\n";
+    if (!load_host(tectora, version))
         return 1;
-    }
-    const auto paths = tectora.version_datas.value(version);
-    tectora.version_tectora_current = version;
-    tectora.catalog_user_path = paths->std_path;
-    tectora.user_attributes_xml_path = paths->std_path + "Xml/";
-    tectora.tectora_loading();
-    install_creation(tectora);
     out() << "file: " << in << " (" << QFileInfo(in).size() / 1024 << " KiB)\n";
     out().flush();
 
@@ -311,16 +294,8 @@ int run(const QString& in, const QString& target, const QString& version)
 int run_search(const QString& in, const QString& text, const QString& version)
 {
     TectoraDatas tectora("FR");
-    if (!tectora.installations_found() || !tectora.version_datas.contains(version)) {
-        out() << "no installation " << version << " (sample not found?)\n";
+    if (!load_host(tectora, version))
         return 1;
-    }
-    const auto paths = tectora.version_datas.value(version);
-    tectora.version_tectora_current = version;
-    tectora.catalog_user_path = paths->std_path;
-    tectora.user_attributes_xml_path = paths->std_path + "Xml/";
-    tectora.tectora_loading();
-    install_creation(tectora);
     CatalogLoad loader(&tectora, in, QFileInfo(in).completeBaseName());
     loader.use_shared_name_lists();
     QStandardItemModel* model = nullptr;
@@ -364,19 +339,10 @@ int run_search(const QString& in, const QString& text, const QString& version)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Nobody answers messages in a benchmark.
-    qputenv("QUILLON_AUTO_ANSWER", "1");
+    bench::prepare_environment();
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    QString version = QStringLiteral("2025");
-    const int version_at = args.indexOf("--version");
-    if (version_at >= 0 && version_at + 1 < args.size()) {
-        version = args.at(version_at + 1);
-        args.removeAt(version_at + 1);
-        args.removeAt(version_at);
-    }
+    const QString version = bench::take_version(args);
     if (args.size() >= 2 && args.first() == "--generate") {
         const int n = args.size() >= 3 ? args.at(2).toInt() : 20000;
         QElapsedTimer timer;

@@ -18,6 +18,7 @@
 // Detection uses the program's folders of the current HOME (".ara" archives
 // are unpacked into its export folder). Peak memory is the process's maximum
 // resident size.
+#include "bench_support.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_save.h"
 #include "catalog/convert_template.h"
@@ -41,24 +42,13 @@
 
 #include <memory>
 
-#include <sys/resource.h>
-
 #include <xlsxwriter.h>
 
+using bench::load_host;
+using bench::out;
+using bench::peak_memory_mb;
+
 namespace {
-
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-long peak_memory_mb()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
 
 int usage()
 {
@@ -165,21 +155,6 @@ int count_rows(const QStandardItem* item, const QString& type)
 
 // Loads the host data of the installed version as the program does; false
 // (said) when the sample installation lacks it.
-bool load_host(TectoraDatas& tectora, const QString& version)
-{
-    if (!tectora.installations_found() || !tectora.version_datas.contains(version)) {
-        out() << "no installation " << version << " (sample not found?)\n";
-        return false;
-    }
-    const auto paths = tectora.version_datas.value(version);
-    tectora.version_tectora_current = version;
-    tectora.catalog_user_path = paths->std_path;
-    tectora.user_attributes_xml_path = paths->std_path + "Xml/";
-    tectora.tectora_loading();
-    install_creation(tectora);
-    return true;
-}
-
 int convert(const QString& kind, const QString& in, const QString& target, const QString& version)
 {
     TectoraDatas tectora(QStringLiteral("FR"));
@@ -276,20 +251,10 @@ int export_excel(const QString& in, const QString& target, const QString& versio
 
 int main(int argc, char** argv)
 {
-    // Converters build their rows with icons: a GUI application, without a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Nobody answers messages in a benchmark.
-    qputenv("QUILLON_AUTO_ANSWER", "1");
+    bench::prepare_environment();
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    QString version = QStringLiteral("2025");
-    const int version_at = args.indexOf("--version");
-    if (version_at >= 0 && version_at + 1 < args.size()) {
-        version = args.at(version_at + 1);
-        args.removeAt(version_at + 1);
-        args.removeAt(version_at);
-    }
+    const QString version = bench::take_version(args);
     if (args.size() == 3 && args.at(0) == "--export-excel")
         return export_excel(args.at(1), args.at(2), version);
     if (args.size() == 2 && args.at(0) == "--detect")

@@ -3,6 +3,7 @@
 // file, and storing the groups in attribute_config.
 #include "attribute_sets/attribute_add_form.h"
 #include "attribute_sets/attributes_widget.h"
+#include "attribute_sets/favorites_drop.h"
 #include "attribute_sets/numeric_sort_proxy.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
@@ -293,45 +294,27 @@ bool AttributesWidget::favorites_store()
 
 QString AttributesWidget::dropped_favorites_file(const QMimeData* mime) const
 {
-    if (!mime || !mime->hasUrls() || mime->urls().size() != 1)
-        return QString();
     if (get_group_name_selected_if_favorite().isEmpty())
         return QString();
-    const QString path = mime->urls().first().toLocalFile();
-    if (path.isEmpty() || !favorites_import_verification(path))
-        return QString();
-    return path;
+    return dragged_favorites_file(mime);
 }
 
 void AttributesWidget::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (dropped_favorites_file(event->mimeData()).isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    accept_favorites_drop(event, dropped_favorites_file(event->mimeData()));
 }
 
 void AttributesWidget::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (dropped_favorites_file(event->mimeData()).isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    accept_favorites_drop(event, dropped_favorites_file(event->mimeData()));
 }
 
 void AttributesWidget::dropEvent(QDropEvent* event)
 {
     const QString path = dropped_favorites_file(event->mimeData());
-    if (path.isEmpty()) {
+    if (!accept_favorites_drop(event, path)) {
         log_picker(QStringLiteral("dropEvent"), QStringLiteral("drop refused"));
-        event->ignore();
         return;
     }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
     favorite_import_file_loading(path, get_group_name_selected_if_favorite());
 }

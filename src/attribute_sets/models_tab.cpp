@@ -1,6 +1,7 @@
 #include "attribute_sets/models_tab.h"
 
 #include "attribute_sets/attributes_widget.h"
+#include "attribute_sets/favorites_drop.h"
 #include "attribute_sets/models.h"
 #include "attribute_sets/models_config.h"
 #include "attribute_sets/picker_favorites.h"
@@ -497,45 +498,21 @@ bool ModelsTab::favoris_exporter()
     return true;
 }
 
-QString ModelsTab::dropped_file(const QMimeData* mime) const
-{
-    if (!mime || !mime->hasUrls() || mime->urls().size() != 1)
-        return QString();
-    const QString path = mime->urls().first().toLocalFile();
-    if (path.isEmpty() || !favorites_import_verification(path))
-        return QString();
-    return path;
-}
-
 void ModelsTab::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (dropped_file(event->mimeData()).isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    accept_favorites_drop(event, dragged_favorites_file(event->mimeData()));
 }
 
 void ModelsTab::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (dropped_file(event->mimeData()).isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    accept_favorites_drop(event, dragged_favorites_file(event->mimeData()));
 }
 
 void ModelsTab::dropEvent(QDropEvent* event)
 {
-    const QString path = dropped_file(event->mimeData());
-    if (path.isEmpty()) {
-        event->ignore();
+    const QString path = dragged_favorites_file(event->mimeData());
+    if (!accept_favorites_drop(event, path))
         return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
     if (!favoris_lecture(path))
         show_nothing_found();
 }

@@ -102,7 +102,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString dropped_file(const QMimeData* mime) const;
     QStringList selected_numbers() const;
     void show_nothing_found();
 };

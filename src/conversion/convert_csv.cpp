@@ -1,6 +1,7 @@
 #include "conversion/convert_csv.h"
 
 #include "catalog/creation.h"
+#include "conversion/flat_table.h"
 #include "foundation/main_datas.h"
 #include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_files.h"
@@ -19,25 +20,6 @@ namespace {
 QString tr_csv(const char* text)
 {
     return QCoreApplication::translate("ConvertCSV", text);
-}
-
-void append_row(QStandardItem* parent, const QList<QStandardItem*>& cells)
-{
-    if (cells.size() == col_cat_count) {
-        parent->appendRow(cells);
-        return;
-    }
-    qDeleteAll(cells);
-}
-
-// Members of the layer, filling and room groups: a flat table cannot fill a
-// group consistently, so their columns are left out.
-bool is_group_member(const QString& number)
-{
-    if (attribute_val_default_layer.contains(number) || attribute_val_default_fill.contains(number))
-        return true;
-    static const QStringList room = attribute_val_default_room().keys();
-    return room.contains(number);
 }
 
 }  // namespace
@@ -100,46 +82,23 @@ bool ConvertCSV::read_lines(const QStringList& lines)
         return false;
     }
 
-    int code_column = -1;
-    int description_column = -1;
-    // Attribute number -> its zero-based column.
-    QVector<QPair<QString, int>> attribute_columns;
-    const QStringList header = line_cells_text(lines.first(), separator).split(separator);
-    for (int column = 0; column < header.size(); ++column) {
-        const QString cell = header.at(column).trimmed();
-        if (cell.isEmpty() || cell == QLatin1String("0"))
-            continue;
-        QString number = cell;
-        bool whole = false;
-        cell.toLongLong(&whole);
-        if (!whole) {
-            number = tectora ? tectora->find_number_by_name(cell) : QString();
-            if (number.isEmpty())
-                continue;
-        }
-        if (is_group_member(number))
-            continue;
-        const bool taken = std::any_of(attribute_columns.cbegin(), attribute_columns.cend(),
-                                       [&number](const QPair<QString, int>& entry) { return entry.first == number; });
-        if (taken) {
-            errors_list.append(QStringLiteral("run -- number in columns_dict"));
-            continue;
-        }
-        if (number == attribute_default_base)
-            code_column = column;
-        else if (number == QLatin1String("207"))
-            description_column = column;
-        else
-            attribute_columns.append({number, column});
+    // Header cells by their zero-based column; empty and "0" cells name nothing.
+    QVector<QPair<int, QString>> header;
+    const QStringList header_cells = line_cells_text(lines.first(), separator).split(separator);
+    for (int column = 0; column < header_cells.size(); ++column) {
+        const QString cell = header_cells.at(column).trimmed();
+        if (!cell.isEmpty() && cell != QLatin1String("0"))
+            header.append({column, cell});
     }
+    const flattable::Columns columns =
+        flattable::read_header(tectora, header, QStringLiteral("run"), false, errors_list);
+    const int code_column = columns.code;
+    const int description_column = columns.description;
+    const QVector<QPair<QString, int>>& attribute_columns = columns.attributes;
     if (code_column < 0) {
         errors_list.append(QStringLiteral("run -- 83 not in columns_base"));
         return false;
     }
-    std::stable_sort(attribute_columns.begin(), attribute_columns.end(),
-                     [](const QPair<QString, int>& a, const QPair<QString, int>& b) {
-                         return a.first.toLongLong() < b.first.toLongLong();
-                     });
 
     const QList<QStandardItem*> folder = creation->folder_line(find_filename(file_path), QString(), QString(), false);
     if (folder.isEmpty())
@@ -169,10 +128,10 @@ bool ConvertCSV::read_lines(const QStringList& lines)
                 errors_list.append(QStringLiteral("run -- column > column_count"));
                 continue;
             }
-            append_row(item.first(), creation->attribute_line(cells.at(column.second), column.first));
+            flattable::append_row(item.first(), creation->attribute_line(cells.at(column.second), column.first));
         }
-        append_row(folder.first(), item);
+        flattable::append_row(folder.first(), item);
     }
-    append_row(cat_model->invisibleRootItem(), folder);
+    flattable::append_row(cat_model->invisibleRootItem(), folder);
     return true;
 }

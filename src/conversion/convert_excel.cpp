@@ -1,6 +1,7 @@
 #include "conversion/convert_excel.h"
 
 #include "catalog/creation.h"
+#include "conversion/flat_table.h"
 #include "foundation/main_datas.h"
 #include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_excel.h"
@@ -15,25 +16,6 @@
 #include <exception>
 
 namespace {
-
-void append_row(QStandardItem* parent, const QList<QStandardItem*>& cells)
-{
-    if (cells.size() == col_cat_count) {
-        parent->appendRow(cells);
-        return;
-    }
-    qDeleteAll(cells);
-}
-
-// Members of the layer, filling and room groups: a flat table cannot fill a
-// group consistently, so their columns are left out.
-bool is_group_member(const QString& number)
-{
-    if (attribute_val_default_layer.contains(number) || attribute_val_default_fill.contains(number))
-        return true;
-    static const QStringList room = attribute_val_default_room().keys();
-    return room.contains(number);
-}
 
 // The Russian words of the shared lists that begin with a Latin letter, also
 // written wholly in Cyrillic as Russian workbooks spell them.
@@ -408,7 +390,7 @@ void ConvertExcel::model_add(QStandardItem* item, const ObjExcel* node)
                 else if (filling_kind == QLatin1String("5"))
                     list = tectora->model_style;
             }
-            append_row(item, creation->attribute_line(attribute.second, attribute.first, list));
+            flattable::append_row(item, creation->attribute_line(attribute.second, attribute.first, list));
         }
     }
     for (const auto& child : node->children) {
@@ -423,7 +405,7 @@ void ConvertExcel::model_add(QStandardItem* item, const ObjExcel* node)
         if (cells.isEmpty())
             continue;
         model_add(cells.first(), child.get());
-        append_row(item, cells);
+        flattable::append_row(item, cells);
     }
 }
 
@@ -435,44 +417,15 @@ bool ConvertExcel::load_component_excel(const ExcelSheet& sheet, const Columns& 
         header.append({it.value(), it.key()});
     std::sort(header.begin(), header.end());
 
-    int code_column = -1;
-    int description_column = -1;
-    // Attribute number -> its zero-based column.
-    QVector<QPair<QString, int>> attribute_columns;
-    for (const auto& entry : qAsConst(header)) {
-        QString number = entry.second;
-        bool whole = false;
-        number.toLongLong(&whole);
-        if (!whole) {
-            number = tectora ? tectora->find_number_by_name(entry.second) : QString();
-            if (number.isEmpty()) {
-                errors_list.append(QStringLiteral("load_component_excel -- number not found"));
-                continue;
-            }
-        }
-        if (is_group_member(number))
-            continue;
-        const bool taken = std::any_of(attribute_columns.cbegin(), attribute_columns.cend(),
-                                       [&number](const QPair<QString, int>& column) { return column.first == number; });
-        if (taken) {
-            errors_list.append(QStringLiteral("load_component_excel -- number in columns_dict"));
-            continue;
-        }
-        if (number == attribute_default_base)
-            code_column = entry.first;
-        else if (number == QLatin1String("207"))
-            description_column = entry.first;
-        else
-            attribute_columns.append({number, entry.first});
-    }
+    const flattable::Columns read =
+        flattable::read_header(tectora, header, QStringLiteral("load_component_excel"), true, errors_list);
+    const int code_column = read.code;
+    const int description_column = read.description;
+    const QVector<QPair<QString, int>>& attribute_columns = read.attributes;
     if (code_column < 0) {
         errors_list.append(QStringLiteral("load_component_excel -- 83 not in columns_base"));
         return false;
     }
-    std::stable_sort(attribute_columns.begin(), attribute_columns.end(),
-                     [](const QPair<QString, int>& a, const QPair<QString, int>& b) {
-                         return a.first.toLongLong() < b.first.toLongLong();
-                     });
 
     const QList<QStandardItem*> folder = creation->folder_line(find_filename(file_path), QString(), QString(), false);
     if (folder.isEmpty())
@@ -489,11 +442,11 @@ bool ConvertExcel::load_component_excel(const ExcelSheet& sheet, const Columns& 
                 errors_list.append(QStringLiteral("load_component_excel -- column > column_count"));
                 continue;
             }
-            append_row(component.first(),
+            flattable::append_row(component.first(),
                        creation->attribute_line(component_cell_text(sheet.cell(row, column.second + 1)), column.first));
         }
-        append_row(folder.first(), component);
+        flattable::append_row(folder.first(), component);
     }
-    append_row(cat_model->invisibleRootItem(), folder);
+    flattable::append_row(cat_model->invisibleRootItem(), folder);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "foundation/tools_settings.h"
 #include "platform/registry.h"
 #include "platform/sample.h"
+#include "support/folder_copy.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -19,17 +20,7 @@
 
 namespace apptest {
 
-inline bool copy_folder(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QDir(from).relativeFilePath(file);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
+using testsupport::copy_folder;
 
 class AppEnv {
 public:

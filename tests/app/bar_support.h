@@ -2,6 +2,7 @@
 // Helpers of the action-bar tests: menu entries as texts, tree dumps and
 // lookups in the main window's catalog tree.
 #include "catalog/hierarchy_items.h"
+#include "support/menu_entries.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -13,29 +14,10 @@
 
 namespace bartest {
 
-// "# title" for title rows, "----" for separators, "text [off]" for disabled entries,
-// "text >" for entries carrying a submenu.
+// Menu entries as texts, "text >" for entries carrying a submenu.
 inline QStringList entries(const QMenu* menu)
 {
-    QStringList texts;
-    for (const QAction* action : menu->actions()) {
-        const auto* title = qobject_cast<const QWidgetAction*>(action);
-        const QLabel* label = title && title->defaultWidget() ? title->defaultWidget()->findChild<QLabel*>() : nullptr;
-        if (!label && title && title->defaultWidget())
-            label = qobject_cast<const QLabel*>(title->defaultWidget());
-        if (action->isSeparator())
-            texts.append(QStringLiteral("----"));
-        else if (title)
-            texts.append(QStringLiteral("# ")
-                         + (label ? label->text()
-                                        .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
-                                        .remove(QRegularExpression(QStringLiteral("^[- ]+|[- ]+$")))
-                                  : QString()));
-        else
-            texts.append(action->text() + (action->isEnabled() ? QString() : QStringLiteral(" [off]"))
-                         + (action->menu() ? QStringLiteral(" >") : QString()));
-    }
-    return texts;
+    return testsupport::menu_entries(menu, true);
 }
 
 // Every row of the tree, depth first: "<depth dots><code or number> <text> | <description>".

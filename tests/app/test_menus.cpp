@@ -12,6 +12,7 @@
 #include "foundation/widgets/message.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "host/tectora_manage.h"
+#include "support/menu_entries.h"
 #include "support/scripted_dialogs.h"
 
 #include <QClipboard>
@@ -29,24 +30,7 @@ namespace {
 // rows, "[off]" after an entry that is off.
 QStringList entries(const QMenu* menu)
 {
-    QStringList texts;
-    for (const QAction* action : menu->actions()) {
-        const auto* title = qobject_cast<const QWidgetAction*>(action);
-        const QLabel* label = title && title->defaultWidget() ? title->defaultWidget()->findChild<QLabel*>() : nullptr;
-        if (!label && title && title->defaultWidget())
-            label = qobject_cast<const QLabel*>(title->defaultWidget());
-        if (action->isSeparator())
-            texts.append(QStringLiteral("----"));
-        else if (title)
-            texts.append(QStringLiteral("# ")
-                         + (label ? label->text()
-                                         .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
-                                         .remove(QRegularExpression(QStringLiteral("^[- ]+|[- ]+$")))
-                                  : QString()));
-        else
-            texts.append(action->text() + (action->isEnabled() ? QString() : QStringLiteral(" [off]")));
-    }
-    return texts;
+    return testsupport::menu_entries(menu);
 }
 
 QMenu* sub_menu(const QMenu* menu, const QString& name)

@@ -13,6 +13,7 @@
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "resources/resources_init.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -27,39 +28,15 @@
 #include <QUrl>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
-
 
 using namespace attributestest;
 using namespace catalogtest;
+using testsupport::FileSizeLimit;
 using testsupport::read_file;
 using testsupport::write_file;
 
 namespace {
-
-// Keeps the process from writing files larger than limit bytes until destroyed.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit reduced = m_previous;
-        reduced.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &reduced);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_previous;
-    void (*m_handler)(int);
-};
 
 QString config_path()
 {

@@ -11,8 +11,8 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_dialogs.h"
-#include "resources/resources_init.h"
-#include "support/test_env.h"
+#include "support/menu_entries.h"
+#include "support/program_home_case.h"
 
 #include <QAction>
 #include <QDir>
@@ -63,25 +63,14 @@ struct TextureBench : EditorBench {
 
 }  // namespace
 
-class TestAttribute335 : public QObject {
+class TestAttribute335 : public testsupport::ProgramHomeCase {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::ProgramHome> m_home;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        quillon_resources_init();
-        m_home = std::make_unique<testsupport::ProgramHome>();
-    }
     void cleanup()
     {
         Formatting::set_menu_runner({});
         set_file_dialog_provider({});
-    }
-    void cleanupTestCase()
-    {
-        m_home.reset();
     }
 
     void stored_form_data()
@@ -208,10 +197,7 @@ private Q_SLOTS:
         Attribute335* editor = b.row335();
         QStringList shown;
         Formatting::set_menu_runner([&shown](QMenu* menu, const QPoint&) {
-            for (QAction* action : menu->actions()) {
-                if (!action->isSeparator() && !action->text().isEmpty())
-                    shown.append(action->menu() ? action->menu()->title() : action->text());
-            }
+            shown += testsupport::menu_titles(menu);
             return static_cast<QAction*>(nullptr);
         });
         editor->browser_bt->click();

@@ -5,29 +5,16 @@
 #include "attributes/attribute_checkbox.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_settings.h"
-#include "resources/resources_init.h"
-#include "support/test_env.h"
+#include "support/program_home_case.h"
 
 #include <QCheckBox>
 
 using namespace attributestest;
 
-class TestAttributeCheckbox : public QObject {
+class TestAttributeCheckbox : public testsupport::ProgramHomeCase {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::ProgramHome> m_home;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        quillon_resources_init();
-        m_home = std::make_unique<testsupport::ProgramHome>();
-    }
-    void cleanupTestCase()
-    {
-        m_home.reset();
-    }
-
     void toggles_data()
     {
         QTest::addColumn<QString>("stored");

@@ -7,8 +7,7 @@
 #include "attributes/attribute_combobox.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_settings.h"
-#include "resources/resources_init.h"
-#include "support/test_env.h"
+#include "support/program_home_case.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -58,22 +57,10 @@ struct ComboBench : EditorBench {
 
 }  // namespace
 
-class TestAttributeCombobox : public QObject {
+class TestAttributeCombobox : public testsupport::ProgramHomeCase {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::ProgramHome> m_home;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        quillon_resources_init();
-        m_home = std::make_unique<testsupport::ProgramHome>();
-    }
-    void cleanupTestCase()
-    {
-        m_home.reset();
-    }
-
     void choice_data()
     {
         QTest::addColumn<QString>("number");

@@ -8,8 +8,7 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_settings.h"
 #include "platform/services.h"
-#include "resources/resources_init.h"
-#include "support/test_env.h"
+#include "support/program_home_case.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -27,22 +26,10 @@ QString century(int two_digits)
 
 }  // namespace
 
-class TestAttributeDate : public QObject {
+class TestAttributeDate : public testsupport::ProgramHomeCase {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::ProgramHome> m_home;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        quillon_resources_init();
-        m_home = std::make_unique<testsupport::ProgramHome>();
-    }
-    void cleanupTestCase()
-    {
-        m_home.reset();
-    }
-
     void typed_date_data()
     {
         QTest::addColumn<QString>("language");

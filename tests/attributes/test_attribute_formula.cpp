@@ -22,6 +22,7 @@
 #include "foundation/widgets/tools_widgets.h"
 #include "resources/resources_init.h"
 #include "support/test_env.h"
+#include "support/program_home_case.h"
 
 #include <QAction>
 #include <QLabel>
@@ -111,22 +112,10 @@ QAction* entry(const QMenu* menu, const QString& path)
 
 }  // namespace
 
-class TestAttributeFormula : public QObject {
+class TestAttributeFormula : public testsupport::ProgramHomeCase {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::ProgramHome> m_home;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        quillon_resources_init();
-        m_home = std::make_unique<testsupport::ProgramHome>();
-    }
-    void cleanupTestCase()
-    {
-        m_home.reset();
-    }
-
     void loading()
     {
         FormulaBench b(QStringLiteral("ABS(@229@"));

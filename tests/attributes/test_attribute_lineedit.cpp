@@ -6,30 +6,17 @@
 #include "attributes/attribute_lineedit.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_settings.h"
-#include "resources/resources_init.h"
-#include "support/test_env.h"
+#include "support/program_home_case.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 using namespace attributestest;
 
-class TestAttributeLineedit : public QObject {
+class TestAttributeLineedit : public testsupport::ProgramHomeCase {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::ProgramHome> m_home;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        quillon_resources_init();
-        m_home = std::make_unique<testsupport::ProgramHome>();
-    }
-    void cleanupTestCase()
-    {
-        m_home.reset();
-    }
-
     void typed_value_data()
     {
         QTest::addColumn<QString>("version");

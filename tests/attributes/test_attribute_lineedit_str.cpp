@@ -6,8 +6,7 @@
 #include "attributes/attribute_lineedit_str.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_settings.h"
-#include "resources/resources_init.h"
-#include "support/test_env.h"
+#include "support/program_home_case.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,22 +14,10 @@
 
 using namespace attributestest;
 
-class TestAttributeLineeditStr : public QObject {
+class TestAttributeLineeditStr : public testsupport::ProgramHomeCase {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::ProgramHome> m_home;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        quillon_resources_init();
-        m_home = std::make_unique<testsupport::ProgramHome>();
-    }
-    void cleanupTestCase()
-    {
-        m_home.reset();
-    }
-
     void edit_data()
     {
         QTest::addColumn<QString>("owner");

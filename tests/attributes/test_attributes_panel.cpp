@@ -12,7 +12,7 @@
 #include "foundation/tools_settings.h"
 #include "host/tectora_paths.h"
 #include "platform/registry.h"
-#include "resources/resources_init.h"
+#include "support/program_home_case.h"
 #include "support/test_env.h"
 
 #include <QButtonGroup>
@@ -83,22 +83,10 @@ Tree build(PanelBench& b)
 
 }  // namespace
 
-class TestAttributesPanel : public QObject {
+class TestAttributesPanel : public testsupport::ProgramHomeCase {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::ProgramHome> m_home;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        quillon_resources_init();
-        m_home = std::make_unique<testsupport::ProgramHome>();
-    }
-    void cleanupTestCase()
-    {
-        m_home.reset();
-    }
-
     void rows_by_selection_data()
     {
         QTest::addColumn<QStringList>("selection");

@@ -6,8 +6,7 @@
 #include "attributes/link_attribute.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_settings.h"
-#include "resources/resources_init.h"
-#include "support/test_env.h"
+#include "support/program_home_case.h"
 
 #include <QAction>
 #include <QLabel>
@@ -48,22 +47,11 @@ struct LinkBench : EditorBench {
 
 }  // namespace
 
-class TestLinkAttribute : public QObject {
+class TestLinkAttribute : public testsupport::ProgramHomeCase {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::ProgramHome> m_home;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        quillon_resources_init();
-        m_home = std::make_unique<testsupport::ProgramHome>();
-    }
     void cleanup() { Formatting::set_menu_runner({}); }
-    void cleanupTestCase()
-    {
-        m_home.reset();
-    }
 
     void double_click_data()
     {

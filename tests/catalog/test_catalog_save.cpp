@@ -7,6 +7,7 @@
 #include "catalog_rows.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_xml.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_messages.h"
 #include "support/test_env.h"
 
@@ -14,10 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace catalogtest;
+using testsupport::FileSizeLimit;
 using testsupport::read_file;
 using testsupport::write_file;
 
@@ -102,28 +101,6 @@ QList<QPair<QString, QString>> written_attributes(const QByteArray& bytes, const
     walk(doc.root());
     return result;
 }
-
-// Keeps the process from writing files larger than limit bytes until destroyed.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit reduced = m_previous;
-        reduced.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &reduced);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_previous;
-    void (*m_handler)(int);
-};
 
 }  // namespace
 

@@ -1,19 +1,110 @@
 #pragma once
-// What the converter tests share: Rekon record and price tables written by
-// the test, a converter run with what it emitted, and a catalog tree as text.
+// What the converter tests share: the sample host they convert for, Rekon
+// record and price tables written by the test, a converter run with what it
+// emitted, and a catalog tree as lines or as text.
+#include "catalog/catalog_host.h"
 #include "catalog/convert_template.h"
+#include "catalog/creation.h"
 #include "foundation/main_datas.h"
 #include "support/dbase_files.h"
 #include "support/test_env.h"
 
+#include <QSignalSpy>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace converttest {
+
+// The sample's host data of 2025 in a private home, with its row factory
+// installed, for the whole test case.
+struct ConverterHost {
+    std::unique_ptr<catalogtest::SampleHome> m_home;
+    std::unique_ptr<TectoraDatas> m_tectora;
+    Creation* m_creation = nullptr;
+
+    // False when the sample's host data cannot be read.
+    bool open_host()
+    {
+        m_home = std::make_unique<catalogtest::SampleHome>();
+        m_tectora = catalogtest::sample_host("2025");
+        if (!m_tectora)
+            return false;
+        m_creation = &install_creation(*m_tectora);
+        return true;
+    }
+    void close_host()
+    {
+        m_tectora.reset();
+        m_home.reset();
+    }
+};
+
+// The sample's host data of 2025 in a private home without settings for the
+// whole test case, and a new folder for each test function.
+struct ConverterFolder {
+    std::unique_ptr<catalogtest::SampleHome> m_home;
+    std::unique_ptr<TectoraDatas> m_2025;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;  // with a trailing "/"
+
+    // False when the sample's host data cannot be read.
+    bool open_host()
+    {
+        m_home = std::make_unique<catalogtest::SampleHome>(false);
+        m_2025 = catalogtest::sample_host("2025");
+        return m_2025 != nullptr;
+    }
+    void close_host()
+    {
+        m_2025.reset();
+        m_home.reset();
+    }
+    // False when the folder cannot be made.
+    bool new_folder()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        if (!m_dir->isValid())
+            return false;
+        m_folder = m_dir->path() + "/";
+        return true;
+    }
+    void drop_folder() { m_dir.reset(); }
+};
+
+// One line per row, children indented by two blanks: an element row as
+// "<type> <text> | <description>", an attribute row as "#<number> = <value> [<index>]".
+inline void dump_rows(const QStandardItem* item, int depth, QStringList& lines)
+{
+    for (int row = 0; row < item->rowCount(); ++row) {
+        const QStandardItem* first = item->child(row, 0);
+        const QStandardItem* second = item->child(row, 1);
+        const QStandardItem* third = item->child(row, 2);
+        if (!first || !second || !third) {
+            lines.append(QStringLiteral("<incomplete row>"));
+            continue;
+        }
+        const QString indent(depth * 2, QLatin1Char(' '));
+        const QString type = first->data(user_data_type).toString();
+        if (type == attribute_code)
+            lines.append(indent + QStringLiteral("#%1 = %2 [%3]").arg(third->text(), first->text(), second->text()));
+        else
+            lines.append(indent + type + QLatin1Char(' ') + first->text() + QStringLiteral(" | ") + second->text());
+        dump_rows(first, depth + 1, lines);
+    }
+}
+
+inline QStringList dump(const QStandardItem* item)
+{
+    QStringList lines;
+    dump_rows(item, 0, lines);
+    return lines;
+}
 
 // One record of a Rekon table; the sort index as stored (right-aligned digits).
 struct VwRecord {
@@ -72,6 +163,49 @@ inline QByteArray price_table(const QVector<QPair<QByteArray, QByteArray>>& pric
     return testsupport::make_dbf({{"PRIDPOS", 'C', 12}, {"PREPB", 'N', 10, decimals}}, records);
 }
 
+// What one run handed over.
+struct Outcome {
+    QStringList tree;      // the model's rows, dumped
+    QStringList errors;    // errors_signal's lines (empty when it was not emitted)
+    int completed = 0;     // times loading_completed came
+    bool errors_after_completion = true;
+};
+
+// Runs the converter with what it hands over and emits passed on, for this
+// run only.
+inline void run_watched(ConvertTemplate& converter, const std::function<void(QStandardItemModel*)>& on_completed,
+                        const std::function<void(const QStringList&)>& on_errors)
+{
+    const QMetaObject::Connection completed = QObject::connect(
+        &converter, &ConvertTemplate::loading_completed,
+        [&](QStandardItemModel* model, const QList<QStandardItem*>&, const QList<QStandardItem*>&,
+            const QStringList&) { on_completed(model); });
+    const QMetaObject::Connection errors =
+        QObject::connect(&converter, &ConvertTemplate::errors_signal, [&](const QStringList& lines) { on_errors(lines); });
+    converter.run();
+    QObject::disconnect(completed);
+    QObject::disconnect(errors);
+}
+
+// Runs the loader and checks the contract every loader keeps: completion
+// once, then the error lines, only when there are any, exactly the list.
+inline Outcome run_loader(ConvertTemplate& loader)
+{
+    Outcome outcome;
+    run_watched(
+        loader,
+        [&outcome](QStandardItemModel* model) {
+            ++outcome.completed;
+            outcome.tree = dump(model->invisibleRootItem());
+        },
+        [&outcome](const QStringList& errors) {
+            if (outcome.completed == 0)
+                outcome.errors_after_completion = false;
+            outcome.errors = errors;
+        });
+    return outcome;
+}
+
 // A loader run: the model it handed over and what it emitted, in order.
 struct Converted {
     // Owns the model, as a receiver that installs it would.
@@ -84,21 +218,17 @@ struct Converted {
 inline Converted run_converter(ConvertTemplate& converter)
 {
     Converted result;
-    const QMetaObject::Connection completed = QObject::connect(&converter, &ConvertTemplate::loading_completed,
-                     [&](QStandardItemModel* model, const QList<QStandardItem*>&, const QList<QStandardItem*>&,
-                         const QStringList&) {
-                         result.order.append("loading_completed");
-                         model->setParent(result.owner.get());
-                         result.model = model;
-                     });
-    const QMetaObject::Connection errors =
-        QObject::connect(&converter, &ConvertTemplate::errors_signal, [&](const QStringList& lines) {
+    run_watched(
+        converter,
+        [&result](QStandardItemModel* model) {
+            result.order.append("loading_completed");
+            model->setParent(result.owner.get());
+            result.model = model;
+        },
+        [&result](const QStringList& lines) {
             result.order.append("errors_signal");
             result.errors = lines;
         });
-    converter.run();
-    QObject::disconnect(completed);
-    QObject::disconnect(errors);
     return result;
 }
 
@@ -157,6 +287,18 @@ inline QStandardItem* find_element(const QStandardItem* item, const QString& nam
             return found;
     }
     return nullptr;
+}
+
+// The line an attribute row of this value shows, as the row factory makes it.
+inline QString shown(Creation& creation, const QString& number, const QString& value,
+                     QStandardItemModel* list = nullptr)
+{
+    const QList<QStandardItem*> cells = creation.attribute_line(value, number, list);
+    const QString line = cells.size() == 3
+                             ? QStringLiteral("#%1 = %2 [%3]").arg(number, cells.at(0)->text(), cells.at(1)->text())
+                             : QStringLiteral("<no row>");
+    qDeleteAll(cells);
+    return line;
 }
 
 }  // namespace converttest

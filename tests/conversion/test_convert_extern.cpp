@@ -5,7 +5,7 @@
 // source through the fetch seam; documents that cannot be read.
 #include "catalog/catalog_host.h"
 #include "conversion/convert_extern.h"
-#include "converter_env.h"
+#include "convert_support.h"
 #include "platform/http.h"
 #include "support/test_env.h"
 
@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace convertertest;
+using namespace converttest;
 
 namespace {
 
@@ -83,12 +83,9 @@ QStringList without_lines(QStringList errors)
 
 }  // namespace
 
-class TestConvertExtern : public QObject {
+class TestConvertExtern : public QObject, private ConverterHost {
     Q_OBJECT
 
-    std::unique_ptr<catalogtest::SampleHome> m_home;
-    std::unique_ptr<TectoraDatas> m_tectora;
-    Creation* m_creation = nullptr;
     QTemporaryDir m_dir;
 
     QString write(const QString& name, const QByteArray& content)
@@ -101,16 +98,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_home = std::make_unique<catalogtest::SampleHome>();
-        m_tectora = catalogtest::sample_host("2025");
-        QVERIFY(m_tectora);
-        m_creation = &install_creation(*m_tectora);
+        QVERIFY(open_host());
     }
-    void cleanupTestCase()
-    {
-        m_tectora.reset();
-        m_home.reset();
-    }
+    void cleanupTestCase() { close_host(); }
     void cleanup() { platform::set_http_fetcher({}); }
 
     void current_form_document()

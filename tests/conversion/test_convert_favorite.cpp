@@ -5,14 +5,14 @@
 // that cannot be read.
 #include "catalog/catalog_host.h"
 #include "conversion/convert_favorite.h"
-#include "converter_env.h"
+#include "convert_support.h"
 #include "foundation/tools_xml.h"
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace convertertest;
+using namespace converttest;
 
 namespace {
 
@@ -39,28 +39,18 @@ const QByteArray favourites =
 
 }  // namespace
 
-class TestConvertFavorite : public QObject {
+class TestConvertFavorite : public QObject, private ConverterHost {
     Q_OBJECT
 
-    std::unique_ptr<catalogtest::SampleHome> m_home;
-    std::unique_ptr<TectoraDatas> m_tectora;
-    Creation* m_creation = nullptr;
     QTemporaryDir m_dir;
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_home = std::make_unique<catalogtest::SampleHome>();
-        m_tectora = catalogtest::sample_host("2025");
-        QVERIFY(m_tectora);
-        m_creation = &install_creation(*m_tectora);
+        QVERIFY(open_host());
     }
-    void cleanupTestCase()
-    {
-        m_tectora.reset();
-        m_home.reset();
-    }
+    void cleanupTestCase() { close_host(); }
 
     void folder_titles_data()
     {

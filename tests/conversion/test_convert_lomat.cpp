@@ -35,13 +35,8 @@ QByteArray kat_bytes(const QString& lines)
 
 Q_DECLARE_METATYPE(Files)
 
-class TestConvertLomat : public QObject {
+class TestConvertLomat : public QObject, private ConverterFolder {
     Q_OBJECT
-
-    std::unique_ptr<SampleHome> m_home;
-    std::unique_ptr<TectoraDatas> m_2025;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_folder;
 
     void write_files(const Files& files)
     {
@@ -68,24 +63,10 @@ class TestConvertLomat : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_home = std::make_unique<SampleHome>(false);
-        m_2025 = sample_host("2025");
-        QVERIFY(m_2025);
-    }
-    void cleanupTestCase()
-    {
-        m_2025.reset();
-        m_home.reset();
-    }
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_folder = m_dir->path() + "/";
-    }
-    void cleanup() { m_dir.reset(); }
+    void initTestCase() { QVERIFY(open_host()); }
+    void cleanupTestCase() { close_host(); }
+    void init() { QVERIFY(new_folder()); }
+    void cleanup() { drop_folder(); }
 
     void catalogues_data()
     {

@@ -42,13 +42,8 @@ QVector<VwRecord> base_records()
 
 Q_DECLARE_METATYPE(VwRecord)
 
-class TestConvertRekonComposants : public QObject {
+class TestConvertRekonComposants : public QObject, private ConverterFolder {
     Q_OBJECT
-
-    std::unique_ptr<SampleHome> m_home;
-    std::unique_ptr<TectoraDatas> m_2025;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_folder;
 
     QString table_path() const { return m_folder + "VW1.DBF"; }
 
@@ -64,24 +59,10 @@ class TestConvertRekonComposants : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_home = std::make_unique<SampleHome>(false);
-        m_2025 = sample_host("2025");
-        QVERIFY(m_2025);
-    }
-    void cleanupTestCase()
-    {
-        m_2025.reset();
-        m_home.reset();
-    }
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_folder = m_dir->path() + "/";
-    }
-    void cleanup() { m_dir.reset(); }
+    void initTestCase() { QVERIFY(open_host()); }
+    void cleanupTestCase() { close_host(); }
+    void init() { QVERIFY(new_folder()); }
+    void cleanup() { drop_folder(); }
 
     void base_database_converts()
     {

@@ -53,14 +53,10 @@ QVector<VwRecord> demo_records()
 Q_DECLARE_METATYPE(VwRecord)
 using Prices = QVector<QPair<QByteArray, QByteArray>>;
 
-class TestConvertRekonMaterial : public QObject {
+class TestConvertRekonMaterial : public QObject, private ConverterFolder {
     Q_OBJECT
 
-    std::unique_ptr<SampleHome> m_home;
-    std::unique_ptr<TectoraDatas> m_2025;
     std::unique_ptr<TectoraDatas> m_2023;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_folder;
 
     QString table_path() const { return m_folder + "VW1.DBF"; }
 
@@ -82,24 +78,18 @@ class TestConvertRekonMaterial : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_home = std::make_unique<SampleHome>(false);
-        m_2025 = sample_host("2025");
+        const bool opened = open_host();
         m_2023 = sample_host("2023");
-        QVERIFY(m_2025 && m_2023);
+        QVERIFY(opened && m_2023);
     }
     void cleanupTestCase()
     {
         m_2025.reset();
         m_2023.reset();
-        m_home.reset();
+        close_host();
     }
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_folder = m_dir->path() + "/";
-    }
-    void cleanup() { m_dir.reset(); }
+    void init() { QVERIFY(new_folder()); }
+    void cleanup() { drop_folder(); }
 
     void demo_database_converts()
     {

@@ -5,7 +5,7 @@
 #include "catalog/catalog_host.h"
 #include "catalog/catalog_rows.h"
 #include "conversion/convert_teamsystem.h"
-#include "converter_env.h"
+#include "convert_support.h"
 #include "foundation/tools_excel.h"
 #include "support/test_env.h"
 #include "support/workbook_files.h"
@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace convertertest;
+using namespace converttest;
 
 namespace {
 
@@ -52,28 +52,18 @@ const QByteArray team_system_xml =
 
 }  // namespace
 
-class TestConvertTeamSystem : public QObject {
+class TestConvertTeamSystem : public QObject, private ConverterHost {
     Q_OBJECT
 
-    std::unique_ptr<catalogtest::SampleHome> m_home;
-    std::unique_ptr<TectoraDatas> m_tectora;
-    Creation* m_creation = nullptr;
     QTemporaryDir m_dir;
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_home = std::make_unique<catalogtest::SampleHome>();
-        m_tectora = catalogtest::sample_host("2025");
-        QVERIFY(m_tectora);
-        m_creation = &install_creation(*m_tectora);
+        QVERIFY(open_host());
     }
-    void cleanupTestCase()
-    {
-        m_tectora.reset();
-        m_home.reset();
-    }
+    void cleanupTestCase() { close_host(); }
 
     void xml_price_list()
     {

@@ -4,14 +4,14 @@
 // and sources that cannot be read.
 #include "catalog/catalog_host.h"
 #include "conversion/convert_xpwe.h"
-#include "converter_env.h"
+#include "convert_support.h"
 #include "platform/http.h"
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace convertertest;
+using namespace converttest;
 
 namespace {
 
@@ -39,12 +39,9 @@ const QByteArray price_list =
 
 }  // namespace
 
-class TestConvertXpwe : public QObject {
+class TestConvertXpwe : public QObject, private ConverterHost {
     Q_OBJECT
 
-    std::unique_ptr<catalogtest::SampleHome> m_home;
-    std::unique_ptr<TectoraDatas> m_tectora;
-    Creation* m_creation = nullptr;
     QTemporaryDir m_dir;
 
     QStringList expected_tree()
@@ -79,16 +76,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_home = std::make_unique<catalogtest::SampleHome>();
-        m_tectora = catalogtest::sample_host("2025");
-        QVERIFY(m_tectora);
-        m_creation = &install_creation(*m_tectora);
+        QVERIFY(open_host());
     }
-    void cleanupTestCase()
-    {
-        m_tectora.reset();
-        m_home.reset();
-    }
+    void cleanupTestCase() { close_host(); }
     void cleanup() { platform::set_http_fetcher({}); }
 
     void entries_by_code_length()

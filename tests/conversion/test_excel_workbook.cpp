@@ -10,6 +10,7 @@
 #include "foundation/main_datas.h"
 #include "foundation/tools_excel.h"
 #include "host/tectora_attributes.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 #include "support/workbook_files.h"
@@ -23,13 +24,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 using namespace catalogtest;
+using testsupport::FileSizeLimit;
 using testsupport::read_file;
 using testsupport::write_file;
 
@@ -128,28 +128,6 @@ for row in book.active.iter_rows(values_only=True):
     rows.append(["" if v is None else (v if isinstance(v, str) else "<%s>" % type(v).__name__) for v in row])
 print(json.dumps({"sheets": len(book.sheetnames), "rows": rows}))
 )";
-
-// Keeps the process from writing files larger than limit bytes until destroyed.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit reduced = m_previous;
-        reduced.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &reduced);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_previous;
-    void (*m_handler)(int);
-};
 
 // The first number of the host whose editor kind is option and that the
 // predicate accepts, or an empty text.

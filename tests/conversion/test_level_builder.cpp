@@ -5,12 +5,12 @@
 #include "catalog/catalog_host.h"
 #include "catalog/creation.h"
 #include "conversion/level_builder.h"
-#include "converter_env.h"
+#include "convert_support.h"
 
 #include <QStandardItemModel>
 #include <QtTest>
 
-using namespace convertertest;
+using namespace converttest;
 
 Q_DECLARE_METATYPE(CodeLevel)
 
@@ -37,26 +37,12 @@ QStringList elements_only(const QStringList& lines)
 
 }  // namespace
 
-class TestLevelBuilder : public QObject {
+class TestLevelBuilder : public QObject, private ConverterHost {
     Q_OBJECT
 
-    std::unique_ptr<catalogtest::SampleHome> m_home;
-    std::unique_ptr<TectoraDatas> m_tectora;
-    Creation* m_creation = nullptr;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_home = std::make_unique<catalogtest::SampleHome>();
-        m_tectora = catalogtest::sample_host("2025");
-        QVERIFY(m_tectora);
-        m_creation = &install_creation(*m_tectora);
-    }
-    void cleanupTestCase()
-    {
-        m_tectora.reset();
-        m_home.reset();
-    }
+    void initTestCase() { QVERIFY(open_host()); }
+    void cleanupTestCase() { close_host(); }
 
     void code_levels_data()
     {

@@ -3,6 +3,7 @@
 // attribute tests: no registry, only the folders the loaders read.
 #include "host/tectora_manage.h"
 #include "platform/paths.h"
+#include "support/folder_copy.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -40,17 +41,10 @@ inline void open_installation(TectoraDatas& tectora, const std::shared_ptr<const
     tectora.tectora_loading();
 }
 
+// Files already in place give way to the copied ones.
 inline bool copy_folder(const QString& from, const QString& to)
 {
-    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QDir(from).relativeFilePath(file);
-        QFile::remove(target);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
-            return false;
-    }
-    return true;
+    return testsupport::copy_folder(from, to, true);
 }
 
 // The rows of a list as "key|text".

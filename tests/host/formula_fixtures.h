@@ -5,6 +5,7 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_message.h"
 #include "host/tectora_manage.h"
+#include "support/folder_copy.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -54,17 +55,7 @@ inline bool name_lookup_available(const TectoraDatas& tectora, const QString& na
     return !tectora.formula_match_name(name).isEmpty();
 }
 
-inline bool copy_folder(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QDir(from).relativeFilePath(file);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
+using testsupport::copy_folder;
 
 // A private home for the whole test case, with a message box that answers at once.
 class Environment {

@@ -6,6 +6,7 @@
 #include "host/tectora_manage.h"
 #include "platform/registry.h"
 #include "platform/sample.h"
+#include "support/folder_copy.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -14,19 +15,9 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
-namespace {
+using testsupport::copy_folder;
 
-bool copy_folder(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QDir(from).relativeFilePath(file);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
+namespace {
 
 void dump_rows(const QStandardItem* parent, int columns, const QString& indent, QStringList& out)
 {

@@ -1,0 +1,68 @@
+#pragma once
+// What the benchmarks share: their output, the peak memory, the program's
+// start without a screen or anyone to answer, and the sample's host data
+// at a version.
+#include "catalog/creation.h"
+#include "host/tectora_manage.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+#include <sys/resource.h>
+
+namespace bench {
+
+inline QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// The process's maximum resident size.
+inline long peak_memory_mb()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// Before the application: rows are built with icons, so a GUI application,
+// without a screen; and nobody answers messages in a benchmark.
+inline void prepare_environment()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QUILLON_AUTO_ANSWER", "1");
+}
+
+// The version "--version V" names (taken out of args), "2025" without one.
+inline QString take_version(QStringList& args)
+{
+    QString version = QStringLiteral("2025");
+    const int version_at = args.indexOf("--version");
+    if (version_at >= 0 && version_at + 1 < args.size()) {
+        version = args.at(version_at + 1);
+        args.removeAt(version_at + 1);
+        args.removeAt(version_at);
+    }
+    return version;
+}
+
+// Opens the host data of an installed version with the Std folder as user
+// data folder and installs the row factory; says so when it is not installed.
+inline bool load_host(TectoraDatas& tectora, const QString& version)
+{
+    if (!tectora.installations_found() || !tectora.version_datas.contains(version)) {
+        out() << "no installation " << version << " (sample not found?)\n";
+        return false;
+    }
+    const auto paths = tectora.version_datas.value(version);
+    tectora.version_tectora_current = version;
+    tectora.catalog_user_path = paths->std_path;
+    tectora.user_attributes_xml_path = paths->std_path + "Xml/";
+    tectora.tectora_loading();
+    install_creation(tectora);
+    return true;
+}
+
+}  // namespace bench
