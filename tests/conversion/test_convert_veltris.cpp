@@ -7,7 +7,7 @@
 #include "catalog/catalog_rows.h"
 #include "catalog/hierarchy_items.h"
 #include "conversion/convert_veltris.h"
-#include "converter_env.h"
+#include "convert_support.h"
 #include "foundation/main_datas.h"
 #include "support/test_env.h"
 #include "support/workbook_files.h"
@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace convertertest;
+using namespace converttest;
 
 namespace {
 
