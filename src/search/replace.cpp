@@ -139,7 +139,7 @@ void Ui_Replace::setupUi(QWidget* Replace)
 {
     Replace->setObjectName(QStringLiteral("Replace"));
     Replace->setWindowModality(Qt::ApplicationModal);
-    Replace->setWindowIcon(get_icon(QStringLiteral(":/Images/tqe.svg")));
+    Replace->setWindowIcon(get_icon(tqe_icon));
     Replace->resize(450, 600);
     Replace->setMinimumSize(450, 600);
     Replace->setAutoFillBackground(true);

@@ -159,9 +159,11 @@ int Replace::replace_by_save()
             return 1;
         }
     }
-    // A point is the only decimal mark here; infinities and NaN are no values.
+    // A point is the only decimal mark here (a comma is no group separator
+    // either); infinities and NaN are no values.
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     bool ok = false;
-    const double number = QLocale::c().toDouble(text.trimmed(), &ok);
+    const double number = decimal.match(text.trimmed()).hasMatch() ? QLocale::c().toDouble(text.trimmed(), &ok) : 0.0;
     if (ok && std::isfinite(number)) {
         float_save = number;
         return 2;
