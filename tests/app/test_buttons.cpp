@@ -232,8 +232,8 @@ void TestButtons::waitingCommandsStayOff()
     QStringList on = enabled_buttons(window.ui);
     on.sort();
     QCOMPARE(on, (QStringList{"attribute", "collapse", "component", "copy", "cut", "del", "error_search", "expand",
-                              "library", "link", "material", "model", "model_add", "save", "search", "search_line",
-                              "update"}));
+                              "library", "link", "material", "model", "model_add", "replace", "save", "search",
+                              "search_line", "update"}));
     QVERIFY(window.ui->menu_bt->isEnabled());
 }
 
