@@ -4,7 +4,9 @@
 
 #include "app/main_windows_form.h"
 #include "catalog/widgets/catalog_manage.h"
+#include "library/library.h"
 #include "search/bar_search.h"
+#include "search/replace.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +27,11 @@ void Mainwindow::search_bar_creation()
     parts.search_recent = &search_recent;
     parts.formula_widget_close = [this] { formula_widget_close(); };
     parts.bouton_expand_collapse = [this] { bouton_expand_collapse(); };
+    // The library tabs cannot hand a value back yet: parts.library_show stays
+    // empty and the search-and-replace window keeps its library button off.
     search_bar = new SearchBar(parts, this);
+    if (library_widget)
+        connect(library_widget, &Library::choisir_attribut_signal, search_bar->replace_widget, &Replace::library_changed);
     connect(this, &Mainwindow::langue_change, search_bar, &SearchBar::retranslate);
     for (QWidget* widget : {static_cast<QWidget*>(ui->search_line), static_cast<QWidget*>(ui->search_bt),
                             static_cast<QWidget*>(ui->search_error_bt)})

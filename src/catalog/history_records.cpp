@@ -222,6 +222,11 @@ ActionLibrarySynchro::ActionLibrarySynchro(const QString& name, std::vector<Libr
 {
 }
 
+ActionReplace::ActionReplace(const QString& name, const QString& tooltips, std::vector<ReplaceData> replace_list)
+    : ActionInfo(history_replace, name, search_replace_icon, tooltips), replace_list(std::move(replace_list))
+{
+}
+
 // ActionDict
 
 bool ActionDict::contains(int action_id) const
@@ -353,6 +358,12 @@ std::shared_ptr<ActionLibrarySynchro> ActionsData::action_library_synchro(const 
                                                                           std::vector<LibraryData> library_synchro_list)
 {
     return add(std::make_shared<ActionLibrarySynchro>(name, std::move(library_synchro_list)));
+}
+
+std::shared_ptr<ActionReplace> ActionsData::action_replace(const QString& name, const QString& tooltips,
+                                                          std::vector<ReplaceData> replace_list)
+{
+    return add(std::make_shared<ActionReplace>(name, tooltips, std::move(replace_list)));
 }
 
 QList<int> ActionsData::action_get_list() const

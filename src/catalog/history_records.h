@@ -29,6 +29,7 @@ inline const QString history_add_attribute = QStringLiteral("add_attribute");
 inline const QString history_modify_attribute = QStringLiteral("modifiy_attribute");  // spelt as stored
 inline const QString history_del_attribute = QStringLiteral("del_attribute");
 inline const QString history_library_synchro = QStringLiteral("library_synchro");
+inline const QString history_replace = QStringLiteral("replace");
 
 // Most records one store keeps.
 inline constexpr int nb_max = 50;
@@ -132,6 +133,17 @@ struct LibraryData {
     std::optional<QString> guid_desc;
     int row_current = -1;  // row of the created attribute while it is out
     RowCells qs_list;      // its cells while it is out
+};
+
+// One value written by a search-and-replace run: an element's own code
+// (number "83") or the value and index of one of its attribute rows.
+struct ReplaceData {
+    QString guid_element;  // the Material or Component
+    QString number;
+    QString value_new;  // value to write next
+    QString value_index_new = QStringLiteral("-1");
+    // Formula kinds: the check text to write next into user_formule_ok.
+    std::optional<QString> formula_check_new;
 };
 
 // The fourth argument of attribute_changed_signal: attribute number ->
@@ -257,6 +269,13 @@ public:
     std::vector<LibraryData> library_synchro_list;
 };
 
+// A whole search-and-replace run: undone and redone in one step.
+class ActionReplace : public ActionInfo {
+public:
+    ActionReplace(const QString& name, const QString& tooltips, std::vector<ReplaceData> replace_list);
+    std::vector<ReplaceData> replace_list;
+};
+
 // Identity -> record, in insertion order (oldest first). Records are shared so
 // that one can pass from one store to the other: a record dies, with the
 // cells it holds out of the tree, when no store keeps it any more.
@@ -317,6 +336,8 @@ public:
                                                              std::vector<AttributeCutData> attribute_data);
     std::shared_ptr<ActionLibrarySynchro> action_library_synchro(const QString& name,
                                                                  std::vector<LibraryData> library_synchro_list);
+    std::shared_ptr<ActionReplace> action_replace(const QString& name, const QString& tooltips,
+                                                  std::vector<ReplaceData> replace_list);
 
     // The identities, oldest first; the last is the one undo (or redo) applies.
     QList<int> action_get_list() const;

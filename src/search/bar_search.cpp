@@ -8,6 +8,7 @@
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_message.h"
 #include "search/bar_search_filter.h"
+#include "search/replace.h"
 
 #include <QAbstractButton>
 #include <QCompleter>
@@ -44,12 +45,26 @@ SearchBar::SearchBar(const SearchBarParts& parts, QObject* parent) : QObject(par
     connect(ui.search_line, &QLineEdit::textChanged, this, &SearchBar::search_line_changed);
     connect(ui.search_bt, &QAbstractButton::clicked, this, &SearchBar::search_filter_show);
     connect(ui.search_error_bt, &QAbstractButton::clicked, this, &SearchBar::search_error_clicked);
+
+    ReplaceParts replace_parts;
+    replace_parts.tqe = ui.window;
+    replace_parts.hierarchy = ui.hierarchy;
+    replace_parts.tectora = ui.tectora;
+    replace_parts.catalog = ui.catalog;
+    replace_parts.attributes_widget = ui.attributes_widget;
+    replace_parts.library_show = ui.library_show;
+    replace_widget = new Replace(replace_parts, ui.window);
+    connect(ui.search_replace_bt, &QAbstractButton::clicked, this, [this] {
+        close_formula();
+        replace_widget->replace_show();
+    });
 }
 
 SearchBar::~SearchBar()
 {
-    // The popup sits on the main window, which outlives the bar.
+    // The popup and the window sit on the main window, which outlives the bar.
     delete search_filter_widget;
+    delete replace_widget;
 }
 
 void SearchBar::close_formula()
@@ -62,6 +77,8 @@ void SearchBar::retranslate()
 {
     search_filter_widget->retranslate();
     search_filter_widget->search_reset();
+    replace_widget->ui->retranslateUi(replace_widget);
+    replace_widget->attribute_model_reset();
 }
 
 void SearchBar::search_line_look(bool searching)

@@ -45,6 +45,9 @@ struct SearchBarParts {
     std::function<void()> formula_widget_close;
     // Fits the tree's header.
     std::function<void()> bouton_expand_collapse;
+    // Opens the library window in its mode "Replace" beside a window; empty
+    // while no library can hand a value back.
+    std::function<void(QWidget*)> library_show;
 };
 
 class SearchBar : public QObject {

@@ -232,7 +232,8 @@ void TestButtons::waitingCommandsStayOff()
     QStringList on = enabled_buttons(window.ui);
     on.sort();
     QCOMPARE(on, (QStringList{"attribute", "collapse", "component", "copy", "cut", "del", "error_search", "expand",
-                              "library", "link", "material", "model", "model_add", "parameters", "save", "search",
+                              "library", "link", "material", "model", "model_add", "parameters", "replace", "save",
+                              "search",
                               "search_line", "update"}));
     QVERIFY(window.ui->menu_bt->isEnabled());
 }

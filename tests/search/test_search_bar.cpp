@@ -179,6 +179,31 @@ private Q_SLOTS:
         QCOMPARE(bench.shown().contains(QStringLiteral("WALL-01")), wall);
     }
 
+    void typing_narrows_widens_and_follows_edits()
+    {
+        Bench bench(tectora.get());
+        bench.search(QStringLiteral("a"));
+        QVERIFY(bench.shown().contains(QStringLiteral("DOOR")));
+        QVERIFY(bench.shown().contains(QStringLiteral("WALL-01")));
+        // A longer text looks only among the rows found before.
+        bench.line.setText(QStringLiteral("ab"));
+        QVERIFY(bench.shown().contains(QStringLiteral("DOOR")));
+        QVERIFY(!bench.shown().contains(QStringLiteral("WALL-01")));
+        // A shorter one looks at the whole tree again.
+        bench.line.setText(QStringLiteral("a"));
+        QVERIFY(bench.shown().contains(QStringLiteral("WALL-01")));
+        bench.line.setText(QStringLiteral("ab"));
+        QVERIFY(!bench.shown().contains(QStringLiteral("WALL-01")));
+        // A value edited while the search runs shows its element.
+        static_cast<MyQstandardItem*>(bench.wall)->get_attribute_line_by_number(QStringLiteral("120")).first()->setText(
+            QStringLiteral("xab"));
+        QCoreApplication::processEvents();
+        QVERIFY(bench.shown().contains(QStringLiteral("WALL-01")));
+        bench.search_bt.setChecked(false);
+        emit bench.search_bt.clicked(false);
+        QVERIFY(bench.shown().contains(QStringLiteral("Enduit")));
+    }
+
     void invalid_pattern_finds_nothing()
     {
         Bench bench(tectora.get());

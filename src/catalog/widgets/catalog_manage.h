@@ -15,6 +15,7 @@
 //   catalog_queries.cpp     search prefill and the attribute numbers in use
 //   catalog_formula_errors.cpp  formula errors, rename key, bracket colours
 //   catalog_library.cpp     backup restore and library synchronisation
+//   catalog_replace.cpp     the search-and-replace run
 //   catalog_links.cpp       link rules and link insertion over link.h
 //   catalog_materials.cpp   material operations and element delete
 //   catalog_elements.cpp    adding elements and attributes, moving elements
@@ -92,6 +93,9 @@ struct AttributeCutSource {
     QStandardItem* owner = nullptr;
     std::map<QString, AttributeCutData> datas;
 };
+
+// What a search-and-replace run did with one element.
+enum class ReplaceOutcome { done, missing, changed, code_used };
 
 class CatalogDatas : public QObject {
     Q_OBJECT
@@ -282,6 +286,23 @@ public:
     // "Synchronisation", holding library_synchro_list (left empty); nothing
     // for an empty list.
     void history_library_synchro();
+
+    // ---------------------------------------------------------------------
+    // Search and replace (catalog_replace.cpp).
+
+    // Writes value_new into each element (a Material or Component of the
+    // tree): its own code for number "83", else the value and index of its
+    // attribute row of that number. An element is left alone when it is gone
+    // or lacks the row (missing), when its value is no longer value_search
+    // (changed), or when a material would take a code that another material
+    // bears, case ignored, codes written earlier in the run included
+    // (code_used). Formulas get their check text again; a renamed material's
+    // links and, for 207, the description cells follow. The whole run is one
+    // undo record; the change flag is set even when nothing was written.
+    // One outcome per element, in order.
+    QList<ReplaceOutcome> replace_run(const QList<QPersistentModelIndex>& elements, const QString& number,
+                                      const QString& value_search, const QString& value_new,
+                                      const QString& value_index_new = QStringLiteral("-1"));
 
     // Moves a record applied by its performer to the end of the other store.
     // False, with a log line, when the identity is not in the store.
@@ -708,4 +729,8 @@ private:
     bool action_modify_attribute(const ActionDict::Record& record, bool undo);
     bool action_cut_attribute(const ActionDict::Record& record, bool undo);
     bool action_library_synchro(const ActionDict::Record& record, bool undo);
+    bool action_replace(const ActionDict::Record& record, bool undo);
+    // Swaps the record's values with the tree's (items: the record's
+    // elements, in its order; checked by the caller).
+    void replace_apply(ActionReplace& record, const std::vector<QStandardItem*>& items, bool undo);
 };

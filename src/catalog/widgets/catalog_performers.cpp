@@ -150,6 +150,8 @@ bool CatalogDatas::history_perform(const ActionDict::Record& record, bool undo)
         return action_cut_attribute(record, undo);
     if (dynamic_cast<ActionLibrarySynchro*>(info))
         return action_library_synchro(record, undo);
+    if (dynamic_cast<ActionReplace*>(info))
+        return action_replace(record, undo);
     log_performer(QStringLiteral("history_perform"),
                   QStringLiteral("no performer for %1").arg(info ? info->action_type : QStringLiteral("null")));
     return false;

@@ -51,6 +51,7 @@ SpecialFilterProxyModel::SpecialFilterProxyModel(QObject* parent) : QSortFilterP
 
 void SpecialFilterProxyModel::set_custom_filter(const QString& number, const QString& type_pattern)
 {
+    precomputed_off();
     m_search_number = number;
     m_search_type = type_pattern;
     m_type_regex = case_insensitive(type_pattern);
@@ -67,6 +68,186 @@ bool SpecialFilterProxyModel::active_custom_filter() const
     return !m_search_number.isEmpty() || !m_search_type.isEmpty();
 }
 
+void SpecialFilterProxyModel::set_search(const QRegularExpression& pattern, const QString& number,
+                                         const QString& type_pattern, const std::optional<QPair<QString, int>>& literal)
+{
+    m_search_number = number;
+    m_search_type = type_pattern;
+    m_type_regex = case_insensitive(type_pattern);
+    m_literal_pattern = literal ? pattern : QRegularExpression();
+    m_literal_text = literal ? literal->first : QString();
+    m_literal_mode = literal ? literal->second : -1;
+    const bool walk = literal && filterKeyColumn() == col_cat_value && filterRole() == Qt::DisplayRole
+                      && qobject_cast<const QStandardItemModel*>(sourceModel());
+    if (!walk) {
+        precomputed_off();
+        setFilterRegularExpression(pattern);
+        return;
+    }
+    const QString conditions = number + QLatin1Char('\n') + type_pattern + QLatin1Char('\n')
+                               + QString::number(int(pattern.patternOptions()));
+    bool narrow = m_precomputed && !m_dirty && conditions == m_matched_conditions && m_literal_mode == m_matched_mode;
+    if (narrow) {
+        switch (m_literal_mode) {
+        case 0:
+            narrow = m_literal_text.contains(m_matched_text, Qt::CaseSensitive);
+            break;
+        case 2:
+            narrow = m_literal_text.startsWith(m_matched_text, Qt::CaseSensitive);
+            break;
+        case 3:
+            narrow = m_literal_text.endsWith(m_matched_text, Qt::CaseSensitive);
+            break;
+        default:
+            narrow = false;
+            break;
+        }
+    }
+    m_precomputed = true;
+    m_matched_text = m_literal_text;
+    m_matched_mode = m_literal_mode;
+    m_matched_conditions = conditions;
+    compute_visible(narrow);
+    // The rows found already hold their ancestors: the proxy need not look
+    // below the rows it hides.
+    if (isRecursiveFilteringEnabled())
+        setRecursiveFilteringEnabled(false);
+    setFilterRegularExpression(pattern);
+}
+
+void SpecialFilterProxyModel::precomputed_off()
+{
+    if (!m_precomputed)
+        return;
+    // Turned back on while the rows found still answer: that pass changes no
+    // row and costs a lookup per row instead of a text comparison.
+    if (!isRecursiveFilteringEnabled())
+        setRecursiveFilteringEnabled(true);
+    m_precomputed = false;
+    m_visible.clear();
+    m_matched.clear();
+    m_dirty = true;
+}
+
+void SpecialFilterProxyModel::setSourceModel(QAbstractItemModel* source)
+{
+    for (QMetaObject::Connection& connection : m_source_connections)
+        disconnect(connection);
+    // Connected before the proxy's own handlers, so the rows found are
+    // marked stale before the proxy asks about a changed row.
+    if (source) {
+        m_source_connections[0] =
+            connect(source, &QAbstractItemModel::dataChanged, this, &SpecialFilterProxyModel::source_changed);
+        m_source_connections[1] = connect(source, &QAbstractItemModel::rowsInserted, this,
+                                          &SpecialFilterProxyModel::source_changed);
+        m_source_connections[2] = connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                                          &SpecialFilterProxyModel::source_changed);
+        m_source_connections[3] = connect(source, &QAbstractItemModel::rowsAboutToBeMoved, this,
+                                          &SpecialFilterProxyModel::source_changed);
+        m_source_connections[4] = connect(source, &QAbstractItemModel::modelAboutToBeReset, this,
+                                          &SpecialFilterProxyModel::source_changed);
+        m_source_connections[5] = connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this,
+                                          &SpecialFilterProxyModel::source_changed);
+    }
+    precomputed_off();
+    QSortFilterProxyModel::setSourceModel(source);
+}
+
+void SpecialFilterProxyModel::source_changed()
+{
+    if (!m_precomputed || m_dirty)
+        return;
+    m_dirty = true;
+    // The proxy checks a changed row but not its ancestors: filter again once
+    // the change is over, from a fresh walk.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_precomputed && m_dirty)
+                invalidateFilter();
+        },
+        Qt::QueuedConnection);
+}
+
+bool SpecialFilterProxyModel::row_matches(const QStandardItem* parent, int row, const QRegularExpression& pattern) const
+{
+    const QStandardItem* cell = parent->child(row, col_cat_value);
+    if (!cell)
+        return false;
+    const QVariant key = cell->data(Qt::DisplayRole);
+    if (key.userType() != QMetaType::QString || !key_matches(key.toString(), pattern))
+        return false;
+    if (!m_search_type.isEmpty()) {
+        QString code = cell->data(user_data_type).toString();
+        if (code == attribute_code)
+            code = parent->data(user_data_type).toString();
+        if (!m_type_regex.match(code).hasMatch())
+            return false;
+    }
+    if (!m_search_number.isEmpty()) {
+        const QStandardItem* number = parent->child(row, col_cat_number);
+        if (!number || number->text() != m_search_number)
+            return false;
+    }
+    return true;
+}
+
+void SpecialFilterProxyModel::compute_visible(bool narrow) const
+{
+    const auto* model = qobject_cast<const QStandardItemModel*>(sourceModel());
+    const QRegularExpression pattern = m_literal_pattern;
+    std::vector<const QStandardItem*> matched;
+    if (narrow) {
+        for (const QStandardItem* cell : m_matched) {
+            const QStandardItem* parent = cell->parent() ? cell->parent() : model->invisibleRootItem();
+            if (row_matches(parent, cell->row(), pattern))
+                matched.push_back(cell);
+        }
+    } else if (model) {
+        std::vector<const QStandardItem*> pending{model->invisibleRootItem()};
+        while (!pending.empty()) {
+            const QStandardItem* parent = pending.back();
+            pending.pop_back();
+            const int rows = parent->rowCount();
+            for (int row = 0; row < rows; ++row) {
+                const QStandardItem* cell = parent->child(row, col_cat_value);
+                if (!cell)
+                    continue;
+                if (row_matches(parent, row, pattern))
+                    matched.push_back(cell);
+                if (cell->hasChildren())
+                    pending.push_back(cell);
+            }
+        }
+    }
+    m_visible.clear();
+    for (const QStandardItem* cell : matched) {
+        for (const QStandardItem* up = cell; up && !m_visible.contains(up); up = up->parent())
+            m_visible.insert(up);
+    }
+    m_matched = std::move(matched);
+    m_dirty = false;
+}
+
+bool SpecialFilterProxyModel::key_matches(const QString& key, const QRegularExpression& pattern) const
+{
+    if (m_literal_mode < 0 || pattern != m_literal_pattern)
+        return pattern.match(key).hasMatch();
+    const Qt::CaseSensitivity cs = pattern.patternOptions() & QRegularExpression::CaseInsensitiveOption
+                                       ? Qt::CaseInsensitive
+                                       : Qt::CaseSensitive;
+    switch (m_literal_mode) {
+    case 1:
+        return key.compare(m_literal_text, cs) == 0;
+    case 2:
+        return key.startsWith(m_literal_text, cs);
+    case 3:
+        return key.endsWith(m_literal_text, cs);
+    default:
+        return key.contains(m_literal_text, cs);
+    }
+}
+
 bool SpecialFilterProxyModel::filterAcceptsRow(int source_row, const QModelIndex& source_parent) const
 {
     const QRegularExpression pattern = filterRegularExpression();
@@ -75,8 +256,17 @@ bool SpecialFilterProxyModel::filterAcceptsRow(int source_row, const QModelIndex
     const QAbstractItemModel* source = sourceModel();
     if (!source)
         return false;
+    if (m_precomputed && pattern == m_literal_pattern) {
+        if (m_dirty)
+            compute_visible(false);
+        const auto* model = static_cast<const QStandardItemModel*>(source);
+        const QStandardItem* parent =
+            source_parent.isValid() ? model->itemFromIndex(source_parent) : model->invisibleRootItem();
+        const QStandardItem* cell = parent ? parent->child(source_row, col_cat_value) : nullptr;
+        return cell && m_visible.contains(cell);
+    }
     const QVariant key = source->index(source_row, filterKeyColumn(), source_parent).data(filterRole());
-    if (key.userType() != QMetaType::QString || !pattern.match(key.toString()).hasMatch())
+    if (key.userType() != QMetaType::QString || !key_matches(key.toString(), pattern))
         return false;
 
     if (!m_search_type.isEmpty()) {
@@ -666,16 +856,24 @@ bool Hierarchy::search_text(const QString& text, int column, const QString& numb
     } else {
         m_filter_1->setFilterKeyColumn(col_cat_value);
         m_filter_1->setFilterRole(Qt::DisplayRole);
-        m_filter_1->set_custom_filter(number, type_pattern);
-        m_filter_1->setFilterRegularExpression(pattern);
+        std::optional<QPair<QString, int>> literal;
+        if (mode >= 0 && mode <= 3)
+            literal = qMakePair(text, mode);
+        m_filter_1->set_search(pattern, number, type_pattern, literal);
         if (mode == 0 && m_filter_1->rowCount() == 0) {
             // The user may have typed a pattern of their own.
             const QRegularExpression typed(text, pattern.patternOptions());
-            if (typed.isValid())
+            if (typed.isValid()) {
+                m_filter_1->set_custom_filter(number, type_pattern);
                 m_filter_1->setFilterRegularExpression(typed);
+            }
         }
     }
-    m_filter_2->setFilterRegularExpression(case_insensitive(debug ? QString() : type_pattern));
+    // The second filter follows the first one's changes by itself: setting
+    // the same pattern again would filter the whole tree a second time.
+    const QRegularExpression type_filter = case_insensitive(debug ? QString() : type_pattern);
+    if (m_filter_2->filterRegularExpression() != type_filter)
+        m_filter_2->setFilterRegularExpression(type_filter);
     setUpdatesEnabled(true);
 
     if (m_filter_2->rowCount() == 0) {

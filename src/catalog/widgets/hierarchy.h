@@ -6,13 +6,16 @@
 #include "catalog/hierarchy_items.h"
 
 #include <QList>
+#include <QPair>
 #include <QPersistentModelIndex>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTreeView>
 
 #include <optional>
+#include <vector>
 
 class MyContextMenu;
 
@@ -29,14 +32,50 @@ public:
     bool active_custom_filter() const;
     QString search_number() const { return m_search_number; }
     QString search_type() const { return m_search_type; }
+    // Sets the conditions and the pattern with one pass over the tree. When
+    // literal is given (the text and its mode: 0 contains, 1 equals, 2 starts
+    // with, 3 ends with), rows are matched by plain text comparison for as
+    // long as the pattern stays the filter: a regular expression per row is
+    // the slow part of a search in a large catalog.
+    // A plain-text search of the value column goes further: the rows to show
+    // (the matches and their ancestors) are found in one walk of the item
+    // model, and a text that extends the previous one looks only among the
+    // previous matches; the proxy then only looks them up.
+    void set_search(const QRegularExpression& pattern, const QString& number, const QString& type_pattern,
+                    const std::optional<QPair<QString, int>>& literal = std::nullopt);
+    // Whether the rows shown come from that walk.
+    bool precomputed() const { return m_precomputed; }
+
+    void setSourceModel(QAbstractItemModel* source) override;
 
 protected:
     bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
 
 private:
+    bool key_matches(const QString& key, const QRegularExpression& pattern) const;
+    // Whether the row of the value cell passes the text, type and number conditions.
+    bool row_matches(const QStandardItem* parent, int row, const QRegularExpression& pattern) const;
+    void compute_visible(bool narrow) const;
+    void source_changed();
+    void precomputed_off();
+
+    bool m_precomputed = false;
+    mutable bool m_dirty = true;
+    mutable QSet<const QStandardItem*> m_visible;
+    mutable std::vector<const QStandardItem*> m_matched;
+    // What the matches were found for, to know when a new text narrows them.
+    QString m_matched_text;
+    int m_matched_mode = -1;
+    QString m_matched_conditions;
+    QMetaObject::Connection m_source_connections[6];
+
     QString m_search_number;
     QString m_search_type;
     QRegularExpression m_type_regex;
+    // The plain-text form of the pattern it was set with.
+    QRegularExpression m_literal_pattern;
+    QString m_literal_text;
+    int m_literal_mode = -1;
 };
 
 // The rows being dragged: [value cell, description cell, number cell] of the
