@@ -52,10 +52,11 @@ void log_menu(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("quillon"), QStringLiteral("Mainwindow"), where, text});
 }
 
-// An entry whose command comes with a window not built yet: shown, but off.
-QAction* waiting(QAction* entry)
+// An entry whose command comes with a window that may not be built yet: on
+// exactly when the title-bar button of that command is out of the waiting list.
+QAction* waiting(QAction* entry, const Mainwindow* window, QWidget* button)
 {
-    entry->setEnabled(false);
+    entry->setEnabled(!window->command_waiting(button));
     return entry;
 }
 
@@ -121,9 +122,11 @@ MyContextMenu* Mainwindow::main_menu_creation()
     // New, import, open, recent catalogs, save as and the data path are the
     // title bar's commands; their entries stay off until it is built.
     waiting(menu->add_action(image("catalog.svg"), tr("Nouveau catalogue"), nullptr, QString(),
-                             QStringLiteral("catalogue_nouveau"), help_cat_new_cat));
+                             QStringLiteral("catalogue_nouveau"), help_cat_new_cat),
+            this, ui->new_bt);
     waiting(menu->add_action(image("convert_bdd.svg"), tr("Importer une base de données"), nullptr, QString(),
-                             QStringLiteral("catalogue_importer"), help_cat_convert));
+                             QStringLiteral("catalogue_importer"), help_cat_convert),
+            this, ui->new_bt);
     menu->addSeparator();
     menu->add_action(image("open_catalog.svg"), tr("Ouvrir un catalogue"), [this]() { main_bar->catalog_open_browse(); },
                      QString(), QStringLiteral("catalog_open_browse"), help_cat_open_cat);
@@ -147,7 +150,8 @@ MyContextMenu* Mainwindow::main_menu_creation()
                      QStringLiteral("catalog_save_as"), help_cat_save_as);
     menu->addSeparator();
     waiting(menu->add_action(image("options.svg"), tr("Modifier le chemin de données"), nullptr, QString(),
-                             QStringLiteral("catalogue_modifier_parametres"), help_cat_settings));
+                             QStringLiteral("catalogue_modifier_parametres"), help_cat_settings),
+            this, ui->parameters_bt);
     // The project update is on exactly when its title-bar button is.
     menu->add_action(image("update_cat.svg"), tr("Mettre à jour les catalogues"), [this]() { catalogue_update(); },
                      QString(), QStringLiteral("catalogue_update"), help_cat_update)
@@ -314,8 +318,10 @@ void Mainwindow::tectora_refresh()
     formula_widget_close();
     if (!catalog->catalog_save_ask())
         return;
-    if (!catalog->catalog_path.isEmpty())
-        catalog->catalog_load_start(catalog->catalog_path);
+    const bool declined = catalog->save_declined;
+    // A reload that fails keeps the catalog open with its changes, still to save.
+    if (!catalog->catalog_path.isEmpty() && !catalog->catalog_load_start(catalog->catalog_path) && declined)
+        catalog->change_made = true;
 }
 
 void Mainwindow::backup_restore_show()
@@ -593,7 +599,8 @@ MyContextMenu* Mainwindow::status_menu_creation()
         menu->add_title(tr("Chemin de données"));
         // Changing the data path is the title bar's command.
         waiting(menu->add_action(image("options.svg"), tr("Modifier le chemin de données"), nullptr, QString(),
-                                 QStringLiteral("catalogue_modifier_parametres")));
+                                 QStringLiteral("catalogue_modifier_parametres")),
+                this, ui->parameters_bt);
         menu->add_action(image("open.svg"), tr("Ouvrir le chemin de données"), [this]() { dossier_user(); },
                          QString(), QStringLiteral("dossier_user"));
     }

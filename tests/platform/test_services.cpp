@@ -78,6 +78,29 @@ private Q_SLOTS:
         QCOMPARE(seen, QStringList({"/nowhere"}));
     }
 
+    // A home without ~/.local/share: the trash is made there, and nothing
+    // lands in the working folder.
+    void trash_in_a_fresh_home_stays_in_the_data_home()
+    {
+        testsupport::TestHome home;
+        const QString data_home = home.path() + ".local/share";
+        QVERIFY(!QFileInfo::exists(data_home));
+        QTemporaryDir work;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+        const QString path = home.path() + "settings.ini";
+        testsupport::write_file(path, "{}");
+        QString error;
+        const bool moved = platform::move_to_trash(path, &error);
+        QDir::setCurrent(previous);
+        QVERIFY2(moved, qPrintable(error));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(QFile::exists(data_home + "/Trash/files/settings.ini"));
+        QVERIFY(QFile::exists(data_home + "/Trash/info/settings.ini.trashinfo"));
+        QVERIFY(!QFileInfo::exists(work.path() + "/files"));
+        QVERIFY(!QFileInfo::exists(work.path() + "/info"));
+    }
+
     void identity_and_clock()
     {
         qputenv("COMPUTERNAME", "PC-01");

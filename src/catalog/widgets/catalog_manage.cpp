@@ -385,6 +385,10 @@ void CatalogDatas::catalog_load_end()
     redo_list.action_clear();
     undo_button_manage();
     redo_button_manage();
+    // A load that restores no selection changes no selection either: the
+    // buttons would keep the state of the catalog before.
+    if (hub)
+        hub->buttons_manage();
     change_made = false;
 }
 
@@ -394,10 +398,14 @@ void CatalogDatas::catalog_number_error_show(const QStringList& numbers)
         return;
     MessageOptions options;
     options.icone_avertissement = true;
-    options.type_bouton = MessageButton::Ok | MessageButton::No | MessageButton::Cancel;
-    options.defaut_bouton = MessageButton::No;
+    // The data path can be changed only once its window exists.
+    const bool path_change = hub && hub->new_catalog_modify_available();
+    options.type_bouton = path_change ? MessageButton::Ok | MessageButton::No | MessageButton::Cancel
+                                      : MessageButton::Ok | MessageButton::Cancel;
+    options.defaut_bouton = path_change ? MessageButton::No : MessageButton::Cancel;
     options.bt_ok = tr_catalog("Tous supprimer");
-    options.bt_no = tr_catalog("Modifier le chemin de données");
+    if (path_change)
+        options.bt_no = tr_catalog("Modifier le chemin de données");
     options.details = sorted_numbers(numbers);
     options.afficher_details = true;
     const QString message = tr_catalog("Des attributs n'existent pas dans le chemin de données choisi,")
@@ -406,7 +414,7 @@ void CatalogDatas::catalog_number_error_show(const QStringList& numbers)
     const MessageButton answer = afficher_message(application_title, message, options);
     if (answer == MessageButton::Ok)
         attribute_delete_unknown();
-    else if (answer == MessageButton::No && hub)
+    else if (answer == MessageButton::No && path_change)
         hub->new_catalog_modify();
 }
 
