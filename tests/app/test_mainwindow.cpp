@@ -22,6 +22,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 QString canonical(const QString& path)
@@ -98,6 +100,8 @@ private Q_SLOTS:
     void renameKey();
     void customOrderReadAtStart();
     void failedReloadKeepsTheChanges_data();
+    void catalogWithoutSettingsFolder_data();
+    void catalogWithoutSettingsFolder();
     void failedReloadKeepsTheChanges();
 };
 
@@ -511,6 +515,63 @@ void TestMainwindow::failedReloadKeepsTheChanges()
     if (!drop)
         QVERIFY(QFile::rename(env.demo() + QStringLiteral(".away"), env.demo()));
     window.catalog->change_made = false;
+}
+
+void TestMainwindow::catalogWithoutSettingsFolder_data()
+{
+    QTest::addColumn<bool>("read_only");
+    // A file where the settings folder goes stands for a folder root could write to.
+    QTest::newRow("settings folder blocked") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+void TestMainwindow::catalogWithoutSettingsFolder()
+{
+    QFETCH(bool, read_only);
+    if (read_only && ::geteuid() == 0)
+        QSKIP("root writes into read-only folders");
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    const QString folder = env.sample() + QStringLiteral("catalogs/Fermé/");
+    const QString path = folder + QStringLiteral("Demo.xml");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(env.demo(), path));
+    const QByteArray before = testsupport::read_file(path);
+    if (read_only)
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    else
+        QVERIFY(testsupport::write_file(folder + QStringLiteral("TQE_settings"), "not a folder"));
+    Mainwindow window;
+    QVERIFY(window.started());
+
+    {
+        // It opens, with a warning that says what will not work.
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        QVERIFY(window.catalog->catalog_load_start(path));
+        QCOMPARE(messages.calls().size(), 1);
+        QVERIFY2(messages.calls().first().message.startsWith(
+                     QStringLiteral("Le dossier des paramètres de ce catalogue ne peut pas être créé : ")),
+                 qPrintable(messages.calls().first().message));
+        QCOMPARE(canonical(window.catalog->catalog_path), canonical(path));
+        QVERIFY(window.ui->hierarchy->cat_model()->rowCount() > 0);
+    }
+    {
+        // Saving there fails, and says the catalog was not saved.
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        window.catalog->catalog_modif_manage();
+        QVERIFY(!window.catalog->catalog_save());
+        QCOMPARE(messages.calls().size(), 1);
+        QVERIFY2(messages.calls().first().message.startsWith(QStringLiteral("Le catalogue n'a pas été enregistré.")),
+                 qPrintable(messages.calls().first().message));
+        QVERIFY(window.catalog->change_made);
+        QCOMPARE(testsupport::read_file(path), before);
+    }
+    window.catalog->change_made = false;
+    if (read_only)
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QTEST_MAIN(TestMainwindow)

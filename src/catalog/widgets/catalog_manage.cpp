@@ -19,6 +19,8 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -279,7 +281,12 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
         show_failure(tr_catalog("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), loader.errors_list);
         return false;
     }
-    const CatalogSidePaths paths = catalog_side_paths(path);
+    CatalogSidePaths paths = catalog_side_paths(path);
+    // A catalog in a folder it may not write to still opens: only its
+    // display state and its saves there are lost, and the user is told.
+    const bool side_files_kept = paths.valid();
+    if (!side_files_kept)
+        paths = catalog_side_paths_unwritable(path);
     if (!paths.valid()) {
         log_manage(where, QStringLiteral("error : side files not available for ") + path);
         show_failure(tr_catalog("Le dossier des paramètres de ce catalogue ne peut pas être créé."), path);
@@ -362,6 +369,20 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
                 Qt::UniqueConnection);
     }
     catalog_load_end();
+    if (!side_files_kept) {
+        log_manage(where, QStringLiteral("warning : no settings folder for ") + catalog_path);
+        MessageOptions options;
+        options.icone_avertissement = true;
+        const QString reason = QFileInfo(catalog_folder).isWritable()
+                                   ? QString()
+                                   : QStringLiteral(" : ") + QString::fromLocal8Bit(std::strerror(EACCES));
+        options.details = catalog_settings_folder + reason;
+        options.afficher_details = true;
+        afficher_message(application_title,
+                         tr_catalog("Le dossier des paramètres de ce catalogue ne peut pas être créé : l'état de "
+                                    "l'affichage ne sera pas conservé et l'enregistrement dans ce dossier échouera."),
+                         options);
+    }
     catalog_error_show(loader.errors_list);
     catalog_number_error_show(loader.number_error_list);
     return true;
