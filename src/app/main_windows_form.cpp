@@ -25,7 +25,7 @@ const QString font_family = QStringLiteral("Segoe UI");
 
 // Minimum widths of the two panes of the splitter.
 constexpr int tree_minimum_width = 250;
-constexpr int panel_minimum_width = 380;
+constexpr int panel_minimum_width = 400;
 
 // Gradients of the bars: top colour to bottom colour.
 QString gradient(const char* top, const char* bottom)

@@ -291,7 +291,8 @@ void TestButtons::attributePasteOffer()
     QListWidget* panel = w.window->ui->attributes_detail;
     QVERIFY(panel->count() > 2);
     panel->clearSelection();
-    panel->item(2)->setSelected(true);
+    panel->item(panel->count() - 1)->setSelected(true);
+    QVERIFY(!catalog->get_attribute_selection_list().isEmpty());
     catalog->attribute_copy();
     QCOMPARE(catalog->clipboard_current, attribute_code);
     QVERIFY(catalog->clipboard_attribute.len_datas() > 0);

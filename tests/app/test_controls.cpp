@@ -7,6 +7,7 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app_env.h"
+#include "catalog/hierarchy_items.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/widgets/tools_widgets.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
@@ -28,6 +30,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -142,10 +145,8 @@ QStandardItem* first_material(QStandardItem* parent)
 
 void select_item(Mainwindow& window, QStandardItem* item)
 {
-    Hierarchy* tree = window.ui->hierarchy;
-    tree->clearSelection();
-    tree->selectionModel()->select(tree->map_to_filter(item->index()),
-                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    window.ui->hierarchy->clearSelection();
+    window.ui->hierarchy->select_list(QList<QStandardItem*>{item});
     settle();
 }
 

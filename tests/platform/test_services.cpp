@@ -3,6 +3,7 @@
 #include "support/test_env.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -83,7 +84,8 @@ private Q_SLOTS:
     void trash_in_a_fresh_home_stays_in_the_data_home()
     {
         testsupport::TestHome home;
-        const QString data_home = home.path() + ".local/share";
+        const QString data_home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QVERIFY(data_home.startsWith(home.path()));
         QVERIFY(!QFileInfo::exists(data_home));
         QTemporaryDir work;
         const QString previous = QDir::currentPath();
