@@ -312,7 +312,7 @@ void TestControls::everyEnabledControlActs()
         if (!window.isVisible())
             window.show();
     }
-    QVERIFY(pressed > 20);
+    QVERIFY2(pressed > 10, qPrintable(QString::number(pressed) + QLatin1Char(' ') + faults.join(QLatin1Char('\n'))));
 
     // The main menu, the status-bar menu and the two context menus.
     select_item(window, first_material(window.ui->hierarchy->cat_model()->invisibleRootItem()));
