@@ -40,6 +40,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -78,12 +80,16 @@ QString copy_file(const QString& from, const QString& to)
     return QString();
 }
 
+// Save-as stopped before the new catalog was written: says so, with the reason unfolded.
 void copy_failed(const QString& error)
 {
     MessageOptions options;
     options.icone_avertissement = true;
     options.details = error;
-    afficher_message(application_title, QCoreApplication::translate("MainBar", "Une erreur est survenue."), options);
+    options.afficher_details = true;
+    afficher_message(application_title,
+                     QCoreApplication::translate("MainBar", "Le catalogue n'a pas été enregistré sous ce nom."),
+                     options);
 }
 
 }  // namespace
@@ -684,7 +690,12 @@ bool MainBar::catalog_save_as()
     const QString path_file = get_catalog_setting_path_file(settings_folder, new_name);
     const QString display_file = get_catalog_setting_display_file(settings_folder, new_name);
     if (settings_folder.isEmpty() || path_file.isEmpty() || display_file.isEmpty()) {
-        copy_failed(tr_bar("Dossier impossible à créer : ") + target_folder);
+        // The target folder exists: what fails is its settings folder, most often for want of rights.
+        const QString settings = target_folder + catalog_settings_folder_name;
+        copy_failed(tr_bar("Le dossier des paramètres ne peut pas être créé : ") + settings
+                    + (QFileInfo(target_folder).isWritable() ? QString()
+                                                              : QStringLiteral(" : ")
+                                                                    + QString::fromLocal8Bit(std::strerror(EACCES))));
         return false;
     }
     // The target's own path file is kept among its backups before it is replaced.

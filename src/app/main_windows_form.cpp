@@ -23,6 +23,10 @@ namespace {
 
 const QString font_family = QStringLiteral("Segoe UI");
 
+// Minimum widths of the two panes of the splitter.
+constexpr int tree_minimum_width = 250;
+constexpr int panel_minimum_width = 400;
+
 // Gradients of the bars: top colour to bottom colour.
 QString gradient(const char* top, const char* bottom)
 {
@@ -422,7 +426,8 @@ void Ui_MainWindow::setup_tree_and_panel()
     hierarchy = new Hierarchy(splitter);
     hierarchy->setObjectName(QStringLiteral("hierarchy"));
     hierarchy->set_bdd_type(bdd_type_xml);
-    hierarchy->setMinimumWidth(450);
+    // Small enough that both panes and the splitter fit a 1024-pixel screen.
+    hierarchy->setMinimumWidth(tree_minimum_width);
     hierarchy->setFont(QFont(font_family, 10));
     hierarchy->setContextMenuPolicy(Qt::CustomContextMenu);
     hierarchy->setAcceptDrops(true);
@@ -447,7 +452,7 @@ void Ui_MainWindow::setup_tree_and_panel()
 void Ui_MainWindow::setup_attributes_panel(QListWidget* panel)
 {
     panel->setObjectName(QStringLiteral("attributes_detail"));
-    panel->setMinimumWidth(752);
+    panel->setMinimumWidth(panel_minimum_width);
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setEditTriggers(QAbstractItemView::NoEditTriggers);

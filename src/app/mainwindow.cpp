@@ -316,9 +316,10 @@ StartPlacement Mainwindow::start_placement(const QList<QRect>& available, const 
         return placement;
     }
     placement.centre = available.at(chosen).center();
-    const int screen_width = full.at(chosen).width();
-    const int screen_height = full.at(chosen).height();
-    placement.size = QSize(std::min(width, screen_width), height > screen_height - 71 ? screen_height - 71 : height);
+    // The window fits the area left by the task bars, its title bar included.
+    const int screen_width = std::min(full.at(chosen).width(), available.at(chosen).width());
+    const int screen_height = std::min(full.at(chosen).height() - 71, available.at(chosen).height() - 31);
+    placement.size = QSize(std::min(width, screen_width), std::min(height, screen_height));
     return placement;
 }
 
@@ -582,6 +583,11 @@ Qt::KeyboardModifiers Mainwindow::keyboard_modifiers()
 void Mainwindow::set_modifiers_provider(std::function<Qt::KeyboardModifiers()> provider)
 {
     m_modifiers = std::move(provider);
+}
+
+bool Mainwindow::new_catalog_modify_available()
+{
+    return !command_waiting(ui->parameters_bt);
 }
 
 bool Mainwindow::new_catalog_modify()

@@ -140,6 +140,9 @@ public:
     // states never turn them on. Each window removes its buttons when it
     // connects them.
     QSet<QWidget*> commands_waiting;
+    // Whether the command of that button still waits for its window; menu
+    // entries and questions offering the same command follow it.
+    bool command_waiting(QWidget* button) const { return commands_waiting.contains(button); }
 
     // The one translator of the application, installed while still empty.
     static QTranslator& application_translator();
@@ -153,7 +156,8 @@ public:
     // Size and centre of the window at start: the screen is the one whose
     // available area has the greatest left edge not greater than posx (the
     // later one on a tie; the primary screen when none); the size is the
-    // stored one, at most the screen's width and its height less 71 pixels.
+    // stored one, at most the width of the screen's available area and its
+    // height less 71 pixels (less 31 of the available height when that is smaller).
     // available and full: the screens' available and full geometries.
     static StartPlacement start_placement(const QList<QRect>& available, const QList<QRect>& full,
                                           int primary_index, int width, int height, int posx);
@@ -358,6 +362,7 @@ public:
     void loading_hide() override;
     Qt::KeyboardModifiers keyboard_modifiers() override;
     bool new_catalog_modify() override;
+    bool new_catalog_modify_available() override;
     bool library_visible() override;
     void library_keep_pending() override;
 

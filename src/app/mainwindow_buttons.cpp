@@ -266,9 +266,9 @@ QString Mainwindow::hierarchie_coller_recherche_type()
     if (selected_type.isEmpty() || types.isEmpty())
         return QString();
 
-    // Attributes are offered once the controller can tell where they may be
-    // pasted (the attribute paste rules come with the attribute commands).
     QStringList candidates;
+    if (catalog->attribut_coller_recherche(selection))
+        candidates.append(attribute_code);
     const QList<QPair<QString, const ClipboardDatas*>> clipboards = {
         {folder_code, &catalog->clipboard_folder},
         {material_code, &catalog->clipboard_material},

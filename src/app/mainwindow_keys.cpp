@@ -98,7 +98,8 @@ void Mainwindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (key == Qt::Key_F2) {
-        // Renaming is the attributes panel's (its code or folder-name row).
+        if (catalog)
+            catalog->renommer_item();
         return;
     }
     if (key == Qt::Key_F3) {
@@ -355,7 +356,12 @@ bool Mainwindow::verification_drop(const QString& file_path, bool add)
         formula_widget_close();
         if (!catalog->catalog_save_ask())
             return false;
-        return catalog->catalog_load_start(path);
+        const bool declined = catalog->save_declined;
+        const bool loaded = catalog->catalog_load_start(path);
+        // The catalog stays open when the load fails: a No must not lose its changes.
+        if (!loaded && declined)
+            catalog->change_made = true;
+        return loaded;
     }
 
     // A database (".dbf", ".xlsx", ".kat") is converted by the new-catalog

@@ -52,6 +52,14 @@ void log_menu(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("quillon"), QStringLiteral("Mainwindow"), where, text});
 }
 
+// An entry whose command comes with a window that may not be built yet: on
+// exactly when the title-bar button of that command is out of the waiting list.
+QAction* waiting(QAction* entry, const Mainwindow* window, QWidget* button)
+{
+    entry->setEnabled(!window->command_waiting(button));
+    return entry;
+}
+
 MyContextMenu* sub_menu(MyContextMenu* parent, const QString& title, const QIcon& icon, const QString& name,
                         const QString& short_link = QString())
 {
@@ -111,11 +119,15 @@ MyContextMenu* Mainwindow::main_menu_creation()
     menu->setObjectName(QStringLiteral("main_menu"));
     connect(menu, &MyContextMenu::help_request, this, &Mainwindow::help_request);
 
-    menu->add_action(image("catalog.svg"), tr("Nouveau catalogue"), [this]() { main_bar->catalogue_nouveau(); },
-                     QString(), QStringLiteral("catalogue_nouveau"), help_cat_new_cat);
-    menu->add_action(image("convert_bdd.svg"), tr("Importer une base de données"),
-                     [this]() { main_bar->catalogue_importer(); }, QString(), QStringLiteral("catalogue_importer"),
-                     help_cat_convert);
+    // New, import and the data path come with the new-catalog window; their
+    // entries follow its title-bar buttons.
+    waiting(menu->add_action(image("catalog.svg"), tr("Nouveau catalogue"), [this]() { main_bar->catalogue_nouveau(); },
+                             QString(), QStringLiteral("catalogue_nouveau"), help_cat_new_cat),
+            this, ui->new_bt);
+    waiting(menu->add_action(image("convert_bdd.svg"), tr("Importer une base de données"),
+                             [this]() { main_bar->catalogue_importer(); }, QString(), QStringLiteral("catalogue_importer"),
+                             help_cat_convert),
+            this, ui->new_bt);
     menu->addSeparator();
     menu->add_action(image("open_catalog.svg"), tr("Ouvrir un catalogue"), [this]() { main_bar->catalog_open_browse(); },
                      QString(), QStringLiteral("catalog_open_browse"), help_cat_open_cat);
@@ -138,11 +150,10 @@ MyContextMenu* Mainwindow::main_menu_creation()
     menu->add_action(image("save_as.svg"), tr("Enregistrer sous"), [this]() { main_bar->catalog_save_as(); }, QString(),
                      QStringLiteral("catalog_save_as"), help_cat_save_as);
     menu->addSeparator();
-    // The data path is on exactly when its title-bar button is.
-    menu->add_action(image("options.svg"), tr("Modifier le chemin de données"),
-                     [this]() { main_bar->catalogue_modifier_parametres(); }, QString(),
-                     QStringLiteral("catalogue_modifier_parametres"), help_cat_settings)
-        ->setEnabled(ui->parameters_bt->isEnabled());
+    waiting(menu->add_action(image("options.svg"), tr("Modifier le chemin de données"),
+                             [this]() { main_bar->catalogue_modifier_parametres(); }, QString(),
+                             QStringLiteral("catalogue_modifier_parametres"), help_cat_settings),
+            this, ui->parameters_bt);
     // The project update is on exactly when its title-bar button is.
     menu->add_action(image("update_cat.svg"), tr("Mettre à jour les catalogues"), [this]() { catalogue_update(); },
                      QString(), QStringLiteral("catalogue_update"), help_cat_update)
@@ -309,8 +320,10 @@ void Mainwindow::tectora_refresh()
     formula_widget_close();
     if (!catalog->catalog_save_ask())
         return;
-    if (!catalog->catalog_path.isEmpty())
-        catalog->catalog_load_start(catalog->catalog_path);
+    const bool declined = catalog->save_declined;
+    // A reload that fails keeps the catalog open with its changes, still to save.
+    if (!catalog->catalog_path.isEmpty() && !catalog->catalog_load_start(catalog->catalog_path) && declined)
+        catalog->change_made = true;
 }
 
 void Mainwindow::backup_restore_show()
@@ -586,10 +599,11 @@ MyContextMenu* Mainwindow::status_menu_creation()
     menu->setObjectName(QStringLiteral("status_menu"));
     if (tectora && !tectora->catalog_user_path.isEmpty()) {
         menu->add_title(tr("Chemin de données"));
-        menu->add_action(image("options.svg"), tr("Modifier le chemin de données"),
-                         [this]() { main_bar->catalogue_modifier_parametres(); }, QString(),
-                         QStringLiteral("catalogue_modifier_parametres"))
-            ->setEnabled(ui->parameters_bt->isEnabled());
+        // Changing the data path is the title bar's command.
+        waiting(menu->add_action(image("options.svg"), tr("Modifier le chemin de données"),
+                                 [this]() { main_bar->catalogue_modifier_parametres(); }, QString(),
+                                 QStringLiteral("catalogue_modifier_parametres")),
+                this, ui->parameters_bt);
         menu->add_action(image("open.svg"), tr("Ouvrir le chemin de données"), [this]() { dossier_user(); },
                          QString(), QStringLiteral("dossier_user"));
     }

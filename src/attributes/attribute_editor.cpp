@@ -53,7 +53,7 @@ AttributeEditor::AttributeEditor(QWidget* parent) : QWidget(parent)
         return true;
     }();
     Q_UNUSED(registered)
-    setMinimumSize(575, 40);
+    setMinimumSize(attribute_row_minimum_width, 40);
 }
 
 QString AttributeEditor::row_number() const

@@ -46,6 +46,10 @@ struct AttributeCellChange {
     AttributeCellRef desc_cell;   // 207 only
 };
 
+// The narrowest a panel row gets: the panel fits beside the tree on a
+// 1024-pixel screen, and the rows shrink with it.
+constexpr int attribute_row_minimum_width = 360;
+
 // The base of every panel row editor.
 class AttributeEditor : public QWidget {
     Q_OBJECT

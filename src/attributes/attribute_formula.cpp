@@ -78,7 +78,7 @@ AttributeFormula::AttributeFormula(TectoraDatas* tectora, CatalogDatas* catalog,
     : AttributeEditor(parent), m_tectora(tectora), m_hub(hub), m_editor(editor), m_value(qs_value)
 {
     setObjectName(QStringLiteral("AttributeFormula"));
-    setMinimumWidth(575);
+    setMinimumWidth(attribute_row_minimum_width);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     editor_kind = attribute_obj ? attribute_obj->option : QStringLiteral("Texte");
     QHBoxLayout* layout = make_row_layout(attribute_obj, editor_kind);

@@ -1,5 +1,6 @@
 #include "attributes/attribute_title.h"
 
+#include "attributes/attribute_editor.h"
 #include "foundation/widgets/tools_look.h"
 
 #include <QButtonGroup>
@@ -61,7 +62,7 @@ AttributeTitle::AttributeTitle(const AttributesOrderState& order, const QString&
 {
     setObjectName(QStringLiteral("Title"));
     resize(750, 40);
-    setMinimumSize(575, 40);
+    setMinimumSize(attribute_row_minimum_width, 40);
     setMaximumHeight(40);
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#Title{background-color: white;}"));

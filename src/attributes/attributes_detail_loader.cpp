@@ -78,8 +78,10 @@ void AttributesDetailLoader::place(QListWidgetItem* item, AttributeEditor* edito
     if (!number.isNull())
         item->setData(user_data_number, number);
     const int height = editor->row_height();
-    // No width of its own: the row takes the panel's width, so no sideways scrolling.
-    item->setSizeHint(height > 0 ? QSize(0, height) : QSize(0, editor->sizeHint().height()));
+    // The row takes the panel's width; a panel narrower than the row's
+    // controls scrolls sideways rather than cutting them off.
+    const int width = editor->minimumSizeHint().width();
+    item->setSizeHint(height > 0 ? QSize(width, height) : QSize(width, editor->sizeHint().height()));
     liste_details->setItemWidget(item, editor);
 }
 
@@ -298,7 +300,7 @@ void AttributesDetailLoader::add_title(const QString& title)
         sort(editor->order_custom, 0, 0, true);
         connect(editor->order_setting, &QPushButton::clicked, target, &AttributesDetail::attributes_order_custom_clicked);
     }
-    item->setSizeHint(QSize(0, 40));
+    item->setSizeHint(QSize(editor->minimumSizeHint().width(), 40));
     liste_details->setItemWidget(item, editor);
 }
 

@@ -255,6 +255,28 @@ CatalogSidePaths catalog_side_paths(const QString& catalog_path)
     return paths;
 }
 
+CatalogSidePaths catalog_side_paths_unwritable(const QString& catalog_path)
+{
+    CatalogSidePaths paths;
+    const QString path = platform::to_internal(catalog_path);
+    paths.catalog_folder = find_folder_path(path);
+    paths.catalog_name = find_filename(path);
+    paths.catalog_path = path;
+    if (paths.catalog_folder.isEmpty() || paths.catalog_name.isEmpty() || !QFileInfo(paths.catalog_folder).isDir())
+        return CatalogSidePaths();
+    const QString folder = platform::with_trailing_slash(paths.catalog_folder);
+    const QString existing = existing_folder(folder + catalog_settings_folder_name);
+    paths.catalog_settings_folder = existing.isEmpty() ? folder + catalog_settings_folder_name + QLatin1Char('/') : existing;
+    const QString settings = platform::with_trailing_slash(paths.catalog_settings_folder);
+    const QString path_file = existing_file(settings + paths.catalog_name + QStringLiteral("_path.ini"));
+    paths.catalog_setting_path_file =
+        path_file.isEmpty() ? settings + paths.catalog_name + QStringLiteral("_path.ini") : path_file;
+    const QString display_file = existing_file(settings + paths.catalog_name + QStringLiteral("_display.xml"));
+    paths.catalog_setting_display_file =
+        display_file.isEmpty() ? settings + paths.catalog_name + QStringLiteral("_display.xml") : display_file;
+    return paths;
+}
+
 // Path file
 
 json CatalogPathsDatas::to_json() const

@@ -51,6 +51,10 @@ struct CatalogSidePaths {
 // renamed when needed) and the path and display file names. Every field is
 // empty, after a log line, when one of them cannot be had.
 CatalogSidePaths catalog_side_paths(const QString& catalog_path);
+// The same names where the catalog's folder cannot take a settings folder
+// (a read-only folder): nothing is created, the files are those that would
+// be there. Invalid when the catalog's folder or name cannot be had.
+CatalogSidePaths catalog_side_paths_unwritable(const QString& catalog_path);
 
 // The content of a path file.
 struct CatalogPathsDatas {

@@ -1,5 +1,7 @@
 #include "catalog/catalog_load.h"
 
+#include <QFile>
+
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_naming.h"
 #include "catalog/creation.h"
@@ -18,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -65,6 +68,17 @@ QString xpath_literal(const QString& value)
 
 QString verification_catalogue_correct(const QString& file_path, Notice* problem)
 {
+    // A file that cannot be read is not an empty one: the system says why.
+    QFile file(file_path);
+    if (file.exists() && !file.open(QIODevice::ReadOnly)) {
+        log_tools(QStringLiteral("verification_catalogue_correct"),
+                  QStringLiteral("error : ") + file_path + QStringLiteral(" : ") + file.errorString());
+        if (problem)
+            *problem = {Notice::Error,
+                        tr_tools("Le fichier ne peut pas être lu : ") + file.errorString(), QVariant(), false};
+        return QString();
+    }
+    file.close();
     const QString text = read_file_to_text(file_path);
     if (text.isEmpty()) {
         if (problem)

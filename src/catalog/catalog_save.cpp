@@ -22,6 +22,8 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include <vector>
 
@@ -349,23 +351,29 @@ bool CatalogSave::backup_catalogue()
         log_save(QStringLiteral("backup_catalogue"), QStringLiteral("error : no catalog folder or name"));
         return false;
     }
+    // No backup, no save: the message says the catalog was not written, and why.
+    const auto not_saved = [this](Notice problem) {
+        problem.text = tr_save("Le catalogue n'a pas été enregistré.") + QStringLiteral("\n") + problem.text;
+        problem.show_details = true;
+        problems.append(problem);
+        return false;
+    };
     Notice backup_problem;
     if (!make_backup(catalog_folder, catalog_name, QStringLiteral(".xml"), catalog_folder + QStringLiteral("backup/"),
-                     false, 25, &backup_problem)) {
-        problems.append(backup_problem);
-        return false;
-    }
+                     false, 25, &backup_problem))
+        return not_saved(backup_problem);
     const QString settings_folder = get_catalog_setting_folder(catalog_folder);
     if (settings_folder.isEmpty()) {
-        report(Notice::Error, tr_save("La création du dossier de sauvegarde a échoué."),
-               catalog_folder + catalog_settings_folder_name);
-        return false;
+        const QFileInfo folder(catalog_folder);
+        return not_saved({Notice::Error, tr_save("La création du dossier de sauvegarde a échoué."),
+                          catalog_folder + catalog_settings_folder_name
+                              + (folder.isWritable() ? QString()
+                                                     : QStringLiteral(" : ") + QString::fromLocal8Bit(std::strerror(EACCES))),
+                          true});
     }
     if (!make_backup(settings_folder, catalog_name + QStringLiteral("_display"), QStringLiteral(".xml"),
-                     settings_folder + QStringLiteral("backup/"), false, 25, &backup_problem)) {
-        problems.append(backup_problem);
-        return false;
-    }
+                     settings_folder + QStringLiteral("backup/"), false, 25, &backup_problem))
+        return not_saved(backup_problem);
     return true;
 }
 

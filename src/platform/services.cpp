@@ -43,6 +43,23 @@ bool move_to_trash(const QString& path, QString* error)
             *error = path + QStringLiteral(" : file not found");
         return false;
     }
+    // Qt files the item relative to the working folder when the trash of
+    // the data home is missing: it is made first, as the freedesktop rules ask.
+    const QString data_home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data_home.isEmpty() || !QDir::isAbsolutePath(data_home)) {
+        if (error)
+            *error = path + QStringLiteral(" : no data folder for the trash");
+        return false;
+    }
+    const QString trash = QDir(data_home).absoluteFilePath(QStringLiteral("Trash"));
+    for (const QString& folder : {trash + QStringLiteral("/files"), trash + QStringLiteral("/info")}) {
+        if (!QDir().mkpath(folder)) {
+            if (error)
+                *error = path + QStringLiteral(" : the trash folder cannot be created : ") + folder;
+            return false;
+        }
+    }
+    QFile::setPermissions(trash, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!file.moveToTrash()) {
         if (error)
             *error = path + QStringLiteral(" : ") + file.errorString();

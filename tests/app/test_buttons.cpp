@@ -125,6 +125,7 @@ private Q_SLOTS:
     void noCatalogAndEmptyCatalog();
     void waitingCommandsStayOff();
     void pasteOffer();
+    void attributePasteOffer();
     void moveButtons_data();
     void moveButtons();
     void attributeRows_data();
@@ -273,6 +274,41 @@ void TestButtons::pasteOffer()
     w.select(materials_folder);
     w.window->ui->search_error_bt->setChecked(true);
     w.window->buttons_manage();
+    QVERIFY(!w.window->ui->paste_bt->isEnabled());
+}
+
+void TestButtons::attributePasteOffer()
+{
+    Window w;
+    QVERIFY(w.window && w.window->started());
+    CatalogDatas* catalog = w.window->catalog;
+    QStandardItem* material = item_of(w.tree()->cat_model(), QStringLiteral("material"));
+    QStandardItem* component = item_of(w.tree()->cat_model(), QStringLiteral("component"));
+    QStandardItem* link = item_of(w.tree()->cat_model(), QStringLiteral("link"));
+    QVERIFY(material && component && link);
+
+    // An attribute row of a material is copied.
+    w.select(material);
+    QListWidget* panel = w.window->ui->attributes_detail;
+    QVERIFY(panel->count() > 2);
+    panel->clearSelection();
+    panel->item(panel->count() - 1)->setSelected(true);
+    QVERIFY(!catalog->get_attribute_selection_list().isEmpty());
+    catalog->attribute_copy();
+    QCOMPARE(catalog->clipboard_current, attribute_code);
+    QVERIFY(catalog->clipboard_attribute.len_datas() > 0);
+
+    // Another element takes it at once, before any click in the panel.
+    w.select(component);
+    w.window->buttons_manage();
+    QCOMPARE(w.window->hierarchie_coller_recherche_type(), attribute_code);
+    QVERIFY(w.window->ui->paste_bt->isEnabled());
+    QVERIFY(w.window->ui->paste_list_bt->isEnabled());
+
+    // A link never does.
+    w.select(link);
+    w.window->buttons_manage();
+    QCOMPARE(w.window->hierarchie_coller_recherche_type(), QString());
     QVERIFY(!w.window->ui->paste_bt->isEnabled());
 }
 

@@ -1,9 +1,11 @@
 // The main window on a copy of the sample installation: which catalog it
 // opens at start, saving with the keyboard, closing and switching the
 // language with unsaved changes, and files dropped on it.
+#include "app/bar_main.h"
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app_env.h"
+#include "attribute_sets/order_file.h"
 #include "catalog/catalog_files.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
@@ -14,6 +16,7 @@
 #include "support/scripted_dialogs.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QSplitter>
@@ -21,6 +24,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +109,13 @@ private Q_SLOTS:
     void drops();
     void dropAsksBeforeReplacingChanges();
     void projectWarningsOnlyOnDrop();
+    void buttonsAfterALoadWithoutSelection();
+    void renameKey();
+    void customOrderReadAtStart();
+    void failedReloadKeepsTheChanges_data();
+    void catalogWithoutSettingsFolder_data();
+    void catalogWithoutSettingsFolder();
+    void failedReloadKeepsTheChanges();
 };
 
 void TestMainwindow::startCatalog_data()
@@ -448,6 +460,164 @@ void TestMainwindow::projectWarningsOnlyOnDrop()
     QCOMPARE(messages.calls().size(), 1);
     QVERIFY(messages.calls().first().message.startsWith(QStringLiteral("Le fichier '.prj' n'existe pas")));
     QCOMPARE(canonical(window.catalog->catalog_path), canonical(env.demo()));
+}
+
+void TestMainwindow::buttonsAfterALoadWithoutSelection()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    // A catalog never opened before: no display file, so nothing is selected after its load.
+    const QString other = env.sample() + QStringLiteral("catalogs/Autre.xml");
+    QVERIFY(QFile::copy(env.demo(), other));
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    QStandardItem* root = window.ui->hierarchy->cat_model()->invisibleRootItem();
+    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("TER-001"))}));
+    QVERIFY(window.ui->del_bt->isEnabled());
+    QVERIFY(window.ui->material_add_bt->isEnabled());
+
+    // Opened as the recent list opens it.
+    QVERIFY(window.main_bar->catalog_open_file(other));
+    QCOMPARE(canonical(window.catalog->catalog_path), canonical(other));
+    QVERIFY(window.ui->hierarchy->get_qs_selection_list().isEmpty());
+    for (QWidget* button : {static_cast<QWidget*>(window.ui->del_bt), static_cast<QWidget*>(window.ui->cut_bt),
+                            static_cast<QWidget*>(window.ui->copy_bt), static_cast<QWidget*>(window.ui->material_add_bt),
+                            static_cast<QWidget*>(window.ui->material_list_bt), static_cast<QWidget*>(window.ui->move_up_bt)})
+        QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+    QVERIFY(window.ui->folder_add_bt->isEnabled());
+    QVERIFY(window.ui->save_bt->isEnabled());
+}
+
+void TestMainwindow::renameKey()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    QApplication::setActiveWindow(&window);
+    QStandardItem* root = window.ui->hierarchy->cat_model()->invisibleRootItem();
+    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("TER-001"))}));
+    window.ui->hierarchy->setFocus();
+
+    QListWidget* panel = window.attributes_detail();
+    QWidget* code_row = panel->itemWidget(panel->item(0));
+    QVERIFY(code_row);
+    auto* field = code_row->findChild<QLineEdit*>(QStringLiteral("value_attrib"));
+    QVERIFY(field);
+    QVERIFY(!field->hasSelectedText());
+    QTest::keyClick(&window, Qt::Key_F2);
+    QCOMPARE(field->selectedText(), QStringLiteral("TER-001"));
+    QCOMPARE(QApplication::focusWidget(), field);
+}
+
+void TestMainwindow::customOrderReadAtStart()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}, {"attributes_order_custom", true}});
+    const QStringList order{"83", "207", "120", "209"};
+    QVERIFY(order_write_list(order_config_path(), order));
+    Mainwindow window;
+    QVERIFY(window.started());
+    QCOMPARE(window.attributes_order_list, order);
+    QVERIFY(window.attributes_order_custom);
+}
+
+void TestMainwindow::failedReloadKeepsTheChanges_data()
+{
+    QTest::addColumn<bool>("drop");
+    QTest::newRow("host-data refresh") << false;
+    QTest::newRow("catalog drop") << true;
+}
+
+void TestMainwindow::failedReloadKeepsTheChanges()
+{
+    QFETCH(bool, drop);
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    // Passes the drop's quick check but is no catalog a load can read.
+    const QString broken = env.sample() + QStringLiteral("catalogs/Broken.xml");
+    QVERIFY(testsupport::write_file(broken, "<TectoraCatalog><PositionDef></TectoraCatalog"));
+    Mainwindow window;
+    QVERIFY(window.started());
+    window.catalog->catalog_modif_manage();
+    const QString open_path = window.catalog->catalog_path;
+
+    testsupport::ScriptedMessages messages;
+    messages.answer(MessageButton::No).answer(MessageButton::Ok);
+    if (drop) {
+        QVERIFY(!drop_on(window, {broken}));
+    } else {
+        // The catalog went away under the program: the reload cannot read it.
+        QVERIFY(QFile::rename(env.demo(), env.demo() + QStringLiteral(".away")));
+        window.tectora_refresh();
+    }
+    QCOMPARE(messages.calls().size(), 2);
+    QCOMPARE(window.catalog->catalog_path, open_path);
+    QVERIFY(window.catalog->change_made);
+    if (!drop)
+        QVERIFY(QFile::rename(env.demo() + QStringLiteral(".away"), env.demo()));
+    window.catalog->change_made = false;
+}
+
+void TestMainwindow::catalogWithoutSettingsFolder_data()
+{
+    QTest::addColumn<bool>("read_only");
+    // A file where the settings folder goes stands for a folder root could write to.
+    QTest::newRow("settings folder blocked") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+void TestMainwindow::catalogWithoutSettingsFolder()
+{
+    QFETCH(bool, read_only);
+    if (read_only && ::geteuid() == 0)
+        QSKIP("root writes into read-only folders");
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    const QString folder = env.sample() + QStringLiteral("catalogs/Fermé/");
+    const QString path = folder + QStringLiteral("Demo.xml");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(env.demo(), path));
+    const QByteArray before = testsupport::read_file(path);
+    if (read_only)
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    else
+        QVERIFY(testsupport::write_file(folder + QStringLiteral("TQE_settings"), "not a folder"));
+    Mainwindow window;
+    QVERIFY(window.started());
+
+    {
+        // It opens, with a warning that says what will not work.
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        QVERIFY(window.catalog->catalog_load_start(path));
+        QCOMPARE(messages.calls().size(), 1);
+        QVERIFY2(messages.calls().first().message.startsWith(
+                     QStringLiteral("Le dossier des paramètres de ce catalogue ne peut pas être créé : ")),
+                 qPrintable(messages.calls().first().message));
+        QCOMPARE(canonical(window.catalog->catalog_path), canonical(path));
+        QVERIFY(window.ui->hierarchy->cat_model()->rowCount() > 0);
+    }
+    {
+        // Saving there fails, and says the catalog was not saved.
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        window.catalog->catalog_modif_manage();
+        QVERIFY(!window.catalog->catalog_save());
+        QCOMPARE(messages.calls().size(), 1);
+        QVERIFY2(messages.calls().first().message.startsWith(QStringLiteral("Le catalogue n'a pas été enregistré.")),
+                 qPrintable(messages.calls().first().message));
+        QVERIFY(window.catalog->change_made);
+        QCOMPARE(testsupport::read_file(path), before);
+    }
+    window.catalog->change_made = false;
+    if (read_only)
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QTEST_MAIN(TestMainwindow)

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace catalogtest;
 using testsupport::read_file;
@@ -695,6 +696,16 @@ private Q_SLOTS:
         QCOMPARE(empty.text, QString("Le fichier semble être vide, désolé"));
         QCOMPARE(other.text, QString("Le fichier ne semble pas être un Catalogue, désolé"));
         QCOMPARE(other.level, Notice::Error);
+        // A file the user may not read is not reported as empty (root reads everything).
+        if (::geteuid() != 0) {
+            QVERIFY(write_file(m_folder + "ferme.xml", "<TectoraCatalog><PositionDef/></TectoraCatalog>"));
+            QVERIFY(QFile::setPermissions(m_folder + "ferme.xml", QFileDevice::WriteOwner));
+            Notice closed;
+            QCOMPARE(verification_catalogue_correct(m_folder + "ferme.xml", &closed), QString());
+            QVERIFY2(closed.text.startsWith("Le fichier ne peut pas être lu : "), qPrintable(closed.text));
+            QVERIFY(!closed.text.contains("vide"));
+            QFile::setPermissions(m_folder + "ferme.xml", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
         Notice none;
         QCOMPARE(verification_catalogue_correct(testsupport::fixtures_folder() + "catalog/golden.xml", &none),
                  QString("XML"));

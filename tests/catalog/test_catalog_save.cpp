@@ -15,6 +15,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
 using namespace catalogtest;
 using testsupport::FileSizeLimit;
 using testsupport::read_file;
@@ -353,7 +358,12 @@ private Q_SLOTS:
         QVERIFY(messages.calls().isEmpty());
         QCOMPARE(writer->problems.size(), 1);
         QCOMPARE(writer->problems.at(0).level, Notice::Error);
-        QCOMPARE(writer->problems.at(0).text, QString("La création du dossier de sauvegarde a échoué."));
+        // What was not done comes first, then why, with the system's reason unfolded.
+        QCOMPARE(writer->problems.at(0).text,
+                 QString("Le catalogue n'a pas été enregistré.\nLa création du dossier de sauvegarde a échoué."));
+        QVERIFY(writer->problems.at(0).show_details);
+        QVERIFY2(writer->problems.at(0).details.toString().endsWith(QString::fromLocal8Bit(std::strerror(EEXIST))),
+                 qPrintable(writer->problems.at(0).details.toString()));
     }
 
     // A write that fails half-way (the file size limit stands in for a full

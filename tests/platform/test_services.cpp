@@ -3,6 +3,7 @@
 #include "support/test_env.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -76,6 +77,30 @@ private Q_SLOTS:
         QVERIFY(platform::move_to_trash("/nowhere"));
         platform::set_trash_function({});
         QCOMPARE(seen, QStringList({"/nowhere"}));
+    }
+
+    // A home without ~/.local/share: the trash is made there, and nothing
+    // lands in the working folder.
+    void trash_in_a_fresh_home_stays_in_the_data_home()
+    {
+        testsupport::TestHome home;
+        const QString data_home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QVERIFY(data_home.startsWith(home.path()));
+        QVERIFY(!QFileInfo::exists(data_home));
+        QTemporaryDir work;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+        const QString path = home.path() + "settings.ini";
+        testsupport::write_file(path, "{}");
+        QString error;
+        const bool moved = platform::move_to_trash(path, &error);
+        QDir::setCurrent(previous);
+        QVERIFY2(moved, qPrintable(error));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(QFile::exists(data_home + "/Trash/files/settings.ini"));
+        QVERIFY(QFile::exists(data_home + "/Trash/info/settings.ini.trashinfo"));
+        QVERIFY(!QFileInfo::exists(work.path() + "/files"));
+        QVERIFY(!QFileInfo::exists(work.path() + "/info"));
     }
 
     void identity_and_clock()

@@ -56,6 +56,10 @@ public:
     // another host version or user data folder can be chosen; false when it
     // could not be opened.
     virtual bool new_catalog_modify() = 0;
+    // Whether that window exists, so that a question offers it only then.
+    virtual bool new_catalog_modify_available() { return true; }
+    // Recomputes the enabled state of every button from the open catalog and the selection.
+    virtual void buttons_manage() {}
 
     // ---------------------------------------------------------------------
     // Paste, attribute operations and queries (each has a neutral default so

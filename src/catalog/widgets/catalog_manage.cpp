@@ -20,6 +20,8 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -288,7 +290,12 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
         }
     }
     ConvertTemplate& loader = converting ? *converter.loader : static_cast<ConvertTemplate&>(*reader);
-    const CatalogSidePaths paths = catalog_side_paths(path);
+    CatalogSidePaths paths = catalog_side_paths(path);
+    // A catalog in a folder it may not write to still opens: only its
+    // display state and its saves there are lost, and the user is told.
+    const bool side_files_kept = paths.valid();
+    if (!side_files_kept)
+        paths = catalog_side_paths_unwritable(path);
     if (!paths.valid()) {
         log_manage(where, QStringLiteral("error : side files not available for ") + path);
         show_failure(tr_catalog("Le dossier des paramètres de ce catalogue ne peut pas être créé."), path);
@@ -384,6 +391,20 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
                 Qt::UniqueConnection);
     }
     catalog_load_end();
+    if (!side_files_kept) {
+        log_manage(where, QStringLiteral("warning : no settings folder for ") + catalog_path);
+        MessageOptions options;
+        options.icone_avertissement = true;
+        const QString reason = QFileInfo(catalog_folder).isWritable()
+                                   ? QString()
+                                   : QStringLiteral(" : ") + QString::fromLocal8Bit(std::strerror(EACCES));
+        options.details = catalog_settings_folder + reason;
+        options.afficher_details = true;
+        afficher_message(application_title,
+                         tr_catalog("Le dossier des paramètres de ce catalogue ne peut pas être créé : l'état de "
+                                    "l'affichage ne sera pas conservé et l'enregistrement dans ce dossier échouera."),
+                         options);
+    }
     catalog_error_show(loader.errors_list);
     catalog_number_error_show(loader.number_error_list);
     return true;
@@ -407,6 +428,10 @@ void CatalogDatas::catalog_load_end()
     redo_list.action_clear();
     undo_button_manage();
     redo_button_manage();
+    // A load that restores no selection changes no selection either: the
+    // buttons would keep the state of the catalog before.
+    if (hub)
+        hub->buttons_manage();
     change_made = false;
 }
 
@@ -416,10 +441,14 @@ void CatalogDatas::catalog_number_error_show(const QStringList& numbers)
         return;
     MessageOptions options;
     options.icone_avertissement = true;
-    options.type_bouton = MessageButton::Ok | MessageButton::No | MessageButton::Cancel;
-    options.defaut_bouton = MessageButton::No;
+    // The data path can be changed only once its window exists.
+    const bool path_change = hub && hub->new_catalog_modify_available();
+    options.type_bouton = path_change ? MessageButton::Ok | MessageButton::No | MessageButton::Cancel
+                                      : MessageButton::Ok | MessageButton::Cancel;
+    options.defaut_bouton = path_change ? MessageButton::No : MessageButton::Cancel;
     options.bt_ok = tr_catalog("Tous supprimer");
-    options.bt_no = tr_catalog("Modifier le chemin de données");
+    if (path_change)
+        options.bt_no = tr_catalog("Modifier le chemin de données");
     options.details = sorted_numbers(numbers);
     options.afficher_details = true;
     const QString message = tr_catalog("Des attributs n'existent pas dans le chemin de données choisi,")
@@ -428,7 +457,7 @@ void CatalogDatas::catalog_number_error_show(const QStringList& numbers)
     const MessageButton answer = afficher_message(application_title, message, options);
     if (answer == MessageButton::Ok)
         attribute_delete_unknown();
-    else if (answer == MessageButton::No && hub)
+    else if (answer == MessageButton::No && path_change)
         hub->new_catalog_modify();
 }
 

@@ -73,6 +73,16 @@ void WidgetMessage::prepare_message(const QString& titre, const QString& message
     gestions_boutons(options.type_bouton, options.defaut_bouton, options.bt_ok, options.bt_no, options.txt_save);
     gestion_checkbox(options.infos);
     gestion_details(options.details, options.afficher_details);
+    // A message of several lines gets the height it needs at the dialog's
+    // width; the dialog's own size would show only its first line.
+    if (!deplier_actif) {
+        layout()->invalidate();
+        layout()->activate();
+        const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                         : layout()->totalMinimumSize().height();
+        if (needed > height())
+            resize(width(), needed);
+    }
 }
 
 void WidgetMessage::show_message(const QString& titre, const QString& message, const MessageOptions& options)

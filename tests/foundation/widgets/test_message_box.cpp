@@ -13,6 +13,7 @@
 #include "support/test_env.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QClipboard>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -213,6 +214,22 @@ private Q_SLOTS:
         QVERIFY(!dialog.deplier_actif);
         QVERIFY(part<QWidget>(dialog, "details_widget")->isHidden());
         QCOMPARE(dialog.maximumHeight(), dialog.height());
+    }
+
+    // A message of several lines (the About box) shows every line.
+    void every_line_of_a_long_message_shows()
+    {
+        WidgetMessage dialog;
+        const QString text = QStringLiteral("<center><br>Version actuelle : 1.0<br><br>Application créée par l'équipe"
+                                            " Quillon<br>Tous droits réservés.</center>");
+        dialog.prepare_message(application_title, text, MessageOptions());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* label = dialog.findChild<QLabel*>(QStringLiteral("message"));
+        QVERIFY(label);
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(QStringLiteral("%1 < %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
+        dialog.close();
     }
 
     void empty_details_have_no_fold_out()
