@@ -34,7 +34,7 @@ QStandardItemModel* golden_tree(QList<QStandardItem*>& expanded, QList<QStandard
     QStandardItemModel* model = new_catalog_model();
     QStandardItem* root = model->invisibleRootItem();
 
-    Folder* murs = add_folder(root, "Murs", "Murs & cloisons\nintérieurs");
+    Folder* murs = add_folder(root, "Murs", "Murs & cloisons\r\nintérieurs");
     Material* mur = add_material(murs, "MUR-01", "Mur \"béton\" 20 cm");
     add_row(mur, "110", "");
     add_row(mur, "120", "m²", "1");
