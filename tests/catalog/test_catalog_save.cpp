@@ -321,7 +321,11 @@ private Q_SLOTS:
         QCOMPARE(names, (QStringList{"X", "x - 1", "X - 2"}));
         QCOMPARE(codes, names);  // the code read back is the written title
         QCOMPARE(folder->child(2)->text(), QString("x"));  // the tree keeps its titles
-        QCOMPARE(writer->renamed_materials.size(), 2);
+        QCOMPARE(writer->renamed_materials, (QStringList{"x --> x - 1", "X --> X - 2"}));
+        // The user is told after the save.
+        QCOMPARE(writer->problems.size(), 1);
+        QCOMPARE(writer->problems.first().level, Notice::Warning);
+        QCOMPARE(writer->problems.first().details.toStringList(), writer->renamed_materials);
     }
 
     void folder_icons_data()
