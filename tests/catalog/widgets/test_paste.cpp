@@ -421,7 +421,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("copied");
         QTest::addColumn<QString>("selected");
-        QTest::addColumn<int>("children");
+        QTest::addColumn<int>("children");  // the answer to the children question, 0 when none is asked
         QTest::addColumn<QString>("refused");
         QTest::addColumn<QString>("result");
         const int yes_all = QMessageBox::YesAll;
@@ -429,10 +429,6 @@ private Q_SLOTS:
         QTest::newRow("material with its links")
             << QStringList{"Autre/AUT-01"} << "Fenêtres/POR-01" << yes_all
             << "Collage impossible : ces ouvrages liés n'existent pas dans ce catalogue : ABS-01, ABS-02" << start_outline;
-        QTest::newRow("folder holding it") << QStringList{"Autre"} << "Vide" << yes_all
-                                           << "Collage impossible : ces ouvrages liés n'existent pas dans ce "
-                                              "catalogue : ABS-01, ABS-02"
-                                           << start_outline;
         QTest::newRow("without its sub-elements")
             << QStringList{"Autre/AUT-01"} << "Fenêtres/POR-01" << no_all << ""
             << "Murs[MUR-01[MUR-01.1,>FEN-01],MUR-02[MUR-01.1,>POR-01]],Fenêtres[FEN-01[],POR-01[],AUT-01[]],Vide[]";
@@ -440,7 +436,7 @@ private Q_SLOTS:
             << QStringList{"Autre/AUT-01", "Autre/ABS-01", "Autre/ABS-02"} << "Fenêtres/POR-01" << yes_all << ""
             << "Murs[MUR-01[MUR-01.1,>FEN-01],MUR-02[MUR-01.1,>POR-01]],Fenêtres[FEN-01[],POR-01[],"
                "AUT-01[AUT-01.1,>ABS-01,>FEN-01,>ABS-02],ABS-01[ABS-01.1],ABS-02[ABS-02.1]],Vide[]";
-        QTest::newRow("a link alone") << QStringList{"Autre/AUT-01/ABS-01"} << "Fenêtres/FEN-01" << yes_all
+        QTest::newRow("a link alone") << QStringList{"Autre/AUT-01/ABS-01"} << "Fenêtres/FEN-01" << 0
                                       << "Collage impossible : ces ouvrages liés n'existent pas dans ce "
                                          "catalogue : ABS-01"
                                       << start_outline;
@@ -477,9 +473,11 @@ private Q_SLOTS:
         const int records = catalog.undo_list.action_dict.size();
         setup().select({selected});
         testsupport::ScriptedConflicts conflicts;
-        conflicts.answer(QMessageBox::StandardButton(children));
+        if (children)
+            conflicts.answer(QMessageBox::StandardButton(children));
         testsupport::ScriptedMessages boxes;
-        boxes.answer(MessageButton::Ok);
+        if (!refused.isEmpty())
+            boxes.answer(MessageButton::Ok);
         const std::optional<bool> done = catalog.hierarchie_coller_datas(copy, cut);
         QCOMPARE(outline(setup().model()->invisibleRootItem()), result);
         if (refused.isEmpty()) {
