@@ -1,5 +1,7 @@
-// The catalog reader on any bytes, as the open catalog (shared name lists).
+// The catalog reader on any bytes, as the open catalog (shared name lists);
+// what it read is saved and must open again.
 #include "catalog/catalog_load.h"
+#include "catalog/catalog_save.h"
 #include "core_fuzz_env.h"
 
 
@@ -18,5 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CatalogLoad loader(tectora, path, QStringLiteral("Cat"));
     loader.use_shared_name_lists();
     loader.run();
+    if (!loader.catalog_read || !loader.cat_model)
+        return 0;
+    const QString saved = folder + QStringLiteral("Saved.xml");
+    CatalogSave writer(loader.cat_model, {}, {}, tectora, saved, folder + QStringLiteral("Saved_display.xml"));
+    if (!writer.catalog_written())
+        abort();
+    CatalogLoad again(tectora, saved, QStringLiteral("Saved"));
+    again.run();
+    if (!again.catalog_read)
+        abort();
     return 0;
 }

@@ -203,6 +203,22 @@ int number_value(const QString& number)
     return ok ? value : std::numeric_limits<int>::max();
 }
 
+// Where the tree elements may stand: folders at the top or in a folder,
+// materials in a folder, components and links in a material. Every command
+// relies on it; other elements pass.
+bool placed_right(const xmlNode* parent, const xmlNode* child)
+{
+    const bool in_folder = named(parent, "Node");
+    const bool in_material = named(parent, "Group");
+    if (named(child, "Node"))
+        return !in_material;
+    if (named(child, "Group"))
+        return in_folder;
+    if (named(child, "Position") || named(child, "Link"))
+        return in_material;
+    return true;
+}
+
 bool is_whole_number(const QString& text)
 {
     bool ok = false;
@@ -297,7 +313,7 @@ XmlDocument CatalogLoad::display_load(const QString& catalog_name, const QString
     const QString display_file = get_catalog_setting_display_file(settings, catalog_name);
     if (display_file.isEmpty() || !QFileInfo(display_file).isFile())
         return XmlDocument();
-    XmlDocument document = XmlDocument::load_file(display_file);
+    XmlDocument document = XmlDocument::load_file(display_file, false, catalog_xml_limits);
     if (!document)
         log_load(QStringLiteral("display_load"), QStringLiteral("error : ") + document.error_text());
     return document;
@@ -331,7 +347,8 @@ void CatalogLoad::run()
     m_langue = tectora ? tectora->langue : QStringLiteral("FR");
     m_version = tectora ? tectora->version_tectora_current : QString();
 
-    const XmlDocument document = m_preloaded ? std::move(m_preloaded) : XmlDocument::load_file(file_path);
+    const XmlDocument document =
+        m_preloaded ? std::move(m_preloaded) : XmlDocument::load_file(file_path, false, catalog_xml_limits);
     parse_ms = phase.restart();
     if (!document || !tectora || !creation) {
         const QString reason = !document ? document.error_text() : QStringLiteral("no host data");
@@ -392,7 +409,7 @@ void CatalogLoad::run()
 
 bool CatalogLoad::preload()
 {
-    m_preloaded = XmlDocument::load_file(file_path);
+    m_preloaded = XmlDocument::load_file(file_path, false, catalog_xml_limits);
     QString reason;
     if (!m_preloaded)
         reason = m_preloaded.error_text();
@@ -416,7 +433,8 @@ QString CatalogLoad::root_error(xmlNodePtr document_root) const
 void CatalogLoad::prepare_links(xmlNodePtr element)
 {
     for (xmlNodePtr child = element->children; child; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
+        // Misplaced elements are left out of the tree: nothing of theirs counts.
+        if (child->type != XML_ELEMENT_NODE || !placed_right(element, child))
             continue;
         if (named(child, "Link")) {
             bool present = false;
@@ -450,7 +468,7 @@ void CatalogLoad::prepare_links(xmlNodePtr element)
                     m_code_descriptions.insert(code, description);
             }
             prepare_links(child);
-        } else if (!named(child, "PositionDef") && !named(child, "GroupDef")) {
+        } else if (named(child, "Node")) {
             prepare_links(child);
         }
     }
@@ -536,7 +554,9 @@ void CatalogLoad::catalog_load(QStandardItem* parent, xmlNodePtr element, xmlNod
                 log_load(QStringLiteral("catalog_load"), QStringLiteral("not an element, skipped"));
             continue;
         }
-        if (named(child, "Links")) {
+        if (!placed_right(element, child)) {
+            report_skip(tr_load("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(child->name)), child);
+        } else if (named(child, "Links")) {
             links_load(child);
         } else if (named(child, "Node")) {
             folder_load(parent, child, display);
@@ -562,8 +582,9 @@ void CatalogLoad::folder_load(QStandardItem* parent, xmlNodePtr element, xmlNode
     if (catalog_is_date_node_name(name))
         return;
     const QString description = attr(element, "comment");
+    // Without a description, " -- " is part of the title itself.
     const QString suffix = QStringLiteral(" -- ") + description;
-    if (name.endsWith(suffix) && name.size() > suffix.size())
+    if (!description.isEmpty() && name.endsWith(suffix) && name.size() > suffix.size())
         name.chop(suffix.size());
 
     xmlNodePtr entry = display ? choose_entry(display_entries(display, "Node", name)) : nullptr;
@@ -703,7 +724,7 @@ bool CatalogLoad::stored_attributes_read(xmlNodePtr element, bool material, cons
                 report_skip(tr_load("Attribut répété ignoré dans '%1' : %2").arg(element_name, number), attribute);
                 continue;
             }
-            stored.append({number, short_attr(attribute, "value")});
+            stored.append({number, short_attr(attribute, "value"), attribute});
         }
     }
     return any_attribute;
@@ -733,7 +754,7 @@ void CatalogLoad::attributes_place(xmlNodePtr element, const QString& element_na
             }
             if (!is_whole_number(number)) {
                 report_skip(tr_load("Numéro d'attribut non valide ignoré dans '%1' : %2").arg(element_name, number),
-                            element);
+                            attribute.node ? attribute.node : element);
                 continue;
             }
             tectora->tectora_attribute_add_unknown(number);
@@ -745,7 +766,7 @@ void CatalogLoad::attributes_place(xmlNodePtr element, const QString& element_na
         } else if (number == attribute_number::description) {
             description = value;
         } else if (number == attribute_number::unit) {
-            base_rows.append({number, tectora->convert_unit(value)});
+            base_rows.append({number, stored_unit(value)});
         } else if (number == attribute_number::texture) {
             tectora->surface_all_list.append(value);
             if (!tectora->surface_list.contains(value))
@@ -785,6 +806,25 @@ void CatalogLoad::attributes_place(xmlNodePtr element, const QString& element_na
     };
     std::stable_sort(base_rows.begin(), base_rows.end(), by_number);
     std::stable_sort(other_rows.begin(), other_rows.end(), by_number);
+}
+
+QString CatalogLoad::stored_unit(const QString& value) const
+{
+    // A unit the list holds stays as it is; "ml" (linear metre) is a unit of
+    // its own to whoever typed it, not a spelling of "m": both are shown as
+    // stored, the list taking them as the editor does. Other spellings of the
+    // standard units ("m2", "qte") take their usual text.
+    const QStandardItemModel* units = tectora->model_units;
+    if (units) {
+        for (int row = 0; row < units->rowCount(); ++row) {
+            const QStandardItem* shown = units->item(row, col_enum_valeur);
+            if (shown && shown->text() == value)
+                return value;
+        }
+    }
+    if (value.compare(QLatin1String("ml"), Qt::CaseInsensitive) == 0)
+        return value;
+    return tectora->convert_unit(value);
 }
 
 QList<QStandardItem*> CatalogLoad::element_row(QStandardItem* parent, bool material, QString title,
@@ -925,8 +965,16 @@ void CatalogLoad::links_load(xmlNodePtr links)
         link_used_count.insert(name, count);
         if (m_code_descriptions.contains(name))
             continue;
-        // The linked material is not in the tree: rebuilt from its copy here.
+        if (m_titles.contains(name)) {
+            report_skip(tr_load("Ouvrage lié ignoré, son titre est déjà pris : '%1'").arg(name), definition);
+            continue;
+        }
+        // The linked material is not in the tree: rebuilt from its copy here,
+        // its title taken like any other so that no paste can repeat it.
         const QList<QStandardItem*> cells = creation->material_line(name, QString(), count);
+        m_titles.add(name);
+        material_upper_list->append(name.toUpper());
+        material_list->append(name);
         for (xmlNodePtr position = definition->children; position; position = position->next) {
             if (named(position, "Position"))
                 children_load(position, nullptr, cells.first(), QStringLiteral("Position"));

@@ -20,6 +20,12 @@
 class QStandardItem;
 class QStandardItemModel;
 
+// What a catalog or display file may hold, checked by the reader and by the
+// writer before it replaces a file: far beyond any real catalog (and beyond
+// libxml2's defaults of 256 levels and 10 MB), so that every saved catalog
+// opens again, and still a clear error before stack or memory run out.
+inline constexpr XmlLimits catalog_xml_limits{1000, 64 * 1024 * 1024};
+
 // "XML" for a catalog file, "XML_O" for a catalog without any component,
 // empty for an empty file or one that is not a catalog (*problem, when
 // given, says which for the user).
@@ -105,6 +111,7 @@ private:
     struct StoredAttribute {
         QString number;
         QString value;
+        const xmlNode* node = nullptr;  // where it was read, for the reading errors
     };
     struct ElementAttributes;
 
@@ -118,6 +125,8 @@ private:
     // The cells of the material or component row, its name registered.
     QList<QStandardItem*> element_row(QStandardItem* parent, bool material, QString title,
                                       const QString& description);
+    // The text a stored 202 unit is shown with.
+    QString stored_unit(const QString& value) const;
     // Appends the attribute rows in their order.
     void attribute_rows_append(QStandardItem* item, ElementAttributes& attributes);
 

@@ -1,6 +1,7 @@
 #include "catalog/catalog_save.h"
 
 #include "catalog/catalog_files.h"
+#include "catalog/catalog_load.h"
 #include "catalog/catalog_naming.h"
 #include "catalog/hierarchy_items.h"
 #include "foundation/attribute_numbers.h"
@@ -9,6 +10,7 @@
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_backup.h"
 #include "foundation/tools_format.h"
+#include "foundation/tools_xml.h"
 #include "host/tectora_attributes.h"
 #include "host/tectora_manage.h"
 #include "platform/atomic_file.h"
@@ -90,6 +92,46 @@ public:
     }
     // Whether the element being written has a child element yet.
     bool current_has_children() const { return !m_stack.empty() && m_stack.back().has_children; }
+    // The text without the characters XML 1.0 cannot hold (control
+    // characters other than tab, LF and CR, lone surrogates, U+FFFE and
+    // U+FFFF): written, any of them would make the whole file unreadable.
+    static QString xml_storable(const QString& value, int* dropped = nullptr)
+    {
+        const auto storable = [](const QChar* at, const QChar* end) {
+            const ushort c = at->unicode();
+            if (c < 0x20)
+                return c == '\t' || c == '\n' || c == '\r' ? 1 : 0;
+            if (c >= 0xFFFE || QChar::isLowSurrogate(c))
+                return 0;
+            if (QChar::isHighSurrogate(c))
+                return at + 1 < end && at[1].isLowSurrogate() ? 2 : 0;
+            return 1;
+        };
+        const QChar* const begin = value.constData();
+        const QChar* const end = begin + value.size();
+        const QChar* at = begin;
+        while (at < end) {
+            const int size = storable(at, end);
+            if (size == 0)
+                break;
+            at += size;
+        }
+        if (at == end)
+            return value;
+        QString kept(begin, int(at - begin));
+        while (at < end) {
+            const int size = storable(at, end);
+            if (size == 0) {
+                if (dropped)
+                    ++*dropped;
+                ++at;
+                continue;
+            }
+            kept.append(at, size);
+            at += size;
+        }
+        return kept;
+    }
     // Characters XML cannot hold, dropped from values since the last call.
     int take_dropped()
     {
@@ -120,7 +162,9 @@ private:
     }
     void append_escaped(const QString& value)
     {
-        const QByteArray utf8 = value.toUtf8();
+        int dropped = 0;
+        const QByteArray utf8 = xml_storable(value, &dropped).toUtf8();
+        m_dropped += dropped;
         const char* data = utf8.constData();
         const int size = utf8.size();
         int start = 0;
@@ -383,6 +427,7 @@ bool CatalogSave::sauvegarde_catalogue()
     m_display_written = false;
     unsaved_attributes.clear();
     renamed_materials.clear();
+    changed_elements.clear();
     material_dict.clear();
     m_written_upper.clear();
     m_taken_titles.reset();
@@ -416,9 +461,11 @@ bool CatalogSave::sauvegarde_catalogue()
     if (!link_list.isEmpty())
         save_links(links);
 
-    if (const int dropped = catalog.take_dropped() + display.take_dropped())
+    // The display file repeats titles the catalog already reported.
+    display.take_dropped();
+    if (!changed_elements.isEmpty())
         log_save(QStringLiteral("sauvegarde_catalogue"),
-                 QStringLiteral("%1 characters that XML cannot hold were left out").arg(dropped));
+                 QStringLiteral("characters that XML cannot hold left out of : ") + changed_elements.join(", "));
 
     catalog_bytes.clear();
     catalog_bytes.reserve(head.size() + links.size() + body.size() + 20);
@@ -426,6 +473,18 @@ bool CatalogSave::sauvegarde_catalogue()
     display_bytes.clear();
     display_bytes.append(xml_declaration).append('\n').append("<Quillonet>\n").append(display_body).append(
         "</Quillonet>\n");
+
+    // What is written must read back: checked before the previous file is replaced.
+    const XmlDocument written = XmlDocument::parse(catalog_bytes, catalog_path, false, catalog_xml_limits);
+    if (!written) {
+        log_save(QStringLiteral("sauvegarde_catalogue"), QStringLiteral("error : not readable : ")
+                                                             + written.error_text());
+        report(Notice::Error,
+               tr_save("Le catalogue n'a pas été enregistré : le fichier produit ne pourrait pas être relu. "
+                       "Le fichier précédent est conservé."),
+               written.error_text());
+        return false;
+    }
 
     QString error;
     if (!platform::write_file_atomic(catalog_path, catalog_bytes, &error)) {
@@ -443,6 +502,17 @@ bool CatalogSave::sauvegarde_catalogue()
         m_display_written = true;
     }
 
+    if (!changed_elements.isEmpty()) {
+        report(Notice::Warning,
+               tr_save("Des caractères que le format XML ne peut pas contenir ont été retirés de ces éléments "
+                       "à l'enregistrement :"),
+               changed_elements);
+    }
+    if (!renamed_materials.isEmpty()) {
+        report(Notice::Warning,
+               tr_save("Ces ouvrages portaient un titre déjà pris et ont été enregistrés sous un autre titre :"),
+               renamed_materials);
+    }
     if (!unsaved_attributes.isEmpty()) {
         report(Notice::Warning,
                tr_save("Ces attributs n'ont pas été enregistrés : Tectora ne les connaît pas ou leur "
@@ -494,6 +564,7 @@ void CatalogSave::new_folder(const QStandardItem* item, const QString& descripti
         catalog.attribute("name", title + QStringLiteral(" -- ") + description);
         catalog.attribute("comment", description);
     }
+    note_changed(catalog, title);
     if (display) {
         display->start("Node");
         display->attribute("name", title);
@@ -541,6 +612,7 @@ void CatalogSave::new_material(const QStandardItem* item, bool expanded, bool se
     catalog.start("GroupDef");
     new_attribute(item, title, catalog);
     catalog.end();
+    note_changed(catalog, title);
     if (display) {
         display->start("Group");
         display->attribute("name", title);
@@ -565,6 +637,7 @@ void CatalogSave::new_component(const QStandardItem* item, bool selected, XmlTex
     new_attribute(item, title, catalog);
     catalog.end();
     catalog.end();
+    note_changed(catalog, title);
     if (display) {
         display->start("Position");
         display->attribute("name", title);
@@ -584,6 +657,7 @@ void CatalogSave::new_link(const QStandardItem* item, bool selected, XmlTextWrit
     catalog.start("Link");
     catalog.attribute("name", title);
     catalog.end();
+    note_changed(catalog, title);
     if (display) {
         display->start("Link");
         display->attribute("name", title);
@@ -656,6 +730,12 @@ void CatalogSave::new_attribute(const QStandardItem* item, const QString& title,
         catalog.attribute("value", value);
         catalog.end();
     }
+}
+
+void CatalogSave::note_changed(XmlTextWriter& catalog, const QString& title)
+{
+    if (catalog.take_dropped() > 0)
+        changed_elements.append(XmlTextWriter::xml_storable(title));
 }
 
 void CatalogSave::save_links(QByteArray& out)

@@ -72,6 +72,9 @@ public:
     QStringList unsaved_attributes;
     // Titles of duplicate materials written under another title: "<old> --> <new>".
     QStringList renamed_materials;
+    // Titles of the elements written without some of their characters,
+    // those XML cannot hold (control characters, lone surrogates, U+FFFE, U+FFFF).
+    QStringList changed_elements;
 
     QStandardItemModel* model = nullptr;
     TectoraDatas* tectora = nullptr;
@@ -94,6 +97,8 @@ private:
     void new_component(const QStandardItem* item, bool selected, XmlTextWriter& catalog, XmlTextWriter* display);
     void new_link(const QStandardItem* item, bool selected, XmlTextWriter& catalog, XmlTextWriter* display);
     void new_attribute(const QStandardItem* item, const QString& title, XmlTextWriter& catalog);
+    // Notes the element when the writer left characters out of what it wrote for it.
+    void note_changed(XmlTextWriter& catalog, const QString& title);
     void save_links(QByteArray& out);
     // True when the filling must stop (a loop, a title without material).
     bool save_sub_links(const QString& title, XmlTextWriter& link_def, QSet<QString>& visited);

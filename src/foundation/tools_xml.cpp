@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QUrl>
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
@@ -30,6 +31,49 @@ QString from_xml(const xmlChar* text)
 const xmlChar* to_xml(const char* text)
 {
     return reinterpret_cast<const xmlChar*>(text);
+}
+
+// Our own bounds, checked as each element starts: libxml2's huge mode lifts
+// its fixed ones, so nothing is left unbounded.
+struct LimitGuard {
+    XmlLimits limits;
+    startElementNsSAX2Func start = nullptr;
+    endElementNsSAX2Func end = nullptr;
+    int depth = 0;
+    QString problem;
+    int line = 0;
+};
+// The guard of the parse running on this thread.
+thread_local LimitGuard* current_guard = nullptr;
+
+void guarded_start(void* context, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri,
+                   int namespace_count, const xmlChar** namespaces, int attribute_count, int defaulted,
+                   const xmlChar** attributes)
+{
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    LimitGuard* guard = current_guard;
+    ++guard->depth;
+    if (guard->problem.isEmpty() && guard->limits.max_depth > 0 && guard->depth > guard->limits.max_depth)
+        guard->problem = QStringLiteral("elements nested deeper than %1 levels").arg(guard->limits.max_depth);
+    // Each attribute is localname, prefix, URI, value start and value end.
+    for (int i = 0; guard->problem.isEmpty() && guard->limits.max_value > 0 && i < attribute_count; ++i) {
+        if (attributes[i * 5 + 4] - attributes[i * 5 + 3] > guard->limits.max_value)
+            guard->problem = QStringLiteral("an attribute value longer than %1 bytes").arg(guard->limits.max_value);
+    }
+    if (!guard->problem.isEmpty()) {
+        guard->line = xmlSAX2GetLineNumber(context);
+        xmlStopParser(parser);
+        return;
+    }
+    guard->start(context, localname, prefix, uri, namespace_count, namespaces, attribute_count, defaulted,
+                 attributes);
+}
+
+void guarded_end(void* context, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri)
+{
+    LimitGuard* guard = current_guard;
+    --guard->depth;
+    guard->end(context, localname, prefix, uri);
 }
 
 }  // namespace
@@ -65,7 +109,7 @@ XmlDocument::~XmlDocument()
         xmlFreeDoc(m_doc);
 }
 
-XmlDocument XmlDocument::parse(const QByteArray& bytes, const QString& name, bool recover)
+XmlDocument XmlDocument::parse(const QByteArray& bytes, const QString& name, bool recover, const XmlLimits& limits)
 {
     XmlDocument result;
     result.m_file = name;
@@ -93,10 +137,36 @@ XmlDocument XmlDocument::parse(const QByteArray& bytes, const QString& name, boo
         if (kept->code == XML_ERR_OK && error && error->level >= XML_ERR_ERROR)
             xmlCopyError(error, kept);
     });
+    int options = recover ? parse_options | XML_PARSE_RECOVER : parse_options;
+    LimitGuard guard;
+    const bool own_limits = limits.max_depth > 0 || limits.max_value > 0;
+    if (own_limits) {
+        guard.limits = limits;
+        guard.start = context->sax->startElementNs;
+        guard.end = context->sax->endElementNs;
+        context->sax->startElementNs = guarded_start;
+        context->sax->endElementNs = guarded_end;
+        options |= XML_PARSE_HUGE;
+    }
+    LimitGuard* const outer_guard = current_guard;
+    current_guard = &guard;
     const QByteArray url = name.toUtf8();
     result.m_doc = xmlCtxtReadMemory(context.get(), bytes.constData(), int(bytes.size()), url.constData(), nullptr,
-                                     recover ? parse_options | XML_PARSE_RECOVER : parse_options);
+                                     options);
+    current_guard = outer_guard;
     xmlSetStructuredErrorFunc(previous_context, previous_handler);
+
+    if (!guard.problem.isEmpty()) {
+        // A stopped parse may still hand over what it built: never use it.
+        if (result.m_doc)
+            xmlFreeDoc(result.m_doc);
+        result.m_doc = nullptr;
+        result.m_error = Error::Syntax;
+        result.m_message = QStringLiteral("document refused: ") + guard.problem;
+        result.m_line = guard.line;
+        xmlResetError(&first);
+        return result;
+    }
 
     if (!result.m_doc) {
         const xmlError* error = first.code != XML_ERR_OK ? &first : xmlCtxtGetLastError(context.get());
@@ -115,7 +185,7 @@ XmlDocument XmlDocument::parse(const QByteArray& bytes, const QString& name, boo
     return result;
 }
 
-XmlDocument XmlDocument::load_file(const QString& path, bool recover)
+XmlDocument XmlDocument::load_file(const QString& path, bool recover, const XmlLimits& limits)
 {
     XmlDocument result;
     result.m_file = path;
@@ -136,7 +206,7 @@ XmlDocument XmlDocument::load_file(const QString& path, bool recover)
         result.m_message = file.errorString();
         return result;
     }
-    return parse(bytes, path, recover);
+    return parse(bytes, path, recover, limits);
 }
 
 XmlDocument XmlDocument::failed(Error error, const QString& message, const QString& name)

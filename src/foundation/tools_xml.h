@@ -10,6 +10,14 @@
 
 #include <libxml/tree.h>
 
+// Bounds of our own above libxml2's defaults (256 levels, 10 MB per value),
+// for the files this program writes and must read back. Zero keeps
+// libxml2's default; beyond a bound the document is refused with a message.
+struct XmlLimits {
+    int max_depth = 0;     // element levels, the root counting as one
+    int max_value = 0;     // bytes of one attribute value
+};
+
 // A parsed document owned by this object, or the reason there is none.
 class XmlDocument {
 public:
@@ -27,9 +35,10 @@ public:
     // a malformed document gives what the parser could read of it (libxml2's
     // recovery mode, still without network, entities or DTD); a null
     // document then means nothing at all could be read.
-    static XmlDocument parse(const QByteArray& bytes, const QString& name, bool recover = false);
+    static XmlDocument parse(const QByteArray& bytes, const QString& name, bool recover = false,
+                             const XmlLimits& limits = XmlLimits());
     // Reads and parses a file: Missing, Read or Syntax on failure.
-    static XmlDocument load_file(const QString& path, bool recover = false);
+    static XmlDocument load_file(const QString& path, bool recover = false, const XmlLimits& limits = XmlLimits());
     // No document, for the reason given.
     static XmlDocument failed(Error error, const QString& message, const QString& name);
 

@@ -210,9 +210,11 @@ private Q_SLOTS:
         QCOMPARE(m_2025->attributes_dict.value("19999").name, QString("Attribut inconnu (1)"));
         QCOMPARE(wall->get_attribute_line_by_number("19999").at(0)->data(user_unknown).toString(), QString("Unknown"));
         QCOMPARE(item_at(loaded->model, {"Murs"})->parent() ? 1 : 0, 0);
-        QCOMPARE(loaded->model->item(0, col_cat_desc)->text(), QString("Murs & cloisons\nintérieurs"));
+        // The carriage return of the folder's description is kept, and written back as its escape.
+        QCOMPARE(loaded->model->item(0, col_cat_desc)->text(), QString("Murs & cloisons\r\nintérieurs"));
         QCOMPARE(element(loaded->model, {"Murs", "MUR-01", "FEN-01"})->get_description_cell()->text(),
                  QString("Fenêtre PVC"));
+
         QCOMPARE(static_cast<Material*>(item_at(loaded->model, {"Menuiseries", "Fenêtres", "FEN-01"}))
                      ->used_by_links_count,
                  1);
@@ -343,7 +345,9 @@ private Q_SLOTS:
         QVERIFY(missing);
         QCOMPARE(missing->used_by_links_count, 2);
         QVERIFY(item_at(loaded->model, {"Lien", "X", "X1"}) && item_at(loaded->model, {"Lien", "X", "X2"}));
-        QVERIFY(!material_list.contains("X"));  // not entered in the name lists
+        // Entered in the name lists, so that no paste can take its title.
+        QVERIFY(material_list.contains("X"));
+        QVERIFY(material_upper_list.contains("X"));
         QCOMPARE(static_cast<Material*>(item_at(loaded->model, {"Liens", "A"}))->used_by_links_count, 1);
         QCOMPARE(element(loaded->model, {"Liens", "A", "B"})->get_description_cell()->text(), QString("Mur B"));
         // The description comes from the material whose code is the name, not
@@ -368,14 +372,14 @@ private Q_SLOTS:
         QCOMPARE(defs, (QStringList{"A", "B", "X"}));
     }
 
-    // A chain of links as long as a catalog, at the top or in a folder: each
-    // material links to the next, the last holds the only component. Read
+    // A chain of links as long as a catalog, in one folder or across a folder
+    // each: each material links to the next, the last holds the only component. Read
     // without a loop reported, written with one LinkDef per linked material
     // holding that component, and read back the same.
     void long_chain_of_links_data()
     {
         QTest::addColumn<bool>("in_folder");
-        QTest::newRow("at the top") << false;
+        QTest::newRow("a folder each") << false;
         QTest::newRow("in a folder") << true;
     }
     void long_chain_of_links()
@@ -387,13 +391,18 @@ private Q_SLOTS:
             xml += "<Node name=\"Chaîne\">\n";
         for (int i = 0; i < count; ++i) {
             const QByteArray name = "M" + QByteArray::number(i);
+            if (!in_folder)
+                xml += "<Node name=\"D" + QByteArray::number(i) + "\">";
             xml += "<Group name=\"" + name + "\"><GroupDef><Attribute id=\"83\" value=\"" + name
                    + "\"/></GroupDef>";
             if (i + 1 < count)
                 xml += "<Link name=\"M" + QByteArray::number(i + 1) + "\"/>";
             else
                 xml += "<Position name=\"C\"><PositionDef><Attribute id=\"83\" value=\"C\"/></PositionDef></Position>";
-            xml += "</Group>\n";
+            xml += "</Group>";
+            if (!in_folder)
+                xml += "</Node>";
+            xml += "\n";
         }
         if (in_folder)
             xml += "</Node>\n";
@@ -421,7 +430,8 @@ private Q_SLOTS:
         QCOMPARE(again->errors, QStringList());
         // The counts of links come from the written block.
         const QStringList last = in_folder ? QStringList{"Chaîne", "M" + QString::number(count - 1)}
-                                           : QStringList{"M" + QString::number(count - 1)};
+                                           : QStringList{"D" + QString::number(count - 1),
+                                                         "M" + QString::number(count - 1)};
         QCOMPARE(static_cast<Material*>(item_at(again->model, last))->used_by_links_count, 1);
         QCOMPARE(save(m_2025.get(), *again, path)->catalog_bytes, writer->catalog_bytes);
     }
@@ -502,7 +512,7 @@ private Q_SLOTS:
             "Attribut sans numéro ignoré dans 'M' (ligne 15)",
             "Attribut répété ignoré dans 'M' : 202 (ligne 17)",
             "Élément inconnu ou mal placé ignoré : <Comment> (ligne 19)",
-            "Numéro d'attribut non valide ignoré dans 'M' : 12.5 (ligne 12)",
+            "Numéro d'attribut non valide ignoré dans 'M' : 12.5 (ligne 18)",
             "Élément inconnu ou mal placé ignoré : <Link> (ligne 25)",
             "Élément sans titre ignoré (ligne 27)",
             "Lien sans nom ignoré (ligne 32)",
@@ -520,6 +530,236 @@ private Q_SLOTS:
         QCOMPARE(top_level(loaded->model), QStringList{"F"});
         // No link row was made of either nameless link.
         QVERIFY(link_list.isEmpty());
+    }
+
+    // Elements out of their place are left out with what they hold, each
+    // reported with its line; nothing of theirs counts (links, titles).
+    void misplaced_elements_left_out()
+    {
+        const QString path = place("misplaced.xml", "Deplaces");
+        const auto loaded = load(m_2025.get(), path);
+        QCOMPARE(loaded->errors, (QStringList{
+                                     "Élément inconnu ou mal placé ignoré : <Group> (ligne 3)",
+                                     "Élément inconnu ou mal placé ignoré : <Position> (ligne 9)",
+                                     "Élément inconnu ou mal placé ignoré : <Link> (ligne 14)",
+                                     "Élément inconnu ou mal placé ignoré : <Link> (ligne 16)",
+                                     "Élément inconnu ou mal placé ignoré : <Position> (ligne 17)",
+                                     "Élément inconnu ou mal placé ignoré : <Node> (ligne 26)",
+                                     "Élément inconnu ou mal placé ignoré : <Group> (ligne 33)",
+                                 }));
+        QCOMPARE(top_level(loaded->model), QStringList{"F"});
+        QStringList below_f;
+        QStandardItem* folder = item_at(loaded->model, {"F"});
+        for (int row = 0; row < folder->rowCount(); ++row) {
+            QStandardItem* child = folder->child(row);
+            if (child->type() == MyQstandardItem::AttributeType)
+                continue;
+            below_f.append(child->text());
+            for (int inner = 0; inner < child->rowCount(); ++inner) {
+                if (child->child(inner)->type() != MyQstandardItem::AttributeType)
+                    below_f.append(child->text() + "/" + child->child(inner)->text());
+            }
+        }
+        QCOMPARE(below_f, (QStringList{"F1", "F1/C", "F2", "F2/F1"}));
+        QCOMPARE(link_list, QStringList{"F1"});
+        QCOMPARE(material_list, (QStringList{"F1", "F2"}));
+
+        // Written back, the file holds what the tree shows and reads without an error.
+        QVERIFY(save(m_2025.get(), *loaded, path)->result());
+        const auto again = load(m_2025.get(), path);
+        QCOMPARE(again->errors, QStringList());
+        QCOMPARE(material_list, (QStringList{"F1", "F2"}));
+    }
+
+    // Characters XML cannot hold are left out of what is written, the
+    // element named for the user; what is written always reads back.
+    void hostile_values_reopen_data()
+    {
+        QTest::addColumn<bool>("in_title");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("read_back");
+        QTest::addColumn<bool>("changed");
+        const QString pair = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("U+FFFE") << false << "a" + QString(QChar(0xFFFE)) + "b" << "ab" << true;
+        QTest::newRow("U+FFFF") << false << "a" + QString(QChar(0xFFFF)) + "b" << "ab" << true;
+        QTest::newRow("lone high surrogate") << false << "a" + QString(QChar(0xD83D)) + "b" << "ab" << true;
+        QTest::newRow("lone low surrogate") << false << "a" + QString(QChar(0xDE00)) << "a" << true;
+        QTest::newRow("reversed pair") << false << QString(QChar(0xDE00)) + QChar(0xD83D) + "b" << "b" << true;
+        QTest::newRow("control characters") << false << "a" + QString(QChar(0x01)) + QChar(0x0B) + QChar(0x1F) + "b"
+                                            << "ab" << true;
+        QTest::newRow("NUL") << false << "a" + QString(QChar(0)) + "b" << "ab" << true;
+        QTest::newRow("in a title") << true << "M" + QString(QChar(0xFFFF)) << "M" << true;
+        QTest::newRow("pair, U+FFFD and DEL kept")
+            << false << "a" + pair + QChar(0xFFFD) + QChar(0x7F) << "a" + pair + QChar(0xFFFD) + QChar(0x7F) << false;
+        // Written escaped; an attribute row shows each line break as a blank.
+        QTest::newRow("CR, LF and tab") << false << "a\r\nb\tc\rd\n" << "a b\tc d " << false;
+        QTest::newRow("11 MB value") << false << QString(11 * 1024 * 1024, QLatin1Char('x'))
+                                     << QString(11 * 1024 * 1024, QLatin1Char('x')) << false;
+    }
+    void hostile_values_reopen()
+    {
+        QFETCH(bool, in_title);
+        QFETCH(QString, value);
+        QFETCH(QString, read_back);
+        QFETCH(bool, changed);
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        Folder* folder = add_folder(model->invisibleRootItem(), "F");
+        add_material(folder, in_title ? value : QString("M"), in_title ? QString("d") : value);
+        add_material(folder, "N", "propre");
+        const QString path = m_folder + "Hostile.xml";
+        const auto writer = std::make_unique<CatalogSave>(model.get(), QModelIndexList(), QModelIndexList(),
+                                                          m_2025.get(), path, m_folder + "TQE_settings/Hostile_display.xml");
+        QVERIFY(writer->result());
+        QCOMPARE(writer->changed_elements, changed ? QStringList{"M"} : QStringList());
+        bool told = false;
+        for (const Notice& notice : writer->problems)
+            told = told || notice.details.toStringList() == QStringList{"M"};
+        QCOMPARE(told, changed);
+
+        const auto loaded = load(m_2025.get(), path);
+        QVERIFY(loaded->catalog_read);
+        QCOMPARE(loaded->errors, QStringList());
+        MyQstandardItem* material = element(loaded->model, {"F", in_title ? read_back : QString("M")});
+        QVERIFY(material);
+        if (!in_title)
+            QCOMPARE(material->get_attribute_value_by_number("207").value(), read_back);
+        QVERIFY(element(loaded->model, {"F", "N"}));
+    }
+
+    // Folders nested beyond libxml2's default 256 levels are written and read
+    // back; beyond the catalog's own bound the save fails and the previous
+    // file stays, so that what is saved always opens.
+    void deep_nesting_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("300 folders") << 300 << true;
+        QTest::newRow("990 folders") << 990 << true;
+        QTest::newRow("1200 folders") << 1200 << false;
+    }
+    void deep_nesting()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, saved);
+        const QString path = m_folder + "Profond.xml";
+        const QString display_path = m_folder + "TQE_settings/Profond_display.xml";
+        {
+            std::unique_ptr<QStandardItemModel> small(new_catalog_model());
+            add_material(add_folder(small->invisibleRootItem(), "Avant"), "A");
+            QVERIFY(CatalogSave(small.get(), {}, {}, m_2025.get(), path, display_path).result());
+        }
+        const QByteArray before = read_file(path);
+
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        QStandardItem* parent = model->invisibleRootItem();
+        for (int level = 0; level < depth; ++level)
+            parent = add_folder(parent, "N" + QString::number(level));
+        add_material(parent, "Fond");
+        CatalogSave writer(model.get(), {}, {}, m_2025.get(), path, display_path);
+        QCOMPARE(writer.result(), saved);
+        if (!saved) {
+            QVERIFY(!writer.catalog_written());
+            QCOMPARE(writer.problems.size(), 1);
+            QCOMPARE(writer.problems.first().level, Notice::Error);
+            QVERIFY(writer.problems.first().details.toString().contains("nested deeper than 1000"));
+            QCOMPARE(read_file(path), before);
+            return;
+        }
+        const auto loaded = load(m_2025.get(), path);
+        QVERIFY(loaded->catalog_read);
+        QCOMPARE(loaded->errors, QStringList());
+        QStandardItem* item = loaded->model->item(0);
+        int levels = 1;
+        while (item && item->text() != "Fond") {
+            QStandardItem* next = nullptr;
+            for (int row = 0; row < item->rowCount() && !next; ++row) {
+                if (item->child(row)->type() != MyQstandardItem::AttributeType)
+                    next = item->child(row);
+            }
+            item = next;
+            levels += item && item->text() != "Fond" ? 1 : 0;
+        }
+        QVERIFY(item);
+        QCOMPARE(levels, depth);
+    }
+
+    // A file nested deeper than the bound is refused with a clear error.
+    void deep_file_refused()
+    {
+        QByteArray xml = "<TectoraCatalog Region=\"FR\">";
+        for (int level = 0; level < 5000; ++level)
+            xml += "<Node name=\"n\">";
+        const QString path = m_folder + "Gouffre.xml";
+        QVERIFY(write_file(path, xml));
+        const auto loaded = load(m_2025.get(), path);
+        QVERIFY(!loaded->catalog_read);
+        QCOMPARE(loaded->errors.size(), 1);
+        QVERIFY2(loaded->errors.first().contains("nested deeper than 1000 levels"), qPrintable(loaded->errors.first()));
+    }
+
+    // " -- " ends a folder's name only when a description follows it.
+    void folder_title_separator_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("separator alone") << "Murs -- " << "";
+        QTest::newRow("separator and text") << "Murs -- béton" << "";
+        QTest::newRow("with a description") << "Murs" << "béton";
+        QTest::newRow("separator and description") << "Murs -- " << "béton";
+    }
+    void folder_title_separator()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, description);
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        add_material(add_folder(model->invisibleRootItem(), title, description), "M");
+        const QString path = m_folder + "Titres.xml";
+        QVERIFY(CatalogSave(model.get(), {}, {}, m_2025.get(), path, m_folder + "TQE_settings/Titres_display.xml")
+                    .result());
+        const auto loaded = load(m_2025.get(), path);
+        QCOMPARE(top_level(loaded->model), QStringList{title});
+        QCOMPARE(loaded->model->item(0, col_cat_desc)->text(), description);
+    }
+
+    // A unit stored in the catalog is shown and written back as stored, also
+    // one the host's list lacks, never as another entry's text.
+    void unit_round_trip_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ml, a user's unit") << "ml" << "ml";
+        QTest::newRow("h, absent from the list") << "h" << "h";
+        QTest::newRow("a standard unit") << "m³" << "m³";
+        QTest::newRow("a spelling of a standard unit") << "m2" << "m²";
+    }
+    void unit_round_trip()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        Material* material = add_material(add_folder(model->invisibleRootItem(), "F"), "M");
+        material->appendRow(attribute_row("202", stored));
+        const QString path = m_folder + "Unites.xml";
+        const QString display = m_folder + "TQE_settings/Unites_display.xml";
+        QVERIFY(CatalogSave(model.get(), {}, {}, m_2025.get(), path, display).result());
+
+        for (int round = 0; round < 2; ++round) {
+            const auto loaded = load(m_2025.get(), path);
+            QCOMPARE(loaded->errors, QStringList());
+            MyQstandardItem* read = element(loaded->model, {"F", "M"});
+            QCOMPARE(read->get_attribute_value_by_number("202").value(), shown);
+            const QList<QStandardItem*> row = read->get_attribute_line_by_number("202");
+            const QString index = row.at(col_cat_index)->text();
+            bool listed = false;
+            for (int entry = 0; entry < m_2025->model_units->rowCount(); ++entry) {
+                listed = listed || (m_2025->model_units->item(entry, col_enum_index)->text() == index
+                                    && m_2025->model_units->item(entry, col_enum_valeur)->text() == shown);
+            }
+            QVERIFY2(listed, qPrintable(index));
+            const auto writer = save(m_2025.get(), *loaded, path);
+            QVERIFY(writer->result());
+            QVERIFY(written(writer->catalog_bytes, "Group", "M").contains("202=" + shown));
+        }
     }
 
     void damaged_catalog_changes_nothing()

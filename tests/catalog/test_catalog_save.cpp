@@ -38,7 +38,7 @@ QStandardItemModel* golden_tree(QList<QStandardItem*>& expanded, QList<QStandard
     QStandardItemModel* model = new_catalog_model();
     QStandardItem* root = model->invisibleRootItem();
 
-    Folder* murs = add_folder(root, "Murs", "Murs & cloisons\nintérieurs");
+    Folder* murs = add_folder(root, "Murs", "Murs & cloisons\r\nintérieurs");
     Material* mur = add_material(murs, "MUR-01", "Mur \"béton\" 20 cm");
     add_row(mur, "110", "");
     add_row(mur, "120", "m²", "1");
@@ -303,7 +303,11 @@ private Q_SLOTS:
         QCOMPARE(names, (QStringList{"X", "x - 1", "X - 2"}));
         QCOMPARE(codes, names);  // the code read back is the written title
         QCOMPARE(folder->child(2)->text(), QString("x"));  // the tree keeps its titles
-        QCOMPARE(writer->renamed_materials.size(), 2);
+        QCOMPARE(writer->renamed_materials, (QStringList{"x --> x - 1", "X --> X - 2"}));
+        // The user is told after the save.
+        QCOMPARE(writer->problems.size(), 1);
+        QCOMPARE(writer->problems.first().level, Notice::Warning);
+        QCOMPARE(writer->problems.first().details.toStringList(), writer->renamed_materials);
     }
 
     void folder_icons_data()

@@ -117,6 +117,43 @@ private Q_SLOTS:
         QVERIFY(m_shown.isEmpty());
     }
 
+    // Bounds of our own replace libxml2's: a document within them parses
+    // however far beyond libxml2's own it goes; past them it is refused
+    // with the reason and line.
+    void own_limits_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("within") << QByteArray("<a><b v=\"0123456789\"><c/></b></a>") << 3 << 10 << "";
+        QTest::newRow("too deep") << QByteArray("<a>\n<b>\n<c>\n<d/></c></b></a>") << 3 << 10
+                                  << "4: document refused: elements nested deeper than 3 levels";
+        QTest::newRow("value too long") << QByteArray("<a>\n<b v=\"0123456789A\"/></a>") << 3 << 10
+                                        << "2: document refused: an attribute value longer than 10 bytes";
+        const QByteArray deep = QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300);
+        QTest::newRow("300 levels") << deep << 1000 << 0 << "";
+        const QByteArray big = "<a v=\"" + QByteArray(11 * 1024 * 1024, 'x') + "\"/>";
+        QTest::newRow("11 MB value") << big << 0 << 64 * 1024 * 1024 << "";
+    }
+    void own_limits()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, depth);
+        QFETCH(int, value);
+        QFETCH(QString, refusal);
+        const XmlDocument document = XmlDocument::parse(xml, "doc", false, XmlLimits{depth, value});
+        if (refusal.isEmpty()) {
+            QVERIFY2(document, qPrintable(document.error_text()));
+            // Beyond libxml2's own limits, a plain parse refuses what ours take.
+            if (xml.size() > 1000)
+                QVERIFY(!XmlDocument::parse(xml, "doc"));
+            return;
+        }
+        QVERIFY(!document);
+        QCOMPARE(document.error_text(), "doc:" + refusal);
+    }
+
     void encodings_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -419,6 +419,11 @@ public:
     // nothing when an element would go into itself.
     std::optional<bool> paste_cut_check(ClipboardDatas* cut, const QList<ClipboardDatas::Payload>& valid,
                                         const QStandardItem* destination, bool several_places);
+    // The targets of the links the paste would bring (link entries, and the
+    // links below the entries whose sub-elements go along) that are neither
+    // a material of this catalog nor pasted with them, in order, each once.
+    QStringList paste_missing_link_targets(const QList<ClipboardDatas::Payload>& valid,
+                                           const QList<QStandardItem*>& children) const;
     // Pastes the rows at each placement, replacing where asked; false when
     // a row could not be pasted (what was pasted stays).
     bool paste_at_placements(const QList<PastePlacement>& placements, const QList<ClipboardDatas::Payload>& valid,

@@ -220,6 +220,21 @@ std::optional<bool> CatalogDatas::hierarchie_coller_datas(ClipboardDatas* copy, 
         children = *answer;
     }
 
+    // A link whose target is not here would be saved without its components.
+    const QStringList missing = paste_missing_link_targets(valid, children);
+    if (!missing.isEmpty()) {
+        log_paste(where, QStringLiteral("refused : links to missing materials : ") + missing.join(", "));
+        MessageOptions options;
+        options.icone_critique = true;
+        options.details = missing.join(QLatin1Char('\n'));
+        options.afficher_details = true;
+        afficher_message(application_title,
+                         tr_paste("Collage impossible : ces ouvrages liés n'existent pas dans ce catalogue")
+                             + QStringLiteral(" : ") + missing.join(QStringLiteral(", ")),
+                         options);
+        return nothing();
+    }
+
     QList<PastePlacement> placements = recherche_localisation(copy->type_element(), upper_names, copy->len_datas());
     if (placements.isEmpty())
         return nothing();
@@ -295,6 +310,62 @@ std::optional<bool> CatalogDatas::paste_cut_check(ClipboardDatas* cut, const QLi
         }
     }
     return true;
+}
+
+QStringList CatalogDatas::paste_missing_link_targets(const QList<ClipboardDatas::Payload>& valid,
+                                                    const QList<QStandardItem*>& children) const
+{
+    QStringList targets;
+    QSet<QString> present;
+    // Depth first with a stack of our own over the entries going along.
+    QVector<const QStandardItem*> pending;
+    for (const ClipboardDatas::Payload& entry : valid) {
+        const QStandardItem* element = entry.first();
+        if (element->type() == MyQstandardItem::LinkType)
+            targets.append(element->text());
+        else if (element->type() == MyQstandardItem::MaterialType)
+            present.insert(element->text());
+        if (children.contains(entry.first()))
+            pending.append(element);
+    }
+    while (!pending.isEmpty()) {
+        const QStandardItem* item = pending.takeLast();
+        for (int row = 0; row < item->rowCount(); ++row) {
+            const QStandardItem* child = item->child(row, col_cat_value);
+            if (!is_element(child))
+                continue;
+            if (child->type() == MyQstandardItem::LinkType)
+                targets.append(child->text());
+            else if (child->type() == MyQstandardItem::MaterialType)
+                present.insert(child->text());
+            pending.append(child);
+        }
+    }
+    if (targets.isEmpty())
+        return {};
+    const Hierarchy* tree = hierarchy();
+    const QStandardItemModel* model = tree ? tree->cat_model() : nullptr;
+    if (model) {
+        pending = {model->invisibleRootItem()};
+        while (!pending.isEmpty()) {
+            const QStandardItem* item = pending.takeLast();
+            for (int row = 0; row < item->rowCount(); ++row) {
+                const QStandardItem* child = item->child(row, col_cat_value);
+                if (!child)
+                    continue;
+                if (child->type() == MyQstandardItem::MaterialType)
+                    present.insert(child->text());
+                else if (child->type() == MyQstandardItem::FolderType)
+                    pending.append(child);
+            }
+        }
+    }
+    QStringList missing;
+    for (const QString& target : qAsConst(targets)) {
+        if (!present.contains(target) && !missing.contains(target))
+            missing.append(target);
+    }
+    return missing;
 }
 
 bool CatalogDatas::paste_at_placements(const QList<PastePlacement>& placements,

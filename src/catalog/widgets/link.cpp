@@ -17,6 +17,7 @@
 #include <QStandardItemModel>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -240,13 +241,39 @@ int link_refresh_code(QStandardItemModel* model, const QString& old_name, const 
 bool link_get_structure(const QStandardItemModel* model, const QString& material, QStandardItem* parent,
                         QSet<QString>& chain)
 {
-    if (!parent || chain.contains(material))
+    if (!parent || !model || chain.contains(material))
         return false;
-    const QStandardItem* source = link_find_material(model, material);
-    if (!source)
+    // Materials by name (the first of each in tree order), found once: a
+    // chain of links reaches many of them.
+    QHash<QString, const QStandardItem*> materials;
+    walk_values(model->invisibleRootItem(), [&materials](QStandardItem* cell) {
+        if (code_of(cell) == material_code && !materials.contains(cell->text()))
+            materials.insert(cell->text(), cell);
+    });
+    const QStandardItem* first = materials.value(material);
+    if (!first)
         return false;
+    // Depth first with a stack of our own: a chain of links can be as long
+    // as the catalog, far deeper than the call stack allows.
+    struct Step {
+        QString name;
+        const QStandardItem* source;
+        QStandardItem* parent;
+        int row;
+    };
+    std::vector<Step> steps;
     chain.insert(material);
-    for (int row = 0; row < source->rowCount(); ++row) {
+    steps.push_back({material, first, parent, 0});
+    while (!steps.empty()) {
+        Step& step = steps.back();
+        if (step.row >= step.source->rowCount()) {
+            chain.remove(step.name);
+            steps.pop_back();
+            continue;
+        }
+        const QStandardItem* source = step.source;
+        QStandardItem* shown_parent = step.parent;
+        const int row = step.row++;
         const QStandardItem* value = source->child(row, col_cat_value);
         const QStandardItem* description = source->child(row, col_cat_desc);
         if (!value || !description || !source->child(row, col_cat_number))
@@ -258,18 +285,23 @@ bool link_get_structure(const QStandardItemModel* model, const QString& material
             QStandardItem* name_cell = display_cell(value->text());
             name_cell->setIcon(get_icon(component_icon));
             name_cell->setData(component_code, user_data_type);
-            parent->appendRow({name_cell, display_cell(description->text())});
+            shown_parent->appendRow({name_cell, display_cell(description->text())});
         } else if (code == link_code) {
             QStandardItem* name_cell = display_cell(value->text(), true);
             name_cell->setIcon(get_icon(material_icon));
             name_cell->setData(material_code, user_data_type);
             QStandardItem* description_cell = display_cell(description->text(), true);
-            if (!link_get_structure(model, value->text(), name_cell, chain))
+            shown_parent->appendRow({name_cell, description_cell});
+            const QString target = value->text();
+            const QStandardItem* next = chain.contains(target) ? nullptr : materials.value(target);
+            if (!next) {
                 mark_loop(name_cell, description_cell);
-            parent->appendRow({name_cell, description_cell});
+                continue;
+            }
+            chain.insert(target);
+            steps.push_back({target, next, name_cell, 0});
         }
     }
-    chain.remove(material);
     return true;
 }
 

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void structure_data();
     void structure();
     void structure_model_of_missing_target();
+    void structure_of_a_long_chain();
     void natural_order_data();
     void natural_order();
     void natural_sort_in_proxy();
@@ -244,6 +245,39 @@ void TestLink::structure()
     QCOMPARE(top->child(0)->data(user_data_type).toString(), component_code);
     QCOMPARE(top->child(1)->data(user_data_type).toString(), material_code);
     QVERIFY(!link_get_structure(model.data(), "Nobody", top, chain));
+}
+
+// A chain of links as long as a catalog: shown to its end without using the
+// call stack for each link.
+void TestLink::structure_of_a_long_chain()
+{
+    const int count = 15000;
+    QStringList names;
+    QStringList links;
+    for (int i = 0; i < count; ++i) {
+        names.append("M" + QString::number(i));
+        if (i > 0)
+            links.append("M" + QString::number(i - 1) + ">M" + QString::number(i));
+    }
+    QScopedPointer<QStandardItemModel> model(linked_model(names, links));
+    QScopedPointer<QStandardItemModel> display(new QStandardItemModel);
+    QStandardItem* top = new QStandardItem("M0");
+    display->appendRow(top);
+    QSet<QString> chain;
+    QVERIFY(link_get_structure(model.data(), "M0", top, chain));
+    QVERIFY(chain.isEmpty());
+    // Each level: the material's component, then the next material.
+    const QStandardItem* level = top;
+    int depth = 0;
+    while (level->rowCount() == 2) {
+        QCOMPARE(level->child(0)->text(), "M" + QString::number(depth) + "_c");
+        level = level->child(1);
+        ++depth;
+        QCOMPARE(level->text(), "M" + QString::number(depth));
+    }
+    QCOMPARE(depth, count - 1);
+    QCOMPARE(level->rowCount(), 1);
+    QCOMPARE(level->child(0)->text(), "M" + QString::number(count - 1) + "_c");
 }
 
 void TestLink::structure_model_of_missing_target()

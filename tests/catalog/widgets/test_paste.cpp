@@ -414,6 +414,84 @@ private Q_SLOTS:
         QCOMPARE(dump(setup().model()->invisibleRootItem()), before);
     }
 
+    // Materials copied from another catalog whose links name a material
+    // missing here are refused with the targets named; a link would be saved
+    // without its components otherwise. Targets pasted along count as here.
+    void other_catalog_link_targets_data()
+    {
+        QTest::addColumn<QStringList>("copied");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("children");  // the answer to the children question, 0 when none is asked
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("result");
+        const int yes_all = QMessageBox::YesAll;
+        const int no_all = QMessageBox::NoAll;
+        QTest::newRow("material with its links")
+            << QStringList{"Autre/AUT-01"} << "Fenêtres/POR-01" << yes_all
+            << "Collage impossible : ces ouvrages liés n'existent pas dans ce catalogue : ABS-01, ABS-02" << start_outline;
+        QTest::newRow("without its sub-elements")
+            << QStringList{"Autre/AUT-01"} << "Fenêtres/POR-01" << no_all << ""
+            << "Murs[MUR-01[MUR-01.1,>FEN-01],MUR-02[MUR-01.1,>POR-01]],Fenêtres[FEN-01[],POR-01[],AUT-01[]],Vide[]";
+        QTest::newRow("with the missing targets")
+            << QStringList{"Autre/AUT-01", "Autre/ABS-01", "Autre/ABS-02"} << "Fenêtres/POR-01" << yes_all << ""
+            << "Murs[MUR-01[MUR-01.1,>FEN-01],MUR-02[MUR-01.1,>POR-01]],Fenêtres[FEN-01[],POR-01[],"
+               "AUT-01[AUT-01.1,>ABS-01,>FEN-01,>ABS-02],ABS-01[ABS-01.1],ABS-02[ABS-02.1]],Vide[]";
+        QTest::newRow("a link alone") << QStringList{"Autre/AUT-01/ABS-01"} << "Fenêtres/FEN-01" << 0
+                                      << "Collage impossible : ces ouvrages liés n'existent pas dans ce "
+                                         "catalogue : ABS-01"
+                                      << start_outline;
+    }
+    void other_catalog_link_targets()
+    {
+        QFETCH(QStringList, copied);
+        QFETCH(QString, selected);
+        QFETCH(int, children);
+        QFETCH(QString, refused);
+        QFETCH(QString, result);
+        // The other catalog: AUT-01 links to two materials this one lacks and to one it has.
+        std::unique_ptr<QStandardItemModel> other(new_catalog_model());
+        Folder* folder = add_folder(other->invisibleRootItem(), "Autre");
+        Material* material = add_material(folder, "AUT-01");
+        add_component(material, "AUT-01.1");
+        add_link(material, "ABS-01");
+        add_link(material, "FEN-01");
+        add_link(material, "ABS-02");
+        add_component(add_material(folder, "ABS-01"), "ABS-01.1");
+        add_component(add_material(folder, "ABS-02"), "ABS-02.1");
+
+        CatalogDatas& catalog = setup().catalog;
+        ClipboardDatas* copy = nullptr;
+        ClipboardDatas* cut = nullptr;
+        for (const QString& path : copied) {
+            QStandardItem* source = item_at(other.get(), path);
+            QVERIFY(source);
+            const auto clipboards = catalog.get_clipboard(static_cast<MyQstandardItem*>(source)->element_code());
+            copy = clipboards.first;
+            cut = clipboards.second;
+            copy->append(source->text(), catalog.catalog_copy_search_column(source->parent(), source->row()));
+        }
+        const int records = catalog.undo_list.action_dict.size();
+        setup().select({selected});
+        testsupport::ScriptedConflicts conflicts;
+        if (children)
+            conflicts.answer(QMessageBox::StandardButton(children));
+        testsupport::ScriptedMessages boxes;
+        if (!refused.isEmpty())
+            boxes.answer(MessageButton::Ok);
+        const std::optional<bool> done = catalog.hierarchie_coller_datas(copy, cut);
+        QCOMPARE(outline(setup().model()->invisibleRootItem()), result);
+        if (refused.isEmpty()) {
+            QCOMPARE(done, std::optional<bool>(true));
+            QCOMPARE(boxes.calls().size(), 0);
+            return;
+        }
+        QCOMPARE(done, std::optional<bool>(false));
+        QCOMPARE(boxes.calls().size(), 1);
+        QCOMPARE(boxes.calls().first().message, refused);
+        QCOMPARE(catalog.undo_list.action_dict.size(), records);
+        QVERIFY(!catalog.change_made);
+    }
+
     void drop_pastes_a_copy()
     {
         CatalogDatas& catalog = setup().catalog;
