@@ -17,6 +17,7 @@
 #include "platform/services.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardItemModel>
 #include <QVarLengthArray>
@@ -385,6 +386,8 @@ bool CatalogSave::sauvegarde_catalogue()
         return false;
     }
 
+    QElapsedTimer serialise_timer;
+    serialise_timer.start();
     const QString langue = tectora->langue;
     const QString date_name = catalog_date_node_name(langue);
 
@@ -418,6 +421,7 @@ bool CatalogSave::sauvegarde_catalogue()
     display_bytes.clear();
     display_bytes.append(xml_declaration).append('\n').append("<Quillonet>\n").append(display_body).append(
         "</Quillonet>\n");
+    serialise_ms = serialise_timer.elapsed();
 
     QString error;
     if (!platform::write_file_atomic(catalog_path, catalog_bytes, &error)) {
