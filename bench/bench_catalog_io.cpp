@@ -1,10 +1,14 @@
 // Load and save of catalog files: generates a large catalog, and times its
 // read into the item model and its write back against libxml2's own parse.
 //
+//   bench_catalog_io [--sizes 2000,20000]     generates a catalog of each size and times
+//                                             each in a process of its own (the default)
 //   bench_catalog_io --generate OUT.xml [N]   a catalog of N materials (default 20000)
 //                                             in 200 folders, with its display file
 //   bench_catalog_io IN.xml [--version V]     times parse, model build and write
 //                                             (written into a temporary folder)
+//   bench_catalog_io --dump IN.xml OUT.txt    writes every row of the model read from IN
+//                                             (texts and roles, guids left out) into OUT
 //   bench_catalog_io --roundtrip IN.xml OUT.xml [--version V]
 //                                             reads IN and writes OUT
 //   bench_catalog_io --search IN.xml [TEXT]   reads IN into the tree view and times the
@@ -12,8 +16,11 @@
 //                                             "M01999"), as while typing (goal: < 100 ms)
 //
 // The host data are those of the sample installation (version 2025 unless
-// --version names another installed one). Peak memory is the process's
-// maximum resident size.
+// --version names another installed one). The ratios judged are: read (parse
+// and model build) against libxml2's parse of the same file, the catalog's
+// serialisation against libxml2's indented write of that document into
+// memory, and the read's peak memory (growth of the resident size over what
+// the process held before) against what libxml2's document of the file takes.
 #include "bench_support.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_save.h"
@@ -29,15 +36,24 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QIcon>
+#include <QSet>
+#include <QBrush>
 #include <QStandardItemModel>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <libxml/tree.h>
+
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 #include <memory>
 
@@ -46,6 +62,35 @@ using bench::out;
 using bench::peak_memory_mb;
 
 namespace {
+
+long peak_memory_kb()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// CPU time of the process, in milliseconds: on a machine shared with other
+// work, a steadier measure than the wall clock.
+qint64 cpu_ms()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// The resident size now, in KiB.
+long resident_kb()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
 
 QString escaped(QString text)
 {
@@ -178,42 +223,65 @@ int count_rows(const QStandardItem* item)
     return count;
 }
 
-// libxml2 alone, in a child process whose heap starts as cold as the
-// reader's; also a second parse there, on the heap the first one warmed.
-// -1 when the file cannot be parsed.
-qint64 libxml_parse_ms(const QString& in, qint64* warm_ms)
+// What libxml2 alone does with the file, measured in a child process whose
+// heap starts as cold as the reader's.
+struct LibxmlFigures {
+    qint64 parse_ms = -1;
+    qint64 warm_parse_ms = -1;  // a second parse, on the heap the first one warmed
+    qint64 write_ms = -1;       // indented write of the document into memory
+    long document_kb = 0;       // resident growth while the document is held
+    qint64 parse_cpu_ms = -1;
+    qint64 write_cpu_ms = -1;
+};
+
+bool libxml_figures(const QString& in, LibxmlFigures* figures)
 {
     int fds[2];
     if (pipe(fds) != 0)
-        return -1;
+        return false;
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        qint64 times[2] = {-1, -1};
+        LibxmlFigures measured;
         QElapsedTimer timer;
+        const long before = resident_kb();
+        qint64 cpu = cpu_ms();
         timer.start();
         {
             const XmlDocument first = XmlDocument::load_file(in);
-            times[0] = first ? timer.elapsed() : -1;
+            measured.parse_ms = first ? timer.elapsed() : -1;
+            measured.parse_cpu_ms = cpu_ms() - cpu;
+            measured.document_kb = resident_kb() - before;
+            if (first) {
+                xmlChar* bytes = nullptr;
+                int size = 0;
+                cpu = cpu_ms();
+                timer.restart();
+                xmlDocDumpFormatMemoryEnc(first.doc(), &bytes, &size, "UTF-8", 1);
+                measured.write_ms = bytes ? timer.elapsed() : -1;
+                measured.write_cpu_ms = cpu_ms() - cpu;
+                xmlFree(bytes);
+            }
         }
         timer.restart();
         {
             const XmlDocument second = XmlDocument::load_file(in);
-            times[1] = second ? timer.elapsed() : -1;
+            measured.warm_parse_ms = second ? timer.elapsed() : -1;
         }
-        const ssize_t written = write(fds[1], times, sizeof(times));
-        _exit(written == sizeof(times) ? 0 : 1);
+        const ssize_t written = write(fds[1], &measured, sizeof(measured));
+        _exit(written == sizeof(measured) ? 0 : 1);
     }
     close(fds[1]);
-    qint64 times[2] = {-1, -1};
-    const ssize_t got = pid > 0 ? read(fds[0], times, sizeof(times)) : 0;
+    const ssize_t got = pid > 0 ? read(fds[0], figures, sizeof(*figures)) : 0;
     close(fds[0]);
     if (pid > 0)
         waitpid(pid, nullptr, 0);
-    if (got != sizeof(times))
-        return -1;
-    *warm_ms = times[1];
-    return times[0];
+    return got == sizeof(*figures) && figures->parse_ms >= 0 && figures->write_ms >= 0;
+}
+
+QString ratio(double value, double reference)
+{
+    return QString::number(value / std::max(1.0, reference), 'f', 2);
 }
 
 int run(const QString& in, const QString& target, const QString& version)
@@ -224,13 +292,14 @@ int run(const QString& in, const QString& target, const QString& version)
     out() << "file: " << in << " (" << QFileInfo(in).size() / 1024 << " KiB)\n";
     out().flush();
 
-    qint64 libxml_warm_ms = 0;
-    const qint64 libxml_ms = libxml_parse_ms(in, &libxml_warm_ms);
-    if (libxml_ms < 0) {
+    LibxmlFigures libxml;
+    if (!libxml_figures(in, &libxml)) {
         out() << "parse error or no measure: " << in << "\n";
         return 1;
     }
+    const qint64 libxml_ms = libxml.parse_ms;
     QElapsedTimer timer;
+    const long resident_before = resident_kb();
 
     material_list.clear();
     material_upper_list.clear();
@@ -247,9 +316,12 @@ int run(const QString& in, const QString& target, const QString& version)
                          loaded.expanded = expanded;
                          loaded.selected = selected;
                      });
+    qint64 cpu = cpu_ms();
     timer.start();
     loaded.loader->run();
     const qint64 read_ms = timer.elapsed();
+    const qint64 read_cpu_ms = cpu_ms() - cpu;
+    const long read_kb = peak_memory_kb() - resident_before;
     if (!loaded.loader->errors_list.isEmpty())
         out() << "reading errors: " << loaded.loader->errors_list.size() << " (first: "
               << loaded.loader->errors_list.first() << ")\n";
@@ -264,28 +336,177 @@ int run(const QString& in, const QString& target, const QString& version)
     const QString display_path =
         folder + "TQE_settings/" + QFileInfo(catalog_path).completeBaseName() + "_display.xml";
     QDir().mkpath(folder + "TQE_settings");
+    cpu = cpu_ms();
     timer.restart();
     CatalogSave writer(loaded.model, indexes(loaded.selected), indexes(loaded.expanded), &tectora, catalog_path,
                        display_path);
     const qint64 write_ms = timer.elapsed();
+    const qint64 save_cpu_ms = cpu_ms() - cpu;
+    const qint64 serialise_ms = writer.serialise_ms;
     const qint64 parse_ms = loaded.loader->parse_ms;
     const qint64 build_ms = loaded.loader->build_ms;
     delete loaded.model;
     loaded.loader.reset();
 
-    out() << QString("libxml2 parse alone: %1 ms in a fresh process, %2 ms again in it\n").arg(libxml_ms).arg(libxml_warm_ms);
-    out() << QString("read: %1 ms (parse %2 ms, model build %3 ms) = %4 x libxml2\n")
+    out() << QString("libxml2: parse %1 ms in a fresh process (%2 ms again in it), indented write into memory "
+                     "%3 ms, document %4 MiB\n")
+                 .arg(libxml_ms)
+                 .arg(libxml.warm_parse_ms)
+                 .arg(libxml.write_ms)
+                 .arg(libxml.document_kb / 1024);
+    out() << QString("read: %1 ms (parse %2 ms, model build %3 ms) = %4 x libxml2 parse\n")
                  .arg(read_ms)
                  .arg(parse_ms)
                  .arg(build_ms)
-                 .arg(double(read_ms) / std::max<qint64>(1, libxml_ms), 0, 'f', 2);
-    out() << QString("write: %1 ms = %2 x libxml2 (%3)\n")
+                 .arg(ratio(read_ms, libxml_ms));
+    out() << QString("write: serialisation %1 ms = %2 x libxml2 write; whole save %3 ms (%4)\n")
+                 .arg(serialise_ms)
+                 .arg(ratio(serialise_ms, libxml.write_ms))
                  .arg(write_ms)
-                 .arg(double(write_ms) / std::max<qint64>(1, libxml_ms), 0, 'f', 2)
                  .arg(writer.result() ? "written" : "FAILED");
-    out() << "peak memory: " << peak_memory_mb() << " MiB\n";
+    out() << QString("read peak memory: %1 MiB = %2 x libxml2 document (process peak %3 MiB)\n")
+                 .arg(read_kb / 1024)
+                 .arg(ratio(read_kb, libxml.document_kb))
+                 .arg(peak_memory_mb());
+    out() << QString("cpu time: read %1 ms = %2 x libxml2 parse (%3 ms); whole save %4 ms, libxml2 write %5 ms\n")
+                 .arg(read_cpu_ms)
+                 .arg(ratio(read_cpu_ms, libxml.parse_cpu_ms))
+                 .arg(libxml.parse_cpu_ms)
+                 .arg(save_cpu_ms)
+                 .arg(libxml.write_cpu_ms);
+    out() << QString("ratios: read %1 (goal <= 2.5), write %2 (goal <= 1.2), memory %3 (goal <= 1.5)\n")
+                 .arg(ratio(read_ms, libxml_ms), ratio(serialise_ms, libxml.write_ms),
+                      ratio(read_kb, libxml.document_kb));
     out().flush();
     return writer.result() ? 0 : 1;
+}
+
+// One line per cell: place, class, and every role but the guid, which is
+// only checked to be there and unique.
+void dump_cell(QTextStream& s, const QStandardItem* cell, const QString& place, QSet<QString>& guids, int& bad_guids)
+{
+    s << place << " type=" << cell->type();
+    const QMap<int, QVariant> roles = cell->model() ? cell->model()->itemData(cell->index()) : QMap<int, QVariant>();
+    QMap<int, QVariant> all = roles;
+    for (int role = Qt::UserRole; role < Qt::UserRole + 64; ++role) {
+        const QVariant value = cell->data(role);
+        if (value.isValid())
+            all.insert(role, value);
+    }
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        if (it.key() == user_guid) {
+            const QString guid = it.value().toString();
+            if (guid.size() != 36 || guids.contains(guid))
+                ++bad_guids;
+            guids.insert(guid);
+            continue;
+        }
+        QString text;
+        const QVariant& value = it.value();
+        if (value.userType() == QMetaType::QIcon)
+            text = QStringLiteral("icon:") + QString::number(value.value<QIcon>().availableSizes().size())
+                   + (value.value<QIcon>().isNull() ? "null" : "");
+        else if (value.userType() == QMetaType::QBrush)
+            text = QStringLiteral("brush:") + value.value<QBrush>().color().name();
+        else if (value.userType() == QMetaType::QFont)
+            text = QStringLiteral("font:") + value.value<QFont>().toString();
+        else
+            text = QString::fromLatin1(value.typeName()) + ":" + value.toString();
+        s << " " << it.key() << "=" << text.replace('\n', "\\n");
+    }
+    s << "\n";
+}
+
+void dump_rows(QTextStream& s, const QStandardItem* item, const QString& place, QSet<QString>& guids, int& bad_guids)
+{
+    for (int row = 0; row < item->rowCount(); ++row) {
+        for (int column = 0; column < item->columnCount(); ++column) {
+            const QStandardItem* cell = item->child(row, column);
+            const QString here = place + "/" + QString::number(row) + ":" + QString::number(column);
+            if (!cell) {
+                s << here << " none\n";
+                continue;
+            }
+            dump_cell(s, cell, here, guids, bad_guids);
+            if (cell->hasChildren())
+                dump_rows(s, cell, here, guids, bad_guids);
+        }
+    }
+}
+
+int run_dump(const QString& in, const QString& target, const QString& version)
+{
+    TectoraDatas tectora("FR");
+    if (!tectora.installations_found() || !tectora.version_datas.contains(version)) {
+        out() << "no installation " << version << " (sample not found?)\n";
+        return 1;
+    }
+    const auto paths = tectora.version_datas.value(version);
+    tectora.version_tectora_current = version;
+    tectora.catalog_user_path = paths->std_path;
+    tectora.user_attributes_xml_path = paths->std_path + "Xml/";
+    tectora.tectora_loading();
+    install_creation(tectora);
+    CatalogLoad loader(&tectora, in, QFileInfo(in).completeBaseName());
+    loader.use_shared_name_lists();
+    QStandardItemModel* model = nullptr;
+    QList<QStandardItem*> expanded;
+    QList<QStandardItem*> selected;
+    QObject::connect(&loader, &ConvertTemplate::loading_completed,
+                     [&](QStandardItemModel* loaded, const QList<QStandardItem*>& e, const QList<QStandardItem*>& s,
+                         const QStringList&) {
+                         model = loaded;
+                         expanded = e;
+                         selected = s;
+                     });
+    loader.run();
+    QFile file(target);
+    if (!model || !file.open(QIODevice::WriteOnly)) {
+        out() << "could not read " << in << " or write " << target << "\n";
+        return 1;
+    }
+    QTextStream s(&file);
+    s.setCodec("UTF-8");
+    QSet<QString> guids;
+    int bad_guids = 0;
+    dump_cell(s, model->invisibleRootItem(), QStringLiteral("root"), guids, bad_guids);
+    dump_rows(s, model->invisibleRootItem(), QString(), guids, bad_guids);
+    for (const QString& error : qAsConst(loader.errors_list))
+        s << "error: " << error << "\n";
+    for (QStandardItem* item : qAsConst(expanded))
+        s << "expanded: " << item->index().row() << " " << item->text() << "\n";
+    for (QStandardItem* item : qAsConst(selected))
+        s << "selected: " << item->index().row() << " " << item->text() << "\n";
+    s << "materials: " << material_list.join(",") << "\n";
+    s << "links: " << link_list.join(",") << "\n";
+    s << "guids: " << guids.size() << ", missing, short or repeated: " << bad_guids << "\n";
+    s.flush();
+    out() << "guids: " << guids.size() << ", missing, short or repeated: " << bad_guids << "\n";
+    return file.error() == QFile::NoError ? 0 : 1;
+}
+
+// Generates a catalog of each size and runs the timing of each in a process
+// of its own, so that one's peak memory does not hide the other's.
+int run_sizes(const QList<int>& sizes, const QString& version)
+{
+    QTemporaryDir temporary;
+    for (int n : sizes) {
+        const QString path = temporary.path() + QStringLiteral("/bench_%1.xml").arg(n);
+        if (!generate(path, n)) {
+            out() << "could not write " << path << "\n";
+            return 1;
+        }
+        out() << "== " << n << " materials\n";
+        out().flush();
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {path, QStringLiteral("--version"), version});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+            out() << "the timing of " << path << " failed\n";
+            return 1;
+        }
+    }
+    return 0;
 }
 
 // Loads the catalog into a shown tree view and searches each prefix of the
@@ -356,10 +577,23 @@ int main(int argc, char** argv)
     }
     if (args.size() >= 2 && args.first() == "--search")
         return run_search(args.at(1), args.size() >= 3 ? args.at(2) : QStringLiteral("M01999"), version);
+    if (args.size() == 3 && args.first() == "--dump")
+        return run_dump(args.at(1), args.at(2), version);
+    if (args.isEmpty() || (args.size() == 2 && args.first() == "--sizes")) {
+        QList<int> sizes{2000, 20000};
+        if (!args.isEmpty()) {
+            sizes.clear();
+            for (const QString& size : args.at(1).split(','))
+                if (size.toInt() > 0)
+                    sizes.append(size.toInt());
+        }
+        return run_sizes(sizes, version);
+    }
     if (args.size() == 3 && args.first() == "--roundtrip")
         return run(args.at(1), args.at(2), version);
     if (args.size() == 1)
         return run(args.at(0), QString(), version);
-    out() << "usage: bench_catalog_io --generate OUT.xml [N] | IN.xml | --roundtrip IN.xml OUT.xml [--version V]\n";
+    out() << "usage: bench_catalog_io [--sizes N,N] | --generate OUT.xml [N] | IN.xml | --roundtrip IN.xml OUT.xml"
+             " | --dump IN.xml OUT.txt [--version V]\n";
     return 2;
 }

@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 
 #include <libxml/xpath.h>
@@ -395,7 +396,9 @@ void CatalogLoad::run()
 
     m_titles = TitleRenamer(*material_upper_list);
     prepare_links(root);
+    m_free_read = true;
     catalog_load(cat_model->invisibleRootItem(), root, display.root());
+    m_free_read = false;
     if (!link_orphan.isEmpty())
         cat_model->invisibleRootItem()->appendRow(link_orphan);
     link_verification();
@@ -546,7 +549,18 @@ xmlNodePtr CatalogLoad::choose_entry(const QVector<xmlNodePtr>& entries)
 void CatalogLoad::catalog_load(QStandardItem* parent, xmlNodePtr element, xmlNodePtr display)
 {
     const bool in_group = named(element, "Group");
-    for (xmlNodePtr child = element->children; child; child = child->next) {
+    // The rows of a top-level element once built, its part of the document is
+    // freed: the document and the whole model are never held at once.
+    const bool free_read = m_free_read && element == root;
+    xmlNodePtr next = nullptr;
+    for (xmlNodePtr child = element->children; child; child = next) {
+        next = child->next;
+        const auto freed = qScopeGuard([&] {
+            if (free_read) {
+                xmlUnlinkNode(child);
+                xmlFreeNode(child);
+            }
+        });
         if (child->type == XML_TEXT_NODE)
             continue;
         if (child->type != XML_ELEMENT_NODE) {

@@ -155,4 +155,7 @@ private:
     QSet<QString> m_number_errors;
     QHash<xmlNodePtr, QHash<QString, QVector<xmlNodePtr>>> m_display_index;
     QHash<QByteArray, QString> m_interned;
+    // While run builds the rows: catalog_load frees each top-level element of
+    // the document once read.
+    bool m_free_read = false;
 };

@@ -19,6 +19,7 @@
 #include "platform/services.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardItemModel>
 #include <QVarLengthArray>
@@ -438,6 +439,8 @@ bool CatalogSave::sauvegarde_catalogue()
         return false;
     }
 
+    QElapsedTimer serialise_timer;
+    serialise_timer.start();
     const QString langue = tectora->langue;
     const QString date_name = catalog_date_node_name(langue);
 
@@ -473,6 +476,7 @@ bool CatalogSave::sauvegarde_catalogue()
     display_bytes.clear();
     display_bytes.append(xml_declaration).append('\n').append("<Quillonet>\n").append(display_body).append(
         "</Quillonet>\n");
+    serialise_ms = serialise_timer.elapsed();
 
     // What is written must read back: checked before the previous file is replaced.
     const XmlDocument written = XmlDocument::parse(catalog_bytes, catalog_path, false, catalog_xml_limits);

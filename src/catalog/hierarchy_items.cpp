@@ -10,14 +10,16 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <QStandardItemModel>
-#include <QUuid>
+#include <QVector>
+#include <QRandomGenerator>
+#include <QtEndian>
 
 #include <algorithm>
 
 namespace {
 
-const QString material_link_color = QStringLiteral("#ff8a65");
-const QString material_classic_color = QStringLiteral("#000000");
+const QColor material_link_color(0xff, 0x8a, 0x65);
+const QColor material_classic_color(0, 0, 0);
 
 void log_items(const QString& where, const QString& text)
 {
@@ -40,7 +42,7 @@ QString enfant_word()
 }
 
 // One non-wrapping centred paragraph: kind, role, then the containment rule in bold.
-QString element_tooltip(const QString& kind, const QString& role, const QString& rule, const QString& tail = QString())
+QString element_tooltip_text(const QString& kind, const QString& role, const QString& rule, const QString& tail)
 {
     QString text = QStringLiteral("<p style=\"white-space:pre\" align=\"center\"><b><u>") + kind.toHtmlEscaped() +
                    QStringLiteral("</u></b><br>") + role.toHtmlEscaped() +
@@ -48,6 +50,26 @@ QString element_tooltip(const QString& kind, const QString& role, const QString&
     if (!tail.isEmpty())
         text += QStringLiteral("<br><br>") + tail.toHtmlEscaped();
     text += QStringLiteral("</b></p>");
+    return text;
+}
+
+// The same text for the same words, shared: every element of a large catalog
+// holds one, and the words change only with the language.
+QString element_tooltip(const QString& kind, const QString& role, const QString& rule, const QString& tail = QString())
+{
+    struct Made {
+        QString kind, role, rule, tail, text;
+    };
+    static QVector<Made> made;
+    for (const Made& one : qAsConst(made)) {
+        if (one.kind == kind && one.role == role && one.rule == rule && one.tail == tail)
+            return one.text;
+    }
+    const QString text = element_tooltip_text(kind, role, rule, tail);
+    // Tails count links: only the last few are kept.
+    if (made.size() >= 16)
+        made.remove(0);
+    made.append({kind, role, rule, tail, text});
     return text;
 }
 
@@ -98,7 +120,30 @@ QString blank_line_breaks(QString text)
 
 QString new_guid()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // One generator per thread, seeded by the system: asking the system for
+    // every guid costs a system call per cell of a large catalog.
+    thread_local QRandomGenerator generator = [] {
+        quint32 seed[8];
+        QRandomGenerator::system()->fillRange(seed);
+        return QRandomGenerator(seed, 8);
+    }();
+    quint32 words[4];
+    generator.fillRange(words);
+    uchar bytes[16];
+    for (int i = 0; i < 4; ++i)
+        qToBigEndian(words[i], bytes + 4 * i);
+    bytes[6] = uchar((bytes[6] & 0x0F) | 0x40);  // random version
+    bytes[8] = uchar((bytes[8] & 0x3F) | 0x80);  // DCE variant
+    static const char digits[] = "0123456789abcdef";
+    QString text(36, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            *out++ = QLatin1Char('-');
+        *out++ = QLatin1Char(digits[bytes[i] >> 4]);
+        *out++ = QLatin1Char(digits[bytes[i] & 0x0F]);
+    }
+    return text;
 }
 
 QStandardItem* find_item_by_guid(const QStandardItemModel* model, const QString& guid)
@@ -116,7 +161,9 @@ QStandardItem* find_item_by_guid(const QStandardItemModel* model, const QString&
                 QStandardItem* cell = item->child(row, column);
                 if (!cell)
                     continue;
-                if (cell->data(user_guid).toString() == guid)
+                // A guid never asked for cannot be the one searched: it is not made here.
+                const auto* own = dynamic_cast<const MyQstandardItem*>(cell);
+                if (own ? own->has_guid(guid) : cell->data(user_guid).toString() == guid)
                     return cell;
                 if (cell->hasChildren())
                     pending.append(cell);
@@ -173,12 +220,39 @@ MyQstandardItem::MyQstandardItem(const QString& text, const QString& code, const
 
 void MyQstandardItem::set_guid(const QString& guid)
 {
-    setData(guid.isEmpty() ? new_guid() : guid, user_guid);
+    m_guid = guid;
 }
 
 QString MyQstandardItem::guid() const
 {
-    return data(user_guid).toString();
+    if (m_guid.isEmpty())
+        m_guid = new_guid();
+    return m_guid;
+}
+
+bool MyQstandardItem::has_guid(const QString& guid) const
+{
+    return !m_guid.isEmpty() && m_guid == guid;
+}
+
+QVariant MyQstandardItem::data(int role) const
+{
+    if (role == user_guid)
+        return guid();
+    return QStandardItem::data(role);
+}
+
+void MyQstandardItem::setData(const QVariant& value, int role)
+{
+    if (role != user_guid) {
+        QStandardItem::setData(value, role);
+        return;
+    }
+    const QString guid = value.toString();
+    if (guid == m_guid)
+        return;
+    m_guid = guid;
+    emitDataChanged();
 }
 
 QString MyQstandardItem::element_code() const
@@ -663,14 +737,14 @@ void Material::set_material_look(int count)
 
 void Material::set_material_classic(bool tooltips)
 {
-    setForeground(QBrush(QColor(material_classic_color)));
+    setForeground(QBrush(material_classic_color));
     if (tooltips)
         set_cell_tooltip(this, material_tooltip(0));
 }
 
 void Material::set_material_link(bool tooltips)
 {
-    setForeground(QBrush(QColor(material_link_color)));
+    setForeground(QBrush(material_link_color));
     if (tooltips)
         set_cell_tooltip(this, material_tooltip(used_by_links_count));
 }

@@ -53,8 +53,15 @@ public:
     int type() const override { return MyItemType; }
 
     // The cell's guid (role user_guid) and its element code (role user_data_type).
+    // The guid is made the first time it is asked for: most cells of a large
+    // catalog never need one, and each would cost a text of its own.
     QString guid() const;
     QString element_code() const;
+    // Whether the cell's guid is the given one, without making one.
+    bool has_guid(const QString& guid) const;
+
+    QVariant data(int role = Qt::UserRole + 1) const override;
+    void setData(const QVariant& value, int role = Qt::UserRole + 1) override;
 
     // Appends the cells as one row only when they are exactly three; otherwise
     // appends nothing, logs a line and deletes the refused cells that belong to
@@ -138,8 +145,11 @@ public:
 
 protected:
     MyQstandardItem(const QString& text, const QString& code, const QString& guid);
-    // An empty guid makes a new one.
+    // An empty guid leaves it to be made when asked for.
     void set_guid(const QString& guid);
+
+private:
+    mutable QString m_guid;
 };
 
 // A folder: holds folders or materials.

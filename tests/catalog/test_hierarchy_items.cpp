@@ -118,6 +118,31 @@ private Q_SLOTS:
         QCOMPARE(find_item_by_guid(&f.model, new_guid()), nullptr);
     }
 
+    void guid_stays_once_asked_and_follows_the_model()
+    {
+        Fixture f;
+        // Asked twice, the same guid; a copy of the cell's data keeps it.
+        const QString first = f.mur01->data(user_guid).toString();
+        QVERIFY(is_canonical_guid(first));
+        QCOMPARE(f.mur01->guid(), first);
+        QCOMPARE(f.model.data(f.mur01->index(), user_guid).toString(), first);
+        // Set through the model: the cell takes it, views hear of it, the search finds it.
+        QSignalSpy changed(&f.model, &QStandardItemModel::dataChanged);
+        const QString given = QStringLiteral("0d8f4c52-8a27-4bd2-9f59-7c6fbbd2a0a1");
+        QVERIFY(f.model.setData(f.mur01->index(), given, user_guid));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(f.mur01->guid(), given);
+        QCOMPARE(find_item_by_guid(&f.model, given), static_cast<QStandardItem*>(f.mur01));
+        QCOMPARE(find_item_by_guid(&f.model, first), nullptr);
+        // The same guid again changes nothing.
+        f.mur01->setData(given, user_guid);
+        QCOMPARE(changed.count(), 1);
+        // Other roles are stored as before.
+        f.mur01->setData(QStringLiteral("x"), Qt::ToolTipRole);
+        QCOMPARE(f.mur01->toolTip(), QStringLiteral("x"));
+        QCOMPARE(changed.count(), 2);
+    }
+
     void append_row_takes_only_three_cells()
     {
         Material material("M");
