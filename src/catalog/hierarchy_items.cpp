@@ -221,11 +221,12 @@ MyQstandardItem::MyQstandardItem(const QString& text, const QString& code, const
 void MyQstandardItem::set_guid(const QString& guid)
 {
     m_guid = guid;
+    m_guid_removed = false;
 }
 
 QString MyQstandardItem::guid() const
 {
-    if (m_guid.isEmpty())
+    if (m_guid.isEmpty() && !m_guid_removed)
         m_guid = new_guid();
     return m_guid;
 }
@@ -238,7 +239,7 @@ bool MyQstandardItem::has_guid(const QString& guid) const
 QVariant MyQstandardItem::data(int role) const
 {
     if (role == user_guid)
-        return guid();
+        return m_guid_removed ? m_guid_other : QVariant(guid());
     return QStandardItem::data(role);
 }
 
@@ -248,10 +249,15 @@ void MyQstandardItem::setData(const QVariant& value, int role)
         QStandardItem::setData(value, role);
         return;
     }
-    const QString guid = value.toString();
-    if (guid == m_guid)
+    // A guid taken away, or replaced by something that is no text, stays so:
+    // the editors refuse what they could not record.
+    const bool removed = value.userType() != QMetaType::QString || value.toString().isEmpty();
+    const QString guid = removed ? QString() : value.toString();
+    if (guid == m_guid && removed == m_guid_removed && (!removed || value == m_guid_other))
         return;
     m_guid = guid;
+    m_guid_removed = removed;
+    m_guid_other = removed ? value : QVariant();
     emitDataChanged();
 }
 

@@ -150,6 +150,10 @@ protected:
 
 private:
     mutable QString m_guid;
+    // Set when the guid was taken away rather than not yet made; what was
+    // stored instead is kept as given.
+    bool m_guid_removed = false;
+    QVariant m_guid_other;
 };
 
 // A folder: holds folders or materials.
