@@ -9,11 +9,11 @@ struct RekonArticleComponent {
     QString cid_index;
     QString pid_index;
     QString srt_index;  // the sort index as ten characters, see rekon_sort_text
-    QString code;       // 83
-    QString desc;       // 207
-    QString full_text;      // 208
-    QString unit_value;     // 202
-    QString trade_value;    // 209
+    QString code;       // attribute 83
+    QString desc;       // attribute 207
+    QString full_text;      // attribute 208
+    QString unit_value;     // attribute 202
+    QString trade_value;    // attribute 209
     QString price;          // 203
     QString formula;        // 267
     QString materiaux_dyn;  // 96

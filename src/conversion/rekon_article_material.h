@@ -29,11 +29,11 @@ struct RekonArticleMaterial {
     QString cid_index;
     QString pid_index;
     qlonglong srt_index = 0;
-    QString code;           // 83
-    QString desc;           // 207
-    QString full_text;      // 208
-    QString unit_value;     // 202
-    QString trade_value;    // 209
+    QString code;           // attribute 83
+    QString desc;           // attribute 207
+    QString full_text;      // attribute 208
+    QString unit_value;     // attribute 202
+    QString trade_value;    // attribute 209
     QString price;          // 203
     QString formula;        // 267
     QString materiaux_dyn;  // 96
