@@ -14,13 +14,21 @@
 //   bench_catalog_io --search IN.xml [TEXT]   reads IN into the tree view and times the
 //                                             search of every prefix of TEXT (default
 //                                             "M01999"), as while typing (goal: < 100 ms)
+//   bench_catalog_io IN.xml --perf-phase read|write FIFO
+//                                             times IN as above and has a profiler started
+//                                             as `perf record --delay=-1 --control=fifo:FIFO`
+//                                             sample only the read or only the save
 //
 // The host data are those of the sample installation (version 2025 unless
 // --version names another installed one). The ratios judged are: read (parse
-// and model build) against libxml2's parse of the same file, the catalog's
-// serialisation against libxml2's indented write of that document into
-// memory, and the read's peak memory (growth of the resident size over what
-// the process held before) against what libxml2's document of the file takes.
+// and model build) against libxml2's parse of the same file; serialisation
+// (the bytes of the catalog and of its display file, built in memory)
+// against libxml2's indented write of the same two documents into memory;
+// and the read's peak memory (growth of the resident size over what the
+// process held before) against what libxml2's document of the file takes.
+// The whole save does more than libxml2's write (backups, the check that the
+// catalog's bytes parse, both files written through a temporary file): it is
+// printed beside libxml2's write of both documents into files, unjudged.
 #include "bench_support.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_save.h"
@@ -228,14 +236,26 @@ int count_rows(const QStandardItem* item)
 struct LibxmlFigures {
     qint64 parse_ms = -1;
     qint64 warm_parse_ms = -1;  // a second parse, on the heap the first one warmed
-    qint64 write_ms = -1;       // indented write of the document into memory
+    qint64 write_ms = -1;       // indented write of the catalog and display documents into memory
+    qint64 catalog_write_ms = -1;  // the catalog's part of it
+    qint64 file_write_ms = -1;  // indented write of both documents into files
     long document_kb = 0;       // resident growth while the document is held
     qint64 parse_cpu_ms = -1;
     qint64 write_cpu_ms = -1;
 };
 
+// The display file that goes with a catalog.
+QString display_of(const QString& catalog)
+{
+    return QFileInfo(catalog).absolutePath() + "/TQE_settings/" + QFileInfo(catalog).completeBaseName()
+           + "_display.xml";
+}
+
 bool libxml_figures(const QString& in, LibxmlFigures* figures)
 {
+    QTemporaryDir files;
+    if (!files.isValid())
+        return false;
     int fds[2];
     if (pipe(fds) != 0)
         return false;
@@ -252,15 +272,26 @@ bool libxml_figures(const QString& in, LibxmlFigures* figures)
             measured.parse_ms = first ? timer.elapsed() : -1;
             measured.parse_cpu_ms = cpu_ms() - cpu;
             measured.document_kb = resident_kb() - before;
-            if (first) {
+            const XmlDocument display = XmlDocument::load_file(display_of(in));
+            if (first && display) {
                 xmlChar* bytes = nullptr;
+                xmlChar* display_bytes = nullptr;
                 int size = 0;
                 cpu = cpu_ms();
                 timer.restart();
                 xmlDocDumpFormatMemoryEnc(first.doc(), &bytes, &size, "UTF-8", 1);
-                measured.write_ms = bytes ? timer.elapsed() : -1;
+                measured.catalog_write_ms = timer.elapsed();
+                xmlDocDumpFormatMemoryEnc(display.doc(), &display_bytes, &size, "UTF-8", 1);
+                measured.write_ms = bytes && display_bytes ? timer.elapsed() : -1;
                 measured.write_cpu_ms = cpu_ms() - cpu;
                 xmlFree(bytes);
+                xmlFree(display_bytes);
+                const QByteArray catalog_file = QFile::encodeName(files.path() + "/catalog.xml");
+                const QByteArray display_file = QFile::encodeName(files.path() + "/display.xml");
+                timer.restart();
+                if (xmlSaveFormatFileEnc(catalog_file.constData(), first.doc(), "UTF-8", 1) >= 0
+                    && xmlSaveFormatFileEnc(display_file.constData(), display.doc(), "UTF-8", 1) >= 0)
+                    measured.file_write_ms = timer.elapsed();
             }
         }
         timer.restart();
@@ -276,15 +307,38 @@ bool libxml_figures(const QString& in, LibxmlFigures* figures)
     close(fds[0]);
     if (pid > 0)
         waitpid(pid, nullptr, 0);
-    return got == sizeof(*figures) && figures->parse_ms >= 0 && figures->write_ms >= 0;
+    return got == sizeof(*figures) && figures->parse_ms >= 0 && figures->write_ms >= 0
+           && figures->file_write_ms >= 0;
 }
+
+// Turns sampling of a waiting `perf record --delay=-1 --control=fifo:FIFO`
+// on and off around one phase of the run, so that its profile holds that
+// phase alone.
+class PerfPhase {
+public:
+    PerfPhase(const QString& fifo, const QString& phase) : m_fifo(fifo), m_phase(phase) {}
+    void enter(const char* phase) { tell(phase, "enable\n"); }
+    void leave(const char* phase) { tell(phase, "disable\n"); }
+
+private:
+    void tell(const char* phase, const char* command)
+    {
+        if (m_fifo.isEmpty() || m_phase != QLatin1String(phase))
+            return;
+        QFile control(m_fifo);
+        if (control.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            control.write(command);
+    }
+    QString m_fifo;
+    QString m_phase;
+};
 
 QString ratio(double value, double reference)
 {
     return QString::number(value / std::max(1.0, reference), 'f', 2);
 }
 
-int run(const QString& in, const QString& target, const QString& version)
+int run(const QString& in, const QString& target, const QString& version, PerfPhase profiler = PerfPhase({}, {}))
 {
     TectoraDatas tectora("FR");
     if (!load_host(tectora, version))
@@ -316,11 +370,13 @@ int run(const QString& in, const QString& target, const QString& version)
                          loaded.expanded = expanded;
                          loaded.selected = selected;
                      });
+    profiler.enter("read");
     qint64 cpu = cpu_ms();
     timer.start();
     loaded.loader->run();
     const qint64 read_ms = timer.elapsed();
     const qint64 read_cpu_ms = cpu_ms() - cpu;
+    profiler.leave("read");
     const long read_kb = peak_memory_kb() - resident_before;
     if (!loaded.loader->errors_list.isEmpty())
         out() << "reading errors: " << loaded.loader->errors_list.size() << " (first: "
@@ -333,36 +389,44 @@ int run(const QString& in, const QString& target, const QString& version)
     if (catalog_path.isEmpty())
         catalog_path = temporary.path() + "/" + QFileInfo(in).fileName();
     const QString folder = QFileInfo(catalog_path).absolutePath() + "/";
-    const QString display_path =
-        folder + "TQE_settings/" + QFileInfo(catalog_path).completeBaseName() + "_display.xml";
+    const QString display_path = display_of(catalog_path);
     QDir().mkpath(folder + "TQE_settings");
+    profiler.enter("write");
     cpu = cpu_ms();
     timer.restart();
     CatalogSave writer(loaded.model, indexes(loaded.selected), indexes(loaded.expanded), &tectora, catalog_path,
                        display_path);
     const qint64 write_ms = timer.elapsed();
     const qint64 save_cpu_ms = cpu_ms() - cpu;
+    profiler.leave("write");
     const qint64 serialise_ms = writer.serialise_ms;
+    const qint64 check_ms = writer.check_ms;
     const qint64 parse_ms = loaded.loader->parse_ms;
     const qint64 build_ms = loaded.loader->build_ms;
     delete loaded.model;
     loaded.loader.reset();
 
-    out() << QString("libxml2: parse %1 ms in a fresh process (%2 ms again in it), indented write into memory "
-                     "%3 ms, document %4 MiB\n")
+    out() << QString("libxml2: parse %1 ms in a fresh process (%2 ms again in it), document %3 MiB; indented "
+                     "write of the catalog and display documents into memory %4 ms (catalog %5 ms), into files "
+                     "%6 ms\n")
                  .arg(libxml_ms)
                  .arg(libxml.warm_parse_ms)
+                 .arg(libxml.document_kb / 1024)
                  .arg(libxml.write_ms)
-                 .arg(libxml.document_kb / 1024);
+                 .arg(libxml.catalog_write_ms)
+                 .arg(libxml.file_write_ms);
     out() << QString("read: %1 ms (parse %2 ms, model build %3 ms) = %4 x libxml2 parse\n")
                  .arg(read_ms)
                  .arg(parse_ms)
                  .arg(build_ms)
                  .arg(ratio(read_ms, libxml_ms));
-    out() << QString("write: serialisation %1 ms = %2 x libxml2 write; whole save %3 ms (%4)\n")
+    out() << QString("write: serialisation of both documents %1 ms = %2 x libxml2 write into memory; check that "
+                     "the catalog parses %3 ms; whole save %4 ms = %5 x libxml2 write into files (%6)\n")
                  .arg(serialise_ms)
                  .arg(ratio(serialise_ms, libxml.write_ms))
+                 .arg(check_ms)
                  .arg(write_ms)
+                 .arg(ratio(write_ms, libxml.file_write_ms))
                  .arg(writer.result() ? "written" : "FAILED");
     out() << QString("read peak memory: %1 MiB = %2 x libxml2 document (process peak %3 MiB)\n")
                  .arg(read_kb / 1024)
@@ -374,9 +438,10 @@ int run(const QString& in, const QString& target, const QString& version)
                  .arg(libxml.parse_cpu_ms)
                  .arg(save_cpu_ms)
                  .arg(libxml.write_cpu_ms);
-    out() << QString("ratios: read %1 (goal <= 2.5), write %2 (goal <= 1.2), memory %3 (goal <= 1.5)\n")
+    out() << QString("ratios: read %1 (goal <= 2.5), write %2 (goal <= 1.2), memory %3 (goal <= 1.5); "
+                     "whole save %4 (no goal)\n")
                  .arg(ratio(read_ms, libxml_ms), ratio(serialise_ms, libxml.write_ms),
-                      ratio(read_kb, libxml.document_kb));
+                      ratio(read_kb, libxml.document_kb), ratio(write_ms, libxml.file_write_ms));
     out().flush();
     return writer.result() ? 0 : 1;
 }
@@ -589,11 +654,13 @@ int main(int argc, char** argv)
         }
         return run_sizes(sizes, version);
     }
+    if (args.size() == 4 && args.at(1) == "--perf-phase")
+        return run(args.at(0), QString(), version, PerfPhase(args.at(3), args.at(2)));
     if (args.size() == 3 && args.first() == "--roundtrip")
         return run(args.at(1), args.at(2), version);
     if (args.size() == 1)
         return run(args.at(0), QString(), version);
     out() << "usage: bench_catalog_io [--sizes N,N] | --generate OUT.xml [N] | IN.xml | --roundtrip IN.xml OUT.xml"
-             " | --dump IN.xml OUT.txt [--version V]\n";
+             " | --dump IN.xml OUT.txt | IN.xml --perf-phase read|write FIFO [--version V]\n";
     return 2;
 }

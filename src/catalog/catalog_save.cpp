@@ -157,46 +157,74 @@ private:
     }
     void indent(int level)
     {
-        const int blanks = 2 * (m_base_depth + level);
-        for (int i = 0; i < blanks; ++i)
-            m_out.append(' ');
+        static const char blanks[] = "                                                                ";
+        constexpr int run = int(sizeof(blanks) - 1);
+        for (int left = 2 * (m_base_depth + level); left > 0; left -= run)
+            m_out.append(blanks, std::min(left, run));
     }
+    // Encodes the value as UTF-8 straight into the output, escaping what an
+    // attribute value needs and leaving out (and counting) what XML cannot
+    // hold, as xml_storable does: one pass, no copy of the value.
     void append_escaped(const QString& value)
     {
-        int dropped = 0;
-        const QByteArray utf8 = xml_storable(value, &dropped).toUtf8();
-        m_dropped += dropped;
-        const char* data = utf8.constData();
-        const int size = utf8.size();
-        int start = 0;
-        for (int i = 0; i < size; ++i) {
-            const unsigned char c = static_cast<unsigned char>(data[i]);
-            const char* escape = nullptr;
-            switch (c) {
-            case '<': escape = "&lt;"; break;
-            case '>': escape = "&gt;"; break;
-            case '&': escape = "&amp;"; break;
-            case '"': escape = "&quot;"; break;
-            case '\n': escape = "&#10;"; break;
-            case '\r': escape = "&#13;"; break;
-            case '\t': escape = "&#9;"; break;
-            default:
-                // Other control characters cannot stand in an XML 1.0 document:
-                // written, they would make the whole catalog unreadable.
-                if (c < 0x20)
-                    escape = "";
-                break;
+        const ushort* in = reinterpret_cast<const ushort*>(value.constData());
+        const ushort* const end = in + value.size();
+        // A UTF-16 unit takes at most six bytes ("&quot;"); a pair, four.
+        constexpr int chunk = 1 << 16;
+        while (in < end) {
+            const ushort* const chunk_end = in + std::min<qptrdiff>(end - in, chunk);
+            const int at = m_out.size();
+            m_out.resize(at + 6 * int(chunk_end - in));
+            char* const first = m_out.data() + at;
+            char* out = first;
+            while (in < chunk_end) {
+                const ushort c = *in++;
+                if (c < 0x80) {
+                    switch (c) {
+                    case '<': out = put(out, "&lt;"); break;
+                    case '>': out = put(out, "&gt;"); break;
+                    case '&': out = put(out, "&amp;"); break;
+                    case '"': out = put(out, "&quot;"); break;
+                    case '\n': out = put(out, "&#10;"); break;
+                    case '\r': out = put(out, "&#13;"); break;
+                    case '\t': out = put(out, "&#9;"); break;
+                    default:
+                        if (c < 0x20)
+                            ++m_dropped;
+                        else
+                            *out++ = char(c);
+                        break;
+                    }
+                } else if (c < 0x800) {
+                    *out++ = char(0xC0 | (c >> 6));
+                    *out++ = char(0x80 | (c & 0x3F));
+                } else if (QChar::isHighSurrogate(c)) {
+                    // The low half may lie past the chunk: its budget covers the pair.
+                    if (in < end && QChar::isLowSurrogate(*in)) {
+                        const uint u = QChar::surrogateToUcs4(c, *in++);
+                        *out++ = char(0xF0 | (u >> 18));
+                        *out++ = char(0x80 | ((u >> 12) & 0x3F));
+                        *out++ = char(0x80 | ((u >> 6) & 0x3F));
+                        *out++ = char(0x80 | (u & 0x3F));
+                    } else {
+                        ++m_dropped;
+                    }
+                } else if (QChar::isLowSurrogate(c) || c >= 0xFFFE) {
+                    ++m_dropped;
+                } else {
+                    *out++ = char(0xE0 | (c >> 12));
+                    *out++ = char(0x80 | ((c >> 6) & 0x3F));
+                    *out++ = char(0x80 | (c & 0x3F));
+                }
             }
-            if (!escape)
-                continue;
-            m_out.append(data + start, i - start);
-            if (*escape)
-                m_out.append(escape);
-            else
-                ++m_dropped;
-            start = i + 1;
+            m_out.resize(at + int(out - first));
         }
-        m_out.append(data + start, size - start);
+    }
+    template <int N>
+    static char* put(char* out, const char (&text)[N])
+    {
+        std::memcpy(out, text, N - 1);
+        return out + N - 1;
     }
 
     QByteArray& m_out;
@@ -444,13 +472,16 @@ bool CatalogSave::sauvegarde_catalogue()
     const QString langue = tectora->langue;
     const QString date_name = catalog_date_node_name(langue);
 
-    QByteArray head;
-    write_root_start(head, catalog_xml_region(langue), QStringLiteral("1.0"), "\n");
-    QByteArray body;
-    body.reserve(1 << 20);
-    XmlTextWriter catalog(body, 1);
-    QByteArray display_body;
-    XmlTextWriter display(display_body, 1);
+    // The tree is written straight after the root's start; the Links block,
+    // known only once the tree is written, is moved in before it.
+    catalog_bytes.clear();
+    catalog_bytes.reserve(1 << 20);
+    write_root_start(catalog_bytes, catalog_xml_region(langue), QStringLiteral("1.0"), "\n");
+    const int links_at = catalog_bytes.size();
+    XmlTextWriter catalog(catalog_bytes, 1);
+    display_bytes.clear();
+    display_bytes.append(xml_declaration).append('\n').append("<Quillonet>\n");
+    XmlTextWriter display(display_bytes, 1);
     catalog.start("Node");
     catalog.attribute("name", date_name);
     catalog.end();
@@ -460,33 +491,35 @@ bool CatalogSave::sauvegarde_catalogue()
 
     sauvegarde_hierarchie(model->invisibleRootItem(), catalog, &display);
 
-    QByteArray links;
-    if (!link_list.isEmpty())
+    if (!link_list.isEmpty()) {
+        QByteArray links;
         save_links(links);
+        if (!links.isEmpty())
+            catalog_bytes.insert(links_at, links);
+    }
+    catalog_bytes.append("</TectoraCatalog>\n");
+    display_bytes.append("</Quillonet>\n");
 
     // The display file repeats titles the catalog already reported.
     display.take_dropped();
     if (!changed_elements.isEmpty())
         log_save(QStringLiteral("sauvegarde_catalogue"),
                  QStringLiteral("characters that XML cannot hold left out of : ") + changed_elements.join(", "));
-
-    catalog_bytes.clear();
-    catalog_bytes.reserve(head.size() + links.size() + body.size() + 20);
-    catalog_bytes.append(head).append(links).append(body).append("</TectoraCatalog>\n");
-    display_bytes.clear();
-    display_bytes.append(xml_declaration).append('\n').append("<Quillonet>\n").append(display_body).append(
-        "</Quillonet>\n");
     serialise_ms = serialise_timer.elapsed();
 
-    // What is written must read back: checked before the previous file is replaced.
-    const XmlDocument written = XmlDocument::parse(catalog_bytes, catalog_path, false, catalog_xml_limits);
-    if (!written) {
-        log_save(QStringLiteral("sauvegarde_catalogue"), QStringLiteral("error : not readable : ")
-                                                             + written.error_text());
+    // What is written must read back: checked before the previous file is
+    // replaced, by the reader's parser with the reader's bounds.
+    QElapsedTimer check_timer;
+    check_timer.start();
+    QString not_readable;
+    const bool readable = XmlDocument::parses(catalog_bytes, catalog_path, catalog_xml_limits, &not_readable);
+    check_ms = check_timer.elapsed();
+    if (!readable) {
+        log_save(QStringLiteral("sauvegarde_catalogue"), QStringLiteral("error : not readable : ") + not_readable);
         report(Notice::Error,
                tr_save("Le catalogue n'a pas été enregistré : le fichier produit ne pourrait pas être relu. "
                        "Le fichier précédent est conservé."),
-               written.error_text());
+               not_readable);
         return false;
     }
 

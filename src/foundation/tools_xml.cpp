@@ -65,15 +65,17 @@ void guarded_start(void* context, const xmlChar* localname, const xmlChar* prefi
         xmlStopParser(parser);
         return;
     }
-    guard->start(context, localname, prefix, uri, namespace_count, namespaces, attribute_count, defaulted,
-                 attributes);
+    if (guard->start)
+        guard->start(context, localname, prefix, uri, namespace_count, namespaces, attribute_count, defaulted,
+                     attributes);
 }
 
 void guarded_end(void* context, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri)
 {
     LimitGuard* guard = current_guard;
     --guard->depth;
-    guard->end(context, localname, prefix, uri);
+    if (guard->end)
+        guard->end(context, localname, prefix, uri);
 }
 
 }  // namespace
@@ -111,6 +113,20 @@ XmlDocument::~XmlDocument()
 
 XmlDocument XmlDocument::parse(const QByteArray& bytes, const QString& name, bool recover, const XmlLimits& limits)
 {
+    return parse_bytes(bytes, name, recover, limits, true);
+}
+
+bool XmlDocument::parses(const QByteArray& bytes, const QString& name, const XmlLimits& limits, QString* why)
+{
+    const XmlDocument checked = parse_bytes(bytes, name, false, limits, false);
+    if (why)
+        *why = checked.error_text();
+    return checked.m_error == Error::None;
+}
+
+XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& name, bool recover,
+                                     const XmlLimits& limits, bool build_tree)
+{
     XmlDocument result;
     result.m_file = name;
     if (bytes.size() > INT_MAX) {
@@ -138,6 +154,23 @@ XmlDocument XmlDocument::parse(const QByteArray& bytes, const QString& name, boo
             xmlCopyError(error, kept);
     });
     int options = recover ? parse_options | XML_PARSE_RECOVER : parse_options;
+    if (!build_tree) {
+        // The parser still reads and checks every byte; only the handlers
+        // that build elements, texts, comments and references are left out.
+        // The document node and the DTD handlers stay, so that a declared
+        // entity is found as when the tree is built.
+        xmlSAXHandler* sax = context->sax;
+        sax->startElementNs = nullptr;
+        sax->endElementNs = nullptr;
+        sax->startElement = nullptr;
+        sax->endElement = nullptr;
+        sax->characters = nullptr;
+        sax->ignorableWhitespace = nullptr;
+        sax->cdataBlock = nullptr;
+        sax->comment = nullptr;
+        sax->processingInstruction = nullptr;
+        sax->reference = nullptr;
+    }
     LimitGuard guard;
     const bool own_limits = limits.max_depth > 0 || limits.max_value > 0;
     if (own_limits) {
@@ -168,7 +201,11 @@ XmlDocument XmlDocument::parse(const QByteArray& bytes, const QString& name, boo
         return result;
     }
 
-    if (!result.m_doc) {
+    if (!build_tree && result.m_doc) {
+        // Well formed: no element was built, so the document is no result.
+        xmlFreeDoc(result.m_doc);
+        result.m_doc = nullptr;
+    } else if (!result.m_doc) {
         const xmlError* error = first.code != XML_ERR_OK ? &first : xmlCtxtGetLastError(context.get());
         if (!error || error->code == XML_ERR_OK) {
             result.m_error = Error::Other;

@@ -37,6 +37,12 @@ public:
     // document then means nothing at all could be read.
     static XmlDocument parse(const QByteArray& bytes, const QString& name, bool recover = false,
                              const XmlLimits& limits = XmlLimits());
+    // Whether parse() with the same arguments (no recovery) would give a
+    // document, found by the same parser without building the tree, so in a
+    // fraction of the time and memory. False with the reason, as error_text()
+    // gives it, in *why.
+    static bool parses(const QByteArray& bytes, const QString& name, const XmlLimits& limits = XmlLimits(),
+                       QString* why = nullptr);
     // Reads and parses a file: Missing, Read or Syntax on failure.
     static XmlDocument load_file(const QString& path, bool recover = false, const XmlLimits& limits = XmlLimits());
     // No document, for the reason given.
@@ -56,6 +62,9 @@ public:
     QString error_text() const;
 
 private:
+    static XmlDocument parse_bytes(const QByteArray& bytes, const QString& name, bool recover,
+                                   const XmlLimits& limits, bool build_tree);
+
     xmlDocPtr m_doc = nullptr;
     Error m_error = Error::None;
     QString m_message;

@@ -154,6 +154,53 @@ private Q_SLOTS:
         QCOMPARE(document.error_text(), "doc:" + refusal);
     }
 
+    // The check without a tree says yes exactly when the parse gives a
+    // document, and gives the same reason when it does not.
+    void parses_agrees_with_parse_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("plain") << QByteArray("<?xml version='1.0'?>\n<a x=\"&amp;&#10;\"><b/>t</a>\n") << 0 << 0 << true;
+        QTest::newRow("BOM, CRLF, comment, PI")
+            << QByteArray("\xef\xbb\xbf<?xml version='1.0'?>\r\n<a><!-- c --><?p d?><![CDATA[<x>]]></a>\r\n") << 0 << 0
+            << true;
+        QTest::newRow("declared entity used")
+            << QByteArray("<!DOCTYPE a [<!ENTITY e \"x\">]><a v=\"&e;\">&e;</a>") << 0 << 0 << true;
+        QTest::newRow("undeclared entity") << QByteArray("<a>&e;</a>") << 0 << 0 << false;
+        QTest::newRow("unclosed element") << QByteArray("<a>\n<b>\n</a>") << 0 << 0 << false;
+        QTest::newRow("text after the root") << QByteArray("<a/>\nx") << 0 << 0 << false;
+        QTest::newRow("empty") << QByteArray() << 0 << 0 << false;
+        QTest::newRow("bad UTF-8 in a value") << QByteArray("<a v=\"B\xe9ton\"/>") << 0 << 0 << false;
+        QTest::newRow("bad UTF-8 in text") << QByteArray("<a>\n\nB\xc3</a>") << 0 << 0 << false;
+        QTest::newRow("control character") << QByteArray("<a v=\"\x01\"/>") << 0 << 0 << false;
+        QTest::newRow("control character reference") << QByteArray("<a v=\"&#1;\"/>") << 0 << 0 << false;
+        QTest::newRow("U+FFFF") << QByteArray("<a v=\"\xef\xbf\xbf\"/>") << 0 << 0 << false;
+        QTest::newRow("repeated attribute") << QByteArray("<a v=\"1\" v=\"2\"/>") << 0 << 0 << false;
+        QTest::newRow("undeclared prefix") << QByteArray("<a p:v=\"1\"/>") << 0 << 0 << true;
+        QTest::newRow("too deep") << QByteArray("<a>\n<b>\n<c>\n<d/></c></b></a>") << 3 << 0 << false;
+        QTest::newRow("value too long") << QByteArray("<a>\n<b v=\"0123456789A\"/></a>") << 3 << 10 << false;
+        const QByteArray deep = QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300);
+        QTest::newRow("300 levels within the bound") << deep << 1000 << 0 << true;
+        QTest::newRow("300 levels, libxml2's bound") << deep << 0 << 0 << false;
+    }
+    void parses_agrees_with_parse()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, depth);
+        QFETCH(int, value);
+        QFETCH(bool, readable);
+        const XmlLimits limits{depth, value};
+        const XmlDocument document = XmlDocument::parse(xml, "doc", false, limits);
+        QCOMPARE(bool(document), readable);
+        QString why = "left over";
+        QCOMPARE(XmlDocument::parses(xml, "doc", limits, &why), readable);
+        QCOMPARE(why, document.error_text());
+        if (!readable)
+            QVERIFY(!why.isEmpty());
+    }
+
     void encodings_data()
     {
         QTest::addColumn<QByteArray>("bytes");
