@@ -5,8 +5,9 @@
 //                                             each in a process of its own (the default)
 //   bench_catalog_io --generate OUT.xml [N]   a catalog of N materials (default 20000)
 //                                             in 200 folders, with its display file
-//   bench_catalog_io IN.xml [--version V]     times parse, model build and write
-//                                             (written into a temporary folder)
+//   bench_catalog_io IN.xml [--version V]     times parse, model build and save (over a
+//                                             copy of IN and its display file in a
+//                                             temporary folder, backed up first)
 //   bench_catalog_io --dump IN.xml OUT.txt    writes every row of the model read from IN
 //                                             (texts and roles, guids left out) into OUT
 //   bench_catalog_io --roundtrip IN.xml OUT.xml [--version V]
@@ -242,6 +243,7 @@ struct LibxmlFigures {
     long document_kb = 0;       // resident growth while the document is held
     qint64 parse_cpu_ms = -1;
     qint64 write_cpu_ms = -1;
+    qint64 file_write_cpu_ms = -1;
 };
 
 // The display file that goes with a catalog.
@@ -251,18 +253,34 @@ QString display_of(const QString& catalog)
            + "_display.xml";
 }
 
-bool libxml_figures(const QString& in, LibxmlFigures* figures)
+// Runs measure in a child process and hands back what it filled in.
+template <typename Measure>
+bool in_child(LibxmlFigures* figures, Measure measure)
 {
-    QTemporaryDir files;
-    if (!files.isValid())
-        return false;
     int fds[2];
     if (pipe(fds) != 0)
         return false;
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        LibxmlFigures measured;
+        LibxmlFigures measured = *figures;
+        measure(measured);
+        const ssize_t written = write(fds[1], &measured, sizeof(measured));
+        _exit(written == sizeof(measured) ? 0 : 1);
+    }
+    close(fds[1]);
+    const ssize_t got = pid > 0 ? read(fds[0], figures, sizeof(*figures)) : 0;
+    close(fds[0]);
+    if (pid > 0)
+        waitpid(pid, nullptr, 0);
+    return got == sizeof(*figures);
+}
+
+// The write into memory and the write into files each in a process of its
+// own, after the same parse: neither runs on the heap the other warmed.
+bool libxml_figures(const QString& in, LibxmlFigures* figures)
+{
+    const bool in_memory = in_child(figures, [&](LibxmlFigures& measured) {
         QElapsedTimer timer;
         const long before = resident_kb();
         qint64 cpu = cpu_ms();
@@ -286,28 +304,30 @@ bool libxml_figures(const QString& in, LibxmlFigures* figures)
                 measured.write_cpu_ms = cpu_ms() - cpu;
                 xmlFree(bytes);
                 xmlFree(display_bytes);
-                const QByteArray catalog_file = QFile::encodeName(files.path() + "/catalog.xml");
-                const QByteArray display_file = QFile::encodeName(files.path() + "/display.xml");
-                timer.restart();
-                if (xmlSaveFormatFileEnc(catalog_file.constData(), first.doc(), "UTF-8", 1) >= 0
-                    && xmlSaveFormatFileEnc(display_file.constData(), display.doc(), "UTF-8", 1) >= 0)
-                    measured.file_write_ms = timer.elapsed();
             }
         }
         timer.restart();
-        {
-            const XmlDocument second = XmlDocument::load_file(in);
-            measured.warm_parse_ms = second ? timer.elapsed() : -1;
+        const XmlDocument second = XmlDocument::load_file(in);
+        measured.warm_parse_ms = second ? timer.elapsed() : -1;
+    });
+    QTemporaryDir files;
+    const bool into_files = files.isValid() && in_child(figures, [&](LibxmlFigures& measured) {
+        const XmlDocument first = XmlDocument::load_file(in);
+        const XmlDocument display = XmlDocument::load_file(display_of(in));
+        if (!first || !display)
+            return;
+        const QByteArray catalog_file = QFile::encodeName(files.path() + "/catalog.xml");
+        const QByteArray display_file = QFile::encodeName(files.path() + "/display.xml");
+        QElapsedTimer timer;
+        const qint64 cpu = cpu_ms();
+        timer.start();
+        if (xmlSaveFormatFileEnc(catalog_file.constData(), first.doc(), "UTF-8", 1) >= 0
+            && xmlSaveFormatFileEnc(display_file.constData(), display.doc(), "UTF-8", 1) >= 0) {
+            measured.file_write_ms = timer.elapsed();
+            measured.file_write_cpu_ms = cpu_ms() - cpu;
         }
-        const ssize_t written = write(fds[1], &measured, sizeof(measured));
-        _exit(written == sizeof(measured) ? 0 : 1);
-    }
-    close(fds[1]);
-    const ssize_t got = pid > 0 ? read(fds[0], figures, sizeof(*figures)) : 0;
-    close(fds[0]);
-    if (pid > 0)
-        waitpid(pid, nullptr, 0);
-    return got == sizeof(*figures) && figures->parse_ms >= 0 && figures->write_ms >= 0
+    });
+    return in_memory && into_files && figures->parse_ms >= 0 && figures->write_ms >= 0
            && figures->file_write_ms >= 0;
 }
 
@@ -391,6 +411,12 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
     const QString folder = QFileInfo(catalog_path).absolutePath() + "/";
     const QString display_path = display_of(catalog_path);
     QDir().mkpath(folder + "TQE_settings");
+    // As when the open catalog is saved, the save replaces the catalog and
+    // its display file, after backing them up.
+    if (target.isEmpty() && (!QFile::copy(in, catalog_path) || !QFile::copy(display_of(in), display_path))) {
+        out() << "could not copy " << in << " and its display file into " << folder << "\n";
+        return 1;
+    }
     profiler.enter("write");
     cpu = cpu_ms();
     timer.restart();
@@ -432,12 +458,17 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
                  .arg(read_kb / 1024)
                  .arg(ratio(read_kb, libxml.document_kb))
                  .arg(peak_memory_mb());
-    out() << QString("cpu time: read %1 ms = %2 x libxml2 parse (%3 ms); whole save %4 ms, libxml2 write %5 ms\n")
+    out() << QString("cpu time: read %1 ms = %2 x libxml2 parse (%3 ms); serialisation %4 ms = %5 x libxml2 write "
+                     "into memory (%6 ms); whole save %7 ms = %8 x libxml2 write into files (%9 ms)\n")
                  .arg(read_cpu_ms)
                  .arg(ratio(read_cpu_ms, libxml.parse_cpu_ms))
                  .arg(libxml.parse_cpu_ms)
+                 .arg(writer.serialise_cpu_ms)
+                 .arg(ratio(writer.serialise_cpu_ms, libxml.write_cpu_ms))
+                 .arg(libxml.write_cpu_ms)
                  .arg(save_cpu_ms)
-                 .arg(libxml.write_cpu_ms);
+                 .arg(ratio(save_cpu_ms, libxml.file_write_cpu_ms))
+                 .arg(libxml.file_write_cpu_ms);
     out() << QString("ratios: read %1 (goal <= 2.5), write %2 (goal <= 1.2), memory %3 (goal <= 1.5); "
                      "whole save %4 (no goal)\n")
                  .arg(ratio(read_ms, libxml_ms), ratio(serialise_ms, libxml.write_ms),

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include <vector>
 
@@ -469,17 +470,25 @@ bool CatalogSave::sauvegarde_catalogue()
 
     QElapsedTimer serialise_timer;
     serialise_timer.start();
+    const std::clock_t serialise_clock = std::clock();
     const QString langue = tectora->langue;
     const QString date_name = catalog_date_node_name(langue);
 
     // The tree is written straight after the root's start; the Links block,
     // known only once the tree is written, is moved in before it.
+    // A save mostly replaces a file of about the same size: room for it is
+    // taken at once, not grown (and copied) step by step.
+    const auto room = [](const QString& path) {
+        const qint64 size = QFileInfo(path).size();
+        return int(std::min<qint64>(size + size / 8 + (1 << 16), 1 << 30));
+    };
     catalog_bytes.clear();
-    catalog_bytes.reserve(1 << 20);
+    catalog_bytes.reserve(std::max(1 << 20, room(catalog_path)));
     write_root_start(catalog_bytes, catalog_xml_region(langue), QStringLiteral("1.0"), "\n");
     const int links_at = catalog_bytes.size();
     XmlTextWriter catalog(catalog_bytes, 1);
     display_bytes.clear();
+    display_bytes.reserve(room(catalog_setting_display_file));
     display_bytes.append(xml_declaration).append('\n').append("<Quillonet>\n");
     XmlTextWriter display(display_bytes, 1);
     catalog.start("Node");
@@ -506,6 +515,7 @@ bool CatalogSave::sauvegarde_catalogue()
         log_save(QStringLiteral("sauvegarde_catalogue"),
                  QStringLiteral("characters that XML cannot hold left out of : ") + changed_elements.join(", "));
     serialise_ms = serialise_timer.elapsed();
+    serialise_cpu_ms = qint64(std::clock() - serialise_clock) * 1000 / CLOCKS_PER_SEC;
 
     // What is written must read back: checked before the previous file is
     // replaced, by the reader's parser with the reader's bounds.

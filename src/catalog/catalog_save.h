@@ -48,9 +48,11 @@ public:
     bool result() const { return m_catalog_written && m_display_written; }
     // True when the catalog file was written (the display file may have failed).
     bool catalog_written() const { return m_catalog_written; }
-    // Time the last save took to build both documents' bytes, and to check
-    // that the catalog's bytes parse, in milliseconds.
+    // Time the last save took to build both documents' bytes (wall clock and
+    // processor time), and to check that the catalog's bytes parse, in
+    // milliseconds.
     qint64 serialise_ms = 0;
+    qint64 serialise_cpu_ms = 0;
     qint64 check_ms = 0;
 
     // Rotating backups of the catalog and the display file (copies, 25 each).

@@ -13,6 +13,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -76,6 +77,26 @@ void guarded_end(void* context, const xmlChar* localname, const xmlChar* prefix,
     --guard->depth;
     if (guard->end)
         guard->end(context, localname, prefix, uri);
+}
+
+// Bytes in memory read by libxml2 as if from a file.
+struct MemoryReader {
+    const char* at;
+    const char* end;
+};
+
+int read_memory(void* context, char* buffer, int length)
+{
+    auto* reader = static_cast<MemoryReader*>(context);
+    const int size = int(std::min<qptrdiff>(length, reader->end - reader->at));
+    std::memcpy(buffer, reader->at, size_t(size));
+    reader->at += size;
+    return size;
+}
+
+int close_memory(void*)
+{
+    return 0;
 }
 
 }  // namespace
@@ -184,8 +205,16 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
     LimitGuard* const outer_guard = current_guard;
     current_guard = &guard;
     const QByteArray url = name.toUtf8();
-    result.m_doc = xmlCtxtReadMemory(context.get(), bytes.constData(), int(bytes.size()), url.constData(), nullptr,
+    if (build_tree) {
+        result.m_doc = xmlCtxtReadMemory(context.get(), bytes.constData(), int(bytes.size()), url.constData(),
+                                         nullptr, options);
+    } else {
+        // Handed over in pieces, as from a file: libxml2 would first copy
+        // the whole of the bytes into a buffer of its own.
+        MemoryReader reader{bytes.constData(), bytes.constData() + bytes.size()};
+        result.m_doc = xmlCtxtReadIO(context.get(), read_memory, close_memory, &reader, url.constData(), nullptr,
                                      options);
+    }
     current_guard = outer_guard;
     xmlSetStructuredErrorFunc(previous_context, previous_handler);
 
