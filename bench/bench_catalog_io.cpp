@@ -30,6 +30,7 @@
 // The whole save does more than libxml2's write (backups, the check that the
 // catalog's bytes parse, both files written through a temporary file): it is
 // printed beside libxml2's write of both documents into files, unjudged.
+// Each write, ours and libxml2's, is timed three times and the best kept.
 #include "bench_support.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_save.h"
@@ -253,6 +254,17 @@ QString display_of(const QString& catalog)
            + "_display.xml";
 }
 
+// Writes are timed a few times, on both sides, and the best time kept: on a
+// shared machine one write alone can take several times its cost.
+constexpr int write_rounds = 3;
+
+// A measure kept at its least (-1: none yet).
+void keep_least(qint64& kept, qint64 value)
+{
+    if (kept < 0 || value < kept)
+        kept = value;
+}
+
 // Runs measure in a child process and hands back what it filled in.
 template <typename Measure>
 bool in_child(LibxmlFigures* figures, Measure measure)
@@ -291,19 +303,24 @@ bool libxml_figures(const QString& in, LibxmlFigures* figures)
             measured.parse_cpu_ms = cpu_ms() - cpu;
             measured.document_kb = resident_kb() - before;
             const XmlDocument display = XmlDocument::load_file(display_of(in));
-            if (first && display) {
+            for (int round = 0; first && display && round < write_rounds; ++round) {
                 xmlChar* bytes = nullptr;
                 xmlChar* display_bytes = nullptr;
                 int size = 0;
                 cpu = cpu_ms();
                 timer.restart();
                 xmlDocDumpFormatMemoryEnc(first.doc(), &bytes, &size, "UTF-8", 1);
-                measured.catalog_write_ms = timer.elapsed();
+                const qint64 catalog_ms = timer.elapsed();
                 xmlDocDumpFormatMemoryEnc(display.doc(), &display_bytes, &size, "UTF-8", 1);
-                measured.write_ms = bytes && display_bytes ? timer.elapsed() : -1;
-                measured.write_cpu_ms = cpu_ms() - cpu;
+                const qint64 both_ms = timer.elapsed();
+                const qint64 both_cpu_ms = cpu_ms() - cpu;
                 xmlFree(bytes);
                 xmlFree(display_bytes);
+                if (!bytes || !display_bytes)
+                    break;
+                keep_least(measured.catalog_write_ms, catalog_ms);
+                keep_least(measured.write_ms, both_ms);
+                keep_least(measured.write_cpu_ms, both_cpu_ms);
             }
         }
         timer.restart();
@@ -318,13 +335,15 @@ bool libxml_figures(const QString& in, LibxmlFigures* figures)
             return;
         const QByteArray catalog_file = QFile::encodeName(files.path() + "/catalog.xml");
         const QByteArray display_file = QFile::encodeName(files.path() + "/display.xml");
-        QElapsedTimer timer;
-        const qint64 cpu = cpu_ms();
-        timer.start();
-        if (xmlSaveFormatFileEnc(catalog_file.constData(), first.doc(), "UTF-8", 1) >= 0
-            && xmlSaveFormatFileEnc(display_file.constData(), display.doc(), "UTF-8", 1) >= 0) {
-            measured.file_write_ms = timer.elapsed();
-            measured.file_write_cpu_ms = cpu_ms() - cpu;
+        for (int round = 0; round < write_rounds; ++round) {
+            QElapsedTimer timer;
+            const qint64 cpu = cpu_ms();
+            timer.start();
+            if (xmlSaveFormatFileEnc(catalog_file.constData(), first.doc(), "UTF-8", 1) < 0
+                || xmlSaveFormatFileEnc(display_file.constData(), display.doc(), "UTF-8", 1) < 0)
+                break;
+            keep_least(measured.file_write_ms, timer.elapsed());
+            keep_least(measured.file_write_cpu_ms, cpu_ms() - cpu);
         }
     });
     return in_memory && into_files && figures->parse_ms >= 0 && figures->write_ms >= 0
@@ -417,16 +436,27 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
         out() << "could not copy " << in << " and its display file into " << folder << "\n";
         return 1;
     }
+    // The best of a few saves, as for libxml2's writes.
+    qint64 write_ms = std::numeric_limits<qint64>::max();
+    qint64 save_cpu_ms = write_ms;
+    qint64 serialise_ms = write_ms;
+    qint64 serialise_cpu_ms = write_ms;
+    qint64 check_ms = write_ms;
+    bool written = true;
     profiler.enter("write");
-    cpu = cpu_ms();
-    timer.restart();
-    CatalogSave writer(loaded.model, indexes(loaded.selected), indexes(loaded.expanded), &tectora, catalog_path,
-                       display_path);
-    const qint64 write_ms = timer.elapsed();
-    const qint64 save_cpu_ms = cpu_ms() - cpu;
+    for (int round = 0; round < write_rounds; ++round) {
+        cpu = cpu_ms();
+        timer.restart();
+        CatalogSave writer(loaded.model, indexes(loaded.selected), indexes(loaded.expanded), &tectora, catalog_path,
+                           display_path);
+        write_ms = std::min(write_ms, timer.elapsed());
+        save_cpu_ms = std::min(save_cpu_ms, cpu_ms() - cpu);
+        serialise_ms = std::min(serialise_ms, writer.serialise_ms);
+        serialise_cpu_ms = std::min(serialise_cpu_ms, writer.serialise_cpu_ms);
+        check_ms = std::min(check_ms, writer.check_ms);
+        written = written && writer.result();
+    }
     profiler.leave("write");
-    const qint64 serialise_ms = writer.serialise_ms;
-    const qint64 check_ms = writer.check_ms;
     const qint64 parse_ms = loaded.loader->parse_ms;
     const qint64 build_ms = loaded.loader->build_ms;
     delete loaded.model;
@@ -453,7 +483,7 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
                  .arg(check_ms)
                  .arg(write_ms)
                  .arg(ratio(write_ms, libxml.file_write_ms))
-                 .arg(writer.result() ? "written" : "FAILED");
+                 .arg(written ? "written" : "FAILED");
     out() << QString("read peak memory: %1 MiB = %2 x libxml2 document (process peak %3 MiB)\n")
                  .arg(read_kb / 1024)
                  .arg(ratio(read_kb, libxml.document_kb))
@@ -463,8 +493,8 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
                  .arg(read_cpu_ms)
                  .arg(ratio(read_cpu_ms, libxml.parse_cpu_ms))
                  .arg(libxml.parse_cpu_ms)
-                 .arg(writer.serialise_cpu_ms)
-                 .arg(ratio(writer.serialise_cpu_ms, libxml.write_cpu_ms))
+                 .arg(serialise_cpu_ms)
+                 .arg(ratio(serialise_cpu_ms, libxml.write_cpu_ms))
                  .arg(libxml.write_cpu_ms)
                  .arg(save_cpu_ms)
                  .arg(ratio(save_cpu_ms, libxml.file_write_cpu_ms))
@@ -474,7 +504,7 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
                  .arg(ratio(read_ms, libxml_ms), ratio(serialise_ms, libxml.write_ms),
                       ratio(read_kb, libxml.document_kb), ratio(write_ms, libxml.file_write_ms));
     out().flush();
-    return writer.result() ? 0 : 1;
+    return written ? 0 : 1;
 }
 
 // One line per cell: place, class, and every role but the guid, which is
