@@ -5,5996 +5,5998 @@
     <name>ActionBar</name>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Éditer les options de :</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit možnosti pro:</translation>
     </message>
     <message>
         <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není vybrán žádný prvek hierarchie.</translation>
     </message>
     <message>
         <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální prvek nemůže obsahovat odkaz, omlouváme se</translation>
     </message>
     <message>
         <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>V tomto katalogu není žádný odkaz.</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz</translation>
     </message>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Ajouter un nouvel attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat nový atribut</translation>
     </message>
     <message>
         <source>Modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablony</translation>
     </message>
     <message>
         <source>Ajouter un lien déjà existant</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat již existující odkaz</translation>
     </message>
     <message>
         <source>Lien Impossible : boucle</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz není možný: cyklus</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Mettre à jour les catalogues</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat katalogy</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení</translation>
     </message>
     <message>
         <source>Afficher / Masquer les descriptions de la hiérarchie</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit / skrýt popisy hierarchie</translation>
     </message>
     <message>
         <source>Déplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbalit</translation>
     </message>
     <message>
         <source>Replier</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbalit</translation>
     </message>
     <message>
         <source>Déplacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesun</translation>
     </message>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout nahoru</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout dolů</translation>
     </message>
     <message>
         <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesunout položky do nové složky</translation>
     </message>
     <message>
         <source>Édition</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Couper</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmout</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Afficher les modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit šablony</translation>
     </message>
     <message>
         <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit aktuální atributy jako novou šablonu</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí knihovna</translation>
     </message>
     <message>
         <source>Afficher bibliothèque externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit externí knihovnu</translation>
     </message>
     <message>
         <source>Classement</source>
-        <translation type="unfinished"></translation>
+        <translation>Řazení</translation>
     </message>
     <message>
         <source>Gestion ordre personnalisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa vlastního pořadí</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
     <message>
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete zobrazit šablony atributů</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
 </context>
 <context>
     <name>Attribute231</name>
     <message>
         <source> Valider</source>
-        <translation type="unfinished"></translation>
+        <translation> Potvrdit</translation>
     </message>
     <message>
         <source> Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation> Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Attribute232</name>
     <message>
         <source> Valider</source>
-        <translation type="unfinished"></translation>
+        <translation> Potvrdit</translation>
     </message>
     <message>
         <source> Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation> Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Attribute233</name>
     <message>
         <source> Valider</source>
-        <translation type="unfinished"></translation>
+        <translation> Potvrdit</translation>
     </message>
     <message>
         <source> Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation> Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Attribute235</name>
     <message>
         <source> Valider</source>
-        <translation type="unfinished"></translation>
+        <translation> Potvrdit</translation>
     </message>
     <message>
         <source> Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation> Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Attribute335</name>
     <message>
         <source>Attribut Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut Tectora</translation>
     </message>
     <message>
         <source>Afficher l&apos;aperçu de la texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit náhled textury</translation>
     </message>
     <message>
         <source>Choisir texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat texturu</translation>
     </message>
     <message>
         <source>La texture choisie ne semble pas exister</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolená textura zřejmě neexistuje</translation>
     </message>
     <message>
         <source>Parcourir texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Procházet textury</translation>
     </message>
     <message>
         <source>Les plus utilisés</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejpoužívanější</translation>
     </message>
     <message>
         <source>Les plus récents</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejnovější</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
 </context>
 <context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut</translation>
     </message>
     <message>
         <source>Favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source> Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation> Přidat</translation>
     </message>
     <message>
         <source> Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation> Ukončit</translation>
     </message>
     <message>
         <source>Sélectionner un favori</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat oblíbenou položku</translation>
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat oblíbené</translation>
     </message>
     <message>
         <source>Exporter favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat oblíbené</translation>
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat z oblíbených položek</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat z oblíbených komponent</translation>
     </message>
     <message>
         <source>Supprimer des favoris Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat z oblíbených vzorců</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat do oblíbených položek</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat do oblíbených komponent</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat do oblíbených vzorců</translation>
     </message>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat atribut</translation>
     </message>
     <message>
         <source>Copier le numéro dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat číslo do schránky</translation>
     </message>
     <message>
         <source>Copier le nom dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat název do schránky</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Import / Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Import / export</translation>
     </message>
     <message>
         <source>Fichier CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor CSV</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl nalezen žádný prvek</translation>
     </message>
     <message>
         <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import proběhl úspěšně!</translation>
     </message>
     <message>
         <source>Numéros d&apos;attribut non définis dans cette version de Tectora, non importés : </source>
-        <translation type="unfinished"></translation>
+        <translation>Čísla atributů, která nejsou v této verzi Tectora definována, nebyla importována: </translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export proběhl úspěšně!</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
     <message>
         <source>Les favoris n&apos;ont pas pu être enregistrés dans attribute_config ; ils le seront à la prochaine fermeture de cette fenêtre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené nebylo možné uložit do attribute_config; uloží se při příštím zavření tohoto okna.</translation>
     </message>
     <message>
         <source>Parcourir les attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Procházet atributy</translation>
     </message>
 </context>
 <context>
     <name>AttributeCode</name>
     <message>
         <source>Impossible de laisser ce titre sans texte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název nelze ponechat bez textu.</translation>
     </message>
     <message>
         <source>C&apos;est tout bon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše je v pořádku!</translation>
     </message>
     <message>
         <source>Ce titre est correct, pas de soucis!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento název je správný, vše v pořádku!</translation>
     </message>
     <message>
         <source>Attribut Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut Tectora</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento název se již používá.</translation>
     </message>
 </context>
 <context>
     <name>AttributeCombobox</name>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Index zvoleného prvku</translation>
     </message>
     <message>
         <source>Cette liste déroulante est éditable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rozevírací seznam je upravitelný</translation>
     </message>
     <message>
         <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rozevírací seznam není upravitelný</translation>
     </message>
 </context>
 <context>
     <name>AttributeDate</name>
     <message>
         <source>Ouvrir le calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít kalendář</translation>
     </message>
 </context>
 <context>
     <name>AttributeFilling</name>
     <message>
         <source>Groupe Remplissage</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Výplň</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor obrázku</translation>
     </message>
     <message>
         <source>Tous les fichiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory</translation>
     </message>
     <message>
         <source>Attribut Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut Tectora</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Hachurage</source>
-        <translation type="unfinished"></translation>
+        <translation>Šrafování</translation>
     </message>
     <message>
         <source>Motif</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzor</translation>
     </message>
     <message>
         <source>Remplissage</source>
-        <translation type="unfinished"></translation>
+        <translation>Výplň</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek</translation>
     </message>
     <message>
         <source>Style de surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl plochy</translation>
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Index zvoleného prvku</translation>
     </message>
     <message>
         <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rozevírací seznam není upravitelný</translation>
     </message>
     <message>
         <source>Couleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva</translation>
     </message>
     <message>
         <source>Surface d&apos;image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazová plocha</translation>
     </message>
     <message>
         <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit náhled obrazové plochy</translation>
     </message>
     <message>
         <source>Choisir texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat texturu</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít nápovědu</translation>
     </message>
 </context>
 <context>
     <name>AttributeFormula</name>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít editor vzorců</translation>
     </message>
     <message>
         <source>Coloriser les couples de parenthèses</source>
-        <translation type="unfinished"></translation>
+        <translation>Barevně odlišit páry závorek</translation>
     </message>
     <message>
         <source>Ouvrir les favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít oblíbené</translation>
     </message>
     <message>
         <source>caractère</source>
-        <translation type="unfinished"></translation>
+        <translation>znak</translation>
     </message>
     <message>
         <source>caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>znaků</translation>
     </message>
 </context>
 <context>
     <name>AttributeLayer</name>
     <message>
         <source>Groupe Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Hladina</translation>
     </message>
     <message>
         <source>Attribut Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut Tectora</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo</translation>
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Index zvoleného prvku</translation>
     </message>
     <message>
         <source>Plume</source>
-        <translation type="unfinished"></translation>
+        <translation>Pero</translation>
     </message>
     <message>
         <source>Trait</source>
-        <translation type="unfinished"></translation>
+        <translation>Čára</translation>
     </message>
     <message>
         <source>Couleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva</translation>
     </message>
     <message>
         <source>Liste des layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam hladin</translation>
     </message>
     <message>
         <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rozevírací seznam není upravitelný</translation>
     </message>
 </context>
 <context>
     <name>AttributeLineedit</name>
     <message>
         <source>Unité</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
 </context>
 <context>
     <name>AttributeLink</name>
     <message>
         <source>Afficher l&apos;ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit položku</translation>
     </message>
     <message>
         <source>Liste de ses composants</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam jejích komponent</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz</translation>
     </message>
     <message>
         <source>Afficher le composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit komponentu</translation>
     </message>
 </context>
 <context>
     <name>AttributeName</name>
     <message>
         <source>Choisir un icone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte ikonu</translation>
     </message>
     <message>
         <source>Titre </source>
-        <translation type="unfinished"></translation>
+        <translation>Název </translation>
     </message>
     <message>
         <source>Gestion Icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa ikon</translation>
     </message>
     <message>
         <source>Remettre icône Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit ikonu složky</translation>
     </message>
     <message>
         <source>Aucun icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná ikona</translation>
     </message>
     <message>
         <source>Parcourir icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Procházet ikony</translation>
     </message>
     <message>
         <source>Les plus utilisés</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejpoužívanější</translation>
     </message>
     <message>
         <source>Les plus récents</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejnovější</translation>
     </message>
 </context>
 <context>
     <name>AttributeRoom</name>
     <message>
         <source>Nom favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Název oblíbené položky</translation>
     </message>
     <message>
         <source>Groupe Pièce</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Místnost</translation>
     </message>
     <message>
         <source>Favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené</translation>
     </message>
     <message>
         <source>Attribut Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut Tectora</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desetinné číslo</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo</translation>
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Index zvoleného prvku</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít nápovědu</translation>
     </message>
 </context>
 <context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor, neznámé číslo atributu!</translation>
     </message>
 </context>
 <context>
     <name>AttributesDetail</name>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>Attributs additionnels</source>
-        <translation type="unfinished"></translation>
+        <translation>Další atributy</translation>
     </message>
     <message>
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablona sady atributů</translation>
     </message>
 </context>
 <context>
     <name>AttributesDetailLoader</name>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz</translation>
     </message>
 </context>
 <context>
     <name>BackupRestore</name>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovení zálohy</translation>
     </message>
     <message>
         <source>Restaurer</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední uložení</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku</translation>
     </message>
     <message>
         <source>Ouvrir le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor</translation>
     </message>
     <message>
         <source>Copier le chemin dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat cestu do schránky</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete obnovit tuto zálohu?</translation>
     </message>
     <message>
         <source>Le catalogue a été restauré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog byl obnoven.</translation>
     </message>
     <message>
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li toto obnovení vrátit, musíte obnovit zálohu č.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
     <message>
         <source>Erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato databáze nebyla rozpoznána.</translation>
     </message>
     <message>
         <source>Aucun chemin défini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není definována žádná cesta.</translation>
     </message>
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento formát souboru není podporován.</translation>
     </message>
     <message>
         <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud je tento soubor ve formátu CSV, je nutné změnit jeho příponu.</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí knihovna</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
 </context>
 <context>
     <name>BoutonVerif</name>
     <message>
         <source>C&apos;est tout bon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše je v pořádku!</translation>
     </message>
     <message>
         <source>Formule à modifier directement depuis Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec je nutné upravit přímo v programu Tectora</translation>
     </message>
     <message>
         <source>Cette formule paraît correcte !</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento vzorec se zdá být správný!</translation>
     </message>
     <message>
         <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento vzorec je &apos;uživatelský&apos; vzorec.</translation>
     </message>
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tectora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li jej upravit, musíte to provést v programu Tectora.</translation>
     </message>
 </context>
 <context>
     <name>CatalogDatas</name>
     <message>
         <source>Groupe Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Hladina</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Výplň</translation>
     </message>
     <message>
         <source>Groupe Pièce</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Místnost</translation>
     </message>
     <message>
         <source>Nouveau dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová složka</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete vložit atribut do vybraných prvků?</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete vložit atributy do vybraných prvků?</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat</translation>
     </message>
     <message>
         <source>Ignorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorovat</translation>
     </message>
     <message>
         <source>existe déjà, voulez-vous le mettre à jour?</source>
-        <translation type="unfinished"></translation>
+        <translation>již existuje, chcete jej aktualizovat?</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka</translation>
     </message>
     <message>
         <source>Où voulez-vous ajouter cet élément?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kam chcete tento prvek přidat?</translation>
     </message>
     <message>
         <source>Où voulez-vous ajouter ces éléments?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kam chcete tyto prvky přidat?</translation>
     </message>
     <message>
         <source>Racine de la hiérarchie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kořen hierarchie</translation>
     </message>
     <message>
         <source>Voulez-vous corriger les {x} formules identiques?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete opravit {x} stejných vzorců?</translation>
     </message>
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl nalezen žádný vzorec s chybou!</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit</translation>
     </message>
     <message>
         <source>Ajout</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidání</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Déplacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesun</translation>
     </message>
     <message>
         <source>Couper/Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmout/vložit</translation>
     </message>
     <message>
         <source>Déplacement vers dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesun do složky</translation>
     </message>
     <message>
         <source>Changement icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna ikony</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat atribut</translation>
     </message>
     <message>
         <source>Supprimer attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit atribut</translation>
     </message>
     <message>
         <source>Couper</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmout</translation>
     </message>
     <message>
         <source>Couper attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmout atribut</translation>
     </message>
     <message>
         <source>Vide</source>
-        <translation type="unfinished"></translation>
+        <translation>Prázdné</translation>
     </message>
     <message>
         <source>modification attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>změna atributu</translation>
     </message>
     <message>
         <source>modification</source>
-        <translation type="unfinished"></translation>
+        <translation>změna</translation>
     </message>
     <message>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace</translation>
     </message>
     <message>
         <source>Attention, ce catalogue est déjà utilisé par un autre Quillon Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor, tento katalog již používá jiný Quillon Editor</translation>
     </message>
     <message>
         <source>La conversion de ce type de base de données n&apos;est pas disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Převod tohoto typu databáze není k dispozici.</translation>
     </message>
     <message>
         <source>Ce catalogue n&apos;existe pas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento katalog neexistuje.</translation>
     </message>
     <message>
         <source>Le catalogue ne peut pas être lu : il n&apos;a pas été ouvert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog nelze načíst: nebyl otevřen.</translation>
     </message>
     <message>
         <source>Le dossier des paramètres de ce catalogue ne peut pas être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku parametrů tohoto katalogu nelze vytvořit.</translation>
     </message>
     <message>
         <source>Aucune version installée de Tectora ne permet d&apos;ouvrir ce catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná nainstalovaná verze Tectora neumožňuje otevřít tento katalog.</translation>
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Převod databáze</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání...</translation>
     </message>
     <message>
         <source>La base de données n&apos;a pas pu être convertie : aucun catalogue n&apos;a été créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databázi nebylo možné převést: nebyl vytvořen žádný katalog.</translation>
     </message>
     <message>
         <source>Le dossier des paramètres de ce catalogue ne peut pas être créé : l&apos;état de l&apos;affichage ne sera pas conservé et l&apos;enregistrement dans ce dossier échouera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku parametrů tohoto katalogu nelze vytvořit: stav zobrazení nebude zachován a ukládání do této složky se nezdaří.</translation>
     </message>
     <message>
         <source>Tous supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit vše</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit datovou cestu</translation>
     </message>
     <message>
         <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
-        <translation type="unfinished"></translation>
+        <translation>Některé atributy ve zvolené datové cestě neexistují,</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ces attributs du catalogue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete tyto atributy z katalogu odstranit?</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Při načítání katalogu byly zjištěny chyby</translation>
     </message>
     <message>
         <source>Voulez-vous sauvegarder votre travail?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit svou práci?</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Enregistrement du catalogue ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládání katalogu...</translation>
     </message>
     <message>
         <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedoporučuje se používat &apos;test&apos; jako název katalogu</translation>
     </message>
     <message>
         <source>Tectora ne voudra pas l&apos;afficher</source>
-        <translation type="unfinished"></translation>
+        <translation>Tectora jej nezobrazí</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>Název katalogu nesmí přesáhnout 27 znaků</translation>
     </message>
     <message>
         <source>actuellement</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuálně</translation>
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka nebyla nalezena.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenta nebyla nalezena.</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer cet élément?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit tento prvek?</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit tyto prvky?</translation>
     </message>
     <message>
         <source>Vous ne pouvez supprimer cet ouvrage, il est encore utilisé en tant que lien.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto položku nemůžete odstranit, je stále použita jako odkaz.</translation>
     </message>
     <message>
         <source>Vous ne pouvez supprimer ce dossier, des ouvrages sont utilisés en tant que lien.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto složku nemůžete odstranit, některé položky jsou použity jako odkaz.</translation>
     </message>
     <message>
         <source>Collage impossible : ces ouvrages liés n&apos;existent pas dans ce catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložení není možné: tyto propojené položky v tomto katalogu neexistují</translation>
     </message>
     <message>
         <source>contient 1 enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>obsahuje 1 potomka</translation>
     </message>
     <message>
         <source>Voulez-vous l&apos;ajouter également</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete jej přidat také</translation>
     </message>
     <message>
         <source>contient des enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>obsahuje potomky</translation>
     </message>
     <message>
         <source>Voulez-vous les ajouter également</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete je přidat také</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>S potomkem</translation>
     </message>
     <message>
         <source>Avec les enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>S potomky</translation>
     </message>
     <message>
         <source>Sans l&apos;enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez potomka</translation>
     </message>
     <message>
         <source>Sans les enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez potomků</translation>
     </message>
     <message>
         <source>existe déjà</source>
-        <translation type="unfinished"></translation>
+        <translation>již existuje</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire</source>
-        <translation type="unfinished"></translation>
+        <translation>Co chcete udělat</translation>
     </message>
     <message>
         <source>éléments existent déjà</source>
-        <translation type="unfinished"></translation>
+        <translation>prvků již existuje</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat včetně potomků</translation>
     </message>
     <message>
         <source>Remplacer et ses enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit včetně potomků</translation>
     </message>
     <message>
         <source>Dupliquer et ses enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikovat včetně potomků</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkazy: zjištěn cyklus</translation>
     </message>
     <message>
         <source>Impossible de coller ce lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento odkaz nelze vložit</translation>
     </message>
     <message>
         <source>La synchronisation n&apos;a pas été annulée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace nebyla vrácena zpět.</translation>
     </message>
     <message>
         <source>La synchronisation n&apos;a pas été rétablie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace nebyla znovu provedena.</translation>
     </message>
     <message>
         <source>Un élément synchronisé n&apos;est plus dans le catalogue : rien n&apos;a été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizovaný prvek již není v katalogu: nic nebylo změněno.</translation>
     </message>
     <message>
         <source>Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit</translation>
     </message>
 </context>
 <context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý atribut</translation>
     </message>
     <message>
         <source>Détection Doublons dans le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjišťování duplicit ve složce</translation>
     </message>
     <message>
         <source>le fichier n&apos;est pas un catalogue (élément racine &lt;%1&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor není katalog (kořenový prvek &lt;%1&gt;)</translation>
     </message>
     <message>
         <source>ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>řádek</translation>
     </message>
     <message>
         <source>Élément inconnu ou mal placé ignoré : &lt;%1&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý nebo nesprávně umístěný prvek byl ignorován: &lt;%1&gt;</translation>
     </message>
     <message>
         <source>Dossier sans nom ignoré avec son contenu</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka bez názvu byla ignorována i s obsahem</translation>
     </message>
     <message>
         <source>Lien sans nom ignoré</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz bez názvu byl ignorován</translation>
     </message>
     <message>
         <source>Élément sans attribut ignoré : &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvek bez atributů byl ignorován: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Élément sans titre ignoré</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvek bez názvu byl ignorován</translation>
     </message>
     <message>
         <source>Attribut sans numéro ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut bez čísla v &apos;%1&apos; byl ignorován</translation>
     </message>
     <message>
         <source>Attribut répété ignoré dans &apos;%1&apos; : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovaný atribut v &apos;%1&apos; byl ignorován: %2</translation>
     </message>
     <message>
         <source>Numéro d&apos;attribut non valide ignoré dans &apos;%1&apos; : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatné číslo atributu v &apos;%1&apos; bylo ignorováno: %2</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tectora 2022</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento katalog používá odkazy, které nejsou kompatibilní s Tectora 2022</translation>
     </message>
     <message>
         <source>Tectora 2022 refusera d&apos;ouvrir ce catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tectora 2022 odmítne tento katalog otevřít.</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz</translation>
     </message>
     <message>
         <source>Ouvrage lié ignoré, son titre est déjà pris : &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Propojená položka byla ignorována, její název je již použit: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkazy: zjištěn cyklus</translation>
     </message>
 </context>
 <context>
     <name>CatalogNew</name>
     <message>
         <source>Nom du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Název katalogu</translation>
     </message>
     <message>
         <source>Version Tectora à utiliser</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze Tectora k použití</translation>
     </message>
     <message>
         <source>Où enregistrer le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kam uložit katalog</translation>
     </message>
     <message>
         <source>Dossier STD (conseillé)</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka STD (doporučeno)</translation>
     </message>
     <message>
         <source>Autre</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiné</translation>
     </message>
     <message>
         <source>Données issues du</source>
-        <translation type="unfinished"></translation>
+        <translation>Data z</translation>
     </message>
     <message>
         <source>Projet Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt Tectora</translation>
     </message>
     <message>
         <source>Choisir le projet Tectora (Fichier TPX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte projekt Tectora (soubor TPX)</translation>
     </message>
     <message>
         <source>Chemin base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k databázi</translation>
     </message>
     <message>
         <source>Création</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>CatalogRecent</name>
     <message>
         <source>Autre</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiné</translation>
     </message>
     <message>
         <source>Catalogue de démo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukázkový katalog</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source>Afficher ce catalogue dans votre explorateur de fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit tento katalog v Průzkumníku souborů</translation>
     </message>
     <message>
         <source>Supprimer ce catalogue de la liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat tento katalog ze seznamu</translation>
     </message>
     <message>
         <source>Suppression impossible : Catalogue de démo</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranění není možné: ukázkový katalog</translation>
     </message>
     <message>
         <source>Suppression impossible : Catalogue actif</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranění není možné: aktivní katalog</translation>
     </message>
 </context>
 <context>
     <name>CatalogSave</name>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední uložení</translation>
     </message>
     <message>
         <source>Le catalogue n&apos;a pas été enregistré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog nebyl uložen.</translation>
     </message>
     <message>
         <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření složky záloh se nezdařilo.</translation>
     </message>
     <message>
         <source>Le catalogue n&apos;a pas été enregistré : le fichier produit ne pourrait pas être relu. Le fichier précédent est conservé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog nebyl uložen: vytvořený soubor by nebylo možné znovu načíst. Předchozí soubor zůstává zachován.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
     <message>
         <source>Des caractères que le format XML ne peut pas contenir ont été retirés de ces éléments à l&apos;enregistrement :</source>
-        <translation type="unfinished"></translation>
+        <translation>Z těchto prvků byly při ukládání odstraněny znaky, které formát XML nemůže obsahovat:</translation>
     </message>
     <message>
         <source>Ces ouvrages portaient un titre déjà pris et ont été enregistrés sous un autre titre :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyto položky měly již použitý název a byly uloženy pod jiným názvem:</translation>
     </message>
     <message>
         <source>Ces attributs n&apos;ont pas été enregistrés : Tectora ne les connaît pas ou leur valeur n&apos;est pas valide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyto atributy nebyly uloženy: Tectora je nezná nebo jejich hodnota není platná.</translation>
     </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
     <message>
         <source>Mettre à jour les catalogues</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat katalogy</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>CatalogUpdaterWidget</name>
     <message>
         <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation type="unfinished"></translation>
+        <translation>Problém při ukládání katalogu do prj</translation>
     </message>
     <message>
         <source>Nom projet</source>
-        <translation type="unfinished"></translation>
+        <translation>Název projektu</translation>
     </message>
     <message>
         <source>Le Dossier PRJ n&apos;est pas valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka PRJ není platná</translation>
     </message>
     <message>
         <source>n&apos;a pas été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>nebyl nalezen</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
     <message>
         <source>Aucun projet n&apos;utilise ce catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento katalog nepoužívá žádný projekt.</translation>
     </message>
     <message>
         <source>Aucun catalogue n&apos;a été mis à jour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl aktualizován žádný katalog.</translation>
     </message>
     <message>
         <source>Les projets des versions de Tectora antérieures à 2025 n&apos;ont pas pu être vérifiés : un projet ouvert dans Tectora a pu être mis à jour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekty z verzí Tectora starších než 2025 nebylo možné zkontrolovat: projekt otevřený v programu Tectora mohl být aktualizován.</translation>
     </message>
     <message>
         <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Některé katalogy byly ignorovány, protože se právě používají.</translation>
     </message>
     <message>
         <source>Tectora vous proposera de le mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tectora vám nabídne jeho aktualizaci</translation>
     </message>
     <message>
         <source>Mise à jour de catalogues terminée</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace katalogů dokončena</translation>
     </message>
 </context>
 <context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>ConvertCSV</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Définir le type de base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Definovat typ databáze</translation>
     </message>
 </context>
 <context>
     <name>ConvertFavorite</name>
     <message>
         <source>Favoris Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené Tectora</translation>
     </message>
 </context>
 <context>
     <name>ConvertRekonMaterial</name>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkazy: zjištěn cyklus</translation>
     </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
 </context>
 <context>
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný index!</translation>
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidaná hodnota -&gt; nenalezena v rozevíracím seznamu!</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Version Tectora à utiliser</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze Tectora k použití</translation>
     </message>
     <message>
         <source>Rapport d&apos;erreurs Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva o chybách Tectora</translation>
     </message>
     <message>
         <source>Outils</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Ouvrir le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku</translation>
     </message>
     <message>
         <source>Supprimer le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit soubor</translation>
     </message>
     <message>
         <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Aucun rapport d&apos;erreurs trouvées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyla nalezena žádná zpráva o chybách.</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ce rapport?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odstranit tuto zprávu?</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
 </context>
 <context>
     <name>ExportExcel</name>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
     <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export proběhl úspěšně!</translation>
     </message>
 </context>
 <context>
     <name>Finishing</name>
     <message>
         <source>Second-Œuvre</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončovací práce</translation>
     </message>
     <message>
         <source>Type Second-Œuvre </source>
-        <translation type="unfinished"></translation>
+        <translation>Typ dokončovacích prací </translation>
     </message>
     <message>
         <source>Information / Attribut à récupérer</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace / atribut k načtení</translation>
     </message>
     <message>
         <source>Couches à évaluer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstvy k vyhodnocení</translation>
     </message>
     <message>
         <source>Supérieure</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní</translation>
     </message>
     <message>
         <source>Toutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Remarques sur le second-œuvre</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámky k dokončovacím pracím</translation>
     </message>
     <message>
         <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Při výběru více vrstev se tyto sčítají nebo vypisují alfanumericky (oddělovací znak &apos;/&apos;)</translation>
     </message>
     <message>
         <source>Sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Podlaha</translation>
     </message>
     <message>
         <source>Plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sokl</translation>
     </message>
     <message>
         <source>Paroi verticale (mur)</source>
-        <translation type="unfinished"></translation>
+        <translation>Svislá plocha (stěna)</translation>
     </message>
     <message>
         <source>Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Strop</translation>
     </message>
     <message>
         <source>Matériaux supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňkové materiály</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>Ouvrir les favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít oblíbené</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit změny?</translation>
     </message>
     <message>
         <source>La ligne de cette formule n&apos;existe plus : la formule n&apos;a pas été enregistrée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek tohoto vzorce již neexistuje: vzorec nebyl uložen.</translation>
     </message>
     <message>
         <source>L&apos;éditeur reste ouvert avec votre texte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor zůstává otevřený s vaším textem.</translation>
     </message>
     <message>
         <source>Fonctions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít nápovědu</translation>
     </message>
     <message>
         <source>Opérateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Operátor</translation>
     </message>
     <message>
         <source>Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>caractère</source>
-        <translation type="unfinished"></translation>
+        <translation>znak</translation>
     </message>
     <message>
         <source>caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>znaků</translation>
     </message>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut</translation>
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>Dveře, okna</translation>
     </message>
     <message>
         <source>Créer votre formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořte svůj vzorec</translation>
     </message>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat atribut</translation>
     </message>
     <message>
         <source>Second-Œuvre</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončovací práce</translation>
     </message>
     <message>
         <source>Objet</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Métier</source>
-        <translation type="unfinished"></translation>
+        <translation>Profese</translation>
     </message>
     <message>
         <source>Afficher Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit nápovědu</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Coloriser les couples de parenthèses</source>
-        <translation type="unfinished"></translation>
+        <translation>Barevně odlišit páry závorek</translation>
     </message>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
 </context>
 <context>
     <name>FormulaFavorite</name>
     <message>
         <source>Favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Le dossier des réglages de Quillon n&apos;existe pas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka nastavení Quillon neexistuje.</translation>
     </message>
     <message>
         <source>Le fichier formula_fav_config n&apos;a pas pu être écrit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor formula_fav_config nebylo možné zapsat.</translation>
     </message>
     <message>
         <source>Gestionnaire de formules</source>
-        <translation type="unfinished"></translation>
+        <translation>Správce vzorců</translation>
     </message>
     <message>
         <source> Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation> Uložit</translation>
     </message>
     <message>
         <source> Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation> Zrušit</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový</translation>
     </message>
     <message>
         <source>Éditer</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Les modifications restent dans la fenêtre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny zůstávají v okně.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit změny?</translation>
     </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
     <message>
         <source>Favoris Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené vzorce</translation>
     </message>
     <message>
         <source>Ouvrir le gestionnaire de vos favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít správce oblíbených</translation>
     </message>
     <message>
         <source>Enregistrer cette formule dans</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit tento vzorec do</translation>
     </message>
     <message>
         <source>La formule n&apos;a pas été ajoutée à vos favoris : le fichier des favoris n&apos;a pas pu être écrit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec nebyl přidán do oblíbených: soubor oblíbených nebylo možné zapsat.</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>La formule a bien été ajoutée à vos favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec byl přidán do oblíbených</translation>
     </message>
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete otevřít správce oblíbených vzorců</translation>
     </message>
 </context>
 <context>
     <name>FormulaFavoriteModify</name>
     <message>
         <source>Choisir un icone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte ikonu</translation>
     </message>
     <message>
         <source>Supprimer l&apos;icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat ikonu</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Platný název</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název nemůžete ponechat prázdný.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento název se již používá.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor obrázku</translation>
     </message>
 </context>
 <context>
     <name>FormulaFavoriteTab</name>
     <message>
         <source>caractère</source>
-        <translation type="unfinished"></translation>
+        <translation>znak</translation>
     </message>
     <message>
         <source>caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>znaků</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový</translation>
     </message>
     <message>
         <source>Titre</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Informations formules sélectionnés</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o vybraných vzorcích</translation>
     </message>
     <message>
         <source>Famille</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít editor vzorců</translation>
     </message>
     <message>
         <source>Coloriser les couples de parenthèses</source>
-        <translation type="unfinished"></translation>
+        <translation>Barevně odlišit páry závorek</translation>
     </message>
     <message>
         <source>Impossible de laisser ce titre sans texte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název nelze ponechat bez textu.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento název se již používá.</translation>
     </message>
     <message>
         <source>Ce titre est correct, pas de soucis!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento název je správný, vše v pořádku!</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ce favoris formule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odstranit tento oblíbený vzorec?</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikovat</translation>
     </message>
 </context>
 <context>
     <name>FormulaTool</name>
     <message>
         <source>Mathématiques Générales</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecná matematika</translation>
     </message>
     <message>
         <source>Trigonométrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigonometrie</translation>
     </message>
     <message>
         <source>Unités et Conversion d&apos;Angles</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotky a převod úhlů</translation>
     </message>
     <message>
         <source>Analyse de Données et Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza dat a textu</translation>
     </message>
     <message>
         <source>Autres</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatní</translation>
     </message>
     <message>
         <source>Fonctions Obj_</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce Obj_</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutní hodnota</translation>
     </message>
     <message>
         <source>Racine carrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá odmocnina</translation>
     </message>
     <message>
         <source>Carré d&apos;un nombre (puissance 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá mocnina čísla</translation>
     </message>
     <message>
         <source>Logarithme népérien</source>
-        <translation type="unfinished"></translation>
+        <translation>Přirozený logaritmus</translation>
     </message>
     <message>
         <source>Logarithme décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekadický logaritmus</translation>
     </message>
     <message>
         <source>Exponentielle</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponenciála</translation>
     </message>
     <message>
         <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
-        <translation type="unfinished"></translation>
+        <translation>Určí znaménko -&gt; vrací 1 pokud &gt;0 | 0 pokud je rovno 0 | -1 pokud &lt;0</translation>
     </message>
     <message>
         <source>Sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus</translation>
     </message>
     <message>
         <source>Cosinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinus</translation>
     </message>
     <message>
         <source>Tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangens</translation>
     </message>
     <message>
         <source>Arc sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkus sinus</translation>
     </message>
     <message>
         <source>Arc cosinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkus kosinus</translation>
     </message>
     <message>
         <source>Arc tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkus tangens</translation>
     </message>
     <message>
         <source>Sinus hyperbolique</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperbolický sinus</translation>
     </message>
     <message>
         <source>Cosinus hyperbolique</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperbolický kosinus</translation>
     </message>
     <message>
         <source>Tangente hyperbolique</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperbolický tangens</translation>
     </message>
     <message>
         <source>Arrondit à l&apos;entier le plus proche</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrouhlí na nejbližší celé číslo</translation>
     </message>
     <message>
         <source>Arrondit à la valeur entière inférieure</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrouhlí dolů na celé číslo</translation>
     </message>
     <message>
         <source>Arrondit à la valeur entière supérieure</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrouhlí nahoru na celé číslo</translation>
     </message>
     <message>
         <source>Convertit un angle en radians en degrés</source>
-        <translation type="unfinished"></translation>
+        <translation>Převede úhel v radiánech na stupně</translation>
     </message>
     <message>
         <source>Convertit un angle en degrés en radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Převede úhel ve stupních na radiány</translation>
     </message>
     <message>
         <source>Convertit un angle en degrés en grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Převede úhel ve stupních na gony</translation>
     </message>
     <message>
         <source>Convertit un angle en grades en degrés</source>
-        <translation type="unfinished"></translation>
+        <translation>Převede úhel v gonech na stupně</translation>
     </message>
     <message>
         <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr z nejvýše 10 argumentů oddělených středníky</translation>
     </message>
     <message>
         <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum z nejvýše 10 argumentů oddělených středníky</translation>
     </message>
     <message>
         <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum z nejvýše 10 argumentů oddělených středníky</translation>
     </message>
     <message>
         <source>Analyse binaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Binární analýza</translation>
     </message>
     <message>
         <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrouhlení libovolné číselné hodnoty na zadaný počet desetinných míst (nejvýše deset)</translation>
     </message>
     <message>
         <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruje více číselných hodnot atributu a vrací 0 nebo 1.</translation>
     </message>
     <message>
         <source>Convertit un texte en valeur numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Převede text na číselnou hodnotu</translation>
     </message>
     <message>
         <source>VALUE(&quot;12,5&quot;) =&gt;12,5</source>
-        <translation type="unfinished"></translation>
+        <translation>VALUE(&quot;12,5&quot;) =&gt;12,5</translation>
     </message>
     <message>
         <source>Extrait une partie d&apos;un texte : texte; position de départ; longueur</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrahuje část textu: text; počáteční pozice; délka</translation>
     </message>
     <message>
         <source>MID(&quot;Mur béton&quot;;5;5) =&gt;béton</source>
-        <translation type="unfinished"></translation>
+        <translation>MID(&quot;Zeď beton&quot;;5;5) =&gt;beton</translation>
     </message>
     <message>
         <source>Écrit une valeur numérique sous forme de texte selon un format</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapíše číselnou hodnotu jako text podle formátu</translation>
     </message>
     <message>
         <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
-        <translation type="unfinished"></translation>
+        <translation>Umožňuje získat hodnotu atributu nadřazeného prvku objektu</translation>
     </message>
     <message>
         <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
-        <translation type="unfinished"></translation>
+        <translation>Umožňuje získat hodnotu atributu potomka objektu</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les surfaces de sol adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních plochách podlahy a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les surfaces de plafond adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních plochách stropu a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les faces verticales adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních svislých plochách a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les plinthes adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních soklech a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur tous les matériaux adjacents et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních materiálech a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les ouvertures adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních otvorech a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les ouvertures de toit adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních střešních otvorech a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les ouvertures de porte adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních dveřních otvorech a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les niches adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních výklencích a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur tous les murs adjacents et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních stěnách a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les pièces adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních místnostech a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur tous les poteaux adjacents et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních sloupech a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les macros de fenêtre adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních makrech oken a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les macros de porte adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních makrech dveří a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les fenêtres de toit adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních střešních oknech a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les fenêtres adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních oknech a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les portes adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních dveřích a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les toitures adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních střechách a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les couches de toitures adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všech sousedních vrstvách střechy a sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Vérifie si l&apos;objet touche ou coupe un objet d&apos;un type donné (retourne 0 ou 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověří, zda se objekt dotýká objektu daného typu nebo jej protíná (vrací 0 nebo 1)</translation>
     </message>
     <message>
         <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
-        <translation type="unfinished"></translation>
+        <translation>[PRECAST] Umožňuje získat prvky PARENT výztuže.</translation>
     </message>
     <message>
         <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPRRE(@atribut@; hodnota_1; hodnota_2; hodnota_x)</translation>
     </message>
     <message>
         <source>[PRECAST] Nombre d&apos;inserts de l&apos;élément préfabriqué</source>
-        <translation type="unfinished"></translation>
+        <translation>[PRECAST] Počet vestavěných prvků prefabrikovaného prvku</translation>
     </message>
     <message>
         <source>[PRECAST] Groupe de l&apos;élément préfabriqué</source>
-        <translation type="unfinished"></translation>
+        <translation>[PRECAST] Skupina prefabrikovaného prvku</translation>
     </message>
     <message>
         <source>[PRECAST] Nombre de macros d&apos;ouverture de l&apos;élément préfabriqué</source>
-        <translation type="unfinished"></translation>
+        <translation>[PRECAST] Počet maker otvorů prefabrikovaného prvku</translation>
     </message>
     <message>
         <source>Permet de faire la somme de plusieurs valeurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Umožňuje sečíst více hodnot</translation>
     </message>
     <message>
         <source>Objet</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Métier</source>
-        <translation type="unfinished"></translation>
+        <translation>Profese</translation>
     </message>
     <message>
         <source>Fonctions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Použití</translation>
     </message>
     <message>
         <source>Nom objet</source>
-        <translation type="unfinished"></translation>
+        <translation>Název objektu</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Aide et Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda a podpora</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source> Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation> Ukončit</translation>
     </message>
 </context>
 <context>
     <name>HelpWidget</name>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Úvod</translation>
     </message>
     <message>
         <source>Présentation du Quillon Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Představení Quillon Editor</translation>
     </message>
     <message>
         <source>Interface : ActionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhraní: ActionBar</translation>
     </message>
     <message>
         <source>Interface : Hiérarchie</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhraní: Hierarchie</translation>
     </message>
     <message>
         <source>Interface : Attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhraní: Atributy</translation>
     </message>
     <message>
         <source>Changer la langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna jazyka</translation>
     </message>
     <message>
         <source>Connecter un catalogue à un projet</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení katalogu k projektu</translation>
     </message>
     <message>
         <source>Configurer l&apos;affichage de votre catalogue dans Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení zobrazení katalogu v programu Tectora</translation>
     </message>
     <message>
         <source>Choisir un ouvrage de votre catalogue dans Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr položky z katalogu v programu Tectora</translation>
     </message>
     <message>
         <source>Créer un quantitatif</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření výkazu výměr</translation>
     </message>
     <message>
         <source>Rafraichir les données Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovení dat Tectora</translation>
     </message>
     <message>
         <source>Lire les rapports d&apos;erreurs d&apos;Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení zpráv o chybách Tectora</translation>
     </message>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Co je katalog</translation>
     </message>
     <message>
         <source>Nouveau catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový katalog</translation>
     </message>
     <message>
         <source>Convertir une base de données Rekon en catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Převod databáze Rekon na katalog</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevření katalogu</translation>
     </message>
     <message>
         <source>Modifier les paramètres du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna parametrů katalogu</translation>
     </message>
     <message>
         <source>Gérer la liste des catalogues récents</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa seznamu posledních katalogů</translation>
     </message>
     <message>
         <source>Enregistrer un catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení katalogu</translation>
     </message>
     <message>
         <source>Dupliquer un catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikování katalogu</translation>
     </message>
     <message>
         <source>Mettre à jour les catalogues de vos projets</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace katalogů vašich projektů</translation>
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovení zálohy</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Co je složka</translation>
     </message>
     <message>
         <source>Créer un nouveau dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření nové složky</translation>
     </message>
     <message>
         <source>Supprimer un dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranění složky</translation>
     </message>
     <message>
         <source>Couper/Copier un dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmutí/kopírování složky</translation>
     </message>
     <message>
         <source>Coller un dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložení složky</translation>
     </message>
     <message>
         <source>Changer icône dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna ikony složky</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Co je položka</translation>
     </message>
     <message>
         <source>Créer un nouvel ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření nové položky</translation>
     </message>
     <message>
         <source>Supprimer un ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranění položky</translation>
     </message>
     <message>
         <source>Couper/Copier un ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmutí/kopírování položky</translation>
     </message>
     <message>
         <source>Coller un ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložení položky</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Co je komponenta</translation>
     </message>
     <message>
         <source>Créer un nouveau composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření nové komponenty</translation>
     </message>
     <message>
         <source>Supprimer un composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranění komponenty</translation>
     </message>
     <message>
         <source>Couper/Copier un composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmutí/kopírování komponenty</translation>
     </message>
     <message>
         <source>Coller un composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložení komponenty</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Co je odkaz</translation>
     </message>
     <message>
         <source>Créer un nouveau lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření nového odkazu</translation>
     </message>
     <message>
         <source>Supprimer un lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranění odkazu</translation>
     </message>
     <message>
         <source>Couper/Copier un lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmutí/kopírování odkazu</translation>
     </message>
     <message>
         <source>Coller un lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložení odkazu</translation>
     </message>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Co je atribut</translation>
     </message>
     <message>
         <source>Ajouter un attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidání atributu</translation>
     </message>
     <message>
         <source>Gérer vos favoris d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa oblíbených atributů</translation>
     </message>
     <message>
         <source>Supprimer un attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranění atributu</translation>
     </message>
     <message>
         <source>Couper/Copier un attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmutí/kopírování atributu</translation>
     </message>
     <message>
         <source>Coller un attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložení atributu</translation>
     </message>
     <message>
         <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa pořadí zobrazení atributů</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Fonctionnement des formules</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak fungují vzorce</translation>
     </message>
     <message>
         <source>L&apos;éditeur de formules</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor vzorců</translation>
     </message>
     <message>
         <source>Créer une formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření vzorce</translation>
     </message>
     <message>
         <source>Rechercher les formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání vzorců obsahujících chyby</translation>
     </message>
     <message>
         <source>Aide Tectora : Les fonctions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda Tectora: Funkce</translation>
     </message>
     <message>
         <source>Aide Tectora : Les attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda Tectora: Atributy</translation>
     </message>
     <message>
         <source>Aide Tectora : Les Portes et fenêtres</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda Tectora: Dveře a okna</translation>
     </message>
     <message>
         <source>Favoris de formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené vzorce</translation>
     </message>
     <message>
         <source>Enregistrer une formule dans mes favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení vzorce do oblíbených</translation>
     </message>
     <message>
         <source>Utiliser une formule de vos favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Použití vzorce z oblíbených</translation>
     </message>
     <message>
         <source>Gérer vos favoris de formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa oblíbených vzorců</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Rechercher dans votre catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání v katalogu</translation>
     </message>
     <message>
         <source>Gérer les filtres de la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa filtrů hledání</translation>
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání a nahrazení</translation>
     </message>
     <message>
         <source>Modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablona</translation>
     </message>
     <message>
         <source>Qu&apos;est ce qu&apos;un modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Co je šablona</translation>
     </message>
     <message>
         <source>Créer un modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření šablony</translation>
     </message>
     <message>
         <source>Gérer les attributs d&apos;un modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa atributů šablony</translation>
     </message>
     <message>
         <source>Gérer les modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa šablon</translation>
     </message>
     <message>
         <source>Importer/exporter un modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Import/export šablony</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí knihovna</translation>
     </message>
     <message>
         <source>Qu&apos;est ce qu&apos;une bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Co je externí knihovna</translation>
     </message>
     <message>
         <source>Ajouter une bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidání externí knihovny</translation>
     </message>
     <message>
         <source>Gérer vos bibles externes</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa externích knihoven</translation>
     </message>
     <message>
         <source>Importer des éléments dans votre catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Import prvků do katalogu</translation>
     </message>
     <message>
         <source>Synchroniser les éléments de votre catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace prvků katalogu</translation>
     </message>
     <message>
         <source>Article</source>
-        <translation type="unfinished"></translation>
+        <translation>Článek</translation>
     </message>
     <message>
         <source>Afficher l&apos;article</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit článek</translation>
     </message>
     <message>
         <source>Copier le lien dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat odkaz do schránky</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení</translation>
     </message>
     <message>
         <source>Déplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbalit</translation>
     </message>
     <message>
         <source>Déplier tous</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbalit vše</translation>
     </message>
     <message>
         <source>Replier</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbalit</translation>
     </message>
     <message>
         <source>Replier tous</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbalit vše</translation>
     </message>
 </context>
 <context>
     <name>Hierarchy</name>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl nalezen žádný prvek</translation>
     </message>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>Tous le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý katalog</translation>
     </message>
     <message>
         <source>Tous le catalogue (Dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý katalog (složky)</translation>
     </message>
     <message>
         <source>Tous le catalogue (Dossiers du 1er niveau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý katalog (složky 1. úrovně)</translation>
     </message>
     <message>
         <source>Sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr</translation>
     </message>
     <message>
         <source>Sélection (Dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr (složky)</translation>
     </message>
     <message>
         <source>Sélection (1er niveau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr (1. úroveň)</translation>
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý katalog (položky)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr (položky)</translation>
     </message>
 </context>
 <context>
     <name>Library</name>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí knihovna</translation>
     </message>
     <message>
         <source>Gestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Ne plus utiliser</source>
-        <translation type="unfinished"></translation>
+        <translation>Již nepoužívat</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku</translation>
     </message>
     <message>
         <source>Ouvrir le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor</translation>
     </message>
 </context>
 <context>
     <name>LibraryModify</name>
     <message>
         <source>C&apos;est tout bon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše je v pořádku!</translation>
     </message>
     <message>
         <source>Chemin</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Titre</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Modifier les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit parametry</translation>
     </message>
     <message>
         <source>Ajouter une bibliothèque externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat externí knihovnu</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Fichier bibliothèque</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor knihovny</translation>
     </message>
     <message>
         <source>Fichier Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor katalogu</translation>
     </message>
     <message>
         <source>Favori</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbená položka</translation>
     </message>
     <message>
         <source>existe déjà</source>
-        <translation type="unfinished"></translation>
+        <translation>již existuje</translation>
     </message>
     <message>
         <source>Erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Cette adresse n&apos;a pas été retenue : seule une adresse https complète, avec le nom de son serveur, peut être lue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato adresa nebyla přijata: lze načíst pouze úplnou adresu https s názvem serveru.</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název nemůžete ponechat prázdný.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento název se již používá.</translation>
     </message>
 </context>
 <context>
     <name>LibrarySynchro</name>
     <message>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace</translation>
     </message>
     <message>
         <source>Tous les éléments de la librarie</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny prvky knihovny</translation>
     </message>
     <message>
         <source>Les éléments sélectionnés dans la librairie</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrané prvky v knihovně</translation>
     </message>
     <message>
         <source>Création des attributs manquants</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření chybějících atributů</translation>
     </message>
     <message>
         <source>Attributs à synchroniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributy k synchronizaci</translation>
     </message>
     <message>
         <source>Charger favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst oblíbené</translation>
     </message>
     <message>
         <source>Enregistrer favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit oblíbené</translation>
     </message>
     <message>
         <source>Synchroniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizovat</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Aucun élément à exporter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné prvky k exportu.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
 </context>
 <context>
     <name>LibraryTab</name>
     <message>
         <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Déplier tous les éléments</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbalit všechny prvky</translation>
     </message>
     <message>
         <source>Replier tous les éléments</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbalit všechny prvky</translation>
     </message>
     <message>
         <source>Synchroniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizovat</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit hledání</translation>
     </message>
     <message>
         <source>Ajout possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Možné přidání</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut</translation>
     </message>
     <message>
         <source>Aucun ajout possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidání není možné</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Ajouter les éléments sélectionnés</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat vybrané prvky</translation>
     </message>
     <message>
         <source>Choisir</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat</translation>
     </message>
     <message>
         <source>Choisir un attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte atribut</translation>
     </message>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat atribut</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání...</translation>
     </message>
     <message>
         <source>Une ou des erreurs ont été détectées</source>
-        <translation type="unfinished"></translation>
+        <translation>Byla zjištěna jedna nebo více chyb</translation>
     </message>
     <message>
         <source>Pour la fonction</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro funkci</translation>
     </message>
     <message>
         <source>Rechercher et Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat a nahradit</translation>
     </message>
     <message>
         <source>il est nécessaire de choisir un attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>je nutné vybrat atribut</translation>
     </message>
     <message>
         <source>Déplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbalit</translation>
     </message>
     <message>
         <source>Replier</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbalit</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti</translation>
     </message>
     <message>
         <source>Copier la valeur dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat hodnotu do schránky</translation>
     </message>
     <message>
         <source>est désormais dans votre presse-papier!</source>
-        <translation type="unfinished"></translation>
+        <translation>je nyní ve schránce!</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace</translation>
     </message>
     <message>
         <source>Aucun élément a été synchronisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl synchronizován žádný prvek.</translation>
     </message>
     <message>
         <source>élément à été synchronisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>prvek byl synchronizován.</translation>
     </message>
     <message>
         <source>éléments ont été actualisés.</source>
-        <translation type="unfinished"></translation>
+        <translation>prvků bylo aktualizováno.</translation>
     </message>
 </context>
 <context>
     <name>LibraryTabManage</name>
     <message>
         <source>Toutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny</translation>
     </message>
     <message>
         <source>Favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené</translation>
     </message>
     <message>
         <source>Autres</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatní</translation>
     </message>
     <message>
         <source>Ajouter une bibliothèque externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat externí knihovnu</translation>
     </message>
     <message>
         <source>Modifier les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit parametry</translation>
     </message>
     <message>
         <source>Supprimer la bibliothèque externe sélectionnée</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat vybranou externí knihovnu</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít nápovědu</translation>
     </message>
     <message>
         <source>Édition</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy</translation>
     </message>
     <message>
         <source>Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Titre</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Chemin</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta</translation>
     </message>
     <message>
         <source>Actif</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivní</translation>
     </message>
     <message>
         <source>La liste des bibliothèques externes n&apos;a pas été enregistrée : le fichier library_config ne peut pas être écrit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam externích knihoven nebyl uložen: soubor library_config nelze zapsat.</translation>
     </message>
     <message>
         <source>Introuvable à l&apos;ouverture de la liste : la bibliothèque reste enregistrée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při otevření seznamu nenalezena: knihovna zůstává zaregistrována.</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí knihovna</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer la bibliothèque?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odstranit knihovnu?</translation>
     </message>
     <message>
         <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosáhli jste maximálního počtu externích knihoven.</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda není k dispozici.</translation>
     </message>
     <message>
         <source>Comment créer une bible externe XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak vytvořit externí knihovnu XML</translation>
     </message>
     <message>
         <source>Comment créer une bible externe Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak vytvořit externí knihovnu Excel</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Ne plus utiliser</source>
-        <translation type="unfinished"></translation>
+        <translation>Již nepoužívat</translation>
     </message>
     <message>
         <source>Utiliser</source>
-        <translation type="unfinished"></translation>
+        <translation>Používat</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku</translation>
     </message>
     <message>
         <source>Copier le chemin dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat cestu do schránky</translation>
     </message>
     <message>
         <source>Ouvrir le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor</translation>
     </message>
 </context>
 <context>
     <name>LinkAdd</name>
     <message>
         <source>Ajouter un nouveau lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat nový odkaz</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka - aktuální</translation>
     </message>
     <message>
         <source>Lien Impossible : boucle</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz není možný: cyklus</translation>
     </message>
 </context>
 <context>
     <name>LinkAddAgain</name>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Lien Impossible : boucle</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz není možný: cyklus</translation>
     </message>
 </context>
 <context>
     <name>MainBar</name>
     <message>
         <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog nebyl pod tímto názvem uložen.</translation>
     </message>
     <message>
         <source>Fichier Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor katalogu</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Attention, ce catalogue est déjà utilisé par un autre Quillon Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor, tento katalog již používá jiný Quillon Editor</translation>
     </message>
     <message>
         <source>Le dossier des paramètres ne peut pas être créé : </source>
-        <translation type="unfinished"></translation>
+        <translation>Složku parametrů nelze vytvořit: </translation>
     </message>
     <message>
         <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete otevřít tento nový katalog?</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabídka</translation>
     </message>
     <message>
         <source>Créer un nouveau Quillonne (CTRL+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit nový Quillonne (CTRL+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít katalog (CTRL+O)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit datovou cestu</translation>
     </message>
     <message>
         <source>Enregistrer le Quillonne (CTRL+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit Quillonne (CTRL+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillonne dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit Quillonne do nové složky (CTRL + SHIFT + S)</translation>
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat projekty používající tento katalog (CTRL+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět (Ctrl + Z)</translation>
     </message>
     <message>
         <source>Rétablir (Ctrl + Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu (Ctrl + Y)</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit hledání</translation>
     </message>
     <message>
         <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit hledání vzorců obsahujících chyby</translation>
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání a nahrazení</translation>
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbalit všechny složky a položky</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbalit všechny složky a položky</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout prvky v hierarchii nahoru (Ctrl + klik = umístit na začátek)</translation>
     </message>
     <message>
         <source>Descendre élément(s) dans la hiérarchie (Ctrl + clic = Placer en dernier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout prvky v hierarchii dolů (Ctrl + klik = umístit na konec)</translation>
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter jusqu&apos;à 10 dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat složku (CTRL + klik = přidat až 10 složek)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter jusqu&apos;à 10 ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat novou položku (CTRL + klik = přidat až 10 položek)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter jusqu&apos;à 10 ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat jednu nebo více položek podle šablony atributů (CTRL + klik = přidat až 10 položek)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter jusqu&apos;à 10 composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat novou komponentu (CTRL + klik = přidat až 10 komponent)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter jusqu&apos;à 10 composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat jednu nebo více komponent podle šablony atributů (CTRL + klik = přidat až 10 komponent)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat nový odkaz</translation>
     </message>
     <message>
         <source>Ajouter un lien déjà existant</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat již existující odkaz</translation>
     </message>
     <message>
         <source>Ajouter un nouvel attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat nový atribut</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat jeden nebo více atributů podle šablony atributů</translation>
     </message>
     <message>
         <source>Supprimer (Suppr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit (Del)</translation>
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmout (CTRL + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat (CTRL + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit (CTRL + V)</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit</translation>
     </message>
     <message>
         <source>Afficher et gérer les modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit a spravovat šablony</translation>
     </message>
     <message>
         <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit aktuální atributy jako novou šablonu</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí knihovna</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení</translation>
     </message>
     <message>
         <source>Déplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesunout</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Éditer</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablony</translation>
     </message>
 </context>
 <context>
     <name>Mainwindow</name>
     <message>
         <source>F1 pour ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 pro otevření nápovědy</translation>
     </message>
     <message>
         <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit zprávu: Existující atribut -&gt; Aktualizovat?</translation>
     </message>
     <message>
         <source>Afficher message : Sauvegarde tous -&gt; OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit zprávu: Uložit vše -&gt; OK</translation>
     </message>
     <message>
         <source>Afficher message : Hiérarchie = Demande avant suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit zprávu: Hierarchie = Dotaz před odstraněním</translation>
     </message>
     <message>
         <source>Nouveau catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový katalog</translation>
     </message>
     <message>
         <source>Importer une base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat databázi</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevření katalogu</translation>
     </message>
     <message>
         <source>Catalogues récents</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední katalogy</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit datovou cestu</translation>
     </message>
     <message>
         <source>Mettre à jour les catalogues</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat katalogy</translation>
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovení zálohy</translation>
     </message>
     <message>
         <source>Changer de langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit jazyk</translation>
     </message>
     <message>
         <source>Outils</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Exporter vers Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat do Excelu</translation>
     </message>
     <message>
         <source>Ouvrir le dossier de l&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku aplikace</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des exports</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku exportů</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku parametrů</translation>
     </message>
     <message>
         <source>Ouvrir le dossier du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku katalogu</translation>
     </message>
     <message>
         <source>Ouvrir le dossier de données choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít zvolenou datovou složku</translation>
     </message>
     <message>
         <source>Ouvrir le catalogue dans un éditeur de texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít katalog v textovém editoru</translation>
     </message>
     <message>
         <source>Ouvrir le fichier des unités</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor jednotek</translation>
     </message>
     <message>
         <source>Rafraichir les données Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovení dat Tectora</translation>
     </message>
     <message>
         <source>Editer fichier VOB</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit soubor VOB</translation>
     </message>
     <message>
         <source>Rapport d&apos;erreurs Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva o chybách Tectora</translation>
     </message>
     <message>
         <source>Ouvrir le dossier STD</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku STD</translation>
     </message>
     <message>
         <source>Ouvrir le dossier PRJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku PRJ</translation>
     </message>
     <message>
         <source>Ouvrir le dossier PRG</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku PRG</translation>
     </message>
     <message>
         <source>Ouvrir le dossier ETC</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku ETC</translation>
     </message>
     <message>
         <source>Ouvrir le dossier USR</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku USR</translation>
     </message>
     <message>
         <source>Ouvrir le dossier TMP</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku TMP</translation>
     </message>
     <message>
         <source>Personnaliser dossiers Quillon</source>
-        <translation type="unfinished"></translation>
+        <translation>Přizpůsobit složky Quillon</translation>
     </message>
     <message>
         <source>Réinitialiser dossiers Quillon</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit výchozí složky Quillon</translation>
     </message>
     <message>
         <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit nastavení &apos;Již nezobrazovat&apos;</translation>
     </message>
     <message>
         <source>A propos</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední uložení</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosud neuloženo</translation>
     </message>
     <message>
         <source>Fichier Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor Excel</translation>
     </message>
     <message>
         <source>La remise à zéro du paramètre choisi est terminée</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovení zvoleného parametru je dokončeno</translation>
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální verze</translation>
     </message>
     <message>
         <source>Application créée par</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikaci vytvořil</translation>
     </message>
     <message>
         <source>l&apos;équipe Quillon</source>
-        <translation type="unfinished"></translation>
+        <translation>tým Quillon</translation>
     </message>
     <message>
         <source>Tous droits réservés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechna práva vyhrazena.</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda není k dispozici.</translation>
     </message>
     <message>
         <source>Petit icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Malé ikony</translation>
     </message>
     <message>
         <source>Moyenne icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední ikony</translation>
     </message>
     <message>
         <source>Grande icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Velké ikony</translation>
     </message>
     <message>
         <source>Très grande icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmi velké ikony</translation>
     </message>
     <message>
         <source>Chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Datová cesta</translation>
     </message>
     <message>
         <source>Ouvrir le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít datovou cestu</translation>
     </message>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>Ouvrir le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít katalog</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source> Ne plus afficher cette information</source>
-        <translation type="unfinished"></translation>
+        <translation> Tuto informaci již nezobrazovat</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Sauvegarder</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
 </context>
 <context>
     <name>MessageChildren</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít na následující prvky</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít na následující prvky</translation>
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>prvek a jeho potomky</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Potomci a atributy, které nejsou ve schránce</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat</translation>
     </message>
     <message>
         <source>ne sont pas supprimés</source>
-        <translation type="unfinished"></translation>
+        <translation>nejsou odstraněny</translation>
     </message>
     <message>
         <source>Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit</translation>
     </message>
     <message>
         <source>sont supprimés</source>
-        <translation type="unfinished"></translation>
+        <translation>jsou odstraněny</translation>
     </message>
 </context>
 <context>
     <name>MessageLocation</name>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Ajouter dans</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat do</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Potomek</translation>
     </message>
     <message>
         <source>Sera enfant de</source>
-        <translation type="unfinished"></translation>
+        <translation>Bude potomkem prvku</translation>
     </message>
     <message>
         <source>Ajouter comme 1er enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat jako 1. potomka</translation>
     </message>
     <message>
         <source>Frère</source>
-        <translation type="unfinished"></translation>
+        <translation>Sourozenec</translation>
     </message>
     <message>
         <source>Sera frère de</source>
-        <translation type="unfinished"></translation>
+        <translation>Bude sourozencem prvku</translation>
     </message>
     <message>
         <source>Ajouter après</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat za</translation>
     </message>
 </context>
 <context>
     <name>Model</name>
     <message>
         <source>Modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablony</translation>
     </message>
     <message>
         <source> Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation> Uložit</translation>
     </message>
     <message>
         <source> Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation> Zrušit</translation>
     </message>
 </context>
 <context>
     <name>ModelModify</name>
     <message>
         <source>Choisir un icone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte ikonu</translation>
     </message>
     <message>
         <source>Supprimer l&apos;icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat ikonu</translation>
     </message>
     <message>
         <source>Type </source>
-        <translation type="unfinished"></translation>
+        <translation>Typ </translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Platný název</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název nemůžete ponechat prázdný.</translation>
     </message>
     <message>
         <source>Ce titre est protégé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento název je chráněn.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento název se již používá.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor obrázku</translation>
     </message>
 </context>
 <context>
     <name>ModelTab</name>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat atribut</translation>
     </message>
     <message>
         <source>Supprimer attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit atribut</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat (CTRL + C)</translation>
     </message>
     <message>
         <source>Charger favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst oblíbené</translation>
     </message>
     <message>
         <source>Enregistrer favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit oblíbené</translation>
     </message>
     <message>
         <source>Édition</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy</translation>
     </message>
     <message>
         <source>Favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené</translation>
     </message>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý atribut</translation>
     </message>
     <message>
         <source>Cet attribut n&apos;est pas défini dans cette version de Tectora ; il reste dans le modèle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento atribut není v této verzi Tectora definován; v šabloně zůstává.</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit (CTRL + V)</translation>
     </message>
     <message>
         <source>Copier attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat atribut</translation>
     </message>
     <message>
         <source>Coller attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit atribut</translation>
     </message>
     <message>
         <source>Import / Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Import / export</translation>
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat oblíbené</translation>
     </message>
     <message>
         <source>Exporter favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat oblíbené</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl nalezen žádný prvek</translation>
     </message>
     <message>
         <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import proběhl úspěšně!</translation>
     </message>
     <message>
         <source>Aucun élément à exporter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné prvky k exportu.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
 </context>
 <context>
     <name>ModelTabDel</name>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit tuto kartu?</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Models</name>
     <message>
         <source>Les modifications restent dans la fenêtre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny zůstávají v okně.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
     <message>
         <source>Modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablona</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový</translation>
     </message>
     <message>
         <source>Éditer</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez atributu</translation>
     </message>
     <message>
         <source>Le dossier des réglages de Quillon n&apos;existe pas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka nastavení Quillon neexistuje.</translation>
     </message>
     <message>
         <source>Le fichier model_config n&apos;a pas pu être écrit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor model_config nebylo možné zapsat.</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam atributů</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný atribut</translation>
     </message>
 </context>
 <context>
     <name>MyQstandarditem</name>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka</translation>
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Třídění vašich složek nebo položek</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka může obsahovat složky NEBO položky</translation>
     </message>
 </context>
 <context>
     <name>Number</name>
     <message>
         <source>Ajout multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Vícenásobné přidání</translation>
     </message>
     <message>
         <source>Nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet</translation>
     </message>
     <message>
         <source>Titres &amp; Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Názvy &amp; popis</translation>
     </message>
     <message>
         <source>Avec description -&gt; Séparateur :</source>
-        <translation type="unfinished"></translation>
+        <translation>S popisem -&gt; Oddělovač:</translation>
     </message>
     <message>
         <source>Séparateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddělovač</translation>
     </message>
     <message>
         <source>Ici, vous pouvez écrire les titres dès maintenant</source>
-        <translation type="unfinished"></translation>
+        <translation>Zde můžete ihned napsat názvy</translation>
     </message>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Order</name>
     <message>
         <source>Classement</source>
-        <translation type="unfinished"></translation>
+        <translation>Řazení</translation>
     </message>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat atribut</translation>
     </message>
     <message>
         <source>Ajouter tous les attributs de ce catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat všechny atributy tohoto katalogu</translation>
     </message>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout nahoru</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout dolů</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Couper</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmout</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit</translation>
     </message>
     <message>
         <source>Par numéro croissant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle čísla vzestupně</translation>
     </message>
     <message>
         <source>Par numéro décroissant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle čísla sestupně</translation>
     </message>
     <message>
         <source>Par nom croissant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle názvu vzestupně</translation>
     </message>
     <message>
         <source>Par nom décroissant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle názvu sestupně</translation>
     </message>
     <message>
         <source>Charger favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst oblíbené</translation>
     </message>
     <message>
         <source>Enregistrer favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit oblíbené</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Déplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesunout</translation>
     </message>
     <message>
         <source>Éditer</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Autres attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatní atributy</translation>
     </message>
     <message>
         <source>Favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
 </context>
 <context>
     <name>OrderWidget</name>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý atribut</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit změny?</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>Téléchargement ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování...</translation>
     </message>
 </context>
 <context>
     <name>Replace</name>
     <message>
         <source>Rechercher et Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat a nahradit</translation>
     </message>
     <message>
         <source>Type élément</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ prvku</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Numéro d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo atributu</translation>
     </message>
     <message>
         <source>Ajout attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidání atributu</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí knihovna</translation>
     </message>
     <message>
         <source>Valeur recherchée</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledaná hodnota</translation>
     </message>
     <message>
         <source>Remplacer par</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit za</translation>
     </message>
     <message>
         <source>Ouvrir le calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít kalendář</translation>
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Index zvoleného prvku</translation>
     </message>
     <message>
         <source>Cette liste déroulante est éditable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rozevírací seznam je upravitelný</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit hledání</translation>
     </message>
     <message>
         <source>Résultats</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledky</translation>
     </message>
     <message>
         <source>Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit</translation>
     </message>
     <message>
         <source>Remplacer tout</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit vše</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Supprimer cet attribut de la liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat tento atribut ze seznamu</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl nalezen žádný prvek</translation>
     </message>
     <message>
         <source>Voir l&apos;élément dans la hiérarchie</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit prvek v hierarchii</translation>
     </message>
     <message>
         <source>Copier le chemin dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat cestu do schránky</translation>
     </message>
     <message>
         <source>Chemin</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta</translation>
     </message>
     <message>
         <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rozevírací seznam není upravitelný</translation>
     </message>
     <message>
         <source>Voulez - vous vraiment remplacer tous les éléments?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete nahradit všechny prvky?</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento název se již používá.</translation>
     </message>
     <message>
         <source>La valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>a correctement été remplacé par</source>
-        <translation type="unfinished"></translation>
+        <translation>byla úspěšně nahrazena hodnotou</translation>
     </message>
     <message>
         <source>Réussite</source>
-        <translation type="unfinished"></translation>
+        <translation>Úspěch</translation>
     </message>
     <message>
         <source>Echec</source>
-        <translation type="unfinished"></translation>
+        <translation>Neúspěch</translation>
     </message>
     <message>
         <source>Une ou des erreurs ont été détectées</source>
-        <translation type="unfinished"></translation>
+        <translation>Byla zjištěna jedna nebo více chyb</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit podrobnosti pro více informací</translation>
     </message>
 </context>
 <context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
-        <translation type="unfinished"></translation>
+        <translation>Místnost</translation>
     </message>
     <message>
         <source> Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation> Uložit</translation>
     </message>
     <message>
         <source> Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation> Zrušit</translation>
     </message>
     <message>
         <source>Attribut DIN277</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut DIN277</translation>
     </message>
     <message>
         <source>Attributs surface habitable</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributy obytné plochy</translation>
     </message>
     <message>
         <source>Sélection rapide attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlý výběr atributů</translation>
     </message>
     <message>
         <source>Pourtour de la salle</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvod místnosti</translation>
     </message>
     <message>
         <source>Utilisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Využití</translation>
     </message>
     <message>
         <source>Type de surface Din277</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ plochy DIN277</translation>
     </message>
     <message>
         <source>Facteur DIN277</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor DIN277</translation>
     </message>
     <message>
         <source>Type de surface de base</source>
-        <translation type="unfinished"></translation>
+        <translation>Základní typ plochy</translation>
     </message>
     <message>
         <source>Facteur pour calcul de la surface habitable</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor pro výpočet obytné plochy</translation>
     </message>
     <message>
         <source>Attribut 231</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut 231</translation>
     </message>
     <message>
         <source>Attribut 235</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut 235</translation>
     </message>
     <message>
         <source>Attribut 232</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut 232</translation>
     </message>
     <message>
         <source>Attribut 266</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut 266</translation>
     </message>
     <message>
         <source>Attribut 233</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut 233</translation>
     </message>
     <message>
         <source>Attribut 264</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut 264</translation>
     </message>
     <message>
         <source>Pourtour ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvod...</translation>
     </message>
     <message>
         <source>Utilisation ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Využití...</translation>
     </message>
     <message>
         <source>Type de surface ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ plochy...</translation>
     </message>
     <message>
         <source>Liste de vos favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam oblíbených</translation>
     </message>
     <message>
         <source>Renommer ce favori</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat tuto oblíbenou položku</translation>
     </message>
     <message>
         <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat nebo aktualizovat oblíbenou položku s aktuální konfigurací</translation>
     </message>
     <message>
         <source>Supprimer ce favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit tuto oblíbenou položku</translation>
     </message>
 </context>
 <context>
     <name>RoomFavoriteModify</name>
     <message>
         <source>Définir nom du favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Definovat název oblíbené položky</translation>
     </message>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>SearchBar</name>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit hledání</translation>
     </message>
     <message>
         <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit hledání vzorců obsahujících chyby</translation>
     </message>
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl nalezen žádný vzorec s chybou!</translation>
     </message>
     <message>
         <source>Arrêter la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit hledání vzorců obsahujících chyby</translation>
     </message>
     <message>
         <source>Arrêter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit</translation>
     </message>
 </context>
 <context>
     <name>SearchFilter</name>
     <message>
         <source>Type d&apos;élément</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ prvku</translation>
     </message>
     <message>
         <source>Rechercher des Dossiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat složky</translation>
     </message>
     <message>
         <source>Rechercher des Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat položky</translation>
     </message>
     <message>
         <source>Rechercher des Composants</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat komponenty</translation>
     </message>
     <message>
         <source>Rechercher des Liens</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat odkazy</translation>
     </message>
     <message>
         <source>Sélectionner tous les types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat všechny typy.</translation>
     </message>
     <message>
         <source>Vous devez choisir 1 élément minimum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Musíte vybrat alespoň 1 prvek.</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Dans les Titres ou les Attribut 83</source>
-        <translation type="unfinished"></translation>
+        <translation>V názvech nebo v atributu 83</translation>
     </message>
     <message>
         <source>Dans tous les attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve všech atributech</translation>
     </message>
     <message>
         <source>Dans un attribut spécifique</source>
-        <translation type="unfinished"></translation>
+        <translation>V konkrétním atributu</translation>
     </message>
     <message>
         <source>Un numéro d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo atributu</translation>
     </message>
     <message>
         <source>Le texte actuel n&apos;est pas un nombre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální text není číslo.</translation>
     </message>
     <message>
         <source>Mode de recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim hledání</translation>
     </message>
     <message>
         <source>Contient</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsahuje</translation>
     </message>
     <message>
         <source>Correspondance exacte</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesná shoda</translation>
     </message>
     <message>
         <source>Commençant par</source>
-        <translation type="unfinished"></translation>
+        <translation>Začíná na</translation>
     </message>
     <message>
         <source>Finissant par</source>
-        <translation type="unfinished"></translation>
+        <translation>Končí na</translation>
     </message>
     <message>
         <source>Expression régulière</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulární výraz</translation>
     </message>
     <message>
         <source>Respecter la casse</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlišovat velká a malá písmena</translation>
     </message>
     <message>
         <source>Enregistrer favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit oblíbené</translation>
     </message>
     <message>
         <source>Charger favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst oblíbené</translation>
     </message>
     <message>
         <source>Mettre les paramètres par défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit výchozí parametry</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Supprimer cet attribut de la liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat tento atribut ze seznamu</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
 </context>
 <context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbalit všechny prvky</translation>
     </message>
     <message>
         <source>Replier tous les éléments</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbalit všechny prvky</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání</translation>
     </message>
     <message>
         <source> Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation> Žádný</translation>
     </message>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Tectora</name>
     <message>
         <source>Fonction_Surface_sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce_Plocha_podlahy</translation>
     </message>
     <message>
         <source>Fonction_Surface_Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce_Plocha_stropu</translation>
     </message>
     <message>
         <source>Fonction_Surface_mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce_Plocha_stěny</translation>
     </message>
     <message>
         <source>Fonction_Surface_plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce_Plocha_soklu</translation>
     </message>
     <message>
         <source>Fonction_Matériaux_Supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce_Doplňkové_materiály</translation>
     </message>
     <message>
         <source>et</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>ou</source>
-        <translation type="unfinished"></translation>
+        <translation>nebo</translation>
     </message>
     <message>
         <source>non</source>
-        <translation type="unfinished"></translation>
+        <translation>ne</translation>
     </message>
     <message>
         <source>Racine carrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá odmocnina</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutní hodnota</translation>
     </message>
     <message>
         <source>Arrondi entier plus proche</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrouhlení na nejbližší celé číslo</translation>
     </message>
     <message>
         <source>Arrondi entier inférieur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrouhlení dolů na celé číslo</translation>
     </message>
     <message>
         <source>Arrondi entier supérieur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrouhlení nahoru na celé číslo</translation>
     </message>
     <message>
         <source>Valeur du texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota textu</translation>
     </message>
     <message>
         <source>Arrondi décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrouhlení na desetinná místa</translation>
     </message>
 </context>
 <context>
     <name>TectoraDatas</name>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené položky</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené komponenty</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené vzorce</translation>
     </message>
     <message>
         <source>Tous les attributs Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny atributy Tectora</translation>
     </message>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý atribut</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo</translation>
     </message>
     <message>
         <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desetinné číslo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaškrtávací políčko</translation>
     </message>
     <message>
         <source>ComboBox éditable - Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravitelný rozevírací seznam - Text</translation>
     </message>
     <message>
         <source>ComboBox éditable - Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravitelný rozevírací seznam - Desetinné číslo</translation>
     </message>
     <message>
         <source>ComboBox éditable - Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravitelný rozevírací seznam - Celé číslo</translation>
     </message>
     <message>
         <source>ComboBox non modifiable - Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Neupravitelný rozevírací seznam - Celé číslo</translation>
     </message>
     <message>
         <source>Texte - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Text - Vzorec</translation>
     </message>
     <message>
         <source>Nombre entier - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo - Vzorec</translation>
     </message>
     <message>
         <source>Nombre décimal - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Desetinné číslo - Vzorec</translation>
     </message>
     <message>
         <source>Inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý</translation>
     </message>
     <message>
         <source>élément supplémentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>další prvek</translation>
     </message>
     <message>
         <source>éléments supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>dalších prvků</translation>
     </message>
     <message>
         <source>Numéro d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo atributu</translation>
     </message>
     <message>
         <source>Nom d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Název atributu</translation>
     </message>
     <message>
         <source>Type d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ atributu</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelský atribut</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Unité</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>LISTE DES CHOIX</source>
-        <translation type="unfinished"></translation>
+        <translation>SEZNAM VOLEB</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte atribut &apos;@xxx@&apos; a popisek zobrazí jeho název!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
-        <translation type="unfinished"></translation>
+        <translation>V textu nebylo nalezeno žádné číslo.</translation>
     </message>
     <message>
         <source>Fonction Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce Excel</translation>
     </message>
     <message>
         <source>Fonction Python</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce Python</translation>
     </message>
     <message>
         <source>Fonction VBS</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce VBS</translation>
     </message>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor, neznámé číslo atributu!</translation>
     </message>
     <message>
         <source>STANDARD</source>
-        <translation type="unfinished"></translation>
+        <translation>STANDARDNÍ</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný</translation>
     </message>
     <message>
         <source>&apos;%1&apos; n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; není správně</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxe je neplatná</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation type="unfinished"></translation>
+        <translation>Problematický znak</translation>
     </message>
     <message>
         <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet uvozovek není správný</translation>
     </message>
     <message>
         <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet znaků &apos;@&apos; není správný</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet závorek není správný</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _ELSE__IF_</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmínka musí být zapsána _ELSE__IF_</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _ELSE_(</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmínka musí být zapsána _ELSE_(</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _IF_(</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmínka musí být zapsána _IF_(</translation>
     </message>
     <message>
         <source>La formule se termine par un caractère non valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec končí neplatným znakem</translation>
     </message>
     <message>
         <source>Si</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud</translation>
     </message>
     <message>
         <source>Sinon</source>
-        <translation type="unfinished"></translation>
+        <translation>Jinak</translation>
     </message>
     <message>
         <source>Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt</translation>
     </message>
     <message>
         <source>Argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti funkce</translation>
     </message>
     <message>
         <source>Revêtement de sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Podlahová krytina</translation>
     </message>
     <message>
         <source>Surface Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha stropu</translation>
     </message>
     <message>
         <source>Surface mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha stěny</translation>
     </message>
     <message>
         <source>Plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sokl</translation>
     </message>
     <message>
         <source>Matériaux supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňkové materiály</translation>
     </message>
     <message>
         <source>SOMME</source>
-        <translation type="unfinished"></translation>
+        <translation>SOMME</translation>
     </message>
     <message>
         <source>Architecture - quantités</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektura - množství</translation>
     </message>
     <message>
         <source>Généralité</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>Architecture générale</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecná architektura</translation>
     </message>
     <message>
         <source>Index de plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Index výkresů</translation>
     </message>
     <message>
         <source>DIN 277, surface habitable, BauNVO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 277, obytná plocha, BauNVO</translation>
     </message>
     <message>
         <source>Calque</source>
-        <translation type="unfinished"></translation>
+        <translation>Výkres</translation>
     </message>
     <message>
         <source>Ingénierie</source>
-        <translation type="unfinished"></translation>
+        <translation>Inženýring</translation>
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>Dveře, okna</translation>
     </message>
     <message>
         <source>Aménagement du paysage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahradní a krajinářská architektura</translation>
     </message>
     <message>
         <source>Urbanisme</source>
-        <translation type="unfinished"></translation>
+        <translation>Urbanismus</translation>
     </message>
     <message>
         <source>Isolation thermique</source>
-        <translation type="unfinished"></translation>
+        <translation>Tepelná izolace</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plán</translation>
     </message>
     <message>
         <source>Architecture - spéciale</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektura - speciální</translation>
     </message>
     <message>
         <source>Projet</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Modeleur de terrain 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D modelář terénu</translation>
     </message>
     <message>
         <source>Architecture - couverture toit</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektura - střešní krytina</translation>
     </message>
     <message>
         <source>Répartitions intelligentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligentní rozdělení</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestavěné prvky</translation>
     </message>
     <message>
         <source>Éléments de structure préfa divers</source>
-        <translation type="unfinished"></translation>
+        <translation>Různé prefabrikované konstrukční prvky</translation>
     </message>
     <message>
         <source>Fluides-Chauffage</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB - vytápění</translation>
     </message>
     <message>
         <source>Fluides-Ventilation</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB - vzduchotechnika</translation>
     </message>
     <message>
         <source>Fluides-Electricité</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB - elektro</translation>
     </message>
     <message>
         <source>Fluides-Sanitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB - zdravotechnika</translation>
     </message>
     <message>
         <source>Fluides-Supplément</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB - doplněk</translation>
     </message>
     <message>
         <source>Gestionnaire objets</source>
-        <translation type="unfinished"></translation>
+        <translation>Správce objektů</translation>
     </message>
     <message>
         <source>Cadastre des conduites</source>
-        <translation type="unfinished"></translation>
+        <translation>Katastr vedení</translation>
     </message>
     <message>
         <source>Module d&apos;extensions internes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul interních rozšíření</translation>
     </message>
     <message>
         <source>Attributs matériau</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributy materiálu</translation>
     </message>
     <message>
         <source>Édition Tectora 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edice Tectora 1</translation>
     </message>
     <message>
         <source>Édition Tectora 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Edice Tectora 2</translation>
     </message>
     <message>
         <source>Attributs de construction AT</source>
-        <translation type="unfinished"></translation>
+        <translation>Konstrukční atributy AT</translation>
     </message>
     <message>
         <source>Projets modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorové projekty</translation>
     </message>
     <message>
         <source>Module partenaire - Travaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Partnerský modul - Stavební práce</translation>
     </message>
     <message>
         <source>Construction métallique</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocelové konstrukce</translation>
     </message>
     <message>
         <source>Module partenaire - Ingénierie</source>
-        <translation type="unfinished"></translation>
+        <translation>Partnerský modul - Inženýring</translation>
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasifikace</translation>
     </message>
     <message>
         <source>Profils</source>
-        <translation type="unfinished"></translation>
+        <translation>Profily</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefabrikované konstrukční prvky spec. 1</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefabrikované konstrukční prvky spec. 2</translation>
     </message>
     <message>
         <source>Module partenaire 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partnerský modul 2</translation>
     </message>
     <message>
         <source>Génie civil</source>
-        <translation type="unfinished"></translation>
+        <translation>Inženýrské stavby</translation>
     </message>
     <message>
         <source>Contrôle du chevauchement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola překrývání</translation>
     </message>
     <message>
         <source>Attribut import</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut importu</translation>
     </message>
     <message>
         <source>Indéfini</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedefinováno</translation>
     </message>
     <message>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <source>Aucune</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná</translation>
     </message>
     <message>
         <source>Dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamický</translation>
     </message>
     <message>
         <source>Fixe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevný</translation>
     </message>
     <message>
         <source>Aucune version d&apos;Tectora n&apos;a pu être trouvée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyla nalezena žádná verze Tectora.</translation>
     </message>
     <message>
         <source>Aucun dossier Quillon n&apos;a été personnalisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyla přizpůsobena žádná složka Quillon.</translation>
     </message>
     <message>
         <source>Les dossiers Quillon ont bien été personnalisés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složky Quillon byly přizpůsobeny.</translation>
     </message>
     <message>
         <source>Aucun dossier Quillon n&apos;a été réinitialisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyla obnovena žádná složka Quillon.</translation>
     </message>
     <message>
         <source>Les dossiers Quillon ont bien été réinitialisés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složky Quillon byly obnoveny na výchozí.</translation>
     </message>
 </context>
 <context>
     <name>Title</name>
     <message>
         <source>Par numéro croissant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle čísla vzestupně</translation>
     </message>
     <message>
         <source>Par numéro décroissant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle čísla sestupně</translation>
     </message>
     <message>
         <source>Par nom croissant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle názvu vzestupně</translation>
     </message>
     <message>
         <source>Par nom décroissant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle názvu sestupně</translation>
     </message>
     <message>
         <source>Ordre personnalisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní pořadí</translation>
     </message>
     <message>
         <source>Gestion ordre personnalisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa vlastního pořadí</translation>
     </message>
 </context>
 <context>
     <name>VOB</name>
     <message>
         <source>Métier</source>
-        <translation type="unfinished"></translation>
+        <translation>Profese</translation>
     </message>
     <message>
         <source>Type d&apos;objet</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ objektu</translation>
     </message>
     <message>
         <source>Unité</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>Méthode de calcul</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda výpočtu</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Commentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentář</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Édition</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy</translation>
     </message>
     <message>
         <source>Outils</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání</translation>
     </message>
     <message>
         <source>Ouvrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Supprimer (Suppr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit (Del)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat (CTRL + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit (CTRL + V)</translation>
     </message>
     <message>
         <source>Restaurer fichier VOB</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit soubor VOB</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit hledání vzorců obsahujících chyby</translation>
     </message>
     <message>
         <source>Traduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Překlad</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít editor vzorců</translation>
     </message>
     <message>
         <source>Tous supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit vše</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit</translation>
     </message>
 </context>
 <context>
     <name>VobFileData</name>
     <message>
         <source>Pays</source>
-        <translation type="unfinished"></translation>
+        <translation>Země</translation>
     </message>
     <message>
         <source>Langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
 </context>
 <context>
     <name>VobWidget</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Objem</translation>
     </message>
     <message>
         <source>Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha</translation>
     </message>
     <message>
         <source>Sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Podlaha</translation>
     </message>
     <message>
         <source>Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Strop</translation>
     </message>
     <message>
         <source>Surface latérale</source>
-        <translation type="unfinished"></translation>
+        <translation>Boční plocha</translation>
     </message>
     <message>
         <source>Surface médiane</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední plocha</translation>
     </message>
     <message>
         <source>Métier</source>
-        <translation type="unfinished"></translation>
+        <translation>Profese</translation>
     </message>
     <message>
         <source>Objet</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Unité</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>Méthode de calcul</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda výpočtu</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Commentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentář</translation>
     </message>
     <message>
         <source>ligne %1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>řádek %1: %2</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Ouvrir le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor</translation>
     </message>
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento formát souboru není podporován.</translation>
     </message>
     <message>
         <source>%1 ligne(s) du fichier n&apos;ont pas été lues : ce ne sont pas des règles VOB (une règle commence par « # » et compte cinq « # »).
 Elles seront supprimées du fichier au prochain enregistrement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet nenačtených řádků souboru: %1. Nejsou to pravidla VOB (pravidlo začíná znakem „#“ a obsahuje pět znaků „#“).
+Při příštím uložení budou ze souboru odstraněny.</translation>
     </message>
     <message>
         <source>le dossier ne peut pas être créé</source>
-        <translation type="unfinished"></translation>
+        <translation>složku nelze vytvořit</translation>
     </message>
     <message>
         <source>la copie ne peut pas être relue</source>
-        <translation type="unfinished"></translation>
+        <translation>kopii nelze znovu načíst</translation>
     </message>
     <message>
         <source>Sauvegarde : le fichier original</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha: původní soubor</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
     <message>
         <source>Restaurer fichier VOB</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit soubor VOB</translation>
     </message>
     <message>
         <source>Le fichier VOB n&apos;a pas été trouvé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor VOB nebyl nalezen.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako</translation>
     </message>
     <message>
         <source>%1 ligne(s) du fichier ne sont pas des règles VOB et ne seront pas enregistrées.
 Voulez-vous enregistrer le fichier sans ces lignes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet řádků souboru, které nejsou pravidly VOB a nebudou uloženy: %1.
+Chcete soubor uložit bez těchto řádků?</translation>
     </message>
     <message>
         <source>Le fichier VOB n&apos;a pas été enregistré : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor VOB nebyl uložen: %1</translation>
     </message>
     <message>
         <source>La règle %1 contient %2 dans la colonne « %3 » : ce caractère ne peut pas être écrit dans une règle du fichier VOB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidlo %1 obsahuje %2 ve sloupci „%3“: tento znak nelze zapsat do pravidla souboru VOB.</translation>
     </message>
     <message>
         <source>Le fichier ne peut pas être écrit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nelze zapsat.</translation>
     </message>
     <message>
         <source>Le fichier écrit ne peut pas être relu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapsaný soubor nelze znovu načíst.</translation>
     </message>
     <message>
         <source>n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>není správné</translation>
     </message>
     <message>
         <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet uvozovek není správný</translation>
     </message>
     <message>
         <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet znaků &apos;@&apos; není správný</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxe je neplatná</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý atribut</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet závorek není správný</translation>
     </message>
     <message>
         <source>La formule se termine par un caractère non valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec končí neplatným znakem</translation>
     </message>
     <message>
         <source>Pour tous les types d&apos;objets</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro všechny typy objektů</translation>
     </message>
     <message>
         <source>Pour les objets de type</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro objekty typu</translation>
     </message>
     <message>
         <source>Avec n&apos;importe quel métier</source>
-        <translation type="unfinished"></translation>
+        <translation>S libovolnou profesí</translation>
     </message>
     <message>
         <source>Avec un métier</source>
-        <translation type="unfinished"></translation>
+        <translation>S profesí</translation>
     </message>
     <message>
         <source>Et avec n&apos;importe quelle unité</source>
-        <translation type="unfinished"></translation>
+        <translation>A s libovolnou jednotkou</translation>
     </message>
     <message>
         <source>Et avec une unité</source>
-        <translation type="unfinished"></translation>
+        <translation>A s jednotkou</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento objekt bude ve výkazu výměr vždy ignorován</translation>
     </message>
     <message>
         <source>Le calcul sera toujours effectué</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet bude proveden vždy</translation>
     </message>
     <message>
         <source>Le calcul sera effectué si</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet bude proveden, pokud</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jinak bude tento objekt ve výkazu výměr ignorován.</translation>
     </message>
     <message>
         <source>un retour à la ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>zalomení řádku</translation>
     </message>
     <message>
         <source>istes, rapports, définition des quantités</source>
-        <translation type="unfinished"></translation>
+        <translation>eznamy, sestavy, stanovení množství</translation>
     </message>
     <message>
         <source>Définition des quantités conforme au norme VOB</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanovení množství podle normy VOB</translation>
     </message>
     <message>
         <source>Défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí</translation>
     </message>
     <message>
         <source>L&apos;éditeur de formules n&apos;est pas disponible dans cette version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor vzorců není v této verzi k dispozici.</translation>
     </message>
     <message>
         <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku</translation>
     </message>
     <message>
         <source>Parcourir</source>
-        <translation type="unfinished"></translation>
+        <translation>Procházet</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit tyto prvky?</translation>
     </message>
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl nalezen žádný vzorec s chybou!</translation>
     </message>
 </context>
 <context>
     <name>WidgetCalendar</name>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendář</translation>
     </message>
     <message>
         <source>Aujourd&apos;hui</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnes</translation>
     </message>
     <message>
         <source>Afficher la date du jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit dnešní datum</translation>
     </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Création</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>Nouveau catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový katalog</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Modifier les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit parametry</translation>
     </message>
     <message>
         <source>Importer</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat</translation>
     </message>
     <message>
         <source>Convertir</source>
-        <translation type="unfinished"></translation>
+        <translation>Převést</translation>
     </message>
     <message>
         <source>Ce catalogue existe déjà.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento katalog již existuje.</translation>
     </message>
     <message>
         <source>C&apos;est tout bon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše je v pořádku!</translation>
     </message>
     <message>
         <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
-        <translation type="unfinished"></translation>
+        <translation>Název zvolené složky musí končit na &apos;.prj&apos;, omlouváme se</translation>
     </message>
     <message>
         <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny parametry tohoto projektu jsou v STD.</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí knihovna</translation>
     </message>
     <message>
         <source>Cette base de données est une base composant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato databáze je databáze komponent.</translation>
     </message>
     <message>
         <source>Cette base de données est déjà un Quillonne.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato databáze již je Quillonne.</translation>
     </message>
     <message>
         <source>Attention, une mauvaise configuration de la version d&apos;Tectora et du chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor, chybná konfigurace verze Tectora a datové cesty</translation>
     </message>
     <message>
         <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>může způsobit ztrátu informací nebo poškození katalogu</translation>
     </message>
     <message>
         <source>Voulez-vous continuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete pokračovat</translation>
     </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
 </context>
 <context>
     <name>WidgetPaste</name>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz</translation>
     </message>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit</translation>
     </message>
 </context>
 <context>
     <name>WidgetRoom</name>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ce favoris?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odstranit tuto oblíbenou položku?</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit změny?</translation>
     </message>
 </context>
 <context>
     <name>WidgetRoomFavoriteModify</name>
     <message>
         <source>Impossible de laisser ce titre sans texte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název nelze ponechat bez textu.</translation>
     </message>
     <message>
         <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
-        <translation type="unfinished"></translation>
+        <translation>Znak &apos; | &apos; není povolen, omlouváme se!</translation>
     </message>
     <message>
         <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento název již existuje, jeho parametry budou aktualizovány!</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento název se již používá.</translation>
     </message>
     <message>
         <source>C&apos;est tout bon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše je v pořádku!</translation>
     </message>
     <message>
         <source>Création</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>Renommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat</translation>
     </message>
 </context>
 <context>
     <name>WidgetStructure</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hladiny</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní</translation>
     </message>
     <message>
         <source>Style de surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl plochy</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný</translation>
     </message>
 </context>
 <context>
     <name>gestion_langues</name>
     <message>
         <source>arêtier</source>
-        <translation type="unfinished"></translation>
+        <translation>nárožní krokev</translation>
     </message>
     <message>
         <source>caisson de store</source>
-        <translation type="unfinished"></translation>
+        <translation>schránka rolety</translation>
     </message>
     <message>
         <source>cheminée</source>
-        <translation type="unfinished"></translation>
+        <translation>komín</translation>
     </message>
     <message>
         <source>chevêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>výměna</translation>
     </message>
     <message>
         <source>chevron</source>
-        <translation type="unfinished"></translation>
+        <translation>krokev</translation>
     </message>
     <message>
         <source>couverture</source>
-        <translation type="unfinished"></translation>
+        <translation>střešní krytina</translation>
     </message>
     <message>
         <source>dalle</source>
-        <translation type="unfinished"></translation>
+        <translation>deska</translation>
     </message>
     <message>
         <source>élément d&apos;installation</source>
-        <translation type="unfinished"></translation>
+        <translation>instalační prvek</translation>
     </message>
     <message>
         <source>élément quelconque</source>
-        <translation type="unfinished"></translation>
+        <translation>libovolný prvek</translation>
     </message>
     <message>
         <source>entrait moisé</source>
-        <translation type="unfinished"></translation>
+        <translation>dvojitá kleština</translation>
     </message>
     <message>
         <source>entrait simple</source>
-        <translation type="unfinished"></translation>
+        <translation>jednoduchá kleština</translation>
     </message>
     <message>
         <source>étage</source>
-        <translation type="unfinished"></translation>
+        <translation>podlaží</translation>
     </message>
     <message>
         <source>linteau</source>
-        <translation type="unfinished"></translation>
+        <translation>překlad</translation>
     </message>
     <message>
         <source>mur</source>
-        <translation type="unfinished"></translation>
+        <translation>stěna</translation>
     </message>
     <message>
         <source>panne</source>
-        <translation type="unfinished"></translation>
+        <translation>vaznice</translation>
     </message>
     <message>
         <source>panne-chevron</source>
-        <translation type="unfinished"></translation>
+        <translation>vaznicová krokev</translation>
     </message>
     <message>
         <source>pièces</source>
-        <translation type="unfinished"></translation>
+        <translation>místnosti</translation>
     </message>
     <message>
         <source>pièces - sol</source>
-        <translation type="unfinished"></translation>
+        <translation>místnosti - podlaha</translation>
     </message>
     <message>
         <source>pièces - mur</source>
-        <translation type="unfinished"></translation>
+        <translation>místnosti - stěna</translation>
     </message>
     <message>
         <source>pièces - plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>místnosti - sokl</translation>
     </message>
     <message>
         <source>pièces - plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>místnosti - strop</translation>
     </message>
     <message>
         <source>poinçon</source>
-        <translation type="unfinished"></translation>
+        <translation>sloupek</translation>
     </message>
     <message>
         <source>poteau</source>
-        <translation type="unfinished"></translation>
+        <translation>sloup</translation>
     </message>
     <message>
         <source>poutre</source>
-        <translation type="unfinished"></translation>
+        <translation>nosník</translation>
     </message>
     <message>
         <source>radier général</source>
-        <translation type="unfinished"></translation>
+        <translation>základová deska</translation>
     </message>
     <message>
         <source>second-œuvre</source>
-        <translation type="unfinished"></translation>
+        <translation>dokončovací práce</translation>
     </message>
     <message>
         <source>semelle isolée</source>
-        <translation type="unfinished"></translation>
+        <translation>patka</translation>
     </message>
     <message>
         <source>solive</source>
-        <translation type="unfinished"></translation>
+        <translation>trám</translation>
     </message>
     <message>
         <source>talon</source>
-        <translation type="unfinished"></translation>
+        <translation>pata</translation>
     </message>
 </context>
 <context>
     <name>hierarchie_qs</name>
     <message>
         <source>Frère</source>
-        <translation type="unfinished"></translation>
+        <translation>Sourozenec</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Potomek</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpovídá označení/materiálům v programu Tectora</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka může obsahovat komponenty nebo odkazy</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato položka je použita</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
-        <translation type="unfinished"></translation>
+        <translation>krát jako odkaz</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka může obsahovat POUZE komponenty</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpovídá vypočteným prvkům zobrazeným ve výkazech Tectora</translation>
     </message>
     <message>
         <source>Un Composant ne peut pas contenir d&apos;enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenta nemůže obsahovat potomky</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz</translation>
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zástupce komponent jiné položky</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz nemůže obsahovat potomky</translation>
     </message>
     <message>
         <source>ou</source>
-        <translation type="unfinished"></translation>
+        <translation>nebo</translation>
     </message>
 </context>
 <context>
     <name>tools</name>
     <message>
         <source>Le fichier ne peut pas être lu : </source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nelze načíst: </translation>
     </message>
     <message>
         <source>Le fichier semble être vide, désolé</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor se zdá být prázdný, omlouváme se</translation>
     </message>
     <message>
         <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor zřejmě není katalog, omlouváme se</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název nemůžete ponechat prázdný.</translation>
     </message>
     <message>
         <source>Ce titre est protégé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento název je chráněn.</translation>
     </message>
     <message>
         <source>fait parti des noms de fichiers interdits dans Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>patří mezi názvy souborů zakázané ve Windows</translation>
     </message>
     <message>
         <source>le caractère</source>
-        <translation type="unfinished"></translation>
+        <translation>znak</translation>
     </message>
     <message>
         <source>fait parti des caractères interdits dans Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>patří mezi znaky zakázané ve Windows</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>Název katalogu nesmí přesáhnout 27 znaků</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
     <message>
         <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření složky záloh se nezdařilo.</translation>
     </message>
     <message>
         <source>Sauvegarde : le fichier original</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha: původní soubor</translation>
     </message>
     <message>
         <source>ne peut être déplacé vers le dossier de sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze přesunout do složky záloh</translation>
     </message>
     <message>
         <source>ne peut être copié vers le dossier de sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze zkopírovat do složky záloh</translation>
     </message>
     <message>
         <source>est désormais dans votre presse-papier!</source>
-        <translation type="unfinished"></translation>
+        <translation>je nyní ve schránce!</translation>
     </message>
     <message>
         <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet &apos; / &apos; není správný, omlouváme se!</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo dne není platné (rovná se 0), omlouváme se!</translation>
     </message>
     <message>
         <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo měsíce není platné (rovná se 0), omlouváme se!</translation>
     </message>
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo měsíce není platné (větší než 12), omlouváme se!</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à 30), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo dne není platné (větší než 30), omlouváme se!</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à 29), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo dne není platné (větší než 29), omlouváme se!</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à 31), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo dne není platné (větší než 31), omlouváme se!</translation>
     </message>
     <message>
         <source>Le numéro de l&apos;année est non valide (2 ou 4 chiffres), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo roku není platné (2 nebo 4 číslice), omlouváme se!</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à 28), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo dne není platné (větší než 28), omlouváme se!</translation>
     </message>
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor &apos;.prj&apos; ve složce PRJ neexistuje</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Musíte vytvořit propojení projektu v programu Tectora</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Gestion de ressources avancés</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšířená správa prostředků</translation>
     </message>
     <message>
         <source>Mes projets</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje projekty</translation>
     </message>
     <message>
         <source>clic droit</source>
-        <translation type="unfinished"></translation>
+        <translation>pravé tlačítko myši</translation>
     </message>
     <message>
         <source>lier un projet existant</source>
-        <translation type="unfinished"></translation>
+        <translation>propojit existující projekt</translation>
     </message>
     <message>
         <source>Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été rogné.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru nesmí přesáhnout 27 znaků, název souboru byl zkrácen.</translation>
     </message>
     <message>
         <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tectora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt v dočasné složce Tectora neexistuje.</translation>
     </message>
     <message>
         <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
-        <translation type="unfinished"></translation>
+        <translation>K tomuto projektu není aktuálně přiřazen žádný katalog.</translation>
     </message>
     <message>
         <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>katalog přiřazený k tomuto projektu nebyl nalezen</translation>
     </message>
     <message>
         <source>Le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>n&apos;existe pas, impossible de l&apos;ouvrir, désolé</source>
-        <translation type="unfinished"></translation>
+        <translation>neexistuje, nelze otevřít, omlouváme se</translation>
     </message>
     <message>
         <source>Aucun chemin défini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není definována žádná cesta.</translation>
     </message>
     <message>
         <source>Le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka</translation>
     </message>
     <message>
         <source>Le fichier est inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor není přístupný</translation>
     </message>
     <message>
         <source>Une erreur a été détecté dans le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>V souboru byla zjištěna chyba</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát</translation>
     </message>
     <message>
         <source>Mettre en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Převést na velká písmena</translation>
     </message>
     <message>
         <source>Mettre en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Převést na malá písmena</translation>
     </message>
     <message>
         <source>Inverser Majuscule et Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaměnit velká a malá písmena</translation>
     </message>
     <message>
         <source>Mettre la 1ère lettre en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>První písmeno velké</translation>
     </message>
     <message>
         <source>Mettre les 1ères lettres en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>První písmena slov velká</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít text atributu &apos;Kód&apos;</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít text atributu &apos;Kód&apos; velkými písmeny</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít text atributu &apos;Kód&apos; malými písmeny</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít hledanou hodnotu</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít hledanou hodnotu velkými písmeny</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít hledanou hodnotu malými písmeny</translation>
     </message>
     <message>
         <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjištění velikosti obrázku se nezdařilo, omlouváme se.</translation>
     </message>
     <message>
         <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost zvolené ikony přesahuje 10 kB</translation>
     </message>
     <message>
         <source>Veuillez choisir une icône plus petite</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte prosím menší ikonu</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelský atribut</translation>
     </message>
     <message>
         <source>Attribut Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut importu</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý atribut</translation>
     </message>
     <message>
         <source>Attribut Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut Tectora</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo</translation>
     </message>
     <message>
         <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desetinné číslo</translation>
     </message>
 </context>
 </TS>

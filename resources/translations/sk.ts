@@ -5,5996 +5,5998 @@
     <name>ActionBar</name>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponent</translation>
     </message>
     <message>
         <source>Éditer les options de :</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť možnosti pre:</translation>
     </message>
     <message>
         <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
-        <translation type="unfinished"></translation>
+        <translation>V hierarchii nie je vybraný žiadny prvok.</translation>
     </message>
     <message>
         <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
-        <translation type="unfinished"></translation>
+        <translation>K aktuálnemu prvku nemožno pridať prepojenie, ľutujeme</translation>
     </message>
     <message>
         <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>V tomto katalógu nie je žiadne prepojenie.</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojenie</translation>
     </message>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložiť</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Ajouter un nouvel attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať nový atribút</translation>
     </message>
     <message>
         <source>Modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablóny</translation>
     </message>
     <message>
         <source>Ajouter un lien déjà existant</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať existujúce prepojenie</translation>
     </message>
     <message>
         <source>Lien Impossible : boucle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojenie nie je možné: slučka</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Mettre à jour les catalogues</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať katalógy</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazenie</translation>
     </message>
     <message>
         <source>Afficher / Masquer les descriptions de la hiérarchie</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť/skryť popisy hierarchie</translation>
     </message>
     <message>
         <source>Déplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbaliť</translation>
     </message>
     <message>
         <source>Replier</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbaliť</translation>
     </message>
     <message>
         <source>Déplacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Presun</translation>
     </message>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunúť nahor</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunúť nadol</translation>
     </message>
     <message>
         <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Presunúť materiály do nového priečinka</translation>
     </message>
     <message>
         <source>Édition</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Couper</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystrihnúť</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať</translation>
     </message>
     <message>
         <source>Afficher les modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť šablóny</translation>
     </message>
     <message>
         <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť aktuálne atribúty ako novú šablónu</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externá knižnica</translation>
     </message>
     <message>
         <source>Afficher bibliothèque externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť externú knižnicu</translation>
     </message>
     <message>
         <source>Classement</source>
-        <translation type="unfinished"></translation>
+        <translation>Poradie</translation>
     </message>
     <message>
         <source>Gestion ordre personnalisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa vlastného poradia</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete zobraziť šablóny atribútov</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
 </context>
 <context>
     <name>Attribute231</name>
     <message>
         <source> Valider</source>
-        <translation type="unfinished"></translation>
+        <translation> Potvrdiť</translation>
     </message>
     <message>
         <source> Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation> Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>Attribute232</name>
     <message>
         <source> Valider</source>
-        <translation type="unfinished"></translation>
+        <translation> Potvrdiť</translation>
     </message>
     <message>
         <source> Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation> Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>Attribute233</name>
     <message>
         <source> Valider</source>
-        <translation type="unfinished"></translation>
+        <translation> Potvrdiť</translation>
     </message>
     <message>
         <source> Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation> Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>Attribute235</name>
     <message>
         <source> Valider</source>
-        <translation type="unfinished"></translation>
+        <translation> Potvrdiť</translation>
     </message>
     <message>
         <source> Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation> Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>Attribute335</name>
     <message>
         <source>Attribut Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút Tectora</translation>
     </message>
     <message>
         <source>Afficher l&apos;aperçu de la texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť náhľad textúry</translation>
     </message>
     <message>
         <source>Choisir texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať textúru</translation>
     </message>
     <message>
         <source>La texture choisie ne semble pas exister</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolená textúra zrejme neexistuje</translation>
     </message>
     <message>
         <source>Parcourir texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehľadávať textúry</translation>
     </message>
     <message>
         <source>Les plus utilisés</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpoužívanejšie</translation>
     </message>
     <message>
         <source>Les plus récents</source>
-        <translation type="unfinished"></translation>
+        <translation>Naposledy použité</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
 </context>
 <context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút</translation>
     </message>
     <message>
         <source>Favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhľadávanie</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať vyhľadávanie</translation>
     </message>
     <message>
         <source> Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation> Pridať</translation>
     </message>
     <message>
         <source> Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation> Ukončiť</translation>
     </message>
     <message>
         <source>Sélectionner un favori</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte obľúbenú položku</translation>
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať obľúbené</translation>
     </message>
     <message>
         <source>Exporter favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať obľúbené</translation>
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť z obľúbených materiálov</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť z obľúbených komponentov</translation>
     </message>
     <message>
         <source>Supprimer des favoris Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť z obľúbených vzorcov</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať do obľúbených materiálov</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať do obľúbených komponentov</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať do obľúbených vzorcov</translation>
     </message>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať atribút</translation>
     </message>
     <message>
         <source>Copier le numéro dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať číslo do schránky</translation>
     </message>
     <message>
         <source>Copier le nom dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať názov do schránky</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Import / Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Import/Export</translation>
     </message>
     <message>
         <source>Fichier CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor CSV</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašiel sa žiadny prvok</translation>
     </message>
     <message>
         <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import prebehol úspešne!</translation>
     </message>
     <message>
         <source>Numéros d&apos;attribut non définis dans cette version de Tectora, non importés : </source>
-        <translation type="unfinished"></translation>
+        <translation>Čísla atribútov, ktoré nie sú v tejto verzii Tectora definované, neboli importované: </translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
     <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export prebehol úspešne!</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>Les favoris n&apos;ont pas pu être enregistrés dans attribute_config ; ils le seront à la prochaine fermeture de cette fenêtre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené položky sa nepodarilo uložiť do attribute_config; uložia sa pri ďalšom zatvorení tohto okna.</translation>
     </message>
     <message>
         <source>Parcourir les attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehľadávať atribúty</translation>
     </message>
 </context>
 <context>
     <name>AttributeCode</name>
     <message>
         <source>Impossible de laisser ce titre sans texte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov nemôže zostať bez textu.</translation>
     </message>
     <message>
         <source>C&apos;est tout bon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetko je v poriadku!</translation>
     </message>
     <message>
         <source>Ce titre est correct, pas de soucis!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento názov je v poriadku!</translation>
     </message>
     <message>
         <source>Attribut Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút Tectora</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento názov sa už používa.</translation>
     </message>
 </context>
 <context>
     <name>AttributeCombobox</name>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Index vybraného prvku</translation>
     </message>
     <message>
         <source>Cette liste déroulante est éditable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rozbaľovací zoznam je upraviteľný</translation>
     </message>
     <message>
         <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rozbaľovací zoznam nie je upraviteľný</translation>
     </message>
 </context>
 <context>
     <name>AttributeDate</name>
     <message>
         <source>Ouvrir le calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť kalendár</translation>
     </message>
 </context>
 <context>
     <name>AttributeFilling</name>
     <message>
         <source>Groupe Remplissage</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Výplň</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázkový súbor</translation>
     </message>
     <message>
         <source>Tous les fichiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky súbory</translation>
     </message>
     <message>
         <source>Attribut Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút Tectora</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Hachurage</source>
-        <translation type="unfinished"></translation>
+        <translation>Šrafovanie</translation>
     </message>
     <message>
         <source>Motif</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzor</translation>
     </message>
     <message>
         <source>Remplissage</source>
-        <translation type="unfinished"></translation>
+        <translation>Výplň</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázok</translation>
     </message>
     <message>
         <source>Style de surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Štýl plochy</translation>
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Index vybraného prvku</translation>
     </message>
     <message>
         <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rozbaľovací zoznam nie je upraviteľný</translation>
     </message>
     <message>
         <source>Couleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farba</translation>
     </message>
     <message>
         <source>Surface d&apos;image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazová plocha</translation>
     </message>
     <message>
         <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť náhľad obrazovej plochy</translation>
     </message>
     <message>
         <source>Choisir texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať textúru</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť pomocníka</translation>
     </message>
 </context>
 <context>
     <name>AttributeFormula</name>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť editor vzorcov</translation>
     </message>
     <message>
         <source>Coloriser les couples de parenthèses</source>
-        <translation type="unfinished"></translation>
+        <translation>Farebne odlíšiť páry zátvoriek</translation>
     </message>
     <message>
         <source>Ouvrir les favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť obľúbené</translation>
     </message>
     <message>
         <source>caractère</source>
-        <translation type="unfinished"></translation>
+        <translation>znak</translation>
     </message>
     <message>
         <source>caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>znakov</translation>
     </message>
 </context>
 <context>
     <name>AttributeLayer</name>
     <message>
         <source>Groupe Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Vrstva</translation>
     </message>
     <message>
         <source>Attribut Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút Tectora</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo</translation>
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Index vybraného prvku</translation>
     </message>
     <message>
         <source>Plume</source>
-        <translation type="unfinished"></translation>
+        <translation>Pero</translation>
     </message>
     <message>
         <source>Trait</source>
-        <translation type="unfinished"></translation>
+        <translation>Čiara</translation>
     </message>
     <message>
         <source>Couleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farba</translation>
     </message>
     <message>
         <source>Liste des layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam vrstiev</translation>
     </message>
     <message>
         <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rozbaľovací zoznam nie je upraviteľný</translation>
     </message>
 </context>
 <context>
     <name>AttributeLineedit</name>
     <message>
         <source>Unité</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
 </context>
 <context>
     <name>AttributeLink</name>
     <message>
         <source>Afficher l&apos;ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť materiál</translation>
     </message>
     <message>
         <source>Liste de ses composants</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam jeho komponentov</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojenie</translation>
     </message>
     <message>
         <source>Afficher le composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť komponent</translation>
     </message>
 </context>
 <context>
     <name>AttributeName</name>
     <message>
         <source>Choisir un icone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte ikonu</translation>
     </message>
     <message>
         <source>Titre </source>
-        <translation type="unfinished"></translation>
+        <translation>Názov </translation>
     </message>
     <message>
         <source>Gestion Icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa ikon</translation>
     </message>
     <message>
         <source>Remettre icône Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť ikonu priečinka</translation>
     </message>
     <message>
         <source>Aucun icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadna ikona</translation>
     </message>
     <message>
         <source>Parcourir icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehľadávať ikony</translation>
     </message>
     <message>
         <source>Les plus utilisés</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpoužívanejšie</translation>
     </message>
     <message>
         <source>Les plus récents</source>
-        <translation type="unfinished"></translation>
+        <translation>Naposledy použité</translation>
     </message>
 </context>
 <context>
     <name>AttributeRoom</name>
     <message>
         <source>Nom favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov obľúbenej položky</translation>
     </message>
     <message>
         <source>Groupe Pièce</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Miestnosť</translation>
     </message>
     <message>
         <source>Favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené</translation>
     </message>
     <message>
         <source>Attribut Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút Tectora</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desatinné číslo</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo</translation>
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Index vybraného prvku</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť pomocníka</translation>
     </message>
 </context>
 <context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor, neznáme číslo atribútu!</translation>
     </message>
 </context>
 <context>
     <name>AttributesDetail</name>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>Attributs additionnels</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatočné atribúty</translation>
     </message>
     <message>
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablóna sady atribútov</translation>
     </message>
 </context>
 <context>
     <name>AttributesDetailLoader</name>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojenie</translation>
     </message>
 </context>
 <context>
     <name>BackupRestore</name>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovenie zálohy</translation>
     </message>
     <message>
         <source>Restaurer</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Posledné uloženie</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok</translation>
     </message>
     <message>
         <source>Ouvrir le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor</translation>
     </message>
     <message>
         <source>Copier le chemin dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať cestu do schránky</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete obnoviť túto zálohu?</translation>
     </message>
     <message>
         <source>Le catalogue a été restauré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalóg bol obnovený.</translation>
     </message>
     <message>
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak chcete toto obnovenie vrátiť späť, musíte obnoviť zálohu č.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
     <message>
         <source>Erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto databáza nebola rozpoznaná.</translation>
     </message>
     <message>
         <source>Aucun chemin défini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je definovaná žiadna cesta.</translation>
     </message>
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento formát súboru nie je podporovaný.</translation>
     </message>
     <message>
         <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak ide o súbor CSV, je potrebné zmeniť príponu.</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externá knižnica</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
 </context>
 <context>
     <name>BoutonVerif</name>
     <message>
         <source>C&apos;est tout bon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetko je v poriadku!</translation>
     </message>
     <message>
         <source>Formule à modifier directement depuis Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec, ktorý treba upraviť priamo v programe Tectora</translation>
     </message>
     <message>
         <source>Cette formule paraît correcte !</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento vzorec sa zdá byť správny!</translation>
     </message>
     <message>
         <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento vzorec je vzorec typu &apos;Používateľský&apos;.</translation>
     </message>
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tectora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak ho chcete zmeniť, musíte to urobiť v programe Tectora.</translation>
     </message>
 </context>
 <context>
     <name>CatalogDatas</name>
     <message>
         <source>Groupe Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Vrstva</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Výplň</translation>
     </message>
     <message>
         <source>Groupe Pièce</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Miestnosť</translation>
     </message>
     <message>
         <source>Nouveau dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový priečinok</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete vložiť atribút do vybraných prvkov?</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete vložiť atribúty do vybraných prvkov?</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať</translation>
     </message>
     <message>
         <source>Ignorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorovať</translation>
     </message>
     <message>
         <source>existe déjà, voulez-vous le mettre à jour?</source>
-        <translation type="unfinished"></translation>
+        <translation>už existuje, chcete ho aktualizovať?</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponent</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Où voulez-vous ajouter cet élément?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kam chcete pridať tento prvok?</translation>
     </message>
     <message>
         <source>Où voulez-vous ajouter ces éléments?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kam chcete pridať tieto prvky?</translation>
     </message>
     <message>
         <source>Racine de la hiérarchie</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreň hierarchie</translation>
     </message>
     <message>
         <source>Voulez-vous corriger les {x} formules identiques?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete opraviť {x} rovnakých vzorcov?</translation>
     </message>
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašiel sa žiadny chybný vzorec!</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložiť</translation>
     </message>
     <message>
         <source>Ajout</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridanie</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Déplacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Presun</translation>
     </message>
     <message>
         <source>Couper/Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystrihnúť/Vložiť</translation>
     </message>
     <message>
         <source>Déplacement vers dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Presun do priečinka</translation>
     </message>
     <message>
         <source>Changement icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmena ikony</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať atribút</translation>
     </message>
     <message>
         <source>Supprimer attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť atribút</translation>
     </message>
     <message>
         <source>Couper</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystrihnúť</translation>
     </message>
     <message>
         <source>Couper attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystrihnúť atribút</translation>
     </message>
     <message>
         <source>Vide</source>
-        <translation type="unfinished"></translation>
+        <translation>Prázdne</translation>
     </message>
     <message>
         <source>modification attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>úprava atribútu</translation>
     </message>
     <message>
         <source>modification</source>
-        <translation type="unfinished"></translation>
+        <translation>úprava</translation>
     </message>
     <message>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizácia</translation>
     </message>
     <message>
         <source>Attention, ce catalogue est déjà utilisé par un autre Quillon Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor, tento katalóg už používa iný Quillon Editor</translation>
     </message>
     <message>
         <source>La conversion de ce type de base de données n&apos;est pas disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverzia tohto typu databázy nie je k dispozícii.</translation>
     </message>
     <message>
         <source>Ce catalogue n&apos;existe pas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento katalóg neexistuje.</translation>
     </message>
     <message>
         <source>Le catalogue ne peut pas être lu : il n&apos;a pas été ouvert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalóg nemožno načítať: nebol otvorený.</translation>
     </message>
     <message>
         <source>Le dossier des paramètres de ce catalogue ne peut pas être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok s parametrami tohto katalógu nemožno vytvoriť.</translation>
     </message>
     <message>
         <source>Aucune version installée de Tectora ne permet d&apos;ouvrir ce catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento katalóg nemožno otvoriť v žiadnej nainštalovanej verzii Tectora.</translation>
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverzia databázy</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítava sa...</translation>
     </message>
     <message>
         <source>La base de données n&apos;a pas pu être convertie : aucun catalogue n&apos;a été créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databázu sa nepodarilo konvertovať: nebol vytvorený žiadny katalóg.</translation>
     </message>
     <message>
         <source>Le dossier des paramètres de ce catalogue ne peut pas être créé : l&apos;état de l&apos;affichage ne sera pas conservé et l&apos;enregistrement dans ce dossier échouera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok s parametrami tohto katalógu nemožno vytvoriť: stav zobrazenia sa nezachová a ukladanie do tohto priečinka zlyhá.</translation>
     </message>
     <message>
         <source>Tous supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť všetko</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť dátovú cestu</translation>
     </message>
     <message>
         <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektoré atribúty v zvolenej dátovej ceste neexistujú,</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ces attributs du catalogue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odstrániť tieto atribúty z katalógu?</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri čítaní katalógu sa zistili chyby</translation>
     </message>
     <message>
         <source>Voulez-vous sauvegarder votre travail?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložiť svoju prácu?</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Enregistrement du catalogue ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukladá sa katalóg...</translation>
     </message>
     <message>
         <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Neodporúča sa používať &apos;test&apos; ako názov katalógu</translation>
     </message>
     <message>
         <source>Tectora ne voudra pas l&apos;afficher</source>
-        <translation type="unfinished"></translation>
+        <translation>Tectora ho nezobrazí</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov katalógu nesmie presiahnuť 27 znakov</translation>
     </message>
     <message>
         <source>actuellement</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuálne</translation>
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál sa nenašiel.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponent sa nenašiel.</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer cet élément?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť tento prvok?</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť tieto prvky?</translation>
     </message>
     <message>
         <source>Vous ne pouvez supprimer cet ouvrage, il est encore utilisé en tant que lien.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento materiál nemožno odstrániť, stále sa používa ako prepojenie.</translation>
     </message>
     <message>
         <source>Vous ne pouvez supprimer ce dossier, des ouvrages sont utilisés en tant que lien.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento priečinok nemožno odstrániť, niektoré materiály sa používajú ako prepojenia.</translation>
     </message>
     <message>
         <source>Collage impossible : ces ouvrages liés n&apos;existent pas dans ce catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloženie nie je možné: tieto prepojené materiály v tomto katalógu neexistujú</translation>
     </message>
     <message>
         <source>contient 1 enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>obsahuje 1 podriadený prvok</translation>
     </message>
     <message>
         <source>Voulez-vous l&apos;ajouter également</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete ho pridať tiež</translation>
     </message>
     <message>
         <source>contient des enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>obsahuje podriadené prvky</translation>
     </message>
     <message>
         <source>Voulez-vous les ajouter également</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete ich pridať tiež</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>S podriadeným prvkom</translation>
     </message>
     <message>
         <source>Avec les enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>S podriadenými prvkami</translation>
     </message>
     <message>
         <source>Sans l&apos;enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez podriadeného prvku</translation>
     </message>
     <message>
         <source>Sans les enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez podriadených prvkov</translation>
     </message>
     <message>
         <source>existe déjà</source>
-        <translation type="unfinished"></translation>
+        <translation>už existuje</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire</source>
-        <translation type="unfinished"></translation>
+        <translation>Čo chcete urobiť</translation>
     </message>
     <message>
         <source>éléments existent déjà</source>
-        <translation type="unfinished"></translation>
+        <translation>prvkov už existuje</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať aj s podriadenými prvkami</translation>
     </message>
     <message>
         <source>Remplacer et ses enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradiť aj s podriadenými prvkami</translation>
     </message>
     <message>
         <source>Dupliquer et ses enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikovať aj s podriadenými prvkami</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojenia: zistená slučka</translation>
     </message>
     <message>
         <source>Impossible de coller ce lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto prepojenie nemožno vložiť</translation>
     </message>
     <message>
         <source>La synchronisation n&apos;a pas été annulée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizácia nebola vrátená späť.</translation>
     </message>
     <message>
         <source>La synchronisation n&apos;a pas été rétablie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizácia nebola obnovená.</translation>
     </message>
     <message>
         <source>Un élément synchronisé n&apos;est plus dans le catalogue : rien n&apos;a été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizovaný prvok už nie je v katalógu: nič sa nezmenilo.</translation>
     </message>
     <message>
         <source>Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradiť</translation>
     </message>
 </context>
 <context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámy atribút</translation>
     </message>
     <message>
         <source>Détection Doublons dans le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Zistenie duplikátov v priečinku</translation>
     </message>
     <message>
         <source>le fichier n&apos;est pas un catalogue (élément racine &lt;%1&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>súbor nie je katalóg (koreňový prvok &lt;%1&gt;)</translation>
     </message>
     <message>
         <source>ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>riadok</translation>
     </message>
     <message>
         <source>Élément inconnu ou mal placé ignoré : &lt;%1&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámy alebo nesprávne umiestnený prvok bol ignorovaný: &lt;%1&gt;</translation>
     </message>
     <message>
         <source>Dossier sans nom ignoré avec son contenu</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok bez názvu bol ignorovaný aj s obsahom</translation>
     </message>
     <message>
         <source>Lien sans nom ignoré</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojenie bez názvu bolo ignorované</translation>
     </message>
     <message>
         <source>Élément sans attribut ignoré : &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvok bez atribútu bol ignorovaný: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Élément sans titre ignoré</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvok bez názvu bol ignorovaný</translation>
     </message>
     <message>
         <source>Attribut sans numéro ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút bez čísla v &apos;%1&apos; bol ignorovaný</translation>
     </message>
     <message>
         <source>Attribut répété ignoré dans &apos;%1&apos; : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovaný atribút v &apos;%1&apos; bol ignorovaný: %2</translation>
     </message>
     <message>
         <source>Numéro d&apos;attribut non valide ignoré dans &apos;%1&apos; : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatné číslo atribútu v &apos;%1&apos; bolo ignorované: %2</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tectora 2022</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento katalóg používa prepojenia, ktoré nie sú kompatibilné s Tectora 2022</translation>
     </message>
     <message>
         <source>Tectora 2022 refusera d&apos;ouvrir ce catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tectora 2022 odmietne tento katalóg otvoriť.</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojenie</translation>
     </message>
     <message>
         <source>Ouvrage lié ignoré, son titre est déjà pris : &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojený materiál bol ignorovaný, jeho názov sa už používa: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojenia: zistená slučka</translation>
     </message>
 </context>
 <context>
     <name>CatalogNew</name>
     <message>
         <source>Nom du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov katalógu</translation>
     </message>
     <message>
         <source>Version Tectora à utiliser</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia Tectora, ktorá sa má použiť</translation>
     </message>
     <message>
         <source>Où enregistrer le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kam uložiť katalóg</translation>
     </message>
     <message>
         <source>Dossier STD (conseillé)</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok STD (odporúčané)</translation>
     </message>
     <message>
         <source>Autre</source>
-        <translation type="unfinished"></translation>
+        <translation>Iné</translation>
     </message>
     <message>
         <source>Données issues du</source>
-        <translation type="unfinished"></translation>
+        <translation>Údaje z</translation>
     </message>
     <message>
         <source>Projet Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt Tectora</translation>
     </message>
     <message>
         <source>Choisir le projet Tectora (Fichier TPX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte projekt Tectora (súbor TPX)</translation>
     </message>
     <message>
         <source>Chemin base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k databáze</translation>
     </message>
     <message>
         <source>Création</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>CatalogRecent</name>
     <message>
         <source>Autre</source>
-        <translation type="unfinished"></translation>
+        <translation>Iné</translation>
     </message>
     <message>
         <source>Catalogue de démo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukážkový katalóg</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať vyhľadávanie</translation>
     </message>
     <message>
         <source>Afficher ce catalogue dans votre explorateur de fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť tento katalóg v prieskumníkovi súborov</translation>
     </message>
     <message>
         <source>Supprimer ce catalogue de la liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť tento katalóg zo zoznamu</translation>
     </message>
     <message>
         <source>Suppression impossible : Catalogue de démo</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie nie je možné: ukážkový katalóg</translation>
     </message>
     <message>
         <source>Suppression impossible : Catalogue actif</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie nie je možné: aktívny katalóg</translation>
     </message>
 </context>
 <context>
     <name>CatalogSave</name>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Posledné uloženie</translation>
     </message>
     <message>
         <source>Le catalogue n&apos;a pas été enregistré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalóg nebol uložený.</translation>
     </message>
     <message>
         <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie priečinka zálohy zlyhalo.</translation>
     </message>
     <message>
         <source>Le catalogue n&apos;a pas été enregistré : le fichier produit ne pourrait pas être relu. Le fichier précédent est conservé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalóg nebol uložený: vytvorený súbor by nebolo možné znova načítať. Predchádzajúci súbor sa zachoval.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>Des caractères que le format XML ne peut pas contenir ont été retirés de ces éléments à l&apos;enregistrement :</source>
-        <translation type="unfinished"></translation>
+        <translation>Z týchto prvkov boli pri ukladaní odstránené znaky, ktoré formát XML nemôže obsahovať:</translation>
     </message>
     <message>
         <source>Ces ouvrages portaient un titre déjà pris et ont été enregistrés sous un autre titre :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieto materiály mali už použitý názov a boli uložené pod iným názvom:</translation>
     </message>
     <message>
         <source>Ces attributs n&apos;ont pas été enregistrés : Tectora ne les connaît pas ou leur valeur n&apos;est pas valide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieto atribúty neboli uložené: Tectora ich nepozná alebo ich hodnota nie je platná.</translation>
     </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
     <message>
         <source>Mettre à jour les catalogues</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať katalógy</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>CatalogUpdaterWidget</name>
     <message>
         <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation type="unfinished"></translation>
+        <translation>Problém pri ukladaní katalógu do prj</translation>
     </message>
     <message>
         <source>Nom projet</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov projektu</translation>
     </message>
     <message>
         <source>Le Dossier PRJ n&apos;est pas valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok PRJ nie je platný</translation>
     </message>
     <message>
         <source>n&apos;a pas été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>sa nenašiel</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>Aucun projet n&apos;utilise ce catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento katalóg nepoužíva žiadny projekt.</translation>
     </message>
     <message>
         <source>Aucun catalogue n&apos;a été mis à jour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebol aktualizovaný žiadny katalóg.</translation>
     </message>
     <message>
         <source>Les projets des versions de Tectora antérieures à 2025 n&apos;ont pas pu être vérifiés : un projet ouvert dans Tectora a pu être mis à jour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekty z verzií Tectora starších ako 2025 sa nepodarilo overiť: projekt otvorený v programe Tectora mohol byť aktualizovaný.</translation>
     </message>
     <message>
         <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektoré katalógy boli vynechané, pretože sa práve používajú.</translation>
     </message>
     <message>
         <source>Tectora vous proposera de le mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tectora vám ponúkne jeho aktualizáciu</translation>
     </message>
     <message>
         <source>Mise à jour de catalogues terminée</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia katalógov je dokončená</translation>
     </message>
 </context>
 <context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>ConvertCSV</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponent</translation>
     </message>
     <message>
         <source>Définir le type de base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Definovať typ databázy</translation>
     </message>
 </context>
 <context>
     <name>ConvertFavorite</name>
     <message>
         <source>Favoris Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené Tectora</translation>
     </message>
 </context>
 <context>
     <name>ConvertRekonMaterial</name>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojenia: zistená slučka</translation>
     </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
 </context>
 <context>
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný index!</translation>
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridaná hodnota -&gt; nenájdená v rozbaľovacom zozname!</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Version Tectora à utiliser</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia Tectora, ktorá sa má použiť</translation>
     </message>
     <message>
         <source>Rapport d&apos;erreurs Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybový protokol Tectora</translation>
     </message>
     <message>
         <source>Outils</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Ouvrir le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok</translation>
     </message>
     <message>
         <source>Supprimer le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť súbor</translation>
     </message>
     <message>
         <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Aucun rapport d&apos;erreurs trouvées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašiel sa žiadny chybový protokol.</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ce rapport?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odstrániť tento protokol?</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
 </context>
 <context>
     <name>ExportExcel</name>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export prebehol úspešne!</translation>
     </message>
 </context>
 <context>
     <name>Finishing</name>
     <message>
         <source>Second-Œuvre</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončovacie práce</translation>
     </message>
     <message>
         <source>Type Second-Œuvre </source>
-        <translation type="unfinished"></translation>
+        <translation>Typ dokončovacích prác </translation>
     </message>
     <message>
         <source>Information / Attribut à récupérer</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácia/atribút na načítanie</translation>
     </message>
     <message>
         <source>Couches à évaluer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstvy na vyhodnotenie</translation>
     </message>
     <message>
         <source>Supérieure</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrchná</translation>
     </message>
     <message>
         <source>Toutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť</translation>
     </message>
     <message>
         <source>Remarques sur le second-œuvre</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámky k dokončovacím prácam</translation>
     </message>
     <message>
         <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak je vybraných viac vrstiev, ich hodnoty sa sčítajú alebo vypíšu v abecedno-číselnom poradí (oddeľovač &apos;/&apos;)</translation>
     </message>
     <message>
         <source>Sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Podlaha</translation>
     </message>
     <message>
         <source>Plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Soklová lišta</translation>
     </message>
     <message>
         <source>Paroi verticale (mur)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvislá plocha (stena)</translation>
     </message>
     <message>
         <source>Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Strop</translation>
     </message>
     <message>
         <source>Matériaux supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplnkové materiály</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>Ouvrir les favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť obľúbené</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Áno</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložiť zmeny?</translation>
     </message>
     <message>
         <source>La ligne de cette formule n&apos;existe plus : la formule n&apos;a pas été enregistrée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riadok tohto vzorca už neexistuje: vzorec nebol uložený.</translation>
     </message>
     <message>
         <source>L&apos;éditeur reste ouvert avec votre texte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor zostáva otvorený s vaším textom.</translation>
     </message>
     <message>
         <source>Fonctions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcie</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť pomocníka</translation>
     </message>
     <message>
         <source>Opérateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Operátor</translation>
     </message>
     <message>
         <source>Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník</translation>
     </message>
     <message>
         <source>caractère</source>
-        <translation type="unfinished"></translation>
+        <translation>znak</translation>
     </message>
     <message>
         <source>caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>znakov</translation>
     </message>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút</translation>
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvere, okná</translation>
     </message>
     <message>
         <source>Créer votre formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorte svoj vzorec</translation>
     </message>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať atribút</translation>
     </message>
     <message>
         <source>Second-Œuvre</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončovacie práce</translation>
     </message>
     <message>
         <source>Objet</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Métier</source>
-        <translation type="unfinished"></translation>
+        <translation>Profesia</translation>
     </message>
     <message>
         <source>Afficher Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť pomocníka</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Coloriser les couples de parenthèses</source>
-        <translation type="unfinished"></translation>
+        <translation>Farebne odlíšiť páry zátvoriek</translation>
     </message>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť</translation>
     </message>
 </context>
 <context>
     <name>FormulaFavorite</name>
     <message>
         <source>Favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Le dossier des réglages de Quillon n&apos;existe pas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok s nastaveniami programu Quillon neexistuje.</translation>
     </message>
     <message>
         <source>Le fichier formula_fav_config n&apos;a pas pu être écrit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor formula_fav_config sa nepodarilo zapísať.</translation>
     </message>
     <message>
         <source>Gestionnaire de formules</source>
-        <translation type="unfinished"></translation>
+        <translation>Správca vzorcov</translation>
     </message>
     <message>
         <source> Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation> Uložiť</translation>
     </message>
     <message>
         <source> Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation> Zrušiť</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový</translation>
     </message>
     <message>
         <source>Éditer</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Les modifications restent dans la fenêtre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeny zostávajú v okne.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložiť zmeny?</translation>
     </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
     <message>
         <source>Favoris Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené vzorce</translation>
     </message>
     <message>
         <source>Ouvrir le gestionnaire de vos favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť správcu obľúbených položiek</translation>
     </message>
     <message>
         <source>Enregistrer cette formule dans</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť tento vzorec do</translation>
     </message>
     <message>
         <source>La formule n&apos;a pas été ajoutée à vos favoris : le fichier des favoris n&apos;a pas pu être écrit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec nebol pridaný do obľúbených: súbor obľúbených sa nepodarilo zapísať.</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Áno</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>La formule a bien été ajoutée à vos favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec bol pridaný do obľúbených</translation>
     </message>
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete otvoriť správcu obľúbených vzorcov</translation>
     </message>
 </context>
 <context>
     <name>FormulaFavoriteModify</name>
     <message>
         <source>Choisir un icone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte ikonu</translation>
     </message>
     <message>
         <source>Supprimer l&apos;icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť ikonu</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Platný názov</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov nemôže zostať prázdny.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento názov sa už používa.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázkový súbor</translation>
     </message>
 </context>
 <context>
     <name>FormulaFavoriteTab</name>
     <message>
         <source>caractère</source>
-        <translation type="unfinished"></translation>
+        <translation>znak</translation>
     </message>
     <message>
         <source>caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>znakov</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový</translation>
     </message>
     <message>
         <source>Titre</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Informations formules sélectionnés</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie o vybraných vzorcoch</translation>
     </message>
     <message>
         <source>Famille</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategória</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť editor vzorcov</translation>
     </message>
     <message>
         <source>Coloriser les couples de parenthèses</source>
-        <translation type="unfinished"></translation>
+        <translation>Farebne odlíšiť páry zátvoriek</translation>
     </message>
     <message>
         <source>Impossible de laisser ce titre sans texte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov nemôže zostať bez textu.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento názov sa už používa.</translation>
     </message>
     <message>
         <source>Ce titre est correct, pas de soucis!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento názov je v poriadku!</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ce favoris formule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odstrániť tento obľúbený vzorec?</translation>
     </message>
     <message>
         <source>Dupliquer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikovať</translation>
     </message>
 </context>
 <context>
     <name>FormulaTool</name>
     <message>
         <source>Mathématiques Générales</source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecná matematika</translation>
     </message>
     <message>
         <source>Trigonométrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigonometria</translation>
     </message>
     <message>
         <source>Unités et Conversion d&apos;Angles</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotky a prevod uhlov</translation>
     </message>
     <message>
         <source>Analyse de Données et Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza údajov a textu</translation>
     </message>
     <message>
         <source>Autres</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatné</translation>
     </message>
     <message>
         <source>Fonctions Obj_</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcie Obj_</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolútna hodnota</translation>
     </message>
     <message>
         <source>Racine carrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá odmocnina</translation>
     </message>
     <message>
         <source>Carré d&apos;un nombre (puissance 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá mocnina čísla (exponent 2)</translation>
     </message>
     <message>
         <source>Logarithme népérien</source>
-        <translation type="unfinished"></translation>
+        <translation>Prirodzený logaritmus</translation>
     </message>
     <message>
         <source>Logarithme décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekadický logaritmus</translation>
     </message>
     <message>
         <source>Exponentielle</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponenciála</translation>
     </message>
     <message>
         <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
-        <translation type="unfinished"></translation>
+        <translation>Určí znamienko -&gt; vráti 1 ak &gt;0 | 0 ak sa rovná 0 | -1 ak &lt;0</translation>
     </message>
     <message>
         <source>Sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sínus</translation>
     </message>
     <message>
         <source>Cosinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosínus</translation>
     </message>
     <message>
         <source>Tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangens</translation>
     </message>
     <message>
         <source>Arc sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkus sínus</translation>
     </message>
     <message>
         <source>Arc cosinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkus kosínus</translation>
     </message>
     <message>
         <source>Arc tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkus tangens</translation>
     </message>
     <message>
         <source>Sinus hyperbolique</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperbolický sínus</translation>
     </message>
     <message>
         <source>Cosinus hyperbolique</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperbolický kosínus</translation>
     </message>
     <message>
         <source>Tangente hyperbolique</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperbolický tangens</translation>
     </message>
     <message>
         <source>Arrondit à l&apos;entier le plus proche</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrúhli na najbližšie celé číslo</translation>
     </message>
     <message>
         <source>Arrondit à la valeur entière inférieure</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrúhli nadol na celé číslo</translation>
     </message>
     <message>
         <source>Arrondit à la valeur entière supérieure</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrúhli nahor na celé číslo</translation>
     </message>
     <message>
         <source>Convertit un angle en radians en degrés</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevedie uhol v radiánoch na stupne</translation>
     </message>
     <message>
         <source>Convertit un angle en degrés en radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevedie uhol v stupňoch na radiány</translation>
     </message>
     <message>
         <source>Convertit un angle en degrés en grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevedie uhol v stupňoch na grady</translation>
     </message>
     <message>
         <source>Convertit un angle en grades en degrés</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevedie uhol v gradoch na stupne</translation>
     </message>
     <message>
         <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation type="unfinished"></translation>
+        <translation>Priemer z najviac 10 argumentov oddelených bodkočiarkami</translation>
     </message>
     <message>
         <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum z najviac 10 argumentov oddelených bodkočiarkami</translation>
     </message>
     <message>
         <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum z najviac 10 argumentov oddelených bodkočiarkami</translation>
     </message>
     <message>
         <source>Analyse binaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Binárna analýza</translation>
     </message>
     <message>
         <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrúhlenie ľubovoľnej číselnej hodnoty na zadaný počet desatinných miest (najviac desať)</translation>
     </message>
     <message>
         <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruje viacero číselných hodnôt atribútu a vráti 0 alebo 1.</translation>
     </message>
     <message>
         <source>Convertit un texte en valeur numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevedie text na číselnú hodnotu</translation>
     </message>
     <message>
         <source>VALUE(&quot;12,5&quot;) =&gt;12,5</source>
-        <translation type="unfinished"></translation>
+        <translation>VALUE(&quot;12,5&quot;) =&gt;12,5</translation>
     </message>
     <message>
         <source>Extrait une partie d&apos;un texte : texte; position de départ; longueur</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrahuje časť textu: text; počiatočná pozícia; dĺžka</translation>
     </message>
     <message>
         <source>MID(&quot;Mur béton&quot;;5;5) =&gt;béton</source>
-        <translation type="unfinished"></translation>
+        <translation>MID(&quot;Betónová stena&quot;;10;5) =&gt;stena</translation>
     </message>
     <message>
         <source>Écrit une valeur numérique sous forme de texte selon un format</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapíše číselnú hodnotu ako text podľa formátu</translation>
     </message>
     <message>
         <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
-        <translation type="unfinished"></translation>
+        <translation>Umožňuje získať hodnotu atribútu nadradeného prvku objektu</translation>
     </message>
     <message>
         <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
-        <translation type="unfinished"></translation>
+        <translation>Umožňuje získať hodnotu atribútu podriadeného prvku objektu</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les surfaces de sol adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných plochách podlahy a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les surfaces de plafond adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných plochách stropu a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les faces verticales adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných zvislých plochách a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les plinthes adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných soklových lištách a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur tous les matériaux adjacents et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných materiáloch a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les ouvertures adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných otvoroch a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les ouvertures de toit adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných strešných otvoroch a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les ouvertures de porte adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných dverných otvoroch a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les niches adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných nikách a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur tous les murs adjacents et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných stenách a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les pièces adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných miestnostiach a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur tous les poteaux adjacents et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných stĺpoch a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les macros de fenêtre adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných makrách okien a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les macros de porte adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných makrách dverí a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les fenêtres de toit adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných strešných oknách a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les fenêtres adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných oknách a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les portes adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných dverách a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les toitures adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných strechách a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Evalue la formule sur toutes les couches de toitures adjacentes et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnotí vzorec na všetkých susedných vrstvách striech a hodnoty sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Vérifie si l&apos;objet touche ou coupe un objet d&apos;un type donné (retourne 0 ou 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Overí, či sa objekt dotýka objektu daného typu alebo ho pretína (vráti 0 alebo 1)</translation>
     </message>
     <message>
         <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
-        <translation type="unfinished"></translation>
+        <translation>[PRECAST] Umožňuje získať nadradené prvky (PARENT) výstuže.</translation>
     </message>
     <message>
         <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPRRE(@atribút@; hodnota_1; hodnota_2; hodnota_x)</translation>
     </message>
     <message>
         <source>[PRECAST] Nombre d&apos;inserts de l&apos;élément préfabriqué</source>
-        <translation type="unfinished"></translation>
+        <translation>[PRECAST] Počet vstavaných prvkov prefabrikovaného prvku</translation>
     </message>
     <message>
         <source>[PRECAST] Groupe de l&apos;élément préfabriqué</source>
-        <translation type="unfinished"></translation>
+        <translation>[PRECAST] Skupina prefabrikovaného prvku</translation>
     </message>
     <message>
         <source>[PRECAST] Nombre de macros d&apos;ouverture de l&apos;élément préfabriqué</source>
-        <translation type="unfinished"></translation>
+        <translation>[PRECAST] Počet makier otvorov prefabrikovaného prvku</translation>
     </message>
     <message>
         <source>Permet de faire la somme de plusieurs valeurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Umožňuje sčítať viacero hodnôt</translation>
     </message>
     <message>
         <source>Objet</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Métier</source>
-        <translation type="unfinished"></translation>
+        <translation>Profesia</translation>
     </message>
     <message>
         <source>Fonctions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcie</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Použitie</translation>
     </message>
     <message>
         <source>Nom objet</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov objektu</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník</translation>
     </message>
     <message>
         <source>Aide et Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník a podpora</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať vyhľadávanie</translation>
     </message>
     <message>
         <source> Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation> Ukončiť</translation>
     </message>
 </context>
 <context>
     <name>HelpWidget</name>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Úvod</translation>
     </message>
     <message>
         <source>Présentation du Quillon Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Predstavenie programu Quillon Editor</translation>
     </message>
     <message>
         <source>Interface : ActionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhranie: ActionBar</translation>
     </message>
     <message>
         <source>Interface : Hiérarchie</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhranie: Hierarchia</translation>
     </message>
     <message>
         <source>Interface : Attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhranie: Atribúty</translation>
     </message>
     <message>
         <source>Changer la langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmena jazyka</translation>
     </message>
     <message>
         <source>Connecter un catalogue à un projet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojenie katalógu k projektu</translation>
     </message>
     <message>
         <source>Configurer l&apos;affichage de votre catalogue dans Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie zobrazenia katalógu v programe Tectora</translation>
     </message>
     <message>
         <source>Choisir un ouvrage de votre catalogue dans Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber materiálu z katalógu v programe Tectora</translation>
     </message>
     <message>
         <source>Créer un quantitatif</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie výkazu výmer</translation>
     </message>
     <message>
         <source>Rafraichir les données Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovenie údajov Tectora</translation>
     </message>
     <message>
         <source>Lire les rapports d&apos;erreurs d&apos;Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Čítanie chybových protokolov programu Tectora</translation>
     </message>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalóg</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Čo je katalóg</translation>
     </message>
     <message>
         <source>Nouveau catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový katalóg</translation>
     </message>
     <message>
         <source>Convertir une base de données Rekon en catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverzia databázy Rekon na katalóg</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorenie katalógu</translation>
     </message>
     <message>
         <source>Modifier les paramètres du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava parametrov katalógu</translation>
     </message>
     <message>
         <source>Gérer la liste des catalogues récents</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa zoznamu posledných katalógov</translation>
     </message>
     <message>
         <source>Enregistrer un catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie katalógu</translation>
     </message>
     <message>
         <source>Dupliquer un catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikovanie katalógu</translation>
     </message>
     <message>
         <source>Mettre à jour les catalogues de vos projets</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia katalógov vo vašich projektoch</translation>
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovenie zálohy</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Čo je priečinok</translation>
     </message>
     <message>
         <source>Créer un nouveau dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie nového priečinka</translation>
     </message>
     <message>
         <source>Supprimer un dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie priečinka</translation>
     </message>
     <message>
         <source>Couper/Copier un dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystrihnutie/kopírovanie priečinka</translation>
     </message>
     <message>
         <source>Coller un dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloženie priečinka</translation>
     </message>
     <message>
         <source>Changer icône dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmena ikony priečinka</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Čo je materiál</translation>
     </message>
     <message>
         <source>Créer un nouvel ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie nového materiálu</translation>
     </message>
     <message>
         <source>Supprimer un ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie materiálu</translation>
     </message>
     <message>
         <source>Couper/Copier un ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystrihnutie/kopírovanie materiálu</translation>
     </message>
     <message>
         <source>Coller un ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloženie materiálu</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponent</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Čo je komponent</translation>
     </message>
     <message>
         <source>Créer un nouveau composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie nového komponentu</translation>
     </message>
     <message>
         <source>Supprimer un composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie komponentu</translation>
     </message>
     <message>
         <source>Couper/Copier un composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystrihnutie/kopírovanie komponentu</translation>
     </message>
     <message>
         <source>Coller un composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloženie komponentu</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojenie</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Čo je prepojenie</translation>
     </message>
     <message>
         <source>Créer un nouveau lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie nového prepojenia</translation>
     </message>
     <message>
         <source>Supprimer un lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie prepojenia</translation>
     </message>
     <message>
         <source>Couper/Copier un lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystrihnutie/kopírovanie prepojenia</translation>
     </message>
     <message>
         <source>Coller un lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloženie prepojenia</translation>
     </message>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Čo je atribút</translation>
     </message>
     <message>
         <source>Ajouter un attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridanie atribútu</translation>
     </message>
     <message>
         <source>Gérer vos favoris d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa obľúbených atribútov</translation>
     </message>
     <message>
         <source>Supprimer un attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie atribútu</translation>
     </message>
     <message>
         <source>Couper/Copier un attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystrihnutie/kopírovanie atribútu</translation>
     </message>
     <message>
         <source>Coller un attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloženie atribútu</translation>
     </message>
     <message>
         <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa poradia zobrazenia atribútov</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Fonctionnement des formules</source>
-        <translation type="unfinished"></translation>
+        <translation>Ako fungujú vzorce</translation>
     </message>
     <message>
         <source>L&apos;éditeur de formules</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor vzorcov</translation>
     </message>
     <message>
         <source>Créer une formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie vzorca</translation>
     </message>
     <message>
         <source>Rechercher les formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhľadávanie vzorcov s chybami</translation>
     </message>
     <message>
         <source>Aide Tectora : Les fonctions</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník Tectora: Funkcie</translation>
     </message>
     <message>
         <source>Aide Tectora : Les attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník Tectora: Atribúty</translation>
     </message>
     <message>
         <source>Aide Tectora : Les Portes et fenêtres</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník Tectora: Dvere a okná</translation>
     </message>
     <message>
         <source>Favoris de formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené vzorce</translation>
     </message>
     <message>
         <source>Enregistrer une formule dans mes favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie vzorca do obľúbených</translation>
     </message>
     <message>
         <source>Utiliser une formule de vos favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Použitie vzorca z obľúbených</translation>
     </message>
     <message>
         <source>Gérer vos favoris de formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa obľúbených vzorcov</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Rechercher dans votre catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhľadávanie v katalógu</translation>
     </message>
     <message>
         <source>Gérer les filtres de la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa filtrov vyhľadávania</translation>
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie a nahradenie</translation>
     </message>
     <message>
         <source>Modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablóna</translation>
     </message>
     <message>
         <source>Qu&apos;est ce qu&apos;un modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Čo je šablóna</translation>
     </message>
     <message>
         <source>Créer un modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie šablóny</translation>
     </message>
     <message>
         <source>Gérer les attributs d&apos;un modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa atribútov šablóny</translation>
     </message>
     <message>
         <source>Gérer les modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa šablón</translation>
     </message>
     <message>
         <source>Importer/exporter un modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Import/export šablóny</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externá knižnica</translation>
     </message>
     <message>
         <source>Qu&apos;est ce qu&apos;une bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Čo je externá knižnica</translation>
     </message>
     <message>
         <source>Ajouter une bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridanie externej knižnice</translation>
     </message>
     <message>
         <source>Gérer vos bibles externes</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa externých knižníc</translation>
     </message>
     <message>
         <source>Importer des éléments dans votre catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Import prvkov do katalógu</translation>
     </message>
     <message>
         <source>Synchroniser les éléments de votre catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizácia prvkov katalógu</translation>
     </message>
     <message>
         <source>Article</source>
-        <translation type="unfinished"></translation>
+        <translation>Článok</translation>
     </message>
     <message>
         <source>Afficher l&apos;article</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť článok</translation>
     </message>
     <message>
         <source>Copier le lien dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať odkaz do schránky</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazenie</translation>
     </message>
     <message>
         <source>Déplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbaliť</translation>
     </message>
     <message>
         <source>Déplier tous</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbaliť všetko</translation>
     </message>
     <message>
         <source>Replier</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbaliť</translation>
     </message>
     <message>
         <source>Replier tous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbaliť všetko</translation>
     </message>
 </context>
 <context>
     <name>Hierarchy</name>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašiel sa žiadny prvok</translation>
     </message>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalóg</translation>
     </message>
     <message>
         <source>Tous le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý katalóg</translation>
     </message>
     <message>
         <source>Tous le catalogue (Dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý katalóg (priečinky)</translation>
     </message>
     <message>
         <source>Tous le catalogue (Dossiers du 1er niveau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý katalóg (priečinky 1. úrovne)</translation>
     </message>
     <message>
         <source>Sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber</translation>
     </message>
     <message>
         <source>Sélection (Dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber (priečinky)</translation>
     </message>
     <message>
         <source>Sélection (1er niveau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber (1. úroveň)</translation>
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý katalóg (materiály)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber (materiály)</translation>
     </message>
 </context>
 <context>
     <name>Library</name>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externá knižnica</translation>
     </message>
     <message>
         <source>Gestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Ne plus utiliser</source>
-        <translation type="unfinished"></translation>
+        <translation>Už nepoužívať</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok</translation>
     </message>
     <message>
         <source>Ouvrir le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor</translation>
     </message>
 </context>
 <context>
     <name>LibraryModify</name>
     <message>
         <source>C&apos;est tout bon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetko je v poriadku!</translation>
     </message>
     <message>
         <source>Chemin</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
     <message>
         <source>Titre</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Modifier les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť parametre</translation>
     </message>
     <message>
         <source>Ajouter une bibliothèque externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať externú knižnicu</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Fichier bibliothèque</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor knižnice</translation>
     </message>
     <message>
         <source>Fichier Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor katalógu</translation>
     </message>
     <message>
         <source>Favori</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbená položka</translation>
     </message>
     <message>
         <source>existe déjà</source>
-        <translation type="unfinished"></translation>
+        <translation>už existuje</translation>
     </message>
     <message>
         <source>Erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Cette adresse n&apos;a pas été retenue : seule une adresse https complète, avec le nom de son serveur, peut être lue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto adresa nebola prijatá: načítať možno iba úplnú adresu https s názvom servera.</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov nemôže zostať prázdny.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento názov sa už používa.</translation>
     </message>
 </context>
 <context>
     <name>LibrarySynchro</name>
     <message>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizácia</translation>
     </message>
     <message>
         <source>Tous les éléments de la librarie</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky prvky knižnice</translation>
     </message>
     <message>
         <source>Les éléments sélectionnés dans la librairie</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrané prvky v knižnici</translation>
     </message>
     <message>
         <source>Création des attributs manquants</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie chýbajúcich atribútov</translation>
     </message>
     <message>
         <source>Attributs à synchroniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribúty na synchronizáciu</translation>
     </message>
     <message>
         <source>Charger favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítať obľúbené</translation>
     </message>
     <message>
         <source>Enregistrer favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť obľúbené</translation>
     </message>
     <message>
         <source>Synchroniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizovať</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponent</translation>
     </message>
     <message>
         <source>Favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
     <message>
         <source>Aucun élément à exporter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne prvky na export.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
 </context>
 <context>
     <name>LibraryTab</name>
     <message>
         <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť</translation>
     </message>
     <message>
         <source>Déplier tous les éléments</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbaliť všetky prvky</translation>
     </message>
     <message>
         <source>Replier tous les éléments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbaliť všetky prvky</translation>
     </message>
     <message>
         <source>Synchroniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizovať</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazenie</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhľadávanie</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť vyhľadávanie</translation>
     </message>
     <message>
         <source>Ajout possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridanie je možné</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponent</translation>
     </message>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút</translation>
     </message>
     <message>
         <source>Aucun ajout possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridanie nie je možné</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Ajouter les éléments sélectionnés</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať vybrané prvky</translation>
     </message>
     <message>
         <source>Choisir</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať</translation>
     </message>
     <message>
         <source>Choisir un attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte atribút</translation>
     </message>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať atribút</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítava sa...</translation>
     </message>
     <message>
         <source>Une ou des erreurs ont été détectées</source>
-        <translation type="unfinished"></translation>
+        <translation>Zistila sa jedna alebo viac chýb</translation>
     </message>
     <message>
         <source>Pour la fonction</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre funkciu</translation>
     </message>
     <message>
         <source>Rechercher et Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať a nahradiť</translation>
     </message>
     <message>
         <source>il est nécessaire de choisir un attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>je potrebné vybrať atribút</translation>
     </message>
     <message>
         <source>Déplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbaliť</translation>
     </message>
     <message>
         <source>Replier</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbaliť</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti</translation>
     </message>
     <message>
         <source>Copier la valeur dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať hodnotu do schránky</translation>
     </message>
     <message>
         <source>est désormais dans votre presse-papier!</source>
-        <translation type="unfinished"></translation>
+        <translation>je teraz v schránke!</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať vyhľadávanie</translation>
     </message>
     <message>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizácia</translation>
     </message>
     <message>
         <source>Aucun élément a été synchronisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebol synchronizovaný žiadny prvok.</translation>
     </message>
     <message>
         <source>élément à été synchronisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>prvok bol synchronizovaný.</translation>
     </message>
     <message>
         <source>éléments ont été actualisés.</source>
-        <translation type="unfinished"></translation>
+        <translation>prvkov bolo aktualizovaných.</translation>
     </message>
 </context>
 <context>
     <name>LibraryTabManage</name>
     <message>
         <source>Toutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky</translation>
     </message>
     <message>
         <source>Favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené</translation>
     </message>
     <message>
         <source>Autres</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatné</translation>
     </message>
     <message>
         <source>Ajouter une bibliothèque externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať externú knižnicu</translation>
     </message>
     <message>
         <source>Modifier les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť parametre</translation>
     </message>
     <message>
         <source>Supprimer la bibliothèque externe sélectionnée</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť vybranú externú knižnicu</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť pomocníka</translation>
     </message>
     <message>
         <source>Édition</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy</translation>
     </message>
     <message>
         <source>Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Titre</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Chemin</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta</translation>
     </message>
     <message>
         <source>Actif</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktívna</translation>
     </message>
     <message>
         <source>La liste des bibliothèques externes n&apos;a pas été enregistrée : le fichier library_config ne peut pas être écrit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam externých knižníc nebol uložený: súbor library_config nemožno zapísať.</translation>
     </message>
     <message>
         <source>Introuvable à l&apos;ouverture de la liste : la bibliothèque reste enregistrée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri otvorení zoznamu sa nenašla: knižnica zostáva zaregistrovaná.</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externá knižnica</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer la bibliothèque?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odstrániť knižnicu?</translation>
     </message>
     <message>
         <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosiahli ste maximálny počet externých knižníc.</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník nie je k dispozícii.</translation>
     </message>
     <message>
         <source>Comment créer une bible externe XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Ako vytvoriť externú knižnicu XML</translation>
     </message>
     <message>
         <source>Comment créer une bible externe Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ako vytvoriť externú knižnicu Excel</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Ne plus utiliser</source>
-        <translation type="unfinished"></translation>
+        <translation>Už nepoužívať</translation>
     </message>
     <message>
         <source>Utiliser</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok</translation>
     </message>
     <message>
         <source>Copier le chemin dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať cestu do schránky</translation>
     </message>
     <message>
         <source>Ouvrir le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor</translation>
     </message>
 </context>
 <context>
     <name>LinkAdd</name>
     <message>
         <source>Ajouter un nouveau lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať nové prepojenie</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať vyhľadávanie</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť</translation>
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál – aktuálny</translation>
     </message>
     <message>
         <source>Lien Impossible : boucle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojenie nie je možné: slučka</translation>
     </message>
 </context>
 <context>
     <name>LinkAddAgain</name>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať vyhľadávanie</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Lien Impossible : boucle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojenie nie je možné: slučka</translation>
     </message>
 </context>
 <context>
     <name>MainBar</name>
     <message>
         <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalóg nebol uložený pod týmto názvom.</translation>
     </message>
     <message>
         <source>Fichier Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor katalógu</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Attention, ce catalogue est déjà utilisé par un autre Quillon Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor, tento katalóg už používa iný Quillon Editor</translation>
     </message>
     <message>
         <source>Le dossier des paramètres ne peut pas être créé : </source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok s parametrami nemožno vytvoriť: </translation>
     </message>
     <message>
         <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete otvoriť tento nový katalóg?</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponuka</translation>
     </message>
     <message>
         <source>Créer un nouveau Quillonne (CTRL+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť nový katalóg Quillonne (CTRL+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť katalóg (CTRL+O)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť dátovú cestu</translation>
     </message>
     <message>
         <source>Enregistrer le Quillonne (CTRL+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť katalóg Quillonne (CTRL+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillonne dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť katalóg Quillonne do nového priečinka (CTRL + SHIFT + S)</translation>
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať projekty, ktoré používajú tento katalóg (CTRL+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť (Ctrl + Z)</translation>
     </message>
     <message>
         <source>Rétablir (Ctrl + Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Znova (Ctrl + Y)</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť vyhľadávanie</translation>
     </message>
     <message>
         <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť vyhľadávanie vzorcov s chybami</translation>
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie a nahradenie</translation>
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbaliť všetky priečinky a materiály</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbaliť všetky priečinky a materiály</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunúť prvky v hierarchii nahor (Ctrl + kliknutie = umiestniť na začiatok)</translation>
     </message>
     <message>
         <source>Descendre élément(s) dans la hiérarchie (Ctrl + clic = Placer en dernier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunúť prvky v hierarchii nadol (Ctrl + kliknutie = umiestniť na koniec)</translation>
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter jusqu&apos;à 10 dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať priečinok (CTRL + kliknutie = pridať až 10 priečinkov)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter jusqu&apos;à 10 ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať nový materiál (CTRL + kliknutie = pridať až 10 materiálov)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter jusqu&apos;à 10 ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať jeden alebo viac materiálov podľa šablóny atribútov (CTRL + kliknutie = pridať až 10 materiálov)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter jusqu&apos;à 10 composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať nový komponent (CTRL + kliknutie = pridať až 10 komponentov)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter jusqu&apos;à 10 composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať jeden alebo viac komponentov podľa šablóny atribútov (CTRL + kliknutie = pridať až 10 komponentov)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať nové prepojenie</translation>
     </message>
     <message>
         <source>Ajouter un lien déjà existant</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať existujúce prepojenie</translation>
     </message>
     <message>
         <source>Ajouter un nouvel attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať nový atribút</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať jeden alebo viac atribútov podľa šablóny atribútov</translation>
     </message>
     <message>
         <source>Supprimer (Suppr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť (Del)</translation>
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystrihnúť (CTRL + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať (CTRL + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložiť (CTRL+ V)</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložiť</translation>
     </message>
     <message>
         <source>Afficher et gérer les modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť a spravovať šablóny</translation>
     </message>
     <message>
         <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť aktuálne atribúty ako novú šablónu</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externá knižnica</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazenie</translation>
     </message>
     <message>
         <source>Déplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Presunúť</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Éditer</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablóny</translation>
     </message>
 </context>
 <context>
     <name>Mainwindow</name>
     <message>
         <source>F1 pour ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 – otvoriť pomocníka</translation>
     </message>
     <message>
         <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť správu: Existujúci atribút -&gt; Aktualizovať?</translation>
     </message>
     <message>
         <source>Afficher message : Sauvegarde tous -&gt; OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť správu: Uložiť všetko -&gt; OK</translation>
     </message>
     <message>
         <source>Afficher message : Hiérarchie = Demande avant suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť správu: Hierarchia = Potvrdenie pred odstránením</translation>
     </message>
     <message>
         <source>Nouveau catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový katalóg</translation>
     </message>
     <message>
         <source>Importer une base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať databázu</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorenie katalógu</translation>
     </message>
     <message>
         <source>Catalogues récents</source>
-        <translation type="unfinished"></translation>
+        <translation>Posledné katalógy</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť dátovú cestu</translation>
     </message>
     <message>
         <source>Mettre à jour les catalogues</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať katalógy</translation>
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovenie zálohy</translation>
     </message>
     <message>
         <source>Changer de langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť jazyk</translation>
     </message>
     <message>
         <source>Outils</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Exporter vers Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať do Excelu</translation>
     </message>
     <message>
         <source>Ouvrir le dossier de l&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok aplikácie</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des exports</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok exportov</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok s parametrami</translation>
     </message>
     <message>
         <source>Ouvrir le dossier du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok katalógu</translation>
     </message>
     <message>
         <source>Ouvrir le dossier de données choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť zvolený dátový priečinok</translation>
     </message>
     <message>
         <source>Ouvrir le catalogue dans un éditeur de texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť katalóg v textovom editore</translation>
     </message>
     <message>
         <source>Ouvrir le fichier des unités</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor jednotiek</translation>
     </message>
     <message>
         <source>Rafraichir les données Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovenie údajov Tectora</translation>
     </message>
     <message>
         <source>Editer fichier VOB</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť súbor VOB</translation>
     </message>
     <message>
         <source>Rapport d&apos;erreurs Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybový protokol Tectora</translation>
     </message>
     <message>
         <source>Ouvrir le dossier STD</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok STD</translation>
     </message>
     <message>
         <source>Ouvrir le dossier PRJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok PRJ</translation>
     </message>
     <message>
         <source>Ouvrir le dossier PRG</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok PRG</translation>
     </message>
     <message>
         <source>Ouvrir le dossier ETC</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok ETC</translation>
     </message>
     <message>
         <source>Ouvrir le dossier USR</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok USR</translation>
     </message>
     <message>
         <source>Ouvrir le dossier TMP</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok TMP</translation>
     </message>
     <message>
         <source>Personnaliser dossiers Quillon</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispôsobiť priečinky Quillon</translation>
     </message>
     <message>
         <source>Réinitialiser dossiers Quillon</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť predvolené priečinky Quillon</translation>
     </message>
     <message>
         <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť nastavenia &apos;Už nezobrazovať&apos;</translation>
     </message>
     <message>
         <source>A propos</source>
-        <translation type="unfinished"></translation>
+        <translation>O programe</translation>
     </message>
     <message>
         <source>Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť</translation>
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Posledné uloženie</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatiaľ neuložené</translation>
     </message>
     <message>
         <source>Fichier Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor Excel</translation>
     </message>
     <message>
         <source>La remise à zéro du paramètre choisi est terminée</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovenie zvoleného parametra je dokončené</translation>
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálna verzia</translation>
     </message>
     <message>
         <source>Application créée par</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikáciu vytvoril</translation>
     </message>
     <message>
         <source>l&apos;équipe Quillon</source>
-        <translation type="unfinished"></translation>
+        <translation>tím Quillon</translation>
     </message>
     <message>
         <source>Tous droits réservés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky práva vyhradené.</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník nie je k dispozícii.</translation>
     </message>
     <message>
         <source>Petit icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Malé ikony</translation>
     </message>
     <message>
         <source>Moyenne icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Stredné ikony</translation>
     </message>
     <message>
         <source>Grande icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľké ikony</translation>
     </message>
     <message>
         <source>Très grande icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľmi veľké ikony</translation>
     </message>
     <message>
         <source>Chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátová cesta</translation>
     </message>
     <message>
         <source>Ouvrir le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť dátovú cestu</translation>
     </message>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalóg</translation>
     </message>
     <message>
         <source>Ouvrir le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť katalóg</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source> Ne plus afficher cette information</source>
-        <translation type="unfinished"></translation>
+        <translation> Túto informáciu už nezobrazovať</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Áno</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Sauvegarder</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
 </context>
 <context>
     <name>MessageChildren</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť na nasledujúce prvky</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť na nasledujúce prvky</translation>
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>prvok a jeho podriadené prvky</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Podriadené prvky a atribúty, ktoré nie sú v schránke</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať</translation>
     </message>
     <message>
         <source>ne sont pas supprimés</source>
-        <translation type="unfinished"></translation>
+        <translation>nie sú odstránené</translation>
     </message>
     <message>
         <source>Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradiť</translation>
     </message>
     <message>
         <source>sont supprimés</source>
-        <translation type="unfinished"></translation>
+        <translation>sú odstránené</translation>
     </message>
 </context>
 <context>
     <name>MessageLocation</name>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Ajouter dans</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať do</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podriadený prvok</translation>
     </message>
     <message>
         <source>Sera enfant de</source>
-        <translation type="unfinished"></translation>
+        <translation>Bude podriadený prvku</translation>
     </message>
     <message>
         <source>Ajouter comme 1er enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať ako 1. podriadený prvok</translation>
     </message>
     <message>
         <source>Frère</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnaká úroveň</translation>
     </message>
     <message>
         <source>Sera frère de</source>
-        <translation type="unfinished"></translation>
+        <translation>Bude na rovnakej úrovni ako</translation>
     </message>
     <message>
         <source>Ajouter après</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať za</translation>
     </message>
 </context>
 <context>
     <name>Model</name>
     <message>
         <source>Modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablóny</translation>
     </message>
     <message>
         <source> Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation> Uložiť</translation>
     </message>
     <message>
         <source> Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation> Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>ModelModify</name>
     <message>
         <source>Choisir un icone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte ikonu</translation>
     </message>
     <message>
         <source>Supprimer l&apos;icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť ikonu</translation>
     </message>
     <message>
         <source>Type </source>
-        <translation type="unfinished"></translation>
+        <translation>Typ </translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponent</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Platný názov</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov nemôže zostať prázdny.</translation>
     </message>
     <message>
         <source>Ce titre est protégé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento názov je chránený.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento názov sa už používa.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázkový súbor</translation>
     </message>
 </context>
 <context>
     <name>ModelTab</name>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať atribút</translation>
     </message>
     <message>
         <source>Supprimer attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť atribút</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať (CTRL + C)</translation>
     </message>
     <message>
         <source>Charger favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítať obľúbené</translation>
     </message>
     <message>
         <source>Enregistrer favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť obľúbené</translation>
     </message>
     <message>
         <source>Édition</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy</translation>
     </message>
     <message>
         <source>Favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené</translation>
     </message>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámy atribút</translation>
     </message>
     <message>
         <source>Cet attribut n&apos;est pas défini dans cette version de Tectora ; il reste dans le modèle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento atribút nie je v tejto verzii Tectora definovaný; v šablóne zostáva.</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložiť (CTRL+ V)</translation>
     </message>
     <message>
         <source>Copier attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať atribút</translation>
     </message>
     <message>
         <source>Coller attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložiť atribút</translation>
     </message>
     <message>
         <source>Import / Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Import/Export</translation>
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať obľúbené</translation>
     </message>
     <message>
         <source>Exporter favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať obľúbené</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašiel sa žiadny prvok</translation>
     </message>
     <message>
         <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import prebehol úspešne!</translation>
     </message>
     <message>
         <source>Aucun élément à exporter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne prvky na export.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
 </context>
 <context>
     <name>ModelTabDel</name>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť túto kartu?</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>Models</name>
     <message>
         <source>Les modifications restent dans la fenêtre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeny zostávajú v okne.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>Modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablóna</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový</translation>
     </message>
     <message>
         <source>Éditer</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložiť zmeny?</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponent</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez atribútu</translation>
     </message>
     <message>
         <source>Le dossier des réglages de Quillon n&apos;existe pas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok s nastaveniami programu Quillon neexistuje.</translation>
     </message>
     <message>
         <source>Le fichier model_config n&apos;a pas pu être écrit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor model_config sa nepodarilo zapísať.</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam atribútov</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadny atribút</translation>
     </message>
 </context>
 <context>
     <name>MyQstandarditem</name>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok</translation>
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Triedenie vašich priečinkov alebo materiálov</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok môže obsahovať priečinky ALEBO materiály</translation>
     </message>
 </context>
 <context>
     <name>Number</name>
     <message>
         <source>Ajout multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Viacnásobné pridanie</translation>
     </message>
     <message>
         <source>Nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet</translation>
     </message>
     <message>
         <source>Titres &amp; Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Názvy &amp; popis</translation>
     </message>
     <message>
         <source>Avec description -&gt; Séparateur :</source>
-        <translation type="unfinished"></translation>
+        <translation>S popisom -&gt; Oddeľovač:</translation>
     </message>
     <message>
         <source>Séparateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddeľovač</translation>
     </message>
     <message>
         <source>Ici, vous pouvez écrire les titres dès maintenant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu môžete hneď zadať názvy</translation>
     </message>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>Order</name>
     <message>
         <source>Classement</source>
-        <translation type="unfinished"></translation>
+        <translation>Poradie</translation>
     </message>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať atribút</translation>
     </message>
     <message>
         <source>Ajouter tous les attributs de ce catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať všetky atribúty tohto katalógu</translation>
     </message>
     <message>
         <source>Monter</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunúť nahor</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunúť nadol</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Couper</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystrihnúť</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložiť</translation>
     </message>
     <message>
         <source>Par numéro croissant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podľa čísla vzostupne</translation>
     </message>
     <message>
         <source>Par numéro décroissant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podľa čísla zostupne</translation>
     </message>
     <message>
         <source>Par nom croissant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podľa názvu vzostupne</translation>
     </message>
     <message>
         <source>Par nom décroissant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podľa názvu zostupne</translation>
     </message>
     <message>
         <source>Charger favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítať obľúbené</translation>
     </message>
     <message>
         <source>Enregistrer favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť obľúbené</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Déplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Presunúť</translation>
     </message>
     <message>
         <source>Éditer</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Autres attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ďalšie atribúty</translation>
     </message>
     <message>
         <source>Favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť</translation>
     </message>
 </context>
 <context>
     <name>OrderWidget</name>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámy atribút</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložiť zmeny?</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>Téléchargement ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sťahuje sa...</translation>
     </message>
 </context>
 <context>
     <name>Replace</name>
     <message>
         <source>Rechercher et Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať a nahradiť</translation>
     </message>
     <message>
         <source>Type élément</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ prvku</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponent</translation>
     </message>
     <message>
         <source>Numéro d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo atribútu</translation>
     </message>
     <message>
         <source>Ajout attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridanie atribútu</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externá knižnica</translation>
     </message>
     <message>
         <source>Valeur recherchée</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadaná hodnota</translation>
     </message>
     <message>
         <source>Remplacer par</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradiť čím</translation>
     </message>
     <message>
         <source>Ouvrir le calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť kalendár</translation>
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Index vybraného prvku</translation>
     </message>
     <message>
         <source>Cette liste déroulante est éditable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rozbaľovací zoznam je upraviteľný</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhľadávanie</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť vyhľadávanie</translation>
     </message>
     <message>
         <source>Résultats</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledky</translation>
     </message>
     <message>
         <source>Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradiť</translation>
     </message>
     <message>
         <source>Remplacer tout</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradiť všetko</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Supprimer cet attribut de la liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť tento atribút zo zoznamu</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašiel sa žiadny prvok</translation>
     </message>
     <message>
         <source>Voir l&apos;élément dans la hiérarchie</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť prvok v hierarchii</translation>
     </message>
     <message>
         <source>Copier le chemin dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať cestu do schránky</translation>
     </message>
     <message>
         <source>Chemin</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta</translation>
     </message>
     <message>
         <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rozbaľovací zoznam nie je upraviteľný</translation>
     </message>
     <message>
         <source>Voulez - vous vraiment remplacer tous les éléments?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete nahradiť všetky prvky?</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento názov sa už používa.</translation>
     </message>
     <message>
         <source>La valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>a correctement été remplacé par</source>
-        <translation type="unfinished"></translation>
+        <translation>bola úspešne nahradená hodnotou</translation>
     </message>
     <message>
         <source>Réussite</source>
-        <translation type="unfinished"></translation>
+        <translation>Úspech</translation>
     </message>
     <message>
         <source>Echec</source>
-        <translation type="unfinished"></translation>
+        <translation>Neúspech</translation>
     </message>
     <message>
         <source>Une ou des erreurs ont été détectées</source>
-        <translation type="unfinished"></translation>
+        <translation>Zistila sa jedna alebo viac chýb</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ďalšie informácie nájdete v podrobnostiach</translation>
     </message>
 </context>
 <context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestnosť</translation>
     </message>
     <message>
         <source> Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation> Uložiť</translation>
     </message>
     <message>
         <source> Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation> Zrušiť</translation>
     </message>
     <message>
         <source>Attribut DIN277</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút DIN277</translation>
     </message>
     <message>
         <source>Attributs surface habitable</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribúty obytnej plochy</translation>
     </message>
     <message>
         <source>Sélection rapide attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchly výber atribútov</translation>
     </message>
     <message>
         <source>Pourtour de la salle</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvod miestnosti</translation>
     </message>
     <message>
         <source>Utilisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Využitie</translation>
     </message>
     <message>
         <source>Type de surface Din277</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ plochy DIN277</translation>
     </message>
     <message>
         <source>Facteur DIN277</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeficient DIN277</translation>
     </message>
     <message>
         <source>Type de surface de base</source>
-        <translation type="unfinished"></translation>
+        <translation>Základný typ plochy</translation>
     </message>
     <message>
         <source>Facteur pour calcul de la surface habitable</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeficient na výpočet obytnej plochy</translation>
     </message>
     <message>
         <source>Attribut 231</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút 231</translation>
     </message>
     <message>
         <source>Attribut 235</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút 235</translation>
     </message>
     <message>
         <source>Attribut 232</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút 232</translation>
     </message>
     <message>
         <source>Attribut 266</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút 266</translation>
     </message>
     <message>
         <source>Attribut 233</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút 233</translation>
     </message>
     <message>
         <source>Attribut 264</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút 264</translation>
     </message>
     <message>
         <source>Pourtour ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvod...</translation>
     </message>
     <message>
         <source>Utilisation ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Využitie...</translation>
     </message>
     <message>
         <source>Type de surface ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ plochy...</translation>
     </message>
     <message>
         <source>Liste de vos favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam vašich obľúbených položiek</translation>
     </message>
     <message>
         <source>Renommer ce favori</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovať túto obľúbenú položku</translation>
     </message>
     <message>
         <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať alebo aktualizovať obľúbenú položku s aktuálnou konfiguráciou</translation>
     </message>
     <message>
         <source>Supprimer ce favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť túto obľúbenú položku</translation>
     </message>
 </context>
 <context>
     <name>RoomFavoriteModify</name>
     <message>
         <source>Définir nom du favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte názov obľúbenej položky</translation>
     </message>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>SearchBar</name>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať vyhľadávanie</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť vyhľadávanie</translation>
     </message>
     <message>
         <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť vyhľadávanie vzorcov s chybami</translation>
     </message>
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašiel sa žiadny chybný vzorec!</translation>
     </message>
     <message>
         <source>Arrêter la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť vyhľadávanie vzorcov s chybami</translation>
     </message>
     <message>
         <source>Arrêter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť</translation>
     </message>
 </context>
 <context>
     <name>SearchFilter</name>
     <message>
         <source>Type d&apos;élément</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ prvku</translation>
     </message>
     <message>
         <source>Rechercher des Dossiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať priečinky</translation>
     </message>
     <message>
         <source>Rechercher des Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať materiály</translation>
     </message>
     <message>
         <source>Rechercher des Composants</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať komponenty</translation>
     </message>
     <message>
         <source>Rechercher des Liens</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať prepojenia</translation>
     </message>
     <message>
         <source>Sélectionner tous les types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať všetky typy.</translation>
     </message>
     <message>
         <source>Vous devez choisir 1 élément minimum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Musíte vybrať aspoň 1 prvok.</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Dans les Titres ou les Attribut 83</source>
-        <translation type="unfinished"></translation>
+        <translation>V názvoch alebo v atribúte 83</translation>
     </message>
     <message>
         <source>Dans tous les attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vo všetkých atribútoch</translation>
     </message>
     <message>
         <source>Dans un attribut spécifique</source>
-        <translation type="unfinished"></translation>
+        <translation>V konkrétnom atribúte</translation>
     </message>
     <message>
         <source>Un numéro d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo atribútu</translation>
     </message>
     <message>
         <source>Le texte actuel n&apos;est pas un nombre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálny text nie je číslo.</translation>
     </message>
     <message>
         <source>Mode de recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim vyhľadávania</translation>
     </message>
     <message>
         <source>Contient</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsahuje</translation>
     </message>
     <message>
         <source>Correspondance exacte</source>
-        <translation type="unfinished"></translation>
+        <translation>Presná zhoda</translation>
     </message>
     <message>
         <source>Commençant par</source>
-        <translation type="unfinished"></translation>
+        <translation>Začína na</translation>
     </message>
     <message>
         <source>Finissant par</source>
-        <translation type="unfinished"></translation>
+        <translation>Končí na</translation>
     </message>
     <message>
         <source>Expression régulière</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulárny výraz</translation>
     </message>
     <message>
         <source>Respecter la casse</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlišovať veľké a malé písmená</translation>
     </message>
     <message>
         <source>Enregistrer favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť obľúbené</translation>
     </message>
     <message>
         <source>Charger favoris</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítať obľúbené</translation>
     </message>
     <message>
         <source>Mettre les paramètres par défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť predvolené nastavenia</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Supprimer cet attribut de la liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť tento atribút zo zoznamu</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
 </context>
 <context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbaliť všetky prvky</translation>
     </message>
     <message>
         <source>Replier tous les éléments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbaliť všetky prvky</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať vyhľadávanie</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazenie</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhľadávanie</translation>
     </message>
     <message>
         <source> Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation> Žiadny</translation>
     </message>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>Tectora</name>
     <message>
         <source>Fonction_Surface_sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcia_Plocha_podlahy</translation>
     </message>
     <message>
         <source>Fonction_Surface_Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcia_Plocha_stropu</translation>
     </message>
     <message>
         <source>Fonction_Surface_mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcia_Plocha_steny</translation>
     </message>
     <message>
         <source>Fonction_Surface_plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcia_Plocha_soklovej_lišty</translation>
     </message>
     <message>
         <source>Fonction_Matériaux_Supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcia_Doplnkové_materiály</translation>
     </message>
     <message>
         <source>et</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>ou</source>
-        <translation type="unfinished"></translation>
+        <translation>alebo</translation>
     </message>
     <message>
         <source>non</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <source>Racine carrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá odmocnina</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolútna hodnota</translation>
     </message>
     <message>
         <source>Arrondi entier plus proche</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrúhlenie na najbližšie celé číslo</translation>
     </message>
     <message>
         <source>Arrondi entier inférieur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrúhlenie nadol na celé číslo</translation>
     </message>
     <message>
         <source>Arrondi entier supérieur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrúhlenie nahor na celé číslo</translation>
     </message>
     <message>
         <source>Valeur du texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota textu</translation>
     </message>
     <message>
         <source>Arrondi décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrúhlenie na desatinné miesta</translation>
     </message>
 </context>
 <context>
     <name>TectoraDatas</name>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené materiály</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené komponenty</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené vzorce</translation>
     </message>
     <message>
         <source>Tous les attributs Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky atribúty Tectora</translation>
     </message>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámy atribút</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo</translation>
     </message>
     <message>
         <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desatinné číslo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum</translation>
     </message>
     <message>
         <source>CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiarkavacie políčko</translation>
     </message>
     <message>
         <source>ComboBox éditable - Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviteľný rozbaľovací zoznam - Text</translation>
     </message>
     <message>
         <source>ComboBox éditable - Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviteľný rozbaľovací zoznam - Desatinné číslo</translation>
     </message>
     <message>
         <source>ComboBox éditable - Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviteľný rozbaľovací zoznam - Celé číslo</translation>
     </message>
     <message>
         <source>ComboBox non modifiable - Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Neupraviteľný rozbaľovací zoznam - Celé číslo</translation>
     </message>
     <message>
         <source>Texte - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Text - Vzorec</translation>
     </message>
     <message>
         <source>Nombre entier - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo - Vzorec</translation>
     </message>
     <message>
         <source>Nombre décimal - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Desatinné číslo - Vzorec</translation>
     </message>
     <message>
         <source>Inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámy</translation>
     </message>
     <message>
         <source>élément supplémentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>ďalší prvok</translation>
     </message>
     <message>
         <source>éléments supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>ďalších prvkov</translation>
     </message>
     <message>
         <source>Numéro d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo atribútu</translation>
     </message>
     <message>
         <source>Nom d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov atribútu</translation>
     </message>
     <message>
         <source>Type d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ atribútu</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľský atribút</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Áno</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Unité</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>LISTE DES CHOIX</source>
-        <translation type="unfinished"></translation>
+        <translation>ZOZNAM MOŽNOSTÍ</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte atribút &apos;@xxx@&apos; a v popise sa zobrazí jeho názov!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
-        <translation type="unfinished"></translation>
+        <translation>V texte sa nenašlo žiadne číslo.</translation>
     </message>
     <message>
         <source>Fonction Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcia Excel</translation>
     </message>
     <message>
         <source>Fonction Python</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcia Python</translation>
     </message>
     <message>
         <source>Fonction VBS</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcia VBS</translation>
     </message>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor, neznáme číslo atribútu!</translation>
     </message>
     <message>
         <source>STANDARD</source>
-        <translation type="unfinished"></translation>
+        <translation>ŠTANDARDNÁ</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadny</translation>
     </message>
     <message>
         <source>&apos;%1&apos; n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; nie je správne</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntax je neplatná</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation type="unfinished"></translation>
+        <translation>Problematický znak</translation>
     </message>
     <message>
         <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet úvodzoviek nie je správny</translation>
     </message>
     <message>
         <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet znakov &apos;@&apos; nie je správny</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet zátvoriek nie je správny</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _ELSE__IF_</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmienka sa musí zapísať ako _ELSE__IF_</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _ELSE_(</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmienka sa musí zapísať ako _ELSE_(</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _IF_(</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmienka sa musí zapísať ako _IF_(</translation>
     </message>
     <message>
         <source>La formule se termine par un caractère non valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec končí neplatným znakom</translation>
     </message>
     <message>
         <source>Si</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak</translation>
     </message>
     <message>
         <source>Sinon</source>
-        <translation type="unfinished"></translation>
+        <translation>Inak</translation>
     </message>
     <message>
         <source>Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt</translation>
     </message>
     <message>
         <source>Argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti funkcie</translation>
     </message>
     <message>
         <source>Revêtement de sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Podlahová krytina</translation>
     </message>
     <message>
         <source>Surface Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha stropu</translation>
     </message>
     <message>
         <source>Surface mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha steny</translation>
     </message>
     <message>
         <source>Plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Soklová lišta</translation>
     </message>
     <message>
         <source>Matériaux supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplnkové materiály</translation>
     </message>
     <message>
         <source>SOMME</source>
-        <translation type="unfinished"></translation>
+        <translation>SUM</translation>
     </message>
     <message>
         <source>Architecture - quantités</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektúra – výkazy množstiev</translation>
     </message>
     <message>
         <source>Généralité</source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecné</translation>
     </message>
     <message>
         <source>Architecture générale</source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecná architektúra</translation>
     </message>
     <message>
         <source>Index de plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Index výkresov</translation>
     </message>
     <message>
         <source>DIN 277, surface habitable, BauNVO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 277, obytná plocha, BauNVO</translation>
     </message>
     <message>
         <source>Calque</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstva</translation>
     </message>
     <message>
         <source>Ingénierie</source>
-        <translation type="unfinished"></translation>
+        <translation>Inžinierstvo</translation>
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvere, okná</translation>
     </message>
     <message>
         <source>Aménagement du paysage</source>
-        <translation type="unfinished"></translation>
+        <translation>Krajinná architektúra</translation>
     </message>
     <message>
         <source>Urbanisme</source>
-        <translation type="unfinished"></translation>
+        <translation>Urbanizmus</translation>
     </message>
     <message>
         <source>Isolation thermique</source>
-        <translation type="unfinished"></translation>
+        <translation>Tepelná izolácia</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Výkres</translation>
     </message>
     <message>
         <source>Architecture - spéciale</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektúra – špeciálne</translation>
     </message>
     <message>
         <source>Projet</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Modeleur de terrain 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D modelár terénu</translation>
     </message>
     <message>
         <source>Architecture - couverture toit</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektúra – strešná krytina</translation>
     </message>
     <message>
         <source>Répartitions intelligentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligentné rozdelenia</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstavané prvky</translation>
     </message>
     <message>
         <source>Éléments de structure préfa divers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôzne prefabrikované konštrukčné prvky</translation>
     </message>
     <message>
         <source>Fluides-Chauffage</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB – vykurovanie</translation>
     </message>
     <message>
         <source>Fluides-Ventilation</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB – vzduchotechnika</translation>
     </message>
     <message>
         <source>Fluides-Electricité</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB – elektroinštalácia</translation>
     </message>
     <message>
         <source>Fluides-Sanitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB – zdravotechnika</translation>
     </message>
     <message>
         <source>Fluides-Supplément</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB – doplnok</translation>
     </message>
     <message>
         <source>Gestionnaire objets</source>
-        <translation type="unfinished"></translation>
+        <translation>Správca objektov</translation>
     </message>
     <message>
         <source>Cadastre des conduites</source>
-        <translation type="unfinished"></translation>
+        <translation>Kataster vedení</translation>
     </message>
     <message>
         <source>Module d&apos;extensions internes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul interných rozšírení</translation>
     </message>
     <message>
         <source>Attributs matériau</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribúty materiálu</translation>
     </message>
     <message>
         <source>Édition Tectora 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edícia Tectora 1</translation>
     </message>
     <message>
         <source>Édition Tectora 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Edícia Tectora 2</translation>
     </message>
     <message>
         <source>Attributs de construction AT</source>
-        <translation type="unfinished"></translation>
+        <translation>Konštrukčné atribúty AT</translation>
     </message>
     <message>
         <source>Projets modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorové projekty</translation>
     </message>
     <message>
         <source>Module partenaire - Travaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Partnerský modul – stavebné práce</translation>
     </message>
     <message>
         <source>Construction métallique</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceľové konštrukcie</translation>
     </message>
     <message>
         <source>Module partenaire - Ingénierie</source>
-        <translation type="unfinished"></translation>
+        <translation>Partnerský modul – inžinierstvo</translation>
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasifikácia</translation>
     </message>
     <message>
         <source>Profils</source>
-        <translation type="unfinished"></translation>
+        <translation>Profily</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Špeciálne prefabrikované konštrukčné prvky 1</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Špeciálne prefabrikované konštrukčné prvky 2</translation>
     </message>
     <message>
         <source>Module partenaire 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partnerský modul 2</translation>
     </message>
     <message>
         <source>Génie civil</source>
-        <translation type="unfinished"></translation>
+        <translation>Inžinierske stavby</translation>
     </message>
     <message>
         <source>Contrôle du chevauchement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola presahov</translation>
     </message>
     <message>
         <source>Attribut import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovaný atribút</translation>
     </message>
     <message>
         <source>Indéfini</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedefinované</translation>
     </message>
     <message>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <source>Aucune</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne</translation>
     </message>
     <message>
         <source>Dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamický</translation>
     </message>
     <message>
         <source>Fixe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevný</translation>
     </message>
     <message>
         <source>Aucune version d&apos;Tectora n&apos;a pu être trouvée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodarilo sa nájsť žiadnu verziu Tectora.</translation>
     </message>
     <message>
         <source>Aucun dossier Quillon n&apos;a été personnalisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebol prispôsobený žiadny priečinok Quillon.</translation>
     </message>
     <message>
         <source>Les dossiers Quillon ont bien été personnalisés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinky Quillon boli úspešne prispôsobené.</translation>
     </message>
     <message>
         <source>Aucun dossier Quillon n&apos;a été réinitialisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebol obnovený žiadny priečinok Quillon.</translation>
     </message>
     <message>
         <source>Les dossiers Quillon ont bien été réinitialisés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinky Quillon boli úspešne obnovené.</translation>
     </message>
 </context>
 <context>
     <name>Title</name>
     <message>
         <source>Par numéro croissant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podľa čísla vzostupne</translation>
     </message>
     <message>
         <source>Par numéro décroissant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podľa čísla zostupne</translation>
     </message>
     <message>
         <source>Par nom croissant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podľa názvu vzostupne</translation>
     </message>
     <message>
         <source>Par nom décroissant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podľa názvu zostupne</translation>
     </message>
     <message>
         <source>Ordre personnalisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastné poradie</translation>
     </message>
     <message>
         <source>Gestion ordre personnalisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa vlastného poradia</translation>
     </message>
 </context>
 <context>
     <name>VOB</name>
     <message>
         <source>Métier</source>
-        <translation type="unfinished"></translation>
+        <translation>Profesia</translation>
     </message>
     <message>
         <source>Type d&apos;objet</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ objektu</translation>
     </message>
     <message>
         <source>Unité</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>Méthode de calcul</source>
-        <translation type="unfinished"></translation>
+        <translation>Metóda výpočtu</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Commentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentár</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
     <message>
         <source>Édition</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy</translation>
     </message>
     <message>
         <source>Outils</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhľadávanie</translation>
     </message>
     <message>
         <source>Ouvrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Supprimer (Suppr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť (Del)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať (CTRL + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložiť (CTRL+ V)</translation>
     </message>
     <message>
         <source>Restaurer fichier VOB</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť súbor VOB</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať vyhľadávanie</translation>
     </message>
     <message>
         <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť vyhľadávanie vzorcov s chybami</translation>
     </message>
     <message>
         <source>Traduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Preklad</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť editor vzorcov</translation>
     </message>
     <message>
         <source>Tous supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť všetko</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložiť</translation>
     </message>
 </context>
 <context>
     <name>VobFileData</name>
     <message>
         <source>Pays</source>
-        <translation type="unfinished"></translation>
+        <translation>Krajina</translation>
     </message>
     <message>
         <source>Langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
 </context>
 <context>
     <name>VobWidget</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Objem</translation>
     </message>
     <message>
         <source>Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha</translation>
     </message>
     <message>
         <source>Sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Podlaha</translation>
     </message>
     <message>
         <source>Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Strop</translation>
     </message>
     <message>
         <source>Surface latérale</source>
-        <translation type="unfinished"></translation>
+        <translation>Bočná plocha</translation>
     </message>
     <message>
         <source>Surface médiane</source>
-        <translation type="unfinished"></translation>
+        <translation>Stredná plocha</translation>
     </message>
     <message>
         <source>Métier</source>
-        <translation type="unfinished"></translation>
+        <translation>Profesia</translation>
     </message>
     <message>
         <source>Objet</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Unité</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>Méthode de calcul</source>
-        <translation type="unfinished"></translation>
+        <translation>Metóda výpočtu</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Commentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentár</translation>
     </message>
     <message>
         <source>ligne %1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riadok %1: %2</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
     <message>
         <source>Ouvrir le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor</translation>
     </message>
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento formát súboru nie je podporovaný.</translation>
     </message>
     <message>
         <source>%1 ligne(s) du fichier n&apos;ont pas été lues : ce ne sont pas des règles VOB (une règle commence par « # » et compte cinq « # »).
 Elles seront supprimées du fichier au prochain enregistrement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet neprečítaných riadkov súboru: %1. Nie sú to pravidlá VOB (pravidlo začína znakom „#“ a obsahuje päť znakov „#“).
+Pri najbližšom uložení budú zo súboru odstránené.</translation>
     </message>
     <message>
         <source>le dossier ne peut pas être créé</source>
-        <translation type="unfinished"></translation>
+        <translation>priečinok nie je možné vytvoriť</translation>
     </message>
     <message>
         <source>la copie ne peut pas être relue</source>
-        <translation type="unfinished"></translation>
+        <translation>kópiu nie je možné znova prečítať</translation>
     </message>
     <message>
         <source>Sauvegarde : le fichier original</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha: pôvodný súbor</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>Restaurer fichier VOB</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť súbor VOB</translation>
     </message>
     <message>
         <source>Le fichier VOB n&apos;a pas été trouvé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor VOB sa nenašiel.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložiť zmeny?</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako</translation>
     </message>
     <message>
         <source>%1 ligne(s) du fichier ne sont pas des règles VOB et ne seront pas enregistrées.
 Voulez-vous enregistrer le fichier sans ces lignes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet riadkov súboru, ktoré nie sú pravidlami VOB a nebudú uložené: %1.
+Chcete uložiť súbor bez týchto riadkov?</translation>
     </message>
     <message>
         <source>Le fichier VOB n&apos;a pas été enregistré : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor VOB nebol uložený: %1</translation>
     </message>
     <message>
         <source>La règle %1 contient %2 dans la colonne « %3 » : ce caractère ne peut pas être écrit dans une règle du fichier VOB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidlo %1 obsahuje %2 v stĺpci „%3“: tento znak nie je možné zapísať do pravidla súboru VOB.</translation>
     </message>
     <message>
         <source>Le fichier ne peut pas être écrit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor nie je možné zapísať.</translation>
     </message>
     <message>
         <source>Le fichier écrit ne peut pas être relu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapísaný súbor nie je možné znova prečítať.</translation>
     </message>
     <message>
         <source>n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>nie je správne</translation>
     </message>
     <message>
         <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet úvodzoviek nie je správny</translation>
     </message>
     <message>
         <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet znakov &apos;@&apos; nie je správny</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntax je neplatná</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámy atribút</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet zátvoriek nie je správny</translation>
     </message>
     <message>
         <source>La formule se termine par un caractère non valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec končí neplatným znakom</translation>
     </message>
     <message>
         <source>Pour tous les types d&apos;objets</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre všetky typy objektov</translation>
     </message>
     <message>
         <source>Pour les objets de type</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre objekty typu</translation>
     </message>
     <message>
         <source>Avec n&apos;importe quel métier</source>
-        <translation type="unfinished"></translation>
+        <translation>S ľubovoľnou profesiou</translation>
     </message>
     <message>
         <source>Avec un métier</source>
-        <translation type="unfinished"></translation>
+        <translation>S profesiou</translation>
     </message>
     <message>
         <source>Et avec n&apos;importe quelle unité</source>
-        <translation type="unfinished"></translation>
+        <translation>A s ľubovoľnou jednotkou</translation>
     </message>
     <message>
         <source>Et avec une unité</source>
-        <translation type="unfinished"></translation>
+        <translation>A s jednotkou</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento objekt bude vo výkaze výmer vždy ignorovaný</translation>
     </message>
     <message>
         <source>Le calcul sera toujours effectué</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet sa vykoná vždy</translation>
     </message>
     <message>
         <source>Le calcul sera effectué si</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet sa vykoná, ak</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inak bude tento objekt vo výkaze výmer ignorovaný.</translation>
     </message>
     <message>
         <source>un retour à la ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>zalomenie riadka</translation>
     </message>
     <message>
         <source>istes, rapports, définition des quantités</source>
-        <translation type="unfinished"></translation>
+        <translation>oznamy, zostavy, určenie množstiev</translation>
     </message>
     <message>
         <source>Définition des quantités conforme au norme VOB</source>
-        <translation type="unfinished"></translation>
+        <translation>Určenie množstiev podľa normy VOB</translation>
     </message>
     <message>
         <source>Défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvolené</translation>
     </message>
     <message>
         <source>L&apos;éditeur de formules n&apos;est pas disponible dans cette version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor vzorcov nie je v tejto verzii k dispozícii.</translation>
     </message>
     <message>
         <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok</translation>
     </message>
     <message>
         <source>Parcourir</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehľadávať</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť tieto prvky?</translation>
     </message>
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašiel sa žiadny chybný vzorec!</translation>
     </message>
 </context>
 <context>
     <name>WidgetCalendar</name>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendár</translation>
     </message>
     <message>
         <source>Aujourd&apos;hui</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnes</translation>
     </message>
     <message>
         <source>Afficher la date du jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť dnešný dátum</translation>
     </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Création</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť</translation>
     </message>
     <message>
         <source>Nouveau catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový katalóg</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Modifier les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť parametre</translation>
     </message>
     <message>
         <source>Importer</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať</translation>
     </message>
     <message>
         <source>Convertir</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertovať</translation>
     </message>
     <message>
         <source>Ce catalogue existe déjà.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento katalóg už existuje.</translation>
     </message>
     <message>
         <source>C&apos;est tout bon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetko je v poriadku!</translation>
     </message>
     <message>
         <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov zvoleného priečinka musí končiť na &apos;.prj&apos;, ľutujeme</translation>
     </message>
     <message>
         <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky parametre tohto projektu sú v STD.</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externá knižnica</translation>
     </message>
     <message>
         <source>Cette base de données est une base composant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto databáza je databáza komponentov.</translation>
     </message>
     <message>
         <source>Cette base de données est déjà un Quillonne.</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto databáza už je katalóg Quillonne.</translation>
     </message>
     <message>
         <source>Attention, une mauvaise configuration de la version d&apos;Tectora et du chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor, nesprávne nastavenie verzie Tectora a dátovej cesty</translation>
     </message>
     <message>
         <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>môže spôsobiť stratu údajov alebo poškodenie katalógu</translation>
     </message>
     <message>
         <source>Voulez-vous continuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete pokračovať</translation>
     </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať vyhľadávanie</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť</translation>
     </message>
 </context>
 <context>
     <name>WidgetPaste</name>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponent</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojenie</translation>
     </message>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložiť</translation>
     </message>
 </context>
 <context>
     <name>WidgetRoom</name>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ce favoris?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odstrániť túto obľúbenú položku?</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložiť zmeny?</translation>
     </message>
 </context>
 <context>
     <name>WidgetRoomFavoriteModify</name>
     <message>
         <source>Impossible de laisser ce titre sans texte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov nemôže zostať bez textu.</translation>
     </message>
     <message>
         <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
-        <translation type="unfinished"></translation>
+        <translation>Znak &apos; | &apos; je zakázaný, ľutujeme!</translation>
     </message>
     <message>
         <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento názov už existuje, jeho parametre budú aktualizované!</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento názov sa už používa.</translation>
     </message>
     <message>
         <source>C&apos;est tout bon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetko je v poriadku!</translation>
     </message>
     <message>
         <source>Création</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť</translation>
     </message>
     <message>
         <source>Renommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovať</translation>
     </message>
 </context>
 <context>
     <name>WidgetStructure</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstvy</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Štandardné</translation>
     </message>
     <message>
         <source>Style de surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Štýl plochy</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadny</translation>
     </message>
 </context>
 <context>
     <name>gestion_langues</name>
     <message>
         <source>arêtier</source>
-        <translation type="unfinished"></translation>
+        <translation>nárožná krokva</translation>
     </message>
     <message>
         <source>caisson de store</source>
-        <translation type="unfinished"></translation>
+        <translation>schránka rolety</translation>
     </message>
     <message>
         <source>cheminée</source>
-        <translation type="unfinished"></translation>
+        <translation>komín</translation>
     </message>
     <message>
         <source>chevêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>výmena</translation>
     </message>
     <message>
         <source>chevron</source>
-        <translation type="unfinished"></translation>
+        <translation>krokva</translation>
     </message>
     <message>
         <source>couverture</source>
-        <translation type="unfinished"></translation>
+        <translation>strešná krytina</translation>
     </message>
     <message>
         <source>dalle</source>
-        <translation type="unfinished"></translation>
+        <translation>doska</translation>
     </message>
     <message>
         <source>élément d&apos;installation</source>
-        <translation type="unfinished"></translation>
+        <translation>inštalačný prvok</translation>
     </message>
     <message>
         <source>élément quelconque</source>
-        <translation type="unfinished"></translation>
+        <translation>ľubovoľný prvok</translation>
     </message>
     <message>
         <source>entrait moisé</source>
-        <translation type="unfinished"></translation>
+        <translation>dvojitá klieština</translation>
     </message>
     <message>
         <source>entrait simple</source>
-        <translation type="unfinished"></translation>
+        <translation>jednoduchá klieština</translation>
     </message>
     <message>
         <source>étage</source>
-        <translation type="unfinished"></translation>
+        <translation>podlažie</translation>
     </message>
     <message>
         <source>linteau</source>
-        <translation type="unfinished"></translation>
+        <translation>preklad</translation>
     </message>
     <message>
         <source>mur</source>
-        <translation type="unfinished"></translation>
+        <translation>stena</translation>
     </message>
     <message>
         <source>panne</source>
-        <translation type="unfinished"></translation>
+        <translation>väznica</translation>
     </message>
     <message>
         <source>panne-chevron</source>
-        <translation type="unfinished"></translation>
+        <translation>väznicová krokva</translation>
     </message>
     <message>
         <source>pièces</source>
-        <translation type="unfinished"></translation>
+        <translation>miestnosti</translation>
     </message>
     <message>
         <source>pièces - sol</source>
-        <translation type="unfinished"></translation>
+        <translation>miestnosti - podlaha</translation>
     </message>
     <message>
         <source>pièces - mur</source>
-        <translation type="unfinished"></translation>
+        <translation>miestnosti - stena</translation>
     </message>
     <message>
         <source>pièces - plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>miestnosti - sokel</translation>
     </message>
     <message>
         <source>pièces - plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>miestnosti - strop</translation>
     </message>
     <message>
         <source>poinçon</source>
-        <translation type="unfinished"></translation>
+        <translation>stĺpik</translation>
     </message>
     <message>
         <source>poteau</source>
-        <translation type="unfinished"></translation>
+        <translation>stĺp</translation>
     </message>
     <message>
         <source>poutre</source>
-        <translation type="unfinished"></translation>
+        <translation>nosník</translation>
     </message>
     <message>
         <source>radier général</source>
-        <translation type="unfinished"></translation>
+        <translation>základová doska</translation>
     </message>
     <message>
         <source>second-œuvre</source>
-        <translation type="unfinished"></translation>
+        <translation>dokončovacie práce</translation>
     </message>
     <message>
         <source>semelle isolée</source>
-        <translation type="unfinished"></translation>
+        <translation>pätka</translation>
     </message>
     <message>
         <source>solive</source>
-        <translation type="unfinished"></translation>
+        <translation>trám</translation>
     </message>
     <message>
         <source>talon</source>
-        <translation type="unfinished"></translation>
+        <translation>päta</translation>
     </message>
 </context>
 <context>
     <name>hierarchie_qs</name>
     <message>
         <source>Frère</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnaká úroveň</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podriadený prvok</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Zodpovedá položke Označenie/Materiály v programe Tectora</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál môže obsahovať komponenty alebo prepojenia</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento materiál je použitý</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
-        <translation type="unfinished"></translation>
+        <translation>krát ako prepojenie</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál môže obsahovať IBA komponenty</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponent</translation>
     </message>
     <message>
         <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Zodpovedá vypočítaným prvkom zobrazeným vo výkazoch programu Tectora</translation>
     </message>
     <message>
         <source>Un Composant ne peut pas contenir d&apos;enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponent nemôže obsahovať podriadené prvky</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojenie</translation>
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Skratka na komponenty iného materiálu</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojenie nemôže obsahovať podriadené prvky</translation>
     </message>
     <message>
         <source>ou</source>
-        <translation type="unfinished"></translation>
+        <translation>alebo</translation>
     </message>
 </context>
 <context>
     <name>tools</name>
     <message>
         <source>Le fichier ne peut pas être lu : </source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor nemožno načítať: </translation>
     </message>
     <message>
         <source>Le fichier semble être vide, désolé</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor je zrejme prázdny, ľutujeme</translation>
     </message>
     <message>
         <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor zrejme nie je katalóg, ľutujeme</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov nemôže zostať prázdny.</translation>
     </message>
     <message>
         <source>Ce titre est protégé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento názov je chránený.</translation>
     </message>
     <message>
         <source>fait parti des noms de fichiers interdits dans Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>patrí medzi názvy súborov zakázané v systéme Windows</translation>
     </message>
     <message>
         <source>le caractère</source>
-        <translation type="unfinished"></translation>
+        <translation>znak</translation>
     </message>
     <message>
         <source>fait parti des caractères interdits dans Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>patrí medzi znaky zakázané v systéme Windows</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov katalógu nesmie presiahnuť 27 znakov</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie priečinka zálohy zlyhalo.</translation>
     </message>
     <message>
         <source>Sauvegarde : le fichier original</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha: pôvodný súbor</translation>
     </message>
     <message>
         <source>ne peut être déplacé vers le dossier de sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>nemožno presunúť do priečinka zálohy</translation>
     </message>
     <message>
         <source>ne peut être copié vers le dossier de sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>nemožno skopírovať do priečinka zálohy</translation>
     </message>
     <message>
         <source>est désormais dans votre presse-papier!</source>
-        <translation type="unfinished"></translation>
+        <translation>je teraz v schránke!</translation>
     </message>
     <message>
         <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet &apos; / &apos; nie je správny, ľutujeme!</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo dňa nie je platné (rovná sa 0), ľutujeme!</translation>
     </message>
     <message>
         <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo mesiaca nie je platné (rovná sa 0), ľutujeme!</translation>
     </message>
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo mesiaca nie je platné (väčšie ako 12), ľutujeme!</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à 30), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo dňa nie je platné (väčšie ako 30), ľutujeme!</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à 29), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo dňa nie je platné (väčšie ako 29), ľutujeme!</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à 31), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo dňa nie je platné (väčšie ako 31), ľutujeme!</translation>
     </message>
     <message>
         <source>Le numéro de l&apos;année est non valide (2 ou 4 chiffres), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo roka nie je platné (2 alebo 4 číslice), ľutujeme!</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à 28), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo dňa nie je platné (väčšie ako 28), ľutujeme!</translation>
     </message>
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;.prj&apos; v priečinku PRJ neexistuje</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>V programe Tectora musíte vytvoriť prepojenie projektu</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
     <message>
         <source>Gestion de ressources avancés</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšírená správa zdrojov</translation>
     </message>
     <message>
         <source>Mes projets</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje projekty</translation>
     </message>
     <message>
         <source>clic droit</source>
-        <translation type="unfinished"></translation>
+        <translation>kliknutie pravým tlačidlom</translation>
     </message>
     <message>
         <source>lier un projet existant</source>
-        <translation type="unfinished"></translation>
+        <translation>prepojiť existujúci projekt</translation>
     </message>
     <message>
         <source>Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été rogné.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov súboru nemôže mať viac ako 27 znakov, názov súboru bol skrátený.</translation>
     </message>
     <message>
         <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tectora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt neexistuje v dočasnom priečinku programu Tectora.</translation>
     </message>
     <message>
         <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
-        <translation type="unfinished"></translation>
+        <translation>K tomuto projektu momentálne nie je priradený žiadny katalóg.</translation>
     </message>
     <message>
         <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>katalóg priradený k tomuto projektu sa nenašiel</translation>
     </message>
     <message>
         <source>Le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
     <message>
         <source>n&apos;existe pas, impossible de l&apos;ouvrir, désolé</source>
-        <translation type="unfinished"></translation>
+        <translation>neexistuje, nemožno ho otvoriť, ľutujeme</translation>
     </message>
     <message>
         <source>Aucun chemin défini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je definovaná žiadna cesta.</translation>
     </message>
     <message>
         <source>Le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok</translation>
     </message>
     <message>
         <source>Le fichier est inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor je nedostupný</translation>
     </message>
     <message>
         <source>Une erreur a été détecté dans le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>V súbore sa zistila chyba</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát</translation>
     </message>
     <message>
         <source>Mettre en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť na veľké písmená</translation>
     </message>
     <message>
         <source>Mettre en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť na malé písmená</translation>
     </message>
     <message>
         <source>Inverser Majuscule et Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zameniť veľké a malé písmená</translation>
     </message>
     <message>
         <source>Mettre la 1ère lettre en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvé písmeno zmeniť na veľké</translation>
     </message>
     <message>
         <source>Mettre les 1ères lettres en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvé písmená slov zmeniť na veľké</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevziať text atribútu &apos;Kód&apos;</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevziať text atribútu &apos;Kód&apos; veľkými písmenami</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevziať text atribútu &apos;Kód&apos; malými písmenami</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhľadávanie</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevziať hľadanú hodnotu</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevziať hľadanú hodnotu veľkými písmenami</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevziať hľadanú hodnotu malými písmenami</translation>
     </message>
     <message>
         <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zistenie veľkosti obrázka zlyhalo, ľutujeme.</translation>
     </message>
     <message>
         <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľkosť zvolenej ikony presahuje 10 kB</translation>
     </message>
     <message>
         <source>Veuillez choisir une icône plus petite</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte menšiu ikonu</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľský atribút</translation>
     </message>
     <message>
         <source>Attribut Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovaný atribút</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámy atribút</translation>
     </message>
     <message>
         <source>Attribut Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút Tectora</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo</translation>
     </message>
     <message>
         <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desatinné číslo</translation>
     </message>
 </context>
 </TS>
