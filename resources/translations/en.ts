@@ -5,802 +5,5998 @@
     <name>ActionBar</name>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Work item</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Edit the options of:</translation>
+    </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>No hierarchy item is selected.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>Sorry, the current item cannot hold a link</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>This catalog contains no links.</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Ajouter un nouvel attribut</source>
+        <translation>Add a new attribute</translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Ajouter un lien déjà existant</source>
+        <translation>Add an existing link</translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Link impossible: loop</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Update catalogs</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
+        <translation>Show / Hide hierarchy descriptions</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Déplacer les ouvrages dans un nouveau dossier</source>
+        <translation>Move the work items to a new folder</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Show templates</translation>
+    </message>
+    <message>
+        <source>Enregister attributs actuels comme nouveau modèle</source>
+        <translation>Save current attributes as a new template</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>External library</translation>
+    </message>
+    <message>
+        <source>Afficher bibliothèque externe</source>
+        <translation>Show external library</translation>
+    </message>
+    <message>
+        <source>Classement</source>
+        <translation>Sorting</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Manage custom order</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error occurred.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Do you want to show the attribute templates</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute231</name>
+    <message>
+        <source> Valider</source>
+        <translation> Confirm</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute232</name>
+    <message>
+        <source> Valider</source>
+        <translation> Confirm</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute233</name>
+    <message>
+        <source> Valider</source>
+        <translation> Confirm</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute235</name>
+    <message>
+        <source> Valider</source>
+        <translation> Confirm</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tectora</source>
+        <translation>Tectora attribute</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Show texture preview</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Choose texture</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>The chosen texture does not seem to exist</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Browse texture</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Most used</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Most recent</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeAdd</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source> Ajouter</source>
+        <translation> Add</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Quit</translation>
+    </message>
+    <message>
+        <source>Sélectionner un favori</source>
+        <translation>Select a favorite</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Import favorites</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Export favorites</translation>
+    </message>
+    <message>
+        <source>Supprimer des favoris Ouvrage</source>
+        <translation>Remove from Work item favorites</translation>
+    </message>
+    <message>
+        <source>Supprimer des favoris Composant</source>
+        <translation>Remove from Component favorites</translation>
+    </message>
+    <message>
+        <source>Supprimer des favoris Formule</source>
+        <translation>Remove from Formula favorites</translation>
+    </message>
+    <message>
+        <source>Ajouter aux favoris Ouvrage</source>
+        <translation>Add to Work item favorites</translation>
+    </message>
+    <message>
+        <source>Ajouter aux favoris Composant</source>
+        <translation>Add to Component favorites</translation>
+    </message>
+    <message>
+        <source>Ajouter aux favoris Formule</source>
+        <translation>Add to Formula favorites</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Add attribute</translation>
+    </message>
+    <message>
+        <source>Copier le numéro dans le presse-papier</source>
+        <translation>Copy the number to the clipboard</translation>
+    </message>
+    <message>
+        <source>Copier le nom dans le presse-papier</source>
+        <translation>Copy the name to the clipboard</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Import / Export</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>CSV file</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>No item was found</translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation>The import completed successfully!</translation>
+    </message>
+    <message>
+        <source>Numéros d&apos;attribut non définis dans cette version de Tectora, non importés : </source>
+        <translation>Attribute numbers not defined in this version of Tectora, not imported: </translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>The export completed successfully!</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error occurred.</translation>
+    </message>
+    <message>
+        <source>Les favoris n&apos;ont pas pu être enregistrés dans attribute_config ; ils le seront à la prochaine fermeture de cette fenêtre.</source>
+        <translation>The favorites could not be saved in attribute_config; they will be saved the next time this window is closed.</translation>
+    </message>
+    <message>
+        <source>Parcourir les attributs</source>
+        <translation>Browse attributes</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>This title cannot be left empty.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>All good!</translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>This title is correct, no problem!</translation>
+    </message>
+    <message>
+        <source>Attribut Tectora</source>
+        <translation>Tectora attribute</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>This title is already in use.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index of the chosen item</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>This drop-down list is editable</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>This drop-down list is not editable</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Open the calendar</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Groupe Remplissage</source>
+        <translation>Fill group</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Image file</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Attribut Tectora</source>
+        <translation>Tectora attribute</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Surface style</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index of the chosen item</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>This drop-down list is not editable</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Image surface</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Show image surface preview</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Choose texture</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Open Help</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFormula</name>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Open the formula editor</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Color matching pairs of parentheses</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Open favorites</translation>
+    </message>
+    <message>
+        <source>caractère</source>
+        <translation>character</translation>
+    </message>
+    <message>
+        <source>caractères</source>
+        <translation>characters</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Groupe Layer</source>
+        <translation>Layer group</translation>
+    </message>
+    <message>
+        <source>Attribut Tectora</source>
+        <translation>Tectora attribute</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index of the chosen item</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>List of layers</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>This drop-down list is not editable</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLink</name>
+    <message>
+        <source>Afficher l&apos;ouvrage</source>
+        <translation>Show work item</translation>
+    </message>
+    <message>
+        <source>Liste de ses composants</source>
+        <translation>List of its components</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Afficher le composant</source>
+        <translation>Show component</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Choose an icon</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Title </translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Icon management</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Restore Folder icon</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>No icon</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Browse icon</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Most used</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Most recent</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRoom</name>
+    <message>
+        <source>Nom favoris</source>
+        <translation>Favorite name</translation>
+    </message>
+    <message>
+        <source>Groupe Pièce</source>
+        <translation>Room group</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Attribut Tectora</source>
+        <translation>Tectora attribute</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Nombre décimal</source>
+        <translation>Decimal number</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index of the chosen item</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Open Help</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeUnknown</name>
+    <message>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <translation>Warning: unknown attribute number!</translation>
+    </message>
+</context>
+<context>
+    <name>AttributesDetail</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Attributs additionnels</source>
+        <translation>Additional attributes</translation>
+    </message>
+    <message>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
+        <translation>Attribute set template</translation>
+    </message>
+</context>
+<context>
+    <name>AttributesDetailLoader</name>
+    <message>
+        <source>Lien</source>
+        <translation>Link</translation>
+    </message>
+</context>
+<context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Restore a backup</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement</source>
+        <translation>Last saved</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Open the file</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Copy the path to the clipboard</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <translation>Do you really want to restore this backup?</translation>
+    </message>
+    <message>
+        <source>Le catalogue a été restauré.</source>
+        <translation>The catalog has been restored.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
+        <translation>To undo this restore, you must restore backup no.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>BddTypeDetection</name>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>This database was not recognized.</translation>
+    </message>
+    <message>
+        <source>Aucun chemin défini.</source>
+        <translation>No path defined.</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>This file format is not supported.</translation>
+    </message>
+    <message>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <translation>If this file is a CSV file, its extension must be changed.</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>External library</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>BoutonVerif</name>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>All good!</translation>
+    </message>
+    <message>
+        <source>Formule à modifier directement depuis Tectora</source>
+        <translation>Formula to be edited directly in Tectora</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>This formula looks correct!</translation>
+    </message>
+    <message>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>This formula is a &apos;User&apos; formula.</translation>
+    </message>
+    <message>
+        <source>Pour la modifier, il faudra le faire depuis Tectora.</source>
+        <translation>It can only be modified in Tectora.</translation>
     </message>
 </context>
 <context>
     <name>CatalogDatas</name>
     <message>
         <source>Groupe Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer group</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill group</translation>
     </message>
     <message>
         <source>Groupe Pièce</source>
-        <translation type="unfinished"></translation>
+        <translation>Room group</translation>
     </message>
     <message>
         <source>Attention, ce catalogue est déjà utilisé par un autre Quillon Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning: this catalog is already in use by another Quillon Editor</translation>
     </message>
     <message>
         <source>Nouveau dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>New folder</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred.</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation type="unfinished"></translation>
+        <translation>Links: loop detected</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Do you really want to paste the attribute into the selected items?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Do you really want to paste the attributes into the selected items?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>already exists, do you want to update it?</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Work item</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément?</source>
+        <translation>Where do you want to add this item?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments?</source>
+        <translation>Where do you want to add these items?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Root of the hierarchy</translation>
+    </message>
+    <message>
+        <source>Voulez-vous corriger les {x} formules identiques?</source>
+        <translation>Do you want to fix the {x} identical formulas?</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>No formula with errors found!</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Cut/Paste</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Move to folder</translation>
+    </message>
+    <message>
+        <source>Changement icône</source>
+        <translation>Icon change</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Add attribute</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Delete attribute</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Couper attribut</source>
+        <translation>Cut attribute</translation>
+    </message>
+    <message>
+        <source>Vide</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>modification attribut</source>
+        <translation>attribute modification</translation>
+    </message>
+    <message>
+        <source>modification</source>
+        <translation>modification</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronization</translation>
+    </message>
+    <message>
+        <source>La conversion de ce type de base de données n&apos;est pas disponible.</source>
+        <translation>Conversion of this database type is not available.</translation>
+    </message>
+    <message>
+        <source>Ce catalogue n&apos;existe pas.</source>
+        <translation>This catalog does not exist.</translation>
+    </message>
+    <message>
+        <source>Le catalogue ne peut pas être lu : il n&apos;a pas été ouvert.</source>
+        <translation>The catalog cannot be read: it was not opened.</translation>
+    </message>
+    <message>
+        <source>Le dossier des paramètres de ce catalogue ne peut pas être créé.</source>
+        <translation>The settings folder of this catalog cannot be created.</translation>
+    </message>
+    <message>
+        <source>Aucune version installée de Tectora ne permet d&apos;ouvrir ce catalogue.</source>
+        <translation>No installed version of Tectora can open this catalog.</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données</source>
+        <translation>Database conversion</translation>
+    </message>
+    <message>
+        <source>Chargement en cours ...</source>
+        <translation>Loading ...</translation>
+    </message>
+    <message>
+        <source>La base de données n&apos;a pas pu être convertie : aucun catalogue n&apos;a été créé.</source>
+        <translation>The database could not be converted: no catalog was created.</translation>
+    </message>
+    <message>
+        <source>Le dossier des paramètres de ce catalogue ne peut pas être créé : l&apos;état de l&apos;affichage ne sera pas conservé et l&apos;enregistrement dans ce dossier échouera.</source>
+        <translation>The settings folder of this catalog cannot be created: the display state will not be kept and saving to this folder will fail.</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Modifier le chemin de données</source>
+        <translation>Change the data path</translation>
+    </message>
+    <message>
+        <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
+        <translation>Some attributes do not exist in the chosen data path,</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ces attributs du catalogue?</source>
+        <translation>Do you want to remove these attributes from the catalog?</translation>
+    </message>
+    <message>
+        <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
+        <translation>Errors were detected while reading the catalog</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail?</source>
+        <translation>Do you want to save your work?</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Saving the catalog ...</translation>
+    </message>
+    <message>
+        <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
+        <translation>Using &apos;test&apos; as a catalog name is not recommended</translation>
+    </message>
+    <message>
+        <source>Tectora ne voudra pas l&apos;afficher</source>
+        <translation>Tectora will not display it</translation>
+    </message>
+    <message>
+        <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
+        <translation>The catalog name must not exceed 27 characters</translation>
+    </message>
+    <message>
+        <source>actuellement</source>
+        <translation>currently</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>The work item was not found.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>The component was not found.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <translation>Do you really want to delete this item?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Do you really want to delete these items?</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez supprimer cet ouvrage, il est encore utilisé en tant que lien.</source>
+        <translation>You cannot delete this work item: it is still used as a link.</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez supprimer ce dossier, des ouvrages sont utilisés en tant que lien.</source>
+        <translation>You cannot delete this folder: some of its work items are used as links.</translation>
+    </message>
+    <message>
+        <source>Collage impossible : ces ouvrages liés n&apos;existent pas dans ce catalogue</source>
+        <translation>Cannot paste: these linked work items do not exist in this catalog</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>contains 1 child</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également</source>
+        <translation>Do you want to add it as well</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>contains children</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également</source>
+        <translation>Do you want to add them as well</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>With the child</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>With the children</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Without the child</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Without the children</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>already exists</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire</source>
+        <translation>What would you like to do</translation>
+    </message>
+    <message>
+        <source>éléments existent déjà</source>
+        <translation>items already exist</translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Update with its children</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Replace with its children</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplicate with its children</translation>
+    </message>
+    <message>
+        <source>Impossible de coller ce lien</source>
+        <translation>Cannot paste this link</translation>
+    </message>
+    <message>
+        <source>La synchronisation n&apos;a pas été annulée.</source>
+        <translation>The synchronization was not undone.</translation>
+    </message>
+    <message>
+        <source>La synchronisation n&apos;a pas été rétablie.</source>
+        <translation>The synchronization was not redone.</translation>
+    </message>
+    <message>
+        <source>Un élément synchronisé n&apos;est plus dans le catalogue : rien n&apos;a été modifié.</source>
+        <translation>A synchronized item is no longer in the catalog: nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogLoad</name>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Unknown attribute</translation>
+    </message>
+    <message>
+        <source>Détection Doublons dans le dossier</source>
+        <translation>Duplicate detection in the folder</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;est pas un catalogue (élément racine &lt;%1&gt;)</source>
+        <translation>the file is not a catalog (root element &lt;%1&gt;)</translation>
+    </message>
+    <message>
+        <source>ligne</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>Élément inconnu ou mal placé ignoré : &lt;%1&gt;</source>
+        <translation>Unknown or misplaced element ignored: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>Dossier sans nom ignoré avec son contenu</source>
+        <translation>Unnamed folder ignored with its contents</translation>
+    </message>
+    <message>
+        <source>Lien sans nom ignoré</source>
+        <translation>Unnamed link ignored</translation>
+    </message>
+    <message>
+        <source>Élément sans attribut ignoré : &apos;%1&apos;</source>
+        <translation>Item without attributes ignored: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Élément sans titre ignoré</source>
+        <translation>Item without a title ignored</translation>
+    </message>
+    <message>
+        <source>Attribut sans numéro ignoré dans &apos;%1&apos;</source>
+        <translation>Attribute without a number ignored in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Attribut répété ignoré dans &apos;%1&apos; : %2</source>
+        <translation>Repeated attribute ignored in &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut non valide ignoré dans &apos;%1&apos; : %2</source>
+        <translation>Invalid attribute number ignored in &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tectora 2022</source>
+        <translation>This catalog uses links and is not compatible with Tectora 2022</translation>
+    </message>
+    <message>
+        <source>Tectora 2022 refusera d&apos;ouvrir ce catalogue.</source>
+        <translation>Tectora 2022 will refuse to open this catalog.</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Ouvrage lié ignoré, son titre est déjà pris : &apos;%1&apos;</source>
+        <translation>Linked work item ignored, its title is already taken: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Links: loop detected</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogNew</name>
+    <message>
+        <source>Nom du catalogue</source>
+        <translation>Catalog name</translation>
+    </message>
+    <message>
+        <source>Version Tectora à utiliser</source>
+        <translation>Tectora version to use</translation>
+    </message>
+    <message>
+        <source>Où enregistrer le catalogue</source>
+        <translation>Where to save the catalog</translation>
+    </message>
+    <message>
+        <source>Dossier STD (conseillé)</source>
+        <translation>STD folder (recommended)</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Données issues du</source>
+        <translation>Data from</translation>
+    </message>
+    <message>
+        <source>Projet Tectora</source>
+        <translation>Tectora project</translation>
+    </message>
+    <message>
+        <source>Choisir le projet Tectora (Fichier TPX)</source>
+        <translation>Choose the Tectora project (TPX file)</translation>
+    </message>
+    <message>
+        <source>Chemin base de données</source>
+        <translation>Database path</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogRecent</name>
+    <message>
+        <source>Autre</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Catalogue de démo</source>
+        <translation>Demo catalog</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
+        <translation>Show this catalog in your file explorer</translation>
+    </message>
+    <message>
+        <source>Supprimer ce catalogue de la liste</source>
+        <translation>Remove this catalog from the list</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue de démo</source>
+        <translation>Cannot delete: demo catalog</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue actif</source>
+        <translation>Cannot delete: active catalog</translation>
     </message>
 </context>
 <context>
     <name>CatalogSave</name>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Last saved</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été enregistré.</source>
+        <translation>The catalog was not saved.</translation>
+    </message>
+    <message>
+        <source>La création du dossier de sauvegarde a échoué.</source>
+        <translation>The backup folder could not be created.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été enregistré : le fichier produit ne pourrait pas être relu. Le fichier précédent est conservé.</source>
+        <translation>The catalog was not saved: the file produced could not be read back. The previous file is kept.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error occurred.</translation>
+    </message>
+    <message>
+        <source>Des caractères que le format XML ne peut pas contenir ont été retirés de ces éléments à l&apos;enregistrement :</source>
+        <translation>Characters that the XML format cannot contain were removed from these items when saving:</translation>
+    </message>
+    <message>
+        <source>Ces ouvrages portaient un titre déjà pris et ont été enregistrés sous un autre titre :</source>
+        <translation>These work items had a title already in use and were saved under another title:</translation>
+    </message>
+    <message>
+        <source>Ces attributs n&apos;ont pas été enregistrés : Tectora ne les connaît pas ou leur valeur n&apos;est pas valide.</source>
+        <translation>These attributes were not saved: Tectora does not know them or their value is not valid.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogUpdate</name>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Update catalogs</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogUpdaterWidget</name>
+    <message>
+        <source>Problème de sauvegarde du catalogue dans le prj</source>
+        <translation>Problem saving the catalog in the PRJ folder</translation>
+    </message>
+    <message>
+        <source>Nom projet</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
+        <translation>The PRJ folder is not valid</translation>
+    </message>
+    <message>
+        <source>n&apos;a pas été trouvé</source>
+        <translation>was not found</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error occurred.</translation>
+    </message>
+    <message>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
+        <translation>No project uses this catalog.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
+        <translation>No catalog was updated.</translation>
+    </message>
+    <message>
+        <source>Les projets des versions de Tectora antérieures à 2025 n&apos;ont pas pu être vérifiés : un projet ouvert dans Tectora a pu être mis à jour.</source>
+        <translation>Projects from Tectora versions earlier than 2025 could not be checked: a project open in Tectora may have been updated.</translation>
+    </message>
+    <message>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
+        <translation>Some catalogs were skipped because they are in use.</translation>
+    </message>
+    <message>
+        <source>Tectora vous proposera de le mettre à jour</source>
+        <translation>Tectora will offer to update it</translation>
+    </message>
+    <message>
+        <source>Mise à jour de catalogues terminée</source>
+        <translation>Catalog update completed</translation>
+    </message>
+</context>
+<context>
+    <name>Choices</name>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertCSV</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Work item</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Définir le type de base de données</source>
+        <translation>Set the database type</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertFavorite</name>
+    <message>
+        <source>Favoris Tectora</source>
+        <translation>Tectora favorites</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertRekonMaterial</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Links: loop detected</translation>
     </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid index!</translation>
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation type="unfinished"></translation>
+        <translation>Added value -&gt; not found in the drop-down list!</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Version Tectora à utiliser</source>
+        <translation>Tectora version to use</translation>
+    </message>
+    <message>
+        <source>Rapport d&apos;erreurs Tectora</source>
+        <translation>Tectora error report</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Open the file</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>Supprimer le fichier</source>
+        <translation>Delete the file</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
+        <translation>No error reports found.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce rapport?</source>
+        <translation>Do you want to delete this report?</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportExcel</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error occurred.</translation>
+    </message>
+    <message>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>The export completed successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Finishing work</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Finishing type </translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Information / Attribute to retrieve</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Layers to evaluate</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Notes on finishing work</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>When several layers are selected, they are added up or listed alphanumerically (separator character &apos;/&apos;)</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Baseboard</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Vertical surface (wall)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Additional materials</translation>
+    </message>
+</context>
+<context>
+    <name>Formula</name>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Open favorites</translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>La ligne de cette formule n&apos;existe plus : la formule n&apos;a pas été enregistrée.</source>
+        <translation>The line of this formula no longer exists: the formula was not saved.</translation>
+    </message>
+    <message>
+        <source>L&apos;éditeur reste ouvert avec votre texte.</source>
+        <translation>The editor stays open with your text.</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Open Help</translation>
+    </message>
+    <message>
+        <source>Opérateur</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>caractère</source>
+        <translation>character</translation>
+    </message>
+    <message>
+        <source>caractères</source>
+        <translation>characters</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Doors, Windows</translation>
+    </message>
+    <message>
+        <source>Créer votre formule</source>
+        <translation>Create your formula</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Add attribute</translation>
+    </message>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Finishing work</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Afficher Aide</source>
+        <translation>Show Help</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Color matching pairs of parentheses</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavorite</name>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Le dossier des réglages de Quillon n&apos;existe pas.</source>
+        <translation>The Quillon settings folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Le fichier formula_fav_config n&apos;a pas pu être écrit.</source>
+        <translation>The formula_fav_config file could not be written.</translation>
+    </message>
+    <message>
+        <source>Gestionnaire de formules</source>
+        <translation>Formula manager</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Save</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancel</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Les modifications restent dans la fenêtre.</source>
+        <translation>The changes remain in the window.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error occurred.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteMenu</name>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Formula favorites</translation>
+    </message>
+    <message>
+        <source>Ouvrir le gestionnaire de vos favoris</source>
+        <translation>Open your favorites manager</translation>
+    </message>
+    <message>
+        <source>Enregistrer cette formule dans</source>
+        <translation>Save this formula in</translation>
+    </message>
+    <message>
+        <source>La formule n&apos;a pas été ajoutée à vos favoris : le fichier des favoris n&apos;a pas pu être écrit.</source>
+        <translation>The formula was not added to your favorites: the favorites file could not be written.</translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>La formule a bien été ajoutée à vos favoris</source>
+        <translation>The formula was added to your favorites</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <translation>Do you want to open the formula favorites manager</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Choose an icon</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Remove the icon</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Valid title</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>You cannot leave the title empty.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>This title is already in use.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Image file</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteTab</name>
+    <message>
+        <source>caractère</source>
+        <translation>character</translation>
+    </message>
+    <message>
+        <source>caractères</source>
+        <translation>characters</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Informations formules sélectionnés</source>
+        <translation>Information on selected formulas</translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Open the formula editor</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Color matching pairs of parentheses</translation>
+    </message>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>This title cannot be left empty.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>This title is already in use.</translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>This title is correct, no problem!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <translation>Do you want to delete this formula favorite?</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicate</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaTool</name>
+    <message>
+        <source>Mathématiques Générales</source>
+        <translation>General Mathematics</translation>
+    </message>
+    <message>
+        <source>Trigonométrie</source>
+        <translation>Trigonometry</translation>
+    </message>
+    <message>
+        <source>Unités et Conversion d&apos;Angles</source>
+        <translation>Units and Angle Conversion</translation>
+    </message>
+    <message>
+        <source>Analyse de Données et Texte</source>
+        <translation>Data and Text Analysis</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Fonctions Obj_</source>
+        <translation>Obj_ functions</translation>
+    </message>
+    <message>
+        <source>Valeur absolue</source>
+        <translation>Absolute value</translation>
+    </message>
+    <message>
+        <source>Racine carrée</source>
+        <translation>Square root</translation>
+    </message>
+    <message>
+        <source>Carré d&apos;un nombre (puissance 2)</source>
+        <translation>Square of a number (power of 2)</translation>
+    </message>
+    <message>
+        <source>Logarithme népérien</source>
+        <translation>Natural logarithm</translation>
+    </message>
+    <message>
+        <source>Logarithme décimal</source>
+        <translation>Common logarithm</translation>
+    </message>
+    <message>
+        <source>Exponentielle</source>
+        <translation>Exponential</translation>
+    </message>
+    <message>
+        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
+        <translation>Determines the sign -&gt; returns 1 if &gt;0 | 0 if equal to 0 | -1 if &lt;0</translation>
+    </message>
+    <message>
+        <source>Sinus</source>
+        <translation>Sine</translation>
+    </message>
+    <message>
+        <source>Cosinus</source>
+        <translation>Cosine</translation>
+    </message>
+    <message>
+        <source>Tangente</source>
+        <translation>Tangent</translation>
+    </message>
+    <message>
+        <source>Arc sinus</source>
+        <translation>Arc sine</translation>
+    </message>
+    <message>
+        <source>Arc cosinus</source>
+        <translation>Arc cosine</translation>
+    </message>
+    <message>
+        <source>Arc tangente</source>
+        <translation>Arc tangent</translation>
+    </message>
+    <message>
+        <source>Sinus hyperbolique</source>
+        <translation>Hyperbolic sine</translation>
+    </message>
+    <message>
+        <source>Cosinus hyperbolique</source>
+        <translation>Hyperbolic cosine</translation>
+    </message>
+    <message>
+        <source>Tangente hyperbolique</source>
+        <translation>Hyperbolic tangent</translation>
+    </message>
+    <message>
+        <source>Arrondit à l&apos;entier le plus proche</source>
+        <translation>Rounds to the nearest integer</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière inférieure</source>
+        <translation>Rounds down to the integer value below</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière supérieure</source>
+        <translation>Rounds up to the integer value above</translation>
+    </message>
+    <message>
+        <source>Convertit un angle en radians en degrés</source>
+        <translation>Converts an angle from radians to degrees</translation>
+    </message>
+    <message>
+        <source>Convertit un angle en degrés en radians</source>
+        <translation>Converts an angle from degrees to radians</translation>
+    </message>
+    <message>
+        <source>Convertit un angle en degrés en grades</source>
+        <translation>Converts an angle from degrees to grads</translation>
+    </message>
+    <message>
+        <source>Convertit un angle en grades en degrés</source>
+        <translation>Converts an angle from grads to degrees</translation>
+    </message>
+    <message>
+        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Average of up to 10 arguments separated by semicolons</translation>
+    </message>
+    <message>
+        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Minimum of up to 10 arguments separated by semicolons</translation>
+    </message>
+    <message>
+        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
+        <translation>Maximum of up to 10 arguments separated by semicolons</translation>
+    </message>
+    <message>
+        <source>Analyse binaire</source>
+        <translation>Binary analysis</translation>
+    </message>
+    <message>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <translation>Rounds any numeric value to the specified number of decimal places (up to ten)</translation>
+    </message>
+    <message>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
+        <translation>Filters several numeric values of an attribute and returns 0 or 1.</translation>
+    </message>
+    <message>
+        <source>Convertit un texte en valeur numérique</source>
+        <translation>Converts a text into a numeric value</translation>
+    </message>
+    <message>
+        <source>VALUE(&quot;12,5&quot;) =&gt;12,5</source>
+        <translation>VALUE(&quot;12.5&quot;) =&gt;12.5</translation>
+    </message>
+    <message>
+        <source>Extrait une partie d&apos;un texte : texte; position de départ; longueur</source>
+        <translation>Extracts part of a text: text; start position; length</translation>
+    </message>
+    <message>
+        <source>MID(&quot;Mur béton&quot;;5;5) =&gt;béton</source>
+        <translation>MID(&quot;Concrete wall&quot;;10;4) =&gt;wall</translation>
+    </message>
+    <message>
+        <source>Écrit une valeur numérique sous forme de texte selon un format</source>
+        <translation>Writes a numeric value as text according to a format</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
+        <translation>Gets the attribute value of the object&apos;s parent</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
+        <translation>Gets the attribute value of the object&apos;s child</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur toutes les surfaces de sol adjacentes et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent floor surfaces and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur toutes les surfaces de plafond adjacentes et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent ceiling surfaces and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur toutes les faces verticales adjacentes et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent vertical surfaces and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur toutes les plinthes adjacentes et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent baseboards and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur tous les matériaux adjacents et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent materials and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur toutes les ouvertures adjacentes et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent openings and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur toutes les ouvertures de toit adjacentes et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent roof openings and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur toutes les ouvertures de porte adjacentes et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent door openings and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur toutes les niches adjacentes et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent niches and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur tous les murs adjacents et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent walls and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur toutes les pièces adjacentes et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent rooms and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur tous les poteaux adjacents et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent columns and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur toutes les macros de fenêtre adjacentes et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent window macros and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur toutes les macros de porte adjacentes et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent door macros and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur toutes les fenêtres de toit adjacentes et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent roof windows and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur toutes les fenêtres adjacentes et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent windows and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur toutes les portes adjacentes et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent doors and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur toutes les toitures adjacentes et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent roofs and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur toutes les couches de toitures adjacentes et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on all adjacent roof layers and adds up or concatenates with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Vérifie si l&apos;objet touche ou coupe un objet d&apos;un type donné (retourne 0 ou 1)</source>
+        <translation>Checks whether the object touches or intersects an object of a given type (returns 0 or 1)</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
+        <translation>[PRECAST] Gets the PARENT elements of a reinforcement.</translation>
+    </message>
+    <message>
+        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
+        <translation>IMPRRE(@attribute@; value_1; value_2; value_x)</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Nombre d&apos;inserts de l&apos;élément préfabriqué</source>
+        <translation>[PRECAST] Number of inserts of the precast element</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Groupe de l&apos;élément préfabriqué</source>
+        <translation>[PRECAST] Group of the precast element</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Nombre de macros d&apos;ouverture de l&apos;élément préfabriqué</source>
+        <translation>[PRECAST] Number of opening macros of the precast element</translation>
+    </message>
+    <message>
+        <source>Permet de faire la somme de plusieurs valeurs</source>
+        <translation>Adds up several values</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Object name</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Aide et Support</source>
+        <translation>Help and Support</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Quit</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWidget</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Présentation du Quillon Editor</source>
+        <translation>Introducing Quillon Editor</translation>
+    </message>
+    <message>
+        <source>Interface : ActionBar</source>
+        <translation>Interface: Action bar</translation>
+    </message>
+    <message>
+        <source>Interface : Hiérarchie</source>
+        <translation>Interface: Hierarchy</translation>
+    </message>
+    <message>
+        <source>Interface : Attributs</source>
+        <translation>Interface: Attributes</translation>
+    </message>
+    <message>
+        <source>Changer la langue</source>
+        <translation>Change the language</translation>
+    </message>
+    <message>
+        <source>Connecter un catalogue à un projet</source>
+        <translation>Connect a catalog to a project</translation>
+    </message>
+    <message>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tectora</source>
+        <translation>Configure how your catalog is displayed in Tectora</translation>
+    </message>
+    <message>
+        <source>Choisir un ouvrage de votre catalogue dans Tectora</source>
+        <translation>Choose a work item of your catalog in Tectora</translation>
+    </message>
+    <message>
+        <source>Créer un quantitatif</source>
+        <translation>Create a quantity takeoff</translation>
+    </message>
+    <message>
+        <source>Rafraichir les données Tectora</source>
+        <translation>Refresh Tectora data</translation>
+    </message>
+    <message>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tectora</source>
+        <translation>Read Tectora error reports</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalog</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
+        <translation>What is a catalog</translation>
+    </message>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>New catalog</translation>
+    </message>
+    <message>
+        <source>Convertir une base de données Rekon en catalogue</source>
+        <translation>Convert a Rekon database into a catalog</translation>
+    </message>
+    <message>
+        <source>Ouvrir un catalogue</source>
+        <translation>Open a catalog</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres du catalogue</source>
+        <translation>Modify the catalog settings</translation>
+    </message>
+    <message>
+        <source>Gérer la liste des catalogues récents</source>
+        <translation>Manage the list of recent catalogs</translation>
+    </message>
+    <message>
+        <source>Enregistrer un catalogue</source>
+        <translation>Save a catalog</translation>
+    </message>
+    <message>
+        <source>Dupliquer un catalogue</source>
+        <translation>Duplicate a catalog</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues de vos projets</source>
+        <translation>Update your projects&apos; catalogs</translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Restore a backup</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
+        <translation>What is a folder</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau dossier</source>
+        <translation>Create a new folder</translation>
+    </message>
+    <message>
+        <source>Supprimer un dossier</source>
+        <translation>Delete a folder</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un dossier</source>
+        <translation>Cut/Copy a folder</translation>
+    </message>
+    <message>
+        <source>Coller un dossier</source>
+        <translation>Paste a folder</translation>
+    </message>
+    <message>
+        <source>Changer icône dossier</source>
+        <translation>Change folder icon</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Work item</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
+        <translation>What is a work item</translation>
+    </message>
+    <message>
+        <source>Créer un nouvel ouvrage</source>
+        <translation>Create a new work item</translation>
+    </message>
+    <message>
+        <source>Supprimer un ouvrage</source>
+        <translation>Delete a work item</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un ouvrage</source>
+        <translation>Cut/Copy a work item</translation>
+    </message>
+    <message>
+        <source>Coller un ouvrage</source>
+        <translation>Paste a work item</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
+        <translation>What is a component</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau composant</source>
+        <translation>Create a new component</translation>
+    </message>
+    <message>
+        <source>Supprimer un composant</source>
+        <translation>Delete a component</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un composant</source>
+        <translation>Cut/Copy a component</translation>
+    </message>
+    <message>
+        <source>Coller un composant</source>
+        <translation>Paste a component</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
+        <translation>What is a link</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau lien</source>
+        <translation>Create a new link</translation>
+    </message>
+    <message>
+        <source>Supprimer un lien</source>
+        <translation>Delete a link</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un lien</source>
+        <translation>Cut/Copy a link</translation>
+    </message>
+    <message>
+        <source>Coller un lien</source>
+        <translation>Paste a link</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
+        <translation>What is an attribute</translation>
+    </message>
+    <message>
+        <source>Ajouter un attribut</source>
+        <translation>Add an attribute</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris d&apos;attributs</source>
+        <translation>Manage your attribute favorites</translation>
+    </message>
+    <message>
+        <source>Supprimer un attribut</source>
+        <translation>Delete an attribute</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un attribut</source>
+        <translation>Cut/Copy an attribute</translation>
+    </message>
+    <message>
+        <source>Coller un attribut</source>
+        <translation>Paste an attribute</translation>
+    </message>
+    <message>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
+        <translation>Manage the display order of attributes</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Fonctionnement des formules</source>
+        <translation>How formulas work</translation>
+    </message>
+    <message>
+        <source>L&apos;éditeur de formules</source>
+        <translation>The formula editor</translation>
+    </message>
+    <message>
+        <source>Créer une formule</source>
+        <translation>Create a formula</translation>
+    </message>
+    <message>
+        <source>Rechercher les formules contenant des erreurs</source>
+        <translation>Search for formulas containing errors</translation>
+    </message>
+    <message>
+        <source>Aide Tectora : Les fonctions</source>
+        <translation>Tectora Help: Functions</translation>
+    </message>
+    <message>
+        <source>Aide Tectora : Les attributs</source>
+        <translation>Tectora Help: Attributes</translation>
+    </message>
+    <message>
+        <source>Aide Tectora : Les Portes et fenêtres</source>
+        <translation>Tectora Help: Doors and Windows</translation>
+    </message>
+    <message>
+        <source>Favoris de formule</source>
+        <translation>Formula favorites</translation>
+    </message>
+    <message>
+        <source>Enregistrer une formule dans mes favoris</source>
+        <translation>Save a formula in my favorites</translation>
+    </message>
+    <message>
+        <source>Utiliser une formule de vos favoris</source>
+        <translation>Use a formula from your favorites</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris de formule</source>
+        <translation>Manage your formula favorites</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Rechercher dans votre catalogue</source>
+        <translation>Search your catalog</translation>
+    </message>
+    <message>
+        <source>Gérer les filtres de la recherche</source>
+        <translation>Manage search filters</translation>
+    </message>
+    <message>
+        <source>Rechercher et remplacer</source>
+        <translation>Search and replace</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
+        <translation>What is a template</translation>
+    </message>
+    <message>
+        <source>Créer un modèle</source>
+        <translation>Create a template</translation>
+    </message>
+    <message>
+        <source>Gérer les attributs d&apos;un modèle</source>
+        <translation>Manage the attributes of a template</translation>
+    </message>
+    <message>
+        <source>Gérer les modèles</source>
+        <translation>Manage templates</translation>
+    </message>
+    <message>
+        <source>Importer/exporter un modèle</source>
+        <translation>Import/export a template</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>External library</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
+        <translation>What is an external library</translation>
+    </message>
+    <message>
+        <source>Ajouter une bible externe</source>
+        <translation>Add an external library</translation>
+    </message>
+    <message>
+        <source>Gérer vos bibles externes</source>
+        <translation>Manage your external libraries</translation>
+    </message>
+    <message>
+        <source>Importer des éléments dans votre catalogue</source>
+        <translation>Import items into your catalog</translation>
+    </message>
+    <message>
+        <source>Synchroniser les éléments de votre catalogue</source>
+        <translation>Synchronize the items of your catalog</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;article</source>
+        <translation>Show article</translation>
+    </message>
+    <message>
+        <source>Copier le lien dans le presse-papier</source>
+        <translation>Copy the link to the clipboard</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Déplier tous</source>
+        <translation>Expand all</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>Replier tous</source>
+        <translation>Collapse all</translation>
+    </message>
+</context>
+<context>
+    <name>Hierarchy</name>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>No item was found</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalog</translation>
+    </message>
+    <message>
+        <source>Tous le catalogue</source>
+        <translation>Entire catalog</translation>
+    </message>
+    <message>
+        <source>Tous le catalogue (Dossiers)</source>
+        <translation>Entire catalog (Folders)</translation>
+    </message>
+    <message>
+        <source>Tous le catalogue (Dossiers du 1er niveau)</source>
+        <translation>Entire catalog (1st-level folders)</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Sélection (Dossiers)</source>
+        <translation>Selection (Folders)</translation>
+    </message>
+    <message>
+        <source>Sélection (1er niveau)</source>
+        <translation>Selection (1st level)</translation>
+    </message>
+    <message>
+        <source>Tous le catalogue (Ouvrages)</source>
+        <translation>Entire catalog (Work items)</translation>
+    </message>
+    <message>
+        <source>Sélection (Ouvrages)</source>
+        <translation>Selection (Work items)</translation>
+    </message>
+</context>
+<context>
+    <name>Library</name>
+    <message>
+        <source>Bible externe</source>
+        <translation>External library</translation>
+    </message>
+    <message>
+        <source>Gestion</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Stop using</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Open the file</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModify</name>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>All good!</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Modify settings</translation>
+    </message>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Add an external library</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Fichier bibliothèque</source>
+        <translation>Library file</translation>
+    </message>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Catalog file</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>already exists</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Cette adresse n&apos;a pas été retenue : seule une adresse https complète, avec le nom de son serveur, peut être lue.</source>
+        <translation>This address was not accepted: only a complete https address, with the name of its server, can be read.</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>You cannot leave the title empty.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>This title is already in use.</translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySynchro</name>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronization</translation>
+    </message>
+    <message>
+        <source>Tous les éléments de la librarie</source>
+        <translation>All items of the library</translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés dans la librairie</source>
+        <translation>The items selected in the library</translation>
+    </message>
+    <message>
+        <source>Création des attributs manquants</source>
+        <translation>Creating missing attributes</translation>
+    </message>
+    <message>
+        <source>Attributs à synchroniser</source>
+        <translation>Attributes to synchronize</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Load favorites</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Save favorites</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Work item</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>No items to export.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTab</name>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Expand all items</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Collapse all items</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Start the search</translation>
+    </message>
+    <message>
+        <source>Ajout possible</source>
+        <translation>Can be added</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Work item</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Aucun ajout possible</source>
+        <translation>Cannot be added</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Ajouter les éléments sélectionnés</source>
+        <translation>Add the selected items</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Choisir un attribut</source>
+        <translation>Choose an attribute</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Add attribute</translation>
+    </message>
+    <message>
+        <source>Chargement en cours ...</source>
+        <translation>Loading ...</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>One or more errors were detected</translation>
+    </message>
+    <message>
+        <source>Pour la fonction</source>
+        <translation>For the function</translation>
+    </message>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Search and Replace</translation>
+    </message>
+    <message>
+        <source>il est nécessaire de choisir un attribut</source>
+        <translation>An attribute must be selected</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Copier la valeur dans le presse-papier</source>
+        <translation>Copy the value to the clipboard</translation>
+    </message>
+    <message>
+        <source>est désormais dans votre presse-papier!</source>
+        <translation>is now in your clipboard!</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronization</translation>
+    </message>
+    <message>
+        <source>Aucun élément a été synchronisé.</source>
+        <translation>No item was synchronized.</translation>
+    </message>
+    <message>
+        <source>élément à été synchronisé.</source>
+        <translation>item has been synchronized.</translation>
+    </message>
+    <message>
+        <source>éléments ont été actualisés.</source>
+        <translation>items have been updated.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTabManage</name>
+    <message>
+        <source>Toutes</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Add an external library</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Modify settings</translation>
+    </message>
+    <message>
+        <source>Supprimer la bibliothèque externe sélectionnée</source>
+        <translation>Remove the selected external library</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Open Help</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Actif</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes n&apos;a pas été enregistrée : le fichier library_config ne peut pas être écrit.</source>
+        <translation>The list of external libraries was not saved: the library_config file cannot be written.</translation>
+    </message>
+    <message>
+        <source>Introuvable à l&apos;ouverture de la liste : la bibliothèque reste enregistrée.</source>
+        <translation>Not found when opening the list: the library stays registered.</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>External library</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <translation>Do you want to remove the library?</translation>
+    </message>
+    <message>
+        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
+        <translation>You have reached the maximum number of external libraries.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Help not available.</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe XML</source>
+        <translation>How to create an XML external library</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe Excel</source>
+        <translation>How to create an Excel external library</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Stop using</translation>
+    </message>
+    <message>
+        <source>Utiliser</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Copy the path to the clipboard</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Open the file</translation>
     </message>
 </context>
 <context>
     <name>LinkAdd</name>
     <message>
         <source>Ajouter un nouveau lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a new link</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear the search</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Ouvrage - Actuel</source>
+        <translation>Work item - Current</translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Link impossible: loop</translation>
     </message>
 </context>
 <context>
     <name>LinkAddAgain</name>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear the search</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Link impossible: loop</translation>
+    </message>
+</context>
+<context>
+    <name>MainBar</name>
+    <message>
+        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
+        <translation>The catalog was not saved under this name.</translation>
+    </message>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Catalog file</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillon Editor</source>
+        <translation>Warning: this catalog is already in use by another Quillon Editor</translation>
+    </message>
+    <message>
+        <source>Le dossier des paramètres ne peut pas être créé : </source>
+        <translation>The settings folder cannot be created: </translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <translation>Do you want to open this new catalog?</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Créer un nouveau Quillonne (CTRL+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a new Quillonne (CTRL+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a catalog (CTRL+O)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the data path</translation>
     </message>
     <message>
         <source>Enregistrer le Quillonne (CTRL+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the Quillonne (CTRL+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillonne dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the Quillonne in a new folder (CTRL + SHIFT + S)</translation>
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Update the projects using this catalog (CTRL+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo (Ctrl + Z)</translation>
     </message>
     <message>
         <source>Rétablir (Ctrl + Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo (Ctrl + Y)</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Start the search</translation>
     </message>
     <message>
         <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Start searching for formulas containing errors</translation>
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Search and replace</translation>
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Expand all folders and work items</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Collapse all folders and work items</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Move item(s) up in the hierarchy (Ctrl + click = place first)</translation>
     </message>
     <message>
         <source>Descendre élément(s) dans la hiérarchie (Ctrl + clic = Placer en dernier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Move item(s) down in the hierarchy (Ctrl + click = place last)</translation>
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter jusqu&apos;à 10 dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a folder (CTRL + click = add up to 10 folders)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter jusqu&apos;à 10 ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a new work item (CTRL + click = add up to 10 work items)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter jusqu&apos;à 10 ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Add one or more work items from an attribute template (CTRL + click = add up to 10 work items)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter jusqu&apos;à 10 composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a new component (CTRL + click = add up to 10 components)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter jusqu&apos;à 10 composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Add one or more components from an attribute template (CTRL + click = add up to 10 components)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a new link</translation>
     </message>
     <message>
         <source>Ajouter un lien déjà existant</source>
-        <translation type="unfinished"></translation>
+        <translation>Add an existing link</translation>
     </message>
     <message>
         <source>Ajouter un nouvel attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a new attribute</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Add one or more attributes from an attribute template</translation>
     </message>
     <message>
         <source>Supprimer (Suppr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete (Del)</translation>
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut (CTRL + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy (CTRL + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste (CTRL + V)</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Afficher et gérer les modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Show and manage templates</translation>
     </message>
     <message>
         <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Save current attributes as a new template</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>External library</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>View</translation>
     </message>
     <message>
         <source>Déplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Move</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Éditer</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Templates</translation>
     </message>
 </context>
 <context>
     <name>Mainwindow</name>
     <message>
         <source>F1 pour ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 to open Help</translation>
     </message>
     <message>
         <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
-        <translation type="unfinished"></translation>
+        <translation>Show message: Existing attribute -&gt; Update?</translation>
     </message>
     <message>
         <source>Afficher message : Sauvegarde tous -&gt; OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Show message: Save all -&gt; OK</translation>
     </message>
     <message>
         <source>Afficher message : Hiérarchie = Demande avant suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Show message: Hierarchy = Ask before deleting</translation>
     </message>
     <message>
         <source>Petit icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Small icon</translation>
     </message>
     <message>
         <source>Moyenne icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium icon</translation>
     </message>
     <message>
         <source>Grande icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Large icon</translation>
     </message>
     <message>
         <source>Très grande icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra large icon</translation>
     </message>
     <message>
         <source>Nouveau catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>New catalog</translation>
     </message>
     <message>
         <source>Importer une base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Import a database</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a catalog</translation>
     </message>
     <message>
         <source>Catalogues récents</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent catalogs</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the data path</translation>
     </message>
     <message>
         <source>Mettre à jour les catalogues</source>
-        <translation type="unfinished"></translation>
+        <translation>Update catalogs</translation>
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore a backup</translation>
     </message>
     <message>
         <source>Changer de langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Change language</translation>
     </message>
     <message>
         <source>Outils</source>
-        <translation type="unfinished"></translation>
+        <translation>Tools</translation>
     </message>
     <message>
         <source>Exporter vers Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Export to Excel</translation>
     </message>
     <message>
         <source>Ouvrir le dossier de l&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the application folder</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des exports</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the exports folder</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the settings folder</translation>
     </message>
     <message>
         <source>Ouvrir le dossier du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the catalog folder</translation>
     </message>
     <message>
         <source>Ouvrir le dossier de données choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the chosen data folder</translation>
     </message>
     <message>
         <source>Ouvrir le catalogue dans un éditeur de texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the catalog in a text editor</translation>
     </message>
     <message>
         <source>Ouvrir le fichier des unités</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the units file</translation>
     </message>
     <message>
         <source>Rafraichir les données Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh Tectora data</translation>
     </message>
     <message>
         <source>Editer fichier VOB</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit VOB file</translation>
     </message>
     <message>
         <source>Rapport d&apos;erreurs Tectora</source>
-        <translation type="unfinished"></translation>
+        <translation>Tectora error report</translation>
     </message>
     <message>
         <source>Ouvrir le dossier STD</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the STD folder</translation>
     </message>
     <message>
         <source>Ouvrir le dossier PRJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the PRJ folder</translation>
     </message>
     <message>
         <source>Ouvrir le dossier PRG</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the PRG folder</translation>
     </message>
     <message>
         <source>Ouvrir le dossier ETC</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the ETC folder</translation>
     </message>
     <message>
         <source>Ouvrir le dossier USR</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the USR folder</translation>
     </message>
     <message>
         <source>Ouvrir le dossier TMP</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the TMP folder</translation>
     </message>
     <message>
         <source>Personnaliser dossiers Quillon</source>
-        <translation type="unfinished"></translation>
+        <translation>Customize Quillon folders</translation>
     </message>
     <message>
         <source>Réinitialiser dossiers Quillon</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset Quillon folders</translation>
     </message>
     <message>
         <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset &apos;Do not show again&apos; settings</translation>
     </message>
     <message>
         <source>A propos</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Last saved</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>Not saved yet</translation>
     </message>
     <message>
         <source>La remise à zéro du paramètre choisi est terminée</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected setting has been reset</translation>
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Current version</translation>
     </message>
     <message>
         <source>Application créée par</source>
-        <translation type="unfinished"></translation>
+        <translation>Application created by</translation>
     </message>
     <message>
         <source>l&apos;équipe Quillon</source>
-        <translation type="unfinished"></translation>
+        <translation>the Quillon team</translation>
     </message>
     <message>
         <source>Tous droits réservés.</source>
-        <translation type="unfinished"></translation>
+        <translation>All rights reserved.</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Help not available.</translation>
     </message>
     <message>
         <source>Chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Data path</translation>
     </message>
     <message>
         <source>Ouvrir le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the data path</translation>
     </message>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalog</translation>
     </message>
     <message>
         <source>Ouvrir le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the catalog</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>Excel file</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source> Ne plus afficher cette information</source>
-        <translation type="unfinished"></translation>
+        <translation> Do not show this information again</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Sauvegarder</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
 </context>
 <context>
     <name>MessageChildren</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply to the following items</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MessageExisting</name>
+    <message>
+        <source>Appliquer aux éléments suivants</source>
+        <translation>Apply to the following items</translation>
+    </message>
+    <message>
+        <source>l&apos;élément et ses enfants</source>
+        <translation>the item and its children</translation>
+    </message>
+    <message>
+        <source>Les enfants et les attributs non présents dans le presse-papier</source>
+        <translation>Children and attributes not present in the clipboard</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>ne sont pas supprimés</source>
+        <translation>are not deleted</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>sont supprimés</source>
+        <translation>are deleted</translation>
     </message>
 </context>
 <context>
     <name>MessageLocation</name>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Ajouter dans</source>
-        <translation type="unfinished"></translation>
+        <translation>Add into</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Child</translation>
     </message>
     <message>
         <source>Sera enfant de</source>
-        <translation type="unfinished"></translation>
+        <translation>Will be a child of</translation>
     </message>
     <message>
         <source>Ajouter comme 1er enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Add as first child</translation>
     </message>
     <message>
         <source>Frère</source>
-        <translation type="unfinished"></translation>
+        <translation>Sibling</translation>
     </message>
     <message>
         <source>Sera frère de</source>
-        <translation type="unfinished"></translation>
+        <translation>Will be a sibling of</translation>
     </message>
     <message>
         <source>Ajouter après</source>
-        <translation type="unfinished"></translation>
+        <translation>Add after</translation>
+    </message>
+</context>
+<context>
+    <name>Model</name>
+    <message>
+        <source>Modèles</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Save</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ModelModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Choose an icon</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Remove the icon</translation>
+    </message>
+    <message>
+        <source>Type </source>
+        <translation>Type </translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Work item</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Valid title</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>You cannot leave the title empty.</translation>
+    </message>
+    <message>
+        <source>Ce titre est protégé.</source>
+        <translation>This title is protected.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>This title is already in use.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Image file</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTab</name>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Add attribute</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Delete attribute</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Copy (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Load favorites</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Save favorites</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Unknown attribute</translation>
+    </message>
+    <message>
+        <source>Cet attribut n&apos;est pas défini dans cette version de Tectora ; il reste dans le modèle.</source>
+        <translation>This attribute is not defined in this version of Tectora; it remains in the template.</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Paste (CTRL + V)</translation>
+    </message>
+    <message>
+        <source>Copier attribut</source>
+        <translation>Copy attribute</translation>
+    </message>
+    <message>
+        <source>Coller attribut</source>
+        <translation>Paste attribute</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Import / Export</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Import favorites</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Export favorites</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>No item was found</translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation>The import completed successfully!</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>No items to export.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTabDel</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Do you really want to delete the tab?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Models</name>
+    <message>
+        <source>Les modifications restent dans la fenêtre.</source>
+        <translation>The changes remain in the window.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error occurred.</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Work item</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Without attribute</translation>
+    </message>
+    <message>
+        <source>Le dossier des réglages de Quillon n&apos;existe pas.</source>
+        <translation>The Quillon settings folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Le fichier model_config n&apos;a pas pu être écrit.</source>
+        <translation>The model_config file could not be written.</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>List of attributes</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>No attribute</translation>
+    </message>
+</context>
+<context>
+    <name>MyQstandarditem</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Classement de vos Dossiers ou de vos Ouvrages</source>
+        <translation>Organization of your folders or work items</translation>
+    </message>
+    <message>
+        <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
+        <translation>A folder can contain folders OR work items</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Multiple add</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Titles &amp; Description</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>With description -&gt; Separator:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>You can type the titles here right away</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Order</name>
+    <message>
+        <source>Classement</source>
+        <translation>Sorting</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Add attribute</translation>
+    </message>
+    <message>
+        <source>Ajouter tous les attributs de ce catalogue</source>
+        <translation>Add all attributes of this catalog</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>By number ascending</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>By number descending</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>By name ascending</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>By name descending</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Load favorites</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Save favorites</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Déplacer</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Autres attributs</source>
+        <translation>Other attributes</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>OrderWidget</name>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Unknown attribute</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error occurred.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Téléchargement ...</source>
+        <translation>Downloading ...</translation>
+    </message>
+</context>
+<context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Search and Replace</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Item type</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Work item</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Attribute number</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Add attribute</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>External library</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Searched value</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Replace with</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Open the calendar</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index of the chosen item</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>This drop-down list is editable</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Start the search</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Replace all</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Remove this attribute from the list</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>No item was found</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Show the item in the hierarchy</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Copy the path to the clipboard</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>This drop-down list is not editable</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Do you really want to replace all items?</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>This title is already in use.</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>The value</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>was successfully replaced with</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>One or more errors were detected</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Show details for more information</translation>
+    </message>
+</context>
+<context>
+    <name>Room</name>
+    <message>
+        <source>Pièce</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Save</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancel</translation>
+    </message>
+    <message>
+        <source>Attribut DIN277</source>
+        <translation>Attribute DIN277</translation>
+    </message>
+    <message>
+        <source>Attributs surface habitable</source>
+        <translation>Living area attributes</translation>
+    </message>
+    <message>
+        <source>Sélection rapide attributs</source>
+        <translation>Quick attribute selection</translation>
+    </message>
+    <message>
+        <source>Pourtour de la salle</source>
+        <translation>Room perimeter</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Type de surface Din277</source>
+        <translation>DIN277 surface type</translation>
+    </message>
+    <message>
+        <source>Facteur DIN277</source>
+        <translation>DIN277 factor</translation>
+    </message>
+    <message>
+        <source>Type de surface de base</source>
+        <translation>Base surface type</translation>
+    </message>
+    <message>
+        <source>Facteur pour calcul de la surface habitable</source>
+        <translation>Factor for calculating the living area</translation>
+    </message>
+    <message>
+        <source>Attribut 231</source>
+        <translation>Attribute 231</translation>
+    </message>
+    <message>
+        <source>Attribut 235</source>
+        <translation>Attribute 235</translation>
+    </message>
+    <message>
+        <source>Attribut 232</source>
+        <translation>Attribute 232</translation>
+    </message>
+    <message>
+        <source>Attribut 266</source>
+        <translation>Attribute 266</translation>
+    </message>
+    <message>
+        <source>Attribut 233</source>
+        <translation>Attribute 233</translation>
+    </message>
+    <message>
+        <source>Attribut 264</source>
+        <translation>Attribute 264</translation>
+    </message>
+    <message>
+        <source>Pourtour ...</source>
+        <translation>Perimeter ...</translation>
+    </message>
+    <message>
+        <source>Utilisation ...</source>
+        <translation>Use ...</translation>
+    </message>
+    <message>
+        <source>Type de surface ...</source>
+        <translation>Surface type ...</translation>
+    </message>
+    <message>
+        <source>Liste de vos favoris</source>
+        <translation>List of your favorites</translation>
+    </message>
+    <message>
+        <source>Renommer ce favori</source>
+        <translation>Rename this favorite</translation>
+    </message>
+    <message>
+        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
+        <translation>Add or update a favorite with the current configuration</translation>
+    </message>
+    <message>
+        <source>Supprimer ce favoris</source>
+        <translation>Delete this favorite</translation>
+    </message>
+</context>
+<context>
+    <name>RoomFavoriteModify</name>
+    <message>
+        <source>Définir nom du favoris</source>
+        <translation>Set favorite name</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBar</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Start the search</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Start searching for formulas containing errors</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>No formula with errors found!</translation>
+    </message>
+    <message>
+        <source>Arrêter la recherche des Formules contenant des erreurs</source>
+        <translation>Stop searching for formulas containing errors</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Item type</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Search Folders</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Search Work items</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Search Components</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Search Links</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Select all types.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>You must choose at least 1 item.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Dans les Titres ou les Attribut 83</source>
+        <translation>In titles or Attribute 83</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>In all attributes</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>In a specific attribute</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>An attribute number</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>The current text is not a number.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Search mode</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Exact match</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Ending with</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Save favorites</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Load favorites</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Restore default settings</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Remove this attribute from the list</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>Structure</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Expand all items</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Collapse all items</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source> Aucun</source>
+        <translation> None</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Tectora</name>
+    <message>
+        <source>Fonction_Surface_sol</source>
+        <translation>Function_Floor_Area</translation>
+    </message>
+    <message>
+        <source>Fonction_Surface_Plafond</source>
+        <translation>Function_Ceiling_Area</translation>
+    </message>
+    <message>
+        <source>Fonction_Surface_mur</source>
+        <translation>Function_Wall_Area</translation>
+    </message>
+    <message>
+        <source>Fonction_Surface_plinthe</source>
+        <translation>Function_Baseboard_Area</translation>
+    </message>
+    <message>
+        <source>Fonction_Matériaux_Supplémentaires</source>
+        <translation>Function_Additional_Materials</translation>
+    </message>
+    <message>
+        <source>et</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>ou</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>non</source>
+        <translation>not</translation>
+    </message>
+    <message>
+        <source>Racine carrée</source>
+        <translation>Square root</translation>
+    </message>
+    <message>
+        <source>Valeur absolue</source>
+        <translation>Absolute value</translation>
+    </message>
+    <message>
+        <source>Arrondi entier plus proche</source>
+        <translation>Round to nearest integer</translation>
+    </message>
+    <message>
+        <source>Arrondi entier inférieur</source>
+        <translation>Round down to integer</translation>
+    </message>
+    <message>
+        <source>Arrondi entier supérieur</source>
+        <translation>Round up to integer</translation>
+    </message>
+    <message>
+        <source>Valeur du texte</source>
+        <translation>Text value</translation>
+    </message>
+    <message>
+        <source>Arrondi décimal</source>
+        <translation>Decimal rounding</translation>
     </message>
 </context>
 <context>
     <name>TectoraDatas</name>
     <message>
         <source>&apos;%1&apos; n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not correct</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>User attribute</translation>
     </message>
     <message>
         <source>Architecture - quantités</source>
-        <translation type="unfinished"></translation>
+        <translation>Architecture - quantities</translation>
     </message>
     <message>
         <source>Généralité</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Architecture générale</source>
-        <translation type="unfinished"></translation>
+        <translation>General architecture</translation>
     </message>
     <message>
         <source>Index de plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan index</translation>
     </message>
     <message>
         <source>DIN 277, surface habitable, BauNVO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 277, living area, BauNVO</translation>
     </message>
     <message>
         <source>Calque</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer</translation>
     </message>
     <message>
         <source>Ingénierie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Module Tectora 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Engineering</translation>
     </message>
     <message>
         <source>Aménagement du paysage</source>
-        <translation type="unfinished"></translation>
+        <translation>Landscaping</translation>
     </message>
     <message>
         <source>Urbanisme</source>
-        <translation type="unfinished"></translation>
+        <translation>Urban planning</translation>
     </message>
     <message>
         <source>Isolation thermique</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermal insulation</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Architecture - spéciale</source>
-        <translation type="unfinished"></translation>
+        <translation>Architecture - special</translation>
     </message>
     <message>
         <source>Projet</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>Modeleur de terrain 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D terrain modeler</translation>
     </message>
     <message>
         <source>Architecture - couverture toit</source>
-        <translation type="unfinished"></translation>
+        <translation>Architecture - roofing</translation>
     </message>
     <message>
         <source>Répartitions intelligentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart distributions</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserts</translation>
     </message>
     <message>
         <source>Éléments de structure préfa divers</source>
-        <translation type="unfinished"></translation>
+        <translation>Miscellaneous precast structural elements</translation>
     </message>
     <message>
         <source>Fluides-Chauffage</source>
-        <translation type="unfinished"></translation>
+        <translation>Building services - Heating</translation>
     </message>
     <message>
         <source>Fluides-Ventilation</source>
-        <translation type="unfinished"></translation>
+        <translation>Building services - Ventilation</translation>
     </message>
     <message>
         <source>Fluides-Electricité</source>
-        <translation type="unfinished"></translation>
+        <translation>Building services - Electrical</translation>
     </message>
     <message>
         <source>Fluides-Sanitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Building services - Plumbing</translation>
     </message>
     <message>
         <source>Fluides-Supplément</source>
-        <translation type="unfinished"></translation>
+        <translation>Building services - Supplement</translation>
     </message>
     <message>
         <source>Gestionnaire objets</source>
-        <translation type="unfinished"></translation>
+        <translation>Object manager</translation>
     </message>
     <message>
         <source>Cadastre des conduites</source>
-        <translation type="unfinished"></translation>
+        <translation>Utility cadastre</translation>
     </message>
     <message>
         <source>Module d&apos;extensions internes</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal extensions module</translation>
     </message>
     <message>
         <source>Attributs matériau</source>
-        <translation type="unfinished"></translation>
+        <translation>Material attributes</translation>
     </message>
     <message>
         <source>Édition Tectora 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tectora Edition 1</translation>
     </message>
     <message>
         <source>Édition Tectora 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Édition Tectora 3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Édition Tectora 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tectora Edition 2</translation>
     </message>
     <message>
         <source>Attributs de construction AT</source>
-        <translation type="unfinished"></translation>
+        <translation>AT construction attributes</translation>
     </message>
     <message>
         <source>Projets modèles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Service d&apos;échange</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Module partenaire 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Template projects</translation>
     </message>
     <message>
         <source>Construction métallique</source>
-        <translation type="unfinished"></translation>
+        <translation>Steel construction</translation>
     </message>
     <message>
         <source>Module partenaire 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner module 2</translation>
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification</translation>
     </message>
     <message>
         <source>Profils</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiles</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Special precast structural elements 1</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Module partenaire 3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Module partenaire 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Special precast structural elements 2</translation>
     </message>
     <message>
         <source>Génie civil</source>
-        <translation type="unfinished"></translation>
+        <translation>Civil engineering</translation>
     </message>
     <message>
         <source>Contrôle du chevauchement</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlap check</translation>
     </message>
     <message>
         <source>Attribut import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import attribute</translation>
     </message>
     <message>
         <source>Aucune version d&apos;Tectora n&apos;a pu être trouvée.</source>
-        <translation type="unfinished"></translation>
+        <translation>No Tectora version could be found.</translation>
     </message>
     <message>
         <source>Aucun dossier Quillon n&apos;a été personnalisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>No Quillon folder was customized.</translation>
     </message>
     <message>
         <source>Les dossiers Quillon ont bien été personnalisés.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Quillon folders have been customized.</translation>
     </message>
     <message>
         <source>Aucun dossier Quillon n&apos;a été réinitialisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>No Quillon folder was reset.</translation>
     </message>
     <message>
         <source>Les dossiers Quillon ont bien été réinitialisés.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Quillon folders have been reset.</translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation>Work item favorites</translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation>Component favorites</translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Formula favorites</translation>
+    </message>
+    <message>
+        <source>Tous les attributs Tectora</source>
+        <translation>All Tectora attributes</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Unknown attribute</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Nombre décimal</source>
+        <translation>Decimal number</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation>Checkbox</translation>
+    </message>
+    <message>
+        <source>ComboBox éditable - Texte</source>
+        <translation>Editable combo box - Text</translation>
+    </message>
+    <message>
+        <source>ComboBox éditable - Nombre décimal</source>
+        <translation>Editable combo box - Decimal number</translation>
+    </message>
+    <message>
+        <source>ComboBox éditable - Nombre entier</source>
+        <translation>Editable combo box - Integer</translation>
+    </message>
+    <message>
+        <source>ComboBox non modifiable - Nombre entier</source>
+        <translation>Non-editable combo box - Integer</translation>
+    </message>
+    <message>
+        <source>Texte - Formule</source>
+        <translation>Text - Formula</translation>
+    </message>
+    <message>
+        <source>Nombre entier - Formule</source>
+        <translation>Integer - Formula</translation>
+    </message>
+    <message>
+        <source>Nombre décimal - Formule</source>
+        <translation>Decimal number - Formula</translation>
+    </message>
+    <message>
+        <source>Inconnu</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>élément supplémentaire</source>
+        <translation>additional item</translation>
+    </message>
+    <message>
+        <source>éléments supplémentaires</source>
+        <translation>additional items</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Attribute number</translation>
+    </message>
+    <message>
+        <source>Nom d&apos;attribut</source>
+        <translation>Attribute name</translation>
+    </message>
+    <message>
+        <source>Type d&apos;attribut</source>
+        <translation>Attribute type</translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>LISTE DES CHOIX</source>
+        <translation>LIST OF CHOICES</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <translation>Select an &apos;@xxx@&apos; attribute and the tooltip will show its name!</translation>
+    </message>
+    <message>
+        <source>Aucun numéro trouvé dans le texte.</source>
+        <translation>No number found in the text.</translation>
+    </message>
+    <message>
+        <source>Fonction Excel</source>
+        <translation>Excel function</translation>
+    </message>
+    <message>
+        <source>Fonction Python</source>
+        <translation>Python function</translation>
+    </message>
+    <message>
+        <source>Fonction VBS</source>
+        <translation>VBS function</translation>
+    </message>
+    <message>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <translation>Warning: unknown attribute number!</translation>
+    </message>
+    <message>
+        <source>STANDARD</source>
+        <translation>STANDARD</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>The syntax is invalid</translation>
+    </message>
+    <message>
+        <source>Caractère problématique</source>
+        <translation>Problematic character</translation>
+    </message>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>the number of quotation marks is not correct</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>the number of &apos;@&apos; is not correct</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>the number of parentheses is not correct</translation>
+    </message>
+    <message>
+        <source>La condition doit s&apos;écrire _ELSE__IF_</source>
+        <translation>The condition must be written _ELSE__IF_</translation>
+    </message>
+    <message>
+        <source>La condition doit s&apos;écrire _ELSE_(</source>
+        <translation>The condition must be written _ELSE_(</translation>
+    </message>
+    <message>
+        <source>La condition doit s&apos;écrire _IF_(</source>
+        <translation>The condition must be written _IF_(</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>The formula ends with an invalid character</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>If</translation>
+    </message>
+    <message>
+        <source>Sinon</source>
+        <translation>Else</translation>
+    </message>
+    <message>
+        <source>Qt</source>
+        <translation>Qt</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Détail de la fonction</source>
+        <translation>Function details</translation>
+    </message>
+    <message>
+        <source>Revêtement de sol</source>
+        <translation>Floor covering</translation>
+    </message>
+    <message>
+        <source>Surface Plafond</source>
+        <translation>Ceiling area</translation>
+    </message>
+    <message>
+        <source>Surface mur</source>
+        <translation>Wall area</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Baseboard</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Additional materials</translation>
+    </message>
+    <message>
+        <source>SOMME</source>
+        <translation>SUM</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Doors, Windows</translation>
+    </message>
+    <message>
+        <source>Module partenaire - Travaux</source>
+        <translation>Partner module - Construction works</translation>
+    </message>
+    <message>
+        <source>Module partenaire - Ingénierie</source>
+        <translation>Partner module - Engineering</translation>
+    </message>
+    <message>
+        <source>Indéfini</source>
+        <translation>Undefined</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Aucune</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Dynamique</source>
+        <translation>Dynamic</translation>
+    </message>
+    <message>
+        <source>Fixe</source>
+        <translation>Fixed</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>By number ascending</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>By number descending</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>By name ascending</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>By name descending</translation>
+    </message>
+    <message>
+        <source>Ordre personnalisé</source>
+        <translation>Custom order</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Manage custom order</translation>
+    </message>
+</context>
+<context>
+    <name>VOB</name>
+    <message>
+        <source>Métier</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Object type</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Calculation method</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Delete (Del)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Copy (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Paste (CTRL + V)</translation>
+    </message>
+    <message>
+        <source>Restaurer fichier VOB</source>
+        <translation>Restore VOB file</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Start searching for formulas containing errors</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Open the formula editor</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Lateral area</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Median area</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Calculation method</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Open the file</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>This file format is not supported.</translation>
+    </message>
+    <message>
+        <source>%1 ligne(s) du fichier n&apos;ont pas été lues : ce ne sont pas des règles VOB (une règle commence par « # » et compte cinq « # »).
+Elles seront supprimées du fichier au prochain enregistrement.</source>
+        <translation>%1 line(s) of the file were not read: they are not VOB rules (a rule starts with &quot;#&quot; and contains five &quot;#&quot;).
+They will be removed from the file the next time it is saved.</translation>
+    </message>
+    <message>
+        <source>le dossier ne peut pas être créé</source>
+        <translation>the folder cannot be created</translation>
+    </message>
+    <message>
+        <source>la copie ne peut pas être relue</source>
+        <translation>the copy cannot be read back</translation>
+    </message>
+    <message>
+        <source>Sauvegarde : le fichier original</source>
+        <translation>Backup: the original file</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error occurred.</translation>
+    </message>
+    <message>
+        <source>Restaurer fichier VOB</source>
+        <translation>Restore VOB file</translation>
+    </message>
+    <message>
+        <source>Le fichier VOB n&apos;a pas été trouvé.</source>
+        <translation>The VOB file was not found.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>%1 ligne(s) du fichier ne sont pas des règles VOB et ne seront pas enregistrées.
+Voulez-vous enregistrer le fichier sans ces lignes?</source>
+        <translation>%1 line(s) of the file are not VOB rules and will not be saved.
+Do you want to save the file without these lines?</translation>
+    </message>
+    <message>
+        <source>Le fichier VOB n&apos;a pas été enregistré : %1</source>
+        <translation>The VOB file was not saved: %1</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient %2 dans la colonne « %3 » : ce caractère ne peut pas être écrit dans une règle du fichier VOB.</source>
+        <translation>Rule %1 contains %2 in the &quot;%3&quot; column: this character cannot be written in a rule of the VOB file.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être écrit.</source>
+        <translation>The file cannot be written.</translation>
+    </message>
+    <message>
+        <source>Le fichier écrit ne peut pas être relu.</source>
+        <translation>The written file cannot be read back.</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>is not correct</translation>
+    </message>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>the number of quotation marks is not correct</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>the number of &apos;@&apos; is not correct</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>The syntax is invalid</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Unknown attribute</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>the number of parentheses is not correct</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>The formula ends with an invalid character</translation>
+    </message>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>For all object types</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>For objects of type</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>With any trade</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>With a trade</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>And with any unit</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>And with a unit</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>This object will always be excluded from the quantity takeoff</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>The calculation will always be performed</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>The calculation will be performed if</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Otherwise, this object will be excluded from the quantity takeoff.</translation>
+    </message>
+    <message>
+        <source>un retour à la ligne</source>
+        <translation>a line break</translation>
+    </message>
+    <message>
+        <source>istes, rapports, définition des quantités</source>
+        <translation>ists, reports, quantity definition</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Quantity definition according to the VOB standard</translation>
+    </message>
+    <message>
+        <source>Défaut</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>L&apos;éditeur de formules n&apos;est pas disponible dans cette version.</source>
+        <translation>The formula editor is not available in this version.</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Do you really want to delete these items?</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>No formula with errors found!</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation>Show today&apos;s date</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetCatalogNew</name>
+    <message>
+        <source>Création</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>New catalog</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Modify settings</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Ce catalogue existe déjà.</source>
+        <translation>This catalog already exists.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>All good!</translation>
+    </message>
+    <message>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Sorry, the name of the chosen folder must end with &apos;.prj&apos;</translation>
+    </message>
+    <message>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
+        <translation>All settings of this project are STD.</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>External library</translation>
+    </message>
+    <message>
+        <source>Cette base de données est une base composant.</source>
+        <translation>This database is a component database.</translation>
+    </message>
+    <message>
+        <source>Cette base de données est déjà un Quillonne.</source>
+        <translation>This database is already a Quillonne.</translation>
+    </message>
+    <message>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tectora et du chemin de données</source>
+        <translation>Warning: an incorrect configuration of the Tectora version and the data path</translation>
+    </message>
+    <message>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
+        <translation>may cause loss of information or corruption of the catalog</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer</source>
+        <translation>Do you want to continue</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Work item</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRoom</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris?</source>
+        <translation>Do you want to delete this favorite?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRoomFavoriteModify</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>This title cannot be left empty.</translation>
+    </message>
+    <message>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Sorry, the character &apos; | &apos; is not allowed!</translation>
+    </message>
+    <message>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <translation>This title already exists, its settings will be updated!</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>This title is already in use.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>All good!</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Rename</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStructure</name>
+    <message>
+        <source>Layers</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Surface style</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>gestion_langues</name>
+    <message>
+        <source>arêtier</source>
+        <translation>hip rafter</translation>
+    </message>
+    <message>
+        <source>caisson de store</source>
+        <translation>blind box</translation>
+    </message>
+    <message>
+        <source>cheminée</source>
+        <translation>chimney</translation>
+    </message>
+    <message>
+        <source>chevêtre</source>
+        <translation>trimmer</translation>
+    </message>
+    <message>
+        <source>chevron</source>
+        <translation>rafter</translation>
+    </message>
+    <message>
+        <source>couverture</source>
+        <translation>roofing</translation>
+    </message>
+    <message>
+        <source>dalle</source>
+        <translation>slab</translation>
+    </message>
+    <message>
+        <source>élément d&apos;installation</source>
+        <translation>installation element</translation>
+    </message>
+    <message>
+        <source>élément quelconque</source>
+        <translation>generic element</translation>
+    </message>
+    <message>
+        <source>entrait moisé</source>
+        <translation>double tie beam</translation>
+    </message>
+    <message>
+        <source>entrait simple</source>
+        <translation>single tie beam</translation>
+    </message>
+    <message>
+        <source>étage</source>
+        <translation>storey</translation>
+    </message>
+    <message>
+        <source>linteau</source>
+        <translation>lintel</translation>
+    </message>
+    <message>
+        <source>mur</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>panne</source>
+        <translation>purlin</translation>
+    </message>
+    <message>
+        <source>panne-chevron</source>
+        <translation>purlin rafter</translation>
+    </message>
+    <message>
+        <source>pièces</source>
+        <translation>rooms</translation>
+    </message>
+    <message>
+        <source>pièces - sol</source>
+        <translation>rooms - floor</translation>
+    </message>
+    <message>
+        <source>pièces - mur</source>
+        <translation>rooms - wall</translation>
+    </message>
+    <message>
+        <source>pièces - plinthe</source>
+        <translation>rooms - skirting</translation>
+    </message>
+    <message>
+        <source>pièces - plafond</source>
+        <translation>rooms - ceiling</translation>
+    </message>
+    <message>
+        <source>poinçon</source>
+        <translation>king post</translation>
+    </message>
+    <message>
+        <source>poteau</source>
+        <translation>column</translation>
+    </message>
+    <message>
+        <source>poutre</source>
+        <translation>beam</translation>
+    </message>
+    <message>
+        <source>radier général</source>
+        <translation>raft foundation</translation>
+    </message>
+    <message>
+        <source>second-œuvre</source>
+        <translation>finishing works</translation>
+    </message>
+    <message>
+        <source>semelle isolée</source>
+        <translation>isolated footing</translation>
+    </message>
+    <message>
+        <source>solive</source>
+        <translation>joist</translation>
+    </message>
+    <message>
+        <source>talon</source>
+        <translation>heel</translation>
+    </message>
+</context>
+<context>
+    <name>hierarchie_qs</name>
+    <message>
+        <source>Frère</source>
+        <translation>Sibling</translation>
+    </message>
+    <message>
+        <source>Enfant</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Work item</translation>
+    </message>
+    <message>
+        <source>Correspond à la Désignation/Matériaux dans Tectora</source>
+        <translation>Corresponds to the Designation/Materials in Tectora</translation>
+    </message>
+    <message>
+        <source>Un Ouvrage peut contenir des composants ou des liens</source>
+        <translation>A Work item can contain components or links</translation>
+    </message>
+    <message>
+        <source>Cette ouvrage est utilisé</source>
+        <translation>This work item is used</translation>
+    </message>
+    <message>
+        <source>fois en tant que lien</source>
+        <translation>times as a link</translation>
+    </message>
+    <message>
+        <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
+        <translation>A Work item can contain ONLY components</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tectora</source>
+        <translation>Corresponds to the calculated items shown in Tectora reports</translation>
+    </message>
+    <message>
+        <source>Un Composant ne peut pas contenir d&apos;enfants</source>
+        <translation>A Component cannot contain children</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
+        <translation>Shortcut to the components of another work item</translation>
+    </message>
+    <message>
+        <source>Un Lien ne peut pas contenir d&apos;enfants</source>
+        <translation>A Link cannot contain children</translation>
+    </message>
+    <message>
+        <source>ou</source>
+        <translation>or</translation>
     </message>
 </context>
 <context>
     <name>tools</name>
     <message>
         <source>Le fichier est inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>The file cannot be accessed</translation>
     </message>
     <message>
         <source>Une erreur a été détecté dans le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>An error was detected in the file</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu : </source>
+        <translation>The file cannot be read: </translation>
+    </message>
+    <message>
+        <source>Le fichier semble être vide, désolé</source>
+        <translation>Sorry, the file seems to be empty</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
+        <translation>Sorry, the file does not seem to be a catalog</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>You cannot leave the title empty.</translation>
+    </message>
+    <message>
+        <source>Ce titre est protégé.</source>
+        <translation>This title is protected.</translation>
+    </message>
+    <message>
+        <source>fait parti des noms de fichiers interdits dans Windows</source>
+        <translation>is one of the file names not allowed in Windows</translation>
+    </message>
+    <message>
+        <source>le caractère</source>
+        <translation>the character</translation>
+    </message>
+    <message>
+        <source>fait parti des caractères interdits dans Windows</source>
+        <translation>is one of the characters not allowed in Windows</translation>
+    </message>
+    <message>
+        <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
+        <translation>The catalog name must not exceed 27 characters</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error occurred.</translation>
+    </message>
+    <message>
+        <source>La création du dossier de sauvegarde a échoué.</source>
+        <translation>The backup folder could not be created.</translation>
+    </message>
+    <message>
+        <source>Sauvegarde : le fichier original</source>
+        <translation>Backup: the original file</translation>
+    </message>
+    <message>
+        <source>ne peut être déplacé vers le dossier de sauvegarde</source>
+        <translation>cannot be moved to the backup folder</translation>
+    </message>
+    <message>
+        <source>ne peut être copié vers le dossier de sauvegarde</source>
+        <translation>cannot be copied to the backup folder</translation>
+    </message>
+    <message>
+        <source>est désormais dans votre presse-papier!</source>
+        <translation>is now in your clipboard!</translation>
+    </message>
+    <message>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <translation>The number of &apos; / &apos; is not correct, sorry!</translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <translation>The day number is not valid (equal to 0), sorry!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <translation>The month number is not valid (equal to 0), sorry!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <translation>The month number is not valid (greater than 12), sorry!</translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (supérieur à 30), désolé!</source>
+        <translation>The day number is not valid (greater than 30), sorry!</translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (supérieur à 29), désolé!</source>
+        <translation>The day number is not valid (greater than 29), sorry!</translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (supérieur à 31), désolé!</source>
+        <translation>The day number is not valid (greater than 31), sorry!</translation>
+    </message>
+    <message>
+        <source>Le numéro de l&apos;année est non valide (2 ou 4 chiffres), désolé!</source>
+        <translation>The year number is not valid (2 or 4 digits), sorry!</translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (supérieur à 28), désolé!</source>
+        <translation>The day number is not valid (greater than 28), sorry!</translation>
+    </message>
+    <message>
+        <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
+        <translation>The &apos;.prj&apos; file does not exist in the PRJ folder</translation>
+    </message>
+    <message>
+        <source>Vous devez créer une liaison du projet dans Tectora</source>
+        <translation>You must create a project link in Tectora</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Gestion de ressources avancés</source>
+        <translation>Advanced resource management</translation>
+    </message>
+    <message>
+        <source>Mes projets</source>
+        <translation>My projects</translation>
+    </message>
+    <message>
+        <source>clic droit</source>
+        <translation>right-click</translation>
+    </message>
+    <message>
+        <source>lier un projet existant</source>
+        <translation>link an existing project</translation>
+    </message>
+    <message>
+        <source>Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été rogné.</source>
+        <translation>The file name cannot exceed 27 characters; the file name has been shortened.</translation>
+    </message>
+    <message>
+        <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tectora.</source>
+        <translation>The project does not exist in the Tectora temporary folder.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
+        <translation>No catalog is currently assigned to this project.</translation>
+    </message>
+    <message>
+        <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
+        <translation>the catalog assigned to this project was not found</translation>
+    </message>
+    <message>
+        <source>Le fichier</source>
+        <translation>The file</translation>
+    </message>
+    <message>
+        <source>n&apos;existe pas, impossible de l&apos;ouvrir, désolé</source>
+        <translation>does not exist, cannot open it, sorry</translation>
+    </message>
+    <message>
+        <source>Aucun chemin défini.</source>
+        <translation>No path defined.</translation>
+    </message>
+    <message>
+        <source>Le dossier</source>
+        <translation>The folder</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Mettre en Majuscule</source>
+        <translation>Convert to Uppercase</translation>
+    </message>
+    <message>
+        <source>Mettre en Minuscule</source>
+        <translation>Convert to Lowercase</translation>
+    </message>
+    <message>
+        <source>Inverser Majuscule et Minuscule</source>
+        <translation>Swap upper and lower case</translation>
+    </message>
+    <message>
+        <source>Mettre la 1ère lettre en Majuscule</source>
+        <translation>Capitalize the first letter</translation>
+    </message>
+    <message>
+        <source>Mettre les 1ères lettres en Majuscule</source>
+        <translation>Capitalize the first letters</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
+        <translation>Use the text of the &apos;Code&apos; attribute</translation>
+    </message>
+    <message>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
+        <translation>Use the text of the &apos;Code&apos; attribute in Uppercase</translation>
+    </message>
+    <message>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
+        <translation>Use the text of the &apos;Code&apos; attribute in Lowercase</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Reprendre la valeur recherchée</source>
+        <translation>Use the searched value</translation>
+    </message>
+    <message>
+        <source>Reprendre la valeur recherchée en Majuscule</source>
+        <translation>Use the searched value in Uppercase</translation>
+    </message>
+    <message>
+        <source>Reprendre la valeur recherchée en Minuscule</source>
+        <translation>Use the searched value in Lowercase</translation>
+    </message>
+    <message>
+        <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
+        <translation>Sorry, the image size could not be determined.</translation>
+    </message>
+    <message>
+        <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
+        <translation>The chosen icon is larger than 10 KB</translation>
+    </message>
+    <message>
+        <source>Veuillez choisir une icône plus petite</source>
+        <translation>Please choose a smaller icon</translation>
+    </message>
+    <message>
+        <source>Attribut utilisateur</source>
+        <translation>User attribute</translation>
+    </message>
+    <message>
+        <source>Attribut Import</source>
+        <translation>Import attribute</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Unknown attribute</translation>
+    </message>
+    <message>
+        <source>Attribut Tectora</source>
+        <translation>Tectora attribute</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Nombre décimal</source>
+        <translation>Decimal number</translation>
     </message>
 </context>
 </TS>

@@ -29,10 +29,9 @@ void log_add(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("quillon"), QStringLiteral("ActionBar"), where, text});
 }
 
-QString tr_bar(const char* text)
-{
-    return QCoreApplication::translate("ActionBar", text);
-}
+struct ActionBarTr {
+    Q_DECLARE_TR_FUNCTIONS(ActionBar)
+};
 
 void warn(const QString& text)
 {
@@ -64,12 +63,12 @@ void ActionBar::add_one_or_several(const QString& type, const QString& model_nam
 
 void ActionBar::folder_add()
 {
-    add_one_or_several(folder_code, tr_bar("Dossier"));
+    add_one_or_several(folder_code, ActionBarTr::tr("Dossier"));
 }
 
 void ActionBar::material_add()
 {
-    add_one_or_several(material_code, tr_bar("Ouvrage"));
+    add_one_or_several(material_code, ActionBarTr::tr("Ouvrage"));
 }
 
 void ActionBar::material_add_action(const QString& model_name)
@@ -80,7 +79,7 @@ void ActionBar::material_add_action(const QString& model_name)
 
 void ActionBar::component_add()
 {
-    add_one_or_several(component_code, tr_bar("Composant"));
+    add_one_or_several(component_code, ActionBarTr::tr("Composant"));
 }
 
 void ActionBar::component_add_action(const QString& model_name)
@@ -131,7 +130,7 @@ QWidgetAction* ActionBar::menu_deroulant_chemin(const QString& model_name, const
     options_button->setFlat(true);
     options_button->setIconSize(QSize(18, 18));
     options_button->setFixedSize(24, 24);
-    options_button->setToolTip(tr_bar("Éditer les options de :") + QLatin1Char(' ') + model_name);
+    options_button->setToolTip(ActionBarTr::tr("Éditer les options de :") + QLatin1Char(' ') + model_name);
     options_button->setEnabled(model_name != models_config::none_title());
     connect(options_button, &QPushButton::clicked, this, [this, model_name, type]() {
         for (QMenu* menu : {static_cast<QMenu*>(material_menu), static_cast<QMenu*>(component_menu),
@@ -149,7 +148,7 @@ QWidgetAction* ActionBar::menu_deroulant_chemin(const QString& model_name, const
 MyContextMenu* ActionBar::material_menu_creation()
 {
     material_menu->clear();
-    material_menu->add_title(tr_bar("Ouvrage"));
+    material_menu->add_title(ActionBarTr::tr("Ouvrage"));
     int index = 0;
     for (const auto& entry : models_of_type(material_code)) {
         QWidgetAction* row = menu_deroulant_chemin(entry.first, entry.second.value(0), index++, material_code,
@@ -163,7 +162,7 @@ MyContextMenu* ActionBar::material_menu_creation()
 MyContextMenu* ActionBar::component_menu_creation()
 {
     component_menu->clear();
-    component_menu->add_title(tr_bar("Composant"));
+    component_menu->add_title(ActionBarTr::tr("Composant"));
     int index = 0;
     for (const auto& entry : models_of_type(component_code)) {
         QWidgetAction* row = menu_deroulant_chemin(entry.first, entry.second.value(0), index++, component_code,
@@ -203,7 +202,7 @@ void ActionBar::link_add()
 {
     QStandardItem* current = hierarchy->get_current_qs();
     if (!current) {
-        warn(tr_bar("Aucun élément de la hiérarchie n'est sélectionné."));
+        warn(ActionBarTr::tr("Aucun élément de la hiérarchie n'est sélectionné."));
         return;
     }
     QString name = current->text();
@@ -212,7 +211,7 @@ void ActionBar::link_add()
         if (!parent)
             return;
         if (!dynamic_cast<Material*>(parent)) {
-            warn(tr_bar("L'élément actuel ne peut pas recevoir de lien, désolé"));
+            warn(ActionBarTr::tr("L'élément actuel ne peut pas recevoir de lien, désolé"));
             return;
         }
         name = parent->text();
@@ -230,7 +229,7 @@ bool ActionBar::link_menu_show()
     if (!dynamic_cast<Material*>(current))
         return false;
     if (!link_add_widget->link_menu_load(hierarchy->cat_model(), {current->text()})) {
-        warn(tr_bar("Aucun lien n'est présent dans ce catalogue."));
+        warn(ActionBarTr::tr("Aucun lien n'est présent dans ce catalogue."));
         return false;
     }
     link_add_widget->show_under(ui->link_list_bt);

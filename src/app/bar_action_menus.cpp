@@ -23,10 +23,9 @@
 
 namespace {
 
-QString tr_bar(const char* text)
-{
-    return QCoreApplication::translate("ActionBar", text);
-}
+struct ActionBarTr {
+    Q_DECLARE_TR_FUNCTIONS(ActionBar)
+};
 
 QIcon image(const char* name)
 {
@@ -73,7 +72,7 @@ MyContextMenu* ActionBar::hierarchie_sous_menu_coller(const ClipboardDatas* clip
     for (const ClipboardDatas::Entry& entry : clipboard->datas()) {
         const QString key = entry.key;
         const QString id = entry.id.isEmpty() ? QStringLiteral("0") : entry.id;
-        menu->add_action(icon, tr_bar("Coller") + QLatin1Char(' ') + key,
+        menu->add_action(icon, ActionBarTr::tr("Coller") + QLatin1Char(' ') + key,
                          [this, key, code, id]() { hierarchie_bt_coller_action_list(key, code, id); });
     }
     return menu;
@@ -83,14 +82,14 @@ MyContextMenu* ActionBar::hierarchie_sous_menu_ajouter(const QString& code, cons
 {
     MyContextMenu* menu = new_submenu(hierarchy_menu, help_id, tqe);
     if (code == attribute_code && ui->attribute_add_bt->isEnabled()) {
-        menu->add_title(tr_bar("Ajouter"));
-        menu->add_action(image("attribute_add.png"), tr_bar("Ajouter un nouvel attribut"),
+        menu->add_title(ActionBarTr::tr("Ajouter"));
+        menu->add_action(image("attribute_add.png"), ActionBarTr::tr("Ajouter un nouvel attribut"),
                          [this]() { attributs_ajouter(); });
     }
     const OrderedTable<QStringList> models = models_of_type(code);
     if (models.isEmpty())
         return menu;
-    menu->add_title(tr_bar("Modèles"));
+    menu->add_title(ActionBarTr::tr("Modèles"));
     for (const auto& model : models) {
         const QString name = model.first;
         std::function<void()> run;
@@ -116,7 +115,7 @@ MyContextMenu* ActionBar::hierarchie_sous_menu_lien()
     const LinkPairs targets = link_targets_in_use(hierarchy->cat_model());
     if (targets.isEmpty())
         return menu;
-    menu->add_title(tr_bar("Ajouter un lien déjà existant"));
+    menu->add_title(ActionBarTr::tr("Ajouter un lien déjà existant"));
     const QSet<QString> forbidden = link_forbidden_targets(hierarchy->cat_model(), current->text());
     for (const QStringList& pair : targets) {
         const QString name = pair.value(0);
@@ -127,7 +126,7 @@ MyContextMenu* ActionBar::hierarchie_sous_menu_lien()
                                           [this, name, description]() { lien_ajouter_action({{name, description}}); });
         if (forbidden.contains(name)) {
             entry->setEnabled(false);
-            entry->setToolTip(tr_bar("Lien Impossible : boucle"));
+            entry->setToolTip(ActionBarTr::tr("Lien Impossible : boucle"));
             entry->setIcon(image("lock.svg"));
         }
     }
@@ -147,62 +146,62 @@ MyContextMenu* ActionBar::hierarchie_menu_creation()
     const bool current_material = dynamic_cast<Material*>(current) != nullptr;
 
     if (catalog->change_made) {
-        menu->add_title(tr_bar("Enregistrer"));
-        mirror(menu, image("save.svg"), tr_bar("Enregistrer"), ui->save_bt, [this]() { catalog->catalog_save(); });
-        mirror(menu, image("update_cat.svg"), tr_bar("Mettre à jour les catalogues"), ui->update_cat_bt,
+        menu->add_title(ActionBarTr::tr("Enregistrer"));
+        mirror(menu, image("save.svg"), ActionBarTr::tr("Enregistrer"), ui->save_bt, [this]() { catalog->catalog_save(); });
+        mirror(menu, image("update_cat.svg"), ActionBarTr::tr("Mettre à jour les catalogues"), ui->update_cat_bt,
                [this]() { tqe->catalogue_update(); })
             ->setEnabled(ui->update_cat_bt->isEnabled());
     }
 
-    menu->add_title(tr_bar("Affichage"));
+    menu->add_title(ActionBarTr::tr("Affichage"));
     menu->add_action(hierarchy->description_show() ? image("description_off.svg") : image("description_on.svg"),
-                     tr_bar("Afficher / Masquer les descriptions de la hiérarchie"),
+                     ActionBarTr::tr("Afficher / Masquer les descriptions de la hiérarchie"),
                      [this]() { hierarchie_description(); }, QString(), QString(), help_interface_hierarchy);
     if (ui->expand_all_bt->isEnabled() || ui->collapse_all_bt->isEnabled())
         menu->addSeparator();
     if (ui->expand_all_bt->isEnabled()) {
-        QAction* entry = mirror(menu, image("expand_all.png"), tr_bar("Déplier"), ui->expand_all_bt, nullptr);
+        QAction* entry = mirror(menu, image("expand_all.png"), ActionBarTr::tr("Déplier"), ui->expand_all_bt, nullptr);
         MyContextMenu* sub = hierarchy->expand_menu_creation(menu);
         connect(sub, &MyContextMenu::help_request, tqe, &Mainwindow::help_request);
         entry->setMenu(sub);
     }
     if (ui->collapse_all_bt->isEnabled()) {
-        QAction* entry = mirror(menu, image("collapse_all.png"), tr_bar("Replier"), ui->collapse_all_bt, nullptr);
+        QAction* entry = mirror(menu, image("collapse_all.png"), ActionBarTr::tr("Replier"), ui->collapse_all_bt, nullptr);
         MyContextMenu* sub = hierarchy->collapse_menu_creation(menu);
         connect(sub, &MyContextMenu::help_request, tqe, &Mainwindow::help_request);
         entry->setMenu(sub);
     }
 
     if (ui->move_up_bt->isEnabled() || ui->move_down_bt->isEnabled() || current_material) {
-        menu->add_title(tr_bar("Déplacement"));
+        menu->add_title(ActionBarTr::tr("Déplacement"));
         if (ui->move_up_bt->isEnabled())
-            mirror(menu, image("move_up.svg"), tr_bar("Monter"), ui->move_up_bt, [this]() { monter(); });
+            mirror(menu, image("move_up.svg"), ActionBarTr::tr("Monter"), ui->move_up_bt, [this]() { monter(); });
         if (ui->move_down_bt->isEnabled())
-            mirror(menu, image("move_down.svg"), tr_bar("Descendre"), ui->move_down_bt, [this]() { descendre(); });
+            mirror(menu, image("move_down.svg"), ActionBarTr::tr("Descendre"), ui->move_down_bt, [this]() { descendre(); });
         if (current_material)
-            menu->add_action(image("merge.png"), tr_bar("Déplacer les ouvrages dans un nouveau dossier"),
+            menu->add_action(image("merge.png"), ActionBarTr::tr("Déplacer les ouvrages dans un nouveau dossier"),
                              [this]() { catalog->material_to_new_folder(); }, QString(), QString(),
                              help_interface_hierarchy);
     }
 
     if (ui->folder_add_bt->isEnabled() || ui->material_add_bt->isEnabled() || ui->component_add_bt->isEnabled()
         || ui->link_add_bt->isEnabled() || ui->attribute_add_bt->isEnabled()) {
-        menu->add_title(tr_bar("Ajouter"));
+        menu->add_title(ActionBarTr::tr("Ajouter"));
         if (ui->folder_add_bt->isEnabled())
-            mirror(menu, image("folder.png"), tr_bar("Dossier"), ui->folder_add_bt, [this]() { folder_add(); });
+            mirror(menu, image("folder.png"), ActionBarTr::tr("Dossier"), ui->folder_add_bt, [this]() { folder_add(); });
         const struct {
             QPushButton* button;
             const char* icon;
             const char* text;
             QString code;
-        } adds[] = {{ui->material_add_bt, "material.png", "Ouvrage", material_code},
-                    {ui->component_add_bt, "component.png", "Composant", component_code},
-                    {ui->link_add_bt, "link.png", "Lien", link_code},
-                    {ui->attribute_add_bt, "attribute_add.png", "Attribut", attribute_code}};
+        } adds[] = {{ui->material_add_bt, "material.png", QT_TRANSLATE_NOOP("ActionBar", "Ouvrage"), material_code},
+                    {ui->component_add_bt, "component.png", QT_TRANSLATE_NOOP("ActionBar", "Composant"), component_code},
+                    {ui->link_add_bt, "link.png", QT_TRANSLATE_NOOP("ActionBar", "Lien"), link_code},
+                    {ui->attribute_add_bt, "attribute_add.png", QT_TRANSLATE_NOOP("ActionBar", "Attribut"), attribute_code}};
         for (const auto& add : adds) {
             if (!add.button->isEnabled())
                 continue;
-            QAction* entry = mirror(menu, image(add.icon), tr_bar(add.text), add.button, nullptr,
+            QAction* entry = mirror(menu, image(add.icon), ActionBarTr::tr(add.text), add.button, nullptr,
                                     QStringLiteral("Add_") + add.code);
             MyContextMenu* sub = add.code == link_code ? hierarchie_sous_menu_lien()
                                                        : hierarchie_sous_menu_ajouter(add.code, add.button->whatsThis());
@@ -214,13 +213,13 @@ MyContextMenu* ActionBar::hierarchie_menu_creation()
     }
 
     if (ui->del_bt->isEnabled() || ui->cut_bt->isEnabled() || ui->copy_bt->isEnabled() || ui->paste_bt->isEnabled()) {
-        menu->add_title(tr_bar("Édition"));
+        menu->add_title(ActionBarTr::tr("Édition"));
         if (ui->del_bt->isEnabled())
-            mirror(menu, image("delete.svg"), tr_bar("Supprimer"), ui->del_bt, [this]() { hierarchie_supprimer(); });
+            mirror(menu, image("delete.svg"), ActionBarTr::tr("Supprimer"), ui->del_bt, [this]() { hierarchie_supprimer(); });
         if (ui->cut_bt->isEnabled())
-            mirror(menu, image("cut.svg"), tr_bar("Couper"), ui->cut_bt, [this]() { hierarchie_couper(); });
+            mirror(menu, image("cut.svg"), ActionBarTr::tr("Couper"), ui->cut_bt, [this]() { hierarchie_couper(); });
         if (ui->copy_bt->isEnabled())
-            mirror(menu, image("copy.svg"), tr_bar("Copier"), ui->copy_bt, [this]() { hierarchie_copier(); });
+            mirror(menu, image("copy.svg"), ActionBarTr::tr("Copier"), ui->copy_bt, [this]() { hierarchie_copier(); });
     }
 
     QStringList pasteable{folder_code};
@@ -232,11 +231,11 @@ MyContextMenu* ActionBar::hierarchie_menu_creation()
         const char* icon;
         const char* text;
         QString help;
-    } pastes[] = {{folder_code, "folder.png", "Dossier", help_folder_paste},
-                  {material_code, "material.png", "Ouvrage", help_material_paste},
-                  {component_code, "component.png", "Composant", help_component_paste},
-                  {link_code, "link.png", "Lien", help_link_paste},
-                  {attribute_code, "paste.svg", "Attribut", help_attribute_paste}};
+    } pastes[] = {{folder_code, "folder.png", QT_TRANSLATE_NOOP("ActionBar", "Dossier"), help_folder_paste},
+                  {material_code, "material.png", QT_TRANSLATE_NOOP("ActionBar", "Ouvrage"), help_material_paste},
+                  {component_code, "component.png", QT_TRANSLATE_NOOP("ActionBar", "Composant"), help_component_paste},
+                  {link_code, "link.png", QT_TRANSLATE_NOOP("ActionBar", "Lien"), help_link_paste},
+                  {attribute_code, "paste.svg", QT_TRANSLATE_NOOP("ActionBar", "Attribut"), help_attribute_paste}};
     for (const auto& paste : pastes) {
         const ClipboardDatas* clipboard = catalog->get_clipboard(paste.code).first;
         if (!clipboard || clipboard->len_datas() == 0)
@@ -247,29 +246,29 @@ MyContextMenu* ActionBar::hierarchie_menu_creation()
         if (!shown)
             continue;
         if (!paste_title) {
-            menu->add_title(tr_bar("Coller"));
+            menu->add_title(ActionBarTr::tr("Coller"));
             paste_title = true;
         }
-        const QString text = tr_bar(paste.text);
+        const QString text = ActionBarTr::tr(paste.text);
         QAction* entry = menu->add_action(image(paste.icon), text, nullptr, QString(),
                                           QStringLiteral("Paste_") + paste.code, paste.help);
         entry->setMenu(hierarchie_sous_menu_coller(clipboard, paste.code, text, paste.help));
     }
 
     if (ui->model_bt->isEnabled() || ui->model_add_bt->isEnabled()) {
-        menu->add_title(tr_bar("Modèles"));
+        menu->add_title(ActionBarTr::tr("Modèles"));
         // Called directly: unlike the button, the formula editor is not closed first.
-        QAction* show = mirror(menu, image("attribute_model_show.svg"), tr_bar("Afficher les modèles"), ui->model_bt,
+        QAction* show = mirror(menu, image("attribute_model_show.svg"), ActionBarTr::tr("Afficher les modèles"), ui->model_bt,
                                [this]() { models_show_directly(); });
         show->setEnabled(ui->model_bt->isEnabled());
         if (ui->model_add_bt->isEnabled())
-            mirror(menu, image("attribute_model_save.svg"), tr_bar("Enregister attributs actuels comme nouveau modèle"),
+            mirror(menu, image("attribute_model_save.svg"), ActionBarTr::tr("Enregister attributs actuels comme nouveau modèle"),
                    ui->model_add_bt, [this]() { hierarchie_modele_enregistrer(); });
     }
 
     if (ui->library_bt->isEnabled()) {
-        menu->add_title(tr_bar("Bible externe"));
-        mirror(menu, image("external_bdd_show.svg"), tr_bar("Afficher bibliothèque externe"), ui->library_bt,
+        menu->add_title(ActionBarTr::tr("Bible externe"));
+        mirror(menu, image("external_bdd_show.svg"), ActionBarTr::tr("Afficher bibliothèque externe"), ui->library_bt,
                [this]() { hierarchie_bible_afficher(); });
     }
     return menu;
@@ -301,17 +300,17 @@ MyContextMenu* ActionBar::attribut_menu_creation()
     const bool panel_selection = !panel->selectedItems().isEmpty();
 
     if (catalog->change_made) {
-        menu->add_title(tr_bar("Enregistrer"));
-        mirror(menu, image("save.svg"), tr_bar("Enregistrer"), ui->save_bt, [this]() { catalog->catalog_save(); });
-        mirror(menu, image("refresh.png"), tr_bar("Mettre à jour les catalogues"), ui->update_cat_bt,
+        menu->add_title(ActionBarTr::tr("Enregistrer"));
+        mirror(menu, image("save.svg"), ActionBarTr::tr("Enregistrer"), ui->save_bt, [this]() { catalog->catalog_save(); });
+        mirror(menu, image("refresh.png"), ActionBarTr::tr("Mettre à jour les catalogues"), ui->update_cat_bt,
                [this]() { tqe->catalogue_update(); })
             ->setEnabled(ui->update_cat_bt->isEnabled());
     }
 
     if (tqe->attributes_order_custom) {
-        menu->add_title(tr_bar("Classement"));
+        menu->add_title(ActionBarTr::tr("Classement"));
         // As the title row's button: the formula editor closes, the order window opens.
-        menu->add_action(image("19.png"), tr_bar("Gestion ordre personnalisé"),
+        menu->add_action(image("19.png"), ActionBarTr::tr("Gestion ordre personnalisé"),
                          [this]() {
                              if (tqe->attributes_panel)
                                  tqe->attributes_panel->attributes_order_custom_clicked();
@@ -323,12 +322,12 @@ MyContextMenu* ActionBar::attribut_menu_creation()
     bool title = false;
     auto section = [&]() {
         if (!title)
-            menu->add_title(tr_bar("Attribut"));
+            menu->add_title(ActionBarTr::tr("Attribut"));
         title = true;
     };
     if (ui->attribute_add_bt->isEnabled()) {
         section();
-        QAction* entry = mirror(menu, image("attribute_add.png"), tr_bar("Ajouter"), ui->attribute_add_bt, nullptr,
+        QAction* entry = mirror(menu, image("attribute_add.png"), ActionBarTr::tr("Ajouter"), ui->attribute_add_bt, nullptr,
                                 QStringLiteral("Add_Attribute"));
         MyContextMenu* sub = hierarchie_sous_menu_ajouter(attribute_code, ui->attribute_add_bt->whatsThis());
         if (sub->actions().isEmpty())
@@ -338,17 +337,17 @@ MyContextMenu* ActionBar::attribut_menu_creation()
     }
     if (panel_selection && ui->del_bt->isEnabled()) {
         section();
-        mirror(menu, image("delete.svg"), tr_bar("Supprimer"), ui->del_bt, [this]() { catalog->attribute_delete(); },
+        mirror(menu, image("delete.svg"), ActionBarTr::tr("Supprimer"), ui->del_bt, [this]() { catalog->attribute_delete(); },
                QString(), help_attribute_del);
     }
     if (panel_selection && ui->cut_bt->isEnabled()) {
         section();
-        mirror(menu, image("cut.svg"), tr_bar("Couper"), ui->cut_bt, [this]() { catalog->attribute_cut(); }, QString(),
+        mirror(menu, image("cut.svg"), ActionBarTr::tr("Couper"), ui->cut_bt, [this]() { catalog->attribute_cut(); }, QString(),
                help_attribute_copy);
     }
     if (panel_selection && ui->copy_bt->isEnabled()) {
         section();
-        mirror(menu, image("copy.svg"), tr_bar("Copier"), ui->copy_bt, [this]() { catalog->attribute_copy(); },
+        mirror(menu, image("copy.svg"), ActionBarTr::tr("Copier"), ui->copy_bt, [this]() { catalog->attribute_copy(); },
                QString(), help_attribute_copy);
     }
     const ClipboardDatas& attributes = catalog->clipboard_attribute;
@@ -359,7 +358,7 @@ MyContextMenu* ActionBar::attribut_menu_creation()
         && catalog->attribut_coller_recherche(hierarchy->get_qs_selection_list())
         && (current_type != folder_code || with_207)) {
         section();
-        const QString text = tr_bar("Coller") + QLatin1Char(' ') + tr_bar("Attribut");
+        const QString text = ActionBarTr::tr("Coller") + QLatin1Char(' ') + ActionBarTr::tr("Attribut");
         QAction* entry = menu->add_action(image("paste.svg"), text, nullptr, QString(),
                                           QStringLiteral("Paste_attribute"), help_attribute_paste);
         entry->setMenu(hierarchie_sous_menu_coller(&attributes, attribute_code, text, help_attribute_paste));
@@ -367,12 +366,12 @@ MyContextMenu* ActionBar::attribut_menu_creation()
 
     const bool link = current_type == link_code;
     if (!link && (ui->model_bt->isEnabled() || ui->model_add_bt->isEnabled())) {
-        menu->add_title(tr_bar("Modèles"));
+        menu->add_title(ActionBarTr::tr("Modèles"));
         if (ui->model_bt->isEnabled())
-            mirror(menu, image("attribute_model_show.svg"), tr_bar("Afficher les modèles"), ui->model_bt,
+            mirror(menu, image("attribute_model_show.svg"), ActionBarTr::tr("Afficher les modèles"), ui->model_bt,
                    [this]() { models_show_directly(); });
         if (ui->model_add_bt->isEnabled())
-            mirror(menu, image("attribute_model_save.svg"), tr_bar("Enregister attributs actuels comme nouveau modèle"),
+            mirror(menu, image("attribute_model_save.svg"), ActionBarTr::tr("Enregister attributs actuels comme nouveau modèle"),
                    ui->model_add_bt, [this]() { hierarchie_modele_enregistrer(); });
     }
     return menu;

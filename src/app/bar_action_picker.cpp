@@ -30,10 +30,9 @@ void log_picker(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("quillon"), QStringLiteral("ActionBar"), where, text});
 }
 
-QString tr_bar(const char* text)
-{
-    return QCoreApplication::translate("ActionBar", text);
-}
+struct ActionBarTr {
+    Q_DECLARE_TR_FUNCTIONS(ActionBar)
+};
 
 }  // namespace
 
@@ -71,11 +70,11 @@ void ActionBar::attributs_ajouter()
 MyContextMenu* ActionBar::attributs_menu_creation()
 {
     attribute_menu->clear();
-    attribute_menu->add_title(tr_bar("Attribut"));
+    attribute_menu->add_title(ActionBarTr::tr("Attribut"));
     // The picker heads the menu, as in the "Attribut" submenus of the context menus.
     if (ui->attribute_add_bt->isEnabled())
         attribute_menu->add_action(get_icon(QStringLiteral(":/Images/attribute_add.png")),
-                                   tr_bar("Ajouter un nouvel attribut"), [this]() { attributs_ajouter(); });
+                                   ActionBarTr::tr("Ajouter un nouvel attribut"), [this]() { attributs_ajouter(); });
     int index = 0;
     for (const auto& entry : models_of_type(attribute_code)) {
         QWidgetAction* row = menu_deroulant_chemin(entry.first, entry.second.value(0), index++, attribute_code,
@@ -148,16 +147,16 @@ void ActionBar::hierarchie_modele_enregistrer()
         MessageOptions options;
         options.icone_critique = true;
         options.details = error;
-        afficher_message(application_title, tr_bar("Une erreur est survenue."), options);
+        afficher_message(application_title, ActionBarTr::tr("Une erreur est survenue."), options);
         return;
     }
     MessageOptions options;
     options.type_bouton = MessageButton::Ok | MessageButton::No;
     options.defaut_bouton = MessageButton::Ok;
-    options.bt_ok = tr_bar("Afficher les modèles");
+    options.bt_ok = ActionBarTr::tr("Afficher les modèles");
     options.icone_question = true;
     const MessageButton answer = afficher_message(
-        application_title, tr_bar("Voulez-vous afficher les modèles d'attributs") + QLatin1Char('?'), options);
+        application_title, ActionBarTr::tr("Voulez-vous afficher les modèles d'attributs") + QLatin1Char('?'), options);
     if (answer == MessageButton::Ok && tqe->models_widget)
         tqe->models_widget->model_personnaliser(element->element_code(), title);
 }

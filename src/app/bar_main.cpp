@@ -50,15 +50,13 @@ void log_bar(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("quillon"), QStringLiteral("MainBar"), where, text});
 }
 
-QString tr_recent(const char* text)
-{
-    return QCoreApplication::translate("CatalogRecent", text);
-}
+struct CatalogRecentTr {
+    Q_DECLARE_TR_FUNCTIONS(CatalogRecent)
+};
 
-QString tr_bar(const char* text)
-{
-    return QCoreApplication::translate("MainBar", text);
-}
+struct MainBarTr {
+    Q_DECLARE_TR_FUNCTIONS(MainBar)
+};
 
 // The keys of the nine filter buttons, in their order on the form.
 const QStringList& button_keys()
@@ -200,8 +198,8 @@ CatalogRecent::CatalogRecent(TectoraDatas* tectora_datas, QWidget* parent)
     recent_filter->setFilterRole(user_data_type);
     recent_filter->setRecursiveFilteringEnabled(false);
     hierarchy_recent->setModel(recent_filter);
-    other_title = tr_recent("Autre").toUpper();
-    demo_title = tr_recent("Catalogue de démo").toUpper();
+    other_title = CatalogRecentTr::tr("Autre").toUpper();
+    demo_title = CatalogRecentTr::tr("Catalogue de démo").toUpper();
     retranslateUi();
     connect(hierarchy_recent, &QTreeView::clicked, this, &CatalogRecent::recent_item_clicked);
     recent_load_settings();
@@ -209,8 +207,8 @@ CatalogRecent::CatalogRecent(TectoraDatas* tectora_datas, QWidget* parent)
 
 void CatalogRecent::retranslateUi()
 {
-    button(QStringLiteral("other"))->setText(tr_recent("Autre"));
-    button(QStringLiteral("std"))->setToolTip(tr_recent("Supprimer la recherche"));
+    button(QStringLiteral("other"))->setText(CatalogRecentTr::tr("Autre"));
+    button(QStringLiteral("std"))->setToolTip(CatalogRecentTr::tr("Supprimer la recherche"));
 }
 
 QPushButton* CatalogRecent::button(const QString& key) const
@@ -262,11 +260,11 @@ void CatalogRecent::recent_add_path(const QString& title, const QString& path, c
 {
     auto* folder_cell = new QStandardItem(QIcon(QStringLiteral(":/Images/catalog.svg")), QString());
     folder_cell->setData(filter_key, user_data_type);
-    folder_cell->setToolTip(tr_recent("Afficher ce catalogue dans votre explorateur de fichier"));
+    folder_cell->setToolTip(CatalogRecentTr::tr("Afficher ce catalogue dans votre explorateur de fichier"));
     auto* title_cell = new QStandardItem(title);
     title_cell->setToolTip(path);
     auto* delete_cell = new QStandardItem(QIcon(QStringLiteral(":/Images/delete.svg")), QString());
-    delete_cell->setToolTip(tr_recent("Supprimer ce catalogue de la liste"));
+    delete_cell->setToolTip(CatalogRecentTr::tr("Supprimer ce catalogue de la liste"));
     for (QStandardItem* cell : {folder_cell, title_cell, delete_cell})
         cell->setEditable(false);
     if (locked) {
@@ -274,10 +272,10 @@ void CatalogRecent::recent_add_path(const QString& title, const QString& path, c
         QFont font = title_cell->font();
         if (filter_key.contains(demo_title)) {
             font.setItalic(true);
-            delete_cell->setToolTip(tr_recent("Suppression impossible : Catalogue de démo"));
+            delete_cell->setToolTip(CatalogRecentTr::tr("Suppression impossible : Catalogue de démo"));
         } else {
             font.setBold(true);
-            delete_cell->setToolTip(tr_recent("Suppression impossible : Catalogue actif"));
+            delete_cell->setToolTip(CatalogRecentTr::tr("Suppression impossible : Catalogue actif"));
         }
         title_cell->setFont(font);
     }
@@ -609,7 +607,7 @@ void MainBar::catalog_open_browse()
         return;
     const QString std_folder = tectora && tectora->tectora_paths ? tectora->tectora_paths->std_cat_path : QString();
     QString path = browser_file(tqe, application_title,
-                                FileFilters{{tr_bar("Fichier Catalogue"),
+                                FileFilters{{MainBarTr::tr("Fichier Catalogue"),
                                              {QStringLiteral(".xml"), QStringLiteral(".tpx"), QStringLiteral(".prj")}}},
                                 {app_setting_file, QStringLiteral("path_catalog_open")}, shortcut_places(),
                                 catalog->catalog_folder, std_folder);
@@ -662,7 +660,7 @@ bool MainBar::catalog_save_as()
         return false;
     const QString std_folder = tectora && tectora->tectora_paths ? tectora->tectora_paths->std_cat_path : QString();
     QString target = browser_file(tqe, application_title,
-                                  FileFilters{{tr_bar("Fichier Catalogue"), {QStringLiteral(".xml")}}},
+                                  FileFilters{{MainBarTr::tr("Fichier Catalogue"), {QStringLiteral(".xml")}}},
                                   {app_setting_file, QStringLiteral("path_catalog_save")}, shortcut_places(),
                                   catalog->catalog_folder, std_folder, catalog->catalog_name, true, true);
     if (target.isEmpty() || target == catalog->catalog_path)
@@ -681,9 +679,9 @@ bool MainBar::catalog_save_as()
         options.icone_critique = true;
         options.type_bouton = MessageButton::Ok | MessageButton::Cancel;
         options.defaut_bouton = MessageButton::Cancel;
-        options.bt_ok = tr_bar("Enregistrer");
+        options.bt_ok = MainBarTr::tr("Enregistrer");
         if (afficher_message(application_title,
-                             tr_bar("Attention, ce catalogue est déjà utilisé par un autre Quillon Editor"),
+                             MainBarTr::tr("Attention, ce catalogue est déjà utilisé par un autre Quillon Editor"),
                              options) != MessageButton::Ok)
             return false;
     }
@@ -692,7 +690,7 @@ bool MainBar::catalog_save_as()
     if (settings_folder.isEmpty() || path_file.isEmpty() || display_file.isEmpty()) {
         // The target folder exists: what fails is its settings folder, most often for want of rights.
         const QString settings = target_folder + catalog_settings_folder_name;
-        copy_failed(tr_bar("Le dossier des paramètres ne peut pas être créé : ") + settings
+        copy_failed(MainBarTr::tr("Le dossier des paramètres ne peut pas être créé : ") + settings
                     + (QFileInfo(target_folder).isWritable() ? QString()
                                                               : QStringLiteral(" : ")
                                                                     + QString::fromLocal8Bit(std::strerror(EACCES))));
@@ -727,7 +725,7 @@ bool MainBar::catalog_save_as()
     options.icone_ouvrir = true;
     options.type_bouton = MessageButton::Ok | MessageButton::No;
     options.defaut_bouton = MessageButton::No;
-    if (afficher_message(application_title, tr_bar("Voulez-vous ouvrir ce nouveau catalogue?"), options)
+    if (afficher_message(application_title, MainBarTr::tr("Voulez-vous ouvrir ce nouveau catalogue?"), options)
         == MessageButton::Ok) {
         if (!guard())
             return true;

@@ -26,10 +26,9 @@
 
 namespace {
 
-QString tr_number(const char* text)
-{
-    return QCoreApplication::translate("Number", text);
-}
+struct NumberTr {
+    Q_DECLARE_TR_FUNCTIONS(Number)
+};
 
 const char* const button_style =
     "QPushButton{border: 1px solid #8f8f91; border-radius: 5px; padding-left: 10px; padding-right: 10px;"
@@ -189,16 +188,16 @@ WidgetNumber::WidgetNumber() : QWidget(nullptr)
 
 void WidgetNumber::retranslate()
 {
-    setWindowTitle(tr_number("Ajout multiple"));
-    ele_type_title->setText(tr_number("Nombre"));
-    ele_type_title_2->setText(tr_number("Titres & Description"));
-    description_chk->setText(tr_number("Avec description -> Séparateur :"));
-    separator->setPlaceholderText(tr_number("Séparateur"));
-    liste_titres->setPlaceholderText(tr_number("Ici, vous pouvez écrire les titres dès maintenant"));
-    bt_valider->setText(tr_number("Valider"));
-    bt_valider->setToolTip(tr_number("Valider"));
-    bt_quitter->setText(tr_number("Annuler"));
-    bt_quitter->setToolTip(tr_number("Annuler"));
+    setWindowTitle(NumberTr::tr("Ajout multiple"));
+    ele_type_title->setText(NumberTr::tr("Nombre"));
+    ele_type_title_2->setText(NumberTr::tr("Titres & Description"));
+    description_chk->setText(NumberTr::tr("Avec description -> Séparateur :"));
+    separator->setPlaceholderText(NumberTr::tr("Séparateur"));
+    liste_titres->setPlaceholderText(NumberTr::tr("Ici, vous pouvez écrire les titres dès maintenant"));
+    bt_valider->setText(NumberTr::tr("Valider"));
+    bt_valider->setToolTip(NumberTr::tr("Valider"));
+    bt_quitter->setText(NumberTr::tr("Annuler"));
+    bt_quitter->setToolTip(NumberTr::tr("Annuler"));
 }
 
 void WidgetNumber::personnaliser(const QString& type, const QString& model_name)

@@ -18,10 +18,9 @@
 
 namespace {
 
-QString tr_form(const char* text)
-{
-    return QCoreApplication::translate("AttributeAdd", text);
-}
+struct AttributeAddTr {
+    Q_DECLARE_TR_FUNCTIONS(AttributeAdd)
+};
 
 // A checked favourites button is framed on three sides and filled from grey to white.
 const char* const favorite_style =
@@ -208,12 +207,12 @@ void Ui_AttributeAdd::setupUi(QWidget* window)
 
 void Ui_AttributeAdd::retranslateUi(QWidget* window)
 {
-    window->setWindowTitle(tr_form("Attribut"));
-    favorite_title->setText(tr_form("Favoris"));
-    search_title->setText(tr_form("Recherche"));
-    search_bar->setPlaceholderText(tr_form("Rechercher"));
-    search_bar->setToolTip(tr_form("Rechercher"));
-    search_clear_bt->setToolTip(tr_form("Supprimer la recherche"));
-    ok->setText(tr_form(" Ajouter"));
-    quit->setText(tr_form(" Quitter"));
+    window->setWindowTitle(AttributeAddTr::tr("Attribut"));
+    favorite_title->setText(AttributeAddTr::tr("Favoris"));
+    search_title->setText(AttributeAddTr::tr("Recherche"));
+    search_bar->setPlaceholderText(AttributeAddTr::tr("Rechercher"));
+    search_bar->setToolTip(AttributeAddTr::tr("Rechercher"));
+    search_clear_bt->setToolTip(AttributeAddTr::tr("Supprimer la recherche"));
+    ok->setText(AttributeAddTr::tr(" Ajouter"));
+    quit->setText(AttributeAddTr::tr(" Quitter"));
 }

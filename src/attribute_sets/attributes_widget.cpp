@@ -31,10 +31,9 @@
 
 namespace {
 
-QString tr_picker(const char* text)
-{
-    return QCoreApplication::translate("AttributeAdd", text);
-}
+struct AttributeAddTr {
+    Q_DECLARE_TR_FUNCTIONS(AttributeAdd)
+};
 
 void log_picker(const QString& method, const QString& text)
 {
@@ -433,15 +432,15 @@ void AttributesWidget::attribute_buttons_manage()
     const QString label = get_group_name_selected_if_favorite();
     if (label.isEmpty()) {
         ui->import_bt->setEnabled(false);
-        ui->import_bt->setToolTip(tr_picker("Sélectionner un favori"));
+        ui->import_bt->setToolTip(AttributeAddTr::tr("Sélectionner un favori"));
         ui->export_bt->setEnabled(false);
-        ui->export_bt->setToolTip(tr_picker("Sélectionner un favori"));
+        ui->export_bt->setToolTip(AttributeAddTr::tr("Sélectionner un favori"));
     } else {
         ui->import_bt->setEnabled(true);
-        ui->import_bt->setToolTip(tr_picker("Importer favoris") + QStringLiteral(" : ") + label);
+        ui->import_bt->setToolTip(AttributeAddTr::tr("Importer favoris") + QStringLiteral(" : ") + label);
         const bool rows = search_filter->rowCount() > 0;
         ui->export_bt->setEnabled(rows);
-        ui->export_bt->setToolTip(rows ? tr_picker("Exporter favoris") + QStringLiteral(" :  ") + label : QString());
+        ui->export_bt->setToolTip(rows ? AttributeAddTr::tr("Exporter favoris") + QStringLiteral(" :  ") + label : QString());
     }
 
     const FavoritePossibilities in_use = selected ? get_favorite_possibilities() : FavoritePossibilities();
@@ -457,7 +456,7 @@ void AttributesWidget::attribute_buttons_manage()
         button->setEnabled(selected);
         button->setChecked(checked);
         const int i = static_cast<int>(kind);
-        button->setToolTip(tr_picker(checked ? remove_texts[i] : add_texts[i]));
+        button->setToolTip(AttributeAddTr::tr(checked ? remove_texts[i] : add_texts[i]));
     }
 }
 
@@ -470,19 +469,19 @@ MyContextMenu* AttributesWidget::attribute_menu_creation()
     connect(menu, &MyContextMenu::help_request, this, &AttributesWidget::help_request);
     const QModelIndexList rows = selected_rows();
     if (!rows.isEmpty()) {
-        menu->add_title(tr_picker("Attribut"));
-        menu->add_action(QIcon(attribute_add_icon), tr_picker("Ajouter attribut"), [this] { attributes_save(); },
+        menu->add_title(AttributeAddTr::tr("Attribut"));
+        menu->add_action(QIcon(attribute_add_icon), AttributeAddTr::tr("Ajouter attribut"), [this] { attributes_save(); },
                          QString(), QString(), help_attribute_new);
         if (rows.size() == 1) {
             const auto number_name = get_number_and_name_by_qm(rows.first()).value_or(std::pair<QString, QString>());
             menu->addSeparator();
-            menu->add_action(QIcon(text_copy_icon), tr_picker("Copier le numéro dans le presse-papier"),
+            menu->add_action(QIcon(text_copy_icon), AttributeAddTr::tr("Copier le numéro dans le presse-papier"),
                              [number = number_name.first] { copy_to_clipboard(number); });
-            menu->add_action(QIcon(text_copy_icon), tr_picker("Copier le nom dans le presse-papier"),
+            menu->add_action(QIcon(text_copy_icon), AttributeAddTr::tr("Copier le nom dans le presse-papier"),
                              [name = number_name.second] { copy_to_clipboard(name); });
         }
         const FavoritePossibilities in_use = get_favorite_possibilities();
-        menu->add_title(tr_picker("Favoris"));
+        menu->add_title(AttributeAddTr::tr("Favoris"));
         const struct {
             FavoriteKind kind;
             const char* add;
@@ -503,7 +502,7 @@ MyContextMenu* AttributesWidget::attribute_menu_creation()
         for (const auto& entry : entries) {
             const bool remove = in_use.of(entry.kind);
             const auto run = entry.run;
-            menu->add_action(QIcon(remove ? delete_icon : entry.icon), tr_picker(remove ? entry.remove : entry.add),
+            menu->add_action(QIcon(remove ? delete_icon : entry.icon), AttributeAddTr::tr(remove ? entry.remove : entry.add),
                              [this, run] { (this->*run)(); }, QString(), QString(), help_attribute_fav);
         }
     }

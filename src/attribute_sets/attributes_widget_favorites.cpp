@@ -32,10 +32,9 @@
 
 namespace {
 
-QString tr_picker(const char* text)
-{
-    return QCoreApplication::translate("AttributeAdd", text);
-}
+struct AttributeAddTr {
+    Q_DECLARE_TR_FUNCTIONS(AttributeAdd)
+};
 
 void log_picker(const QString& method, const QString& text)
 {
@@ -168,17 +167,17 @@ void AttributesWidget::menu_add_import_section(MyContextMenu* menu, int rows_sho
     const QString label = get_group_name_selected_if_favorite();
     if (!menu || label.isEmpty())
         return;
-    const QString import_text = tr_picker("Importer favoris") + QStringLiteral(" : ") + label;
+    const QString import_text = AttributeAddTr::tr("Importer favoris") + QStringLiteral(" : ") + label;
     if (rows_shown <= 0) {
-        menu->add_title(tr_picker("Import"));
+        menu->add_title(AttributeAddTr::tr("Import"));
         menu->add_action(QIcon(material_icon), import_text, [this] { favorite_import(); }, QString(), QString(),
                          help_attribute_fav);
         return;
     }
-    menu->add_title(tr_picker("Import / Export"));
+    menu->add_title(AttributeAddTr::tr("Import / Export"));
     menu->add_action(QIcon(material_icon), import_text, [this] { favorite_import(); }, QString(), QString(),
                      help_attribute_fav);
-    menu->add_action(QIcon(favorite_save_icon), tr_picker("Exporter favoris") + QStringLiteral(" :  ") + label,
+    menu->add_action(QIcon(favorite_save_icon), AttributeAddTr::tr("Exporter favoris") + QStringLiteral(" :  ") + label,
                      [this] { favorite_export(); }, QString(), QString(), help_attribute_fav);
 }
 
@@ -207,7 +206,7 @@ void AttributesWidget::favorite_import()
     const QString label = get_group_name_selected_if_favorite();
     if (label.isEmpty())
         return;
-    const FileFilters filters = {{tr_picker("Fichier CSV"), QStringList{QStringLiteral(".csv")}}};
+    const FileFilters filters = {{AttributeAddTr::tr("Fichier CSV"), QStringList{QStringLiteral(".csv")}}};
     const QString path = browser_file(this, application_title, filters,
                                       {attribute_setting_file, QStringLiteral("path_import")},
                                       dialog_shortcuts(tectora), QString(), tqe_export_path());
@@ -222,18 +221,18 @@ void AttributesWidget::favorite_import_file_loading(const QString& path, const Q
     MessageOptions options;
     if (!result.found) {
         options.icone_avertissement = true;
-        afficher_message(windowTitle(), tr_picker("Aucun élément n'a été trouvé"), options);
+        afficher_message(windowTitle(), AttributeAddTr::tr("Aucun élément n'a été trouvé"), options);
         return;
     }
     if (label == favorite_label(FavoriteKind::Formula) && (result.added > 0 || result.removed > 0))
         favorites.reload_autocompletion = true;
     attribute_header_manage();
     attribute_buttons_manage();
-    QString message = tr_picker("L'import s'est correctement déroulé!");
+    QString message = AttributeAddTr::tr("L'import s'est correctement déroulé!");
     if (result.undefined > 0) {
         // Numbers of another Tectora version are skipped, not silently dropped.
         message += QStringLiteral("\n")
-                   + tr_picker("Numéros d'attribut non définis dans cette version de Tectora, non importés : ")
+                   + AttributeAddTr::tr("Numéros d'attribut non définis dans cette version de Tectora, non importés : ")
                    + QString::number(result.undefined);
         options.icone_avertissement = true;
     } else {
@@ -250,7 +249,7 @@ void AttributesWidget::favorite_export()
     const QStringList numbers = get_model_to_list(label);
     if (numbers.isEmpty())
         return;
-    const FileFilters filters = {{tr_picker("Fichier") + QStringLiteral(" CSV"), QStringList{QStringLiteral(".csv")}}};
+    const FileFilters filters = {{AttributeAddTr::tr("Fichier") + QStringLiteral(" CSV"), QStringList{QStringLiteral(".csv")}}};
     const QString path = browser_file(this, application_title, filters,
                                       {attribute_setting_file, QStringLiteral("path_export")},
                                       dialog_shortcuts(tectora), QString(), tqe_export_path(),
@@ -261,7 +260,7 @@ void AttributesWidget::favorite_export()
         return;
     MessageOptions options;
     options.icone_valide = true;
-    afficher_message(windowTitle(), tr_picker("L'export s'est correctement déroulé!"), options);
+    afficher_message(windowTitle(), AttributeAddTr::tr("L'export s'est correctement déroulé!"), options);
 }
 
 bool AttributesWidget::favorite_export_action(const QStringList& numbers, const QString& path)
@@ -272,7 +271,7 @@ bool AttributesWidget::favorite_export_action(const QStringList& numbers, const 
     MessageOptions options;
     options.icone_critique = true;
     options.details = error;
-    afficher_message(windowTitle(), tr_picker("Une erreur est survenue."), options);
+    afficher_message(windowTitle(), AttributeAddTr::tr("Une erreur est survenue."), options);
     return false;
 }
 
@@ -283,9 +282,9 @@ bool AttributesWidget::favorites_store()
         return true;
     MessageOptions options;
     options.icone_critique = true;
-    options.details = tr_picker("Les favoris n'ont pas pu être enregistrés dans attribute_config ; ils le seront à la "
+    options.details = AttributeAddTr::tr("Les favoris n'ont pas pu être enregistrés dans attribute_config ; ils le seront à la "
                                 "prochaine fermeture de cette fenêtre.");
-    afficher_message(windowTitle(), tr_picker("Une erreur est survenue."), options);
+    afficher_message(windowTitle(), AttributeAddTr::tr("Une erreur est survenue."), options);
     return false;
 }
 

@@ -29,10 +29,9 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-QString tr_models(const char* text)
-{
-    return QCoreApplication::translate("Models", text);
-}
+struct ModelsTr {
+    Q_DECLARE_TR_FUNCTIONS(Models)
+};
 
 void log_models(const QString& method, const QString& text)
 {
@@ -230,8 +229,8 @@ void Models::show_save_error(const QString& reason)
 {
     MessageOptions options;
     options.icone_critique = true;
-    options.details = reason + QLatin1Char(' ') + tr_models("Les modifications restent dans la fenêtre.");
-    afficher_message(windowTitle(), tr_models("Une erreur est survenue."), options);
+    options.details = reason + QLatin1Char(' ') + ModelsTr::tr("Les modifications restent dans la fenêtre.");
+    afficher_message(windowTitle(), ModelsTr::tr("Une erreur est survenue."), options);
 }
 
 void Models::model_save_setting(bool saved)
@@ -324,7 +323,7 @@ QString Models::tab_tooltip(const QString& title, int index)
 QString Models::ajouter_onglet_action(const QString& title_given, const QString& icon_given, const QString& type_given,
                                       const QStringList& attributes, int index, int order, int order_col)
 {
-    QString title = title_given.isEmpty() ? tr_models("Modèle") : title_given;
+    QString title = title_given.isEmpty() ? ModelsTr::tr("Modèle") : title_given;
     title = find_new_title(title, liste_onglets);
     const QString type = type_given.isEmpty() ? material_code : type_given;
     const QString type_image = type.toLower() + QStringLiteral(".png");
@@ -494,12 +493,12 @@ MyContextMenu* Models::onglet_menu_creation(const QPoint& position)
     auto* menu = new MyContextMenu();
     connect(menu, &MyContextMenu::help_request, this, &Models::help_request);
     menu->add_title(windowTitle());
-    menu->add_action(get_icon(QStringLiteral(":/Images/add.svg")), tr_models("Nouveau"), [this]() { onglet_ajouter(); });
+    menu->add_action(get_icon(QStringLiteral(":/Images/add.svg")), ModelsTr::tr("Nouveau"), [this]() { onglet_ajouter(); });
     if (index >= depart_onglet) {
         ui->onglet->setCurrentIndex(index);
-        menu->add_action(get_icon(QStringLiteral(":/Images/options.svg")), tr_models("Éditer"),
+        menu->add_action(get_icon(QStringLiteral(":/Images/options.svg")), ModelsTr::tr("Éditer"),
                          [this, index]() { onglet_renommer_afficher(index); });
-        menu->add_action(get_icon(QStringLiteral(":/Images/delete.svg")), tr_models("Supprimer"),
+        menu->add_action(get_icon(QStringLiteral(":/Images/delete.svg")), ModelsTr::tr("Supprimer"),
                          [this, index]() { onglet_suppression_action(index); });
     }
     return menu;
@@ -571,7 +570,7 @@ void Models::closeEvent(QCloseEvent* event)
         options.defaut_bouton = MessageButton::Ok;
         options.icone_sauvegarde = true;
         const MessageButton answer =
-            afficher_message(windowTitle(), tr_models("Voulez-vous enregistrer les modifications?"), options);
+            afficher_message(windowTitle(), ModelsTr::tr("Voulez-vous enregistrer les modifications?"), options);
         if (answer == MessageButton::Cancel) {
             // Closed without an answer: nothing is decided, the edits stay.
             event->ignore();

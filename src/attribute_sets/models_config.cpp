@@ -18,10 +18,9 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-QString tr_models(const char* text)
-{
-    return QCoreApplication::translate("Models", text);
-}
+struct ModelsTr {
+    Q_DECLARE_TR_FUNCTIONS(Models)
+};
 
 void log_models(const QString& method, const QString& text)
 {
@@ -139,17 +138,17 @@ namespace models_config {
 
 QString material_title()
 {
-    return tr_models("Ouvrage");
+    return ModelsTr::tr("Ouvrage");
 }
 
 QString component_title()
 {
-    return tr_models("Composant");
+    return ModelsTr::tr("Composant");
 }
 
 QString none_title()
 {
-    return tr_models("Sans attribut");
+    return ModelsTr::tr("Sans attribut");
 }
 
 QString builtin_title(const QString& type)
@@ -267,13 +266,13 @@ bool save(const ModelList& models, QString* error)
 {
     if (tqe_settings_path().isEmpty()) {
         if (error)
-            *error = tr_models("Le dossier des réglages de Quillon n'existe pas.");
+            *error = ModelsTr::tr("Le dossier des réglages de Quillon n'existe pas.");
         log_models(QStringLiteral("save"), QStringLiteral("error : no settings folder, model_config not written"));
         return false;
     }
     if (!settings_save(model_config_file, datas(models))) {
         if (error)
-            *error = tr_models("Le fichier model_config n'a pas pu être écrit.");
+            *error = ModelsTr::tr("Le fichier model_config n'a pas pu être écrit.");
         log_models(QStringLiteral("save"), QStringLiteral("error : model_config not written"));
         return false;
     }
@@ -282,9 +281,9 @@ bool save(const ModelList& models, QString* error)
 
 QString attributes_tooltip(const QStringList& numbers)
 {
-    const QString head = tr_models("Liste des attributs") + QStringLiteral(" :");
+    const QString head = ModelsTr::tr("Liste des attributs") + QStringLiteral(" :");
     if (numbers.isEmpty())
-        return head + QLatin1Char(' ') + tr_models("Aucun attribut");
+        return head + QLatin1Char(' ') + ModelsTr::tr("Aucun attribut");
     return head + QLatin1Char('\n') + numbers.join(QLatin1Char('\n'));
 }
 
@@ -292,7 +291,7 @@ OrderedTable<QStringList> menu_entries(const ModelList& models, const QString& t
 {
     QVector<OrderedTable<QStringList>::Entry> entries;
     if (type != attribute_code)
-        entries.append({none_title(), {QStringLiteral(":/Images/none.svg"), tr_models("Aucun attribut")}});
+        entries.append({none_title(), {QStringLiteral(":/Images/none.svg"), ModelsTr::tr("Aucun attribut")}});
     for (const ModelDatas& model : models) {
         if (type != attribute_code && model.type != type)
             continue;
@@ -354,7 +353,7 @@ QString add_element_model(const QString& name, const QString& type, const QStrin
     file[title.toStdString()] = entry;
     if (tqe_settings_path().isEmpty() || !settings_save(model_config_file, file)) {
         if (error)
-            *error = tr_models("Le fichier model_config n'a pas pu être écrit.");
+            *error = ModelsTr::tr("Le fichier model_config n'a pas pu être écrit.");
         log_models(QStringLiteral("add_element_model"), QStringLiteral("error : model_config not written"));
         return QString();
     }

@@ -37,10 +37,9 @@
 
 namespace {
 
-QString tr_tab(const char* text)
-{
-    return QCoreApplication::translate("ModelTab", text);
-}
+struct ModelTabTr {
+    Q_DECLARE_TR_FUNCTIONS(ModelTab)
+};
 
 void log_tab(const QString& method, const QString& text)
 {
@@ -76,7 +75,7 @@ QStringList dialog_shortcuts(const TectoraDatas* tectora)
 
 FileFilters csv_filters()
 {
-    return {{tr_tab("Fichier") + QStringLiteral(" CSV"), QStringList{QStringLiteral(".csv")}}};
+    return {{ModelTabTr::tr("Fichier") + QStringLiteral(" CSV"), QStringList{QStringLiteral(".csv")}}};
 }
 
 }  // namespace
@@ -219,7 +218,7 @@ ModelsTab::~ModelsTab()
 void ModelsTab::retranslate()
 {
     ui->retranslateUi(this);
-    tab_attributes_model->setHorizontalHeaderLabels({tr_tab("Numéro"), tr_tab("Nom")});
+    tab_attributes_model->setHorizontalHeaderLabels({ModelTabTr::tr("Numéro"), ModelTabTr::tr("Nom")});
     gestion_bouton();
 }
 
@@ -245,13 +244,13 @@ QList<QStandardItem*> ModelsTab::creation_line(const QString& number)
     if (name.isEmpty()) {
         // Kept so that opening the models with another Tectora version loses nothing.
         log_tab(QStringLiteral("creation_line"), QStringLiteral("number not defined in this version, kept : ") + number);
-        name = tr_tab("Attribut inconnu");
+        name = ModelTabTr::tr("Attribut inconnu");
         name_item->setData(true, user_unknown);
         QFont font = name_item->font();
         font.setItalic(true);
         name_item->setFont(font);
         name_item->setForeground(QColor(QStringLiteral("#8f8f91")));
-        const QString tip = tr_tab("Cet attribut n'est pas défini dans cette version de Tectora ; il reste dans le modèle.");
+        const QString tip = ModelTabTr::tr("Cet attribut n'est pas défini dans cette version de Tectora ; il reste dans le modèle.");
         name_item->setToolTip(tip);
         number_item->setToolTip(tip);
     }
@@ -266,7 +265,7 @@ void ModelsTab::charger_model(const QStringList& numbers, bool reset)
     QStringList present;
     if (reset) {
         tab_attributes_model->clear();
-        tab_attributes_model->setHorizontalHeaderLabels({tr_tab("Numéro"), tr_tab("Nom")});
+        tab_attributes_model->setHorizontalHeaderLabels({ModelTabTr::tr("Numéro"), ModelTabTr::tr("Nom")});
         attributes_filter->setSourceModel(tab_attributes_model);
     } else {
         for (int row = 0; row < tab_attributes_model->rowCount(); ++row)
@@ -313,7 +312,7 @@ void ModelsTab::gestion_bouton()
     ui->bt_exporter->setEnabled(tab_attributes_model->rowCount() > 0);
     const QStringList clipboard = widget_models ? widget_models->model_clipboard : QStringList();
     ui->paste_bt->setEnabled(!clipboard.isEmpty());
-    QString tooltip = tr_tab("Coller (CTRL+ V)");
+    QString tooltip = ModelTabTr::tr("Coller (CTRL+ V)");
     if (!clipboard.isEmpty())
         tooltip += QLatin1Char('\n') + clipboard.join(QLatin1Char('\n'));
     ui->paste_bt->setToolTip(tooltip);
@@ -324,23 +323,23 @@ void ModelsTab::gestion_bouton()
 MyContextMenu* ModelsTab::menu_creation()
 {
     auto* menu = new MyContextMenu();
-    menu->add_title(tr_tab("Édition"));
-    menu->add_action(get_icon(QStringLiteral(":/Images/attribute_add.png")), tr_tab("Ajouter attribut"),
+    menu->add_title(ModelTabTr::tr("Édition"));
+    menu->add_action(get_icon(QStringLiteral(":/Images/attribute_add.png")), ModelTabTr::tr("Ajouter attribut"),
                      [this]() { ouvrir_attributs(); });
     if (ui->bt_supprimer->isEnabled())
-        menu->add_action(get_icon(QStringLiteral(":/Images/delete.svg")), tr_tab("Supprimer attribut"),
+        menu->add_action(get_icon(QStringLiteral(":/Images/delete.svg")), ModelTabTr::tr("Supprimer attribut"),
                          [this]() { supprimer(); });
     if (ui->copy_bt->isEnabled())
-        menu->add_action(get_icon(QStringLiteral(":/Images/copy.svg")), tr_tab("Copier attribut"),
+        menu->add_action(get_icon(QStringLiteral(":/Images/copy.svg")), ModelTabTr::tr("Copier attribut"),
                          [this]() { model_copy_attribute(); });
     if (ui->paste_bt->isEnabled())
-        menu->add_action(get_icon(QStringLiteral(":/Images/paste.svg")), tr_tab("Coller attribut"),
+        menu->add_action(get_icon(QStringLiteral(":/Images/paste.svg")), ModelTabTr::tr("Coller attribut"),
                          [this]() { model_paste_attribute(); });
-    menu->add_title(tr_tab("Import / Export"));
-    menu->add_action(get_icon(QStringLiteral(":/Images/favorite_open.svg")), tr_tab("Importer favoris"),
+    menu->add_title(ModelTabTr::tr("Import / Export"));
+    menu->add_action(get_icon(QStringLiteral(":/Images/favorite_open.svg")), ModelTabTr::tr("Importer favoris"),
                      [this]() { favoris_importer(); });
     if (ui->bt_exporter->isEnabled())
-        menu->add_action(get_icon(QStringLiteral(":/Images/favorite_save.svg")), tr_tab("Exporter favoris"),
+        menu->add_action(get_icon(QStringLiteral(":/Images/favorite_save.svg")), ModelTabTr::tr("Exporter favoris"),
                          [this]() { favoris_exporter(); });
     return menu;
 }
@@ -428,7 +427,7 @@ void ModelsTab::show_nothing_found()
     MessageOptions options;
     options.icone_avertissement = true;
     afficher_message(widget_models ? widget_models->windowTitle() : application_title,
-                     tr_tab("Aucun élément n'a été trouvé"), options);
+                     ModelTabTr::tr("Aucun élément n'a été trouvé"), options);
 }
 
 void ModelsTab::favoris_importer()
@@ -446,7 +445,7 @@ void ModelsTab::favoris_importer()
     MessageOptions options;
     options.icone_valide = true;
     afficher_message(widget_models ? widget_models->windowTitle() : application_title,
-                     tr_tab("L'import s'est correctement déroulé!"), options);
+                     ModelTabTr::tr("L'import s'est correctement déroulé!"), options);
 }
 
 bool ModelsTab::favoris_lecture(const QString& path)
@@ -473,7 +472,7 @@ bool ModelsTab::favoris_exporter()
     if (numbers.isEmpty()) {
         MessageOptions options;
         options.icone_avertissement = true;
-        afficher_message(title, tr_tab("Aucun élément à exporter."), options);
+        afficher_message(title, ModelTabTr::tr("Aucun élément à exporter."), options);
         return false;
     }
     const QString path = browser_file(this, application_title, csv_filters(),
@@ -492,7 +491,7 @@ bool ModelsTab::favoris_exporter()
         MessageOptions options;
         options.icone_critique = true;
         options.details = error;
-        afficher_message(title, tr_tab("Une erreur est survenue."), options);
+        afficher_message(title, ModelTabTr::tr("Une erreur est survenue."), options);
         return false;
     }
     return true;

@@ -23,10 +23,9 @@
 
 namespace {
 
-QString tr_modify(const char* text)
-{
-    return QCoreApplication::translate("ModelModify", text);
-}
+struct ModelModifyTr {
+    Q_DECLARE_TR_FUNCTIONS(ModelModify)
+};
 
 const QString resource_prefix = QStringLiteral(":/Images/");
 
@@ -135,7 +134,7 @@ ModelsTabModify::ModelsTabModify(QWidget* parent, TectoraDatas* tectora_datas)
     : QWidget(parent, Qt::Popup), tectora(tectora_datas), ui(new Ui_ModelModify)
 {
     ui->setupUi(this);
-    ui->onglet_texte->setToolTip(tr_modify("Titre valide"));
+    ui->onglet_texte->setToolTip(ModelModifyTr::tr("Titre valide"));
     connect(ui->onglet_texte, &QLineEdit::textEdited, this, [this]() { verification(); });
     connect(ui->icone, &QPushButton::clicked, this, &ModelsTabModify::choisir_icone);
     connect(ui->icone_clear, &QPushButton::clicked, this, &ModelsTabModify::supprimer_icone);
@@ -190,12 +189,12 @@ bool ModelsTabModify::verification()
     QString style = field_refused;
     if (text != ancien_titre) {
         if (text.trimmed().isEmpty()) {
-            refusal = tr_modify("Vous ne pouvez pas laisser le titre vide.");
+            refusal = ModelModifyTr::tr("Vous ne pouvez pas laisser le titre vide.");
             style = field_empty;
         } else if (titre_protege(text)) {
-            refusal = tr_modify("Ce titre est protégé.");
+            refusal = ModelModifyTr::tr("Ce titre est protégé.");
         } else if (liste_onglets && liste_onglets->contains(text)) {
-            refusal = tr_modify("Ce titre est déjà utilisé.");
+            refusal = ModelModifyTr::tr("Ce titre est déjà utilisé.");
         }
     }
     const bool accepted = refusal.isEmpty();
@@ -225,7 +224,7 @@ void ModelsTabModify::changer_icone()
 void ModelsTabModify::choisir_icone()
 {
     choix_icone_actif = true;
-    const FileFilters filters = {{tr_modify("Fichier image"), {QStringLiteral(".png"), QStringLiteral(".jpg")}}};
+    const FileFilters filters = {{ModelModifyTr::tr("Fichier image"), {QStringLiteral(".png"), QStringLiteral(".jpg")}}};
     QStringList shortcuts{icons_path()};
     if (tectora && tectora->tectora_paths) {
         for (const QString& folder : {tectora->tectora_paths->std_cat_path, tectora->tectora_paths->prj_path}) {
@@ -292,6 +291,6 @@ void ModelsTabModify::closeEvent(QCloseEvent* event)
     ancien_titre.clear();
     icone_actuel.clear();
     ui->onglet_texte->setStyleSheet(field_base);
-    ui->onglet_texte->setToolTip(tr_modify("Titre valide"));
+    ui->onglet_texte->setToolTip(ModelModifyTr::tr("Titre valide"));
     QWidget::closeEvent(event);
 }

@@ -10,17 +10,15 @@
 
 namespace {
 
-QString tr_picker(const char* text)
-{
-    return QCoreApplication::translate("AttributeAdd", text);
-}
+struct AttributeAddTr {
+    Q_DECLARE_TR_FUNCTIONS(AttributeAdd)
+};
 
 // The group texts are written by the host data: their labels come from its
 // translation context, so that a comparison always meets the same text.
-QString tr_host(const char* text)
-{
-    return QCoreApplication::translate("TectoraDatas", text);
-}
+struct TectoraDatasTr {
+    Q_DECLARE_TR_FUNCTIONS(TectoraDatas)
+};
 
 bool numeric_less(const QString& a, const QString& b)
 {
@@ -82,7 +80,7 @@ bool picker_mode_single(PickerMode mode)
 
 QString picker_mode_title(PickerMode mode)
 {
-    return picker_mode_single(mode) ? tr_picker("Parcourir les attributs") : tr_picker("Ajouter attribut");
+    return picker_mode_single(mode) ? AttributeAddTr::tr("Parcourir les attributs") : AttributeAddTr::tr("Ajouter attribut");
 }
 
 QStringList picker_completed_list(const QStringList& chosen, const QStringList& present)
@@ -116,18 +114,18 @@ QString favorite_label(FavoriteKind kind)
 {
     switch (kind) {
     case FavoriteKind::Material:
-        return tr_host("Favoris Ouvrage");
+        return TectoraDatasTr::tr("Favoris Ouvrage");
     case FavoriteKind::Component:
-        return tr_host("Favoris Composant");
+        return TectoraDatasTr::tr("Favoris Composant");
     case FavoriteKind::Formula:
         break;
     }
-    return tr_host("Favoris Formule");
+    return TectoraDatasTr::tr("Favoris Formule");
 }
 
 QString all_attributes_label()
 {
-    return tr_host("Tous les attributs Tectora");
+    return TectoraDatasTr::tr("Tous les attributs Tectora");
 }
 
 bool favorite_kind_of_label(const QString& label, FavoriteKind* kind)

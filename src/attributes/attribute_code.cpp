@@ -16,14 +16,13 @@
 
 namespace {
 
-QString tr_title(const char* text)
-{
-    return QCoreApplication::translate("AttributeCode", text);
-}
+struct AttributeCodeTr {
+    Q_DECLARE_TR_FUNCTIONS(AttributeCode)
+};
 
 QString empty_refusal()
 {
-    return tr_title("Impossible de laisser ce titre sans texte.");
+    return AttributeCodeTr::tr("Impossible de laisser ce titre sans texte.");
 }
 
 const QString field_normal = QStringLiteral(
@@ -101,7 +100,7 @@ void AttributeTitleField::title_live_check(int warning_border)
     const QString refusal = value.isEmpty() ? empty_refusal() : title_refusal(value);
     if (refusal.isEmpty()) {
         verification_bt->setIcon(QIcon(QStringLiteral(":/Images/valid.svg")));
-        verification_bt->setToolTip(tr_title("C'est tout bon!"));
+        verification_bt->setToolTip(AttributeCodeTr::tr("C'est tout bon!"));
         value_attrib->setStyleSheet(field_normal);
         return;
     }
@@ -115,9 +114,9 @@ void AttributeTitleField::title_live_check(int warning_border)
 void AttributeTitleField::verification_show_msg()
 {
     MessageOptions options;
-    if (verification_bt->toolTip() == tr_title("C'est tout bon!")) {
+    if (verification_bt->toolTip() == AttributeCodeTr::tr("C'est tout bon!")) {
         options.icone_valide = true;
-        afficher_message(application_title, tr_title("Ce titre est correct, pas de soucis!"), options);
+        afficher_message(application_title, AttributeCodeTr::tr("Ce titre est correct, pas de soucis!"), options);
     } else {
         options.icone_critique = true;
         afficher_message(application_title, verification_bt->toolTip(), options);
@@ -173,7 +172,7 @@ AttributeCode::AttributeCode(QStandardItem* element, const QStringList& forbidde
     // The code keeps its own badge whatever its number.
     number->setStyleSheet(QStringLiteral(
         "QLabel{background-color: #ffeebf; border: 2px solid #416596; border-radius: 5px; color: #416596;}"));
-    number->setToolTip(tr_title("Attribut Tectora"));
+    number->setToolTip(AttributeCodeTr::tr("Attribut Tectora"));
     add_title_box(layout, element ? element->text() : QString());
     connect(value_attrib, &QLineEdit::textChanged, this, &AttributeCode::code_loading);
     connect(value_attrib, &QLineEdit::editingFinished, this, &AttributeCode::code_check_end);
@@ -199,7 +198,7 @@ QString AttributeCode::title_refusal(const QString& title) const
 {
     const QString upper = title.toUpper();
     if (forbidden_names_list.contains(upper) && upper != stored_title().toUpper())
-        return tr_title("Ce titre est déjà utilisé.");
+        return AttributeCodeTr::tr("Ce titre est déjà utilisé.");
     return QString();
 }
 

@@ -32,10 +32,9 @@
 
 namespace {
 
-QString tr_row(const char* text)
-{
-    return QCoreApplication::translate("AttributeFormula", text);
-}
+struct AttributeFormulaTr {
+    Q_DECLARE_TR_FUNCTIONS(AttributeFormula)
+};
 
 const QString field_valid_style = QStringLiteral(
     "QPlainTextEdit{border: 1px solid #8f8f91; border-right: none; border-top-left-radius: 5px;"
@@ -132,9 +131,9 @@ AttributeFormula::AttributeFormula(TectoraDatas* tectora, CatalogDatas* catalog,
     setTabOrder(formula_favorite_bt, formula_verification_bt);
     setTabOrder(formula_verification_bt, formula_color_bt);
 
-    formula_editor_bt->setToolTip(tr_row("Ouvrir l'éditeur de formules"));
-    formula_color_bt->setToolTip(tr_row("Coloriser les couples de parenthèses"));
-    formula_favorite_bt->setToolTip(tr_row("Ouvrir les favoris"));
+    formula_editor_bt->setToolTip(AttributeFormulaTr::tr("Ouvrir l'éditeur de formules"));
+    formula_color_bt->setToolTip(AttributeFormulaTr::tr("Coloriser les couples de parenthèses"));
+    formula_favorite_bt->setToolTip(AttributeFormulaTr::tr("Ouvrir les favoris"));
     connect(formula_favorite_bt, &QPushButton::clicked, this, &AttributeFormula::formule_menu);
     connect(formula_favorite_bt, &QWidget::customContextMenuRequested, this, &AttributeFormula::formule_menu);
 

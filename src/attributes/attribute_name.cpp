@@ -21,10 +21,9 @@
 
 namespace {
 
-QString tr_name(const char* text)
-{
-    return QCoreApplication::translate("AttributeName", text);
-}
+struct AttributeNameTr {
+    Q_DECLARE_TR_FUNCTIONS(AttributeName)
+};
 
 QString file_name_of(const QString& path)
 {
@@ -67,7 +66,7 @@ AttributeName::AttributeName(TectoraDatas* tectora, QStandardItem* folder, const
     icon_folder->setContextMenuPolicy(Qt::CustomContextMenu);
     icon_folder->setFixedSize(50, 26);
     icon_folder->setIconSize(QSize(18, 18));
-    icon_folder->setToolTip(tr_name("Choisir un icone"));
+    icon_folder->setToolTip(AttributeNameTr::tr("Choisir un icone"));
     icon_folder->setStyleSheet(QStringLiteral(
         "QPushButton{border: 2px solid #416596; border-radius: 5px; background-color: qlineargradient(x1:0, y1:0,"
         " x2:0, y2:1, stop:0 #FFFFFF, stop:1 #BAD0E7);}"
@@ -77,7 +76,7 @@ AttributeName::AttributeName(TectoraDatas* tectora, QStandardItem* folder, const
     icon_folder->setIcon(get_icon(shown ? shown->icon_path : folder_icon));
     layout->addWidget(icon_folder);
     auto* name = make_name_label(nullptr);
-    name->setText(tr_name("Titre "));
+    name->setText(AttributeNameTr::tr("Titre "));
     layout->addWidget(name);
     layout->addWidget(make_type_label(QStringLiteral("Texte")));
     add_title_box(layout, folder ? folder->text() : QString());
@@ -142,11 +141,11 @@ QStringList AttributeName::icons_recent() const
 void AttributeName::icon_menu_show()
 {
     MyContextMenu menu;
-    menu.add_title(tr_name("Gestion Icône"));
-    menu.add_action(QIcon(folder_icon), tr_name("Remettre icône Dossier"), [this] { icon_reset(); });
-    menu.add_action(QIcon(QStringLiteral(":/Images/none.svg")), tr_name("Aucun icône"), [this] { icon_none(); });
+    menu.add_title(AttributeNameTr::tr("Gestion Icône"));
+    menu.add_action(QIcon(folder_icon), AttributeNameTr::tr("Remettre icône Dossier"), [this] { icon_reset(); });
+    menu.add_action(QIcon(QStringLiteral(":/Images/none.svg")), AttributeNameTr::tr("Aucun icône"), [this] { icon_none(); });
     menu.addSeparator();
-    menu.add_action(QIcon(QStringLiteral(":/Images/browse.svg")), tr_name("Parcourir icône"), [this] { icon_browse(); });
+    menu.add_action(QIcon(QStringLiteral(":/Images/browse.svg")), AttributeNameTr::tr("Parcourir icône"), [this] { icon_browse(); });
     if (m_tectora && !m_tectora->icon_list.isEmpty()) {
         const QStringList most = icons_most_used();
         const QStringList recent = icons_recent();
@@ -160,8 +159,8 @@ void AttributeName::icon_menu_show()
                 sub->add_action(get_icon(path), file_name_of(path), [this, path] { icon_changed(path); }, path);
             menu.addMenu(sub);
         };
-        add_list(most, QStringLiteral(":/Images/attribute_model_show.svg"), tr_name("Les plus utilisés"));
-        add_list(recent, QStringLiteral(":/Images/recent.svg"), tr_name("Les plus récents"));
+        add_list(most, QStringLiteral(":/Images/attribute_model_show.svg"), AttributeNameTr::tr("Les plus utilisés"));
+        add_list(recent, QStringLiteral(":/Images/recent.svg"), AttributeNameTr::tr("Les plus récents"));
     }
     Formatting::run_menu(&menu, find_global_point(icon_folder));
 }

@@ -12,10 +12,9 @@
 
 namespace {
 
-QString tr_title(const char* text)
-{
-    return QCoreApplication::translate("Title", text);
-}
+struct TitleTr {
+    Q_DECLARE_TR_FUNCTIONS(Title)
+};
 
 QFrame* separator(QWidget* parent, const QString& name)
 {
@@ -104,19 +103,19 @@ AttributeTitle::AttributeTitle(const AttributesOrderState& order, const QString&
         button->setFixedSize(40, 26);
         button->setIcon(QIcon(QLatin1String(icon)));
         button->setIconSize(QSize(18, 18));
-        button->setToolTip(tr_title(tooltip));
+        button->setToolTip(TitleTr::tr(tooltip));
         changer_police(button, 10);
         if (checkable)
             buttonGroup->addButton(button);
         strip->addWidget(button);
         return button;
     };
-    order_19 = make("order_19", ":/Images/19.png", "Par numéro croissant", true);
-    order_91 = make("order_91", ":/Images/91.png", "Par numéro décroissant", true);
-    order_az = make("order_az", ":/Images/az.png", "Par nom croissant", true);
-    order_za = make("order_za", ":/Images/za.png", "Par nom décroissant", true);
-    order_custom = make("order_custom", ":/Images/order_custom2.png", "Ordre personnalisé", true);
-    order_setting = make("order_setting", ":/Images/order_custom.png", "Gestion ordre personnalisé", false);
+    order_19 = make("order_19", ":/Images/19.png", QT_TRANSLATE_NOOP("Title", "Par numéro croissant"), true);
+    order_91 = make("order_91", ":/Images/91.png", QT_TRANSLATE_NOOP("Title", "Par numéro décroissant"), true);
+    order_az = make("order_az", ":/Images/az.png", QT_TRANSLATE_NOOP("Title", "Par nom croissant"), true);
+    order_za = make("order_za", ":/Images/za.png", QT_TRANSLATE_NOOP("Title", "Par nom décroissant"), true);
+    order_custom = make("order_custom", ":/Images/order_custom2.png", QT_TRANSLATE_NOOP("Title", "Ordre personnalisé"), true);
+    order_setting = make("order_setting", ":/Images/order_custom.png", QT_TRANSLATE_NOOP("Title", "Gestion ordre personnalisé"), false);
     setStyleSheet(styleSheet() + strip_style);
     layout->addLayout(strip);
 

@@ -27,10 +27,9 @@ void log_panel(const QString& method, const QString& text)
     platform::log_line({QStringLiteral("attributes_detail"), method, text});
 }
 
-QString tr_panel(const char* text)
-{
-    return QCoreApplication::translate("AttributesDetail", text);
-}
+struct AttributesDetailTr {
+    Q_DECLARE_TR_FUNCTIONS(AttributesDetail)
+};
 
 // The groups shown as one row each, by their first member.
 struct GroupSpec {
@@ -189,7 +188,7 @@ void AttributesDetail::rebuild()
 
     if (first->type() == MyQstandardItem::LinkType) {
         auto* link_model = new QStandardItemModel();
-        link_model->setHorizontalHeaderLabels({tr_panel("Code"), tr_panel("Description")});
+        link_model->setHorizontalHeaderLabels({AttributesDetailTr::tr("Code"), AttributesDetailTr::tr("Description")});
         auto* top = new QStandardItem(QIcon(QStringLiteral(":/Images/material.png")), first->text());
         top->setData(material_code, user_data_type);
         auto* top_desc = new QStandardItem(desc_cell ? desc_cell->text() : QString());
@@ -228,7 +227,7 @@ void AttributesDetail::rebuild()
     if (item_207) {
         attributes_detail_loader->add_lineedit_str(first->index(), item_207, desc_cell,
                                                    dict.value(attribute_number::description), is_material);
-        attributes_detail_loader->add_title(tr_panel("Attributs additionnels"));
+        attributes_detail_loader->add_title(AttributesDetailTr::tr("Attributs additionnels"));
     }
     if (entries.isEmpty()) {
         stop_early(formula_number);
@@ -361,7 +360,7 @@ void AttributesDetail::attribute_load_list(const AttributeEntry& current_datas, 
     }
     const QString number = current_datas.attrib_number;
     if (number == QLatin1String("18358") && tectora && !tectora->tectora_18358_dict.isEmpty())
-        choices_widget->choice_show(tectora->tectora_18358_dict, tr_panel("Modèle d'ensemble d'attributs"));
+        choices_widget->choice_show(tectora->tectora_18358_dict, AttributesDetailTr::tr("Modèle d'ensemble d'attributs"));
     // The definition as it stands after the chooser's answer.
     const auto found = tectora->attributes_dict.constFind(number);
     if (found == tectora->attributes_dict.constEnd()) {

@@ -36,10 +36,9 @@
 
 namespace {
 
-QString tr_tools(const char* text)
-{
-    return QCoreApplication::translate("tools", text);
-}
+struct ToolsTr {
+    Q_DECLARE_TR_FUNCTIONS(tools)
+};
 
 void log_tools(const QString& where, const QString& text)
 {
@@ -76,19 +75,19 @@ QString verification_catalogue_correct(const QString& file_path, Notice* problem
                   QStringLiteral("error : ") + file_path + QStringLiteral(" : ") + file.errorString());
         if (problem)
             *problem = {Notice::Error,
-                        tr_tools("Le fichier ne peut pas être lu : ") + file.errorString(), QVariant(), false};
+                        ToolsTr::tr("Le fichier ne peut pas être lu : ") + file.errorString(), QVariant(), false};
         return QString();
     }
     file.close();
     const QString text = read_file_to_text(file_path);
     if (text.isEmpty()) {
         if (problem)
-            *problem = {Notice::Error, tr_tools("Le fichier semble être vide, désolé"), QVariant(), false};
+            *problem = {Notice::Error, ToolsTr::tr("Le fichier semble être vide, désolé"), QVariant(), false};
         return QString();
     }
     if (!text.contains(QLatin1String("<TectoraCatalog"))) {
         if (problem)
-            *problem = {Notice::Error, tr_tools("Le fichier ne semble pas être un Catalogue, désolé"), QVariant(),
+            *problem = {Notice::Error, ToolsTr::tr("Le fichier ne semble pas être un Catalogue, désolé"), QVariant(),
                         false};
         return QString();
     }
@@ -144,10 +143,9 @@ void log_load(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("catalog_load"), QStringLiteral("CatalogLoad"), where, text});
 }
 
-QString tr_load(const char* text)
-{
-    return QCoreApplication::translate("CatalogLoad", text);
-}
+struct CatalogLoadTr {
+    Q_DECLARE_TR_FUNCTIONS(CatalogLoad)
+};
 
 bool named(const xmlNode* node, const char* name)
 {
@@ -301,8 +299,8 @@ QString replace_formula_pieces(const QString& value)
 CatalogLoad::CatalogLoad(TectoraDatas* tectora_datas, const QString& path, const QString& title,
                          bool conversion_flag, QObject* parent)
     : ConvertTemplate(tectora_datas, path, title, conversion_flag, parent),
-      unknow_title(tr_load("Attribut inconnu")),
-      error_material_exist(tr_load("Détection Doublons dans le dossier"))
+      unknow_title(CatalogLoadTr::tr("Attribut inconnu")),
+      error_material_exist(CatalogLoadTr::tr("Détection Doublons dans le dossier"))
 {
 }
 
@@ -429,7 +427,7 @@ bool CatalogLoad::preload()
 QString CatalogLoad::root_error(xmlNodePtr document_root) const
 {
     return file_path + QStringLiteral(" : ")
-           + tr_load("le fichier n'est pas un catalogue (élément racine <%1>)")
+           + CatalogLoadTr::tr("le fichier n'est pas un catalogue (élément racine <%1>)")
                  .arg(document_root ? from_xml(document_root->name) : QString());
 }
 
@@ -505,7 +503,7 @@ QString CatalogLoad::short_attr(const xmlNode* node, const char* name, bool* pre
 void CatalogLoad::report_skip(const QString& text, const xmlNode* node)
 {
     const QString line = node ? QString::number(xmlGetLineNo(node)) : QString();
-    const QString entry = line.isEmpty() ? text : text + QStringLiteral(" (") + tr_load("ligne") + QLatin1Char(' ')
+    const QString entry = line.isEmpty() ? text : text + QStringLiteral(" (") + CatalogLoadTr::tr("ligne") + QLatin1Char(' ')
                                                       + line + QLatin1Char(')');
     log_load(QStringLiteral("catalog_load"), entry);
     errors_list.append(entry);
@@ -569,7 +567,7 @@ void CatalogLoad::catalog_load(QStandardItem* parent, xmlNodePtr element, xmlNod
             continue;
         }
         if (!placed_right(element, child)) {
-            report_skip(tr_load("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(child->name)), child);
+            report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(child->name)), child);
         } else if (named(child, "Links")) {
             links_load(child);
         } else if (named(child, "Node")) {
@@ -581,7 +579,7 @@ void CatalogLoad::catalog_load(QStandardItem* parent, xmlNodePtr element, xmlNod
         } else if (named(child, "Link")) {
             link_load(parent, child, display);
         } else if (!(in_group && named(child, "GroupDef"))) {
-            report_skip(tr_load("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(child->name)), child);
+            report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(child->name)), child);
         }
     }
 }
@@ -590,7 +588,7 @@ void CatalogLoad::folder_load(QStandardItem* parent, xmlNodePtr element, xmlNode
 {
     QString name = attr(element, "name");
     if (name.isEmpty()) {
-        report_skip(tr_load("Dossier sans nom ignoré avec son contenu"), element);
+        report_skip(CatalogLoadTr::tr("Dossier sans nom ignoré avec son contenu"), element);
         return;
     }
     if (catalog_is_date_node_name(name))
@@ -639,7 +637,7 @@ void CatalogLoad::link_load(QStandardItem* parent, xmlNodePtr element, xmlNodePt
     const QString name = attr(element, "name", &present);
     // An empty name links to nothing and could not be copied either.
     if (!present || name.isEmpty()) {
-        report_skip(tr_load("Lien sans nom ignoré"), element);
+        report_skip(CatalogLoadTr::tr("Lien sans nom ignoré"), element);
         return;
     }
     const QList<QStandardItem*> cells = Creation::link_line(name, m_code_descriptions.value(name));
@@ -677,7 +675,7 @@ void CatalogLoad::children_load(xmlNodePtr element, xmlNodePtr display, QStandar
 
     QVector<StoredAttribute> stored;
     if (!stored_attributes_read(element, material, element_name, stored)) {
-        report_skip(tr_load("Élément sans attribut ignoré : '%1'").arg(element_name), element);
+        report_skip(CatalogLoadTr::tr("Élément sans attribut ignoré : '%1'").arg(element_name), element);
         return;
     }
     ElementAttributes attributes;
@@ -685,7 +683,7 @@ void CatalogLoad::children_load(xmlNodePtr element, xmlNodePtr display, QStandar
     attributes_place(element, element_name, stored, attributes);
     // Without a title there is nothing to show.
     if (attributes.title.isEmpty()) {
-        report_skip(tr_load("Élément sans titre ignoré"), element);
+        report_skip(CatalogLoadTr::tr("Élément sans titre ignoré"), element);
         return;
     }
     const QList<QStandardItem*> cells = element_row(parent, material, attributes.title, attributes.description);
@@ -708,7 +706,7 @@ bool CatalogLoad::stored_attributes_read(xmlNodePtr element, bool material, cons
         if (!named(definition, definition_tag)) {
             // A material's other children are read below; a component has none.
             if (!material && definition->type == XML_ELEMENT_NODE)
-                report_skip(tr_load("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(definition->name)),
+                report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(definition->name)),
                             definition);
             continue;
         }
@@ -716,7 +714,7 @@ bool CatalogLoad::stored_attributes_read(xmlNodePtr element, bool material, cons
             if (attribute->type != XML_ELEMENT_NODE)
                 continue;
             if (!named(attribute, "Attribute")) {
-                report_skip(tr_load("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(attribute->name)),
+                report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(attribute->name)),
                             attribute);
                 continue;
             }
@@ -724,7 +722,7 @@ bool CatalogLoad::stored_attributes_read(xmlNodePtr element, bool material, cons
             bool has_id = false;
             const QString number = short_attr(attribute, "id", &has_id);
             if (!has_id || number.isEmpty()) {
-                report_skip(tr_load("Attribut sans numéro ignoré dans '%1'").arg(element_name), attribute);
+                report_skip(CatalogLoadTr::tr("Attribut sans numéro ignoré dans '%1'").arg(element_name), attribute);
                 continue;
             }
             bool repeated = false;
@@ -735,7 +733,7 @@ bool CatalogLoad::stored_attributes_read(xmlNodePtr element, bool material, cons
                 }
             }
             if (repeated) {
-                report_skip(tr_load("Attribut répété ignoré dans '%1' : %2").arg(element_name, number), attribute);
+                report_skip(CatalogLoadTr::tr("Attribut répété ignoré dans '%1' : %2").arg(element_name, number), attribute);
                 continue;
             }
             stored.append({number, short_attr(attribute, "value"), attribute});
@@ -767,7 +765,7 @@ void CatalogLoad::attributes_place(xmlNodePtr element, const QString& element_na
                 number_error_list.append(number);
             }
             if (!is_whole_number(number)) {
-                report_skip(tr_load("Numéro d'attribut non valide ignoré dans '%1' : %2").arg(element_name, number),
+                report_skip(CatalogLoadTr::tr("Numéro d'attribut non valide ignoré dans '%1' : %2").arg(element_name, number),
                             attribute.node ? attribute.node : element);
                 continue;
             }
@@ -952,25 +950,25 @@ void CatalogLoad::links_load(xmlNodePtr links)
 {
     if (shared_name_lists() && m_version.contains(QLatin1String("2022"))) {
         notices.append({Notice::Error,
-                        tr_load("Ce catalogue utilise des liens et ne sont pas compatible avec Tectora 2022")
-                            + QLatin1Char('\n') + tr_load("Tectora 2022 refusera d'ouvrir ce catalogue."),
+                        CatalogLoadTr::tr("Ce catalogue utilise des liens et ne sont pas compatible avec Tectora 2022")
+                            + QLatin1Char('\n') + CatalogLoadTr::tr("Tectora 2022 refusera d'ouvrir ce catalogue."),
                         QVariant(), false});
     }
-    QList<QStandardItem*> folder = creation->folder_line(tr_load("Lien"));
+    QList<QStandardItem*> folder = creation->folder_line(CatalogLoadTr::tr("Lien"));
     bool missing = false;
     const QSet<QString> holding(material_with_link_list->cbegin(), material_with_link_list->cend());
     for (xmlNodePtr definition = links->children; definition; definition = definition->next) {
         if (definition->type != XML_ELEMENT_NODE)
             continue;
         if (!named(definition, "LinkDef")) {
-            report_skip(tr_load("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(definition->name)),
+            report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(definition->name)),
                         definition);
             continue;
         }
         bool present = false;
         const QString name = attr(definition, "name", &present);
         if (!present || name.isEmpty()) {
-            report_skip(tr_load("Lien sans nom ignoré"), definition);
+            report_skip(CatalogLoadTr::tr("Lien sans nom ignoré"), definition);
             continue;
         }
         if (holding.contains(name.toUpper()))
@@ -980,7 +978,7 @@ void CatalogLoad::links_load(xmlNodePtr links)
         if (m_code_descriptions.contains(name))
             continue;
         if (m_titles.contains(name)) {
-            report_skip(tr_load("Ouvrage lié ignoré, son titre est déjà pris : '%1'").arg(name), definition);
+            report_skip(CatalogLoadTr::tr("Ouvrage lié ignoré, son titre est déjà pris : '%1'").arg(name), definition);
             continue;
         }
         // The linked material is not in the tree: rebuilt from its copy here,
@@ -993,7 +991,7 @@ void CatalogLoad::links_load(xmlNodePtr links)
             if (named(position, "Position"))
                 children_load(position, nullptr, cells.first(), QStringLiteral("Position"));
             else if (position->type == XML_ELEMENT_NODE)
-                report_skip(tr_load("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(position->name)),
+                report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(position->name)),
                             position);
         }
         folder.first()->appendRow(cells);
@@ -1040,7 +1038,7 @@ bool CatalogLoad::link_detect_circular(const QString& name, QSet<QString>& visit
     const auto enter = [&](const QString& current) {
         if (visited.contains(current)) {
             const QStringList loop = path.mid(path.indexOf(current));
-            errors_list.append(tr_load("Liens : Boucle détéctée") + QStringLiteral(" : ")
+            errors_list.append(CatalogLoadTr::tr("Liens : Boucle détéctée") + QStringLiteral(" : ")
                                + loop.join(QStringLiteral(" -> ")) + QStringLiteral(" -> ") + current);
             return true;
         }

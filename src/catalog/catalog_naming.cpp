@@ -8,10 +8,9 @@
 
 namespace {
 
-QString tr_tools(const char* text)
-{
-    return QCoreApplication::translate("tools", text);
-}
+struct ToolsTr {
+    Q_DECLARE_TR_FUNCTIONS(tools)
+};
 
 const QString date_node_hyphens = QString(19, QLatin1Char('-'));
 
@@ -20,18 +19,18 @@ const QString date_node_hyphens = QString(19, QLatin1Char('-'));
 QString catalog_name_is_correct(const QString& name)
 {
     if (name.isEmpty())
-        return tr_tools("Vous ne pouvez pas laisser le titre vide.");
+        return ToolsTr::tr("Vous ne pouvez pas laisser le titre vide.");
     if (name == QLatin1String("test"))
-        return tr_tools("Ce titre est protégé.");
+        return ToolsTr::tr("Ce titre est protégé.");
     if (invalides_mots.contains(name))
-        return name + QLatin1Char(' ') + tr_tools("fait parti des noms de fichiers interdits dans Windows");
+        return name + QLatin1Char(' ') + ToolsTr::tr("fait parti des noms de fichiers interdits dans Windows");
     for (const QString& character : invalid_chars) {
         if (name.contains(character))
-            return tr_tools("le caractère") + QStringLiteral(" '") + character + QStringLiteral("' ")
-                   + tr_tools("fait parti des caractères interdits dans Windows");
+            return ToolsTr::tr("le caractère") + QStringLiteral(" '") + character + QStringLiteral("' ")
+                   + ToolsTr::tr("fait parti des caractères interdits dans Windows");
     }
     if (name.size() > 27)
-        return tr_tools("Le nom de catalogue ne doit pas dépassé 27 caractères");
+        return ToolsTr::tr("Le nom de catalogue ne doit pas dépassé 27 caractères");
     return QStringLiteral("Ok");
 }
 

@@ -247,10 +247,9 @@ void log_save(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("catalog_save"), QStringLiteral("CatalogSave"), where, text});
 }
 
-QString tr_save(const char* text)
-{
-    return QCoreApplication::translate("CatalogSave", text);
-}
+struct CatalogSaveTr {
+    Q_DECLARE_TR_FUNCTIONS(CatalogSave)
+};
 
 bool cell_is(const QStandardItem* cell, int type)
 {
@@ -427,7 +426,7 @@ bool CatalogSave::backup_catalogue()
     }
     // No backup, no save: the message says the catalog was not written, and why.
     const auto not_saved = [this](Notice problem) {
-        problem.text = tr_save("Le catalogue n'a pas été enregistré.") + QStringLiteral("\n") + problem.text;
+        problem.text = CatalogSaveTr::tr("Le catalogue n'a pas été enregistré.") + QStringLiteral("\n") + problem.text;
         problem.show_details = true;
         problems.append(problem);
         return false;
@@ -439,7 +438,7 @@ bool CatalogSave::backup_catalogue()
     const QString settings_folder = get_catalog_setting_folder(catalog_folder);
     if (settings_folder.isEmpty()) {
         const QFileInfo folder(catalog_folder);
-        return not_saved({Notice::Error, tr_save("La création du dossier de sauvegarde a échoué."),
+        return not_saved({Notice::Error, CatalogSaveTr::tr("La création du dossier de sauvegarde a échoué."),
                           catalog_folder + catalog_settings_folder_name
                               + (folder.isWritable() ? QString()
                                                      : QStringLiteral(" : ") + QString::fromLocal8Bit(std::strerror(EACCES))),
@@ -527,7 +526,7 @@ bool CatalogSave::sauvegarde_catalogue()
     if (!readable) {
         log_save(QStringLiteral("sauvegarde_catalogue"), QStringLiteral("error : not readable : ") + not_readable);
         report(Notice::Error,
-               tr_save("Le catalogue n'a pas été enregistré : le fichier produit ne pourrait pas être relu. "
+               CatalogSaveTr::tr("Le catalogue n'a pas été enregistré : le fichier produit ne pourrait pas être relu. "
                        "Le fichier précédent est conservé."),
                not_readable);
         return false;
@@ -536,14 +535,14 @@ bool CatalogSave::sauvegarde_catalogue()
     QString error;
     if (!platform::write_file_atomic(catalog_path, catalog_bytes, &error)) {
         log_save(QStringLiteral("sauvegarde_catalogue"), QStringLiteral("error : ") + catalog_path + " : " + error);
-        report(Notice::Error, tr_save("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_path, error);
+        report(Notice::Error, CatalogSaveTr::tr("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_path, error);
         return false;
     }
     m_catalog_written = true;
     if (!platform::write_file_atomic(catalog_setting_display_file, display_bytes, &error)) {
         log_save(QStringLiteral("sauvegarde_catalogue"),
                  QStringLiteral("error : ") + catalog_setting_display_file + " : " + error);
-        report(Notice::Warning, tr_save("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_setting_display_file,
+        report(Notice::Warning, CatalogSaveTr::tr("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_setting_display_file,
                error);
     } else {
         m_display_written = true;
@@ -551,18 +550,18 @@ bool CatalogSave::sauvegarde_catalogue()
 
     if (!changed_elements.isEmpty()) {
         report(Notice::Warning,
-               tr_save("Des caractères que le format XML ne peut pas contenir ont été retirés de ces éléments "
+               CatalogSaveTr::tr("Des caractères que le format XML ne peut pas contenir ont été retirés de ces éléments "
                        "à l'enregistrement :"),
                changed_elements);
     }
     if (!renamed_materials.isEmpty()) {
         report(Notice::Warning,
-               tr_save("Ces ouvrages portaient un titre déjà pris et ont été enregistrés sous un autre titre :"),
+               CatalogSaveTr::tr("Ces ouvrages portaient un titre déjà pris et ont été enregistrés sous un autre titre :"),
                renamed_materials);
     }
     if (!unsaved_attributes.isEmpty()) {
         report(Notice::Warning,
-               tr_save("Ces attributs n'ont pas été enregistrés : Tectora ne les connaît pas ou leur "
+               CatalogSaveTr::tr("Ces attributs n'ont pas été enregistrés : Tectora ne les connaît pas ou leur "
                        "valeur n'est pas valide."),
                unsaved_attributes);
     }

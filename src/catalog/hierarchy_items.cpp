@@ -26,19 +26,18 @@ void log_items(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("hierarchy"), where, text});
 }
 
-QString tr_h(const char* text)
-{
-    return QCoreApplication::translate("hierarchie_qs", text);
-}
+struct HierarchieQsTr {
+    Q_DECLARE_TR_FUNCTIONS(hierarchie_qs)
+};
 
 QString frere_word()
 {
-    return tr_h("Frère");
+    return HierarchieQsTr::tr("Frère");
 }
 
 QString enfant_word()
 {
-    return tr_h("Enfant");
+    return HierarchieQsTr::tr("Enfant");
 }
 
 // One non-wrapping centred paragraph: kind, role, then the containment rule in bold.
@@ -175,34 +174,33 @@ QStandardItem* find_item_by_guid(const QStandardItemModel* model, const QString&
 
 QString folder_tooltip()
 {
-    const char* context = "MyQstandarditem";
-    return element_tooltip(QCoreApplication::translate(context, "Dossier"),
-                           QCoreApplication::translate(context, "Classement de vos Dossiers ou de vos Ouvrages"),
-                           QCoreApplication::translate(context, "Un dossier peut contenir des dossiers OU des Ouvrages"));
+    return element_tooltip(QCoreApplication::translate("MyQstandarditem", "Dossier"),
+                           QCoreApplication::translate("MyQstandarditem", "Classement de vos Dossiers ou de vos Ouvrages"),
+                           QCoreApplication::translate("MyQstandarditem", "Un dossier peut contenir des dossiers OU des Ouvrages"));
 }
 
 QString material_tooltip(int used_by_links_count)
 {
-    const QString kind = tr_h("Ouvrage");
-    const QString role = tr_h("Correspond à la Désignation/Matériaux dans Tectora");
+    const QString kind = HierarchieQsTr::tr("Ouvrage");
+    const QString role = HierarchieQsTr::tr("Correspond à la Désignation/Matériaux dans Tectora");
     if (used_by_links_count <= 0)
-        return element_tooltip(kind, role, tr_h("Un Ouvrage peut contenir des composants ou des liens"));
-    const QString tail = tr_h("Cette ouvrage est utilisé") + QLatin1Char(' ') + QString::number(used_by_links_count) +
-                         QLatin1Char(' ') + tr_h("fois en tant que lien") + QLatin1Char('.');
-    return element_tooltip(kind, role, tr_h("Un Ouvrage peut contenir UNIQUEMENT des composants"), tail);
+        return element_tooltip(kind, role, HierarchieQsTr::tr("Un Ouvrage peut contenir des composants ou des liens"));
+    const QString tail = HierarchieQsTr::tr("Cette ouvrage est utilisé") + QLatin1Char(' ') + QString::number(used_by_links_count) +
+                         QLatin1Char(' ') + HierarchieQsTr::tr("fois en tant que lien") + QLatin1Char('.');
+    return element_tooltip(kind, role, HierarchieQsTr::tr("Un Ouvrage peut contenir UNIQUEMENT des composants"), tail);
 }
 
 QString component_tooltip()
 {
-    return element_tooltip(tr_h("Composant"),
-                           tr_h("Correspond aux élements calculés s'affichant dans les rapports d'Tectora"),
-                           tr_h("Un Composant ne peut pas contenir d'enfants"));
+    return element_tooltip(HierarchieQsTr::tr("Composant"),
+                           HierarchieQsTr::tr("Correspond aux élements calculés s'affichant dans les rapports d'Tectora"),
+                           HierarchieQsTr::tr("Un Composant ne peut pas contenir d'enfants"));
 }
 
 QString link_tooltip()
 {
-    return element_tooltip(tr_h("Lien"), tr_h("Raccourci vers les composants d'un autre Ouvrage"),
-                           tr_h("Un Lien ne peut pas contenir d'enfants"));
+    return element_tooltip(HierarchieQsTr::tr("Lien"), HierarchieQsTr::tr("Raccourci vers les composants d'un autre Ouvrage"),
+                           HierarchieQsTr::tr("Un Lien ne peut pas contenir d'enfants"));
 }
 
 // ---------------------------------------------------------------------------
@@ -588,7 +586,7 @@ TextTable MyQstandardItem::get_type_possibilities() const
 {
     const QString frere = frere_word();
     const QString enfant = enfant_word();
-    const QString both = frere + QLatin1Char(' ') + tr_h("ou") + QLatin1Char(' ') + enfant;
+    const QString both = frere + QLatin1Char(' ') + HierarchieQsTr::tr("ou") + QLatin1Char(' ') + enfant;
     switch (type()) {
     case FolderType: {
         const QString content = folder_content(this);

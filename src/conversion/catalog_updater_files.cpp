@@ -26,10 +26,9 @@ const QString project_list_name = QStringLiteral("Project.Dat.xml");
 // Beside the file it will replace; Tectora reads only the ".xml" and ".ini" files.
 const QString temporary_suffix = QStringLiteral(".new");
 
-QString tr_updater(const char* text)
-{
-    return QCoreApplication::translate("CatalogUpdaterWidget", text);
-}
+struct CatalogUpdaterWidgetTr {
+    Q_DECLARE_TR_FUNCTIONS(CatalogUpdaterWidget)
+};
 
 void log_updater(const QString& where, const QString& text)
 {
@@ -334,7 +333,7 @@ UpdaterReport CatalogUpdaterFiles::update_projects(const QVector<UpdaterProject>
         if (failure != ReplaceFailure::None) {
             log_updater(where, QStringLiteral("error : ") + project.name + QStringLiteral(" : ") +
                                    (error.isEmpty() ? QStringLiteral("catalog missing ") + project.catalog_path : error));
-            report.errors.append(tr_updater("Problème de sauvegarde du catalogue dans le prj") +
+            report.errors.append(CatalogUpdaterWidgetTr::tr("Problème de sauvegarde du catalogue dans le prj") +
                                  (failure == ReplaceFailure::Backup ? QStringLiteral(" ") : QStringLiteral(" : ")) +
                                  project.name);
             continue;

@@ -17,10 +17,9 @@
 
 namespace {
 
-QString tr_csv(const char* text)
-{
-    return QCoreApplication::translate("ConvertCSV", text);
-}
+struct ConvertCSVTr {
+    Q_DECLARE_TR_FUNCTIONS(ConvertCSV)
+};
 
 }  // namespace
 
@@ -54,9 +53,9 @@ void ConvertCSV::run()
     options.icone_question = true;
     options.type_bouton = MessageButton::Ok | MessageButton::No;
     options.defaut_bouton = MessageButton::Ok;
-    options.bt_ok = tr_csv("Ouvrage");
-    options.bt_no = tr_csv("Composant");
-    bdd_type = afficher_message(application_title, tr_csv("Définir le type de base de données"), options)
+    options.bt_ok = ConvertCSVTr::tr("Ouvrage");
+    options.bt_no = ConvertCSVTr::tr("Composant");
+    bdd_type = afficher_message(application_title, ConvertCSVTr::tr("Définir le type de base de données"), options)
                == MessageButton::Ok;
 
     start_loading();

@@ -22,10 +22,9 @@
 
 namespace {
 
-QString tr_export(const char* text)
-{
-    return QCoreApplication::translate("ExportExcel", text);
-}
+struct ExportExcelTr {
+    Q_DECLARE_TR_FUNCTIONS(ExportExcel)
+};
 
 void log_export(const QString& where, const QString& text)
 {
@@ -164,7 +163,7 @@ bool ExportExcel::export_model_to_excel(const ExcelRows& rows)
         MessageOptions options;
         options.icone_avertissement = true;
         options.details = error;
-        afficher_message(application_title, tr_export("Une erreur est survenue."), options);
+        afficher_message(application_title, ExportExcelTr::tr("Une erreur est survenue."), options);
         return false;
     }
     result = true;
@@ -172,7 +171,7 @@ bool ExportExcel::export_model_to_excel(const ExcelRows& rows)
                QStringLiteral("%1 : %2 rows").arg(path).arg(rows.size()));
     MessageOptions options;
     options.icone_valide = true;
-    afficher_message(application_title, tr_export("L'export s'est correctement déroulé!"), options);
+    afficher_message(application_title, ExportExcelTr::tr("L'export s'est correctement déroulé!"), options);
     open_file(path);
     return true;
 }

@@ -41,15 +41,13 @@
 
 namespace {
 
-QString tr_form(const char* text)
-{
-    return QCoreApplication::translate("CatalogNew", text);
-}
+struct CatalogNewTr {
+    Q_DECLARE_TR_FUNCTIONS(CatalogNew)
+};
 
-QString tr_new(const char* text)
-{
-    return QCoreApplication::translate("WidgetCatalogNew", text);
-}
+struct WidgetCatalogNewTr {
+    Q_DECLARE_TR_FUNCTIONS(WidgetCatalogNew)
+};
 
 void log_new(const QString& where, const QString& text)
 {
@@ -61,7 +59,6 @@ std::function<Qt::KeyboardModifiers()>& modifiers_provider()
     static std::function<Qt::KeyboardModifiers()> provider;
     return provider;
 }
-
 
 // Fields joined to their buttons: rounded on the left, no right border.
 const QString form_style = QStringLiteral(
@@ -277,19 +274,19 @@ void Ui_CatalogNew::setupUi(QWidget* window)
 
 void Ui_CatalogNew::retranslateUi(QWidget*)
 {
-    cat_title->setText(tr_form("Nom du catalogue"));
-    cat_name->setPlaceholderText(tr_form("Nom du catalogue"));
-    version_title->setText(tr_form("Version Tectora à utiliser"));
-    save_title->setText(tr_form("Où enregistrer le catalogue"));
-    save_std->setText(tr_form("Dossier STD (conseillé)"));
-    save_other->setText(tr_form("Autre"));
-    titre_datas->setText(tr_form("Données issues du"));
-    datas_std->setText(tr_form("Dossier STD (conseillé)"));
-    datas_prj->setText(tr_form("Projet Tectora"));
-    datas_tpx_browse->setToolTip(tr_form("Choisir le projet Tectora (Fichier TPX)"));
-    bdd_title->setText(tr_form("Chemin base de données"));
-    bt_creation->setText(tr_form("Création"));
-    bt_quitter->setText(tr_form("Annuler"));
+    cat_title->setText(CatalogNewTr::tr("Nom du catalogue"));
+    cat_name->setPlaceholderText(CatalogNewTr::tr("Nom du catalogue"));
+    version_title->setText(CatalogNewTr::tr("Version Tectora à utiliser"));
+    save_title->setText(CatalogNewTr::tr("Où enregistrer le catalogue"));
+    save_std->setText(CatalogNewTr::tr("Dossier STD (conseillé)"));
+    save_other->setText(CatalogNewTr::tr("Autre"));
+    titre_datas->setText(CatalogNewTr::tr("Données issues du"));
+    datas_std->setText(CatalogNewTr::tr("Dossier STD (conseillé)"));
+    datas_prj->setText(CatalogNewTr::tr("Projet Tectora"));
+    datas_tpx_browse->setToolTip(CatalogNewTr::tr("Choisir le projet Tectora (Fichier TPX)"));
+    bdd_title->setText(CatalogNewTr::tr("Chemin base de données"));
+    bt_creation->setText(CatalogNewTr::tr("Création"));
+    bt_quitter->setText(CatalogNewTr::tr("Annuler"));
 }
 
 // ---------------------------------------------------------------------------
@@ -399,14 +396,14 @@ bool WidgetCatalogNew::personnalisation(bool new_catalog, bool modify_catalog, b
     ui->save_widget->setVisible(!modify);
     ui->bdd_widget->setVisible(convert_bdd);
     if (new_) {
-        ui->bt_creation->setText(tr_new("Création"));
-        setWindowTitle(tr_new("Nouveau catalogue"));
+        ui->bt_creation->setText(WidgetCatalogNewTr::tr("Création"));
+        setWindowTitle(WidgetCatalogNewTr::tr("Nouveau catalogue"));
     } else if (modify) {
-        ui->bt_creation->setText(tr_new("Modifier"));
-        setWindowTitle(tr_new("Modifier les paramètres"));
+        ui->bt_creation->setText(WidgetCatalogNewTr::tr("Modifier"));
+        setWindowTitle(WidgetCatalogNewTr::tr("Modifier les paramètres"));
     } else {
-        ui->bt_creation->setText(tr_new("Importer"));
-        setWindowTitle(tr_new("Convertir"));
+        ui->bt_creation->setText(WidgetCatalogNewTr::tr("Importer"));
+        setWindowTitle(WidgetCatalogNewTr::tr("Convertir"));
     }
 
     const QSignalBlocker name_blocker(ui->cat_name);
@@ -477,7 +474,7 @@ QString WidgetCatalogNew::catalog_find_name() const
         for (const QFileInfo& file : files)
             names.append(file.completeBaseName());
     }
-    return find_new_title(tr_new("Nouveau catalogue"), names);
+    return find_new_title(WidgetCatalogNewTr::tr("Nouveau catalogue"), names);
 }
 
 QString WidgetCatalogNew::verification_title() const
@@ -493,12 +490,12 @@ QString WidgetCatalogNew::verification_title() const
             return QStringLiteral("Ok");
         if (QFileInfo::exists(platform::resolve_case_insensitive(platform::with_trailing_slash(folder_open) + name
                                                                  + QStringLiteral(".xml"))))
-            return tr_new("Ce catalogue existe déjà.");
+            return WidgetCatalogNewTr::tr("Ce catalogue existe déjà.");
         return QStringLiteral("Ok");
     }
     // Names are told apart without regard to case, as on Windows.
     if (QFileInfo::exists(platform::resolve_case_insensitive(folder + name + QStringLiteral(".xml"))))
-        return tr_new("Ce catalogue existe déjà.");
+        return WidgetCatalogNewTr::tr("Ce catalogue existe déjà.");
     return QStringLiteral("Ok");
 }
 
@@ -507,7 +504,7 @@ QString WidgetCatalogNew::catalog_title_change()
     const QString result = verification_title();
     const bool ok = result == QLatin1String("Ok");
     ui->verification->setIcon(get_icon(ok ? valid_icon : error_icon));
-    ui->verification->setToolTip(ok ? tr_new("C'est tout bon!") : result);
+    ui->verification->setToolTip(ok ? WidgetCatalogNewTr::tr("C'est tout bon!") : result);
     ui->bt_creation->setEnabled(ok && (!convert_bdd || !bdd_type.isEmpty()));
     ui->bt_creation->setToolTip(ok ? QString() : result);
     ui->cat_name->setProperty("nameerror", !ok);
@@ -519,7 +516,7 @@ QString WidgetCatalogNew::catalog_title_change()
 void WidgetCatalogNew::catalog_verification_show()
 {
     const QString tooltip = ui->verification->toolTip();
-    show_message(tooltip, tooltip != tr_new("C'est tout bon!"));
+    show_message(tooltip, tooltip != WidgetCatalogNewTr::tr("C'est tout bon!"));
 }
 
 void WidgetCatalogNew::options_afficher()
@@ -565,11 +562,11 @@ void WidgetCatalogNew::datas_browser()
     if (folder.isEmpty())
         return;
     if (!platform::with_trailing_slash(folder).endsWith(QLatin1String(".prj/"), Qt::CaseInsensitive)) {
-        show_message(tr_new("Le Nom du dossier choisi doit finir par '.prj', désolé"), true);
+        show_message(WidgetCatalogNewTr::tr("Le Nom du dossier choisi doit finir par '.prj', désolé"), true);
         return;
     }
     if (verification_projet(platform::with_trailing_slash(folder))) {
-        show_message(tr_new("L'ensemble des paramètres de ce projet est en STD."), false, true);
+        show_message(WidgetCatalogNewTr::tr("L'ensemble des paramètres de ce projet est en STD."), false, true);
         return;
     }
     ui->datas_path->setText(platform::with_trailing_slash(folder));
@@ -579,8 +576,8 @@ void WidgetCatalogNew::datas_browser()
 void WidgetCatalogNew::tectora_tpx()
 {
     const std::shared_ptr<const TectoraPaths> paths = browse_installation();
-    const QString file = browser_file(tqe, tr_new("Fichier") + QStringLiteral(" Tectora"),
-                                      FileFilters{{tr_new("Fichier") + QStringLiteral(" Tectora"),
+    const QString file = browser_file(tqe, WidgetCatalogNewTr::tr("Fichier") + QStringLiteral(" Tectora"),
+                                      FileFilters{{WidgetCatalogNewTr::tr("Fichier") + QStringLiteral(" Tectora"),
                                                    {QStringLiteral(".tpx"), QStringLiteral(".prj")}}},
                                       {app_setting_file, QStringLiteral("path_catalog_tpx")}, shortcut_places(),
                                       paths ? paths->prj_path : QString(), ui->datas_path->text());
@@ -598,7 +595,7 @@ void WidgetCatalogNew::tectora_tpx()
         return;
     }
     if (verification_projet(platform::with_trailing_slash(folder))) {
-        show_message(tr_new("L'ensemble des paramètres de ce projet est en STD."), false, true);
+        show_message(WidgetCatalogNewTr::tr("L'ensemble des paramètres de ce projet est en STD."), false, true);
         return;
     }
     ui->datas_path->setText(platform::with_trailing_slash(folder));
@@ -609,9 +606,9 @@ void WidgetCatalogNew::bdd_browser()
     const std::shared_ptr<const TectoraPaths> paths = browse_installation();
     QStringList shortcuts = shortcut_places();
     get_bdd_paths(shortcuts, true);
-    const QString file_title = tr_new("Fichier");
+    const QString file_title = WidgetCatalogNewTr::tr("Fichier");
     const FileFilters filters{
-        {tr_new("Bible externe"), {QStringLiteral(".DBF"), QStringLiteral(".ARA"), QStringLiteral(".KAT"),
+        {WidgetCatalogNewTr::tr("Bible externe"), {QStringLiteral(".DBF"), QStringLiteral(".ARA"), QStringLiteral(".KAT"),
                                    QStringLiteral(".XML")}},
         {file_title + QStringLiteral(" DBF"), {QStringLiteral(".DBF")}},
         {file_title + QStringLiteral(" ARA"), {QStringLiteral(".ARA")}},
@@ -643,12 +640,12 @@ bool WidgetCatalogNew::recherche_valide(const QString& path, bool add, bool mess
     }
     if (detection.bdd_type == bdd_type_rekon_c && modifiers != Qt::ControlModifier) {
         if (message)
-            show_message(tr_new("Cette base de données est une base composant."), true);
+            show_message(WidgetCatalogNewTr::tr("Cette base de données est une base composant."), true);
         return false;
     }
     if (detection.bdd_type == bdd_type_xml) {
         if (message)
-            show_message(tr_new("Cette base de données est déjà un Quillonne."), true);
+            show_message(WidgetCatalogNewTr::tr("Cette base de données est déjà un Quillonne."), true);
         return false;
     }
     if (!convert_valid_bdd.contains(detection.bdd_type))
@@ -669,7 +666,7 @@ bool WidgetCatalogNew::convert_define_data(const QString& kind, const QString& t
     }
     bdd_type = kind;
     ui->bdd_path->setText(path);
-    if (ui->cat_name->text().startsWith(tr_new("Nouveau catalogue")) && !title.isEmpty())
+    if (ui->cat_name->text().startsWith(WidgetCatalogNewTr::tr("Nouveau catalogue")) && !title.isEmpty())
         ui->cat_name->setText(title);
     catalog_title_change();
     return true;
@@ -711,9 +708,9 @@ void WidgetCatalogNew::catalog_new_creation_start()
     options.icone_avertissement = true;
     options.type_bouton = MessageButton::Ok | MessageButton::Cancel;
     const QString question =
-        tr_new("Attention, une mauvaise configuration de la version d'Tectora et du chemin de données")
-        + QStringLiteral(" \n") + tr_new("peut entrainer la perte d'informations ou la corruption du catalogue")
-        + QStringLiteral(".\n") + tr_new("Voulez-vous continuer") + QStringLiteral(" ?");
+        WidgetCatalogNewTr::tr("Attention, une mauvaise configuration de la version d'Tectora et du chemin de données")
+        + QStringLiteral(" \n") + WidgetCatalogNewTr::tr("peut entrainer la perte d'informations ou la corruption du catalogue")
+        + QStringLiteral(".\n") + WidgetCatalogNewTr::tr("Voulez-vous continuer") + QStringLiteral(" ?");
     if (afficher_message(windowTitle(), question, options) != MessageButton::Ok)
         return;
     if (!CatalogDatas::catalog_create_path_file(folder, name, datas_folder, version))

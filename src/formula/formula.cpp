@@ -43,10 +43,9 @@ void log_formula(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("formula"), QStringLiteral("Formula"), where, text});
 }
 
-QString tr_formula(const char* text)
-{
-    return QCoreApplication::translate("Formula", text);
-}
+struct FormulaTr {
+    Q_DECLARE_TR_FUNCTIONS(Formula)
+};
 
 const QString field_valid_style = QStringLiteral(
     "QPlainTextEdit{border: 1px solid #8f8f91; border-right: none; border-top-left-radius: 5px;"
@@ -132,7 +131,7 @@ Formula::~Formula()
 void Formula::retranslate()
 {
     ui->retranslateUi(this);
-    ui->bt_favoris->setToolTip(tr_formula("Ouvrir les favoris"));
+    ui->bt_favoris->setToolTip(FormulaTr::tr("Ouvrir les favoris"));
     changement();
 }
 
@@ -203,9 +202,9 @@ bool Formula::formula_save_ask(bool close_action)
     options.icone_question = true;
     options.type_bouton = MessageButton::Ok | MessageButton::No;
     options.defaut_bouton = MessageButton::Ok;
-    options.bt_ok = tr_formula("Oui");
-    options.bt_no = tr_formula("Non");
-    if (afficher_message(application_title, tr_formula("Voulez-vous enregistrer les modifications?"), options)
+    options.bt_ok = FormulaTr::tr("Oui");
+    options.bt_no = FormulaTr::tr("Non");
+    if (afficher_message(application_title, FormulaTr::tr("Voulez-vous enregistrer les modifications?"), options)
         != MessageButton::Ok)
         return false;
     if (!value_widget) {
@@ -235,9 +234,9 @@ void Formula::caller_gone_message()
     MessageOptions options;
     options.icone_avertissement = true;
     afficher_message(application_title,
-                     tr_formula("La ligne de cette formule n'existe plus : la formule n'a pas été enregistrée.")
+                     FormulaTr::tr("La ligne de cette formule n'existe plus : la formule n'a pas été enregistrée.")
                          + QStringLiteral("\n")
-                         + tr_formula("L'éditeur reste ouvert avec votre texte."),
+                         + FormulaTr::tr("L'éditeur reste ouvert avec votre texte."),
                      options);
 }
 
@@ -279,8 +278,8 @@ void Formula::attribute_show_clicked()
 MyContextMenu* Formula::function_menu_creation()
 {
     auto* menu = new MyContextMenu();
-    menu->add_title(tr_formula("Fonctions"));
-    menu->add_action(get_icon(function_icon), tr_formula("Ouvrir l'aide"), [this] {
+    menu->add_title(FormulaTr::tr("Fonctions"));
+    menu->add_action(get_icon(function_icon), FormulaTr::tr("Ouvrir l'aide"), [this] {
         move_window_tool(this, widget_function);
         widget_function->tool_show();
     });
@@ -308,7 +307,7 @@ MyContextMenu* Formula::function_menu_creation()
 MyContextMenu* Formula::operator_menu_creation()
 {
     auto* menu = new MyContextMenu();
-    menu->add_title(tr_formula("Opérateur"));
+    menu->add_title(FormulaTr::tr("Opérateur"));
     for (const QString& title : formula_operator_titles()) {
         const QString inserted = formula_operator_text(title);
         menu->add_action(get_icon(help_icon), title, [this, inserted] { formula_add_text(inserted); });
@@ -319,10 +318,10 @@ MyContextMenu* Formula::operator_menu_creation()
 MyContextMenu* Formula::help_menu_creation()
 {
     auto* menu = new MyContextMenu();
-    menu->add_title(tr_formula("Aide"));
+    menu->add_title(FormulaTr::tr("Aide"));
     for (const FormulaHelpArticle& article : formula_help_articles) {
         const QString fragment = QString::fromUtf8(article.fragment);
-        menu->add_action(get_icon(help_icon), tr_formula(article.title), [this, fragment] { help_open(fragment); });
+        menu->add_action(get_icon(help_icon), FormulaTr::tr(article.title), [this, fragment] { help_open(fragment); });
     }
     return menu;
 }
@@ -416,10 +415,10 @@ void Formula::afficher_widget_favoris()
     options.icone_sauvegarde = true;
     options.type_bouton = MessageButton::Ok | MessageButton::No | MessageButton::Cancel;
     options.defaut_bouton = MessageButton::Ok;
-    options.bt_ok = tr_formula("Oui");
-    options.bt_no = tr_formula("Non");
+    options.bt_ok = FormulaTr::tr("Oui");
+    options.bt_no = FormulaTr::tr("Non");
     const MessageButton answer =
-        afficher_message(windowTitle(), tr_formula("Voulez-vous enregistrer les modifications?"), options);
+        afficher_message(windowTitle(), FormulaTr::tr("Voulez-vous enregistrer les modifications?"), options);
     if (answer == MessageButton::Ok) {
         favorites->formula_fav_personnaliser(place);
         formula_save();

@@ -47,6 +47,13 @@ QString formula_operator_text(const QString& title)
     return title == QLatin1String("&&") ? QStringLiteral("&") : title;
 }
 
+// The two words in the context of each caller, for lupdate.
+[[maybe_unused]] const char* const count_words[] = {
+    QT_TRANSLATE_NOOP("Formula", "caractère"),          QT_TRANSLATE_NOOP("Formula", "caractères"),
+    QT_TRANSLATE_NOOP("FormulaFavoriteTab", "caractère"), QT_TRANSLATE_NOOP("FormulaFavoriteTab", "caractères"),
+    QT_TRANSLATE_NOOP("AttributeFormula", "caractère"), QT_TRANSLATE_NOOP("AttributeFormula", "caractères"),
+};
+
 QString formula_count_text(int characters, const char* context)
 {
     const QString word = characters < 2 ? QCoreApplication::translate(context, "caractère")

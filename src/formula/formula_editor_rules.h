@@ -17,9 +17,9 @@ struct FormulaHelpArticle {
     const char* fragment;
 };
 inline constexpr FormulaHelpArticle formula_help_articles[] = {
-    {"Fonctions", "10058_1.htm"},
-    {"Attribut", "9899.htm"},
-    {"Portes, Fenêtre", "74158.htm"},
+    {QT_TRANSLATE_NOOP("Formula", "Fonctions"), "10058_1.htm"},
+    {QT_TRANSLATE_NOOP("Formula", "Attribut"), "9899.htm"},
+    {QT_TRANSLATE_NOOP("Formula", "Portes, Fenêtre"), "74158.htm"},
 };
 
 // "<site>Tectora/<version>-0/<language id>/Tectora/index.htm#<fragment>".

@@ -14,10 +14,9 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-QString tr_fav(const char* text)
-{
-    return QCoreApplication::translate("FormulaFavorite", text);
-}
+struct FormulaFavoriteTr {
+    Q_DECLARE_TR_FUNCTIONS(FormulaFavorite)
+};
 
 void log_add(const QString& text)
 {
@@ -52,12 +51,12 @@ namespace formula_fav_config {
 
 QString family_word()
 {
-    return tr_fav("Favoris");
+    return FormulaFavoriteTr::tr("Favoris");
 }
 
 QString formula_word()
 {
-    return tr_fav("Formule");
+    return FormulaFavoriteTr::tr("Formule");
 }
 
 QString formula_first_title()
@@ -186,13 +185,13 @@ bool save(const FavoriteFamilies& families, QString* error)
 {
     if (tqe_settings_path().isEmpty()) {
         if (error)
-            *error = tr_fav("Le dossier des réglages de Quillon n'existe pas.");
+            *error = FormulaFavoriteTr::tr("Le dossier des réglages de Quillon n'existe pas.");
         log_config(QStringLiteral("save"), QStringLiteral("error : no settings folder, formula_fav_config not written"));
         return false;
     }
     if (!settings_save(formula_fav_config_file, datas(families))) {
         if (error)
-            *error = tr_fav("Le fichier formula_fav_config n'a pas pu être écrit.");
+            *error = FormulaFavoriteTr::tr("Le fichier formula_fav_config n'a pas pu être écrit.");
         log_config(QStringLiteral("save"), QStringLiteral("error : formula_fav_config not written"));
         return false;
     }

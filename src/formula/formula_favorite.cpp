@@ -32,10 +32,9 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-QString tr_fav(const char* text)
-{
-    return QCoreApplication::translate("FormulaFavorite", text);
-}
+struct FormulaFavoriteTr {
+    Q_DECLARE_TR_FUNCTIONS(FormulaFavorite)
+};
 
 void log_fav(const QString& method, const QString& text)
 {
@@ -470,11 +469,11 @@ MyContextMenu* FormulaFavorite::onglet_menu_creation(const QPoint& position)
     auto* menu = new MyContextMenu(QString(), QIcon(), false);
     connect(menu, &MyContextMenu::help_request, this, &FormulaFavorite::help_request);
     menu->add_title(windowTitle());
-    menu->add_action(get_icon(add_icon), tr_fav("Nouveau"), [this]() { onglet_ajouter(); });
+    menu->add_action(get_icon(add_icon), FormulaFavoriteTr::tr("Nouveau"), [this]() { onglet_ajouter(); });
     if (index >= 0) {
         ui->onglet->setCurrentIndex(index);
-        menu->add_action(get_icon(options_icon), tr_fav("Éditer"), [this, index]() { onglet_renommer_afficher(index); });
-        menu->add_action(get_icon(delete_icon), tr_fav("Supprimer"),
+        menu->add_action(get_icon(options_icon), FormulaFavoriteTr::tr("Éditer"), [this, index]() { onglet_renommer_afficher(index); });
+        menu->add_action(get_icon(delete_icon), FormulaFavoriteTr::tr("Supprimer"),
                          [this, index]() { onglet_suppression_action(index); });
     }
     return menu;
@@ -545,8 +544,8 @@ void FormulaFavorite::show_save_error(const QString& reason)
 {
     MessageOptions options;
     options.icone_critique = true;
-    options.details = reason + QLatin1Char(' ') + tr_fav("Les modifications restent dans la fenêtre.");
-    afficher_message(windowTitle(), tr_fav("Une erreur est survenue."), options);
+    options.details = reason + QLatin1Char(' ') + FormulaFavoriteTr::tr("Les modifications restent dans la fenêtre.");
+    afficher_message(windowTitle(), FormulaFavoriteTr::tr("Une erreur est survenue."), options);
 }
 
 void FormulaFavorite::enregistrer_setting(bool saved)
@@ -644,7 +643,7 @@ void FormulaFavorite::closeEvent(QCloseEvent* event)
         options.defaut_bouton = MessageButton::Ok;
         options.icone_sauvegarde = true;
         const MessageButton answer =
-            afficher_message(windowTitle(), tr_fav("Voulez-vous enregistrer les modifications?"), options);
+            afficher_message(windowTitle(), FormulaFavoriteTr::tr("Voulez-vous enregistrer les modifications?"), options);
         if (answer == MessageButton::Cancel) {
             // Closed without an answer: nothing is decided, the edits stay.
             event->ignore();

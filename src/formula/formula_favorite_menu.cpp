@@ -20,10 +20,9 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-QString tr_menu(const char* text)
-{
-    return QCoreApplication::translate("FormulaFavoriteMenu", text);
-}
+struct FormulaFavoriteMenuTr {
+    Q_DECLARE_TR_FUNCTIONS(FormulaFavoriteMenu)
+};
 
 std::function<Qt::KeyboardModifiers()>& modifiers_provider()
 {
@@ -49,8 +48,8 @@ namespace formula_favorite_menu {
 MyContextMenu* creation(TectoraDatas* tectora, FormulaFavorite* manager, const MenuActions& actions, bool tooltips)
 {
     auto* menu = new MyContextMenu(QString(), QIcon(), tooltips);
-    menu->add_title(tr_menu("Favoris Formule"));
-    QAction* open = menu->add_action(get_icon(formula_favorite_icon), tr_menu("Ouvrir le gestionnaire de vos favoris"),
+    menu->add_title(FormulaFavoriteMenuTr::tr("Favoris Formule"));
+    QAction* open = menu->add_action(get_icon(formula_favorite_icon), FormulaFavoriteMenuTr::tr("Ouvrir le gestionnaire de vos favoris"),
                                      actions.open_manager);
     open->setEnabled(bool(actions.open_manager));
     menu->addSeparator();
@@ -72,7 +71,7 @@ MyContextMenu* creation(TectoraDatas* tectora, FormulaFavorite* manager, const M
         menu->addMenu(submenu);
         const auto save = actions.save_in;
         submenu->add_action(get_icon(save_icon),
-                            tr_menu("Enregistrer cette formule dans") + QStringLiteral(" '") + family + QLatin1Char('\''),
+                            FormulaFavoriteMenuTr::tr("Enregistrer cette formule dans") + QStringLiteral(" '") + family + QLatin1Char('\''),
                             [save, family]() {
                                 if (save)
                                     save(family);
@@ -128,7 +127,7 @@ QString save_config_add_item(const QString& family, const QString& formula)
         MessageOptions options;
         options.icone_critique = true;
         afficher_message(application_title,
-                         tr_menu("La formule n'a pas été ajoutée à vos favoris : le fichier des favoris n'a pas pu "
+                         FormulaFavoriteMenuTr::tr("La formule n'a pas été ajoutée à vos favoris : le fichier des favoris n'a pas pu "
                                  "être écrit."),
                          options);
     }
@@ -141,10 +140,10 @@ bool added_ask_open()
     options.icone_question = true;
     options.type_bouton = MessageButton::Ok | MessageButton::No;
     options.defaut_bouton = MessageButton::Ok;
-    options.bt_ok = tr_menu("Oui");
-    options.bt_no = tr_menu("Non");
-    const QString text = tr_menu("La formule a bien été ajoutée à vos favoris") + QStringLiteral(".\n")
-                         + tr_menu("Voulez-vous ouvrir le gestionnaire de favoris de formules") + QStringLiteral(" ?");
+    options.bt_ok = FormulaFavoriteMenuTr::tr("Oui");
+    options.bt_no = FormulaFavoriteMenuTr::tr("Non");
+    const QString text = FormulaFavoriteMenuTr::tr("La formule a bien été ajoutée à vos favoris") + QStringLiteral(".\n")
+                         + FormulaFavoriteMenuTr::tr("Voulez-vous ouvrir le gestionnaire de favoris de formules") + QStringLiteral(" ?");
     return afficher_message(application_title, text, options) == MessageButton::Ok;
 }
 

@@ -19,10 +19,9 @@
 
 namespace {
 
-QString tr_modify(const char* text)
-{
-    return QCoreApplication::translate("FormulaFavoriteModify", text);
-}
+struct FormulaFavoriteModifyTr {
+    Q_DECLARE_TR_FUNCTIONS(FormulaFavoriteModify)
+};
 
 const QString resource_prefix = QStringLiteral(":/Images/");
 
@@ -97,7 +96,7 @@ FormulaFavoriteModify::FormulaFavoriteModify(QWidget* parent, TectoraDatas* tect
     : QWidget(parent, Qt::Popup), tectora(tectora_datas), ui(new Ui_FormulaFavoriteModify)
 {
     ui->setupUi(this);
-    ui->onglet_texte->setToolTip(tr_modify("Titre valide"));
+    ui->onglet_texte->setToolTip(FormulaFavoriteModifyTr::tr("Titre valide"));
     connect(ui->onglet_texte, &QLineEdit::textEdited, this, [this]() { verification(); });
     connect(ui->icone, &QPushButton::clicked, this, &FormulaFavoriteModify::choisir_icone);
     connect(ui->icone_clear, &QPushButton::clicked, this, &FormulaFavoriteModify::supprimer_icone);
@@ -130,9 +129,9 @@ bool FormulaFavoriteModify::verification()
     QString refusal;
     if (text != ancien_titre) {
         if (text.trimmed().isEmpty())
-            refusal = tr_modify("Vous ne pouvez pas laisser le titre vide.");
+            refusal = FormulaFavoriteModifyTr::tr("Vous ne pouvez pas laisser le titre vide.");
         else if (liste_onglets.contains(text))
-            refusal = tr_modify("Ce titre est déjà utilisé.");
+            refusal = FormulaFavoriteModifyTr::tr("Ce titre est déjà utilisé.");
     }
     const bool accepted = refusal.isEmpty();
     ui->onglet_texte->setStyleSheet(accepted ? field_valid : field_refused);
@@ -144,7 +143,7 @@ bool FormulaFavoriteModify::verification()
 void FormulaFavoriteModify::choisir_icone()
 {
     choix_icone_actif = true;
-    const FileFilters filters = {{tr_modify("Fichier image"), {QStringLiteral(".png"), QStringLiteral(".jpg")}}};
+    const FileFilters filters = {{FormulaFavoriteModifyTr::tr("Fichier image"), {QStringLiteral(".png"), QStringLiteral(".jpg")}}};
     QStringList shortcuts;
     if (tectora && tectora->tectora_paths) {
         shortcuts.append(icons_path());
@@ -210,6 +209,6 @@ void FormulaFavoriteModify::closeEvent(QCloseEvent* event)
     ancien_titre.clear();
     icone_actuel.clear();
     ui->onglet_texte->setStyleSheet(QString());
-    ui->onglet_texte->setToolTip(tr_modify("Titre valide"));
+    ui->onglet_texte->setToolTip(FormulaFavoriteModifyTr::tr("Titre valide"));
     QWidget::closeEvent(event);
 }

@@ -38,10 +38,9 @@
 
 namespace {
 
-QString tr_tab(const char* text)
-{
-    return QCoreApplication::translate("FormulaFavoriteTab", text);
-}
+struct FormulaFavoriteTabTr {
+    Q_DECLARE_TR_FUNCTIONS(FormulaFavoriteTab)
+};
 
 constexpr int col_titre = FormulaFavorite::col_favoris_formule_titre;
 constexpr int col_formule = FormulaFavorite::col_favoris_formule_formule;
@@ -503,12 +502,12 @@ bool FormulaFavoriteTab::verification()
     const QString text = ui->titre->text();
     QString refusal;
     if (text.isEmpty()) {
-        refusal = tr_tab("Impossible de laisser ce titre sans texte.");
+        refusal = FormulaFavoriteTabTr::tr("Impossible de laisser ce titre sans texte.");
     } else {
         const QModelIndex current = recherche_current_qmodelindex();
         const bool own = current.isValid() && current.data().toString() == text;
         if (!own && widget_onglet->formulas_lister_titre().contains(text.toUpper()))
-            refusal = tr_tab("Ce titre est déjà utilisé.");
+            refusal = FormulaFavoriteTabTr::tr("Ce titre est déjà utilisé.");
     }
     set_title_look(refusal);
     return refusal.isEmpty();
@@ -537,7 +536,7 @@ void FormulaFavoriteTab::titre_message()
     MessageOptions options;
     if (ui->bt_verif_titre->toolTip() == BoutonVerif::valid_tooltip()) {
         options.icone_valide = true;
-        afficher_message(application_title, tr_tab("Ce titre est correct, pas de soucis!"), options);
+        afficher_message(application_title, FormulaFavoriteTabTr::tr("Ce titre est correct, pas de soucis!"), options);
         return;
     }
     options.icone_critique = true;
@@ -613,7 +612,7 @@ void FormulaFavoriteTab::supprimer_formule()
     options.type_bouton = MessageButton::Ok | MessageButton::Cancel;
     options.defaut_bouton = MessageButton::Ok;
     options.icone_question = true;
-    if (afficher_message(application_title, tr_tab("Voulez-vous supprimer ce favoris formule?"), options)
+    if (afficher_message(application_title, FormulaFavoriteTabTr::tr("Voulez-vous supprimer ce favoris formule?"), options)
         != MessageButton::Ok)
         return;
     // The question may have let the model change: look the row up again.
@@ -646,10 +645,10 @@ MyContextMenu* FormulaFavoriteTab::liste_formule_menu_creation()
 {
     auto* menu = new MyContextMenu(QString(), QIcon(), false);
     menu->add_title(ui->titre_formule->text());
-    menu->add_action(get_icon(add_icon), tr_tab("Nouveau"), [this]() { ajouter_formule(); });
+    menu->add_action(get_icon(add_icon), FormulaFavoriteTabTr::tr("Nouveau"), [this]() { ajouter_formule(); });
     if (recherche_current_qmodelindex().isValid() && filtre_famille->rowCount() > 1) {
-        menu->add_action(get_icon(delete_icon), tr_tab("Supprimer"), [this]() { supprimer_formule(); });
-        menu->add_action(get_icon(paste_icon), tr_tab("Dupliquer"), [this]() { dupliquer_formule(); });
+        menu->add_action(get_icon(delete_icon), FormulaFavoriteTabTr::tr("Supprimer"), [this]() { supprimer_formule(); });
+        menu->add_action(get_icon(paste_icon), FormulaFavoriteTabTr::tr("Dupliquer"), [this]() { dupliquer_formule(); });
     }
     return menu;
 }

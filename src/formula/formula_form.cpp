@@ -172,22 +172,25 @@ void Ui_Formula::setupUi(QWidget* window)
     retranslateUi(window);
 }
 
+struct FormulaTr {
+    Q_DECLARE_TR_FUNCTIONS(Formula)
+};
+
 void Ui_Formula::retranslateUi(QWidget* window)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Formula", text); };
-    window->setWindowTitle(tr("Créer votre formule"));
-    attribute_add->setToolTip(tr("Ajouter attribut"));
-    function->setToolTip(tr("Fonctions"));
-    operator_bt->setToolTip(tr("Fonctions"));
-    finishing->setToolTip(tr("Second-Œuvre"));
-    object->setToolTip(tr("Objet"));
-    trade->setToolTip(tr("Métier"));
-    help->setToolTip(tr("Afficher Aide"));
-    titre_favoris->setText(tr("Ajouter"));
-    titre_selection->setText(tr("Aide"));
-    bt_formule_couleur->setToolTip(tr("Coloriser les couples de parenthèses"));
-    ok->setText(tr("Valider"));
-    quit->setText(tr("Quitter"));
+    window->setWindowTitle(FormulaTr::tr("Créer votre formule"));
+    attribute_add->setToolTip(FormulaTr::tr("Ajouter attribut"));
+    function->setToolTip(FormulaTr::tr("Fonctions"));
+    operator_bt->setToolTip(FormulaTr::tr("Fonctions"));
+    finishing->setToolTip(FormulaTr::tr("Second-Œuvre"));
+    object->setToolTip(FormulaTr::tr("Objet"));
+    trade->setToolTip(FormulaTr::tr("Métier"));
+    help->setToolTip(FormulaTr::tr("Afficher Aide"));
+    titre_favoris->setText(FormulaTr::tr("Ajouter"));
+    titre_selection->setText(FormulaTr::tr("Aide"));
+    bt_formule_couleur->setToolTip(FormulaTr::tr("Coloriser les couples de parenthèses"));
+    ok->setText(FormulaTr::tr("Valider"));
+    quit->setText(FormulaTr::tr("Quitter"));
     // Set after the texts: a new text replaces a button's shortcut.
     help->setShortcut(QKeySequence(Qt::Key_F1));
     ok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

@@ -19,10 +19,9 @@
 
 namespace {
 
-QString tr_tools(const char* text)
-{
-    return QCoreApplication::translate("tools", text);
-}
+struct ToolsTr {
+    Q_DECLARE_TR_FUNCTIONS(tools)
+};
 
 // Hands the failure to the caller when it asked for it, else shows it.
 void critical(Notice* problem, const QString& message, const QString& details)
@@ -75,7 +74,7 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
                  const QString& dossier_sauvegarde, bool nouveau, int nb_sauvegardes, Notice* problem)
 {
     if (chemin_dossier.isEmpty() || fichier.isEmpty() || extension.isEmpty()) {
-        critical(problem, tr_tools("Une erreur est survenue."),
+        critical(problem, ToolsTr::tr("Une erreur est survenue."),
                  QStringLiteral("Missing data : \n") + QStringLiteral("folder_path = ") + chemin_dossier
                      + QStringLiteral("\nfile = ") + fichier + QStringLiteral("\nextension = ") + extension
                      + QLatin1Char('\n'));
@@ -90,7 +89,7 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
     const QString backup_folder = platform::with_trailing_slash(dossier_sauvegarde);
 
     if (!QFileInfo(folder).isDir()) {
-        critical(problem, tr_tools("Une erreur est survenue."), QStringLiteral("Folder path not found : ") + folder);
+        critical(problem, ToolsTr::tr("Une erreur est survenue."), QStringLiteral("Folder path not found : ") + folder);
         return false;
     }
 
@@ -106,7 +105,7 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
     if (!QFileInfo(backup_folder).isDir()) {
         const QByteArray native = QFile::encodeName(QDir::cleanPath(backup_folder));
         if (::mkdir(native.constData(), 0777) != 0) {
-            critical(problem, tr_tools("La création du dossier de sauvegarde a échoué."),
+            critical(problem, ToolsTr::tr("La création du dossier de sauvegarde a échoué."),
                      backup_folder + QStringLiteral(" : ") + QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
@@ -168,12 +167,12 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
     }
 
     const QString target_path = backup_folder + newest_name;
-    const QString head = tr_tools("Sauvegarde : le fichier original") + QStringLiteral(" : ") + newest_name;
+    const QString head = ToolsTr::tr("Sauvegarde : le fichier original") + QStringLiteral(" : ") + newest_name;
     const QString message =
-        nouveau ? head + QLatin1Char(' ') + tr_tools("ne peut être déplacé vers le dossier de sauvegarde")
+        nouveau ? head + QLatin1Char(' ') + ToolsTr::tr("ne peut être déplacé vers le dossier de sauvegarde")
                       + QStringLiteral(" : ") + QLatin1Char('\n') + QStringLiteral("  - ") + backup_folder
                       + QLatin1Char('\n') + QLatin1Char(' ') + error_summary(rename_errors, delete_errors)
-                : head + QStringLiteral("  ") + tr_tools("ne peut être copié vers le dossier de sauvegarde")
+                : head + QStringLiteral("  ") + ToolsTr::tr("ne peut être copié vers le dossier de sauvegarde")
                       + QStringLiteral(" : ") + QLatin1Char('\n') + QLatin1Char(' ') + backup_folder
                       + QLatin1Char('\n') + QLatin1Char(' ') + error_summary(rename_errors, delete_errors);
 

@@ -40,10 +40,9 @@ const QStringList& file_endings()
     return all;
 }
 
-QString tr_tools(const char* text)
-{
-    return QCoreApplication::translate("tools", text);
-}
+struct ToolsTr {
+    Q_DECLARE_TR_FUNCTIONS(tools)
+};
 
 // The decimal text of a whole number ("+083" gives "83", "-0" gives "0"),
 // or a null text when the entry is not one. Only ASCII digits count.
@@ -317,7 +316,7 @@ void copy_to_clipboard(const QString& text, bool show_msg)
     }
     QGuiApplication::clipboard()->setText(text);
     if (show_msg) {
-        const QString message = text + QLatin1Char(' ') + tr_tools("est désormais dans votre presse-papier!");
+        const QString message = text + QLatin1Char(' ') + ToolsTr::tr("est désormais dans votre presse-papier!");
         afficher_message(message, message);
     }
 }

@@ -53,16 +53,15 @@ QString format_float_value(const QString& value, const QString& tectora_version)
 
 namespace {
 
-QString tr_tools(const char* text)
-{
-    return QCoreApplication::translate("tools", text);
-}
+struct ToolsTr {
+    Q_DECLARE_TR_FUNCTIONS(tools)
+};
 
 QString rejected(const char* warning)
 {
     MessageOptions options;
     options.icone_avertissement = true;
-    afficher_message(application_title, tr_tools(warning), options);
+    afficher_message(application_title, ToolsTr::tr(warning), options);
     return QString();
 }
 
@@ -85,7 +84,7 @@ QString date_formatting(const QString& date_texte, const QString& language)
         text = text.left(2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') + text.mid(4);
     const QStringList parts = text.split(QLatin1Char('/'));
     if (parts.size() != 3)
-        return rejected("Le nombre de ' / ' n'est pas correct, désolé!");
+        return rejected(QT_TRANSLATE_NOOP("tools", "Le nombre de ' / ' n'est pas correct, désolé!"));
 
     const bool french = language.compare(QLatin1String("FR"), Qt::CaseInsensitive) == 0;
     const QString day_text = (french ? parts.at(0) : parts.at(1)).trimmed();
@@ -102,12 +101,12 @@ QString date_formatting(const QString& date_texte, const QString& language)
     int month = month_text.toInt();
 
     if (day == 0)
-        return rejected("Le numéro du jour est non valide (égale à 0), désolé!");
+        return rejected(QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (égale à 0), désolé!"));
     if (month == 0)
-        return rejected("Le numéro du mois est non valide (égale à 0), désolé!");
+        return rejected(QT_TRANSLATE_NOOP("tools", "Le numéro du mois est non valide (égale à 0), désolé!"));
     if (month > 12) {
         if (day > 12)
-            return rejected("Le numéro du mois est non valide (supérieur à 12), désolé!");
+            return rejected(QT_TRANSLATE_NOOP("tools", "Le numéro du mois est non valide (supérieur à 12), désolé!"));
         std::swap(day, month);
     }
     switch (month) {
@@ -116,15 +115,15 @@ QString date_formatting(const QString& date_texte, const QString& language)
     case 9:
     case 11:
         if (day > 30)
-            return rejected("Le numéro du jour est non valide (supérieur à 30), désolé!");
+            return rejected(QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (supérieur à 30), désolé!"));
         break;
     case 2:
         if (day > 29)
-            return rejected("Le numéro du jour est non valide (supérieur à 29), désolé!");
+            return rejected(QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (supérieur à 29), désolé!"));
         break;
     default:
         if (day > 31)
-            return rejected("Le numéro du jour est non valide (supérieur à 31), désolé!");
+            return rejected(QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (supérieur à 31), désolé!"));
         break;
     }
 
@@ -133,10 +132,10 @@ QString date_formatting(const QString& date_texte, const QString& language)
         const int current = platform::today().year() - 2000;
         year.prepend(year.toInt() > current ? QStringLiteral("19") : QStringLiteral("20"));
     } else if (year.size() != 4) {
-        return rejected("Le numéro de l'année est non valide (2 ou 4 chiffres), désolé!");
+        return rejected(QT_TRANSLATE_NOOP("tools", "Le numéro de l'année est non valide (2 ou 4 chiffres), désolé!"));
     }
     if (month == 2 && day == 29 && !is_leap_year(year.toInt()))
-        return rejected("Le numéro du jour est non valide (supérieur à 28), désolé!");
+        return rejected(QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (supérieur à 28), désolé!"));
 
     const QString dd = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
     const QString mm = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));

@@ -17,10 +17,9 @@
 
 namespace {
 
-QString tr_tools(const char* text)
-{
-    return QCoreApplication::translate("tools", text);
-}
+struct ToolsTr {
+    Q_DECLARE_TR_FUNCTIONS(tools)
+};
 
 void warn(const QString& message)
 {
@@ -56,11 +55,11 @@ QString project_cfg_path(const QString& project_folder)
 
 QString linking_instructions()
 {
-    return tr_tools("Le fichier '.prj' n'existe pas dans le dossier PRJ") + QStringLiteral(".") + QLatin1Char('\n') +
-           tr_tools("Vous devez créer une liaison du projet dans Tectora") + QStringLiteral(" :") + QLatin1Char('\n') +
-           tr_tools("Fichier") + QStringLiteral(" -> ") + tr_tools("Gestion de ressources avancés") +
-           QStringLiteral(" -> ") + QLatin1Char('\n') + tr_tools("Mes projets") + QStringLiteral(" -> ") +
-           tr_tools("clic droit") + QStringLiteral(" -> ") + tr_tools("lier un projet existant");
+    return ToolsTr::tr("Le fichier '.prj' n'existe pas dans le dossier PRJ") + QStringLiteral(".") + QLatin1Char('\n') +
+           ToolsTr::tr("Vous devez créer une liaison du projet dans Tectora") + QStringLiteral(" :") + QLatin1Char('\n') +
+           ToolsTr::tr("Fichier") + QStringLiteral(" -> ") + ToolsTr::tr("Gestion de ressources avancés") +
+           QStringLiteral(" -> ") + QLatin1Char('\n') + ToolsTr::tr("Mes projets") + QStringLiteral(" -> ") +
+           ToolsTr::tr("clic droit") + QStringLiteral(" -> ") + ToolsTr::tr("lier un projet existant");
 }
 
 }  // namespace
@@ -74,7 +73,7 @@ QString verification_nom_catalogue(const QString& path)
     if (name.size() <= catalog_name_max)
         return internal;
 
-    warn(tr_tools("Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été "
+    warn(ToolsTr::tr("Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été "
                   "rogné."));
     return folder + name.left(name.size() - 4).left(catalog_stem_max) + QStringLiteral(".xml");
 }
@@ -155,7 +154,7 @@ QString get_real_path_of_tpx_file(const QString& path, const QString& prj_folder
                              platform::resolve_case_insensitive(root + project_name + QStringLiteral(".prj/")));
     if (project_folder.isEmpty() || !QFileInfo(project_folder).isDir()) {
         if (show_msg)
-            warn(tr_tools("Le projet n'existe pas dans le dossier temporaire d'Tectora."));
+            warn(ToolsTr::tr("Le projet n'existe pas dans le dossier temporaire d'Tectora."));
         return QString();
     }
     if (!is_cat_folder)
@@ -169,7 +168,7 @@ QString get_real_path_of_tpx_file(const QString& path, const QString& prj_folder
     const QString catalog_name = recherche_catalogue_prj(project_folder);
     if (catalog_name.isEmpty()) {
         if (show_msg)
-            warn(tr_tools("Aucun catalogue n'est actuellement assigné à ce projet."));
+            warn(ToolsTr::tr("Aucun catalogue n'est actuellement assigné à ce projet."));
         return QString();
     }
     // The name comes from a file: it must not lead out of the catalog folder.
@@ -180,7 +179,7 @@ QString get_real_path_of_tpx_file(const QString& path, const QString& prj_folder
         plain ? platform::resolve_case_insensitive(catalog_folder + catalog_name + QStringLiteral(".xml")) : QString();
     if (catalog.isEmpty() || !QFileInfo(catalog).isFile()) {
         if (show_msg)
-            warn(tr_tools("le catalogue assigné à ce projet n'a pas été trouvé"));
+            warn(ToolsTr::tr("le catalogue assigné à ce projet n'a pas été trouvé"));
         return QString();
     }
     return catalog;

@@ -19,10 +19,9 @@
 
 namespace {
 
-QString tr_tools(const char* text)
-{
-    return QCoreApplication::translate("tools", text);
-}
+struct ToolsTr {
+    Q_DECLARE_TR_FUNCTIONS(tools)
+};
 
 const QString resource_prefix = QStringLiteral(":/Images/");
 
@@ -71,9 +70,9 @@ void open_file(const QString& file_path)
     }
     const QString path = platform::resolve_case_insensitive(platform::to_internal(file_path));
     if (!QFileInfo::exists(path)) {
-        afficher_message(application_title, tr_tools("Le fichier") + QLatin1Char(' ') + file_path +
+        afficher_message(application_title, ToolsTr::tr("Le fichier") + QLatin1Char(' ') + file_path +
                                                 QLatin1Char(' ') +
-                                                tr_tools("n'existe pas, impossible de l'ouvrir, désolé"));
+                                                ToolsTr::tr("n'existe pas, impossible de l'ouvrir, désolé"));
         return;
     }
     // A file URL to the desktop's opener: no command line, so blanks, "&" or
@@ -88,16 +87,16 @@ void open_folder(const QString& folder_path)
         return;
     }
     if (folder_path.isEmpty()) {
-        afficher_message(application_title, tr_tools("Aucun chemin défini."));
+        afficher_message(application_title, ToolsTr::tr("Aucun chemin défini."));
         return;
     }
     const QString folder = platform::resolve_case_insensitive(bare_folder(folder_path));
     if (!QFileInfo(folder).isDir()) {
         MessageOptions options;
         options.details = QStringLiteral("folder_path : ") + folder_path;
-        afficher_message(application_title, tr_tools("Le dossier") + QStringLiteral(" : ") + folder_path +
+        afficher_message(application_title, ToolsTr::tr("Le dossier") + QStringLiteral(" : ") + folder_path +
                                                 QLatin1Char(' ') +
-                                                tr_tools("n'existe pas, impossible de l'ouvrir, désolé"),
+                                                ToolsTr::tr("n'existe pas, impossible de l'ouvrir, désolé"),
                          options);
         return;
     }

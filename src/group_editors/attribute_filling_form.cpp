@@ -16,10 +16,9 @@ using namespace groupform;
 
 namespace {
 
-QString tr_form(const char* text)
-{
-    return QCoreApplication::translate("AttributeFilling", text);
-}
+struct AttributeFillingTr {
+    Q_DECLARE_TR_FUNCTIONS(AttributeFilling)
+};
 
 // A row: badge, title and type label, then the value group the caller fills.
 QWidget* head_row(QWidget* block, const QString& row_name, const QString& badge_name, const QString& number,
@@ -175,25 +174,25 @@ void Ui_AttributeFilling::retranslateUi(QWidget* block)
     Q_UNUSED(block)
     for (QLabel* badge : {num_attr_identificateur, num_attr_hachurage, num_attr_motif, num_attr_couleur,
                           num_attr_surface, num_attr_style})
-        badge->setToolTip(tr_form("Attribut Tectora"));
+        badge->setToolTip(AttributeFillingTr::tr("Attribut Tectora"));
     for (QLabel* type : {bt_type_identificateur, bt_type_hachurage, bt_type_motif, bt_type_couleur, bt_type_style})
-        type->setToolTip(tr_form("Nombre entier"));
-    bt_type_surface->setToolTip(tr_form("Texte"));
-    chb_hachurage->setToolTip(tr_form("Hachurage"));
-    chb_motif->setToolTip(tr_form("Motif"));
-    chb_couleur->setToolTip(tr_form("Remplissage"));
-    chb_surface->setToolTip(tr_form("Image"));
-    chb_style->setToolTip(tr_form("Style de surface"));
+        type->setToolTip(AttributeFillingTr::tr("Nombre entier"));
+    bt_type_surface->setToolTip(AttributeFillingTr::tr("Texte"));
+    chb_hachurage->setToolTip(AttributeFillingTr::tr("Hachurage"));
+    chb_motif->setToolTip(AttributeFillingTr::tr("Motif"));
+    chb_couleur->setToolTip(AttributeFillingTr::tr("Remplissage"));
+    chb_surface->setToolTip(AttributeFillingTr::tr("Image"));
+    chb_style->setToolTip(AttributeFillingTr::tr("Style de surface"));
     for (QLabel* index : {numero_identification, numero_hachurage, numero_motif, numero_couleur, numero_style})
-        index->setToolTip(tr_form("Index de l'élément choisi"));
+        index->setToolTip(AttributeFillingTr::tr("Index de l'élément choisi"));
     for (QPushButton* lock : {bt_lock_hachurage, bt_lock_motif, bt_lock_couleur})
-        lock->setToolTip(tr_form("Cette liste déroulante n'est pas éditable"));
-    titre_hachurage->setText(tr_form("Hachurage"));
-    titre_motif->setText(tr_form("Motif"));
-    titre_couleur->setText(tr_form("Couleur"));
-    titre_surface->setText(tr_form("Surface d'image"));
-    titre_style->setText(tr_form("Style de surface"));
-    preview_bt->setToolTip(tr_form("Afficher l'aperçu de la surface d'image"));
-    browser_bt->setToolTip(tr_form("Choisir texture"));
-    bt_option->setToolTip(tr_form("Ouvrir l'aide"));
+        lock->setToolTip(AttributeFillingTr::tr("Cette liste déroulante n'est pas éditable"));
+    titre_hachurage->setText(AttributeFillingTr::tr("Hachurage"));
+    titre_motif->setText(AttributeFillingTr::tr("Motif"));
+    titre_couleur->setText(AttributeFillingTr::tr("Couleur"));
+    titre_surface->setText(AttributeFillingTr::tr("Surface d'image"));
+    titre_style->setText(AttributeFillingTr::tr("Style de surface"));
+    preview_bt->setToolTip(AttributeFillingTr::tr("Afficher l'aperçu de la surface d'image"));
+    browser_bt->setToolTip(AttributeFillingTr::tr("Choisir texture"));
+    bt_option->setToolTip(AttributeFillingTr::tr("Ouvrir l'aide"));
 }

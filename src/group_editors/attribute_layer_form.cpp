@@ -15,10 +15,9 @@ using namespace groupform;
 
 namespace {
 
-QString tr_form(const char* text)
-{
-    return QCoreApplication::translate("AttributeLayer", text);
-}
+struct AttributeLayerTr {
+    Q_DECLARE_TR_FUNCTIONS(AttributeLayer)
+};
 
 struct ComboRow {
     QWidget* line = nullptr;
@@ -169,15 +168,15 @@ void Ui_AttributeLayer::retranslateUi(QWidget* block)
 {
     Q_UNUSED(block)
     for (QLabel* badge : {num_141, num_349, num_346, num_345, num_347})
-        badge->setToolTip(tr_form("Attribut Tectora"));
+        badge->setToolTip(AttributeLayerTr::tr("Attribut Tectora"));
     for (QLabel* type : {type_141, type_349, type_346, type_345, type_347})
-        type->setToolTip(tr_form("Nombre entier"));
+        type->setToolTip(AttributeLayerTr::tr("Nombre entier"));
     for (QLabel* index : {index_141, index_349, index_346, index_345, index_347})
-        index->setToolTip(tr_form("Index de l'élément choisi"));
-    value_349_stroke->setToolTip(tr_form("Plume"));
-    value_349_pen->setToolTip(tr_form("Trait"));
-    value_349_color->setToolTip(tr_form("Couleur"));
-    lock_141->setToolTip(tr_form("Liste des layers"));
+        index->setToolTip(AttributeLayerTr::tr("Index de l'élément choisi"));
+    value_349_stroke->setToolTip(AttributeLayerTr::tr("Plume"));
+    value_349_pen->setToolTip(AttributeLayerTr::tr("Trait"));
+    value_349_color->setToolTip(AttributeLayerTr::tr("Couleur"));
+    lock_141->setToolTip(AttributeLayerTr::tr("Liste des layers"));
     for (QPushButton* lock : {lock_346, lock_345, lock_347})
-        lock->setToolTip(tr_form("Cette liste déroulante n'est pas éditable"));
+        lock->setToolTip(AttributeLayerTr::tr("Cette liste déroulante n'est pas éditable"));
 }

@@ -14,10 +14,9 @@
 
 namespace {
 
-QString tr_form(const char* text)
-{
-    return QCoreApplication::translate("Structure", text);
-}
+struct StructureTr {
+    Q_DECLARE_TR_FUNCTIONS(Structure)
+};
 
 const QString view_button_rest = QStringLiteral(
     "QPushButton{border: 0px solid #B2B2B2; padding-top: 1px; padding-left: 1px; padding-right: 1px;%1}");
@@ -195,17 +194,17 @@ void Ui_Structure::setupUi(QWidget* structure)
 void Ui_Structure::retranslateUi(QWidget* structure)
 {
     Q_UNUSED(structure)
-    expand_all->setToolTip(tr_form("Déplier tous les éléments"));
-    collapse_all->setToolTip(tr_form("Replier tous les éléments"));
-    search->setToolTip(tr_form("Rechercher"));
-    search->setPlaceholderText(tr_form("Rechercher"));
-    search_clear->setToolTip(tr_form("Supprimer la recherche"));
-    titre_deplier->setText(tr_form("Affichage"));
-    titre_rechercher->setText(tr_form("Recherche"));
-    none->setText(tr_form(" Aucun"));
+    expand_all->setToolTip(StructureTr::tr("Déplier tous les éléments"));
+    collapse_all->setToolTip(StructureTr::tr("Replier tous les éléments"));
+    search->setToolTip(StructureTr::tr("Rechercher"));
+    search->setPlaceholderText(StructureTr::tr("Rechercher"));
+    search_clear->setToolTip(StructureTr::tr("Supprimer la recherche"));
+    titre_deplier->setText(StructureTr::tr("Affichage"));
+    titre_rechercher->setText(StructureTr::tr("Recherche"));
+    none->setText(StructureTr::tr(" Aucun"));
     // A button's text sets its shortcut: the shortcuts come after the texts.
-    choose->setText(tr_form("Valider"));
+    choose->setText(StructureTr::tr("Valider"));
     choose->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    quit->setText(tr_form("Annuler"));
+    quit->setText(StructureTr::tr("Annuler"));
     quit->setShortcut(QKeySequence(QStringLiteral("Esc")));
 }

@@ -29,10 +29,9 @@ void log_attributes(const QString& function, const QString& text)
     platform::log_line({"tectora_manage", "TectoraDatas", function, text});
 }
 
-QString tr_datas(const char* text)
-{
-    return QCoreApplication::translate("TectoraDatas", text);
-}
+struct TectoraDatasTr {
+    Q_DECLARE_TR_FUNCTIONS(TectoraDatas)
+};
 
 // The translation entries that other loaders own and refill before the
 // definitions; every other entry belongs to the definition loader.
@@ -222,7 +221,7 @@ void TectoraDatas::attribute_definitions_clear()
     conversions_dict.clear();
     attribute_model->clear();
     attribute_model->setColumnCount(4);
-    attribute_model->setHorizontalHeaderLabels({tr_datas("Numéro"), tr_datas("Nom"), QString(), QString()});
+    attribute_model->setHorizontalHeaderLabels({TectoraDatasTr::tr("Numéro"), TectoraDatasTr::tr("Nom"), QString(), QString()});
     attributes_dict.clear();
     unknown_attributes_count = 0;
 }
@@ -606,7 +605,7 @@ QString TectoraDatas::tectora_attribute_add_unknown(const QString& number_str)
     number_str.trimmed().toInt(&ok);
     if (!ok)
         return QString();
-    const QString name = tr_datas("Attribut inconnu") + QStringLiteral(" (%1)").arg(++unknown_attributes_count);
+    const QString name = TectoraDatasTr::tr("Attribut inconnu") + QStringLiteral(" (%1)").arg(++unknown_attributes_count);
     tectora_attribute_add(number_str, name, QString(), QString(), type_unknown, type_unknown, QString(),
                           QStringLiteral("???"), false, false, QStringLiteral("???"), QStringLiteral("???"),
                           QString(), QString(), nullptr, true);

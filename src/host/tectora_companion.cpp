@@ -18,10 +18,9 @@
 
 namespace {
 
-QString tr_datas(const char* text)
-{
-    return QCoreApplication::translate("TectoraDatas", text);
-}
+struct TectoraDatasTr {
+    Q_DECLARE_TR_FUNCTIONS(TectoraDatas)
+};
 
 void log_companion(const QString& function, const QString& text)
 {
@@ -41,24 +40,24 @@ bool is_text(const QVariant& value)
 QString kind_text(const QString& option)
 {
     static const char* const kinds[] = {
-        "Texte",
-        "Nombre entier",
-        "Nombre décimal",
-        "Date",
-        "CheckBox",
-        "ComboBox éditable - Texte",
-        "ComboBox éditable - Nombre décimal",
-        "ComboBox éditable - Nombre entier",
-        "ComboBox non modifiable - Nombre entier",
-        "Texte - Formule",
-        "Nombre entier - Formule",
-        "Nombre décimal - Formule",
+        QT_TRANSLATE_NOOP("TectoraDatas", "Texte"),
+        QT_TRANSLATE_NOOP("TectoraDatas", "Nombre entier"),
+        QT_TRANSLATE_NOOP("TectoraDatas", "Nombre décimal"),
+        QT_TRANSLATE_NOOP("TectoraDatas", "Date"),
+        QT_TRANSLATE_NOOP("TectoraDatas", "CheckBox"),
+        QT_TRANSLATE_NOOP("TectoraDatas", "ComboBox éditable - Texte"),
+        QT_TRANSLATE_NOOP("TectoraDatas", "ComboBox éditable - Nombre décimal"),
+        QT_TRANSLATE_NOOP("TectoraDatas", "ComboBox éditable - Nombre entier"),
+        QT_TRANSLATE_NOOP("TectoraDatas", "ComboBox non modifiable - Nombre entier"),
+        QT_TRANSLATE_NOOP("TectoraDatas", "Texte - Formule"),
+        QT_TRANSLATE_NOOP("TectoraDatas", "Nombre entier - Formule"),
+        QT_TRANSLATE_NOOP("TectoraDatas", "Nombre décimal - Formule"),
     };
     for (const char* kind : kinds) {
         if (option == QString::fromUtf8(kind))
-            return tr_datas(kind);
+            return TectoraDatasTr::tr(kind);
     }
-    return tr_datas("Inconnu");
+    return TectoraDatasTr::tr("Inconnu");
 }
 
 QHash<QString, QString> escaped_values(const QHash<QString, QString>& mapping)
@@ -90,8 +89,8 @@ QString tooltip_more_line(int count)
     if (count <= 0)
         return QString();
     if (count == 1)
-        return QStringLiteral("   + 1 ") + tr_datas("élément supplémentaire") + QStringLiteral(" ...<br>");
-    return QStringLiteral("   + ") + QString::number(count) + QLatin1Char(' ') + tr_datas("éléments supplémentaires") +
+        return QStringLiteral("   + 1 ") + TectoraDatasTr::tr("élément supplémentaire") + QStringLiteral(" ...<br>");
+    return QStringLiteral("   + ") + QString::number(count) + QLatin1Char(' ') + TectoraDatasTr::tr("éléments supplémentaires") +
            QStringLiteral(" ...<br>");
 }
 
@@ -206,14 +205,14 @@ QString TectoraDatas::tectora_attribut_get_tooltips(const QString& number, const
 {
     Q_UNUSED(import_number)
     const QString dash = tooltip_dashed_line();
-    QString tooltip = paragraph + tr_datas("Numéro d'attribut") + QStringLiteral(" : ") + formula_html_escape(number) +
-                      QStringLiteral("<br>") + tr_datas("Nom d'attribut") + QStringLiteral(" : <b>") +
-                      formula_html_escape(name) + QStringLiteral("</b><br>") + tr_datas("Type d'attribut") +
+    QString tooltip = paragraph + TectoraDatasTr::tr("Numéro d'attribut") + QStringLiteral(" : ") + formula_html_escape(number) +
+                      QStringLiteral("<br>") + TectoraDatasTr::tr("Nom d'attribut") + QStringLiteral(" : <b>") +
+                      formula_html_escape(name) + QStringLiteral("</b><br>") + TectoraDatasTr::tr("Type d'attribut") +
                       QStringLiteral(" : ") + kind_text(option) + QStringLiteral("<br>");
-    tooltip += tr_datas("Attribut utilisateur") + QStringLiteral(" : ") + (user ? tr_datas("Oui") : tr_datas("Non")) +
+    tooltip += TectoraDatasTr::tr("Attribut utilisateur") + QStringLiteral(" : ") + (user ? TectoraDatasTr::tr("Oui") : TectoraDatasTr::tr("Non")) +
                QStringLiteral("<br>");
     if (!unit.isEmpty())
-        tooltip += tr_datas("Unité") + QStringLiteral(" : ") + formula_html_escape(unit) + QStringLiteral("<br>");
+        tooltip += TectoraDatasTr::tr("Unité") + QStringLiteral(" : ") + formula_html_escape(unit) + QStringLiteral("<br>");
     if (!min_val.isEmpty())
         tooltip += QStringLiteral("MinValue : ") + formula_html_escape(min_val) + QStringLiteral("<br>");
     if (!max_val.isEmpty())
@@ -225,8 +224,8 @@ QString TectoraDatas::tectora_attribut_get_tooltips(const QString& number, const
         const int count = enumeration ? enumeration->rowCount() : 0;
         if (count == 0)
             return tooltip;
-        tooltip += dash + QStringLiteral("<br>") + ten_blanks + tr_datas("LISTE DES CHOIX") + QLatin1Char('\n') + dash +
-                   QStringLiteral("<br>") + tr_datas("Index") + QStringLiteral(" |   ") + tr_datas("Valeur") +
+        tooltip += dash + QStringLiteral("<br>") + ten_blanks + TectoraDatasTr::tr("LISTE DES CHOIX") + QLatin1Char('\n') + dash +
+                   QStringLiteral("<br>") + TectoraDatasTr::tr("Index") + QStringLiteral(" |   ") + TectoraDatasTr::tr("Valeur") +
                    QStringLiteral("\n ") + dash + QStringLiteral("<br>");
         for (int r = 0; r < qMin(count, 15); ++r) {
             const QString key = enumeration->index(r, col_enum_index).data().toString();
@@ -240,7 +239,7 @@ QString TectoraDatas::tectora_attribut_get_tooltips(const QString& number, const
     if (option.contains(QLatin1String("Formule"))) {
         if (user && !value.isEmpty()) {
             tooltip += QStringLiteral("<br><br>") + dash + QStringLiteral("<br>") + ten_blanks +
-                       tr_datas("Formule").toUpper() + QLatin1Char('\n') + dash + QStringLiteral("<br>") +
+                       TectoraDatasTr::tr("Formule").toUpper() + QLatin1Char('\n') + dash + QStringLiteral("<br>") +
                        formula_rendering_rich(traduction_formule_tectora(value)) + QStringLiteral("\n ");
         }
         return tooltip;
@@ -254,8 +253,8 @@ QString TectoraDatas::tectora_attribut_get_tooltips(const QString& number, const
                QStringLiteral("<br>");
     if (orv->choices.isEmpty())
         return tooltip;
-    tooltip += QStringLiteral("LISTE DES CHOIX DANS ORV <br>") + dash + QStringLiteral("<br>") + tr_datas("Index") +
-               QStringLiteral(" |   ") + tr_datas("Valeur") + QStringLiteral("<br>") + dash + QStringLiteral("<br>");
+    tooltip += QStringLiteral("LISTE DES CHOIX DANS ORV <br>") + dash + QStringLiteral("<br>") + TectoraDatasTr::tr("Index") +
+               QStringLiteral(" |   ") + TectoraDatasTr::tr("Valeur") + QStringLiteral("<br>") + dash + QStringLiteral("<br>");
     const int count = orv->choices.size();
     for (int i = 0; i < qMin(count, 25); ++i)
         tooltip += QStringLiteral("   - ") + tooltip_key_padded(QString::number(i)) + QStringLiteral(" | ") +
@@ -265,8 +264,8 @@ QString TectoraDatas::tectora_attribut_get_tooltips(const QString& number, const
 
 std::optional<QString> TectoraDatas::tooltip_formule(const QString& text, const QString& selection) const
 {
-    const QString hint = tr_datas("Sélectionner un attribut '@xxx@' et l'info-bulle affichera son nom !");
-    const QString no_number = tr_datas("Aucun numéro trouvé dans le texte.");
+    const QString hint = TectoraDatasTr::tr("Sélectionner un attribut '@xxx@' et l'info-bulle affichera son nom !");
+    const QString no_number = TectoraDatasTr::tr("Aucun numéro trouvé dans le texte.");
     auto rendering = [this](const QString& formula) {
         const QString rendered = traduction_formule_tectora(formula);
         return rendered.isEmpty() ? QString() : formula_rendering_rich(rendered);
@@ -295,9 +294,9 @@ std::optional<QString> TectoraDatas::tooltip_formule(const QString& text, const 
         const FormulaFunctions* functions;
         QString label;
     } families[] = {
-        {&functions_excel_dict, tr_datas("Fonction Excel")},
-        {&functions_python_dict, tr_datas("Fonction Python")},
-        {&functions_vbs_dict, tr_datas("Fonction VBS")},
+        {&functions_excel_dict, TectoraDatasTr::tr("Fonction Excel")},
+        {&functions_python_dict, TectoraDatasTr::tr("Fonction Python")},
+        {&functions_vbs_dict, TectoraDatasTr::tr("Fonction VBS")},
     };
     for (const auto& family : families) {
         for (const auto& entry : *family.functions) {
@@ -330,7 +329,7 @@ std::optional<QString> TectoraDatas::tooltip_formule(const QString& text, const 
 
     const auto definition = attributes_dict.constFind(number);
     if (definition == attributes_dict.cend())
-        return tr_datas("Attention, Numéro d'attribut Inconnu !");
+        return TectoraDatasTr::tr("Attention, Numéro d'attribut Inconnu !");
     const auto options = enumeration_translations.constFind(number);
     if (options == enumeration_translations.cend())
         return definition->tooltips;

@@ -24,7 +24,6 @@
 
 namespace {
 
-const char* const context = "TectoraDatas";
 
 void log_drawing(const QString& function, const QString& text)
 {
@@ -223,7 +222,7 @@ QList<QStandardItem*> drawing_option_row(const QString& index, const QString& te
 bool drawing_layers_read(const QStringList& lines, QStandardItemModel* list, QStandardItemModel* tree,
                          QHash<QString, QString>& names)
 {
-    const QString standard = QCoreApplication::translate(context, "STANDARD");
+    const QString standard = QCoreApplication::translate("TectoraDatas", "STANDARD");
     list->appendRow({new QStandardItem(QStringLiteral("0")), new QStandardItem(standard), new QStandardItem()});
     tree->appendRow(tree_row(standard, layer_icon, {QStringLiteral("0"), QString()}, choosable, qstandarditem_font(true)));
     names.insert(QStringLiteral("0"), standard);
@@ -660,7 +659,7 @@ void TectoraDatas::tectora_style_loading()
 {
     reset_list(model_style, 2);
     reset_list(model_style_view, 2);
-    model_style_view->appendRow(tree_row(QCoreApplication::translate(context, "Aucun"), none_icon,
+    model_style_view->appendRow(tree_row(QCoreApplication::translate("TectoraDatas", "Aucun"), none_icon,
                                          {QStringLiteral("-1")}, choosable, qstandarditem_font(true)));
     add_empty_option(model_style);
     const QString file = tectora_style_get_path();

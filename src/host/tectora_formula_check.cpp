@@ -12,10 +12,9 @@
 
 namespace {
 
-QString tr_datas(const char* text)
-{
-    return QCoreApplication::translate("TectoraDatas", text);
-}
+struct TectoraDatasTr {
+    Q_DECLARE_TR_FUNCTIONS(TectoraDatas)
+};
 
 QString not_correct(const QString& text)
 {
@@ -242,8 +241,8 @@ QStringList TectoraDatas::is_formula_valid(const QString& formula)
                            QStringLiteral("'\"(@,").contains(c);
         if (!wrong)
             continue;
-        const QString message = tr_datas("La syntaxe est invalide") + QStringLiteral(" : ") + match.captured(0) +
-                                QStringLiteral(" -> ") + tr_datas("Caractère problématique") +
+        const QString message = TectoraDatasTr::tr("La syntaxe est invalide") + QStringLiteral(" : ") + match.captured(0) +
+                                QStringLiteral(" -> ") + TectoraDatasTr::tr("Caractère problématique") +
                                 QStringLiteral(" : ") + c;
         if (!messages.contains(message))
             messages.append(message);
@@ -266,7 +265,7 @@ QString TectoraDatas::verification_formule(const QString& formula) const
 
     QString without_quotes;
     if (f.count(QLatin1Char('"')) % 2 != 0) {
-        messages.append(tr_datas("le nombre de guillemets n'est pas correct"));
+        messages.append(TectoraDatasTr::tr("le nombre de guillemets n'est pas correct"));
         word_check = false;
         without_quotes = f;
     } else {
@@ -281,15 +280,15 @@ QString TectoraDatas::verification_formule(const QString& formula) const
     if (f.contains(QLatin1Char('@'))) {
         const QStringList invalid = is_formula_valid(f);
         if (f.count(QLatin1Char('@')) % 2 != 0) {
-            messages.append(tr_datas("le nombre de '@' n'est pas correct"));
+            messages.append(TectoraDatasTr::tr("le nombre de '@' n'est pas correct"));
             word_check = false;
         } else if (!invalid.isEmpty()) {
             messages.append(invalid);
             word_check = false;
         } else {
             without_references.replace(number_reference_regex(), QStringLiteral("@@"));
-            const QString syntax = tr_datas("La syntaxe est invalide") + QStringLiteral(" : ");
-            const QString unknown = tr_datas("Attribut inconnu") + QStringLiteral(" : ");
+            const QString syntax = TectoraDatasTr::tr("La syntaxe est invalide") + QStringLiteral(" : ");
+            const QString unknown = TectoraDatasTr::tr("Attribut inconnu") + QStringLiteral(" : ");
             QStringList reported;
             auto it = reference_regex().globalMatch(compact);
             while (it.hasNext()) {
@@ -322,14 +321,14 @@ QString TectoraDatas::verification_formule(const QString& formula) const
     }
 
     if (f.count(QLatin1Char('(')) != f.count(QLatin1Char(')')))
-        messages.append(tr_datas("le nombre de parenthèses n'est pas correct"));
+        messages.append(TectoraDatasTr::tr("le nombre de parenthèses n'est pas correct"));
 
     if (f.contains(QLatin1String("_ELSE_IF_")))
-        messages.append(tr_datas("La condition doit s'écrire _ELSE__IF_"));
+        messages.append(TectoraDatasTr::tr("La condition doit s'écrire _ELSE__IF_"));
     if (f.contains(QLatin1String("_ELSE(")))
-        messages.append(tr_datas("La condition doit s'écrire _ELSE_("));
+        messages.append(TectoraDatasTr::tr("La condition doit s'écrire _ELSE_("));
     if (f.contains(QLatin1String("_IF(")))
-        messages.append(tr_datas("La condition doit s'écrire _IF_("));
+        messages.append(TectoraDatasTr::tr("La condition doit s'écrire _IF_("));
 
     // Blanks at the end do not hide a closing operator.
     QString trimmed_end = f;
@@ -337,7 +336,7 @@ QString TectoraDatas::verification_formule(const QString& formula) const
         trimmed_end.chop(1);
     for (const QString& closing : liste_caracteres_fin) {
         if (trimmed_end.endsWith(closing)) {
-            messages.append(tr_datas("La formule se termine par un caractère non valide"));
+            messages.append(TectoraDatasTr::tr("La formule se termine par un caractère non valide"));
             break;
         }
     }

@@ -13,10 +13,9 @@
 
 namespace {
 
-QString tr_datas(const char* text)
-{
-    return QCoreApplication::translate("TectoraDatas", text);
-}
+struct TectoraDatasTr {
+    Q_DECLARE_TR_FUNCTIONS(TectoraDatas)
+};
 
 const QString paragraph = QStringLiteral("<p style='white-space:pre'>");
 
@@ -170,9 +169,9 @@ QString TectoraDatas::traduction_formule_tectora(const QString& formula, bool fo
         QString prefix;
         QString label;
     } families[] = {
-        {&functions_excel_dict, QStringLiteral("x:"), tr_datas("Fonction Excel")},
-        {&functions_python_dict, QStringLiteral("p:"), tr_datas("Fonction Python")},
-        {&functions_vbs_dict, QStringLiteral("v:"), tr_datas("Fonction VBS")},
+        {&functions_excel_dict, QStringLiteral("x:"), TectoraDatasTr::tr("Fonction Excel")},
+        {&functions_python_dict, QStringLiteral("p:"), TectoraDatasTr::tr("Fonction Python")},
+        {&functions_vbs_dict, QStringLiteral("v:"), TectoraDatasTr::tr("Fonction VBS")},
     };
     for (const auto& family : families) {
         for (const auto& entry : *family.functions) {
@@ -187,8 +186,8 @@ QString TectoraDatas::traduction_formule_tectora(const QString& formula, bool fo
 
     f.replace(QLatin1String("  "), QLatin1String(" "));
     f = f.trimmed();
-    f.replace(QLatin1String("_IF_"), tr_datas("Si"));
-    f.replace(QLatin1String("_ELSE_"), QStringLiteral("\n      ") + tr_datas("Sinon") + QLatin1Char(' '));
+    f.replace(QLatin1String("_IF_"), TectoraDatasTr::tr("Si"));
+    f.replace(QLatin1String("_ELSE_"), QStringLiteral("\n      ") + TectoraDatasTr::tr("Sinon") + QLatin1Char(' '));
 
     f = formula_html_escape(f);
 
@@ -346,7 +345,7 @@ QStringList TectoraDatas::convertir_formule_bdd(const QString& formule)
 QString TectoraDatas::traduire_unite(const QString& unite_actuelle)
 {
     if (unite_actuelle == QLatin1String("Qt"))
-        return tr_datas("Qt");
+        return TectoraDatasTr::tr("Qt");
     return unite_actuelle;
 }
 

@@ -17,10 +17,9 @@
 
 namespace {
 
-QString tr_datas(const char* text)
-{
-    return QCoreApplication::translate("TectoraDatas", text);
-}
+struct TectoraDatasTr {
+    Q_DECLARE_TR_FUNCTIONS(TectoraDatas)
+};
 
 void log_vocabulary(const QString& function, const QString& text)
 {
@@ -301,8 +300,8 @@ QList<QPair<QString, int>> object_datas_read(const QStringList& lines)
 QString function_help_tooltip(const QString& label, const QString& name, const FormulaFunction& function)
 {
     return QStringLiteral("<p style='white-space:pre'>") + label.toHtmlEscaped() + QStringLiteral(" : <b>") +
-           name.toHtmlEscaped() + QStringLiteral("</b><br>") + tr_datas("Argument") + QStringLiteral(" : <b>") +
-           function.args.toHtmlEscaped() + QStringLiteral("</b><br>") + tr_datas("Détail de la fonction") +
+           name.toHtmlEscaped() + QStringLiteral("</b><br>") + TectoraDatasTr::tr("Argument") + QStringLiteral(" : <b>") +
+           function.args.toHtmlEscaped() + QStringLiteral("</b><br>") + TectoraDatasTr::tr("Détail de la fonction") +
            QStringLiteral(" : <br><br><b>") + function.content.toHtmlEscaped() + QStringLiteral("</b>");
 }
 
@@ -421,11 +420,11 @@ void TectoraDatas::autocompletion_loading()
     // The finishing functions show a description, but the row puts the
     // function itself into the formula: a description there would break it.
     const QPair<const char*, QString> finishing[] = {
-        {"Obj_Floor(", tr_datas("Revêtement de sol")},
-        {"Obj_Ceiling(", tr_datas("Surface Plafond")},
-        {"Obj_VSurface(", tr_datas("Surface mur")},
-        {"Obj_Baseboard(", tr_datas("Plinthe")},
-        {"Obj_Material(", tr_datas("Matériaux supplémentaires")},
+        {"Obj_Floor(", TectoraDatasTr::tr("Revêtement de sol")},
+        {"Obj_Ceiling(", TectoraDatasTr::tr("Surface Plafond")},
+        {"Obj_VSurface(", TectoraDatasTr::tr("Surface mur")},
+        {"Obj_Baseboard(", TectoraDatasTr::tr("Plinthe")},
+        {"Obj_Material(", TectoraDatasTr::tr("Matériaux supplémentaires")},
     };
     for (const auto& entry : finishing) {
         const QString function = QLatin1String(entry.first);
@@ -442,7 +441,7 @@ void TectoraDatas::autocompletion_loading()
     append(QStringLiteral("IMPRRE("), QStringLiteral("PARENTPRECAST("));
     for (const char* word : {"FIXTURECOUNT(", "@OBJ@", "@VOB@"})
         append(QLatin1String(word), QLatin1String(word));
-    const QString sum = tr_datas("SOMME");
+    const QString sum = TectoraDatasTr::tr("SOMME");
     append(sum, sum);
 
     for (const Row& row : groups[3])
@@ -453,9 +452,9 @@ void TectoraDatas::autocompletion_loading()
         const char* prefix;
         QString label;
     } families[] = {
-        {&functions_excel_dict, "x: ", tr_datas("Fonction Excel")},
-        {&functions_python_dict, "p: ", tr_datas("Fonction Python")},
-        {&functions_vbs_dict, "v: ", tr_datas("Fonction VBS")},
+        {&functions_excel_dict, "x: ", TectoraDatasTr::tr("Fonction Excel")},
+        {&functions_python_dict, "p: ", TectoraDatasTr::tr("Fonction Python")},
+        {&functions_vbs_dict, "v: ", TectoraDatasTr::tr("Fonction VBS")},
     };
     for (const auto& family : families) {
         for (const auto& entry : *family.functions) {

@@ -22,17 +22,14 @@
 
 namespace {
 
-const char* const context = "TectoraDatas";
-
 void log_lists(const QString& function, const QString& text)
 {
     platform::log_line({"tectora_manage", "TectoraDatas", function, text});
 }
 
-QString tr_datas(const char* text)
-{
-    return QCoreApplication::translate(context, text);
-}
+struct TectoraDatasTr {
+    Q_DECLARE_TR_FUNCTIONS(TectoraDatas)
+};
 
 // The attribute group table, in bit order. The keys and names of the host's
 // product modules, editions, exchange service and partner modules (bits 9,
@@ -313,23 +310,23 @@ void TectoraDatas::tectora_group_loading()
 {
     QVector<TextTable::Entry> rows;
     for (const GroupRow& row : group_rows)
-        rows.append({QLatin1String(row.key), row.translated ? tr_datas(row.name) : QString::fromUtf8(row.name)});
+        rows.append({QLatin1String(row.key), row.translated ? TectoraDatasTr::tr(row.name) : QString::fromUtf8(row.name)});
     group_list = TextTable(rows);
 }
 
 QString TectoraDatas::get_group_by_number(const QString& group_mask, const QString& number, bool import_number)
 {
-    const QString all = tr_datas("Tous les attributs Tectora");
+    const QString all = TectoraDatasTr::tr("Tous les attributs Tectora");
     quint64 mask = 0;
     if (!tectora_group_mask(group_mask, &mask))
         return all;
     QStringList groups{all};
     if (material_favorite_list.contains(number))
-        groups << tr_datas("Favoris Ouvrage");
+        groups << TectoraDatasTr::tr("Favoris Ouvrage");
     if (component_favorite_list.contains(number))
-        groups << tr_datas("Favoris Composant");
+        groups << TectoraDatasTr::tr("Favoris Composant");
     if (formula_favorite_list.contains(number))
-        groups << tr_datas("Favoris Formule");
+        groups << TectoraDatasTr::tr("Favoris Formule");
     const QString mask_key = group_mask.trimmed();
     auto cached = group_save_dict.constFind(mask_key);
     if (cached == group_save_dict.constEnd())
@@ -346,7 +343,7 @@ void TectoraDatas::tectora_ifc_loading()
     reset_list(model_ifc);
     QHash<QString, QString> names;
     for (int i = 0; i < ifc_types.size(); ++i) {
-        const QString text = i == 0 ? tr_datas("Indéfini") : ifc_types.at(i);
+        const QString text = i == 0 ? TectoraDatasTr::tr("Indéfini") : ifc_types.at(i);
         model_ifc->appendRow(option_row(QString::number(i), text));
         names.insert(QString::number(i), text);
     }
@@ -357,8 +354,8 @@ void TectoraDatas::tectora_unit_loading()
 {
     reset_list(model_units_default);
     reset_list(model_units);
-    const QStringList standard = {QStringLiteral("m³"), QStringLiteral("m²"), QStringLiteral("m"), tr_datas("Qt"),
-                                  tr_datas("kg")};
+    const QStringList standard = {QStringLiteral("m³"), QStringLiteral("m²"), QStringLiteral("m"), TectoraDatasTr::tr("Qt"),
+                                  TectoraDatasTr::tr("kg")};
     QHash<QString, QString> names_default;
     for (int i = 0; i < standard.size(); ++i) {
         model_units_default->appendRow(option_row(QString::number(i), standard.at(i)));
@@ -460,7 +457,7 @@ void TectoraDatas::tectora_235_loading()
 void TectoraDatas::tectora_339_loading()
 {
     QHash<QString, QString> names;
-    room_list_fill(model_339, {tr_datas("Aucune"), tr_datas("Dynamique"), tr_datas("Fixe")}, {}, names);
+    room_list_fill(model_339, {TectoraDatasTr::tr("Aucune"), TectoraDatasTr::tr("Dynamique"), TectoraDatasTr::tr("Fixe")}, {}, names);
     enumeration_translations.insert(QStringLiteral("339"), names);
 }
 

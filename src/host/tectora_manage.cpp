@@ -19,10 +19,9 @@ void log_manage(const QString& function, const QString& text)
     platform::log_line({"tectora_manage", "TectoraDatas", function, text});
 }
 
-QString tr_tectora(const char* text)
-{
-    return QCoreApplication::translate("Tectora", text);
-}
+struct TectoraTr {
+    Q_DECLARE_TR_FUNCTIONS(Tectora)
+};
 
 }  // namespace
 
@@ -73,11 +72,11 @@ void TectoraDatas::tectora_retranslate()
     // Converted formulas depend on the names of the current language.
     formula_dict.clear();
 
-    const QString floor = tr_tectora("Fonction_Surface_sol");
-    const QString ceiling = tr_tectora("Fonction_Surface_Plafond");
-    const QString wall = tr_tectora("Fonction_Surface_mur");
-    const QString baseboard = tr_tectora("Fonction_Surface_plinthe");
-    const QString material = tr_tectora("Fonction_Matériaux_Supplémentaires");
+    const QString floor = TectoraTr::tr("Fonction_Surface_sol");
+    const QString ceiling = TectoraTr::tr("Fonction_Surface_Plafond");
+    const QString wall = TectoraTr::tr("Fonction_Surface_mur");
+    const QString baseboard = TectoraTr::tr("Fonction_Surface_plinthe");
+    const QString material = TectoraTr::tr("Fonction_Matériaux_Supplémentaires");
     piece_remplace = TextTable{
         {"MT_Boden", floor},         {"Obj_Floor", floor},         {"MT_Decke", ceiling},
         {"Obj_Ceiling", ceiling},    {"MT_Seite", wall},           {"Obj_VSurface", wall},
@@ -88,21 +87,21 @@ void TectoraDatas::tectora_retranslate()
     QVector<TextTable::Entry> operators;
     for (const char* op : {"=", "+", "-", "*", "/", ">", ">=", "<", "<=", "(", ")", ";"})
         operators.append({QLatin1String(op), QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' ')});
-    operators.append({QStringLiteral("&"), QLatin1Char(' ') + tr_tectora("et") + QLatin1Char(' ')});
-    operators.append({QStringLiteral("|"), QLatin1Char(' ') + tr_tectora("ou") + QLatin1Char(' ')});
-    operators.append({QStringLiteral("!"), QLatin1Char(' ') + tr_tectora("non") + QLatin1Char(' ')});
+    operators.append({QStringLiteral("&"), QLatin1Char(' ') + TectoraTr::tr("et") + QLatin1Char(' ')});
+    operators.append({QStringLiteral("|"), QLatin1Char(' ') + TectoraTr::tr("ou") + QLatin1Char(' ')});
+    operators.append({QStringLiteral("!"), QLatin1Char(' ') + TectoraTr::tr("non") + QLatin1Char(' ')});
     tooltips_remplace = TextTable(operators);
 
-    const QString root = tr_tectora("Racine carrée");
+    const QString root = TectoraTr::tr("Racine carrée");
     fonction_replace = TextTable{
-        {"ABS", tr_tectora("Valeur absolue")},
+        {"ABS", TectoraTr::tr("Valeur absolue")},
         {"SQRT", root},
         {"SQR", root},
-        {"NINT", tr_tectora("Arrondi entier plus proche")},
-        {"INT", tr_tectora("Arrondi entier inférieur")},
-        {"CEIL", tr_tectora("Arrondi entier supérieur")},
-        {"VALUE", tr_tectora("Valeur du texte")},
-        {"ROUND", tr_tectora("Arrondi décimal")},
+        {"NINT", TectoraTr::tr("Arrondi entier plus proche")},
+        {"INT", TectoraTr::tr("Arrondi entier inférieur")},
+        {"CEIL", TectoraTr::tr("Arrondi entier supérieur")},
+        {"VALUE", TectoraTr::tr("Valeur du texte")},
+        {"ROUND", TectoraTr::tr("Arrondi décimal")},
     };
 }
 

@@ -34,10 +34,9 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-QString tr_library(const char* text)
-{
-    return QCoreApplication::translate("Library", text);
-}
+struct LibraryTr {
+    Q_DECLARE_TR_FUNCTIONS(Library)
+};
 
 int stored_int(const json& datas, const char* key, int fallback)
 {
@@ -152,7 +151,7 @@ void Library::show_library(QStandardItem* item, QWidget* current_parent, const Q
 void Library::tab_manager_creation()
 {
     const QSignalBlocker blocker(ui->librairies_tabs);
-    const QString text = tr_library("Gestion");
+    const QString text = LibraryTr::tr("Gestion");
     const int index = ui->librairies_tabs->insertTab(0, widget_manage_tab, get_icon(external_bdd_option_icon), text);
     ui->librairies_tabs->setTabToolTip(index, text + QStringLiteral(" (F6)"));
     ui->librairies_tabs->setCurrentIndex(0);
@@ -293,13 +292,13 @@ MyContextMenu* Library::tab_menu_creation(const QPoint& point)
     menu->add_title(windowTitle());
     bool offered = false;
     if (ui->librairies_tabs->count() < tab_max_count) {
-        menu->add_action(get_icon(add_icon), tr_library("Ajouter"), [this]() { widget_manage_tab->library_add_clicked(); });
+        menu->add_action(get_icon(add_icon), LibraryTr::tr("Ajouter"), [this]() { widget_manage_tab->library_add_clicked(); });
         offered = true;
     }
     if (index > 0) {
-        menu->add_action(get_icon(external_bdd_option_icon), tr_library("Modifier"),
+        menu->add_action(get_icon(external_bdd_option_icon), LibraryTr::tr("Modifier"),
                          [this, title]() { widget_manage_tab->library_modify_tab(title); });
-        menu->add_action(get_icon(on_icon), tr_library("Ne plus utiliser"),
+        menu->add_action(get_icon(on_icon), LibraryTr::tr("Ne plus utiliser"),
                          [this, index]() { widget_manage_tab->library_used_changed(index); });
         menu->addSeparator();
         offered = true;
@@ -307,7 +306,7 @@ MyContextMenu* Library::tab_menu_creation(const QPoint& point)
         const QString folder = path ? find_folder_path(*path) : QString();
         if (path && !folder.isEmpty()) {
             if (QFileInfo(folder).isDir()) {
-                menu->add_action(get_icon(open_icon), tr_library("Ouvrir le dossier"),
+                menu->add_action(get_icon(open_icon), LibraryTr::tr("Ouvrir le dossier"),
                                  [folder]() { tab_open_folder(folder); });
             }
             menu->addSeparator();
@@ -316,7 +315,7 @@ MyContextMenu* Library::tab_menu_creation(const QPoint& point)
                 openable = openable || path->endsWith(ending);
             if (openable && QFileInfo(*path).isFile()) {
                 const QString file = *path;
-                menu->add_action(get_icon(open_text_editor_icon), tr_library("Ouvrir le fichier"),
+                menu->add_action(get_icon(open_text_editor_icon), LibraryTr::tr("Ouvrir le fichier"),
                                  [file]() { open_file(file); });
             }
         }

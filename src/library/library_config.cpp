@@ -48,9 +48,9 @@ QString kind_icon(const QString& kind)
 const QList<Category>& categories()
 {
     static const QList<Category> rows = {
-        {QString(), QStringLiteral("Toutes"), true, external_bdd_all_icon, {}, {}},
+        {QString(), QStringLiteral(QT_TRANSLATE_NOOP("LibraryTabManage", "Toutes")), true, external_bdd_all_icon, {}, {}},
         {QString(), bdd_type_xml, false, catalog_icon, {bdd_type_xml}, {bdd_type_xml}},
-        {QStringLiteral("Tectora - "), QStringLiteral("Favoris"), true, attribute_model_show_icon, {bdd_type_fav},
+        {QStringLiteral("Tectora - "), QStringLiteral(QT_TRANSLATE_NOOP("LibraryTabManage", "Favoris")), true, attribute_model_show_icon, {bdd_type_fav},
          {bdd_type_fav}},
         {QString(), bdd_type_lomat, false, tectora_icon, {bdd_type_lomat}, {bdd_type_lomat}},
         {QString(), bdd_type_rekon, false, external_bdd_rekon_icon, {bdd_type_rekon_c, bdd_type_rekon},
@@ -58,7 +58,7 @@ const QList<Category>& categories()
         {QString(), bdd_type_veltris, false, external_bdd_veltris_icon, {bdd_type_veltris, bdd_type_veltris_xlsx},
          {bdd_type_veltris, bdd_type_veltris_xlsx}},
         {QString(), bdd_type_excel, false, excel_icon, {bdd_type_excel}, {bdd_type_excel}},
-        {QString(), QStringLiteral("Autres"), true, external_bdd_show_icon, categories_extern, categories_extern}};
+        {QString(), QStringLiteral(QT_TRANSLATE_NOOP("LibraryTabManage", "Autres")), true, external_bdd_show_icon, categories_extern, categories_extern}};
     return rows;
 }
 

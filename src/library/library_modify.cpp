@@ -36,14 +36,13 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-QString tr_modify(const char* text)
-{
-    return QCoreApplication::translate("LibraryModify", text);
-}
+struct LibraryModifyTr {
+    Q_DECLARE_TR_FUNCTIONS(LibraryModify)
+};
 
 QString all_right()
 {
-    return tr_modify("C'est tout bon!");
+    return LibraryModifyTr::tr("C'est tout bon!");
 }
 
 const QString field_style = QStringLiteral(
@@ -171,12 +170,12 @@ void Ui_LibraryModify::setupUi(QWidget* LibraryModify)
 
 void Ui_LibraryModify::retranslateUi(QWidget*)
 {
-    path_text->setText(tr_modify("Chemin"));
-    file_radio->setText(tr_modify("Fichier"));
+    path_text->setText(LibraryModifyTr::tr("Chemin"));
+    file_radio->setText(LibraryModifyTr::tr("Fichier"));
     url_radio->setText(QStringLiteral("URL"));
-    title_text->setText(tr_modify("Titre"));
-    ok->setText(tr_modify("Valider"));
-    quit->setText(tr_modify("Annuler"));
+    title_text->setText(LibraryModifyTr::tr("Titre"));
+    ok->setText(LibraryModifyTr::tr("Valider"));
+    quit->setText(LibraryModifyTr::tr("Annuler"));
 }
 
 LibraryModify::LibraryModify(LibraryTabManage* manage_tab)
@@ -207,8 +206,8 @@ LibraryModify::~LibraryModify()
 void LibraryModify::retranslate()
 {
     ui->retranslateUi(this);
-    setWindowTitle(modification_mod ? tr_modify("Modifier les paramètres") : tr_modify("Ajouter une bibliothèque externe"));
-    ui->ok->setText(modification_mod ? tr_modify("Modifier") : tr_modify("Ajouter"));
+    setWindowTitle(modification_mod ? LibraryModifyTr::tr("Modifier les paramètres") : LibraryModifyTr::tr("Ajouter une bibliothèque externe"));
+    ui->ok->setText(modification_mod ? LibraryModifyTr::tr("Modifier") : LibraryModifyTr::tr("Ajouter"));
     title_verification(ui->title->text());
 }
 
@@ -238,7 +237,7 @@ void LibraryModify::tab_modify_show(const QString& kind, const QString& bdd_path
     // The switches run no check here: the library's own path is known good.
     const QSignalBlocker blocker(ui->path);
     if (modify) {
-        setWindowTitle(tr_modify("Modifier les paramètres"));
+        setWindowTitle(LibraryModifyTr::tr("Modifier les paramètres"));
         ui->file_radio->setEnabled(!used);
         ui->url_radio->setEnabled(!used);
         m_opening = true;
@@ -251,15 +250,15 @@ void LibraryModify::tab_modify_show(const QString& kind, const QString& bdd_path
         }
         m_opening = false;
         ui->path->setText(bdd_path_file);
-        ui->ok->setText(tr_modify("Modifier"));
+        ui->ok->setText(LibraryModifyTr::tr("Modifier"));
     } else {
         ui->file_radio->setEnabled(true);
         ui->url_radio->setEnabled(true);
-        setWindowTitle(tr_modify("Ajouter une bibliothèque externe"));
+        setWindowTitle(LibraryModifyTr::tr("Ajouter une bibliothèque externe"));
         ui->file_radio->setChecked(true);
         radio_file();
         ui->path->clear();
-        ui->ok->setText(tr_modify("Ajouter"));
+        ui->ok->setText(LibraryModifyTr::tr("Ajouter"));
     }
     m_checked_text = ui->path->text();
     m_checked_ok = modify;
@@ -344,14 +343,14 @@ void LibraryModify::browser_show()
 {
     if (in_use())
         return;
-    const QString file = tr_modify("Fichier") + QLatin1Char(' ');
+    const QString file = LibraryModifyTr::tr("Fichier") + QLatin1Char(' ');
     QVector<FileFilters::Entry> filters;
     QStringList library_endings = {".xml", ".tpx", ".prj", ".DBF", ".ARA", ".xlsx", ".csv",
                                    ".FIC", ".KAT", ".mxdb", ".xpwe"};
     const TextTable favorites = get_favorites_tectora_dict();
     library_endings.append(favorites.keys());
-    filters.append({tr_modify("Fichier bibliothèque"), library_endings});
-    filters.append({tr_modify("Fichier Catalogue"), {".xml", ".tpx", ".prj"}});
+    filters.append({LibraryModifyTr::tr("Fichier bibliothèque"), library_endings});
+    filters.append({LibraryModifyTr::tr("Fichier Catalogue"), {".xml", ".tpx", ".prj"}});
     filters.append({file + QStringLiteral("DBF"), {".DBF"}});
     filters.append({file + QStringLiteral("ARA"), {".ARA"}});
     filters.append({file + QStringLiteral("XSLX"), {".xlsx"}});
@@ -361,7 +360,7 @@ void LibraryModify::browser_show()
     filters.append({file + QStringLiteral("MXDB"), {".mxdb"}});
     filters.append({file + QStringLiteral("XPWE"), {".xpwe"}});
     for (const auto& favorite : favorites)
-        filters.append({tr_modify("Favori") + QLatin1Char(' ') + favorite.second, {favorite.first}});
+        filters.append({LibraryModifyTr::tr("Favori") + QLatin1Char(' ') + favorite.second, {favorite.first}});
 
     QStringList shortcuts;
     const TectoraDatas* tectora = widget_manage_tab && widget_manage_tab->widget_library
@@ -415,15 +414,15 @@ bool LibraryModify::check_valide_bdd(const QString& given, bool add, bool messag
             if (path == default_path)
                 return true;
             if (message)
-                critical(windowTitle(), find_filename(path) + QLatin1Char(' ') + tr_modify("existe déjà"));
+                critical(windowTitle(), find_filename(path) + QLatin1Char(' ') + LibraryModifyTr::tr("existe déjà"));
             return false;
         }
     }
     if (address && !library_config::is_https_address(path)) {
         // Only a complete https address is ever fetched.
         if (message) {
-            critical(windowTitle(), tr_modify("Erreur") + QStringLiteral(" -- ")
-                                        + tr_modify("Cette adresse n'a pas été retenue : seule une adresse https "
+            critical(windowTitle(), LibraryModifyTr::tr("Erreur") + QStringLiteral(" -- ")
+                                        + LibraryModifyTr::tr("Cette adresse n'a pas été retenue : seule une adresse https "
                                                     "complète, avec le nom de son serveur, peut être lue."));
         }
         return false;
@@ -475,11 +474,11 @@ QString LibraryModify::title_verification(const QString& text)
     const QString trimmed = text.trimmed();
     QString result = QStringLiteral("Ok");
     if (trimmed.isEmpty())
-        result = tr_modify("Vous ne pouvez pas laisser le titre vide.");
+        result = LibraryModifyTr::tr("Vous ne pouvez pas laisser le titre vide.");
     else if (modification_mod && trimmed.compare(current_title, Qt::CaseInsensitive) == 0)
         result = QStringLiteral("Ok");
     else if (titles_list.contains(trimmed.toUpper()))
-        result = tr_modify("Ce titre est déjà utilisé.");
+        result = LibraryModifyTr::tr("Ce titre est déjà utilisé.");
     if (result == QLatin1String("Ok")) {
         ui->verification->setIcon(get_icon(valid_icon));
         ui->verification->setToolTip(all_right());

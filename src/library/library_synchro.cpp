@@ -36,10 +36,9 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-QString tr_synchro(const char* text)
-{
-    return QCoreApplication::translate("LibrarySynchro", text);
-}
+struct LibrarySynchroTr {
+    Q_DECLARE_TR_FUNCTIONS(LibrarySynchro)
+};
 
 void log_synchro(const QString& method, const QString& text)
 {
@@ -162,16 +161,16 @@ void Ui_LibrarySynchro::setupUi(QWidget* LibrarySynchro)
 
 void Ui_LibrarySynchro::retranslateUi(QWidget* LibrarySynchro)
 {
-    LibrarySynchro->setWindowTitle(tr_synchro("Synchronisation"));
-    synchro_title->setText(tr_synchro("Synchronisation"));
-    synchro_all->setText(tr_synchro("Tous les éléments de la librarie"));
-    synchro_select->setText(tr_synchro("Les éléments sélectionnés dans la librairie"));
-    synchro_creation->setText(tr_synchro("Création des attributs manquants"));
-    attributes_title->setText(tr_synchro("Attributs à synchroniser"));
-    bt_import->setToolTip(tr_synchro("Charger favoris"));
-    bt_export->setToolTip(tr_synchro("Enregistrer favoris"));
-    synchro_launch->setText(tr_synchro("Synchroniser"));
-    synchro_quit->setText(tr_synchro("Quitter"));
+    LibrarySynchro->setWindowTitle(LibrarySynchroTr::tr("Synchronisation"));
+    synchro_title->setText(LibrarySynchroTr::tr("Synchronisation"));
+    synchro_all->setText(LibrarySynchroTr::tr("Tous les éléments de la librarie"));
+    synchro_select->setText(LibrarySynchroTr::tr("Les éléments sélectionnés dans la librairie"));
+    synchro_creation->setText(LibrarySynchroTr::tr("Création des attributs manquants"));
+    attributes_title->setText(LibrarySynchroTr::tr("Attributs à synchroniser"));
+    bt_import->setToolTip(LibrarySynchroTr::tr("Charger favoris"));
+    bt_export->setToolTip(LibrarySynchroTr::tr("Enregistrer favoris"));
+    synchro_launch->setText(LibrarySynchroTr::tr("Synchroniser"));
+    synchro_quit->setText(LibrarySynchroTr::tr("Quitter"));
 }
 
 // ---------------------------------------------------------------------------
@@ -379,13 +378,13 @@ void LibrarySynchro::synchro_add_type(const QString& type, const QStringList& nu
     if (numbers.isEmpty())
         return;
     QString icon = folder_icon;
-    QString text = tr_synchro("Dossier");
+    QString text = LibrarySynchroTr::tr("Dossier");
     if (type == material_code) {
         icon = material_icon;
-        text = tr_synchro("Ouvrage");
+        text = LibrarySynchroTr::tr("Ouvrage");
     } else if (type == component_code) {
         icon = component_icon;
-        text = tr_synchro("Composant");
+        text = LibrarySynchroTr::tr("Composant");
     }
     auto* type_item = new QStandardItem(get_icon(icon), text);
     type_item->setData(type, user_data_type);
@@ -453,10 +452,10 @@ void LibrarySynchro::synchro_tree_menu(const QPoint& point)
 {
     Q_UNUSED(point)
     MyContextMenu menu;
-    menu.add_title(tr_synchro("Favoris"));
-    menu.add_action(get_icon(favorite_open_icon), tr_synchro("Charger favoris"), [this]() { synchro_import_clicked(); },
+    menu.add_title(LibrarySynchroTr::tr("Favoris"));
+    menu.add_action(get_icon(favorite_open_icon), LibrarySynchroTr::tr("Charger favoris"), [this]() { synchro_import_clicked(); },
                     ui->bt_import->toolTip());
-    QAction* save = menu.add_action(get_icon(favorite_save_icon), tr_synchro("Enregistrer favoris"),
+    QAction* save = menu.add_action(get_icon(favorite_save_icon), LibrarySynchroTr::tr("Enregistrer favoris"),
                                     [this]() { synchro_export_clicked(); }, ui->bt_export->toolTip());
     // The same rule as its button: nothing to write without a selection.
     save->setEnabled(ui->bt_export->isEnabled());
@@ -487,7 +486,7 @@ QStringList LibrarySynchro::shortcut_places() const
 
 void LibrarySynchro::synchro_import_clicked()
 {
-    const FileFilters filters = {{tr_synchro("Fichier") + QStringLiteral(" INI"), {QStringLiteral(".ini")}}};
+    const FileFilters filters = {{LibrarySynchroTr::tr("Fichier") + QStringLiteral(" INI"), {QStringLiteral(".ini")}}};
     const QString path = browser_file(this, application_title, filters,
                                       {library_synchro_setting_file, QStringLiteral("path_import")}, shortcut_places(),
                                       import_path, tqe_export_path(), QString(), false, false);
@@ -516,10 +515,10 @@ void LibrarySynchro::synchro_export_clicked()
     if (ui->synchro_tree->selectionModel()->selectedRows().isEmpty()) {
         MessageOptions options;
         options.icone_avertissement = true;
-        afficher_message(application_title, tr_synchro("Aucun élément à exporter."), options);
+        afficher_message(application_title, LibrarySynchroTr::tr("Aucun élément à exporter."), options);
         return;
     }
-    const FileFilters filters = {{tr_synchro("Fichier") + QStringLiteral(" INI"), {QStringLiteral(".ini")}}};
+    const FileFilters filters = {{LibrarySynchroTr::tr("Fichier") + QStringLiteral(" INI"), {QStringLiteral(".ini")}}};
     const QString path = browser_file(this, application_title, filters,
                                       {library_synchro_setting_file, QStringLiteral("path_export")}, shortcut_places(),
                                       export_path, tqe_export_path(), QString(), false, true);
@@ -531,7 +530,7 @@ void LibrarySynchro::synchro_export_clicked()
         MessageOptions options;
         options.icone_critique = true;
         options.details = error;
-        afficher_message(application_title, tr_synchro("Une erreur est survenue."), options);
+        afficher_message(application_title, LibrarySynchroTr::tr("Une erreur est survenue."), options);
     }
 }
 

@@ -42,10 +42,9 @@
 
 namespace {
 
-QString tr_tab(const char* text)
-{
-    return QCoreApplication::translate("LibraryTab", text);
-}
+struct LibraryTabTr {
+    Q_DECLARE_TR_FUNCTIONS(LibraryTab)
+};
 
 void log_tab(const QString& method, const QString& text)
 {
@@ -254,25 +253,25 @@ void Ui_LibraryTab::setupUi(QWidget* LibraryTab)
 void Ui_LibraryTab::retranslateUi(QWidget* LibraryTab)
 {
     Q_UNUSED(LibraryTab)
-    library_refresh->setToolTip(tr_tab("Rafraichir") + QStringLiteral(" (F5)"));
-    library_expand_all->setToolTip(tr_tab("Déplier tous les éléments"));
-    library_collapse_all->setToolTip(tr_tab("Replier tous les éléments"));
-    library_synchro->setToolTip(tr_tab("Synchroniser") + QStringLiteral(" (Maj+F5)"));
-    library_refresh_title->setText(tr_tab("Rafraichir"));
-    library_expand_title->setText(tr_tab("Affichage"));
-    library_synchro_title->setText(tr_tab("Synchroniser"));
-    library_search_title->setText(tr_tab("Recherche"));
-    search_line->setPlaceholderText(tr_tab("Rechercher"));
+    library_refresh->setToolTip(LibraryTabTr::tr("Rafraichir") + QStringLiteral(" (F5)"));
+    library_expand_all->setToolTip(LibraryTabTr::tr("Déplier tous les éléments"));
+    library_collapse_all->setToolTip(LibraryTabTr::tr("Replier tous les éléments"));
+    library_synchro->setToolTip(LibraryTabTr::tr("Synchroniser") + QStringLiteral(" (Maj+F5)"));
+    library_refresh_title->setText(LibraryTabTr::tr("Rafraichir"));
+    library_expand_title->setText(LibraryTabTr::tr("Affichage"));
+    library_synchro_title->setText(LibraryTabTr::tr("Synchroniser"));
+    library_search_title->setText(LibraryTabTr::tr("Recherche"));
+    search_line->setPlaceholderText(LibraryTabTr::tr("Rechercher"));
     if (!search_bt->isChecked())
-        search_bt->setToolTip(tr_tab("Lancer la recherche"));
-    add_possibilities_title->setText(tr_tab("Ajout possible"));
-    folder->setToolTip(tr_tab("Dossier"));
-    material->setToolTip(tr_tab("Ouvrage"));
-    component->setToolTip(tr_tab("Composant"));
-    attribute->setToolTip(tr_tab("Attribut"));
-    none->setToolTip(tr_tab("Aucun ajout possible"));
-    ok->setText(tr_tab("Ajouter"));
-    quit->setText(tr_tab("Quitter"));
+        search_bt->setToolTip(LibraryTabTr::tr("Lancer la recherche"));
+    add_possibilities_title->setText(LibraryTabTr::tr("Ajout possible"));
+    folder->setToolTip(LibraryTabTr::tr("Dossier"));
+    material->setToolTip(LibraryTabTr::tr("Ouvrage"));
+    component->setToolTip(LibraryTabTr::tr("Composant"));
+    attribute->setToolTip(LibraryTabTr::tr("Attribut"));
+    none->setToolTip(LibraryTabTr::tr("Aucun ajout possible"));
+    ok->setText(LibraryTabTr::tr("Ajouter"));
+    quit->setText(LibraryTabTr::tr("Quitter"));
 }
 
 // ---------------------------------------------------------------------------
@@ -291,10 +290,10 @@ LibraryTab::LibraryTab(Library* library, const QString& kind, const QString& pat
     ui->setupUi(this);
     hierarchy = ui->hierarchy;
     hierarchy->set_bdd_type(kind);
-    hierarchy->cat_model()->setHorizontalHeaderLabels({title, tr_tab("Description")});
+    hierarchy->cat_model()->setHorizontalHeaderLabels({title, LibraryTabTr::tr("Description")});
     hierarchy_main = catalog ? catalog->hierarchy() : nullptr;
 
-    library_detail_titles_list = QStringList{tr_tab("Numéro"), tr_tab("Nom"), tr_tab("Valeur")};
+    library_detail_titles_list = QStringList{LibraryTabTr::tr("Numéro"), LibraryTabTr::tr("Nom"), LibraryTabTr::tr("Valeur")};
     library_detail_model = new QStandardItemModel(0, 3, this);
     library_detail_model->setHorizontalHeaderLabels(library_detail_titles_list);
     ui->library_details->setModel(library_detail_model);
@@ -345,7 +344,7 @@ LibraryTab::~LibraryTab()
 void LibraryTab::retranslate()
 {
     ui->retranslateUi(this);
-    library_detail_titles_list = QStringList{tr_tab("Numéro"), tr_tab("Nom"), tr_tab("Valeur")};
+    library_detail_titles_list = QStringList{LibraryTabTr::tr("Numéro"), LibraryTabTr::tr("Nom"), LibraryTabTr::tr("Valeur")};
     library_detail_model->setHorizontalHeaderLabels(library_detail_titles_list);
     search_filter_widget->retranslate();
     search_filter_widget->search_reset();
@@ -379,12 +378,12 @@ void LibraryTab::mode_manage()
     ui->library_synchro->setVisible(adding);
     ui->library_synchro_title->setVisible(adding);
     if (adding) {
-        ui->ok->setToolTip(tr_tab("Ajouter les éléments sélectionnés"));
+        ui->ok->setToolTip(LibraryTabTr::tr("Ajouter les éléments sélectionnés"));
         ui->library_synchro->setEnabled(!m_loading && hierarchy->cat_model()->rowCount() > 0);
         creation_bottom_message();
     } else {
-        ui->ok->setText(tr_tab("Choisir"));
-        ui->ok->setToolTip(tr_tab("Choisir un attribut"));
+        ui->ok->setText(LibraryTabTr::tr("Choisir"));
+        ui->ok->setToolTip(LibraryTabTr::tr("Choisir un attribut"));
         for (QPushButton* button : {ui->folder, ui->material, ui->component, ui->attribute, ui->none})
             button->setVisible(false);
     }
@@ -423,10 +422,10 @@ void LibraryTab::manage_add_button()
     }
     if (current_mode == QLatin1String("Ajout")) {
         if (details_select) {
-            ui->ok->setText(tr_tab("Ajouter attribut"));
+            ui->ok->setText(LibraryTabTr::tr("Ajouter attribut"));
             ui->ok->setEnabled(true);
         } else {
-            ui->ok->setText(tr_tab("Ajouter"));
+            ui->ok->setText(LibraryTabTr::tr("Ajouter"));
             ui->ok->setEnabled(verification_possibility());
         }
         return;
@@ -470,7 +469,7 @@ void LibraryTab::loading_model()
     if (!loader) {
         log_tab(QStringLiteral("loading_model"), title + QStringLiteral(" : no reader for the kind ") + bdd_type);
         auto* model = new QStandardItemModel();
-        model->setHorizontalHeaderLabels({title, tr_tab("Description")});
+        model->setHorizontalHeaderLabels({title, LibraryTabTr::tr("Description")});
         model->invisibleRootItem()->setData(folder_code, user_data_type);
         hierarchy->loading_model(model);
         library_load_end();
@@ -481,7 +480,7 @@ void LibraryTab::loading_model()
                    const QList<QStandardItem*>& selected) { hierarchy->loading_model(model, expanded, selected); });
     connect(loader, &ConvertTemplate::loading_completed, this, &LibraryTab::library_load_end);
     connect(loader, &ConvertTemplate::errors_signal, this, &LibraryTab::library_error_show);
-    progression_show(tr_tab("Chargement en cours ..."));
+    progression_show(LibraryTabTr::tr("Chargement en cours ..."));
 
     // A long read keeps the windows painted and the splash moving; the
     // user's input waits, so neither the library nor the catalog changes
@@ -525,7 +524,7 @@ void LibraryTab::library_error_show(const QStringList& errors)
     options.icone_avertissement = true;
     options.details = errors;
     options.afficher_details = true;
-    afficher_message(application_title, tr_tab("Une ou des erreurs ont été détectées"), options);
+    afficher_message(application_title, LibraryTabTr::tr("Une ou des erreurs ont été détectées"), options);
 }
 
 void LibraryTab::library_refresh()
@@ -678,8 +677,8 @@ void LibraryTab::library_hierarchy_double_clicked(const QModelIndex& index)
             options.type_bouton = MessageButton::Ok;
             afficher_message(widget_library ? widget_library->windowTitle() : application_title,
                              QStringLiteral("%1 : '%2'<br><b>%3.")
-                                 .arg(tr_tab("Pour la fonction"), tr_tab("Rechercher et Remplacer"),
-                                      tr_tab("il est nécessaire de choisir un attribut")),
+                                 .arg(LibraryTabTr::tr("Pour la fonction"), LibraryTabTr::tr("Rechercher et Remplacer"),
+                                      LibraryTabTr::tr("il est nécessaire de choisir un attribut")),
                              options);
         }
         return;
@@ -697,18 +696,18 @@ MyContextMenu* LibraryTab::hierarchy_menu_creation()
     details_select = false;
     auto* menu = new MyContextMenu();
     if (ui->ok->isEnabled()) {
-        menu->add_title(tr_tab("Ajouter"));
-        menu->add_action(get_icon(expand_all_icon), tr_tab("Ajouter"), [this]() { ajouter_datas(); });
+        menu->add_title(LibraryTabTr::tr("Ajouter"));
+        menu->add_action(get_icon(expand_all_icon), LibraryTabTr::tr("Ajouter"), [this]() { ajouter_datas(); });
     }
-    menu->add_title(tr_tab("Affichage"));
+    menu->add_title(LibraryTabTr::tr("Affichage"));
     if (ui->library_expand_all->isEnabled()) {
-        QAction* action = menu->add_action(get_icon(expand_all_icon), tr_tab("Déplier"), nullptr,
+        QAction* action = menu->add_action(get_icon(expand_all_icon), LibraryTabTr::tr("Déplier"), nullptr,
                                            ui->library_expand_all->toolTip());
         MyContextMenu* sub = hierarchy->expand_menu_creation(menu);
         action->setMenu(sub);
     }
     if (ui->library_collapse_all->isEnabled()) {
-        QAction* action = menu->add_action(get_icon(collapse_all_icon), tr_tab("Replier"), nullptr,
+        QAction* action = menu->add_action(get_icon(collapse_all_icon), LibraryTabTr::tr("Replier"), nullptr,
                                            ui->library_collapse_all->toolTip());
         MyContextMenu* sub = hierarchy->collapse_menu_creation(menu);
         action->setMenu(sub);
@@ -746,11 +745,11 @@ MyContextMenu* LibraryTab::details_menu_creation(const QPoint& point)
     const QString text = index.data().toString();
     auto* menu = new MyContextMenu();
     if (details_select) {
-        menu->add_title(tr_tab("Ajouter"));
-        menu->add_action(get_icon(expand_all_icon), tr_tab("Ajouter"), [this]() { ajouter_datas(); });
+        menu->add_title(LibraryTabTr::tr("Ajouter"));
+        menu->add_action(get_icon(expand_all_icon), LibraryTabTr::tr("Ajouter"), [this]() { ajouter_datas(); });
     }
-    menu->add_title(tr_tab("Options"));
-    menu->add_action(get_icon(text_copy_icon), tr_tab("Copier la valeur dans le presse-papier"),
+    menu->add_title(LibraryTabTr::tr("Options"));
+    menu->add_action(get_icon(text_copy_icon), LibraryTabTr::tr("Copier la valeur dans le presse-papier"),
                      [this, text]() { copier_la_valeur(text); });
     return menu;
 }
@@ -770,7 +769,7 @@ void LibraryTab::copier_la_valeur(const QString& text)
     MessageOptions options;
     options.icone_valide = true;
     afficher_message(widget_library ? widget_library->windowTitle() : application_title,
-                     text + QLatin1Char(' ') + tr_tab("est désormais dans votre presse-papier!"), options);
+                     text + QLatin1Char(' ') + LibraryTabTr::tr("est désormais dans votre presse-papier!"), options);
 }
 
 void LibraryTab::keyPressEvent(QKeyEvent* event)
@@ -840,7 +839,7 @@ void LibraryTab::search_action(bool update)
         hierarchy->save_qm_model_expanded_list();
         ui->search_line->setStyleSheet(searching_line_look);
         ui->search_bt->setIcon(get_icon(search_clear_icon));
-        ui->search_bt->setToolTip(tr_tab("Supprimer la recherche"));
+        ui->search_bt->setToolTip(LibraryTabTr::tr("Supprimer la recherche"));
     }
     search_refresh();
 }
@@ -914,6 +913,6 @@ void LibraryTab::search_clear()
     ui->search_bt->setChecked(false);
     ui->search_line->setStyleSheet(rest_line_look);
     ui->search_bt->setIcon(get_icon(search_icon));
-    ui->search_bt->setToolTip(tr_tab("Lancer la recherche"));
+    ui->search_bt->setToolTip(LibraryTabTr::tr("Lancer la recherche"));
     hierarchy->search_clear();
 }

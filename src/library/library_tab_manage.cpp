@@ -28,10 +28,9 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-QString tr_manage(const char* text)
-{
-    return QCoreApplication::translate("LibraryTabManage", text);
-}
+struct LibraryTabManageTr {
+    Q_DECLARE_TR_FUNCTIONS(LibraryTabManage)
+};
 
 const QString bar_button_style = QStringLiteral(
     "QPushButton{border: none; min-width: 40px;}"
@@ -164,14 +163,14 @@ void Ui_LibraryTabManage::setupUi(QWidget* LibraryTabManage)
 
 void Ui_LibraryTabManage::retranslateUi(QWidget*)
 {
-    library_add->setToolTip(tr_manage("Ajouter une bibliothèque externe"));
-    library_modify->setToolTip(tr_manage("Modifier les paramètres"));
-    library_del->setToolTip(tr_manage("Supprimer la bibliothèque externe sélectionnée"));
-    library_help->setToolTip(tr_manage("Ouvrir l'aide"));
+    library_add->setToolTip(LibraryTabManageTr::tr("Ajouter une bibliothèque externe"));
+    library_modify->setToolTip(LibraryTabManageTr::tr("Modifier les paramètres"));
+    library_del->setToolTip(LibraryTabManageTr::tr("Supprimer la bibliothèque externe sélectionnée"));
+    library_help->setToolTip(LibraryTabManageTr::tr("Ouvrir l'aide"));
     library_help->setShortcut(QKeySequence(Qt::Key_F1));
-    titre_edition->setText(tr_manage("Édition"));
-    titre_o_aide->setText(tr_manage("Aide"));
-    quit->setText(tr_manage("Quitter"));
+    titre_edition->setText(LibraryTabManageTr::tr("Édition"));
+    titre_o_aide->setText(LibraryTabManageTr::tr("Aide"));
+    quit->setText(LibraryTabManageTr::tr("Quitter"));
     quit->setShortcut(QKeySequence(Qt::Key_Escape));
 }
 
@@ -182,7 +181,7 @@ LibraryTabManage::LibraryTabManage(Library* library)
     ui->setupUi(this);
 
     category_model = new QStandardItemModel(this);
-    category_model->setHorizontalHeaderLabels({tr_manage("Type")});
+    category_model->setHorizontalHeaderLabels({LibraryTabManageTr::tr("Type")});
     for (const library_config::Category& row : library_config::categories()) {
         const QString label =
             row.prefix + (row.translated ? QCoreApplication::translate("LibraryTabManage", row.label.toUtf8().constData())
@@ -243,14 +242,14 @@ void LibraryTabManage::log_manage(const QString& method, const QString& text) co
 void LibraryTabManage::set_headers()
 {
     library_model->setHorizontalHeaderLabels(
-        {QString(), tr_manage("Titre"), tr_manage("Chemin"), tr_manage("Type"), tr_manage("Actif")});
+        {QString(), LibraryTabManageTr::tr("Titre"), LibraryTabManageTr::tr("Chemin"), LibraryTabManageTr::tr("Type"), LibraryTabManageTr::tr("Actif")});
 }
 
 void LibraryTabManage::retranslate()
 {
     ui->retranslateUi(this);
     widget_library_modify->retranslate();
-    category_model->setHorizontalHeaderLabels({tr_manage("Type")});
+    category_model->setHorizontalHeaderLabels({LibraryTabManageTr::tr("Type")});
 }
 
 // ---------------------------------------------------------------------------
@@ -397,7 +396,7 @@ bool LibraryTabManage::library_save_config()
     MessageOptions options;
     options.icone_critique = true;
     afficher_message(widget_library ? widget_library->windowTitle() : application_title,
-                     tr_manage("La liste des bibliothèques externes n'a pas été enregistrée : le fichier "
+                     LibraryTabManageTr::tr("La liste des bibliothèques externes n'a pas été enregistrée : le fichier "
                                "library_config ne peut pas être écrit."),
                      options);
     return false;
@@ -456,7 +455,7 @@ void LibraryTabManage::row_availability(int source_row, bool available)
         path->setToolTip(path->text());
     else
         path->setToolTip(path->text() + QLatin1Char('\n')
-                         + tr_manage("Introuvable à l'ouverture de la liste : la bibliothèque reste enregistrée."));
+                         + LibraryTabManageTr::tr("Introuvable à l'ouverture de la liste : la bibliothèque reste enregistrée."));
 }
 
 bool LibraryTabManage::library_add_action(const QString& title, const QString& bdd_path_file, const QString& bdd_type,

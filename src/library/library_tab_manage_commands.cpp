@@ -34,10 +34,9 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-QString tr_manage(const char* text)
-{
-    return QCoreApplication::translate("LibraryTabManage", text);
-}
+struct LibraryTabManageTr {
+    Q_DECLARE_TR_FUNCTIONS(LibraryTabManage)
+};
 
 bool openable(const QString& path)
 {
@@ -69,7 +68,7 @@ QStringList LibraryTabManage::library_find_all_titles() const
 
 QString LibraryTabManage::library_find_title(const QString& title, const QStringList& titles)
 {
-    const QString base = title.isEmpty() ? tr_manage("Bible externe") + QStringLiteral(" 01") : title;
+    const QString base = title.isEmpty() ? LibraryTabManageTr::tr("Bible externe") + QStringLiteral(" 01") : title;
     return find_new_title(base, titles);
 }
 
@@ -285,7 +284,7 @@ void LibraryTabManage::library_delete_clicked()
     options.defaut_bouton = MessageButton::Ok;
     options.icone_sauvegarde = true;
     if (afficher_message(widget_library ? widget_library->windowTitle() : application_title,
-                         tr_manage("Voulez-vous supprimer la bibliothèque?"), options)
+                         LibraryTabManageTr::tr("Voulez-vous supprimer la bibliothèque?"), options)
         != MessageButton::Ok)
         return;
     library_model->removeRow(current.row());
@@ -330,7 +329,7 @@ void LibraryTabManage::library_used_action(const QModelIndex& source_index)
             options.type_bouton = MessageButton::Ok;
             options.icone_avertissement = true;
             afficher_message(widget_library ? widget_library->windowTitle() : application_title,
-                             tr_manage("Vous avez atteint le nombre maximun de bibliothèques externes."), options);
+                             LibraryTabManageTr::tr("Vous avez atteint le nombre maximun de bibliothèques externes."), options);
             return;
         }
         if (widget_library) {
@@ -400,16 +399,16 @@ MyContextMenu* LibraryTabManage::library_help_creation()
     const bool xml_exists = QFileInfo(xml_guide).isFile();
     if (!xml_exists && !QFileInfo(excel_guide).isFile()) {
         afficher_message(widget_library ? widget_library->windowTitle() : application_title,
-                         tr_manage("Aide non disponible."));
+                         LibraryTabManageTr::tr("Aide non disponible."));
         return nullptr;
     }
     auto* menu = new MyContextMenu();
-    menu->add_title(tr_manage("Aide"));
+    menu->add_title(LibraryTabManageTr::tr("Aide"));
     if (xml_exists) {
-        menu->add_action(get_icon(pdf_icon), tr_manage("Comment créer une bible externe XML"),
+        menu->add_action(get_icon(pdf_icon), LibraryTabManageTr::tr("Comment créer une bible externe XML"),
                          [xml_guide]() { open_file(xml_guide); });
     }
-    menu->add_action(get_icon(pdf_icon), tr_manage("Comment créer une bible externe Excel"),
+    menu->add_action(get_icon(pdf_icon), LibraryTabManageTr::tr("Comment créer une bible externe Excel"),
                      [excel_guide]() { open_file(excel_guide); });
     return menu;
 }
@@ -428,32 +427,32 @@ MyContextMenu* LibraryTabManage::library_menu_creation()
     auto* menu = new MyContextMenu();
     menu->add_title(widget_library ? widget_library->windowTitle() : application_title);
     if (ui->library_add->isEnabled())
-        menu->add_action(get_icon(add_icon), tr_manage("Ajouter"), [this]() { library_add_clicked(); });
+        menu->add_action(get_icon(add_icon), LibraryTabManageTr::tr("Ajouter"), [this]() { library_add_clicked(); });
     const QModelIndex current = current_source_index();
     const std::optional<QString> state = find_qm_text(current, used_col);
     if (!current.isValid() || !state)
         return menu;
     if (ui->library_modify->isEnabled())
-        menu->add_action(get_icon(external_bdd_option_icon), tr_manage("Modifier"),
+        menu->add_action(get_icon(external_bdd_option_icon), LibraryTabManageTr::tr("Modifier"),
                          [this]() { library_modify_clicked(); });
     if (ui->library_del->isEnabled())
-        menu->add_action(get_icon(delete_icon), tr_manage("Supprimer"), [this]() { library_delete_clicked(); });
+        menu->add_action(get_icon(delete_icon), LibraryTabManageTr::tr("Supprimer"), [this]() { library_delete_clicked(); });
     if (*state == QLatin1String("on"))
-        menu->add_action(get_icon(on_icon), tr_manage("Ne plus utiliser"), [this]() { library_used_clicked(); });
+        menu->add_action(get_icon(on_icon), LibraryTabManageTr::tr("Ne plus utiliser"), [this]() { library_used_clicked(); });
     else
-        menu->add_action(get_icon(off_icon), tr_manage("Utiliser"), [this]() { library_used_clicked(); });
+        menu->add_action(get_icon(off_icon), LibraryTabManageTr::tr("Utiliser"), [this]() { library_used_clicked(); });
     menu->addSeparator();
     const QString path = find_qm_text(current, bdd_path_col).value_or(QString());
     const QString folder = library_config::is_address(path) ? QString() : find_folder_path(path);
     if (!folder.isEmpty()) {
         if (QFileInfo(folder).isDir()) {
-            menu->add_action(get_icon(open_icon), tr_manage("Ouvrir le dossier"), [folder]() { open_folder(folder); });
-            menu->add_action(get_icon(copy_icon), tr_manage("Copier le chemin dans le presse-papier"),
+            menu->add_action(get_icon(open_icon), LibraryTabManageTr::tr("Ouvrir le dossier"), [folder]() { open_folder(folder); });
+            menu->add_action(get_icon(copy_icon), LibraryTabManageTr::tr("Copier le chemin dans le presse-papier"),
                              [folder]() { copy_to_clipboard(folder, true); });
         }
         menu->addSeparator();
         if (QFileInfo::exists(path) && openable(path))
-            menu->add_action(get_icon(open_text_editor_icon), tr_manage("Ouvrir le fichier"),
+            menu->add_action(get_icon(open_text_editor_icon), LibraryTabManageTr::tr("Ouvrir le fichier"),
                              [path]() { open_file(path); });
     }
     return menu;

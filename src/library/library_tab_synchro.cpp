@@ -18,10 +18,9 @@
 
 namespace {
 
-QString tr_tab(const char* text)
-{
-    return QCoreApplication::translate("LibraryTab", text);
-}
+struct LibraryTabTr {
+    Q_DECLARE_TR_FUNCTIONS(LibraryTab)
+};
 
 bool is_element(const QStandardItem* item)
 {
@@ -175,7 +174,7 @@ void LibraryTab::library_synchro_started(bool selection, const QStringList& fold
     const QList<QStandardItem*>& folder_items = selection ? folders_select_list : folders_all_list;
     const QList<QStandardItem*>& material_items = selection ? materials_select_list : materials_all_list;
     const QList<QStandardItem*>& component_items = selection ? component_select_list : component_all_list;
-    progression_show(tr_tab("Synchronisation") + QStringLiteral(" ..."));
+    progression_show(LibraryTabTr::tr("Synchronisation") + QStringLiteral(" ..."));
     int count = 0;
     if (!folders.isEmpty() && !folder_items.isEmpty())
         count += library_synchro_action(folder_items, folders, folder_code, creation);
@@ -190,12 +189,12 @@ void LibraryTab::library_synchro_started(bool selection, const QStringList& fold
     options.type_bouton = MessageButton::Ok;
     const QString dialog_title = widget_synchro->windowTitle();
     if (count == 0) {
-        afficher_message(dialog_title, tr_tab("Aucun élément a été synchronisé."), options);
+        afficher_message(dialog_title, LibraryTabTr::tr("Aucun élément a été synchronisé."), options);
         return;
     }
     catalog->library_synchro_end();
     catalog->history_library_synchro();
-    const QString text = count == 1 ? tr_tab("élément à été synchronisé.") : tr_tab("éléments ont été actualisés.");
+    const QString text = count == 1 ? LibraryTabTr::tr("élément à été synchronisé.") : LibraryTabTr::tr("éléments ont été actualisés.");
     afficher_message(dialog_title, QString::number(count) + QLatin1Char(' ') + text, options);
 }
 

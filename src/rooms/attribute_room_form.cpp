@@ -16,10 +16,9 @@ using namespace groupform;
 
 namespace {
 
-QString tr_form(const char* text)
-{
-    return QCoreApplication::translate("AttributeRoom", text);
-}
+struct AttributeRoomTr {
+    Q_DECLARE_TR_FUNCTIONS(AttributeRoom)
+};
 
 const QString room_button_style = QStringLiteral(
     "QPushButton{border: 2px solid #416596; border-radius: 5px; background-color: qlineargradient(spread:pad, "
@@ -182,16 +181,16 @@ void Ui_AttributeRoom::setupUi(QWidget* AttributeRoom)
 
 void Ui_AttributeRoom::retranslateUi(QWidget*)
 {
-    titre_fav->setText(tr_form("Favoris"));
+    titre_fav->setText(AttributeRoomTr::tr("Favoris"));
     for (QLabel* badge : {num_attr_231, num_attr_235, num_attr_232, num_attr_266, num_attr_233, num_attr_264})
-        badge->setToolTip(tr_form("Attribut Tectora"));
+        badge->setToolTip(AttributeRoomTr::tr("Attribut Tectora"));
     for (QLabel* type : {type_fav, type_231, type_235, type_232})
-        type->setToolTip(tr_form("Texte"));
-    type_266->setToolTip(tr_form("Nombre décimal"));
-    type_233->setToolTip(tr_form("Nombre entier"));
-    type_264->setToolTip(tr_form("Nombre décimal"));
+        type->setToolTip(AttributeRoomTr::tr("Texte"));
+    type_266->setToolTip(AttributeRoomTr::tr("Nombre décimal"));
+    type_233->setToolTip(AttributeRoomTr::tr("Nombre entier"));
+    type_264->setToolTip(AttributeRoomTr::tr("Nombre décimal"));
     for (QLabel* index : {spacer, numero_231, numero_235, numero_232, numero_233})
-        index->setToolTip(tr_form("Index de l'élément choisi"));
+        index->setToolTip(AttributeRoomTr::tr("Index de l'élément choisi"));
     for (QPushButton* button : {formatting_bt, bt_231, bt_235, bt_232, bt_233})
-        button->setToolTip(tr_form("Ouvrir l'aide"));
+        button->setToolTip(AttributeRoomTr::tr("Ouvrir l'aide"));
 }

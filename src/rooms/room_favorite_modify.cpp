@@ -32,10 +32,9 @@ const QString gradient_pressed = QStringLiteral(
 const QString error_image = QStringLiteral(":/Images/error.png");
 const QString valid_image = QStringLiteral(":/Images/valid.svg");
 
-QString tr_modify(const char* text)
-{
-    return QCoreApplication::translate("WidgetRoomFavoriteModify", text);
-}
+struct WidgetRoomFavoriteModifyTr {
+    Q_DECLARE_TR_FUNCTIONS(WidgetRoomFavoriteModify)
+};
 
 }  // namespace
 
@@ -175,24 +174,24 @@ void WidgetRoomFavoriteModify::changement()
     bool accepted = false;
     m_offer = Offer::none;
     if (candidate.isEmpty()) {
-        verdict = tr_modify("Impossible de laisser ce titre sans texte.");
+        verdict = WidgetRoomFavoriteModifyTr::tr("Impossible de laisser ce titre sans texte.");
     } else if (candidate.contains(QLatin1Char('|'))) {
-        verdict = tr_modify("Le caractère ' | ' est interdit, désolé !");
+        verdict = WidgetRoomFavoriteModifyTr::tr("Le caractère ' | ' est interdit, désolé !");
     } else if (liste_favoris_upper.contains(candidate.toUpper())) {
         if (creation) {
-            verdict = tr_modify("Ce titre existe déjà, ses paramètres seront mis à jour!");
+            verdict = WidgetRoomFavoriteModifyTr::tr("Ce titre existe déjà, ses paramètres seront mis à jour!");
             accepted = true;
             m_offer = Offer::update;
-            ui->ok->setText(tr_modify("Mettre à jour"));
+            ui->ok->setText(WidgetRoomFavoriteModifyTr::tr("Mettre à jour"));
         } else {
-            verdict = tr_modify("Ce titre est déjà utilisé.");
+            verdict = WidgetRoomFavoriteModifyTr::tr("Ce titre est déjà utilisé.");
         }
     } else {
         image = valid_image;
-        verdict = tr_modify("C'est tout bon!");
+        verdict = WidgetRoomFavoriteModifyTr::tr("C'est tout bon!");
         accepted = true;
         m_offer = creation ? Offer::creation : Offer::rename;
-        ui->ok->setText(creation ? tr_modify("Création") : tr_modify("Renommer"));
+        ui->ok->setText(creation ? WidgetRoomFavoriteModifyTr::tr("Création") : WidgetRoomFavoriteModifyTr::tr("Renommer"));
     }
     ui->verification->setIcon(get_icon(image));
     ui->verification->setToolTip(verdict);

@@ -16,10 +16,9 @@
 
 namespace {
 
-QString tr_form(const char* text)
-{
-    return QCoreApplication::translate("Room", text);
-}
+struct RoomTr {
+    Q_DECLARE_TR_FUNCTIONS(Room)
+};
 
 QFont font_of(int size)
 {
@@ -285,30 +284,30 @@ void Ui_Room::setupUi(QWidget* Room)
 
 void Ui_Room::retranslateUi(QWidget* Room)
 {
-    Room->setWindowTitle(tr_form("Pièce"));
-    bt_enregistrer->setText(tr_form(" Enregistrer"));
-    bt_quitter->setText(tr_form(" Annuler"));
-    din277->setTitle(tr_form("Attribut DIN277"));
-    sh->setTitle(tr_form("Attributs surface habitable"));
-    selection->setTitle(tr_form("Sélection rapide attributs"));
-    titre_231->setText(tr_form("Pourtour de la salle"));
-    titre_235->setText(tr_form("Utilisation"));
-    titre_232->setText(tr_form("Type de surface Din277"));
-    titre_266->setText(tr_form("Facteur DIN277"));
-    titre_233->setText(tr_form("Type de surface de base"));
-    titre_264->setText(tr_form("Facteur pour calcul de la surface habitable"));
-    titre_231->setToolTip(tr_form("Attribut 231"));
-    titre_235->setToolTip(tr_form("Attribut 235"));
-    titre_232->setToolTip(tr_form("Attribut 232"));
-    titre_266->setToolTip(tr_form("Attribut 266"));
-    titre_233->setToolTip(tr_form("Attribut 233"));
-    titre_264->setToolTip(tr_form("Attribut 264"));
-    bt_231->setText(tr_form("Pourtour ..."));
-    bt_235->setText(tr_form("Utilisation ..."));
-    bt_232->setText(tr_form("Type de surface ..."));
-    bt_233->setText(tr_form("Type de surface ..."));
-    valeur_fav->setToolTip(tr_form("Liste de vos favoris"));
-    bt_renommer->setToolTip(tr_form("Renommer ce favori"));
-    bt_ajouter->setToolTip(tr_form("Ajouter ou mettre à jour un favoris avec la configuration actuelle"));
-    bt_supprimer->setToolTip(tr_form("Supprimer ce favoris"));
+    Room->setWindowTitle(RoomTr::tr("Pièce"));
+    bt_enregistrer->setText(RoomTr::tr(" Enregistrer"));
+    bt_quitter->setText(RoomTr::tr(" Annuler"));
+    din277->setTitle(RoomTr::tr("Attribut DIN277"));
+    sh->setTitle(RoomTr::tr("Attributs surface habitable"));
+    selection->setTitle(RoomTr::tr("Sélection rapide attributs"));
+    titre_231->setText(RoomTr::tr("Pourtour de la salle"));
+    titre_235->setText(RoomTr::tr("Utilisation"));
+    titre_232->setText(RoomTr::tr("Type de surface Din277"));
+    titre_266->setText(RoomTr::tr("Facteur DIN277"));
+    titre_233->setText(RoomTr::tr("Type de surface de base"));
+    titre_264->setText(RoomTr::tr("Facteur pour calcul de la surface habitable"));
+    titre_231->setToolTip(RoomTr::tr("Attribut 231"));
+    titre_235->setToolTip(RoomTr::tr("Attribut 235"));
+    titre_232->setToolTip(RoomTr::tr("Attribut 232"));
+    titre_266->setToolTip(RoomTr::tr("Attribut 266"));
+    titre_233->setToolTip(RoomTr::tr("Attribut 233"));
+    titre_264->setToolTip(RoomTr::tr("Attribut 264"));
+    bt_231->setText(RoomTr::tr("Pourtour ..."));
+    bt_235->setText(RoomTr::tr("Utilisation ..."));
+    bt_232->setText(RoomTr::tr("Type de surface ..."));
+    bt_233->setText(RoomTr::tr("Type de surface ..."));
+    valeur_fav->setToolTip(RoomTr::tr("Liste de vos favoris"));
+    bt_renommer->setToolTip(RoomTr::tr("Renommer ce favori"));
+    bt_ajouter->setToolTip(RoomTr::tr("Ajouter ou mettre à jour un favoris avec la configuration actuelle"));
+    bt_supprimer->setToolTip(RoomTr::tr("Supprimer ce favoris"));
 }

@@ -20,10 +20,9 @@
 
 namespace {
 
-QString tr_bar(const char* text)
-{
-    return QCoreApplication::translate("SearchBar", text);
-}
+struct SearchBarTr {
+    Q_DECLARE_TR_FUNCTIONS(SearchBar)
+};
 
 const QString rest_look = QStringLiteral("QLineEdit{padding-left:5px; border: 1px solid #8f8f91;border-radius:5px; }");
 const QString searching_look = QStringLiteral("QLineEdit{padding-left:4px; border: 2px solid orange;border-radius:5px; }");
@@ -107,7 +106,7 @@ void SearchBar::search_action(bool update)
         ui.hierarchy->save_qm_model_expanded_list();
         search_line_look(true);
         ui.search_bt->setIcon(get_icon(search_clear_icon));
-        ui.search_bt->setToolTip(tr_bar("Supprimer la recherche"));
+        ui.search_bt->setToolTip(SearchBarTr::tr("Supprimer la recherche"));
     }
     ui.search_error_bt->setEnabled(false);
     ui.search_replace_bt->setEnabled(false);
@@ -163,10 +162,10 @@ void SearchBar::button_off_tooltips()
     ui.search_bt->setChecked(false);
     search_line_look(false);
     ui.search_bt->setIcon(get_icon(search_icon));
-    ui.search_bt->setToolTip(tr_bar("Lancer la recherche"));
+    ui.search_bt->setToolTip(SearchBarTr::tr("Lancer la recherche"));
     ui.search_error_bt->setChecked(false);
     ui.search_error_bt->setText(QString());
-    ui.search_error_bt->setToolTip(tr_bar("Lancer la recherche des Formules contenant des erreurs"));
+    ui.search_error_bt->setToolTip(SearchBarTr::tr("Lancer la recherche des Formules contenant des erreurs"));
 }
 
 void SearchBar::search_clear()
@@ -206,7 +205,7 @@ void SearchBar::search_error_clicked()
     MessageOptions found_none;
     found_none.icone_valide = true;
     if (!ui.hierarchy->search_formula_with_error()) {
-        afficher_message(application_title, tr_bar("Aucune formule avec erreur trouvée!"), found_none);
+        afficher_message(application_title, SearchBarTr::tr("Aucune formule avec erreur trouvée!"), found_none);
         search_clear();
         return;
     }
@@ -223,7 +222,7 @@ void SearchBar::search_error_clicked()
     tree->setUpdatesEnabled(true);
     if (tree->cat_filter_2()->rowCount() == 0) {
         search_clear();
-        afficher_message(application_title, tr_bar("Aucune formule avec erreur trouvée!"), found_none);
+        afficher_message(application_title, SearchBarTr::tr("Aucune formule avec erreur trouvée!"), found_none);
         return;
     }
     {
@@ -233,8 +232,8 @@ void SearchBar::search_error_clicked()
     ui.search_line->setEnabled(false);
     ui.search_bt->setEnabled(false);
     ui.search_replace_bt->setEnabled(false);
-    ui.search_error_bt->setToolTip(tr_bar("Arrêter la recherche des Formules contenant des erreurs"));
-    ui.search_error_bt->setText(tr_bar("Arrêter"));
+    ui.search_error_bt->setToolTip(SearchBarTr::tr("Arrêter la recherche des Formules contenant des erreurs"));
+    ui.search_error_bt->setText(SearchBarTr::tr("Arrêter"));
     if (ui.catalog)
         ui.catalog->select_first_formula_error();
     tree->header_manage();

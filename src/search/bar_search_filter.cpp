@@ -47,10 +47,9 @@ void log_filter(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("bar_search"), QStringLiteral("SearchFilterWidget"), where, text});
 }
 
-QString tr_filter(const char* text)
-{
-    return QCoreApplication::translate("SearchFilter", text);
-}
+struct SearchFilterTr {
+    Q_DECLARE_TR_FUNCTIONS(SearchFilter)
+};
 
 QPushButton* icon_button(QWidget* parent, const char* name, const QString& icon, int size, int icon_size)
 {
@@ -249,30 +248,30 @@ void Ui_SearchFilter::setupUi(QWidget* form)
 
 void Ui_SearchFilter::retranslateUi(QWidget*)
 {
-    search_type_title->setText(tr_filter("Type d'élément"));
-    search_type_folder->setToolTip(tr_filter("Rechercher des Dossiers"));
-    search_type_material->setToolTip(tr_filter("Rechercher des Ouvrages"));
-    search_type_component->setToolTip(tr_filter("Rechercher des Composants"));
-    search_type_link->setToolTip(tr_filter("Rechercher des Liens"));
-    search_type_select_all->setToolTip(tr_filter("Sélectionner tous les types."));
-    search_in_error->setToolTip(tr_filter("Vous devez choisir 1 élément minimum."));
-    search_in_title->setText(tr_filter("Rechercher"));
-    search_in_code->setText(tr_filter("Dans les Titres ou les Attribut 83"));
-    search_in_attribute_all->setText(tr_filter("Dans tous les attributs"));
-    search_in_attribute_one->setText(tr_filter("Dans un attribut spécifique"));
-    search_in_number->setText(tr_filter("Un numéro d'attributs"));
-    search_in_number_error->setToolTip(tr_filter("Le texte actuel n'est pas un nombre."));
-    search_mode_title->setText(tr_filter("Mode de recherche"));
-    const char* modes[] = {"Contient", "Correspondance exacte", "Commençant par", "Finissant par",
-                           "Expression régulière"};
+    search_type_title->setText(SearchFilterTr::tr("Type d'élément"));
+    search_type_folder->setToolTip(SearchFilterTr::tr("Rechercher des Dossiers"));
+    search_type_material->setToolTip(SearchFilterTr::tr("Rechercher des Ouvrages"));
+    search_type_component->setToolTip(SearchFilterTr::tr("Rechercher des Composants"));
+    search_type_link->setToolTip(SearchFilterTr::tr("Rechercher des Liens"));
+    search_type_select_all->setToolTip(SearchFilterTr::tr("Sélectionner tous les types."));
+    search_in_error->setToolTip(SearchFilterTr::tr("Vous devez choisir 1 élément minimum."));
+    search_in_title->setText(SearchFilterTr::tr("Rechercher"));
+    search_in_code->setText(SearchFilterTr::tr("Dans les Titres ou les Attribut 83"));
+    search_in_attribute_all->setText(SearchFilterTr::tr("Dans tous les attributs"));
+    search_in_attribute_one->setText(SearchFilterTr::tr("Dans un attribut spécifique"));
+    search_in_number->setText(SearchFilterTr::tr("Un numéro d'attributs"));
+    search_in_number_error->setToolTip(SearchFilterTr::tr("Le texte actuel n'est pas un nombre."));
+    search_mode_title->setText(SearchFilterTr::tr("Mode de recherche"));
+    const char* modes[] = {QT_TRANSLATE_NOOP("SearchFilter", "Contient"), QT_TRANSLATE_NOOP("SearchFilter", "Correspondance exacte"), QT_TRANSLATE_NOOP("SearchFilter", "Commençant par"), QT_TRANSLATE_NOOP("SearchFilter", "Finissant par"),
+                           QT_TRANSLATE_NOOP("SearchFilter", "Expression régulière")};
     for (int i = 0; i < 5; ++i)
-        search_mode_list->setItemText(i, tr_filter(modes[i]));
-    search_mode_case->setText(tr_filter("Respecter la casse"));
-    bt_export->setToolTip(tr_filter("Enregistrer favoris"));
-    bt_import->setToolTip(tr_filter("Charger favoris"));
-    reset->setToolTip(tr_filter("Mettre les paramètres par défaut"));
-    ok->setText(tr_filter("Rechercher"));
-    quit->setText(tr_filter("Annuler"));
+        search_mode_list->setItemText(i, SearchFilterTr::tr(modes[i]));
+    search_mode_case->setText(SearchFilterTr::tr("Respecter la casse"));
+    bt_export->setToolTip(SearchFilterTr::tr("Enregistrer favoris"));
+    bt_import->setToolTip(SearchFilterTr::tr("Charger favoris"));
+    reset->setToolTip(SearchFilterTr::tr("Mettre les paramètres par défaut"));
+    ok->setText(SearchFilterTr::tr("Rechercher"));
+    quit->setText(SearchFilterTr::tr("Annuler"));
 }
 
 // ---------------------------------------------------------------------------
@@ -621,7 +620,7 @@ void SearchFiterWidget::search_model_add_item(const QString& number, const QStri
     cell->setData(number.toInt(), user_data_type);
     cell->setEditable(false);
     auto* remove = new QStandardItem();
-    remove->setToolTip(tr_filter("Supprimer cet attribut de la liste"));
+    remove->setToolTip(SearchFilterTr::tr("Supprimer cet attribut de la liste"));
     remove->setEditable(false);
     search_model->appendRow({cell, remove});
 }
@@ -724,7 +723,7 @@ void SearchFiterWidget::search_model_button_refresh()
         auto* remove = new QPushButton(get_icon(QStringLiteral(":/Images/delete.svg")), QString());
         remove->setFlat(true);
         remove->setIconSize(QSize(20, 20));
-        remove->setToolTip(tr_filter("Supprimer cet attribut de la liste"));
+        remove->setToolTip(SearchFilterTr::tr("Supprimer cet attribut de la liste"));
         remove->setEnabled(number != attribute_default_base);
         connect(remove, &QPushButton::clicked, this, [this, number] {
             const int model_row = search_get_index(number, false, false);
@@ -785,7 +784,7 @@ QStringList SearchFiterWidget::shortcut_folders() const
 
 void SearchFiterWidget::search_export()
 {
-    const FileFilters filters{{tr_filter("Fichier") + QStringLiteral(" INI"), {QStringLiteral(".ini")}}};
+    const FileFilters filters{{SearchFilterTr::tr("Fichier") + QStringLiteral(" INI"), {QStringLiteral(".ini")}}};
     const QString path = browser_file(this, application_title, filters, {search_setting_file, QStringLiteral("path_export")},
                                       shortcut_folders(), export_path, tqe_export_path(), QString(), true, true);
     if (!path.isEmpty()) {
@@ -797,7 +796,7 @@ void SearchFiterWidget::search_export()
 
 void SearchFiterWidget::search_import()
 {
-    const FileFilters filters{{tr_filter("Fichier") + QStringLiteral(" INI"), {QStringLiteral(".ini")}}};
+    const FileFilters filters{{SearchFilterTr::tr("Fichier") + QStringLiteral(" INI"), {QStringLiteral(".ini")}}};
     const QString path = browser_file(this, application_title, filters, {search_setting_file, QStringLiteral("path_import")},
                                       shortcut_folders(), import_path, tqe_export_path(), QString(), true, false);
     if (!path.isEmpty()) {

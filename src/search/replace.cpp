@@ -49,10 +49,9 @@ void log_replace(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("replace"), QStringLiteral("Replace"), where, text});
 }
 
-QString tr_replace(const char* text)
-{
-    return QCoreApplication::translate("Replace", text);
-}
+struct ReplaceTr {
+    Q_DECLARE_TR_FUNCTIONS(Replace)
+};
 
 const QString button_look = QStringLiteral(
     "QPushButton{border: 1px solid #8f8f91; border-radius: 5px; background-color: qlineargradient(x1:0, y1:0, x2:0, "
@@ -309,27 +308,27 @@ void Ui_Replace::setupUi(QWidget* Replace)
 
 void Ui_Replace::retranslateUi(QWidget* Replace)
 {
-    Replace->setWindowTitle(tr_replace("Rechercher et Remplacer"));
-    ele_title->setText(tr_replace("Type élément"));
-    material_bt->setText(tr_replace("Ouvrage"));
-    component_bt->setText(tr_replace("Composant"));
-    attribute_title->setText(tr_replace("Numéro d'attribut"));
-    attribute_show_bt->setToolTip(tr_replace("Ajout attribut"));
-    library_show_bt->setToolTip(tr_replace("Bible externe"));
-    value_title->setText(tr_replace("Valeur recherchée"));
-    value_search->setPlaceholderText(tr_replace("Valeur recherchée"));
-    replace_title->setText(tr_replace("Remplacer par"));
-    lineedit_value->setPlaceholderText(tr_replace("Remplacer par"));
-    calendar_bt->setToolTip(tr_replace("Ouvrir le calendrier"));
-    combo_index->setToolTip(tr_replace("Index de l'élément choisi"));
-    combo_type->setToolTip(tr_replace("Cette liste déroulante est éditable"));
-    search_title->setText(tr_replace("Recherche"));
-    search_bt->setText(tr_replace("Rechercher"));
-    search_bt->setToolTip(tr_replace("Lancer la recherche"));
-    results_title->setText(tr_replace("Résultats"));
-    replace_bt->setText(tr_replace("Remplacer"));
-    replace_all_bt->setText(tr_replace("Remplacer tout"));
-    quit->setText(tr_replace("Annuler"));
+    Replace->setWindowTitle(ReplaceTr::tr("Rechercher et Remplacer"));
+    ele_title->setText(ReplaceTr::tr("Type élément"));
+    material_bt->setText(ReplaceTr::tr("Ouvrage"));
+    component_bt->setText(ReplaceTr::tr("Composant"));
+    attribute_title->setText(ReplaceTr::tr("Numéro d'attribut"));
+    attribute_show_bt->setToolTip(ReplaceTr::tr("Ajout attribut"));
+    library_show_bt->setToolTip(ReplaceTr::tr("Bible externe"));
+    value_title->setText(ReplaceTr::tr("Valeur recherchée"));
+    value_search->setPlaceholderText(ReplaceTr::tr("Valeur recherchée"));
+    replace_title->setText(ReplaceTr::tr("Remplacer par"));
+    lineedit_value->setPlaceholderText(ReplaceTr::tr("Remplacer par"));
+    calendar_bt->setToolTip(ReplaceTr::tr("Ouvrir le calendrier"));
+    combo_index->setToolTip(ReplaceTr::tr("Index de l'élément choisi"));
+    combo_type->setToolTip(ReplaceTr::tr("Cette liste déroulante est éditable"));
+    search_title->setText(ReplaceTr::tr("Recherche"));
+    search_bt->setText(ReplaceTr::tr("Rechercher"));
+    search_bt->setToolTip(ReplaceTr::tr("Lancer la recherche"));
+    results_title->setText(ReplaceTr::tr("Résultats"));
+    replace_bt->setText(ReplaceTr::tr("Remplacer"));
+    replace_all_bt->setText(ReplaceTr::tr("Remplacer tout"));
+    quit->setText(ReplaceTr::tr("Annuler"));
 }
 
 // ---------------------------------------------------------------------------
@@ -500,7 +499,7 @@ void Replace::attribute_model_add_item(const QString& name, const QString& numbe
     auto* name_cell = new QStandardItem(get_icon(attribute_icon), name);
     name_cell->setToolTip(number);
     auto* delete_cell = new QStandardItem();
-    delete_cell->setToolTip(tr_replace("Supprimer cet attribut de la liste"));
+    delete_cell->setToolTip(ReplaceTr::tr("Supprimer cet attribut de la liste"));
     attribute_model->appendRow(QList<QStandardItem*>{name_cell, delete_cell});
     if (add_button)
         button_creation(attribute_filter->mapFromSource(name_cell->index()).row());
@@ -529,7 +528,7 @@ void Replace::button_creation(int row)
     auto* remove = new QPushButton(get_icon(QStringLiteral(":/Images/delete.svg")), QString());
     remove->setFlat(true);
     remove->setIconSize(QSize(20, 20));
-    remove->setToolTip(tr_replace("Supprimer cet attribut de la liste"));
+    remove->setToolTip(ReplaceTr::tr("Supprimer cet attribut de la liste"));
     // The code cannot leave the list.
     remove->setEnabled(number != attribute_default_base);
     connect(remove, &QPushButton::clicked, this, [this, number] { attribute_remove(number); });
@@ -766,7 +765,7 @@ void Replace::search_launch(bool message_show)
     replace_buttons_manage();
     if (results_model->rowCount() == 0 && message_show && isVisible()) {
         MessageOptions options;
-        afficher_message(windowTitle(), tr_replace("Aucun élément n'a été trouvé"), options);
+        afficher_message(windowTitle(), ReplaceTr::tr("Aucun élément n'a été trouvé"), options);
     }
 }
 
@@ -794,9 +793,9 @@ void Replace::replace_menu_show(const QPoint& point)
     MyContextMenu menu;
     menu.add_title(windowTitle());
     QAction* show = menu.addAction(get_icon(QStringLiteral(":/Images/hierarchy_show_item.svg")),
-                                   tr_replace("Voir l'élément dans la hiérarchie"));
+                                   ReplaceTr::tr("Voir l'élément dans la hiérarchie"));
     QAction* copy = menu.addAction(get_icon(QStringLiteral(":/Images/text_copy.svg")),
-                                   tr_replace("Copier le chemin dans le presse-papier"));
+                                   ReplaceTr::tr("Copier le chemin dans le presse-papier"));
     const QPoint at = ui->results_view->viewport()->mapToGlobal(point + QPoint(0, 35));
     QAction* chosen = Formatting::run_menu(&menu, at);
     if (chosen == show)
@@ -808,7 +807,7 @@ void Replace::replace_menu_show(const QPoint& point)
 void Replace::results_clear()
 {
     results_model->removeRows(0, results_model->rowCount());
-    results_model->setHorizontalHeaderLabels({QString(), tr_replace("Chemin")});
+    results_model->setHorizontalHeaderLabels({QString(), ReplaceTr::tr("Chemin")});
     ui->results_view->horizontalHeader()->resizeSection(col_icon, 30);
     replace_buttons_manage();
 }

@@ -40,10 +40,9 @@ void log_values(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("replace"), QStringLiteral("Replace"), where, text});
 }
 
-QString tr_replace(const char* text)
-{
-    return QCoreApplication::translate("Replace", text);
-}
+struct ReplaceTr {
+    Q_DECLARE_TR_FUNCTIONS(Replace)
+};
 
 bool line_kind(const QString& kind)
 {
@@ -93,8 +92,8 @@ void Replace::replace_by_manage(const QString& number)
         ui->combo_widget->show();
         const bool locked = kind == code_attr_combo_int;
         ui->combo_type->setIcon(get_icon(locked ? lock_icon : attribute_editable_icon));
-        ui->combo_type->setToolTip(locked ? tr_replace("Cette liste déroulante n'est pas éditable")
-                                          : tr_replace("Cette liste déroulante est éditable"));
+        ui->combo_type->setToolTip(locked ? ReplaceTr::tr("Cette liste déroulante n'est pas éditable")
+                                          : ReplaceTr::tr("Cette liste déroulante est éditable"));
         QStandardItemModel* list = definition->enumeration.get();
         QValidator* validator = nullptr;
         if (kind == code_attr_combo_int_edit)
@@ -329,7 +328,7 @@ void Replace::replace_all()
         options.type_bouton = MessageButton::Ok | MessageButton::Cancel;
         options.defaut_bouton = MessageButton::Cancel;
         options.icone_avertissement = true;
-        if (afficher_message(windowTitle(), tr_replace("Voulez - vous vraiment remplacer tous les éléments?"), options)
+        if (afficher_message(windowTitle(), ReplaceTr::tr("Voulez - vous vraiment remplacer tous les éléments?"), options)
             != MessageButton::Ok)
             return;
     }
@@ -384,7 +383,7 @@ void Replace::replace_action(const QList<QModelIndex>& rows)
             success.append(paths.at(i));
         else if (outcome == ReplaceOutcome::code_used)
             failure.append(paths.at(i) + QStringLiteral(" : ")
-                           + tr_replace("Ce titre est déjà utilisé."));
+                           + ReplaceTr::tr("Ce titre est déjà utilisé."));
         else
             failure.append(paths.at(i));
     }
@@ -412,16 +411,16 @@ void Replace::show_end_message(const QStringList& success, const QStringList& fa
         options.icone_valide = true;
         options.details = success;
         afficher_message(windowTitle(),
-                         tr_replace("La valeur") + QLatin1Char(' ') + tr_replace("a correctement été remplacé par"),
+                         ReplaceTr::tr("La valeur") + QLatin1Char(' ') + ReplaceTr::tr("a correctement été remplacé par"),
                          options);
         return;
     }
     options.icone_critique = true;
-    options.details = tr_replace("Réussite") + QStringLiteral(" : \n") + success.join(QStringLiteral("\n - "))
-                      + QStringLiteral("\n\n") + tr_replace("Echec") + QStringLiteral(" : \n")
+    options.details = ReplaceTr::tr("Réussite") + QStringLiteral(" : \n") + success.join(QStringLiteral("\n - "))
+                      + QStringLiteral("\n\n") + ReplaceTr::tr("Echec") + QStringLiteral(" : \n")
                       + failure.join(QStringLiteral("\n - "));
     afficher_message(windowTitle(),
-                     tr_replace("Une ou des erreurs ont été détectées") + QStringLiteral("! \n")
-                         + tr_replace("Afficher les détails pour plus d'informations"),
+                     ReplaceTr::tr("Une ou des erreurs ont été détectées") + QStringLiteral("! \n")
+                         + ReplaceTr::tr("Afficher les détails pour plus d'informations"),
                      options);
 }

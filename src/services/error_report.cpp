@@ -22,10 +22,9 @@
 
 namespace {
 
-QString tr_report(const char* text)
-{
-    return QCoreApplication::translate("ErrorReport", text);
-}
+struct ErrorReportTr {
+    Q_DECLARE_TR_FUNCTIONS(ErrorReport)
+};
 
 QLabel* heading(QWidget* parent, const char* name)
 {
@@ -186,7 +185,7 @@ void ErrorReport::report_show()
     const QSignalBlocker blocker(ui->version_list);
     const QStringList names = tqe ? report_version_names(tqe->services_installations()) : QStringList();
     if (names.isEmpty()) {
-        afficher_message(application_title, tr_report("Aucun rapport d'erreurs trouvées."));
+        afficher_message(application_title, ErrorReportTr::tr("Aucun rapport d'erreurs trouvées."));
         return;
     }
     ui->version_list->clear();
@@ -246,7 +245,7 @@ void ErrorReport::report_delete_clicked()
     options.bt_ok = QStringLiteral("Oui");
     options.bt_no = QStringLiteral("Non");
     options.icone_question = true;
-    if (afficher_message(application_title, tr_report("Voulez-vous supprimer ce rapport?"), options) != MessageButton::Ok)
+    if (afficher_message(application_title, ErrorReportTr::tr("Voulez-vous supprimer ce rapport?"), options) != MessageButton::Ok)
         return;
     QString error;
     if (!platform::move_to_trash(path, &error))

@@ -117,10 +117,9 @@ const std::initializer_list<Group>& groups()
     return list;
 }
 
-QString tr_help(const char* text)
-{
-    return QCoreApplication::translate("HelpWidget", text);
-}
+struct HelpWidgetTr {
+    Q_DECLARE_TR_FUNCTIONS(HelpWidget)
+};
 
 }  // namespace
 
@@ -137,10 +136,10 @@ void help_load_model(QStandardItemModel* model)
 {
     for (const Group& group : groups()) {
         auto* row = new QStandardItem(QIcon(QStringLiteral(":/Images/") + QLatin1String(group.icon)),
-                                      group.translated ? tr_help(group.title) : QString::fromUtf8(group.title));
+                                      group.translated ? HelpWidgetTr::tr(group.title) : QString::fromUtf8(group.title));
         row->setEditable(false);
         for (const Article& article : group.articles)
-            row->appendRow(help_add_article(tr_help(article.title), *article.code));
+            row->appendRow(help_add_article(HelpWidgetTr::tr(article.title), *article.code));
         model->appendRow(row);
     }
 }

@@ -42,10 +42,9 @@ const QString search_on_style = QStringLiteral(
     "QLineEdit{border: 2px solid orange; border-top-left-radius: 5px; border-bottom-left-radius: 5px;"
     " padding-left: 5px; font: bold 14px;}");
 
-QString tr_help(const char* text)
-{
-    return QCoreApplication::translate("HelpWidget", text);
-}
+struct HelpWidgetTr {
+    Q_DECLARE_TR_FUNCTIONS(HelpWidget)
+};
 
 int stored_int(const nlohmann::ordered_json& datas, const char* key, int fallback)
 {
@@ -239,21 +238,21 @@ void HelpWidget::help_tree_menu_show(const QPoint& point)
     const bool group = current.isValid() && help_row_code(current).isEmpty();
     auto menu = std::make_unique<MyContextMenu>(QString(), QIcon(), true, QString(), QString(), this);
     if (!group) {
-        menu->add_title(tr_help("Article"));
-        menu->add_action(QIcon(QStringLiteral(":/Images/open.svg")), tr_help("Afficher l'article"),
+        menu->add_title(HelpWidgetTr::tr("Article"));
+        menu->add_action(QIcon(QStringLiteral(":/Images/open.svg")), HelpWidgetTr::tr("Afficher l'article"),
                          [this]() { help_item_double_clicked(); });
-        menu->add_action(QIcon(QStringLiteral(":/Images/text_copy.svg")), tr_help("Copier le lien dans le presse-papier"),
+        menu->add_action(QIcon(QStringLiteral(":/Images/text_copy.svg")), HelpWidgetTr::tr("Copier le lien dans le presse-papier"),
                          [this]() { help_tree_copy_to_clipboard(); });
     }
-    menu->add_title(tr_help("Affichage"));
+    menu->add_title(HelpWidgetTr::tr("Affichage"));
     const QIcon expand_icon(QStringLiteral(":/Images/expand_all.png"));
     if (group && !ui->help_tree->isExpanded(current))
-        menu->add_action(expand_icon, tr_help("Déplier"), [this, current]() { help_tree_expand(current); });
-    menu->add_action(expand_icon, tr_help("Déplier tous"), [this]() { help_tree_expand_all(); });
+        menu->add_action(expand_icon, HelpWidgetTr::tr("Déplier"), [this, current]() { help_tree_expand(current); });
+    menu->add_action(expand_icon, HelpWidgetTr::tr("Déplier tous"), [this]() { help_tree_expand_all(); });
     menu->addSeparator();
     if (group && ui->help_tree->isExpanded(current))
-        menu->add_action(expand_icon, tr_help("Replier"), [this, current]() { help_tree_collapse(current); });
-    menu->add_action(expand_icon, tr_help("Replier tous"), [this]() { help_tree_collapse_all(); });
+        menu->add_action(expand_icon, HelpWidgetTr::tr("Replier"), [this, current]() { help_tree_collapse(current); });
+    menu->add_action(expand_icon, HelpWidgetTr::tr("Replier tous"), [this]() { help_tree_collapse_all(); });
     menu->exec(ui->help_tree->viewport()->mapToGlobal(point));
 }
 

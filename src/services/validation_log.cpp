@@ -9,10 +9,9 @@
 
 namespace {
 
-QString tr_report(const char* text)
-{
-    return QCoreApplication::translate("ErrorReport", text);
-}
+struct ErrorReportTr {
+    Q_DECLARE_TR_FUNCTIONS(ErrorReport)
+};
 
 }  // namespace
 
@@ -50,24 +49,24 @@ QString report_date_text(const QDateTime& modified)
 {
     if (!modified.isValid())
         return QString();
-    return tr_report("Date") + QStringLiteral(" : ") + modified.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+    return ErrorReportTr::tr("Date") + QStringLiteral(" : ") + modified.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"));
 }
 
 LogView report_log_view(const QString& path)
 {
     LogView view;
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        view.text = view.date = tr_report("Aucun rapport d'erreurs trouvées.");
+        view.text = view.date = ErrorReportTr::tr("Aucun rapport d'erreurs trouvées.");
         return view;
     }
     const QString text = read_file_to_text(path);
     if (text.isEmpty()) {
-        view.text = view.date = tr_report("Une erreur est survenue.");
+        view.text = view.date = ErrorReportTr::tr("Une erreur est survenue.");
         return view;
     }
     view.text = text;
     view.tools_on = true;
     const QString date = report_date_text(QFileInfo(path).lastModified());
-    view.date = date.isEmpty() ? tr_report("Une erreur est survenue.") : date;
+    view.date = date.isEmpty() ? ErrorReportTr::tr("Une erreur est survenue.") : date;
     return view;
 }

@@ -43,14 +43,12 @@ inline const QStringList vob_unit_names = {"m3", "m2", "m", "geo"};
 inline const QStringList vob_method_codes = {"01", "02", "03", "04", "05", "06", "13"};
 
 // Translation contexts: the editor window's messages and lists, and its form's labels.
-inline QString vob_tr(const char* text)
-{
-    return QCoreApplication::translate("VobWidget", text);
-}
-inline QString vob_form_tr(const char* text)
-{
-    return QCoreApplication::translate("VOB", text);
-}
+struct VobWidgetTr {
+    Q_DECLARE_TR_FUNCTIONS(VobWidget)
+};
+struct VOBTr {
+    Q_DECLARE_TR_FUNCTIONS(VOB)
+};
 
 // The translated name of a method code of vob_method_codes; "?" for 13 and unknown codes.
 QString vob_method_name(const QString& code);

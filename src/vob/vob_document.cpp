@@ -56,7 +56,7 @@ QStringList numbered_lines(const QVector<QPair<int, QString>>& lines)
 {
     QStringList list;
     for (const auto& line : lines)
-        list << vob_tr("ligne %1 : %2").arg(line.first).arg(line.second);
+        list << VobWidgetTr::tr("ligne %1 : %2").arg(line.first).arg(line.second);
     return list;
 }
 
@@ -139,7 +139,7 @@ bool VobDocument::vob_browse_clicked()
         start = vob_file_obj->folder_path;
     }
 
-    const QString title = vob_tr("Fichier") + QStringLiteral(" VOB");
+    const QString title = VobWidgetTr::tr("Fichier") + QStringLiteral(" VOB");
     QVector<FileFilters::Entry> entries;
     QStringList all;
     for (const QString& ext : vob_extensions())
@@ -151,13 +151,13 @@ bool VobDocument::vob_browse_clicked()
             entries.append({title + QLatin1Char(' ') + ext.toUpper(), {QLatin1Char('.') + ext}});
     }
 
-    const QString chosen = browser_file(dialog_parent, vob_tr("Ouvrir le fichier"), FileFilters(entries), {},
+    const QString chosen = browser_file(dialog_parent, VobWidgetTr::tr("Ouvrir le fichier"), FileFilters(entries), {},
                                         shortcut_folders(start), start, start, file_name, true, false);
     if (chosen.isEmpty())
         return false;
     const VobFileData file(chosen, false);
     if (!file.is_valid) {
-        afficher_message(application_title, vob_tr("Ce format de fichier n'est pas pris en charge."));
+        afficher_message(application_title, VobWidgetTr::tr("Ce format de fichier n'est pas pris en charge."));
         return false;
     }
     return vob_open_file(file);
@@ -234,7 +234,7 @@ bool VobDocument::vob_table_load(const std::optional<QStringList>& datas)
         options.icone_avertissement = true;
         options.details = numbered_lines(dropped_lines);
         afficher_message(application_title,
-                         vob_tr("%1 ligne(s) du fichier n'ont pas été lues : ce ne sont pas des règles VOB (une "
+                         VobWidgetTr::tr("%1 ligne(s) du fichier n'ont pas été lues : ce ne sont pas des règles VOB (une "
                                 "règle commence par « # » et compte cinq « # »).\nElles seront supprimées du "
                                 "fichier au prochain enregistrement.")
                              .arg(dropped_lines.size()),
@@ -329,7 +329,7 @@ bool VobDocument::vob_make_backup_original()
     const QString folder = backup_folder(*vob_file_obj);
     bool done = false;
     if (!QDir().mkpath(folder)) {
-        error = folder + QStringLiteral(" : ") + vob_tr("le dossier ne peut pas être créé");
+        error = folder + QStringLiteral(" : ") + VobWidgetTr::tr("le dossier ne peut pas être créé");
     } else {
         QByteArray bytes;
         QByteArray written;
@@ -341,7 +341,7 @@ bool VobDocument::vob_make_backup_original()
         } else if (!read_bytes(target, &written, &read_error) || written != bytes) {
             // A copy that does not read back is no copy: take it away so the next reading tries again.
             QFile::remove(target);
-            error = target + QStringLiteral(" : ") + (read_error.isEmpty() ? vob_tr("la copie ne peut pas être relue") : read_error);
+            error = target + QStringLiteral(" : ") + (read_error.isEmpty() ? VobWidgetTr::tr("la copie ne peut pas être relue") : read_error);
         } else {
             done = true;
         }
@@ -354,7 +354,7 @@ bool VobDocument::vob_make_backup_original()
     options.icone_critique = true;
     options.details = error;
     options.afficher_details = true;
-    afficher_message(vob_tr("Sauvegarde : le fichier original"), vob_tr("Une erreur est survenue."), options);
+    afficher_message(VobWidgetTr::tr("Sauvegarde : le fichier original"), VobWidgetTr::tr("Une erreur est survenue."), options);
     return false;
 }
 
@@ -370,7 +370,7 @@ bool VobDocument::vob_restore_original()
     if (!QFileInfo(original).isFile()) {
         MessageOptions options;
         options.icone_critique = true;
-        afficher_message(vob_tr("Restaurer fichier VOB"), vob_tr("Le fichier VOB n'a pas été trouvé."), options);
+        afficher_message(VobWidgetTr::tr("Restaurer fichier VOB"), VobWidgetTr::tr("Le fichier VOB n'a pas été trouvé."), options);
         return false;
     }
     QByteArray bytes;
@@ -405,7 +405,7 @@ bool VobDocument::vob_save_ask()
     options.defaut_bouton = MessageButton::Ok;
     options.icone_question = true;
     const MessageButton answer =
-        afficher_message(application_title, vob_tr("Voulez-vous enregistrer les modifications?"), options);
+        afficher_message(application_title, VobWidgetTr::tr("Voulez-vous enregistrer les modifications?"), options);
     if (answer == MessageButton::No)
         return true;
     if (answer == MessageButton::Ok)
@@ -429,7 +429,7 @@ bool VobDocument::vob_save_as_file()
         return false;
     }
     const QString& extension = vob_file_obj->extension;
-    const QString title = vob_tr("Fichier") + QStringLiteral(" VOB");
+    const QString title = VobWidgetTr::tr("Fichier") + QStringLiteral(" VOB");
     QVector<FileFilters::Entry> entries;
     entries.append({title + QLatin1Char(' ') + extension.toUpper(), {QLatin1Char('.') + extension}});
     QStringList all;
@@ -441,7 +441,7 @@ bool VobDocument::vob_save_as_file()
             entries.append({title + QLatin1Char(' ') + ext.toUpper(), {QLatin1Char('.') + ext}});
     }
     const QString& folder = vob_file_obj->folder_path;
-    const QString chosen = browser_file(dialog_parent, vob_tr("Enregistrer sous"), FileFilters(entries), {},
+    const QString chosen = browser_file(dialog_parent, VobWidgetTr::tr("Enregistrer sous"), FileFilters(entries), {},
                                         shortcut_folders(folder), folder, folder, vob_file_obj->file_name_ext, true,
                                         true);
     if (chosen.isEmpty())
@@ -466,7 +466,7 @@ bool VobDocument::vob_confirm_dropped_lines()
     options.details = numbered_lines(dropped_lines);
     const MessageButton answer = afficher_message(
         application_title,
-        vob_tr("%1 ligne(s) du fichier ne sont pas des règles VOB et ne seront pas enregistrées.\nVoulez-vous "
+        VobWidgetTr::tr("%1 ligne(s) du fichier ne sont pas des règles VOB et ne seront pas enregistrées.\nVoulez-vous "
                "enregistrer le fichier sans ces lignes?")
             .arg(dropped_lines.size()),
         options);
@@ -483,7 +483,7 @@ void VobDocument::tell_write_failure(const QString& file_path, const QString& re
     options.icone_critique = true;
     options.details = details;
     afficher_message(application_title,
-                     vob_tr("Le fichier VOB n'a pas été enregistré : %1").arg(file_path) + QStringLiteral("\n") + reason,
+                     VobWidgetTr::tr("Le fichier VOB n'a pas été enregistré : %1").arg(file_path) + QStringLiteral("\n") + reason,
                      options);
 }
 
@@ -511,7 +511,7 @@ bool VobDocument::vob_save_datas(const QString& file_path)
                                    : QString::number(written.column + 1);
         const QString cell = vob_model->index(written.rule, written.column).data().toString();
         tell_write_failure(file_path,
-                           vob_tr("La règle %1 contient %2 dans la colonne « %3 » : ce caractère ne peut pas être "
+                           VobWidgetTr::tr("La règle %1 contient %2 dans la colonne « %3 » : ce caractère ne peut pas être "
                                   "écrit dans une règle du fichier VOB.")
                                .arg(written.rule + 1)
                                .arg(vob_field_problem_text(written.problem), column),
@@ -528,12 +528,12 @@ bool VobDocument::vob_save_datas(const QString& file_path)
 
     QString error;
     if (!platform::write_file_atomic(platform::to_internal(file_path), written.bytes, &error)) {
-        tell_write_failure(file_path, vob_tr("Le fichier ne peut pas être écrit."), error);
+        tell_write_failure(file_path, VobWidgetTr::tr("Le fichier ne peut pas être écrit."), error);
         return false;
     }
     QByteArray check;
     if (!read_bytes(platform::to_internal(file_path), &check, &error) || check != written.bytes) {
-        tell_write_failure(file_path, vob_tr("Le fichier écrit ne peut pas être relu."), error);
+        tell_write_failure(file_path, VobWidgetTr::tr("Le fichier écrit ne peut pas être relu."), error);
         return false;
     }
 

@@ -15,10 +15,9 @@
 
 namespace {
 
-QString tr_file(const char* text)
-{
-    return QCoreApplication::translate("VobFileData", text);
-}
+struct VobFileDataTr {
+    Q_DECLARE_TR_FUNCTIONS(VobFileData)
+};
 
 QString time_text(const QDateTime& time)
 {
@@ -99,8 +98,8 @@ void VobFileData::create_object()
         icon_path = QStringLiteral(":/Images/") + language_icons.value(country.toLower()).toLower() +
                     QStringLiteral(".png");
         icon = get_icon(icon_path);
-        tooltips = head + QStringLiteral("<br><b>") + tr_file("Pays") + QStringLiteral(" = ") + country +
-                   QStringLiteral(" // ") + tr_file("Langue") + QStringLiteral(" = ") + language;
+        tooltips = head + QStringLiteral("<br><b>") + VobFileDataTr::tr("Pays") + QStringLiteral(" = ") + country +
+                   QStringLiteral(" // ") + VobFileDataTr::tr("Langue") + QStringLiteral(" = ") + language;
     }
 
     last_changed = time_text(info.lastModified());

@@ -31,7 +31,7 @@ bool all_digits(const QString& text)
 
 QString not_correct(const QString& word)
 {
-    return word + QLatin1Char(' ') + vob_tr("n'est pas correct");
+    return word + QLatin1Char(' ') + VobWidgetTr::tr("n'est pas correct");
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ VobFormulaCheck vob_formula_check(const QString& formula_current, const TectoraD
     QString unquoted = text;
     if (text.contains(QLatin1Char('"'))) {
         if (text.count(QLatin1Char('"')) % 2 != 0) {
-            messages << vob_tr("le nombre de guillemets n'est pas correct");
+            messages << VobWidgetTr::tr("le nombre de guillemets n'est pas correct");
             word_check = false;
         } else {
             static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
@@ -62,7 +62,7 @@ VobFormulaCheck vob_formula_check(const QString& formula_current, const TectoraD
     if (text.contains(QLatin1Char('@'))) {
         const QStringList syntax = TectoraDatas::is_formula_valid(text);
         if (text.count(QLatin1Char('@')) % 2 != 0) {
-            messages << vob_tr("le nombre de '@' n'est pas correct");
+            messages << VobWidgetTr::tr("le nombre de '@' n'est pas correct");
             word_check = false;
         } else if (!syntax.isEmpty()) {
             messages << syntax;
@@ -71,7 +71,7 @@ VobFormulaCheck vob_formula_check(const QString& formula_current, const TectoraD
             static const QRegularExpression numbered(QStringLiteral("@\\d+@"));
             words_text = QString(unquoted).remove(numbered);
             const QString compact = QString(unquoted).remove(QLatin1Char(' '));
-            const QString invalid = vob_tr("La syntaxe est invalide") + QStringLiteral(" : ");
+            const QString invalid = VobWidgetTr::tr("La syntaxe est invalide") + QStringLiteral(" : ");
             QSet<QString> unknown_reported;
             int from = 0;
             for (;;) {
@@ -98,14 +98,14 @@ VobFormulaCheck vob_formula_check(const QString& formula_current, const TectoraD
                                                (!all_digits(name) && !tectora->formula_match_name(name).isEmpty()));
                 if (!known && !unknown_reported.contains(name)) {
                     unknown_reported.insert(name);
-                    messages << vob_tr("Attribut inconnu") + QStringLiteral(" : @") + name + QLatin1Char('@');
+                    messages << VobWidgetTr::tr("Attribut inconnu") + QStringLiteral(" : @") + name + QLatin1Char('@');
                 }
             }
         }
     }
 
     if (text.count(QLatin1Char('(')) != text.count(QLatin1Char(')')))
-        messages << vob_tr("le nombre de parenthèses n'est pas correct");
+        messages << VobWidgetTr::tr("le nombre de parenthèses n'est pas correct");
 
     const QString upper_words = words_text.toUpper();
     if (upper_words.contains(QLatin1String("IF")))
@@ -115,7 +115,7 @@ VobFormulaCheck vob_formula_check(const QString& formula_current, const TectoraD
 
     for (const QString& end : liste_caracteres_fin) {
         if (text.endsWith(end)) {
-            messages << vob_tr("La formule se termine par un caractère non valide");
+            messages << VobWidgetTr::tr("La formule se termine par un caractère non valide");
             break;
         }
     }
@@ -155,32 +155,32 @@ QString vob_translation(const QString& object_text, const QString& trade_text, c
 
     const QString object = object_text.trimmed();
     if (object.startsWith(QLatin1String("-1")))
-        text += QStringLiteral("<b>") + vob_tr("Pour tous les types d'objets") + line_end;
+        text += QStringLiteral("<b>") + VobWidgetTr::tr("Pour tous les types d'objets") + line_end;
     else
-        text += vob_tr("Pour les objets de type") + QStringLiteral(": <b>") + object.mid(7) + line_end;
+        text += VobWidgetTr::tr("Pour les objets de type") + QStringLiteral(": <b>") + object.mid(7) + line_end;
 
     const QString trade = trade_text.trimmed();
     if (trade.startsWith(QLatin1String("-1")))
-        text += QStringLiteral("<b>") + vob_tr("Avec n'importe quel métier") + line_end;
+        text += QStringLiteral("<b>") + VobWidgetTr::tr("Avec n'importe quel métier") + line_end;
     else
-        text += vob_tr("Avec un métier") + QStringLiteral(": <b>") + trade.mid(6) + line_end;
+        text += VobWidgetTr::tr("Avec un métier") + QStringLiteral(": <b>") + trade.mid(6) + line_end;
 
     const QString unit = unit_text.trimmed();
     if (unit.startsWith(QLatin1String("-1")))
-        text += QStringLiteral("<b>") + vob_tr("Et avec n'importe quelle unité") + line_end;
+        text += QStringLiteral("<b>") + VobWidgetTr::tr("Et avec n'importe quelle unité") + line_end;
     else
-        text += vob_tr("Et avec une unité") + QStringLiteral(" : <b>") + unit.mid(5) + line_end;
+        text += VobWidgetTr::tr("Et avec une unité") + QStringLiteral(" : <b>") + unit.mid(5) + line_end;
 
     const QString trimmed = formula.trimmed();
     const QString compact = QString(trimmed).remove(QLatin1Char(' '));
     if (compact == QLatin1String("0") || compact == QLatin1String("1=0") || compact == QLatin1String("0=1")) {
-        text += QStringLiteral("<b>") + vob_tr("Cet objet sera toujours ignoré du quantitatif") + line_end;
+        text += QStringLiteral("<b>") + VobWidgetTr::tr("Cet objet sera toujours ignoré du quantitatif") + line_end;
     } else if (compact == QLatin1String("1") || compact == QLatin1String("1=1") || compact == QLatin1String("0=0")) {
-        text += QStringLiteral("<b>") + vob_tr("Le calcul sera toujours effectué") + line_end;
+        text += QStringLiteral("<b>") + VobWidgetTr::tr("Le calcul sera toujours effectué") + line_end;
     } else {
         const QString words = tectora ? tectora->traduction_formule_tectora(trimmed, false) : trimmed;
-        text += vob_tr("Le calcul sera effectué si") + QStringLiteral(": <b>") + words + line_end +
-                vob_tr("Sinon, cet objet sera ignoré du quantitatif.");
+        text += VobWidgetTr::tr("Le calcul sera effectué si") + QStringLiteral(": <b>") + words + line_end +
+                VobWidgetTr::tr("Sinon, cet objet sera ignoré du quantitatif.");
     }
     return text;
 }

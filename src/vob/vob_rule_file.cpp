@@ -182,7 +182,7 @@ QString vob_field_problem_text(const VobFieldProblem& problem)
     const QString& refused = problem.refused;
     if (refused == QLatin1String("\r") || refused == QLatin1String("\n") || refused.at(0) == QChar::LineSeparator ||
         refused.at(0) == QChar::ParagraphSeparator)
-        return vob_tr("un retour à la ligne");
+        return VobWidgetTr::tr("un retour à la ligne");
     const uint code = refused.size() == 2 ? QChar::surrogateToUcs4(refused.at(0), refused.at(1))
                                           : refused.at(0).unicode();
     QString text = QStringLiteral("« ") + refused + QStringLiteral(" »");
@@ -208,8 +208,8 @@ QStringList vob_header_lines(const VobValueLists& lists, const VobWriteContext& 
     return {
         QStringLiteral("//COMPANY=HALVERN"),
         QStringLiteral("//PRODUCT=TECTORA"),
-        QStringLiteral("//MODULE=") + vob_tr("istes, rapports, définition des quantités"),
-        QStringLiteral("//TITLE=") + vob_tr("Définition des quantités conforme au norme VOB"),
+        QStringLiteral("//MODULE=") + VobWidgetTr::tr("istes, rapports, définition des quantités"),
+        QStringLiteral("//TITLE=") + VobWidgetTr::tr("Définition des quantités conforme au norme VOB"),
         QStringLiteral("//VERSION=") + date_text(context.version_time),
         QStringLiteral("//COUNTRY=") + context.country.toUpper(),
         QStringLiteral("//LANGUAGE=") + context.language.toUpper(),

@@ -24,10 +24,9 @@ void log_attributes(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("catalog_attributes"), QStringLiteral("CatalogDatas"), where, text});
 }
 
-QString tr_attributes(const char* text)
-{
-    return QCoreApplication::translate("CatalogDatas", text);
-}
+struct CatalogDatasTr {
+    Q_DECLARE_TR_FUNCTIONS(CatalogDatas)
+};
 
 bool is_material_or_component(const QStandardItem* item)
 {
@@ -490,8 +489,8 @@ bool CatalogDatas::attribute_paste_action(ClipboardDatas* clipboard, const QStri
         options.type_bouton = MessageButton::Ok | MessageButton::No;
         options.defaut_bouton = MessageButton::Ok;
         const QString question =
-            mapping.size() == 1 ? tr_attributes("Voulez-vous vraiment coller l'attribut dans les éléments selectionnés?")
-                                : tr_attributes("Voulez-vous vraiment coller les attributs dans les éléments selectionnés?");
+            mapping.size() == 1 ? CatalogDatasTr::tr("Voulez-vous vraiment coller l'attribut dans les éléments selectionnés?")
+                                : CatalogDatasTr::tr("Voulez-vous vraiment coller les attributs dans les éléments selectionnés?");
         if (afficher_message(application_title, question, options) != MessageButton::Ok)
             return false;
     }
@@ -550,11 +549,11 @@ std::optional<bool> CatalogDatas::attribute_paste_update_asked(const QList<QStan
             options.infos = QStringLiteral("attributes_update");
             options.type_bouton = MessageButton::Ok | MessageButton::No | MessageButton::Cancel;
             options.defaut_bouton = MessageButton::Ok;
-            options.bt_ok = tr_attributes("Mettre à jour");
-            options.bt_no = tr_attributes("Ignorer");
+            options.bt_ok = CatalogDatasTr::tr("Mettre à jour");
+            options.bt_no = CatalogDatasTr::tr("Ignorer");
             const MessageButton answer = afficher_message(
                 application_title,
-                existing.first() + QLatin1Char(' ') + tr_attributes("existe déjà, voulez-vous le mettre à jour?"),
+                existing.first() + QLatin1Char(' ') + CatalogDatasTr::tr("existe déjà, voulez-vous le mettre à jour?"),
                 options);
             if (answer == MessageButton::Cancel)
                 return std::nullopt;

@@ -23,18 +23,17 @@ void log_elements(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), where, text});
 }
 
-QString tr_elements(const char* text)
-{
-    return QCoreApplication::translate("CatalogDatas", text);
-}
+struct CatalogDatasTr {
+    Q_DECLARE_TR_FUNCTIONS(CatalogDatas)
+};
 
 QString default_name(const QString& type)
 {
     if (type == folder_code)
-        return tr_elements("Dossier");
+        return CatalogDatasTr::tr("Dossier");
     if (type == component_code)
-        return tr_elements("Composant");
-    return tr_elements("Ouvrage");
+        return CatalogDatasTr::tr("Composant");
+    return CatalogDatasTr::tr("Ouvrage");
 }
 
 bool is_element(const QStandardItem* item)
@@ -199,9 +198,9 @@ std::optional<ItemPlace> CatalogDatas::element_add_place(MyQstandardItem* select
         std::swap(sibling, child);
     const bool root = sibling.first == hierarchy()->cat_model()->invisibleRootItem();
     MessageLocation location(hierarchy()->window());
-    location.show_message_location(count == 1 ? tr_elements("Où voulez-vous ajouter cet élément?")
-                                              : tr_elements("Où voulez-vous ajouter ces éléments?"),
-                                   root ? tr_elements("Racine de la hiérarchie") : sibling.first->text(),
+    location.show_message_location(count == 1 ? CatalogDatasTr::tr("Où voulez-vous ajouter cet élément?")
+                                              : CatalogDatasTr::tr("Où voulez-vous ajouter ces éléments?"),
+                                   root ? CatalogDatasTr::tr("Racine de la hiérarchie") : sibling.first->text(),
                                    root ? folder_code : static_cast<MyQstandardItem*>(sibling.first)->element_code(),
                                    selected->text(), selected->element_code());
     if (location.reponse == QMessageBox::Cancel)

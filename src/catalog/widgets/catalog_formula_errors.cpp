@@ -22,10 +22,9 @@ void log_formula(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("catalog_formula_errors"), QStringLiteral("CatalogDatas"), where, text});
 }
 
-QString tr_formula(const char* text)
-{
-    return QCoreApplication::translate("CatalogDatas", text);
-}
+struct CatalogDatasTr {
+    Q_DECLARE_TR_FUNCTIONS(CatalogDatas)
+};
 
 // The number of an attribute cell's row, or an empty text.
 QString row_number(const QStandardItem* cell)
@@ -128,7 +127,7 @@ bool CatalogDatas::formula_correct(QStandardItem* cell, const QString& number, c
     options.type_bouton = MessageButton::Ok | MessageButton::No;
     options.defaut_bouton = MessageButton::No;
     const QString question =
-        tr_formula("Voulez-vous corriger les {x} formules identiques?").replace(QStringLiteral("{x}"),
+        CatalogDatasTr::tr("Voulez-vous corriger les {x} formules identiques?").replace(QStringLiteral("{x}"),
                                                                                QString::number(similar.size()));
     if (afficher_message(application_title, question, options) != MessageButton::Ok)
         return false;
@@ -161,7 +160,7 @@ bool CatalogDatas::formula_correct(QStandardItem* cell, const QString& number, c
     if (tree && tree->cat_filter_2()->rowCount() == 0) {
         MessageOptions done;
         done.icone_valide = true;
-        afficher_message(application_title, tr_formula("Aucune formule avec erreur trouvée!"), done);
+        afficher_message(application_title, CatalogDatasTr::tr("Aucune formule avec erreur trouvée!"), done);
         tree->search_clear();
     }
     return true;

@@ -17,10 +17,9 @@ void log_history(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("catalog_history"), QStringLiteral("CatalogDatas"), where, text});
 }
 
-QString tr_history(const char* text)
-{
-    return QCoreApplication::translate("CatalogDatas", text);
-}
+struct CatalogDatasTr {
+    Q_DECLARE_TR_FUNCTIONS(CatalogDatas)
+};
 
 QString guid_of(const QStandardItem* item)
 {
@@ -75,7 +74,7 @@ void find_guid(const QStandardItem* parent, const QString& guid, int column, QSt
 
 void CatalogDatas::history_add_ele(const QStandardItem* item, bool paste)
 {
-    undo_list.action_add_ele(element_name(paste ? tr_history("Coller") : tr_history("Ajout"), item), item);
+    undo_list.action_add_ele(element_name(paste ? CatalogDatasTr::tr("Coller") : CatalogDatasTr::tr("Ajout"), item), item);
     redo_clear();
     undo_button_manage();
 }
@@ -83,7 +82,7 @@ void CatalogDatas::history_add_ele(const QStandardItem* item, bool paste)
 void CatalogDatas::history_del_ele(const QStandardItem* parent, const QStandardItem* item, int row,
                                    const QList<QStandardItem*>& cells)
 {
-    undo_list.action_del_ele(element_name(tr_history("Supprimer"), item), guid_of(parent), item, row, cells);
+    undo_list.action_del_ele(element_name(CatalogDatasTr::tr("Supprimer"), item), guid_of(parent), item, row, cells);
     redo_clear();
     undo_button_manage();
 }
@@ -91,7 +90,7 @@ void CatalogDatas::history_del_ele(const QStandardItem* parent, const QStandardI
 void CatalogDatas::history_move_ele(const QStandardItem* item, int row_before, int row_after)
 {
     // The performer moves the item back to where it was.
-    undo_list.action_move_ele(tr_history("Déplacement") + QStringLiteral(" : ") + text_of(item), guid_of(item),
+    undo_list.action_move_ele(CatalogDatasTr::tr("Déplacement") + QStringLiteral(" : ") + text_of(item), guid_of(item),
                               row_after, row_before);
     redo_clear();
     undo_button_manage();
@@ -99,7 +98,7 @@ void CatalogDatas::history_move_ele(const QStandardItem* item, int row_before, i
 
 void CatalogDatas::history_cut_ele(const QString& guid_parent_original, const QStandardItem* item, int row_original)
 {
-    undo_list.action_cut_ele(element_name(tr_history("Couper/Coller"), item), guid_parent_original, guid_of(item),
+    undo_list.action_cut_ele(element_name(CatalogDatasTr::tr("Couper/Coller"), item), guid_parent_original, guid_of(item),
                              row_original);
     redo_clear();
     undo_button_manage();
@@ -108,7 +107,7 @@ void CatalogDatas::history_cut_ele(const QString& guid_parent_original, const QS
 void CatalogDatas::history_move_materials(const QString& guid_parent, const QString& guid_material,
                                           const QString& guid_new_folder, const QString& material_name)
 {
-    undo_list.action_move_materials(tr_history("Déplacement vers dossier") + QStringLiteral(": ") + material_name,
+    undo_list.action_move_materials(CatalogDatasTr::tr("Déplacement vers dossier") + QStringLiteral(": ") + material_name,
                                     guid_parent, guid_new_folder, guid_material);
     redo_clear();
     undo_button_manage();
@@ -119,7 +118,7 @@ void CatalogDatas::history_change_icon(const QStandardItem* folder)
     QString icon_path;
     if (folder && folder->type() == MyQstandardItem::FolderType)
         icon_path = static_cast<const Folder*>(folder)->icon_path;
-    undo_list.action_change_icon(tr_history("Changement icône") + QStringLiteral(" : ") + text_of(folder),
+    undo_list.action_change_icon(CatalogDatasTr::tr("Changement icône") + QStringLiteral(" : ") + text_of(folder),
                                  guid_of(folder), folder ? folder->icon() : QIcon(), icon_path);
     redo_clear();
     undo_button_manage();
@@ -129,7 +128,7 @@ void CatalogDatas::history_add_attribute(const QString& guid_parent, std::vector
                                          const QString& parent_name, const QString& number_text)
 {
     undo_list.action_add_attribute(
-        attribute_name(parent_name, number_text, tr_history("Ajouter"), tr_history("Ajouter attribut")), guid_parent,
+        attribute_name(parent_name, number_text, CatalogDatasTr::tr("Ajouter"), CatalogDatasTr::tr("Ajouter attribut")), guid_parent,
         std::move(attribute_data));
     redo_clear();
     undo_button_manage();
@@ -139,7 +138,7 @@ void CatalogDatas::history_del_attribute(const QString& guid_parent, std::vector
                                          const QString& parent_name, const QString& number_text)
 {
     undo_list.action_del_attribute(
-        attribute_name(parent_name, number_text, tr_history("Supprimer"), tr_history("Supprimer attribut")),
+        attribute_name(parent_name, number_text, CatalogDatasTr::tr("Supprimer"), CatalogDatasTr::tr("Supprimer attribut")),
         guid_parent, std::move(attribute_data));
     redo_clear();
     undo_button_manage();
@@ -150,7 +149,7 @@ void CatalogDatas::history_cut_attribute(const QString& guid_parent_original, co
                                          const QString& number_text)
 {
     undo_list.action_cut_attribute(
-        attribute_name(parent_name, number_text, tr_history("Couper"), tr_history("Couper attribut")),
+        attribute_name(parent_name, number_text, CatalogDatasTr::tr("Couper"), CatalogDatasTr::tr("Couper attribut")),
         guid_parent_original, guid_parent_select, std::move(attribute_data));
     redo_clear();
     undo_button_manage();
@@ -165,7 +164,7 @@ bool CatalogDatas::history_modify_attribute(const QString& guid_parent,
                     QStringLiteral("error : a change does not hold two values, nothing recorded"));
         return false;
     }
-    const QString empty_text = tr_history("Vide");
+    const QString empty_text = CatalogDatasTr::tr("Vide");
     QStringList lines;
     QString number;
     for (const auto& entry : changes) {
@@ -175,7 +174,7 @@ bool CatalogDatas::history_modify_attribute(const QString& guid_parent,
         number = entry.first;
     }
     const bool group = !group_title.isEmpty();
-    const QString title = group ? tr_history("modification attribut") : tr_history("modification");
+    const QString title = group ? CatalogDatasTr::tr("modification attribut") : CatalogDatasTr::tr("modification");
     const QString action_name =
         QStringLiteral("[") + name + QStringLiteral("] ") + title + QStringLiteral(" : ") + (group ? group_title : number);
     QString tooltip = action_name;
@@ -193,7 +192,7 @@ void CatalogDatas::history_library_synchro()
         return;
     std::vector<LibraryData> records = std::move(library_synchro_list);
     library_synchro_list.clear();
-    undo_list.action_library_synchro(tr_history("Synchronisation"), std::move(records));
+    undo_list.action_library_synchro(CatalogDatasTr::tr("Synchronisation"), std::move(records));
     redo_clear();
     undo_button_manage();
 }

@@ -31,10 +31,9 @@ void log_manage(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), where, text});
 }
 
-QString tr_catalog(const char* text)
-{
-    return QCoreApplication::translate("CatalogDatas", text);
-}
+struct CatalogDatasTr {
+    Q_DECLARE_TR_FUNCTIONS(CatalogDatas)
+};
 
 // The four program-wide name lists, kept while a load may still fail.
 struct NameLists {
@@ -272,20 +271,20 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
             options.icone_avertissement = true;
             options.details = loader_word + QStringLiteral(" : ") + source_path;
             afficher_message(application_title,
-                             tr_catalog("La conversion de ce type de base de données n'est pas disponible."), options);
+                             CatalogDatasTr::tr("La conversion de ce type de base de données n'est pas disponible."), options);
             return false;
         }
     } else {
         if (!QFileInfo(path).isFile()) {
             log_manage(where, QStringLiteral("error : no catalog file ") + path);
-            show_failure(tr_catalog("Ce catalogue n'existe pas."), path);
+            show_failure(CatalogDatasTr::tr("Ce catalogue n'existe pas."), path);
             return false;
         }
         // The file is read before its side files are touched: a damaged catalog
         // gets no settings folder or path file.
         reader = std::make_unique<CatalogLoad>(tectora, path, title);
         if (!reader->preload()) {
-            show_failure(tr_catalog("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), reader->errors_list);
+            show_failure(CatalogDatasTr::tr("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), reader->errors_list);
             return false;
         }
     }
@@ -298,14 +297,14 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
         paths = catalog_side_paths_unwritable(path);
     if (!paths.valid()) {
         log_manage(where, QStringLiteral("error : side files not available for ") + path);
-        show_failure(tr_catalog("Le dossier des paramètres de ce catalogue ne peut pas être créé."), path);
+        show_failure(CatalogDatasTr::tr("Le dossier des paramètres de ce catalogue ne peut pas être créé."), path);
         return false;
     }
     CatalogPathsDatas host_paths;
     if (!resolve_catalog_paths(paths.catalog_setting_path_file, tectora->versions_list, tectora->version_datas,
                                host_paths)) {
         log_manage(where, QStringLiteral("error : no installation for ") + paths.catalog_setting_path_file);
-        show_failure(tr_catalog("Aucune version installée de Tectora ne permet d'ouvrir ce catalogue."),
+        show_failure(CatalogDatasTr::tr("Aucune version installée de Tectora ne permet d'ouvrir ce catalogue."),
                      paths.catalog_setting_path_file);
         return false;
     }
@@ -321,10 +320,10 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     Q_EMIT close_library_signal();
     catalog_name_warnings(paths.catalog_name);
     if (loader_word == loader_word_rekon || loader_word == loader_word_lomat)
-        loading_show(tr_catalog("Conversion de la base de données") + QStringLiteral(" : ") + loader_word
+        loading_show(CatalogDatasTr::tr("Conversion de la base de données") + QStringLiteral(" : ") + loader_word
                      + QStringLiteral(" ..."));
     else
-        loading_show(tr_catalog("Chargement en cours ..."));
+        loading_show(CatalogDatasTr::tr("Chargement en cours ..."));
 
     set_host_paths(host_paths.tectora_version, host_paths.user_data_path);
     tectora->tectora_loading();
@@ -354,10 +353,10 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
         loading_hide();
         log_manage(where, QStringLiteral("error : not opened : ") + paths.catalog_path);
         if (converting)
-            show_failure(tr_catalog("La base de données n'a pas pu être convertie : aucun catalogue n'a été créé."),
+            show_failure(CatalogDatasTr::tr("La base de données n'a pas pu être convertie : aucun catalogue n'a été créé."),
                          loader.errors_list.isEmpty() ? QStringList{source_path} : loader.errors_list);
         else
-            show_failure(tr_catalog("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), loader.errors_list);
+            show_failure(CatalogDatasTr::tr("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), loader.errors_list);
         return false;
     }
 
@@ -401,7 +400,7 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
         options.details = catalog_settings_folder + reason;
         options.afficher_details = true;
         afficher_message(application_title,
-                         tr_catalog("Le dossier des paramètres de ce catalogue ne peut pas être créé : l'état de "
+                         CatalogDatasTr::tr("Le dossier des paramètres de ce catalogue ne peut pas être créé : l'état de "
                                     "l'affichage ne sera pas conservé et l'enregistrement dans ce dossier échouera."),
                          options);
     }
@@ -446,14 +445,14 @@ void CatalogDatas::catalog_number_error_show(const QStringList& numbers)
     options.type_bouton = path_change ? MessageButton::Ok | MessageButton::No | MessageButton::Cancel
                                       : MessageButton::Ok | MessageButton::Cancel;
     options.defaut_bouton = path_change ? MessageButton::No : MessageButton::Cancel;
-    options.bt_ok = tr_catalog("Tous supprimer");
+    options.bt_ok = CatalogDatasTr::tr("Tous supprimer");
     if (path_change)
-        options.bt_no = tr_catalog("Modifier le chemin de données");
+        options.bt_no = CatalogDatasTr::tr("Modifier le chemin de données");
     options.details = sorted_numbers(numbers);
     options.afficher_details = true;
-    const QString message = tr_catalog("Des attributs n'existent pas dans le chemin de données choisi,")
+    const QString message = CatalogDatasTr::tr("Des attributs n'existent pas dans le chemin de données choisi,")
                             + QStringLiteral("<br><b>")
-                            + tr_catalog("Voulez-vous supprimer ces attributs du catalogue?") + QStringLiteral("</b>");
+                            + CatalogDatasTr::tr("Voulez-vous supprimer ces attributs du catalogue?") + QStringLiteral("</b>");
     const MessageButton answer = afficher_message(application_title, message, options);
     if (answer == MessageButton::Ok)
         attribute_delete_unknown();
@@ -469,7 +468,7 @@ void CatalogDatas::catalog_error_show(const QStringList& errors)
     options.icone_avertissement = true;
     options.details = errors;
     options.afficher_details = true;
-    afficher_message(application_title, tr_catalog("Des erreurs ont été détectées lors de la lecture du catalogue"),
+    afficher_message(application_title, CatalogDatasTr::tr("Des erreurs ont été détectées lors de la lecture du catalogue"),
                      options);
 }
 
@@ -486,7 +485,7 @@ bool CatalogDatas::catalog_save_ask()
     options.type_bouton = MessageButton::Ok | MessageButton::No | MessageButton::Cancel;
     options.defaut_bouton = MessageButton::Ok;
     const MessageButton answer =
-        afficher_message(application_title, tr_catalog("Voulez-vous sauvegarder votre travail?"), options);
+        afficher_message(application_title, CatalogDatasTr::tr("Voulez-vous sauvegarder votre travail?"), options);
     if (answer == MessageButton::Ok) {
         formula_error_search_end();
         // A save refused at the lock question, or failed, must stop the caller.
@@ -524,9 +523,9 @@ bool CatalogDatas::catalog_save_action()
         options.icone_critique = true;
         options.type_bouton = MessageButton::Ok | MessageButton::Cancel;
         options.defaut_bouton = MessageButton::Cancel;
-        options.bt_ok = tr_catalog("Enregistrer");
+        options.bt_ok = CatalogDatasTr::tr("Enregistrer");
         if (afficher_message(application_title,
-                             tr_catalog("Attention, ce catalogue est déjà utilisé par un autre Quillon Editor"),
+                             CatalogDatasTr::tr("Attention, ce catalogue est déjà utilisé par un autre Quillon Editor"),
                              options) != MessageButton::Ok) {
             log_manage(where, QStringLiteral("not saved : used by another user"));
             return false;
@@ -534,7 +533,7 @@ bool CatalogDatas::catalog_save_action()
     }
     QElapsedTimer timer;
     timer.start();
-    loading_show(tr_catalog("Enregistrement du catalogue ..."));
+    loading_show(CatalogDatasTr::tr("Enregistrement du catalogue ..."));
     const bool saved = catalog_write();
     if (hub)
         hub->catalog_load_title();
@@ -593,12 +592,12 @@ void CatalogDatas::catalog_name_warnings(const QString& name)
     const QString lower = name.toLower();
     QString message;
     if (lower == QLatin1String("test")) {
-        message = tr_catalog("Il est déconseillé d'utiliser 'test' comme nom de catalogue") + QStringLiteral(".\n")
-                  + tr_catalog("Tectora ne voudra pas l'afficher") + QStringLiteral(".");
+        message = CatalogDatasTr::tr("Il est déconseillé d'utiliser 'test' comme nom de catalogue") + QStringLiteral(".\n")
+                  + CatalogDatasTr::tr("Tectora ne voudra pas l'afficher") + QStringLiteral(".");
     } else if (lower.size() > catalog_name_max_length) {
-        message = tr_catalog("Le nom de catalogue ne doit pas dépassé 27 caractères") + QStringLiteral(" \n(")
-                  + tr_catalog("actuellement") + QStringLiteral(" : ") + QString::number(lower.size())
-                  + QStringLiteral(".\n") + tr_catalog("Tectora ne voudra pas l'afficher") + QStringLiteral(".");
+        message = CatalogDatasTr::tr("Le nom de catalogue ne doit pas dépassé 27 caractères") + QStringLiteral(" \n(")
+                  + CatalogDatasTr::tr("actuellement") + QStringLiteral(" : ") + QString::number(lower.size())
+                  + QStringLiteral(".\n") + CatalogDatasTr::tr("Tectora ne voudra pas l'afficher") + QStringLiteral(".");
     }
     if (!message.isEmpty())
         afficher_message(application_title, message);

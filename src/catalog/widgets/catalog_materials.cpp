@@ -24,10 +24,9 @@ void log_materials(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("catalog_materials"), QStringLiteral("CatalogDatas"), where, text});
 }
 
-QString tr_materials(const char* text)
-{
-    return QCoreApplication::translate("CatalogDatas", text);
-}
+struct CatalogDatasTr {
+    Q_DECLARE_TR_FUNCTIONS(CatalogDatas)
+};
 
 bool is_element(const QStandardItem* item)
 {
@@ -188,7 +187,7 @@ bool CatalogDatas::goto_material(const QString& name)
         formula_error_search_end();
     const QModelIndexList indexes = get_qm_filter_by_material_name(name);
     if (indexes.isEmpty()) {
-        warn(tr_materials("L'ouvrage n'a pas été trouvé."));
+        warn(CatalogDatasTr::tr("L'ouvrage n'a pas été trouvé."));
         return false;
     }
     return tree->select_list(QModelIndexList{indexes.first()});
@@ -205,13 +204,13 @@ bool CatalogDatas::goto_component(const QString& material_name, const QString& c
         formula_error_search_end();
     QStandardItem* material = get_qs_by_material_name(material_name);
     if (!is_kind(material, MyQstandardItem::MaterialType)) {
-        warn(tr_materials("L'ouvrage n'a pas été trouvé."));
+        warn(CatalogDatasTr::tr("L'ouvrage n'a pas été trouvé."));
         return false;
     }
     Component* component = static_cast<Material*>(material)->get_component_by_name(component_name);
     const QModelIndex view = component ? tree->map_to_filter(component->index()) : QModelIndex();
     if (!view.isValid()) {
-        warn(tr_materials("Le composant n'a pas été trouvé."));
+        warn(CatalogDatasTr::tr("Le composant n'a pas été trouvé."));
         return false;
     }
     return tree->select_list(QModelIndexList{view});
@@ -495,8 +494,8 @@ void CatalogDatas::catalog_delete()
             options.details = names;
             options.infos = QStringLiteral("hierarchy_delete_item");
             options.infos_defaut = MessageButton::Ok;
-            const QString question = names.size() == 1 ? tr_materials("Voulez-vous vraiment supprimer cet élément?")
-                                                        : tr_materials("Voulez-vous vraiment supprimer ces éléments?");
+            const QString question = names.size() == 1 ? CatalogDatasTr::tr("Voulez-vous vraiment supprimer cet élément?")
+                                                        : CatalogDatasTr::tr("Voulez-vous vraiment supprimer ces éléments?");
             const MessageButton answer = afficher_message(application_title, question, options);
             if (answer == MessageButton::Cancel) {
                 cancelled = true;
@@ -511,8 +510,8 @@ void CatalogDatas::catalog_delete()
             continue;
         if (!material_delete(item)) {
             refuse(item->type() == MyQstandardItem::MaterialType
-                       ? tr_materials("Vous ne pouvez supprimer cet ouvrage, il est encore utilisé en tant que lien.")
-                       : tr_materials("Vous ne pouvez supprimer ce dossier, des ouvrages sont utilisés en tant que lien."));
+                       ? CatalogDatasTr::tr("Vous ne pouvez supprimer cet ouvrage, il est encore utilisé en tant que lien.")
+                       : CatalogDatasTr::tr("Vous ne pouvez supprimer ce dossier, des ouvrages sont utilisés en tant que lien."));
             continue;
         }
         const QList<QStandardItem*> cells = parent->takeRow(row);

@@ -29,10 +29,9 @@ void log_paste(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("catalog_paste"), QStringLiteral("CatalogDatas"), where, text});
 }
 
-QString tr_paste(const char* text)
-{
-    return QCoreApplication::translate("CatalogDatas", text);
-}
+struct CatalogDatasTr {
+    Q_DECLARE_TR_FUNCTIONS(CatalogDatas)
+};
 
 bool is_element(const QStandardItem* item)
 {
@@ -82,7 +81,7 @@ bool is_within(const QStandardItem* item, const QStandardItem* ancestor)
 
 QString root_name()
 {
-    return tr_paste("Racine de la hiérarchie");
+    return CatalogDatasTr::tr("Racine de la hiérarchie");
 }
 
 QString guid_text(const QStandardItem* item)
@@ -229,7 +228,7 @@ std::optional<bool> CatalogDatas::hierarchie_coller_datas(ClipboardDatas* copy, 
         options.details = missing.join(QLatin1Char('\n'));
         options.afficher_details = true;
         afficher_message(application_title,
-                         tr_paste("Collage impossible : ces ouvrages liés n'existent pas dans ce catalogue")
+                         CatalogDatasTr::tr("Collage impossible : ces ouvrages liés n'existent pas dans ce catalogue")
                              + QStringLiteral(" : ") + missing.join(QStringLiteral(", ")),
                          options);
         return nothing();
@@ -537,12 +536,12 @@ std::optional<QList<QStandardItem*>> CatalogDatas::recherche_enfants(const QList
         const bool one = item.children.size() == 1;
         const QString name = QStringLiteral("<b>'") + item.name.toHtmlEscaped() + QStringLiteral("'</b> ");
         const QString message =
-            one ? name + tr_paste("contient 1 enfant") + QStringLiteral(". ") +
-                      tr_paste("Voulez-vous l'ajouter également") + QStringLiteral(" ?")
-                : name + tr_paste("contient des enfants") + QStringLiteral(". ") +
-                      tr_paste("Voulez-vous les ajouter également") + QStringLiteral("?");
-        dialog.show_message_children(message, one ? tr_paste("Avec l'enfant") : tr_paste("Avec les enfants"),
-                                     one ? tr_paste("Sans l'enfant") : tr_paste("Sans les enfants"), apply_all, i + 1,
+            one ? name + CatalogDatasTr::tr("contient 1 enfant") + QStringLiteral(". ") +
+                      CatalogDatasTr::tr("Voulez-vous l'ajouter également") + QStringLiteral(" ?")
+                : name + CatalogDatasTr::tr("contient des enfants") + QStringLiteral(". ") +
+                      CatalogDatasTr::tr("Voulez-vous les ajouter également") + QStringLiteral("?");
+        dialog.show_message_children(message, one ? CatalogDatasTr::tr("Avec l'enfant") : CatalogDatasTr::tr("Avec les enfants"),
+                                     one ? CatalogDatasTr::tr("Sans l'enfant") : CatalogDatasTr::tr("Sans les enfants"), apply_all, i + 1,
                                      gathered.size(), tooltip, item.children, focus);
         switch (dialog.reponse) {
         case QMessageBox::YesAll:
@@ -617,8 +616,8 @@ QList<PastePlacement> CatalogDatas::recherche_localisation(const QString& code, 
             }
             const QStandardItem* parent = element->parent_or_root();
             MessageLocation dialog(tree->window());
-            dialog.show_message_location(count == 1 ? tr_paste("Où voulez-vous ajouter cet élément?")
-                                                    : tr_paste("Où voulez-vous ajouter ces éléments?"),
+            dialog.show_message_location(count == 1 ? CatalogDatasTr::tr("Où voulez-vous ajouter cet élément?")
+                                                    : CatalogDatasTr::tr("Où voulez-vous ajouter ces éléments?"),
                                          parent == root ? root_name() : parent->text(),
                                          parent ? parent->data(user_data_type).toString() : folder_code,
                                          element->text(), element->element_code());
@@ -700,17 +699,17 @@ QList<PastePlacement> CatalogDatas::recherche_existant(QList<PastePlacement> pla
         if (names.size() == 1) {
             const QString shown = title.isEmpty() ? names.first() : title;
             message = QStringLiteral("<b>'") + shown.toHtmlEscaped() + QStringLiteral("'</b> ") +
-                      tr_paste("existe déjà") + QStringLiteral(" !<br>") + tr_paste("Que souhaitez-vous faire") +
+                      CatalogDatasTr::tr("existe déjà") + QStringLiteral(" !<br>") + CatalogDatasTr::tr("Que souhaitez-vous faire") +
                       QStringLiteral(" ? ");
         } else {
             message = QStringLiteral("<b>") + QString::number(names.size()) + QStringLiteral("</b> ") +
-                      tr_paste("éléments existent déjà") + QStringLiteral(" !<br>") +
-                      tr_paste("Que souhaitez-vous faire") + QStringLiteral(" ? ");
+                      CatalogDatasTr::tr("éléments existent déjà") + QStringLiteral(" !<br>") +
+                      CatalogDatasTr::tr("Que souhaitez-vous faire") + QStringLiteral(" ? ");
         }
         const QStringList details =
             QStringList{QStringLiteral(" --- ") + placement.nom_parent + QStringLiteral(" ---\n")} + names;
-        dialog.show_message_existing(message, tr_paste("Mettre à jour et ses enfants"),
-                                     tr_paste("Remplacer et ses enfants"), tr_paste("Dupliquer et ses enfants"),
+        dialog.show_message_existing(message, CatalogDatasTr::tr("Mettre à jour et ses enfants"),
+                                     CatalogDatasTr::tr("Remplacer et ses enfants"), CatalogDatasTr::tr("Dupliquer et ses enfants"),
                                      apply_all, s + 1, series.size(), tooltip, details, focus);
         switch (dialog.reponse) {
         case QMessageBox::YesAll:
@@ -820,9 +819,9 @@ QStandardItem* CatalogDatas::coller_creation(QStandardItem* destination, int ins
             qDeleteAll(clones);
             MessageOptions options;
             options.icone_critique = true;
-            options.details = tr_paste("Liens : Boucle détéctée");
+            options.details = CatalogDatasTr::tr("Liens : Boucle détéctée");
             options.afficher_details = true;
-            afficher_message(application_title, tr_paste("Impossible de coller ce lien") + QStringLiteral(" : ") + target,
+            afficher_message(application_title, CatalogDatasTr::tr("Impossible de coller ce lien") + QStringLiteral(" : ") + target,
                              options);
             return nullptr;
         }

@@ -19,10 +19,9 @@
 
 namespace {
 
-QString tr_performers(const char* text)
-{
-    return QCoreApplication::translate("CatalogDatas", text);
-}
+struct CatalogDatasTr {
+    Q_DECLARE_TR_FUNCTIONS(CatalogDatas)
+};
 
 void log_performer(const QString& where, const QString& text)
 {
@@ -590,10 +589,10 @@ bool CatalogDatas::action_library_synchro(const ActionDict::Record& record, bool
             MessageOptions options;
             options.icone_avertissement = true;
             afficher_message(application_title,
-                             (undo ? tr_performers("La synchronisation n'a pas été annulée.")
-                                   : tr_performers("La synchronisation n'a pas été rétablie."))
+                             (undo ? CatalogDatasTr::tr("La synchronisation n'a pas été annulée.")
+                                   : CatalogDatasTr::tr("La synchronisation n'a pas été rétablie."))
                                  + QLatin1Char('\n')
-                                 + tr_performers("Un élément synchronisé n'est plus dans le catalogue : "
+                                 + CatalogDatasTr::tr("Un élément synchronisé n'est plus dans le catalogue : "
                                                  "rien n'a été modifié."),
                              options);
             return false;

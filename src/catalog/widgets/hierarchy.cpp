@@ -27,10 +27,9 @@ const QString item_view_mime = QStringLiteral("application/x-qabstractitemmodeld
 const QString selection_all_icon = QStringLiteral(":/Images/selection_all.png");
 const QString selection_first_icon = QStringLiteral(":/Images/selection_1.png");
 
-QString tr_view(const char* text)
-{
-    return QCoreApplication::translate("Hierarchy", text);
-}
+struct HierarchyTr {
+    Q_DECLARE_TR_FUNCTIONS(Hierarchy)
+};
 
 void log_view(const QString& where, const QString& text)
 {
@@ -880,7 +879,7 @@ bool Hierarchy::search_text(const QString& text, int column, const QString& numb
         MessageOptions options;
         options.icone_avertissement = true;
         afficher_message(application_title,
-                         tr_view("Aucun élément n'a été trouvé"), options);
+                         HierarchyTr::tr("Aucun élément n'a été trouvé"), options);
         return false;
     }
     {
@@ -958,16 +957,16 @@ MyContextMenu* Hierarchy::expand_menu_creation(QWidget* parent)
     auto* menu = new MyContextMenu(QString(), QIcon(), false, QString(), QString(), parent);
     const QPointer<Hierarchy> view(this);
     const QIcon catalog = get_icon(catalog_icon);
-    menu->add_title(tr_view("Catalogue"));
-    menu->add_action(catalog, tr_view("Tous le catalogue"), [view] {
+    menu->add_title(HierarchyTr::tr("Catalogue"));
+    menu->add_action(catalog, HierarchyTr::tr("Tous le catalogue"), [view] {
         if (view)
             view->expand_all();
     });
-    menu->add_action(catalog, tr_view("Tous le catalogue (Dossiers)"), [view] {
+    menu->add_action(catalog, HierarchyTr::tr("Tous le catalogue (Dossiers)"), [view] {
         if (view)
             view->expand_all_folders(true);
     });
-    menu->add_action(catalog, tr_view("Tous le catalogue (Dossiers du 1er niveau)"), [view] {
+    menu->add_action(catalog, HierarchyTr::tr("Tous le catalogue (Dossiers du 1er niveau)"), [view] {
         if (view)
             view->expand_all_folders(false);
     });
@@ -975,19 +974,19 @@ MyContextMenu* Hierarchy::expand_menu_creation(QWidget* parent)
     const QModelIndexList rows = get_qm_filter_selection_list();
     const QString code = rows.isEmpty() ? QString() : view_code(rows.first());
     if (code == folder_code || code == material_code) {
-        menu->add_title(tr_view("Sélection"));
-        menu->add_action(get_icon(selection_all_icon), tr_view("Sélection"), [view] {
+        menu->add_title(HierarchyTr::tr("Sélection"));
+        menu->add_action(get_icon(selection_all_icon), HierarchyTr::tr("Sélection"), [view] {
             if (view)
                 view->expand_all_sub_items(true, material_code);
         });
     }
     if (code == folder_code) {
-        menu->add_action(get_icon(selection_all_icon), tr_view("Sélection (Dossiers)"), [view] {
+        menu->add_action(get_icon(selection_all_icon), HierarchyTr::tr("Sélection (Dossiers)"), [view] {
             if (view)
                 view->expand_all_sub_items(true, folder_code);
         });
-        menu->add_title(tr_view("Sélection (1er niveau)"));
-        menu->add_action(get_icon(selection_first_icon), tr_view("Sélection (1er niveau)"), [view] {
+        menu->add_title(HierarchyTr::tr("Sélection (1er niveau)"));
+        menu->add_action(get_icon(selection_first_icon), HierarchyTr::tr("Sélection (1er niveau)"), [view] {
             if (view)
                 view->expand_all_sub_items(false, material_code);
         });
@@ -1000,12 +999,12 @@ MyContextMenu* Hierarchy::collapse_menu_creation(QWidget* parent)
     auto* menu = new MyContextMenu(QString(), QIcon(), false, QString(), QString(), parent);
     const QPointer<Hierarchy> view(this);
     const QIcon catalog = get_icon(catalog_icon);
-    menu->add_title(tr_view("Catalogue"));
-    menu->add_action(catalog, tr_view("Tous le catalogue"), [view] {
+    menu->add_title(HierarchyTr::tr("Catalogue"));
+    menu->add_action(catalog, HierarchyTr::tr("Tous le catalogue"), [view] {
         if (view)
             view->collapse_all();
     });
-    menu->add_action(catalog, tr_view("Tous le catalogue (Ouvrages)"), [view] {
+    menu->add_action(catalog, HierarchyTr::tr("Tous le catalogue (Ouvrages)"), [view] {
         if (view)
             view->collapse_all_materials(true);
     });
@@ -1013,14 +1012,14 @@ MyContextMenu* Hierarchy::collapse_menu_creation(QWidget* parent)
     const QModelIndex current = selectionModel() ? selectionModel()->currentIndex() : QModelIndex();
     const QString code = current.isValid() ? view_code(current) : QString();
     if (code == folder_code || code == material_code) {
-        menu->add_title(tr_view("Sélection"));
-        menu->add_action(get_icon(selection_all_icon), tr_view("Sélection"), [view] {
+        menu->add_title(HierarchyTr::tr("Sélection"));
+        menu->add_action(get_icon(selection_all_icon), HierarchyTr::tr("Sélection"), [view] {
             if (view)
                 view->collapse_all_sub_items(true, folder_code);
         });
     }
     if (code == folder_code) {
-        menu->add_action(get_icon(selection_all_icon), tr_view("Sélection (Ouvrages)"), [view] {
+        menu->add_action(get_icon(selection_all_icon), HierarchyTr::tr("Sélection (Ouvrages)"), [view] {
             if (view)
                 view->collapse_all_sub_items(true, material_code);
         });

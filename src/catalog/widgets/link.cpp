@@ -31,15 +31,13 @@ void register_link_pairs()
 // Role of the description a list row carries (the same number as user_guid).
 constexpr int link_description_role = Qt::UserRole + 2;
 
-QString tr_link_add(const char* text)
-{
-    return QCoreApplication::translate("LinkAdd", text);
-}
+struct LinkAddTr {
+    Q_DECLARE_TR_FUNCTIONS(LinkAdd)
+};
 
-QString tr_link_again(const char* text)
-{
-    return QCoreApplication::translate("LinkAddAgain", text);
-}
+struct LinkAddAgainTr {
+    Q_DECLARE_TR_FUNCTIONS(LinkAddAgain)
+};
 
 QString loop_tooltip()
 {
@@ -476,8 +474,8 @@ void LinkAdd::link_creation_fill(const QStringList& materials)
         return;
     }
     const QSet<QString> forbidden = link_forbidden_targets(model, materials);
-    const QString current = tr_link_add("Ouvrage - Actuel");
-    const QString loop = tr_link_add("Lien Impossible : boucle");
+    const QString current = LinkAddTr::tr("Ouvrage - Actuel");
+    const QString loop = LinkAddTr::tr("Lien Impossible : boucle");
     walk_values(model->invisibleRootItem(), [&](QStandardItem* cell) {
         if (code_of(cell) != material_code)
             return;
@@ -605,7 +603,7 @@ void LinKAddAgain::link_menu_fill(const LinkPairs& targets, const QSet<QString>&
     const QString previous_text = previous.isValid() ? previous.data().toString() : QString();
 
     link_model->clear();
-    const QString loop = tr_link_again("Lien Impossible : boucle");
+    const QString loop = LinkAddAgainTr::tr("Lien Impossible : boucle");
     for (const QStringList& target : targets) {
         const QString name = target.value(0);
         const QString description = target.value(1);

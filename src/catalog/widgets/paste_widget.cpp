@@ -15,10 +15,9 @@
 
 namespace {
 
-QString tr_paste(const char* text)
-{
-    return QCoreApplication::translate("WidgetPaste", text);
-}
+struct WidgetPasteTr {
+    Q_DECLARE_TR_FUNCTIONS(WidgetPaste)
+};
 
 QIcon type_icon(const QString& code)
 {
@@ -60,15 +59,15 @@ WidgetPaste::~WidgetPaste()
 QString WidgetPaste::type_label(const QString& code)
 {
     if (code == folder_code)
-        return tr_paste("Dossier");
+        return WidgetPasteTr::tr("Dossier");
     if (code == material_code)
-        return tr_paste("Ouvrage");
+        return WidgetPasteTr::tr("Ouvrage");
     if (code == component_code)
-        return tr_paste("Composant");
+        return WidgetPasteTr::tr("Composant");
     if (code == link_code)
-        return tr_paste("Lien");
+        return WidgetPasteTr::tr("Lien");
     if (code == attribute_code)
-        return tr_paste("Attribut");
+        return WidgetPasteTr::tr("Attribut");
     return code.left(1).toUpper() + code.mid(1).toLower();
 }
 
@@ -90,7 +89,7 @@ void WidgetPaste::append_element(QStandardItem* titre, const QString& key, const
 {
     if (!titre)
         return;
-    QStandardItem* label = cell(tr_paste("Coller") + QLatin1Char(' ') + key);
+    QStandardItem* label = cell(WidgetPasteTr::tr("Coller") + QLatin1Char(' ') + key);
     label->setIcon(type_icon(code));
     label->setFont(row_font(false, true));
     titre->appendRow({label, cell(code), cell(id)});
@@ -152,7 +151,7 @@ void WidgetPaste::enregistrer()
         texts.append(text);
     }
     QString label = texts.at(0);
-    const QString prefix = tr_paste("Coller") + QLatin1Char(' ');
+    const QString prefix = WidgetPasteTr::tr("Coller") + QLatin1Char(' ');
     if (cells.at(0).parent().isValid() && label.startsWith(prefix))
         label = label.mid(prefix.size());
     const QString code = texts.at(1);

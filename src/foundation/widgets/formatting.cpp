@@ -13,10 +13,9 @@ Formatting::MenuRunner& menu_runner()
     return runner;
 }
 
-QString tr_tools(const char* text)
-{
-    return QCoreApplication::translate("tools", text);
-}
+struct ToolsTr {
+    Q_DECLARE_TR_FUNCTIONS(tools)
+};
 
 QString from_ucs4(uint code)
 {
@@ -135,25 +134,25 @@ void Formatting::formatting_show(QWidget* anchor, const QString& code, const QSt
     };
 
     const QString format_icon = QStringLiteral(":/Images/attribute_editable.svg");
-    menu.add_title(tr_tools("Format"));
-    add_entry(format_icon, tr_tools("Mettre en Majuscule"), text_upper(current_text));
-    add_entry(format_icon, tr_tools("Mettre en Minuscule"), text_lower(current_text));
-    add_entry(format_icon, tr_tools("Inverser Majuscule et Minuscule"), text_swap_case(current_text));
-    add_entry(format_icon, tr_tools("Mettre la 1ère lettre en Majuscule"), text_capitalize(current_text));
-    add_entry(format_icon, tr_tools("Mettre les 1ères lettres en Majuscule"), text_title(current_text));
+    menu.add_title(ToolsTr::tr("Format"));
+    add_entry(format_icon, ToolsTr::tr("Mettre en Majuscule"), text_upper(current_text));
+    add_entry(format_icon, ToolsTr::tr("Mettre en Minuscule"), text_lower(current_text));
+    add_entry(format_icon, ToolsTr::tr("Inverser Majuscule et Minuscule"), text_swap_case(current_text));
+    add_entry(format_icon, ToolsTr::tr("Mettre la 1ère lettre en Majuscule"), text_capitalize(current_text));
+    add_entry(format_icon, ToolsTr::tr("Mettre les 1ères lettres en Majuscule"), text_title(current_text));
 
     const QString copy_icon = QStringLiteral(":/Images/text_copy.svg");
     if (show_code) {
-        menu.add_title(tr_tools("Code"));
-        add_entry(copy_icon, tr_tools("Reprendre le texte de l'attribut 'Code'"), current_code);
-        add_entry(copy_icon, tr_tools("Reprendre le texte de l'attribut 'Code' en Majuscule"), text_upper(current_code));
-        add_entry(copy_icon, tr_tools("Reprendre le texte de l'attribut 'Code' en Minuscule"), text_lower(current_code));
+        menu.add_title(ToolsTr::tr("Code"));
+        add_entry(copy_icon, ToolsTr::tr("Reprendre le texte de l'attribut 'Code'"), current_code);
+        add_entry(copy_icon, ToolsTr::tr("Reprendre le texte de l'attribut 'Code' en Majuscule"), text_upper(current_code));
+        add_entry(copy_icon, ToolsTr::tr("Reprendre le texte de l'attribut 'Code' en Minuscule"), text_lower(current_code));
     }
     if (show_search) {
-        menu.add_title(tr_tools("Recherche"));
-        add_entry(copy_icon, tr_tools("Reprendre la valeur recherchée"), current_code);
-        add_entry(copy_icon, tr_tools("Reprendre la valeur recherchée en Majuscule"), text_upper(current_code));
-        add_entry(copy_icon, tr_tools("Reprendre la valeur recherchée en Minuscule"), text_lower(current_code));
+        menu.add_title(ToolsTr::tr("Recherche"));
+        add_entry(copy_icon, ToolsTr::tr("Reprendre la valeur recherchée"), current_code);
+        add_entry(copy_icon, ToolsTr::tr("Reprendre la valeur recherchée en Majuscule"), text_upper(current_code));
+        add_entry(copy_icon, ToolsTr::tr("Reprendre la valeur recherchée en Minuscule"), text_lower(current_code));
     }
 
     // The menu's right edge falls near the anchor's right edge.

@@ -53,6 +53,12 @@ bool answer_without_dialog(QDialog* dialog, QPushButton* focused, QMessageBox::S
     return false;
 }
 
+// The check box text in the context of each dialog that shows it, for lupdate.
+[[maybe_unused]] const char* const apply_all_texts[] = {
+    QT_TRANSLATE_NOOP("MessageExisting", "Appliquer aux éléments suivants"),
+    QT_TRANSLATE_NOOP("MessageChildren", "Appliquer aux éléments suivants"),
+};
+
 // "Apply to the following elements": alone (no count, unticked, disabled), or
 // one of several (ticked as asked, count shown, disabled on the last).
 void set_up_apply_all(QCheckBox* box, const char* context, bool chk_all, int index, int total,
@@ -71,12 +77,17 @@ void set_up_apply_all(QCheckBox* box, const char* context, bool chk_all, int ind
     box->setToolTip(tooltips);
 }
 
+struct MessageExistingTr {
+    Q_DECLARE_TR_FUNCTIONS(MessageExisting)
+};
+
 QString conflict_tooltip(const char* action, const char* result)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("MessageExisting", text); };
+    // Apart from the calls with a variable text: lupdate would misread the context of the others.
+    const QString whole = MessageExistingTr::tr("l'élément et ses enfants");
+    const QString others = MessageExistingTr::tr("Les enfants et les attributs non présents dans le presse-papier");
     return QStringLiteral("<p align=\"center\">%1 %2 :<br><br><b>%3</b> <u>%4</u> !</p>")
-        .arg(tr(action), tr("l'élément et ses enfants"),
-             tr("Les enfants et les attributs non présents dans le presse-papier"), tr(result));
+        .arg(MessageExistingTr::tr(action), whole, others, MessageExistingTr::tr(result));
 }
 
 QString type_icon(const QString& type_code)
@@ -139,8 +150,8 @@ MessageExisting::MessageExisting(QWidget* parent) : QDialog(parent), ui(new Ui_M
 {
     ui->setupUi(this);
     set_up_question(this, ui->fond);
-    ui->update->setToolTip(conflict_tooltip("Mettre à jour", "ne sont pas supprimés"));
-    ui->replace->setToolTip(conflict_tooltip("Remplacer", "sont supprimés"));
+    ui->update->setToolTip(conflict_tooltip(QT_TRANSLATE_NOOP("MessageExisting", "Mettre à jour"), QT_TRANSLATE_NOOP("MessageExisting", "ne sont pas supprimés")));
+    ui->replace->setToolTip(conflict_tooltip(QT_TRANSLATE_NOOP("MessageExisting", "Remplacer"), QT_TRANSLATE_NOOP("MessageExisting", "sont supprimés")));
     connect(ui->update, &QPushButton::clicked, this, &MessageExisting::update_clicked);
     connect(ui->replace, &QPushButton::clicked, this, &MessageExisting::replace_clicked);
     connect(ui->duplicate, &QPushButton::clicked, this, &MessageExisting::duplicate_clicked);
@@ -311,11 +322,14 @@ MessageLocation::~MessageLocation()
     delete ui;
 }
 
+struct MessageLocationTr {
+    Q_DECLARE_TR_FUNCTIONS(MessageLocation)
+};
+
 void MessageLocation::prepare_message_location(const QString& message, const QString& parent_text,
                                                const QString& parent_type, const QString& child_text,
                                                const QString& child_type)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("MessageLocation", text); };
     const auto quoted = [](const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); };
     reponse = QMessageBox::Cancel;
     parent_txt = parent_text;
@@ -341,16 +355,16 @@ void MessageLocation::prepare_message_location(const QString& message, const QSt
     selected->setFlags(context_flags);
 
     auto* as_child = new QTreeWidgetItem(
-        selected, {tr("Ajouter dans") + QLatin1Char(' ') + quoted(child_text) + QStringLiteral(" (") + tr("Enfant") +
+        selected, {MessageLocationTr::tr("Ajouter dans") + QLatin1Char(' ') + quoted(child_text) + QStringLiteral(" (") + MessageLocationTr::tr("Enfant") +
                    QLatin1Char(')')});
-    as_child->setToolTip(0, tr("Sera enfant de") + QLatin1Char(' ') + quoted(child_text) + QStringLiteral(" --> ") +
-                                tr("Ajouter comme 1er enfant"));
+    as_child->setToolTip(0, MessageLocationTr::tr("Sera enfant de") + QLatin1Char(' ') + quoted(child_text) + QStringLiteral(" --> ") +
+                                MessageLocationTr::tr("Ajouter comme 1er enfant"));
 
     auto* as_sibling = new QTreeWidgetItem(
-        top, {tr("Ajouter dans") + QLatin1Char(' ') + quoted(parent_text) + QStringLiteral(" (") + tr("Frère") +
+        top, {MessageLocationTr::tr("Ajouter dans") + QLatin1Char(' ') + quoted(parent_text) + QStringLiteral(" (") + MessageLocationTr::tr("Frère") +
               QLatin1Char(')')});
-    as_sibling->setToolTip(0, tr("Sera frère de") + QLatin1Char(' ') + quoted(parent_text) + QStringLiteral(" --> ") +
-                                  tr("Ajouter après") + QLatin1Char(' ') + quoted(child_text));
+    as_sibling->setToolTip(0, MessageLocationTr::tr("Sera frère de") + QLatin1Char(' ') + quoted(parent_text) + QStringLiteral(" --> ") +
+                                  MessageLocationTr::tr("Ajouter après") + QLatin1Char(' ') + quoted(child_text));
 
     for (QTreeWidgetItem* choice : {as_child, as_sibling}) {
         choice->setIcon(0, get_icon(add_icon));

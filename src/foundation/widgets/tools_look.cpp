@@ -28,10 +28,9 @@ namespace {
 
 constexpr qint64 icon_size_limit = 10000;
 
-QString tr_tools(const char* text)
-{
-    return QCoreApplication::translate("tools", text);
-}
+struct ToolsTr {
+    Q_DECLARE_TR_FUNCTIONS(tools)
+};
 
 ScreenGeometryProvider& screen_provider()
 {
@@ -282,15 +281,15 @@ bool get_image_dimensions(const QString& image_path, bool message)
     const QFileInfo info(image_path);
     if (image_path.isEmpty() || !info.isFile()) {
         if (message)
-            afficher_message(application_title, tr_tools("La recherche du poids de l'image a échouée, désolé."));
+            afficher_message(application_title, ToolsTr::tr("La recherche du poids de l'image a échouée, désolé."));
         return false;
     }
     if (info.size() <= icon_size_limit)
         return true;
     if (message) {
-        afficher_message(application_title, tr_tools("La taille de l'icône choisie est supérieure à 10 ko") +
+        afficher_message(application_title, ToolsTr::tr("La taille de l'icône choisie est supérieure à 10 ko") +
                                                 QStringLiteral(".\n") +
-                                                tr_tools("Veuillez choisir une icône plus petite") +
+                                                ToolsTr::tr("Veuillez choisir une icône plus petite") +
                                                 QStringLiteral("."));
     }
     return false;
@@ -305,17 +304,17 @@ void set_appearance_number(QLabel* label)
     bool ok = false;
     const int number = label->text().trimmed().toInt(&ok);
     if (ok && number > 1999 && number < 12000) {
-        label->setToolTip(tr_tools("Attribut utilisateur"));
+        label->setToolTip(ToolsTr::tr("Attribut utilisateur"));
         label->setStyleSheet(green);
     } else if (ok && number >= 55000 && number < 99000) {
-        label->setToolTip(tr_tools("Attribut Import"));
+        label->setToolTip(ToolsTr::tr("Attribut Import"));
         label->setStyleSheet(green);
     } else if (ok && number >= 99000) {
-        label->setToolTip(tr_tools("Attribut inconnu"));
+        label->setToolTip(ToolsTr::tr("Attribut inconnu"));
         label->setStyleSheet(QStringLiteral(
             "QLabel{border: 2px solid #416596;border-radius: 5px; color: #416596;background-color:#f0be82;}"));
     } else {
-        label->setToolTip(tr_tools("Attribut Tectora"));
+        label->setToolTip(ToolsTr::tr("Attribut Tectora"));
         label->setStyleSheet(QStringLiteral("QLabel{border: 2px solid #416596; border-radius: 5px; color: #416596}"));
     }
 }
@@ -325,13 +324,13 @@ void set_appearence_type(QWidget* widget, const QString& editor_kind)
     if (!widget)
         return;
     QString text = QStringLiteral("ABC");
-    QString tooltip = tr_tools("Texte");
+    QString tooltip = ToolsTr::tr("Texte");
     if (editor_kind.contains(QStringLiteral("Nombre entier"))) {
         text = QStringLiteral("123");
-        tooltip = tr_tools("Nombre entier");
+        tooltip = ToolsTr::tr("Nombre entier");
     } else if (editor_kind.contains(QStringLiteral("Nombre décimal"))) {
         text = QStringLiteral("0,0");
-        tooltip = tr_tools("Nombre décimal");
+        tooltip = ToolsTr::tr("Nombre décimal");
     }
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(text);

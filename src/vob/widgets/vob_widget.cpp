@@ -438,49 +438,49 @@ void VobWidget::build_form()
 void VobWidget::retranslate()
 {
     setWindowTitle(document->vob_window_title());
-    const QStringList groups = {vob_form_tr("Fichier"), vob_form_tr("Édition"), vob_form_tr("Outils"),
-                                vob_form_tr("Recherche")};
+    const QStringList groups = {VOBTr::tr("Fichier"), VOBTr::tr("Édition"), VOBTr::tr("Outils"),
+                                VOBTr::tr("Recherche")};
     for (int i = 0; i < group_titles.size() && i < groups.size(); ++i)
         group_titles.at(i)->setText(groups.at(i));
-    open_file_bt->setToolTip(vob_form_tr("Ouvrir"));
-    save_file_bt->setToolTip(vob_form_tr("Enregistrer"));
-    save_as_file_bt->setToolTip(vob_form_tr("Enregistrer sous"));
-    add_bt->setToolTip(vob_form_tr("Ajouter"));
-    delete_bt->setToolTip(vob_form_tr("Supprimer (Suppr)"));
-    copy_bt->setToolTip(vob_form_tr("Copier (CTRL + C)"));
-    paste_bt->setToolTip(vob_form_tr("Coller (CTRL+ V)"));
-    tools_reset_bt->setToolTip(vob_form_tr("Restaurer fichier VOB"));
-    tools_bt->setToolTip(vob_form_tr("Outils"));
-    const QStringList columns = {vob_form_tr("Métier"),
-                                 vob_form_tr("Type d'objet"),
-                                 vob_form_tr("Unité"),
-                                 vob_form_tr("Méthode de calcul"),
-                                 vob_form_tr("Formule"),
-                                 vob_form_tr("Commentaire")};
+    open_file_bt->setToolTip(VOBTr::tr("Ouvrir"));
+    save_file_bt->setToolTip(VOBTr::tr("Enregistrer"));
+    save_as_file_bt->setToolTip(VOBTr::tr("Enregistrer sous"));
+    add_bt->setToolTip(VOBTr::tr("Ajouter"));
+    delete_bt->setToolTip(VOBTr::tr("Supprimer (Suppr)"));
+    copy_bt->setToolTip(VOBTr::tr("Copier (CTRL + C)"));
+    paste_bt->setToolTip(VOBTr::tr("Coller (CTRL+ V)"));
+    tools_reset_bt->setToolTip(VOBTr::tr("Restaurer fichier VOB"));
+    tools_bt->setToolTip(VOBTr::tr("Outils"));
+    const QStringList columns = {VOBTr::tr("Métier"),
+                                 VOBTr::tr("Type d'objet"),
+                                 VOBTr::tr("Unité"),
+                                 VOBTr::tr("Méthode de calcul"),
+                                 VOBTr::tr("Formule"),
+                                 VOBTr::tr("Commentaire")};
     for (int i = 0; i < columns.size(); ++i)
         search_filter_combo->setItemText(i, columns.at(i));
-    search->setPlaceholderText(vob_form_tr("Rechercher"));
-    search->setToolTip(vob_form_tr("Rechercher"));
-    search_clear->setToolTip(vob_form_tr("Supprimer la recherche"));
-    search_formula->setToolTip(vob_form_tr("Lancer la recherche des Formules contenant des erreurs"));
-    info_title->setText(vob_form_tr("Édition"));
+    search->setPlaceholderText(VOBTr::tr("Rechercher"));
+    search->setToolTip(VOBTr::tr("Rechercher"));
+    search_clear->setToolTip(VOBTr::tr("Supprimer la recherche"));
+    search_formula->setToolTip(VOBTr::tr("Lancer la recherche des Formules contenant des erreurs"));
+    info_title->setText(VOBTr::tr("Édition"));
     trade_title->setText(columns.at(0));
     object_title->setText(columns.at(1));
     unit_title->setText(columns.at(2));
     method_title->setText(columns.at(3));
     formula_title->setText(columns.at(4));
     comment_title->setText(columns.at(5));
-    translation_title->setText(vob_form_tr("Traduction"));
+    translation_title->setText(VOBTr::tr("Traduction"));
     // The titles keep their whole text in every language, and at least 120 px.
     for (QLabel* label : {trade_title, object_title, unit_title, method_title, formula_title, comment_title,
                           translation_title})
         label->setMinimumWidth(qMax(120, label->fontMetrics().horizontalAdvance(label->text()) + 4));
     formula_editor_bt->setToolTip(m_formula_editor
-                                      ? vob_form_tr("Ouvrir l'éditeur de formules")
-                                      : vob_tr("L'éditeur de formules n'est pas disponible dans cette version."));
-    delete_all_bt->setText(vob_form_tr("Tous supprimer"));
-    save_bt->setText(vob_form_tr("Enregistrer"));
-    quit_bt->setText(vob_form_tr("Quitter"));
+                                      ? VOBTr::tr("Ouvrir l'éditeur de formules")
+                                      : VobWidgetTr::tr("L'éditeur de formules n'est pas disponible dans cette version."));
+    delete_all_bt->setText(VOBTr::tr("Tous supprimer"));
+    save_bt->setText(VOBTr::tr("Enregistrer"));
+    quit_bt->setText(VOBTr::tr("Quitter"));
     // The header's description lines name the pane's labels as the user reads them.
     document->pane_labels = QStringList{trade_title->text(),   object_title->text(),  unit_title->text(),
                              method_title->text(), formula_title->text(), comment_title->text()};
@@ -726,10 +726,10 @@ void VobWidget::vob_tools_clicked()
         return;
     }
     MyContextMenu menu(QString(), QIcon(), false, QString(), QString(), this);
-    menu.add_action(image("refresh.png"), vob_tr("Rafraichir"), [this]() { vob_tools_refresh_data(); });
+    menu.add_action(image("refresh.png"), VobWidgetTr::tr("Rafraichir"), [this]() { vob_tools_refresh_data(); });
     menu.addSeparator();
-    menu.add_action(image("open.svg"), vob_tr("Ouvrir le dossier"), [this]() { vob_tools_open_folder(); });
-    menu.add_action(image("open_text_editor.svg"), vob_tr("Ouvrir le fichier"), [this]() { vob_tools_open_file(); });
+    menu.add_action(image("open.svg"), VobWidgetTr::tr("Ouvrir le dossier"), [this]() { vob_tools_open_folder(); });
+    menu.add_action(image("open_text_editor.svg"), VobWidgetTr::tr("Ouvrir le fichier"), [this]() { vob_tools_open_file(); });
     menu.exec(find_global_point(tools_bt));
 }
 
@@ -772,26 +772,26 @@ void VobWidget::vob_tools_open_file()
 void VobWidget::vob_table_menu_show(const QPoint& point)
 {
     MyContextMenu menu(QString(), QIcon(), false, QString(), QString(), this);
-    menu.add_title(vob_form_tr("Fichier"));
-    menu.add_action(image("open.svg"), vob_form_tr("Ouvrir"), [this]() { vob_open_file_clicked(); },
+    menu.add_title(VOBTr::tr("Fichier"));
+    menu.add_action(image("open.svg"), VOBTr::tr("Ouvrir"), [this]() { vob_open_file_clicked(); },
                     open_file_bt->toolTip());
-    menu.add_action(image("save.svg"), vob_form_tr("Enregistrer"), [this]() { vob_save_file_clicked(); },
+    menu.add_action(image("save.svg"), VOBTr::tr("Enregistrer"), [this]() { vob_save_file_clicked(); },
                     save_bt->toolTip())
         ->setEnabled(save_file_bt->isEnabled());
-    menu.add_action(image("save_as.svg"), vob_form_tr("Enregistrer sous"), [this]() { vob_save_as_file_clicked(); },
+    menu.add_action(image("save_as.svg"), VOBTr::tr("Enregistrer sous"), [this]() { vob_save_as_file_clicked(); },
                     save_as_file_bt->toolTip())
         ->setEnabled(save_as_file_bt->isEnabled());
-    menu.add_title(vob_form_tr("Édition"));
+    menu.add_title(VOBTr::tr("Édition"));
     // Adding empties the text search first, so the entry stays while a search runs.
-    menu.add_action(image("add.svg"), vob_form_tr("Ajouter"), [this]() { vob_add(); }, add_bt->toolTip())
+    menu.add_action(image("add.svg"), VOBTr::tr("Ajouter"), [this]() { vob_add(); }, add_bt->toolTip())
         ->setEnabled(document->vob_file_obj.has_value() && !error_search_on());
     if (delete_bt->isEnabled())
-        menu.add_action(image("delete.svg"), vob_form_tr("Supprimer"), [this]() { vob_delete(); },
+        menu.add_action(image("delete.svg"), VOBTr::tr("Supprimer"), [this]() { vob_delete(); },
                         delete_bt->toolTip());
     if (copy_bt->isEnabled())
-        menu.add_action(image("copy.svg"), vob_form_tr("Copier"), [this]() { vob_copy(); }, copy_bt->toolTip());
+        menu.add_action(image("copy.svg"), VOBTr::tr("Copier"), [this]() { vob_copy(); }, copy_bt->toolTip());
     if (paste_bt->isEnabled())
-        menu.add_action(image("paste.svg"), vob_form_tr("Coller"), [this]() { vob_paste(); }, paste_bt->toolTip());
+        menu.add_action(image("paste.svg"), VOBTr::tr("Coller"), [this]() { vob_paste(); }, paste_bt->toolTip());
     menu.exec(vob_table->viewport()->mapToGlobal(point));
 }
 
@@ -877,7 +877,7 @@ void VobWidget::vob_open_file_clicked()
         return;
     }
     MyContextMenu menu(QString(), QIcon(), true, QString(), QString(), this);
-    menu.add_action(image("browse.svg"), vob_tr("Parcourir"), [this]() { document->vob_browse_clicked(); });
+    menu.add_action(image("browse.svg"), VobWidgetTr::tr("Parcourir"), [this]() { document->vob_browse_clicked(); });
     menu.addSeparator();
     for (const VobFileData& file : files) {
         menu.add_action(file.icon, file.title, [this, file]() { document->vob_open_file(file); }, file.tooltips);

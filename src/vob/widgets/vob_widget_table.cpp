@@ -474,7 +474,7 @@ bool VobWidget::vob_delete_all_clicked()
     options.type_bouton = MessageButton::Ok | MessageButton::Cancel;
     options.defaut_bouton = MessageButton::Cancel;
     options.icone_question = true;
-    if (afficher_message(vob_form_tr("Tous supprimer"), vob_tr("Voulez-vous vraiment supprimer ces éléments?"),
+    if (afficher_message(VOBTr::tr("Tous supprimer"), VobWidgetTr::tr("Voulez-vous vraiment supprimer ces éléments?"),
                          options) != MessageButton::Ok)
         return false;
     document->vob_table_clear();
@@ -556,7 +556,7 @@ void VobWidget::vob_search_formula_clicked()
     if (vob_filter->rowCount() == 0) {
         MessageOptions options;
         options.icone_valide = true;
-        afficher_message(application_title, vob_tr("Aucune formule avec erreur trouvée!"), options);
+        afficher_message(application_title, VobWidgetTr::tr("Aucune formule avec erreur trouvée!"), options);
         vob_search_reset_filter();
         return;
     }
