@@ -189,6 +189,7 @@ struct Bench {
         library->tab_add("Lib", path, kind);
         tab = library->library_tab(library->ui->librairies_tabs->count() - 1);
         library->ui->librairies_tabs->setCurrentWidget(tab);
+        tab->loading_wait();
     }
     ~Bench()
     {
@@ -323,6 +324,7 @@ private Q_SLOTS:
         QCOMPARE(model->horizontalHeaderItem(0)->text(), QString("Lib"));
         // A refresh reads the library again into a new model.
         bench.tab->library_refresh();
+        bench.tab->loading_wait();
         QCOMPARE(bench.tab->load_requests, 2);
         QCOMPARE(bench.tab->hierarchy->cat_model()->item(0)->text(), first_row);
     }
