@@ -36,7 +36,7 @@ LibraryLoad::LibraryLoad(TectoraDatas* host_datas, DetachedHost copy, ConvertTem
     // uses the program's caches and log.
     static const bool quit_hooked = [] {
         if (QCoreApplication* application = QCoreApplication::instance())
-            QObject::connect(application, &QCoreApplication::aboutToQuit, application, &LibraryLoad::wait_all);
+            QObject::connect(application, &QCoreApplication::aboutToQuit, application, &LibraryLoad::drop_all);
         return true;
     }();
     Q_UNUSED(quit_hooked);
@@ -136,4 +136,11 @@ void LibraryLoad::wait_all()
             load->deliver();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void LibraryLoad::drop_all()
+{
+    for (LibraryLoad* load : live_loads())
+        load->m_abandoned = true;
+    wait_all();
 }

@@ -38,8 +38,10 @@ public:
 
     // Loads made and not yet deleted, in the whole program.
     static int live_count();
-    // Waits for every load and hands each result over (end of the program).
+    // Waits for every load and hands each result over.
     static void wait_all();
+    // Abandons every load and waits for them (the program quits).
+    static void drop_all();
     // Called on the load's thread before the reader runs; empty: nothing.
     // Tests hold a load there.
     static std::function<void()>& worker_hook();

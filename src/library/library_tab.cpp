@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -490,8 +491,13 @@ void LibraryTab::loading_model()
     // The reader works on a copy of the host data, so that the catalog and
     // the other windows may go on changing them while it runs.
     const bool readable = tectora && (bdd_type == bdd_type_xml || converter_kinds().contains(bdd_type));
+    QElapsedTimer copying;
+    copying.start();
     DetachedHost detached = readable ? tectora->detached_copy() : DetachedHost();
     TectoraDatas* copy = detached.datas.get();
+    if (copy)
+        log_tab(QStringLiteral("loading_model"),
+                QStringLiteral("%1 : host data copied in %2 ms").arg(title).arg(copying.elapsed()));
     // A catalog is read by the catalog reader, every other kind by its converter.
     // Without host data nothing can be read.
     ConvertTemplate* loader = !copy                     ? nullptr
@@ -579,8 +585,12 @@ void LibraryTab::library_load_taken(LibraryLoad* load)
         model->invisibleRootItem()->setData(folder_code, user_data_type);
         hierarchy->loading_model(model);
     } else {
+        QElapsedTimer attach;
+        attach.start();
         folder_icons_mend(model->invisibleRootItem());
         hierarchy->loading_model(model, loader->expanded_list, loader->selected_list);
+        log_tab(QStringLiteral("library_load_taken"),
+                QStringLiteral("%1 : tree installed in %2 ms").arg(title).arg(attach.elapsed()));
     }
     library_load_end();
     show_collected_messages(load->messages);
