@@ -391,7 +391,7 @@ QString LibraryTab::current_type() const
 void LibraryTab::mode_manage()
 {
     const bool adding = current_mode == QLatin1String("Ajout");
-    hierarchy->setDragEnabled(adding);
+    hierarchy->setDragEnabled(adding && !m_loading);
     ui->library_details->setSelectionMode(adding ? QAbstractItemView::ExtendedSelection
                                                  : QAbstractItemView::SingleSelection);
     ui->add_possibilities_title->setVisible(adding);
@@ -487,6 +487,8 @@ void LibraryTab::loading_model()
     ui->library_refresh->setEnabled(false);
     ui->library_synchro->setEnabled(false);
     ui->ok->setEnabled(false);
+    // Nothing is taken from a tree about to be replaced, not even by a drag.
+    hierarchy->setDragEnabled(false);
 
     // The reader works on a copy of the host data, so that the catalog and
     // the other windows may go on changing them while it runs.
@@ -601,6 +603,7 @@ void LibraryTab::library_load_end()
 {
     m_loading = false;
     loading_show(false);
+    hierarchy->setDragEnabled(current_mode == QLatin1String("Ajout"));
     ui->library_refresh->setEnabled(true);
     const bool library_rows = hierarchy->cat_model()->rowCount() > 0;
     const bool catalog_rows = hierarchy_main && hierarchy_main->cat_model()->rowCount() > 0;
@@ -752,7 +755,7 @@ void LibraryTab::details_selected()
 void LibraryTab::library_hierarchy_double_clicked(const QModelIndex& index)
 {
     Q_UNUSED(index)
-    if (verification_possibility()) {
+    if (!m_loading && verification_possibility()) {
         ajouter_datas_action();
         return;
     }

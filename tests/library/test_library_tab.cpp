@@ -391,6 +391,7 @@ private Q_SLOTS:
         QVERIFY(!bench.tab->loading_running());
         QCOMPARE(loads_left(), 0);
         QVERIFY(!bench.tab->ui->loading_progress->isVisibleTo(bench.tab));
+        QVERIFY(bench.tab->hierarchy->dragEnabled());
         const QStringList through_worker = tree_lines(bench.tab->hierarchy->cat_model()->invisibleRootItem());
         QVERIFY(through_worker.size() > 3);
 
@@ -454,6 +455,7 @@ private Q_SLOTS:
         QVERIFY(tab->ui->loading_progress->isVisibleTo(tab));
         QVERIFY(!tab->ui->library_refresh->isEnabled());
         QVERIFY(!tab->ui->ok->isEnabled());
+        QVERIFY(!tab->hierarchy->dragEnabled());
         // A second request while reading starts nothing.
         tab->loading_model();
         QCOMPARE(tab->load_requests, 1);
