@@ -29,6 +29,10 @@ public:
     // Deletes the model unless a receiver has taken it (given it a parent).
     ~ConvertTemplate() override;
 
+    // Asks the user what the run needs to know, before it: called on the
+    // application's thread by a caller that runs run() on another thread. A
+    // run that was not prepared prepares itself.
+    virtual void prepare() {}
     // Reads file_path into cat_model, fills the lists and ends with
     // end_loading on every path, bad input included.
     virtual void run() = 0;

@@ -6,6 +6,8 @@
 #include "platform/log.h"
 
 #include <QBrush>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QColor>
 #include <QCoreApplication>
 #include <QSet>
@@ -60,6 +62,9 @@ QString element_tooltip(const QString& kind, const QString& role, const QString&
         QString kind, role, rule, tail, text;
     };
     static QVector<Made> made;
+    // Rows are also built by library readers on worker threads.
+    static QMutex made_mutex;
+    const QMutexLocker locker(&made_mutex);
     for (const Made& one : qAsConst(made)) {
         if (one.kind == kind && one.role == role && one.rule == rule && one.tail == tail)
             return one.text;

@@ -47,7 +47,7 @@ QString ConvertCSV::find_separator(const QString& header)
     return QString();
 }
 
-void ConvertCSV::run()
+void ConvertCSV::prepare()
 {
     MessageOptions options;
     options.icone_question = true;
@@ -57,7 +57,13 @@ void ConvertCSV::run()
     options.bt_no = ConvertCSVTr::tr("Composant");
     bdd_type = afficher_message(application_title, ConvertCSVTr::tr("Définir le type de base de données"), options)
                == MessageButton::Ok;
+    m_prepared = true;
+}
 
+void ConvertCSV::run()
+{
+    if (!m_prepared)
+        prepare();
     start_loading();
     run_ok = false;
     try {

@@ -14,8 +14,10 @@ public:
     ConvertCSV(TectoraDatas* tectora, const QString& file_path, const QString& title, bool conversion = false,
                QObject* parent = nullptr);
 
-    // Asks whether the lines are materials or components, then reads the
-    // file into the model; ends with end_loading on every path. run_ok is
+    // Asks whether the lines are materials or components.
+    void prepare() override;
+    // Asks that question unless prepare did, then reads the file into the
+    // model; ends with end_loading on every path. run_ok is
     // false when the file could not be used as a whole (fewer than two
     // lines, no separator in the header, no code column); the model is then
     // empty.
@@ -37,4 +39,5 @@ public:
 
 private:
     bool read_lines(const QStringList& lines);
+    bool m_prepared = false;
 };

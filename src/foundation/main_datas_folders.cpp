@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -197,9 +200,16 @@ QString get_tqe_export_path(const QString& tqe_user_folder)
 QIcon get_icon(const QString& icon_path)
 {
     static QHash<QString, QIcon> icons_dict;
-    const auto found = icons_dict.constFind(icon_path);
-    if (found != icons_dict.constEnd())
-        return found.value();
+    static QMutex icons_mutex;
+    {
+        const QMutexLocker locker(&icons_mutex);
+        const auto found = icons_dict.constFind(icon_path);
+        if (found != icons_dict.constEnd())
+            return found.value();
+    }
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() != application->thread())
+        return QIcon();
 
     QIcon icon;
     if (!icon_path.isEmpty() && QFileInfo(icon_path).isFile()) {
@@ -208,6 +218,7 @@ QIcon get_icon(const QString& icon_path)
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && icon.pixmap(16, 16).isNull())
             icon = QIcon();
     }
+    const QMutexLocker locker(&icons_mutex);
     icons_dict.insert(icon_path, icon);
     return icon;
 }

@@ -49,5 +49,8 @@ QString get_tqe_export_path(const QString& tqe_user_folder);
 
 // The icon of a resource path (":/Images/<file>") or a file path, loaded on
 // first use and shared afterwards; a path that names no image gives an empty
-// icon, which is kept as well.
+// icon, which is kept as well. Icons hold pixmaps, which only the
+// application's thread may make: on another thread an icon not loaded yet
+// comes back empty (and is not kept), so whoever reads on a worker loads the
+// icons it needs first and mends what came back empty afterwards.
 QIcon get_icon(const QString& icon_path);

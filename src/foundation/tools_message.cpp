@@ -6,6 +6,7 @@
 #include "platform/log.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <algorithm>
 
@@ -39,6 +40,14 @@ MessagePresenter& default_presenter()
     return p;
 }
 
+thread_local MessageCollector* thread_collector = nullptr;
+
+bool on_application_thread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
+}
+
 bool is_rememberable(MessageButton button)
 {
     return button == MessageButton::Ok || button == MessageButton::No || button == MessageButton::Save;
@@ -67,9 +76,37 @@ MessageButton answer_message_by_default(const QString&, const QString&, const Me
     return answer;
 }
 
+MessageCollector::MessageCollector() : m_previous(thread_collector)
+{
+    thread_collector = this;
+}
+
+MessageCollector::~MessageCollector()
+{
+    thread_collector = m_previous;
+}
+
+void show_collected_messages(const QList<CollectedMessage>& messages)
+{
+    for (const CollectedMessage& collected : messages)
+        afficher_message(collected.titre, collected.message, collected.options);
+}
+
 MessageButton afficher_message(const QString& titre, const QString& message, const MessageOptions& options)
 {
     platform::log_line({"tools", "afficher_message", message});
+
+    // Dialogs belong to the application's thread, and so do the settings
+    // that remember answers.
+    if (!on_application_thread()) {
+        if (thread_collector)
+            thread_collector->messages.append({titre, message, options});
+        const MessageButton answer =
+            options.defaut_bouton == MessageButton::NoButton ? MessageButton::Ok : options.defaut_bouton;
+        platform::log_line({"tools", "afficher_message",
+                            "not shown from a worker thread, answered with the default button " + button_name(answer)});
+        return answer;
+    }
 
     if (!options.infos.isEmpty()) {
         const nlohmann::ordered_json stored = settings_get(warning_setting_file, options.infos);

@@ -66,6 +66,34 @@ inline MessageButton msg(const QString& titre, const QString& message,
     return afficher_message(titre, message, options);
 }
 
+// A message asked for on a thread other than the application's, kept for
+// the application's thread to show.
+struct CollectedMessage {
+    QString titre;
+    QString message;
+    MessageOptions options;
+};
+
+// No message is ever shown from a worker thread: there afficher_message
+// answers with the default button (Ok when none), remembers nothing, and
+// hands the message to the collector of that thread when one is installed.
+// A collector installs itself on the thread that makes it, for its lifetime.
+class MessageCollector {
+public:
+    MessageCollector();
+    ~MessageCollector();
+    MessageCollector(const MessageCollector&) = delete;
+    MessageCollector& operator=(const MessageCollector&) = delete;
+
+    QList<CollectedMessage> messages;
+
+private:
+    MessageCollector* m_previous = nullptr;
+};
+
+// Shows collected messages in their order, on the application's thread.
+void show_collected_messages(const QList<CollectedMessage>& messages);
+
 // Shows what a reader, writer or the host data reported: the icon by its
 // level (critical, warning, valid or information), its details folded or not.
 void show_notice(const Notice& notice);

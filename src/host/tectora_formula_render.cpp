@@ -261,9 +261,10 @@ QString TectoraDatas::convertir_formule(const QString& formula)
         const QStringList texts = get_all_text_from_formula(formula);
         QString masked = formula_exclude_text(formula, texts);
 
-        // The pattern can hold thousands of names: compile it once per text.
-        static QString compiled_pattern;
-        static QRegularExpression names;
+        // The pattern can hold thousands of names: compile it once per text,
+        // and per thread, as library readers run on worker threads.
+        thread_local QString compiled_pattern;
+        thread_local QRegularExpression names;
         if (compiled_pattern != pattern) {
             compiled_pattern = pattern;
             names = QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption);

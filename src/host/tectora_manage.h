@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QVector>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,31 @@ public:
     virtual void clear_caches() = 0;
 };
 
+class TectoraDatas;
+
+// One option list of the host data beside its copy in a detached copy.
+struct DetachedList {
+    QPointer<QStandardItemModel> original;
+    // Keeps an attribute's own list alive while the copy is read.
+    std::shared_ptr<QStandardItemModel> keep;
+    QStandardItemModel* copy = nullptr;
+    // Rows of the copy when it was made: rows after them were added by the reading.
+    int rows = 0;
+};
+
+// A copy of the host data for a reader on a worker thread (see detached_copy).
+struct DetachedHost {
+    DetachedHost();
+    ~DetachedHost();
+    DetachedHost(DetachedHost&&) noexcept;
+    DetachedHost& operator=(DetachedHost&&) noexcept;
+
+    std::unique_ptr<TectoraDatas> datas;
+    QVector<DetachedList> lists;
+    int icon_count = 0;
+    int surface_all_count = 0;
+};
+
 // The one host-data object of the program, handed to every window as `tectora`.
 class TectoraDatas : public QObject {
     Q_OBJECT
@@ -41,6 +67,17 @@ public:
     // installations_found() is false and the caller ends the program.
     explicit TectoraDatas(const QString& langue, QObject* parent = nullptr);
     ~TectoraDatas() override;
+
+    // A copy of every field, option lists and trees copied cell by cell, with
+    // no parent and no row factory, to be read on a worker thread while the
+    // application's thread goes on with this object: the copy shares nothing
+    // that either side changes. Made on the application's thread; a field
+    // added to this class is copied there too.
+    DetachedHost detached_copy() const;
+    // Brings back what a reading added to a detached copy: option rows this
+    // object's lists lack, attribute numbers registered as unknown, and the
+    // folder icons and textures met. Returns the number of option rows added.
+    int merge_detached(const DetachedHost& detached);
 
     // False when the discovery found no usable installation.
     bool installations_found() const { return !versions_list.isEmpty(); }
@@ -409,4 +446,7 @@ Q_SIGNALS:
 private:
     // The first existing file among the user folder, the Std folder and the Etc folder.
     QString first_file(const QStringList& candidates) const;
+    // An empty object for detached_copy: nothing is read.
+    struct DetachedTag {};
+    explicit TectoraDatas(DetachedTag);
 };

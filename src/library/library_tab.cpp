@@ -15,6 +15,7 @@
 #include "foundation/widgets/tools_widgets.h"
 #include "host/tectora_manage.h"
 #include "library/library.h"
+#include "library/library_load.h"
 #include "library/library_synchro.h"
 #include "platform/log.h"
 #include "search/bar_search_filter.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -230,6 +232,20 @@ void Ui_LibraryTab::setupUi(QWidget* LibraryTab)
     none = indicator(fond, "none", none_icon);
     for (QPushButton* button : {folder, material, component, attribute, none})
         bottom->addWidget(button);
+    bottom->addSpacing(15);
+    loading_title = new QLabel(fond);
+    loading_title->setObjectName(QStringLiteral("loading_title"));
+    loading_title->setFont(bold);
+    loading_title->hide();
+    loading_progress = new QProgressBar(fond);
+    loading_progress->setObjectName(QStringLiteral("loading_progress"));
+    // No count is known before the end: the bar only moves.
+    loading_progress->setRange(0, 0);
+    loading_progress->setTextVisible(false);
+    loading_progress->setFixedSize(200, 16);
+    loading_progress->hide();
+    bottom->addWidget(loading_title);
+    bottom->addWidget(loading_progress);
     bottom->addStretch(1);
     ok = bottom_button(fond, "ok", QKeySequence(QStringLiteral("Ctrl+S")));
     quit = bottom_button(fond, "quit", QKeySequence(Qt::Key_Escape));
@@ -265,6 +281,7 @@ void Ui_LibraryTab::retranslateUi(QWidget* LibraryTab)
     if (!search_bt->isChecked())
         search_bt->setToolTip(LibraryTabTr::tr("Lancer la recherche"));
     add_possibilities_title->setText(LibraryTabTr::tr("Ajout possible"));
+    loading_title->setText(LibraryTabTr::tr("Chargement en cours ..."));
     folder->setToolTip(LibraryTabTr::tr("Dossier"));
     material->setToolTip(LibraryTabTr::tr("Ouvrage"));
     component->setToolTip(LibraryTabTr::tr("Composant"));
@@ -335,6 +352,9 @@ LibraryTab::LibraryTab(Library* library, const QString& kind, const QString& pat
 
 LibraryTab::~LibraryTab()
 {
+    // A load still running finishes on its own thread and is thrown away.
+    if (m_load)
+        m_load->abandon();
     // Both are top-level windows of their own.
     delete search_filter_widget;
     delete widget_synchro;
@@ -370,7 +390,7 @@ QString LibraryTab::current_type() const
 void LibraryTab::mode_manage()
 {
     const bool adding = current_mode == QLatin1String("Ajout");
-    hierarchy->setDragEnabled(adding);
+    hierarchy->setDragEnabled(adding && !m_loading);
     ui->library_details->setSelectionMode(adding ? QAbstractItemView::ExtendedSelection
                                                  : QAbstractItemView::SingleSelection);
     ui->add_possibilities_title->setVisible(adding);
@@ -451,6 +471,12 @@ void LibraryTab::progression_hide()
         splash->hide();
 }
 
+void LibraryTab::loading_show(bool shown)
+{
+    ui->loading_title->setVisible(shown);
+    ui->loading_progress->setVisible(shown);
+}
+
 void LibraryTab::loading_model()
 {
     if (m_loading)
@@ -460,12 +486,24 @@ void LibraryTab::loading_model()
     ui->library_refresh->setEnabled(false);
     ui->library_synchro->setEnabled(false);
     ui->ok->setEnabled(false);
+    // Nothing is taken from a tree about to be replaced, not even by a drag.
+    hierarchy->setDragEnabled(false);
 
+    // The reader works on a copy of the host data, so that the catalog and
+    // the other windows may go on changing them while it runs.
+    const bool readable = tectora && (bdd_type == bdd_type_xml || converter_kinds().contains(bdd_type));
+    QElapsedTimer copying;
+    copying.start();
+    DetachedHost detached = readable ? tectora->detached_copy() : DetachedHost();
+    TectoraDatas* copy = detached.datas.get();
+    if (copy)
+        log_tab(QStringLiteral("loading_model"),
+                QStringLiteral("%1 : host data copied in %2 ms").arg(title).arg(copying.elapsed()));
     // A catalog is read by the catalog reader, every other kind by its converter.
     // Without host data nothing can be read.
-    ConvertTemplate* loader = !tectora                  ? nullptr
-                              : bdd_type == bdd_type_xml ? new CatalogLoad(tectora, bdd_path_file, title, false)
-                                                         : make_converter(bdd_type, tectora, bdd_path_file, title, false);
+    ConvertTemplate* loader = !copy                     ? nullptr
+                              : bdd_type == bdd_type_xml ? new CatalogLoad(copy, bdd_path_file, title, false)
+                                                         : make_converter(bdd_type, copy, bdd_path_file, title, false);
     if (!loader) {
         log_tab(QStringLiteral("loading_model"), title + QStringLiteral(" : no reader for the kind ") + bdd_type);
         auto* model = new QStandardItemModel();
@@ -475,37 +513,96 @@ void LibraryTab::loading_model()
         library_load_end();
         return;
     }
-    connect(loader, &ConvertTemplate::loading_completed, hierarchy,
-            [this](QStandardItemModel* model, const QList<QStandardItem*>& expanded,
-                   const QList<QStandardItem*>& selected) { hierarchy->loading_model(model, expanded, selected); });
-    connect(loader, &ConvertTemplate::loading_completed, this, &LibraryTab::library_load_end);
-    connect(loader, &ConvertTemplate::errors_signal, this, &LibraryTab::library_error_show);
-    progression_show(LibraryTabTr::tr("Chargement en cours ..."));
+    // The checked formulas stay valid for the copy; the option values are
+    // looked up in its own lists.
+    if (Creation* shared = creation_of(*tectora); shared && loader->creation)
+        loader->creation->formula_datas = shared->formula_datas;
+    // Icons hold pixmaps, made only here: those of the rows a reader builds
+    // are loaded before it runs.
+    for (const QString& icon : {folder_icon, material_icon, component_icon, link_icon, layer_icon})
+        get_icon(icon);
+    icons_path();
+    // A question to the user comes before the run, here.
+    loader->prepare();
 
-    // A long read keeps the windows painted and the splash moving; the
-    // user's input waits, so neither the library nor the catalog changes
-    // under the reader.
-    Creation* factory = loader->creation;
-    if (factory) {
-        auto clock = std::make_shared<QElapsedTimer>();
-        clock->start();
-        factory->progress_hook = [clock]() {
-            if (clock->elapsed() < 40)
-                return;
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            clock->restart();
-        };
+    m_load = new LibraryLoad(tectora, std::move(detached), loader);
+    connect(m_load, &LibraryLoad::done, this, &LibraryTab::library_load_taken);
+    loading_show(true);
+    m_load->start();
+}
+
+void LibraryTab::loading_wait()
+{
+    if (m_load)
+        m_load->wait();
+}
+
+namespace {
+
+// Folder icons met first by the reader came back empty off the
+// application's thread; folders hold only folders and materials.
+void folder_icons_mend(QStandardItem* parent)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        QStandardItem* child = parent->child(row, 0);
+        if (!child || child->type() != MyQstandardItem::FolderType)
+            continue;
+        auto* folder = static_cast<Folder*>(child);
+        if (folder->icon().isNull())
+            folder->setIcon(get_icon(folder->icon_path));
+        folder_icons_mend(folder);
     }
-    loader->run();
-    if (factory)
-        factory->progress_hook = nullptr;
-    delete loader;
+}
+
+}  // namespace
+
+void LibraryTab::library_load_taken(LibraryLoad* load)
+{
+    if (!load || load != m_load)
+        return;
+    m_load = nullptr;
+    load->deleteLater();
+    loading_show(false);
+    ConvertTemplate* loader = load->loader;
+    QStandardItemModel* model = loader->cat_model;
+
+    if (load->host_reloaded || !load->host) {
+        // Rows built on definitions that are gone are not shown: read again.
+        log_tab(QStringLiteral("library_load_taken"), title + QStringLiteral(" : host data reloaded, read again"));
+        m_loading = false;
+        if (load->host)
+            loading_model();
+        else
+            library_load_end();
+        return;
+    }
+    load->host->merge_detached(load->detached);
+
+    QStringList errors = loader->errors_list;
+    if (!load->failure.isEmpty() || !model) {
+        errors.append(QStringLiteral("run -- ") + (load->failure.isEmpty() ? QStringLiteral("no model") : load->failure));
+        model = new QStandardItemModel();
+        model->setHorizontalHeaderLabels({title, LibraryTabTr::tr("Description")});
+        model->invisibleRootItem()->setData(folder_code, user_data_type);
+        hierarchy->loading_model(model);
+    } else {
+        QElapsedTimer attach;
+        attach.start();
+        folder_icons_mend(model->invisibleRootItem());
+        hierarchy->loading_model(model, loader->expanded_list, loader->selected_list);
+        log_tab(QStringLiteral("library_load_taken"),
+                QStringLiteral("%1 : tree installed in %2 ms").arg(title).arg(attach.elapsed()));
+    }
+    library_load_end();
+    show_collected_messages(load->messages);
+    library_error_show(errors);
 }
 
 void LibraryTab::library_load_end()
 {
     m_loading = false;
-    progression_hide();
+    loading_show(false);
+    hierarchy->setDragEnabled(current_mode == QLatin1String("Ajout"));
     ui->library_refresh->setEnabled(true);
     const bool library_rows = hierarchy->cat_model()->rowCount() > 0;
     const bool catalog_rows = hierarchy_main && hierarchy_main->cat_model()->rowCount() > 0;
@@ -657,7 +754,7 @@ void LibraryTab::details_selected()
 void LibraryTab::library_hierarchy_double_clicked(const QModelIndex& index)
 {
     Q_UNUSED(index)
-    if (verification_possibility()) {
+    if (!m_loading && verification_possibility()) {
         ajouter_datas_action();
         return;
     }

@@ -7,6 +7,7 @@
 // window (mode "Replace"), and the synchronisation of attribute values from
 // the library into the catalog.
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -16,6 +17,7 @@ class ConvertTemplate;
 class CatalogDatas;
 class Hierarchy;
 class Library;
+class LibraryLoad;
 class LibrarySynchro;
 class LoadingSplash;
 class MyContextMenu;
@@ -26,6 +28,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
+class QProgressBar;
 class QPushButton;
 class QSplitter;
 class QStandardItem;
@@ -65,6 +68,9 @@ public:
     QPushButton* component = nullptr;
     QPushButton* attribute = nullptr;
     QPushButton* none = nullptr;
+    // Shown while the library is read.
+    QLabel* loading_title = nullptr;
+    QProgressBar* loading_progress = nullptr;
     QPushButton* ok = nullptr;
     QPushButton* quit = nullptr;
 };
@@ -84,11 +90,19 @@ public:
     void creation_bottom_message();
     // Text, tooltip and state of the add button.
     void manage_add_button();
-    // Reads the library with the converter of its kind into the tree; the
-    // window is kept painted while it runs. A kind without a converter gives
-    // an empty tree. Nothing while a load of this tab is running.
+    // Reads the library with the converter of its kind into the tree. The
+    // reader runs on a thread of its own over a copy of the host data, so
+    // that the windows stay in use; the tab shows that it reads, and takes
+    // the tree when the reader is done (library_load_taken). A kind without
+    // a converter gives an empty tree at once. Nothing while a load of this
+    // tab is running.
     void loading_model();
     bool loading_running() const { return m_loading; }
+    // Blocks until the running load is over and takes its result.
+    void loading_wait();
+    // Installs the tree a load built, brings back to the host data what the
+    // reading added, then shows the reader's messages and errors.
+    void library_load_taken(LibraryLoad* load);
     void library_load_end();
     // The converter's error lines in one warning; nothing for none.
     void library_error_show(const QStringList& errors);
@@ -207,5 +221,7 @@ private:
     // Whether the current item is a folder, material, component or link of the catalog.
     bool current_is_element() const;
     QString current_type() const;
+    void loading_show(bool shown);
     bool m_loading = false;
+    QPointer<LibraryLoad> m_load;
 };

@@ -93,6 +93,9 @@ bool LibraryTab::remplacer_verif_possibilite() const
 
 void LibraryTab::ajouter_datas()
 {
+    // The tree shown is replaced when the reading ends, maybe under a dialog of the hand-over.
+    if (m_loading)
+        return;
     if (current_mode == QLatin1String("Ajout")) {
         ajouter_datas_action();
         return;

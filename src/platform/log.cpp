@@ -1,5 +1,8 @@
 #include "platform/log.h"
 
+#include <QRecursiveMutex>
+#include <QMutexLocker>
+
 #include <cstdio>
 
 namespace platform {
@@ -12,19 +15,28 @@ LogObserver& observer()
     return current;
 }
 
+// Readers may run on worker threads: one line at a time, whole, to the
+// output and to the observer.
+QRecursiveMutex& log_mutex()
+{
+    static QRecursiveMutex mutex;
+    return mutex;
+}
+
 }  // namespace
 
 void set_log_observer(LogObserver function)
 {
+    const QMutexLocker locker(&log_mutex());
     observer() = std::move(function);
 }
 
 void log_line(const QStringList& parts)
 {
     const QString text = parts.join(QStringLiteral(" -- "));
-    const QByteArray line = text.toUtf8();
+    const QByteArray line = text.toUtf8() + '\n';
+    const QMutexLocker locker(&log_mutex());
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
-    std::fputc('\n', stdout);
     std::fflush(stdout);
     if (observer())
         observer()(text);

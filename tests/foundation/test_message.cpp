@@ -5,7 +5,10 @@
 #include "platform/registry.h"
 #include "support/test_env.h"
 
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -116,6 +119,37 @@ private Q_SLOTS:
     }
 
     // Runs without a person: every question answered by its default button.
+    // No dialog from a worker thread: the default button answers, no
+    // remembered answer is read, and the message waits in the thread's
+    // collector for the application's thread to show it.
+    void worker_thread_messages_are_collected()
+    {
+        MessageOptions options;
+        options.defaut_bouton = MessageButton::No;
+        options.icone_avertissement = true;
+        options.infos = "hierarchy_delete_item";
+        QList<CollectedMessage> collected;
+        MessageButton answer = MessageButton::Cancel;
+        MessageButton uncollected = MessageButton::Cancel;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            uncollected = afficher_message("Titre", "Sans collecteur");
+            MessageCollector collector;
+            answer = afficher_message("Titre", "Lecture", options);
+            collected = collector.messages;
+        }));
+        worker->start();
+        QVERIFY(worker->wait());
+        QCOMPARE(m_script.asked, 0);
+        QCOMPARE(answer, MessageButton::No);
+        QCOMPARE(uncollected, MessageButton::Ok);
+        QCOMPARE(collected.size(), 1);
+        QCOMPARE(collected.first().message, QString("Lecture"));
+
+        show_collected_messages(collected);
+        QCOMPARE(m_script.asked, 1);
+        QVERIFY(m_script.last.icone_avertissement);
+    }
+
     void default_presenter_answers_the_default_button()
     {
         set_message_presenter({});

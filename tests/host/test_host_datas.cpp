@@ -218,6 +218,44 @@ private Q_SLOTS:
         QCOMPARE(tectora.model_filling("4"), tectora.model_none);
     }
 
+    // A copy for a reader on another thread: the same lists, each its own;
+    // what the reading added comes back once, the rest of the original untouched.
+    void detached_copy()
+    {
+        TectoraDatas tectora("FR");
+        open_version(tectora, "2025");
+        const DetachedHost detached = tectora.detached_copy();
+        TectoraDatas& copy = *detached.datas;
+        QCOMPARE(snapshot(copy), snapshot(tectora));
+        QCOMPARE(dump(copy.model_units), dump(tectora.model_units));
+        QCOMPARE(copy.attributes_dict.size(), tectora.attributes_dict.size());
+        const auto original_list = tectora.attributes_dict.value("506").enumeration;
+        const auto copied_list = copy.attributes_dict.value("506").enumeration;
+        QVERIFY(original_list && copied_list && original_list != copied_list);
+        QCOMPARE(dump(copied_list.get()), dump(original_list.get()));
+        QCOMPARE(original_list->rowCount(), 5);
+        QVERIFY(copy.model_units != tectora.model_units);
+
+        // The reading adds option values, registers a number and meets a texture.
+        copied_list->appendRow({new QStandardItem("6"), new QStandardItem("Briqueterie Nord")});
+        const int units = tectora.model_units->rowCount();
+        copy.model_units->appendRow({new QStandardItem("u9"), new QStandardItem("furlong")});
+        copy.tectora_attribute_add_unknown("77777");
+        copy.surface_all_list << "brique.surf";
+        QCOMPARE(original_list->rowCount(), 5);
+        QVERIFY(!tectora.attributes_dict.contains("77777"));
+        QVERIFY(!tectora.surface_list.contains("brique.surf"));
+        // Meanwhile the application's thread added the same unit itself.
+        tectora.model_units->appendRow({new QStandardItem("u9"), new QStandardItem("furlong")});
+
+        QCOMPARE(tectora.merge_detached(detached), 1);
+        QCOMPARE(original_list->rowCount(), 6);
+        QCOMPARE(original_list->item(5, 1)->text(), QString("Briqueterie Nord"));
+        QCOMPARE(tectora.model_units->rowCount(), units + 1);
+        QVERIFY(tectora.attributes_dict.value("77777").unknown);
+        QVERIFY(tectora.surface_list.contains("brique.surf"));
+    }
+
     void verification_version()
     {
         TectoraDatas tectora("FR");

@@ -13,7 +13,10 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_widgets.h"
+#include "catalog/catalog_load.h"
+#include "conversion/converter_table.h"
 #include "library/library.h"
+#include "library/library_load.h"
 #include "library/library_synchro.h"
 #include "library/library_tab.h"
 #include "resources/resources_init.h"
@@ -23,9 +26,13 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QAtomicInt>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSemaphore>
 #include <QSortFilterProxyModel>
 #include <QTreeView>
 #include <QStandardItemModel>
@@ -77,6 +84,28 @@ const QByteArray catalog_library = R"(<?xml version='1.0' encoding='UTF-8'?>
     </Group>
   </Node>
 </TectoraCatalog>
+)";
+
+// A catalog library with a maker its host list lacks and a folder icon.
+const QByteArray maker_library = R"(<?xml version='1.0' encoding='UTF-8'?>
+<TectoraCatalog Region="FR" version="1.0">
+  <Node name="Fournisseurs">
+    <Group name="MUR-N">
+      <GroupDef><Attribute id="83" value="MUR-N"/><Attribute id="207" value="Mur nord"/><Attribute id="506" value="Briqueterie Nord"/><Attribute id="512" value="0.200"/></GroupDef>
+      <Position name="BRIQUE"><PositionDef><Attribute id="83" value="BRIQUE"/><Attribute id="506" value="Béton du Rhône"/><Attribute id="202" value="m²"/></PositionDef></Position>
+    </Group>
+  </Node>
+</TectoraCatalog>
+)";
+
+// Outside XML whose second folder has no name: read with an error line.
+const QByteArray faulty_extern_library = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Synermi>
+  <Folder name="Gros oeuvre">
+    <Material name="EXT-1" description="Mur" unit="m2"><Attribute id="110" value="95"/></Material>
+  </Folder>
+  <Folder><Material name="EXT-2" description="Dalle" unit="m2"/></Folder>
+</Synermi>
 )";
 
 const QByteArray extern_library = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -154,6 +183,13 @@ QStringList tree_lines(const QStandardItem* item, int depth = 0)
     return lines;
 }
 
+// Loads not deleted yet, once the loads already handed over are deleted.
+int loads_left()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return LibraryLoad::live_count();
+}
+
 // The fake main window, telling the library window of a refused paste as
 // the real one does while the library window is open.
 class LibraryHub : public FakeHub {
@@ -175,7 +211,8 @@ struct Bench {
     std::unique_ptr<Library> library;
     LibraryTab* tab = nullptr;
 
-    Bench(TectoraDatas* tectora, const QString& kind, const QString& path)
+    // Waits for the tab's first load unless told not to.
+    Bench(TectoraDatas* tectora, const QString& kind, const QString& path, bool wait = true)
         : catalog(&hub, tectora)
     {
         hub.catalog = &catalog;
@@ -189,6 +226,8 @@ struct Bench {
         library->tab_add("Lib", path, kind);
         tab = library->library_tab(library->ui->librairies_tabs->count() - 1);
         library->ui->librairies_tabs->setCurrentWidget(tab);
+        if (wait)
+            tab->loading_wait();
     }
     ~Bench()
     {
@@ -323,8 +362,189 @@ private Q_SLOTS:
         QCOMPARE(model->horizontalHeaderItem(0)->text(), QString("Lib"));
         // A refresh reads the library again into a new model.
         bench.tab->library_refresh();
+        bench.tab->loading_wait();
         QCOMPARE(bench.tab->load_requests, 2);
         QCOMPARE(bench.tab->hierarchy->cat_model()->item(0)->text(), first_row);
+    }
+
+    // A tree read on the load's thread over a copy of the host data is the
+    // tree the converter builds directly over the host data, indexes of the
+    // option values included.
+    void workerTreeMatchesDirect_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("catalog") << bdd_type_xml << "Bibliotheque.xml" << catalog_library;
+        QTest::newRow("catalog with a new maker") << bdd_type_xml << "Fournisseurs.xml" << maker_library;
+        QTest::newRow("outside XML") << bdd_type_synermi << "lib.xml" << extern_library;
+        QTest::newRow("XPWE") << bdd_type_xpwe << "liste.xpwe" << xpwe_library();
+    }
+    void workerTreeMatchesDirect()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        const QString path = m_folder + "worker/" + file;
+        QVERIFY(write_file(path, content));
+        Bench bench(m_tectora.get(), kind, path);
+        QVERIFY(!bench.tab->loading_running());
+        QCOMPARE(loads_left(), 0);
+        QVERIFY(!bench.tab->ui->loading_progress->isVisibleTo(bench.tab));
+        QVERIFY(bench.tab->hierarchy->dragEnabled());
+        const QStringList through_worker = tree_lines(bench.tab->hierarchy->cat_model()->invisibleRootItem());
+        QVERIFY(through_worker.size() > 3);
+
+        std::unique_ptr<ConvertTemplate> direct(
+            kind == bdd_type_xml ? new CatalogLoad(m_tectora.get(), path, "Lib", false)
+                                 : make_converter(kind, m_tectora.get(), path, "Lib", false));
+        QVERIFY(direct);
+        direct->run();
+        QCOMPARE(tree_lines(direct->cat_model->invisibleRootItem()), through_worker);
+    }
+
+    // A value a host list lacks is added to the host's list by the load,
+    // once, as a load on the application's thread did; the folder keeps its icon.
+    void optionValueBroughtBack()
+    {
+        const QString path = m_folder + "maker/Fournisseurs.xml";
+        QVERIFY(write_file(path, maker_library));
+        const auto makers = m_tectora->attributes_dict.value("506").enumeration;
+        QVERIFY(makers);
+        const auto count = [&]() {
+            int found = 0;
+            for (int row = 0; row < makers->rowCount(); ++row)
+                found += makers->item(row, 1)->text() == "Briqueterie Nord";
+            return found;
+        };
+        {
+            Bench bench(m_tectora.get(), bdd_type_xml, path);
+            QCOMPARE(count(), 1);
+            QStandardItem* folder = bench.tab->hierarchy->cat_model()->item(0);
+            QVERIFY(!folder->icon().isNull());
+            bench.tab->library_refresh();
+            bench.tab->loading_wait();
+        }
+        QCOMPARE(count(), 1);
+    }
+
+    // Closing the tab, or deleting the whole window and its host data, while
+    // the reader runs: the load finishes on its thread, is thrown away and
+    // deleted. The reader is held before it runs until the window is gone.
+    void closeWhileLoading_data()
+    {
+        QTest::addColumn<bool>("whole_window");
+        QTest::newRow("tab closed") << false;
+        QTest::newRow("window and host data deleted") << true;
+    }
+    void closeWhileLoading()
+    {
+        QFETCH(bool, whole_window);
+        QSemaphore reached;
+        QSemaphore go;
+        LibraryLoad::worker_hook() = [&]() {
+            reached.release();
+            go.acquire();
+        };
+        std::unique_ptr<TectoraDatas> own_host = sample_host("2025");
+        QVERIFY(own_host);
+        auto bench = std::make_unique<Bench>(own_host.get(), bdd_type_xml, catalog_library_path(), false);
+        reached.acquire();
+        QPointer<LibraryTab> tab = bench->tab;
+        QVERIFY(tab->loading_running());
+        QVERIFY(tab->ui->loading_progress->isVisibleTo(tab));
+        QVERIFY(!tab->ui->library_refresh->isEnabled());
+        QVERIFY(!tab->ui->ok->isEnabled());
+        QVERIFY(!tab->hierarchy->dragEnabled());
+        // A second request while reading starts nothing.
+        tab->loading_model();
+        QCOMPARE(tab->load_requests, 1);
+        QCOMPARE(LibraryLoad::live_count(), 1);
+
+        if (whole_window) {
+            bench.reset();
+            own_host.reset();
+        } else {
+            bench->library->tabs_reset_all();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(tab.isNull());
+        QCOMPARE(LibraryLoad::live_count(), 1);
+
+        go.release();
+        LibraryLoad::wait_all();
+        LibraryLoad::worker_hook() = nullptr;
+        QCOMPARE(LibraryLoad::live_count(), 0);
+    }
+
+    // Host data reloaded while the reader runs: its rows were built on
+    // definitions that are gone, so the tab reads the library again.
+    void hostReloadedWhileLoading()
+    {
+        QSemaphore reached;
+        QSemaphore go;
+        QAtomicInt held(0);
+        LibraryLoad::worker_hook() = [&]() {
+            if (!held.testAndSetOrdered(0, 1))
+                return;
+            reached.release();
+            go.acquire();
+        };
+        Bench bench(m_tectora.get(), bdd_type_xml, catalog_library_path(), false);
+        reached.acquire();
+        Q_EMIT m_tectora->tectora_loaded_signal();
+        go.release();
+        bench.tab->loading_wait();
+        QCOMPARE(bench.tab->load_requests, 2);
+        QVERIFY(bench.tab->loading_running());
+        bench.tab->loading_wait();
+        LibraryLoad::worker_hook() = nullptr;
+        QVERIFY(!bench.tab->loading_running());
+        QCOMPARE(bench.tab->hierarchy->cat_model()->item(0)->text(), QString("Bibliothèque"));
+        QCOMPARE(loads_left(), 0);
+    }
+
+    // The reader's error lines, collected on its thread, reach the one
+    // warning box shown after the tree is installed.
+    void readerErrorsReachTheBox()
+    {
+        const QString path = m_folder + "faulty/lib.xml";
+        QVERIFY(write_file(path, faulty_extern_library));
+        testsupport::ScriptedMessages boxes;
+        boxes.answer(MessageButton::Ok);
+        Bench bench(m_tectora.get(), bdd_type_synermi, path);
+        QCOMPARE(boxes.calls().size(), 1);
+        const auto& box = boxes.calls().first();
+        QCOMPARE(box.message, QString("Une ou des erreurs ont été détectées"));
+        QVERIFY(box.options.icone_avertissement);
+        QVERIFY(box.options.afficher_details);
+        const QStringList details = box.options.details.toStringList();
+        QVERIFY(!details.isEmpty());
+        QVERIFY(details.first().startsWith("catalog_load -- "));
+        // What could be read is shown.
+        QCOMPARE(bench.tab->hierarchy->cat_model()->item(0)->text(), QString("Gros oeuvre"));
+        QVERIFY(bench.tab->ui->library_refresh->isEnabled());
+    }
+
+    // The delimited-text reader's question is asked on the application's
+    // thread before the run, and its answer is what the run reads with.
+    void csvQuestionBeforeTheRun()
+    {
+        const QString path = m_folder + "csv/liste.csv";
+        QVERIFY(write_file(path, "83;207\nA-1;Brique\nA-2;Bloc\n"));
+        testsupport::ScriptedMessages boxes;
+        boxes.answer(MessageButton::No);
+        Bench bench(m_tectora.get(), bdd_type_excel, path);
+        QCOMPARE(boxes.calls().size(), 1);
+        QCOMPARE(boxes.calls().first().options.bt_no, QString("Composant"));
+        QStandardItem* folder = bench.tab->hierarchy->cat_model()->item(0);
+        QVERIFY(folder);
+        QStringList components;
+        for (int row = 0; row < folder->rowCount(); ++row) {
+            if (folder->child(row)->type() == MyQstandardItem::ComponentType)
+                components.append(folder->child(row)->text());
+        }
+        QCOMPARE(components, (QStringList{"A-1", "A-2"}));
     }
 
     // The details of a material: the code row added, numbers in numeric
