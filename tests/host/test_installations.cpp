@@ -124,6 +124,42 @@ private Q_SLOTS:
         QCOMPARE(tectora.find_tectora_version_by_prj_path(m_base + "v2021/Data/PRJ/"), QString());
     }
 
+    // The walk for version keys on registries a fuzzer made: a key as deep as
+    // the registry takes and thousands of sibling keys are walked (once past
+    // the call stack and in quadratic time), and the installation among them
+    // is found; a file with a deeper key is refused whole.
+    void deep_and_wide_registry()
+    {
+        make_installation(m_base, "v2025");
+        json machine = json::object();
+        std::string deep = "SOFTWARE\\HALVERN\\Deep";
+        for (int level = 3; level < platform::registry_max_depth; ++level)
+            deep += "\\k";
+        machine[deep] = {{"v", 1}};
+        for (int i = 0; i < 4000; ++i)
+            machine["SOFTWARE\\HALVERN\\Wide\\Key" + std::to_string(i)] = {{"v", i}};
+        machine["SOFTWARE\\HALVERN\\Wide\\Key2000\\2025.0\\InstallRoot"] = install_root("v2025");
+        load_registry(machine);
+        {
+            TectoraDatas tectora("FR");
+            QVERIFY(tectora.installations_found());
+            QCOMPARE(tectora.version_datas.keys(), QStringList{"2025"});
+            QCOMPARE(tectora.version_datas.value("2025")->installroot_path,
+                     QString("SOFTWARE\\HALVERN\\Wide\\Key2000\\2025.0\\InstallRoot"));
+        }
+
+        machine[deep + "\\one_more"] = {{"v", 2}};
+        const json registry = {{"HKEY_LOCAL_MACHINE", {{"default", machine}}}};
+        const QString file = m_base + "registry.json";
+        QVERIFY(testsupport::write_file(file, QByteArray::fromStdString(registry.dump(2))));
+        QString error;
+        QVERIFY(!platform::Registry::instance().load(file, &error));
+        QVERIFY2(error.contains("more than 512 levels"), qPrintable(error));
+        TectoraDatas tectora("FR");
+        QVERIFY(!tectora.installations_found());
+        QVERIFY(tectora.version_datas.isEmpty());
+    }
+
     void version_extractor_data()
     {
         QTest::addColumn<QString>("path");
