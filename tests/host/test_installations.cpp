@@ -131,15 +131,20 @@ private Q_SLOTS:
     void deep_and_wide_registry()
     {
         make_installation(m_base, "v2025");
-        json machine = json::object();
-        std::string deep = "SOFTWARE\\HALVERN\\Deep";
-        for (int level = 3; level < platform::registry_max_depth; ++level)
-            deep += "\\k";
-        machine[deep] = {{"v", 1}};
+        // Written as text: thousands of keys of one object.
+        QByteArray keys = "\"SOFTWARE\\\\HALVERN\\\\Deep" + QByteArray("\\\\k").repeated(platform::registry_max_depth - 3)
+                          + "\": {\"v\": 1}";
         for (int i = 0; i < 4000; ++i)
-            machine["SOFTWARE\\HALVERN\\Wide\\Key" + std::to_string(i)] = {{"v", i}};
-        machine["SOFTWARE\\HALVERN\\Wide\\Key2000\\2025.0\\InstallRoot"] = install_root("v2025");
-        load_registry(machine);
+            keys += ",\n\"SOFTWARE\\\\HALVERN\\\\Wide\\\\Key" + QByteArray::number(i) + "\": {\"v\": " + QByteArray::number(i) + "}";
+        keys += ",\n\"SOFTWARE\\\\HALVERN\\\\Wide\\\\Key2000\\\\2025.0\\\\InstallRoot\": "
+                + QByteArray::fromStdString(install_root("v2025").dump());
+        const QString file = m_base + "registry.json";
+        const auto load = [&file](const QByteArray& machine, QString* error) {
+            return testsupport::write_file(file, "{\"HKEY_LOCAL_MACHINE\": {\"default\": {" + machine + "}}}")
+                   && platform::Registry::instance().load(file, error);
+        };
+        QString error;
+        QVERIFY2(load(keys, &error), qPrintable(error));
         {
             TectoraDatas tectora("FR");
             QVERIFY(tectora.installations_found());
@@ -148,12 +153,9 @@ private Q_SLOTS:
                      QString("SOFTWARE\\HALVERN\\Wide\\Key2000\\2025.0\\InstallRoot"));
         }
 
-        machine[deep + "\\one_more"] = {{"v", 2}};
-        const json registry = {{"HKEY_LOCAL_MACHINE", {{"default", machine}}}};
-        const QString file = m_base + "registry.json";
-        QVERIFY(testsupport::write_file(file, QByteArray::fromStdString(registry.dump(2))));
-        QString error;
-        QVERIFY(!platform::Registry::instance().load(file, &error));
+        keys += ",\n\"SOFTWARE\\\\HALVERN\\\\Deep" + QByteArray("\\\\k").repeated(platform::registry_max_depth - 2)
+                + "\": {\"v\": 2}";
+        QVERIFY(!load(keys, &error));
         QVERIFY2(error.contains("more than 512 levels"), qPrintable(error));
         TectoraDatas tectora("FR");
         QVERIFY(!tectora.installations_found());
