@@ -12,6 +12,9 @@ endfunction()
 # quillon_test(<name> SOURCES ... LIBS ...)
 # A QtTest executable registered with CTest, run headless. It links the test
 # support without widgets; tests of the windows add quillon_testsupport_widgets.
+# Seconds each test may run; sanitized builds raise it.
+set(QUILLON_TEST_TIMEOUT 300 CACHE STRING "Time limit of each test, in seconds")
+
 function(quillon_test name)
   cmake_parse_arguments(QT "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${QT_SOURCES})
@@ -20,7 +23,7 @@ function(quillon_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLON_AUTO_ANSWER=1;QUILLON_SAMPLE_DIR=${CMAKE_SOURCE_DIR}/sample;QUILLON_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/fixtures"
-    TIMEOUT 300)
+    TIMEOUT ${QUILLON_TEST_TIMEOUT})
 endfunction()
 
 # quillon_reaches(<target> <library> <result>): whether the target links the

@@ -78,9 +78,11 @@ for target in $chosen; do
   mkdir -p "$corpus" "$findings"
   rm -rf "$seeds" && mkdir -p "$seeds"
   n=0
-  for file in $(seed_files "$target"); do
+  # One name a line: the sample's folder names hold blanks.
+  while IFS= read -r file; do
+    [ -n "$file" ] || continue
     n=$((n + 1)); cp "$file" "$seeds/seed$n"
-  done
+  done < <(seed_files "$target")
   while IFS= read -r line; do
     [ -n "$line" ] || continue
     n=$((n + 1)); printf '%s' "$line" > "$seeds/seed$n"

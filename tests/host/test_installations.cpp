@@ -124,6 +124,44 @@ private Q_SLOTS:
         QCOMPARE(tectora.find_tectora_version_by_prj_path(m_base + "v2021/Data/PRJ/"), QString());
     }
 
+    // The walk for version keys on registries a fuzzer made: a key as deep as
+    // the registry takes and thousands of sibling keys are walked (once past
+    // the call stack and in quadratic time), and the installation among them
+    // is found; a file with a deeper key is refused whole.
+    void deep_and_wide_registry()
+    {
+        make_installation(m_base, "v2025");
+        // Written as text: thousands of keys of one object.
+        QByteArray keys = "\"SOFTWARE\\\\HALVERN\\\\Deep" + QByteArray("\\\\k").repeated(platform::registry_max_depth - 3)
+                          + "\": {\"v\": 1}";
+        for (int i = 0; i < 4000; ++i)
+            keys += ",\n\"SOFTWARE\\\\HALVERN\\\\Wide\\\\Key" + QByteArray::number(i) + "\": {\"v\": " + QByteArray::number(i) + "}";
+        keys += ",\n\"SOFTWARE\\\\HALVERN\\\\Wide\\\\Key2000\\\\2025.0\\\\InstallRoot\": "
+                + QByteArray::fromStdString(install_root("v2025").dump());
+        const QString file = m_base + "registry.json";
+        const auto load = [&file](const QByteArray& machine, QString* error) {
+            return testsupport::write_file(file, "{\"HKEY_LOCAL_MACHINE\": {\"default\": {" + machine + "}}}")
+                   && platform::Registry::instance().load(file, error);
+        };
+        QString error;
+        QVERIFY2(load(keys, &error), qPrintable(error));
+        {
+            TectoraDatas tectora("FR");
+            QVERIFY(tectora.installations_found());
+            QCOMPARE(tectora.version_datas.keys(), QStringList{"2025"});
+            QCOMPARE(tectora.version_datas.value("2025")->installroot_path,
+                     QString("SOFTWARE\\HALVERN\\Wide\\Key2000\\2025.0\\InstallRoot"));
+        }
+
+        keys += ",\n\"SOFTWARE\\\\HALVERN\\\\Deep" + QByteArray("\\\\k").repeated(platform::registry_max_depth - 2)
+                + "\": {\"v\": 2}";
+        QVERIFY(!load(keys, &error));
+        QVERIFY2(error.contains("more than 512 levels"), qPrintable(error));
+        TectoraDatas tectora("FR");
+        QVERIFY(!tectora.installations_found());
+        QVERIFY(tectora.version_datas.isEmpty());
+    }
+
     void version_extractor_data()
     {
         QTest::addColumn<QString>("path");

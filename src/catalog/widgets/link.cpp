@@ -44,6 +44,11 @@ QString loop_tooltip()
     return QCoreApplication::translate("CatalogDatas", "Liens : Boucle détéctée");
 }
 
+QString depth_tooltip()
+{
+    return QCoreApplication::translate("CatalogDatas", "Liens : chaîne trop longue, la suite n'est pas affichée");
+}
+
 QString code_of(const QStandardItem* cell)
 {
     return cell->data(user_data_type).toString();
@@ -258,10 +263,11 @@ bool link_get_structure(const QStandardItemModel* model, const QString& material
         const QStandardItem* source;
         QStandardItem* parent;
         int row;
+        int depth;  // materials reached through links above this one
     };
     std::vector<Step> steps;
     chain.insert(material);
-    steps.push_back({material, first, parent, 0});
+    steps.push_back({material, first, parent, 0, 0});
     while (!steps.empty()) {
         Step& step = steps.back();
         if (step.row >= step.source->rowCount()) {
@@ -296,8 +302,14 @@ bool link_get_structure(const QStandardItemModel* model, const QString& material
                 mark_loop(name_cell, description_cell);
                 continue;
             }
+            // The views that show the structure (and Qt's teardown of it)
+            // recurse once per level: a longer chain is cut, and says so.
+            if (step.depth + 1 >= link_structure_max_depth) {
+                name_cell->setToolTip(depth_tooltip());
+                continue;
+            }
             chain.insert(target);
-            steps.push_back({target, next, name_cell, 0});
+            steps.push_back({target, next, name_cell, 0, step.depth + 1});
         }
     }
     return true;

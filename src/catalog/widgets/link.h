@@ -56,6 +56,10 @@ int link_refresh_code(QStandardItemModel* model, const QString& old_name, const 
 // ---------------------------------------------------------------------------
 // Link structure (shown by the attributes panel for a selected link).
 
+// How many materials deep a structure is shown: the links of the deepest
+// are shown, not expanded, with a tooltip saying the rest is not shown.
+constexpr int link_structure_max_depth = 100;
+
 // Appends under parent (a cell of a two-column display model) the components
 // of material and, nested, the materials reached through its links. chain
 // holds the names on the path being followed. Returns false when material is

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void structure_data();
     void structure();
     void structure_model_of_missing_target();
+    void structure_of_a_long_chain_data();
     void structure_of_a_long_chain();
     void natural_order_data();
     void natural_order();
@@ -247,11 +248,21 @@ void TestLink::structure()
     QVERIFY(!link_get_structure(model.data(), "Nobody", top, chain));
 }
 
-// A chain of links as long as a catalog: shown to its end without using the
-// call stack for each link.
+// A chain of links as long as a catalog: built without using the call stack
+// for each link, and shown as deep as a view can take (the views and Qt's
+// teardown recurse per level); the link below the deepest shown material
+// stays unexpanded and says why.
+void TestLink::structure_of_a_long_chain_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("as deep as shown") << link_structure_max_depth;
+    QTest::newRow("one more") << link_structure_max_depth + 1;
+    QTest::newRow("15000 materials") << 15000;
+}
+
 void TestLink::structure_of_a_long_chain()
 {
-    const int count = 15000;
+    QFETCH(int, count);
     QStringList names;
     QStringList links;
     for (int i = 0; i < count; ++i) {
@@ -274,10 +285,20 @@ void TestLink::structure_of_a_long_chain()
         level = level->child(1);
         ++depth;
         QCOMPARE(level->text(), "M" + QString::number(depth));
+        QCOMPARE(level->data(user_data_type).toString(), material_code);
     }
-    QCOMPARE(depth, count - 1);
-    QCOMPARE(level->rowCount(), 1);
-    QCOMPARE(level->child(0)->text(), "M" + QString::number(count - 1) + "_c");
+    if (count <= link_structure_max_depth) {
+        QCOMPARE(depth, count - 1);
+        QCOMPARE(level->rowCount(), 1);
+        QCOMPARE(level->child(0)->text(), "M" + QString::number(count - 1) + "_c");
+        QVERIFY(level->toolTip().isEmpty());
+    } else {
+        // The first material cut is listed, not expanded, and is no loop.
+        QCOMPARE(depth, link_structure_max_depth);
+        QCOMPARE(level->rowCount(), 0);
+        QCOMPARE(level->toolTip(), QString("Liens : chaîne trop longue, la suite n'est pas affichée"));
+        QVERIFY(level->foreground().color() != QColor(Qt::red));
+    }
 }
 
 void TestLink::structure_model_of_missing_target()
