@@ -1120,6 +1120,10 @@
         <source>Remplacer</source>
         <translation>Nahradit</translation>
     </message>
+    <message>
+        <source>Liens : chaîne trop longue, la suite n&apos;est pas affichée</source>
+        <translation>Odkazy: řetězec je příliš dlouhý, zbytek se nezobrazuje</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1120,6 +1120,10 @@
         <source>Remplacer</source>
         <translation>Ersetzen</translation>
     </message>
+    <message>
+        <source>Liens : chaîne trop longue, la suite n&apos;est pas affichée</source>
+        <translation>Verknüpfungen: Kette zu lang, der Rest wird nicht angezeigt</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1120,6 +1120,10 @@
         <source>Remplacer</source>
         <translation>Replace</translation>
     </message>
+    <message>
+        <source>Liens : chaîne trop longue, la suite n&apos;est pas affichée</source>
+        <translation>Links: chain too long, the rest is not shown</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1120,6 +1120,10 @@
         <source>Remplacer</source>
         <translation>Reemplazar</translation>
     </message>
+    <message>
+        <source>Liens : chaîne trop longue, la suite n&apos;est pas affichée</source>
+        <translation>Vínculos: cadena demasiado larga, el resto no se muestra</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1120,6 +1120,10 @@
         <source>Remplacer</source>
         <translation>Zamijeni</translation>
     </message>
+    <message>
+        <source>Liens : chaîne trop longue, la suite n&apos;est pas affichée</source>
+        <translation>Veze: lanac je predug, ostatak se ne prikazuje</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1120,6 +1120,10 @@
         <source>Remplacer</source>
         <translation>Sostituisci</translation>
     </message>
+    <message>
+        <source>Liens : chaîne trop longue, la suite n&apos;est pas affichée</source>
+        <translation>Collegamenti: catena troppo lunga, il resto non viene visualizzato</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

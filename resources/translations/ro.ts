@@ -1120,6 +1120,10 @@
         <source>Remplacer</source>
         <translation>Înlocuiește</translation>
     </message>
+    <message>
+        <source>Liens : chaîne trop longue, la suite n&apos;est pas affichée</source>
+        <translation>Legături: lanț prea lung, restul nu este afișat</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

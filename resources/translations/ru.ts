@@ -1120,6 +1120,10 @@
         <source>Remplacer</source>
         <translation>Заменить</translation>
     </message>
+    <message>
+        <source>Liens : chaîne trop longue, la suite n&apos;est pas affichée</source>
+        <translation>Ссылки: цепочка слишком длинная, остальное не показано</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

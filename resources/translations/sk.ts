@@ -1120,6 +1120,10 @@
         <source>Remplacer</source>
         <translation>Nahradiť</translation>
     </message>
+    <message>
+        <source>Liens : chaîne trop longue, la suite n&apos;est pas affichée</source>
+        <translation>Prepojenia: reťazec je príliš dlhý, zvyšok sa nezobrazuje</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1120,6 +1120,10 @@
         <source>Remplacer</source>
         <translation>Zamenjaj</translation>
     </message>
+    <message>
+        <source>Liens : chaîne trop longue, la suite n&apos;est pas affichée</source>
+        <translation>Povezave: veriga je predolga, preostanek ni prikazan</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
