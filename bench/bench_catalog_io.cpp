@@ -635,6 +635,25 @@ int run_sizes(const QList<int>& sizes, const QString& version)
     return 0;
 }
 
+// The rows the tree view shows, at every depth.
+int shown_rows(const Hierarchy& tree)
+{
+    const QAbstractItemModel* model = tree.model();
+    int count = 0;
+    QList<QModelIndex> pending{QModelIndex()};
+    while (!pending.isEmpty()) {
+        const QModelIndex parent = pending.takeLast();
+        const int rows = model->rowCount(parent);
+        count += rows;
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (model->hasChildren(index))
+                pending.append(index);
+        }
+    }
+    return count;
+}
+
 // Loads the catalog into a shown tree view and searches each prefix of the
 // text in every attribute of every element type, as the search bar does
 // while the user types.
@@ -661,23 +680,32 @@ int run_search(const QString& in, const QString& text, const QString& version)
     qApp->processEvents();
     const QString types = QStringLiteral("^(Folder|Material|Component|Link)$");
     qint64 worst = 0;
+    qint64 worst_cpu = 0;
     QElapsedTimer timer;
+    // Each prefix as the search bar refilters it while the word is typed
+    // letter by letter, and the tree painted before the next letter.
     for (int length = 1; length <= text.size(); ++length) {
+        const qint64 cpu_start = cpu_ms();
         timer.start();
         const bool found = tree.search_text(text.left(length), col_cat_value, QString(), types, 0, false);
         qApp->processEvents();
         const qint64 ms = timer.elapsed();
+        const qint64 cpu = cpu_ms() - cpu_start;
         worst = std::max(worst, ms);
-        out() << QString("\"%1\": %2 ms, %3 top rows%4\n")
+        worst_cpu = std::max(worst_cpu, cpu);
+        out() << QString("\"%1\": %2 ms (cpu %3 ms), %4 rows shown%5\n")
                      .arg(text.left(length))
                      .arg(ms)
-                     .arg(tree.cat_filter_2()->rowCount())
+                     .arg(cpu)
+                     .arg(shown_rows(tree))
                      .arg(found ? QString() : QStringLiteral(" (nothing found)"));
     }
+    const qint64 cpu_start = cpu_ms();
     timer.start();
     tree.search_clear();
-    out() << "clear: " << timer.elapsed() << " ms\n";
-    out() << "worst keystroke: " << worst << " ms (goal < 100 ms)\n";
+    qApp->processEvents();
+    out() << "clear: " << timer.elapsed() << " ms (cpu " << cpu_ms() - cpu_start << " ms)\n";
+    out() << "worst keystroke: " << worst << " ms, cpu " << worst_cpu << " ms (goal < 100 ms)\n";
     out().flush();
     return 0;
 }

@@ -27,8 +27,14 @@ void Mainwindow::search_bar_creation()
     parts.search_recent = &search_recent;
     parts.formula_widget_close = [this] { formula_widget_close(); };
     parts.bouton_expand_collapse = [this] { bouton_expand_collapse(); };
-    // The library tabs cannot hand a value back yet: parts.library_show stays
-    // empty and the search-and-replace window keeps its library button off.
+    // The library window hands one attribute value back in its mode
+    // "Replace"; without it the search-and-replace window keeps its button off.
+    if (library_widget) {
+        parts.library_show = [this](QWidget* beside) {
+            if (library_widget)
+                library_widget->show_library(nullptr, beside, QStringLiteral("Replace"));
+        };
+    }
     search_bar = new SearchBar(parts, this);
     if (library_widget)
         connect(library_widget, &Library::choisir_attribut_signal, search_bar->replace_widget, &Replace::library_changed);

@@ -3,6 +3,8 @@
 // the tree selection drives its tabs while it is shown, an add refused by
 // the catalog reaches the current tab, file drops on the main window are
 // refused while it is shown, and a catalog load closes it and drops its tabs.
+// The search-and-replace window's library button opens it in mode "Replace",
+// and the value chosen there lands in the editor of the attribute's kind.
 #include "app/bar_action.h"
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
@@ -11,16 +13,23 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/widgets/tools_widgets.h"
+#include "host/tectora_manage.h"
 #include "library/library.h"
 #include "library/library_tab.h"
 #include "library/library_tab_manage.h"
+#include "search/bar_search.h"
+#include "search/replace.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using json = nlohmann::ordered_json;
@@ -42,6 +51,22 @@ struct Window {
     Library* library() const { return window->library_widget; }
     QStandardItem* first_item() const { return tree()->cat_model()->item(0); }
 };
+
+// The first attribute number of an editor kind (numeric order), other than
+// the code, the description and the unit; for a list, one with two entries.
+QString number_of_kind(const TectoraDatas& tectora, const QString& kind)
+{
+    QList<int> numbers;
+    for (auto it = tectora.attributes_dict.cbegin(); it != tectora.attributes_dict.cend(); ++it) {
+        if (it->option != kind || it->number == "83" || it->number == "207" || it->number == "202")
+            continue;
+        if (kind.startsWith("ComboBox") && (!it->enumeration || it->enumeration->rowCount() < 2))
+            continue;
+        numbers.append(it->number.toInt());
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers.isEmpty() ? QString() : QString::number(numbers.first());
+}
 
 }  // namespace
 
@@ -113,6 +138,89 @@ private Q_SLOTS:
         w.window->ui->library_bt->click();
         QCOMPARE(w.library()->tab_texts(), (QStringList{"Gestion", "Web"}));
         QCOMPARE(w.library()->ui->librairies_tabs->currentIndex(), 0);
+    }
+
+    // With a library window, the button works once a value is searched, and
+    // opens the window application-modal in mode "Replace".
+    void replaceButtonOpensTheLibraryToChoose()
+    {
+        Window w;
+        Replace* replace = w.window->search_bar->replace_widget;
+        QVERIFY(replace);
+        replace->replace_show();
+        replace->ui->value_search->clear();
+        QVERIFY(!replace->ui->library_show_bt->isEnabled());
+        replace->ui->value_search->setText("MUR");
+        QVERIFY(replace->ui->library_show_bt->isEnabled());
+
+        replace->ui->library_show_bt->click();
+        QVERIFY(w.library()->isVisible());
+        QCOMPARE(w.library()->current_mode, QStringLiteral("Replace"));
+        QCOMPARE(w.library()->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(w.library()->tab_texts(), (QStringList{"Gestion", "Web"}));
+        QCOMPARE(w.library()->library_tab(1)->current_mode, QStringLiteral("Replace"));
+        w.library()->close();
+        replace->close();
+    }
+
+    // A value chosen in a library tab makes its attribute the current one
+    // and goes into the editor that the attribute's kind shows.
+    void chosenValueLandsInTheEditorOfItsKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("entry");  // list kinds: the entry whose text is chosen; -1 a text not in the list
+        QTest::addColumn<QString>("value");
+
+        QTest::newRow("text") << code_attr_str << 0 << "Béton armé";
+        QTest::newRow("whole number, not formatted") << code_attr_int << 0 << "0042";
+        QTest::newRow("check box ticked") << code_attr_chk << 0 << "1";
+        QTest::newRow("check box unticked") << code_attr_chk << 0 << "oui";
+        QTest::newRow("list entry") << code_attr_combo_int << 1 << "";
+        QTest::newRow("text outside the list") << code_attr_combo_int << -1 << "pas dans la liste";
+    }
+    void chosenValueLandsInTheEditorOfItsKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, entry);
+        QFETCH(QString, value);
+        Window w;
+        const QString number = number_of_kind(*w.window->tectora, kind);
+        QVERIFY2(!number.isEmpty(), qPrintable("no attribute of the kind " + kind));
+        Replace* replace = w.window->search_bar->replace_widget;
+        replace->replace_show();
+        replace->ui->value_search->setText("MUR");
+        const QStandardItemModel* entries = w.window->tectora->attributes_dict.value(number).enumeration.get();
+        const bool list = kind.startsWith("ComboBox");
+        if (list && entry >= 0)
+            value = entries->item(entry, col_enum_valeur)->text();
+
+        if (kind == code_attr_chk) {
+            // The opposite state first, so that the choice shows.
+            replace->attribute_changed(number);
+            replace->ui->checkbox_value->setChecked(value != "1");
+        }
+
+        replace->ui->library_show_bt->click();
+        QVERIFY(w.library()->isVisible());
+        // What a tab sends when a detail row is taken.
+        w.library()->librairie_reception_valeur(number, value);
+
+        QCOMPARE(replace->get_combo_current_number(), number);
+        if (kind == code_attr_chk) {
+            QVERIFY(!replace->ui->checkbox_widget->isHidden());
+            QCOMPARE(replace->ui->checkbox_value->isChecked(), value == "1");
+        } else if (list) {
+            QVERIFY(!replace->ui->combo_widget->isHidden());
+            // A text outside the list leaves the first entry, current since the attribute was chosen.
+            const int row = entry >= 0 ? entry : 0;
+            QCOMPARE(replace->ui->combo_value->currentIndex(), row);
+            QCOMPARE(replace->ui->combo_index->text(), entries->item(row, col_enum_index)->text());
+        } else {
+            QVERIFY(!replace->ui->lineedit_widget->isHidden());
+            QCOMPARE(replace->ui->lineedit_value->text(), value);
+        }
+        w.library()->close();
+        replace->close();
     }
 };
 

@@ -173,6 +173,28 @@ private Q_SLOTS:
         QVERIFY(b.paths().isEmpty());
     }
 
+    // The library button works only once the window has a way to open the
+    // library, and while a value is searched; it opens it beside the window.
+    void library_button_needs_a_library()
+    {
+        Bench b(m_tectora.get());
+        b.window->ui->value_search->setText("WALL-01");
+        QVERIFY(!b.window->ui->library_show_bt->isEnabled());
+
+        ReplaceParts parts = b.window->parts;
+        QList<QWidget*> opened;
+        parts.library_show = [&opened](QWidget* beside) { opened.append(beside); };
+        Replace window(parts);
+        window.replace_show();
+        window.ui->value_search->setText("WALL-01");
+        QVERIFY(window.ui->library_show_bt->isEnabled());
+        window.ui->library_show_bt->click();
+        QCOMPARE(opened, QList<QWidget*>{&window});
+        window.ui->value_search->clear();
+        QVERIFY(!window.ui->library_show_bt->isEnabled());
+        window.close();
+    }
+
     void replace_per_kind_with_undo_and_redo_data()
     {
         QTest::addColumn<QString>("kind");

@@ -68,24 +68,27 @@ bool SpecialFilterProxyModel::active_custom_filter() const
 }
 
 void SpecialFilterProxyModel::set_search(const QRegularExpression& pattern, const QString& number,
-                                         const QString& type_pattern, const std::optional<QPair<QString, int>>& literal)
+                                         const QString& type_pattern, const std::optional<QPair<QString, int>>& literal,
+                                         const QRegularExpression& shown_types)
 {
     m_search_number = number;
     m_search_type = type_pattern;
     m_type_regex = case_insensitive(type_pattern);
+    m_type_known.clear();
+    m_shown_types = shown_types;
     m_literal_pattern = literal ? pattern : QRegularExpression();
     m_literal_text = literal ? literal->first : QString();
     m_literal_mode = literal ? literal->second : -1;
-    const bool walk = literal && filterKeyColumn() == col_cat_value && filterRole() == Qt::DisplayRole
-                      && qobject_cast<const QStandardItemModel*>(sourceModel());
+    const bool walk = literal && qobject_cast<const QStandardItemModel*>(sourceModel());
     if (!walk) {
-        precomputed_off();
-        setFilterRegularExpression(pattern);
+        set_filter(col_cat_value, Qt::DisplayRole, pattern, number, type_pattern);
         return;
     }
     const QString conditions = number + QLatin1Char('\n') + type_pattern + QLatin1Char('\n')
-                               + QString::number(int(pattern.patternOptions()));
-    bool narrow = m_precomputed && !m_dirty && conditions == m_matched_conditions && m_literal_mode == m_matched_mode;
+                               + QString::number(int(pattern.patternOptions())) + QLatin1Char('\n')
+                               + shown_types.pattern();
+    bool narrow = m_precomputed && !m_dirty && conditions == m_matched_conditions && m_literal_mode == m_matched_mode
+                  && filterKeyColumn() == col_cat_value && filterRole() == Qt::DisplayRole;
     if (narrow) {
         switch (m_literal_mode) {
         case 0:
@@ -107,24 +110,61 @@ void SpecialFilterProxyModel::set_search(const QRegularExpression& pattern, cons
     m_matched_mode = m_literal_mode;
     m_matched_conditions = conditions;
     compute_visible(narrow);
+    // A narrower text only takes rows away: the rows mapped so far are
+    // checked again. Anything else is mapped afresh, as the view asks.
+    if (!narrow)
+        drop_maps();
     // The rows found already hold their ancestors: the proxy need not look
     // below the rows it hides.
     if (isRecursiveFilteringEnabled())
         setRecursiveFilteringEnabled(false);
+    if (filterKeyColumn() != col_cat_value)
+        setFilterKeyColumn(col_cat_value);
+    if (filterRole() != Qt::DisplayRole)
+        setFilterRole(Qt::DisplayRole);
     setFilterRegularExpression(pattern);
 }
 
-void SpecialFilterProxyModel::precomputed_off()
+void SpecialFilterProxyModel::set_filter(int column, int role, const QRegularExpression& pattern,
+                                         const QString& number, const QString& type_pattern)
+{
+    // Each setting below filters again what is mapped, and a recursive
+    // filter looks through the whole tree below every row it rejects: with
+    // nothing mapped and the recursion off until the last step, only that
+    // step filters, once, with everything in place.
+    drop_maps();
+    precomputed_off(false);
+    if (isRecursiveFilteringEnabled())
+        setRecursiveFilteringEnabled(false);
+    m_search_number = number;
+    m_search_type = type_pattern;
+    m_type_regex = case_insensitive(type_pattern);
+    m_type_known.clear();
+    setFilterKeyColumn(column);
+    setFilterRole(role);
+    setFilterRegularExpression(pattern);
+    setRecursiveFilteringEnabled(true);
+}
+
+void SpecialFilterProxyModel::drop_maps()
+{
+    // Every row mapped so far would be filtered again, one notice per range
+    // that changes, before the new settings are in place.
+    invalidate();
+}
+
+void SpecialFilterProxyModel::precomputed_off(bool recursion_on)
 {
     if (!m_precomputed)
         return;
     // Turned back on while the rows found still answer: that pass changes no
     // row and costs a lookup per row instead of a text comparison.
-    if (!isRecursiveFilteringEnabled())
+    if (recursion_on && !isRecursiveFilteringEnabled())
         setRecursiveFilteringEnabled(true);
     m_precomputed = false;
-    m_visible.clear();
+    m_rows.clear();
     m_matched.clear();
+    m_shown_types = QRegularExpression();
     m_dirty = true;
 }
 
@@ -149,11 +189,13 @@ void SpecialFilterProxyModel::setSourceModel(QAbstractItemModel* source)
                                           &SpecialFilterProxyModel::source_changed);
     }
     precomputed_off();
+    m_last_parent_item = nullptr;
     QSortFilterProxyModel::setSourceModel(source);
 }
 
 void SpecialFilterProxyModel::source_changed()
 {
+    m_last_parent_item = nullptr;
     if (!m_precomputed || m_dirty)
         return;
     m_dirty = true;
@@ -168,19 +210,23 @@ void SpecialFilterProxyModel::source_changed()
         Qt::QueuedConnection);
 }
 
-bool SpecialFilterProxyModel::row_matches(const QStandardItem* parent, int row, const QRegularExpression& pattern) const
+bool SpecialFilterProxyModel::row_matches(const QStandardItem* parent, int row, const QRegularExpression& pattern,
+                                          QString* key_text) const
 {
     const QStandardItem* cell = parent->child(row, col_cat_value);
     if (!cell)
         return false;
     const QVariant key = cell->data(Qt::DisplayRole);
-    if (key.userType() != QMetaType::QString || !key_matches(key.toString(), pattern))
+    if (key.userType() != QMetaType::QString)
+        return false;
+    *key_text = key.toString();
+    if (!key_matches(*key_text, pattern))
         return false;
     if (!m_search_type.isEmpty()) {
         QString code = cell->data(user_data_type).toString();
         if (code == attribute_code)
             code = parent->data(user_data_type).toString();
-        if (!m_type_regex.match(code).hasMatch())
+        if (!type_matches(m_type_regex, m_type_known, code))
             return false;
     }
     if (!m_search_number.isEmpty()) {
@@ -195,15 +241,17 @@ void SpecialFilterProxyModel::compute_visible(bool narrow) const
 {
     const auto* model = qobject_cast<const QStandardItemModel*>(sourceModel());
     const QRegularExpression pattern = m_literal_pattern;
-    std::vector<const QStandardItem*> matched;
+    std::vector<Match> matched;
     if (narrow) {
-        for (const QStandardItem* cell : m_matched) {
-            const QStandardItem* parent = cell->parent() ? cell->parent() : model->invisibleRootItem();
-            if (row_matches(parent, cell->row(), pattern))
-                matched.push_back(cell);
+        // Only the text changed, and the rows did not: the texts kept with
+        // the previous matches are compared again, nothing else.
+        for (Match& match : m_matched) {
+            if (key_matches(match.text, pattern))
+                matched.push_back(std::move(match));
         }
     } else if (model) {
         std::vector<const QStandardItem*> pending{model->invisibleRootItem()};
+        QString text;
         while (!pending.empty()) {
             const QStandardItem* parent = pending.back();
             pending.pop_back();
@@ -212,20 +260,56 @@ void SpecialFilterProxyModel::compute_visible(bool narrow) const
                 const QStandardItem* cell = parent->child(row, col_cat_value);
                 if (!cell)
                     continue;
-                if (row_matches(parent, row, pattern))
-                    matched.push_back(cell);
+                if (row_matches(parent, row, pattern, &text))
+                    matched.push_back({cell, parent, row, text});
                 if (cell->hasChildren())
                     pending.push_back(cell);
             }
         }
     }
-    m_visible.clear();
-    for (const QStandardItem* cell : matched) {
-        for (const QStandardItem* up = cell; up && !m_visible.contains(up); up = up->parent())
-            m_visible.insert(up);
+    m_rows.clear();
+    if (model) {
+        const QStandardItem* root = model->invisibleRootItem();
+        // Marks a row; false when it was marked already, and so its ancestors.
+        const auto mark = [this](const QStandardItem* parent, int row) {
+            QVector<bool>& shown = m_rows[parent];
+            if (shown.isEmpty())
+                shown.resize(parent->rowCount());
+            if (row >= shown.size() || shown.at(row))
+                return false;
+            shown[row] = true;
+            return true;
+        };
+        QHash<QString, bool> shown_known;
+        const bool all_shown = m_shown_types.pattern().isEmpty();
+        for (const Match& match : matched) {
+            const QStandardItem* parent = match.parent;
+            int row = match.row;
+            if (!all_shown && !match.cell->hasChildren()
+                && !type_matches(m_shown_types, shown_known, match.cell->data(user_data_type).toString())) {
+                if (parent == root)
+                    continue;
+                row = parent->row();
+                parent = parent->parent() ? parent->parent() : root;
+            }
+            while (mark(parent, row) && parent != root) {
+                row = parent->row();
+                parent = parent->parent() ? parent->parent() : root;
+            }
+        }
     }
     m_matched = std::move(matched);
     m_dirty = false;
+    m_last_parent_item = nullptr;
+}
+
+bool SpecialFilterProxyModel::type_matches(const QRegularExpression& regex, QHash<QString, bool>& known,
+                                           const QString& code) const
+{
+    auto found = known.constFind(code);
+    if (found == known.constEnd())
+        found = known.insert(code, regex.match(code).hasMatch());
+    return found.value();
 }
 
 bool SpecialFilterProxyModel::key_matches(const QString& key, const QRegularExpression& pattern) const
@@ -258,11 +342,16 @@ bool SpecialFilterProxyModel::filterAcceptsRow(int source_row, const QModelIndex
     if (m_precomputed && pattern == m_literal_pattern) {
         if (m_dirty)
             compute_visible(false);
-        const auto* model = static_cast<const QStandardItemModel*>(source);
-        const QStandardItem* parent =
-            source_parent.isValid() ? model->itemFromIndex(source_parent) : model->invisibleRootItem();
-        const QStandardItem* cell = parent ? parent->child(source_row, col_cat_value) : nullptr;
-        return cell && m_visible.contains(cell);
+        if (!m_last_parent_item || m_last_parent != source_parent) {
+            const auto* model = static_cast<const QStandardItemModel*>(source);
+            m_last_parent = source_parent;
+            m_last_parent_item =
+                source_parent.isValid() ? model->itemFromIndex(source_parent) : model->invisibleRootItem();
+            const auto found = m_rows.constFind(m_last_parent_item);
+            m_last_shown = found == m_rows.constEnd() ? nullptr : &found.value();
+        }
+        const QVector<bool>* shown = m_last_shown;
+        return shown && source_row < shown->size() && shown->at(source_row);
     }
     const QVariant key = source->index(source_row, filterKeyColumn(), source_parent).data(filterRole());
     if (key.userType() != QMetaType::QString || !key_matches(key.toString(), pattern))
@@ -750,6 +839,9 @@ void Hierarchy::collapse_all_sub_items(bool recursive, const QString& code)
 void Hierarchy::expand_rows(const QModelIndexList& indexes)
 {
     const QSignalBlocker blocker(this);
+    // With a layout pending, each expand only records its row: the view is
+    // laid out once afterwards instead of once per row.
+    scheduleDelayedItemsLayout();
     for (const QModelIndex& index : indexes) {
         const QModelIndex view = map_to_filter(index);
         if (view.isValid())
@@ -760,6 +852,7 @@ void Hierarchy::expand_rows(const QModelIndexList& indexes)
 void Hierarchy::expand_list(const QModelIndexList& indexes)
 {
     expand_start();
+    scheduleDelayedItemsLayout();
     for (const QModelIndex& index : indexes) {
         const QModelIndex view = map_to_filter(index);
         if (view.isValid())
@@ -846,31 +939,25 @@ bool Hierarchy::search_text(const QString& text, int column, const QString& numb
 {
     const QRegularExpression pattern = search_get_regex(text, mode, case_sensitive);
     setUpdatesEnabled(false);
+    collapse_quietly();
     if (column == col_cat_number) {
         // Conditions left from an earlier search would hide the numbers searched.
-        m_filter_1->clear_custom_filter();
-        m_filter_1->setFilterKeyColumn(col_cat_number);
-        m_filter_1->setFilterRole(Qt::DisplayRole);
-        m_filter_1->setFilterRegularExpression(pattern);
+        m_filter_1->set_filter(col_cat_number, Qt::DisplayRole, pattern);
     } else {
-        m_filter_1->setFilterKeyColumn(col_cat_value);
-        m_filter_1->setFilterRole(Qt::DisplayRole);
         std::optional<QPair<QString, int>> literal;
         if (mode >= 0 && mode <= 3)
             literal = qMakePair(text, mode);
-        m_filter_1->set_search(pattern, number, type_pattern, literal);
+        m_filter_1->set_search(pattern, number, type_pattern, literal, shown_types(type_pattern));
         if (mode == 0 && m_filter_1->rowCount() == 0) {
             // The user may have typed a pattern of their own.
             const QRegularExpression typed(text, pattern.patternOptions());
-            if (typed.isValid()) {
-                m_filter_1->set_custom_filter(number, type_pattern);
-                m_filter_1->setFilterRegularExpression(typed);
-            }
+            if (typed.isValid())
+                m_filter_1->set_filter(col_cat_value, Qt::DisplayRole, typed, number, type_pattern);
         }
     }
     // The second filter follows the first one's changes by itself: setting
     // the same pattern again would filter the whole tree a second time.
-    const QRegularExpression type_filter = case_insensitive(debug ? QString() : type_pattern);
+    const QRegularExpression type_filter = shown_types(type_pattern);
     if (m_filter_2->filterRegularExpression() != type_filter)
         m_filter_2->setFilterRegularExpression(type_filter);
     setUpdatesEnabled(true);
@@ -891,6 +978,20 @@ bool Hierarchy::search_text(const QString& text, int column, const QString& numb
     return true;
 }
 
+QRegularExpression Hierarchy::shown_types(const QString& type_pattern)
+{
+    return case_insensitive(debug ? QString() : type_pattern);
+}
+
+void Hierarchy::collapse_quietly()
+{
+    // Each range of rows that a filter change takes away costs a pass over
+    // every open row of the view: the rows are closed first, and the whole
+    // tree opened again in one pass afterwards.
+    const QSignalBlocker blocker(this);
+    collapseAll();
+}
+
 void Hierarchy::select_after_search()
 {
     if (!select_list(m_selected_list) && m_filter_2->rowCount() > 0)
@@ -905,11 +1006,11 @@ bool Hierarchy::search_clear()
                          m_filter_1->filterRole() != user_data_type ||
                          m_filter_1->filterRegularExpression() != rest;
     setUpdatesEnabled(false);
+    if (changed) {
+        collapse_quietly();
+        m_filter_1->set_filter(col_cat_value, user_data_type, rest);
+    }
     m_filter_2->setFilterRegularExpression(case_insensitive(QString()));
-    m_filter_1->clear_custom_filter();
-    m_filter_1->setFilterKeyColumn(col_cat_value);
-    m_filter_1->setFilterRole(user_data_type);
-    m_filter_1->setFilterRegularExpression(rest);
     setUpdatesEnabled(true);
 
     if (!changed) {
@@ -918,7 +1019,7 @@ bool Hierarchy::search_clear()
     }
     {
         const QSignalBlocker blocker(this);
-        collapseAll();
+        scheduleDelayedItemsLayout();
         for (const QPersistentModelIndex& index : qAsConst(m_expanded_list)) {
             const QModelIndex view = map_to_filter(index);
             if (view.isValid())

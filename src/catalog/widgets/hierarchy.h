@@ -5,12 +5,14 @@
 // drops are handed on through drop_finised.
 #include "catalog/hierarchy_items.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QPersistentModelIndex>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSortFilterProxyModel>
+#include <QVector>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -41,10 +43,21 @@ public:
     // (the matches and their ancestors) are found in one walk of the item
     // model, and a text that extends the previous one looks only among the
     // previous matches; the proxy then only looks them up.
+    // shown_types, when not empty, is the element type pattern of the proxy
+    // above: a childless row found whose type it rejects would be hidden
+    // there anyway, so only its ancestors are kept.
     void set_search(const QRegularExpression& pattern, const QString& number, const QString& type_pattern,
-                    const std::optional<QPair<QString, int>>& literal = std::nullopt);
+                    const std::optional<QPair<QString, int>>& literal = std::nullopt,
+                    const QRegularExpression& shown_types = QRegularExpression());
     // Whether the rows shown come from that walk.
     bool precomputed() const { return m_precomputed; }
+    // Sets the key column, role, pattern and both conditions at once, with a
+    // single pass of the (recursive) filter.
+    void set_filter(int column, int role, const QRegularExpression& pattern, const QString& number = QString(),
+                    const QString& type_pattern = QString());
+    // Forgets which rows were mapped (the proxies above follow), so that the
+    // next filter change costs nothing for them; rows are mapped again as asked.
+    void drop_maps();
 
     void setSourceModel(QAbstractItemModel* source) override;
 
@@ -54,15 +67,28 @@ protected:
 private:
     bool key_matches(const QString& key, const QRegularExpression& pattern) const;
     // Whether the row of the value cell passes the text, type and number conditions.
-    bool row_matches(const QStandardItem* parent, int row, const QRegularExpression& pattern) const;
+    // key_text receives the row's text when it is one.
+    bool row_matches(const QStandardItem* parent, int row, const QRegularExpression& pattern,
+                     QString* key_text) const;
+    // Whether a type pattern matches an element code; a catalog holds a handful of codes.
+    bool type_matches(const QRegularExpression& regex, QHash<QString, bool>& known, const QString& code) const;
     void compute_visible(bool narrow) const;
     void source_changed();
-    void precomputed_off();
+    void precomputed_off(bool recursion_on = true);
 
     bool m_precomputed = false;
     mutable bool m_dirty = true;
-    mutable QSet<const QStandardItem*> m_visible;
-    mutable std::vector<const QStandardItem*> m_matched;
+    // A row that passed the conditions, with its text, as found by the walk.
+    struct Match {
+        const QStandardItem* cell;
+        const QStandardItem* parent;
+        int row;
+        QString text;
+    };
+    // The rows shown (the matches and their ancestors), by parent item: one
+    // flag per row of that parent.
+    mutable QHash<const QStandardItem*, QVector<bool>> m_rows;
+    mutable std::vector<Match> m_matched;
     // What the matches were found for, to know when a new text narrows them.
     QString m_matched_text;
     int m_matched_mode = -1;
@@ -72,6 +98,12 @@ private:
     QString m_search_number;
     QString m_search_type;
     QRegularExpression m_type_regex;
+    mutable QHash<QString, bool> m_type_known;
+    QRegularExpression m_shown_types;
+    // The last parent asked about: the proxy asks row after row of one parent.
+    mutable QModelIndex m_last_parent;
+    mutable const QStandardItem* m_last_parent_item = nullptr;
+    mutable const QVector<bool>* m_last_shown = nullptr;
     // The plain-text form of the pattern it was set with.
     QRegularExpression m_literal_pattern;
     QString m_literal_text;
@@ -213,6 +245,10 @@ private:
     QString view_code(const QModelIndex& index) const;
     void expand_rows(const QModelIndexList& indexes);
     void select_after_search();
+    // The second proxy's pattern for a search of these element types.
+    static QRegularExpression shown_types(const QString& type_pattern);
+    // Closes every row, signals blocked, before a filter change.
+    void collapse_quietly();
 
     QString m_bdd_type;
     bool m_description_show = true;
