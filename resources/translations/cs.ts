@@ -4906,11 +4906,11 @@
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 1</source>
-        <translation>Prefabrikované konstrukční prvky spec. 1</translation>
+        <translation>Prefabrikované konstrukční prvky zvláštní 1</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 2</source>
-        <translation>Prefabrikované konstrukční prvky spec. 2</translation>
+        <translation>Prefabrikované konstrukční prvky zvláštní 2</translation>
     </message>
     <message>
         <source>Module partenaire 2</source>

@@ -4906,11 +4906,11 @@
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 1</source>
-        <translation>Elementi strutturali prefabbricati spec. 1</translation>
+        <translation>Elementi strutturali prefabbricati speciali 1</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 2</source>
-        <translation>Elementi strutturali prefabbricati spec. 2</translation>
+        <translation>Elementi strutturali prefabbricati speciali 2</translation>
     </message>
     <message>
         <source>Module partenaire 2</source>
