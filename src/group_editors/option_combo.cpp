@@ -18,7 +18,7 @@
 #include <QTimer>
 
 OptionCombo::OptionCombo(QComboBox* combo, QLabel* index_label, QStandardItemModel* list, QObject* parent)
-    : QObject(parent), m_combo(combo), m_index(index_label), m_list(list)
+    : QObject(parent), m_combo(combo), m_combo_object(combo), m_index(index_label), m_list(list)
 {
     m_filter = new QSortFilterProxyModel(this);
     m_filter->setFilterKeyColumn(col_enum_valeur);
@@ -188,6 +188,10 @@ OptionCombo::Check OptionCombo::check(const QString& stored_value, const QString
 
 bool OptionCombo::eventFilter(QObject* watched, QEvent* event)
 {
+    // A combo's line edit loses the focus while the combo is being destroyed:
+    // by then it is a QComboBox no more and has nothing to check.
+    if (!m_combo_object->inherits("QComboBox"))
+        return QObject::eventFilter(watched, event);
     if (watched != m_combo && watched != m_combo->lineEdit())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {

@@ -84,6 +84,8 @@ private:
     void leaving();
 
     QComboBox* m_combo = nullptr;
+    // The same object seen as a QObject, asked safely while it is destroyed.
+    QObject* m_combo_object = nullptr;
     QLabel* m_index = nullptr;
     QStandardItemModel* m_list = nullptr;
     QSortFilterProxyModel* m_filter = nullptr;
