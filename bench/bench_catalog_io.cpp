@@ -563,16 +563,8 @@ void dump_rows(QTextStream& s, const QStandardItem* item, const QString& place, 
 int run_dump(const QString& in, const QString& target, const QString& version)
 {
     TectoraDatas tectora("FR");
-    if (!tectora.installations_found() || !tectora.version_datas.contains(version)) {
-        out() << "no installation " << version << " (sample not found?)\n";
+    if (!load_host(tectora, version))
         return 1;
-    }
-    const auto paths = tectora.version_datas.value(version);
-    tectora.version_tectora_current = version;
-    tectora.catalog_user_path = paths->std_path;
-    tectora.user_attributes_xml_path = paths->std_path + "Xml/";
-    tectora.tectora_loading();
-    install_creation(tectora);
     CatalogLoad loader(&tectora, in, QFileInfo(in).completeBaseName());
     loader.use_shared_name_lists();
     QStandardItemModel* model = nullptr;
