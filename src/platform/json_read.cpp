@@ -1,33 +1,133 @@
 #include "platform/json_read.h"
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 namespace platform {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// Builds the value from nlohmann's event parser. Its own builder inserts each
+// key of an object through a search of the keys before it (ordered_json keeps
+// them in a list), so an object of n keys took n^2/2 comparisons; here each
+// open object keeps an index of its keys. As with nlohmann's builder, a key
+// given twice keeps its first place and its last value.
+class BoundedBuilder {
+public:
+    explicit BoundedBuilder(int max_depth)
+        : m_max_depth(max_depth)
+    {
+    }
+
+    bool too_deep() const { return m_too_deep; }
+    json take() { return std::move(m_root); }
+
+    bool null() { return put(json(nullptr)); }
+    bool boolean(bool v) { return put(json(v)); }
+    bool number_integer(json::number_integer_t v) { return put(json(v)); }
+    bool number_unsigned(json::number_unsigned_t v) { return put(json(v)); }
+    bool number_float(json::number_float_t v, const json::string_t&) { return put(json(v)); }
+    bool string(json::string_t& v) { return put(json(std::move(v))); }
+    bool binary(json::binary_t& v) { return put(json::binary(std::move(v))); }
+
+    bool start_object(std::size_t) { return open(json::value_t::object); }
+    bool start_array(std::size_t) { return open(json::value_t::array); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    bool key(json::string_t& k)
+    {
+        if (m_skipped == 0)
+            m_open.back().key = std::move(k);
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    struct Open {
+        json* value;
+        std::unordered_map<std::string, std::size_t> keys;  // objects only: key -> place
+        std::string key;  // the key the next value goes under
+    };
+
+    // Where the next value goes: the root, the end of an array, or its key's place in an object.
+    json* slot()
+    {
+        if (m_open.empty())
+            return &m_root;
+        Open& parent = m_open.back();
+        if (parent.value->is_array()) {
+            parent.value->get_ref<json::array_t&>().emplace_back();
+            return &parent.value->get_ref<json::array_t&>().back();
+        }
+        auto& members = parent.value->get_ref<json::object_t&>();
+        const auto found = parent.keys.find(parent.key);
+        if (found != parent.keys.end())
+            return &(members.begin() + std::ptrdiff_t(found->second))->second;
+        parent.keys.emplace(parent.key, members.size());
+        members.emplace_back(std::move(parent.key), nullptr);
+        return &members.back().second;
+    }
+
+    bool put(json&& v)
+    {
+        if (m_skipped == 0)
+            *slot() = std::move(v);
+        return true;
+    }
+
+    // Beyond the bound a container is only counted, not built: the rest of
+    // the text is still read so that broken text is still told apart.
+    bool open(json::value_t type)
+    {
+        if (m_skipped > 0 || int(m_open.size()) >= m_max_depth) {
+            m_too_deep = true;
+            ++m_skipped;
+            return true;
+        }
+        json* v = slot();
+        *v = json(type);
+        m_open.push_back(Open{v, {}, {}});
+        return true;
+    }
+
+    bool close()
+    {
+        if (m_skipped > 0)
+            --m_skipped;
+        else
+            m_open.pop_back();
+        return true;
+    }
+
+    const int m_max_depth;
+    json m_root;
+    std::vector<Open> m_open;
+    int m_skipped = 0;
+    bool m_too_deep = false;
+};
+
+}  // namespace
 
 nlohmann::ordered_json parse_json(const QByteArray& bytes, QString* error, int max_depth)
 {
-    using json = nlohmann::ordered_json;
-    bool too_deep = false;
-    // The callback sees the depth of a value's parent; a refused container is
-    // skipped without being built, the rest of the text is still checked.
-    const json::parser_callback_t within = [&too_deep, max_depth](int depth, json::parse_event_t event, json&) {
-        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start)
-            && depth >= max_depth) {
-            too_deep = true;
-            return false;
-        }
-        return true;
-    };
-    json value = json::parse(bytes.constData(), bytes.constData() + bytes.size(), within, false);
-    if (value.is_discarded() && !too_deep) {
-        if (error)
-            *error = QStringLiteral("not valid JSON");
-        return value;
-    }
-    if (too_deep) {
+    BoundedBuilder builder(max_depth);
+    const bool parsed = json::sax_parse(bytes.constData(), bytes.constData() + bytes.size(), &builder);
+    if (builder.too_deep()) {
         if (error)
             *error = QStringLiteral("nested deeper than %1 levels").arg(max_depth);
         return json(json::value_t::discarded);
     }
-    return value;
+    if (!parsed) {
+        if (error)
+            *error = QStringLiteral("not valid JSON");
+        return json(json::value_t::discarded);
+    }
+    return builder.take();
 }
 
 }  // namespace platform

@@ -34,6 +34,15 @@ private Q_SLOTS:
         QTest::newRow("a settings file 8000 deep") << nested(8000) << QByteArray() << "nested deeper than 64 levels";
         QTest::newRow("a lock file 20000 deep, unclosed")
             << QByteArray(20000, '[') << QByteArray() << "nested deeper than 64 levels";
+        QTest::newRow("a key given twice keeps its place and its last value")
+            << QByteArray(R"({"a": 1, "b": {"x": 1}, "a": [2], "b": {"y": 2}})") << QByteArray(R"({"a":[2],"b":{"y":2}})")
+            << QString();
+        QTest::newRow("values nested in arrays and objects")
+            << QByteArray(R"([{"a": [1, {"b": null}], "c": -2.5}, [], {}, 18446744073709551615, -9223372036854775808])")
+            << QByteArray(R"([{"a":[1,{"b":null}],"c":-2.5},[],{},18446744073709551615,-9223372036854775808])") << QString();
+        QTest::newRow("too deep then broken") << QByteArray(70, '[') + "1,," << QByteArray()
+                                              << "nested deeper than 64 levels";
+        QTest::newRow("text after the value") << QByteArray("{} {}") << QByteArray() << "not valid JSON";
         QTest::newRow("broken") << QByteArray(R"({"a": 1,)") << QByteArray() << "not valid JSON";
         QTest::newRow("empty") << QByteArray() << QByteArray() << "not valid JSON";
     }
@@ -48,6 +57,23 @@ private Q_SLOTS:
         if (!expected.isEmpty())
             QCOMPARE(QByteArray::fromStdString(value.dump()), expected);
         QCOMPARE(reason, error);
+    }
+
+    // An object of many keys keeps them all in file order (the parse stays
+    // linear: a search of the earlier keys per key would take minutes here).
+    void wide_object()
+    {
+        const int count = 200000;
+        QByteArray text = "{";
+        for (int i = 0; i < count; ++i)
+            text += (i ? ",\"k" : "\"k") + QByteArray::number(count - i) + "\":" + QByteArray::number(i);
+        text += ",\"k7\":\"last\"}";
+        const nlohmann::ordered_json value = platform::parse_json(text);
+        QVERIFY(value.is_object());
+        QCOMPARE(int(value.size()), count);
+        QCOMPARE(value.begin().key(), std::string("k200000"));
+        QCOMPARE(std::prev(value.end()).key(), std::string("k1"));
+        QCOMPARE(std::prev(value.end(), 7).value(), nlohmann::ordered_json("last"));
     }
 };
 
