@@ -13,6 +13,7 @@
 #include "foundation/tools_settings.h"
 #include "foundation/tools_xml.h"
 #include "platform/atomic_file.h"
+#include "platform/json_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 
@@ -362,7 +363,7 @@ QString unpack_ara_file(const QString& archive_path, const QString& export_folde
     qint64 noted = 0;
     QFile memo_file(memo);
     if (memo_file.open(QIODevice::ReadOnly)) {
-        const nlohmann::json value = nlohmann::json::parse(memo_file.readAll().toStdString(), nullptr, false);
+        const nlohmann::json value = platform::parse_json_unordered(memo_file.readAll());
         if (value.is_number_integer())
             noted = value.get<qint64>();
     }

@@ -11,6 +11,7 @@
 #include "foundation/widgets/tools_widgets.h"
 #include "host/tectora_manage.h"
 #include "platform/atomic_file.h"
+#include "platform/json_read.h"
 #include "platform/log.h"
 
 #include <QCheckBox>
@@ -498,7 +499,7 @@ void LibrarySynchro::synchro_import_clicked()
         log_synchro(QStringLiteral("synchro_import_clicked"), path + QStringLiteral(" : ") + file.errorString());
         return;
     }
-    const json record = json::parse(file.readAll().toStdString(), nullptr, false);
+    const json record = platform::parse_json_unordered(file.readAll());
     if (record.is_discarded()) {
         log_synchro(QStringLiteral("synchro_import_clicked"), path + QStringLiteral(" : not JSON"));
         return;

@@ -1,6 +1,7 @@
 #include "platform/json_read.h"
 
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -8,13 +9,12 @@ namespace platform {
 
 namespace {
 
-using json = nlohmann::ordered_json;
-
 // Builds the value from nlohmann's event parser. Its own builder inserts each
 // key of an object through a search of the keys before it (ordered_json keeps
 // them in a list), so an object of n keys took n^2/2 comparisons; here each
 // open object keeps an index of its keys. As with nlohmann's builder, a key
 // given twice keeps its first place and its last value.
+template <class json>
 class BoundedBuilder {
 public:
     explicit BoundedBuilder(int max_depth)
@@ -27,18 +27,18 @@ public:
 
     bool null() { return put(json(nullptr)); }
     bool boolean(bool v) { return put(json(v)); }
-    bool number_integer(json::number_integer_t v) { return put(json(v)); }
-    bool number_unsigned(json::number_unsigned_t v) { return put(json(v)); }
-    bool number_float(json::number_float_t v, const json::string_t&) { return put(json(v)); }
-    bool string(json::string_t& v) { return put(json(std::move(v))); }
-    bool binary(json::binary_t& v) { return put(json::binary(std::move(v))); }
+    bool number_integer(typename json::number_integer_t v) { return put(json(v)); }
+    bool number_unsigned(typename json::number_unsigned_t v) { return put(json(v)); }
+    bool number_float(typename json::number_float_t v, const typename json::string_t&) { return put(json(v)); }
+    bool string(typename json::string_t& v) { return put(json(std::move(v))); }
+    bool binary(typename json::binary_t& v) { return put(json::binary(std::move(v))); }
 
     bool start_object(std::size_t) { return open(json::value_t::object); }
     bool start_array(std::size_t) { return open(json::value_t::array); }
     bool end_object() { return close(); }
     bool end_array() { return close(); }
 
-    bool key(json::string_t& k)
+    bool key(typename json::string_t& k)
     {
         if (m_skipped == 0)
             m_open.back().key = std::move(k);
@@ -48,9 +48,11 @@ public:
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
+    static constexpr bool ordered = std::is_same_v<json, nlohmann::ordered_json>;
+
     struct Open {
         json* value;
-        std::unordered_map<std::string, std::size_t> keys;  // objects only: key -> place
+        std::unordered_map<std::string, std::size_t> keys;  // ordered objects only: key -> place
         std::string key;  // the key the next value goes under
     };
 
@@ -61,16 +63,21 @@ private:
             return &m_root;
         Open& parent = m_open.back();
         if (parent.value->is_array()) {
-            parent.value->get_ref<json::array_t&>().emplace_back();
-            return &parent.value->get_ref<json::array_t&>().back();
+            auto& items = parent.value->template get_ref<typename json::array_t&>();
+            items.emplace_back();
+            return &items.back();
         }
-        auto& members = parent.value->get_ref<json::object_t&>();
-        const auto found = parent.keys.find(parent.key);
-        if (found != parent.keys.end())
-            return &(members.begin() + std::ptrdiff_t(found->second))->second;
-        parent.keys.emplace(parent.key, members.size());
-        members.emplace_back(std::move(parent.key), nullptr);
-        return &members.back().second;
+        auto& members = parent.value->template get_ref<typename json::object_t&>();
+        if constexpr (!ordered) {
+            return &members[std::move(parent.key)];
+        } else {
+            const auto found = parent.keys.find(parent.key);
+            if (found != parent.keys.end())
+                return &(members.begin() + std::ptrdiff_t(found->second))->second;
+            parent.keys.emplace(parent.key, members.size());
+            members.emplace_back(std::move(parent.key), nullptr);
+            return &members.back().second;
+        }
     }
 
     bool put(json&& v)
@@ -82,7 +89,7 @@ private:
 
     // Beyond the bound a container is only counted, not built: the rest of
     // the text is still read so that broken text is still told apart.
-    bool open(json::value_t type)
+    bool open(typename json::value_t type)
     {
         if (m_skipped > 0 || int(m_open.size()) >= m_max_depth) {
             m_too_deep = true;
@@ -111,11 +118,10 @@ private:
     bool m_too_deep = false;
 };
 
-}  // namespace
-
-nlohmann::ordered_json parse_json(const QByteArray& bytes, QString* error, int max_depth)
+template <class json>
+json parse_bounded(const QByteArray& bytes, QString* error, int max_depth)
 {
-    BoundedBuilder builder(max_depth);
+    BoundedBuilder<json> builder(max_depth);
     const bool parsed = json::sax_parse(bytes.constData(), bytes.constData() + bytes.size(), &builder);
     if (builder.too_deep()) {
         if (error)
@@ -128,6 +134,18 @@ nlohmann::ordered_json parse_json(const QByteArray& bytes, QString* error, int m
         return json(json::value_t::discarded);
     }
     return builder.take();
+}
+
+}  // namespace
+
+nlohmann::ordered_json parse_json(const QByteArray& bytes, QString* error, int max_depth)
+{
+    return parse_bounded<nlohmann::ordered_json>(bytes, error, max_depth);
+}
+
+nlohmann::json parse_json_unordered(const QByteArray& bytes, QString* error, int max_depth)
+{
+    return parse_bounded<nlohmann::json>(bytes, error, max_depth);
 }
 
 }  // namespace platform

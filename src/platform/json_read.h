@@ -15,5 +15,8 @@ constexpr int json_max_depth = 64;
 // The parsed value of bytes, or a discarded value (is_discarded()) with the
 // reason in *error when they are not JSON or nest deeper than max_depth.
 nlohmann::ordered_json parse_json(const QByteArray& bytes, QString* error = nullptr, int max_depth = json_max_depth);
+// The same for files whose key order does not matter (keys sorted).
+nlohmann::json parse_json_unordered(const QByteArray& bytes, QString* error = nullptr,
+                                    int max_depth = json_max_depth);
 
 }  // namespace platform

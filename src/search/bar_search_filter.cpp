@@ -12,6 +12,7 @@
 #include "foundation/tools_settings.h"
 #include "host/tectora_manage.h"
 #include "platform/atomic_file.h"
+#include "platform/json_read.h"
 #include "platform/log.h"
 
 #include <QAbstractButton>
@@ -373,7 +374,7 @@ void SearchFiterWidget::search_load_settings(const QString& file_path, bool impo
     json datas;
     QFile file(file_path);
     if (!file_path.isEmpty() && file.open(QIODevice::ReadOnly)) {
-        datas = json::parse(file.readAll().toStdString(), nullptr, false);
+        datas = platform::parse_json_unordered(file.readAll());
     }
     if (datas.is_discarded() || !datas.is_object()) {
         if (!file_path.isEmpty())

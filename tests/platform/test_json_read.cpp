@@ -59,6 +59,21 @@ private Q_SLOTS:
         QCOMPARE(reason, error);
     }
 
+    // Files whose key order does not matter get the same bounds.
+    void parse_unordered_data() { parse_data(); }
+    void parse_unordered()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, expected);
+        QFETCH(QString, error);
+        QString reason;
+        const nlohmann::json value = platform::parse_json_unordered(text, &reason);
+        QCOMPARE(value.is_discarded(), expected.isEmpty());
+        if (!expected.isEmpty())
+            QCOMPARE(value, nlohmann::json::parse(expected.toStdString()));
+        QCOMPARE(reason, error);
+    }
+
     // An object of many keys keeps them all in file order (the parse stays
     // linear: a search of the earlier keys per key would take minutes here).
     void wide_object()

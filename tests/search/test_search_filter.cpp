@@ -231,6 +231,14 @@ private Q_SLOTS:
         QVERIFY(other.ui->search_in_code->isChecked());
         QCOMPARE(other.search_mode, 0);
         QCOMPARE(other.search_get_attributes_list(), (QStringList{"83", "207", "120"}));
+
+        // Nor does a file nested deeper than any options file: copying it
+        // would go down every level.
+        QVERIFY(testsupport::write_file(file, "{\"search_mode\": 2, \"ele_type\": [" + QByteArray(100000, '[')
+                                                  + QByteArray(100000, ']') + ", true, true, true]}"));
+        other.search_load_settings(file, true);
+        QCOMPARE(other.search_mode, 0);
+        QCOMPARE(other.search_type, QStringLiteral("^(Folder|Material|Component|Link)$"));
     }
 
     void attribute_83_stays_listed()
