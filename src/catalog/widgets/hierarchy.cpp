@@ -36,6 +36,28 @@ void log_view(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("hierarchy"), QStringLiteral("Hierarchy -- ") + where, text});
 }
 
+// The text with each character case-folded on its own, as a comparison
+// that ignores case folds them: the length stays the same.
+QString folded_text(const QString& text)
+{
+    QString folded = text;
+    ushort* at = reinterpret_cast<ushort*>(folded.data());
+    const ushort* end = at + folded.size();
+    for (; at < end; ++at) {
+        if (QChar::isHighSurrogate(*at) && at + 1 < end && QChar::isLowSurrogate(at[1])) {
+            const uint folded_code = QChar::toCaseFolded(QChar::surrogateToUcs4(at[0], at[1]));
+            if (QChar::requiresSurrogates(folded_code)) {
+                at[0] = QChar::highSurrogate(folded_code);
+                at[1] = QChar::lowSurrogate(folded_code);
+            }
+            ++at;
+        } else {
+            *at = QChar::toCaseFolded(*at);
+        }
+    }
+    return folded;
+}
+
 QRegularExpression case_insensitive(const QString& pattern)
 {
     return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
@@ -77,7 +99,7 @@ void SpecialFilterProxyModel::set_search(const QRegularExpression& pattern, cons
     m_shown_types = shown_types;
     m_literal_pattern = literal ? pattern : QRegularExpression();
     m_literal_text = literal ? literal->first : QString();
-    m_literal_folded = m_literal_text.toCaseFolded();
+    m_literal_folded = folded_text(m_literal_text);
     m_literal_mode = literal ? literal->second : -1;
     const bool walk = literal && qobject_cast<const QStandardItemModel*>(sourceModel());
     if (!walk) {
@@ -106,6 +128,7 @@ void SpecialFilterProxyModel::set_search(const QRegularExpression& pattern, cons
         }
     }
     m_precomputed = true;
+    m_refresh_pending = false;
     m_matched_text = m_literal_text;
     m_matched_mode = m_literal_mode;
     m_matched_conditions = conditions;
@@ -160,6 +183,7 @@ void SpecialFilterProxyModel::precomputed_off(bool recursion_on)
     if (recursion_on && !isRecursiveFilteringEnabled())
         setRecursiveFilteringEnabled(true);
     m_precomputed = false;
+    m_refresh_pending = false;
     m_shown = std::vector<char>();
     m_shown_child = std::vector<char>();
     m_matched = std::vector<int>();
@@ -189,6 +213,7 @@ void SpecialFilterProxyModel::setSourceModel(QAbstractItemModel* source)
     }
     precomputed_off();
     m_index_dirty = true;
+    m_refresh_pending = false;
     m_entries = std::vector<Entry>();
     m_parent_entries.clear();
     m_last_known = false;
@@ -199,18 +224,44 @@ void SpecialFilterProxyModel::source_changed()
 {
     m_last_known = false;
     m_index_dirty = true;
-    if (!m_precomputed || m_dirty)
+    if (!m_precomputed)
         return;
     m_dirty = true;
+    if (m_refresh_pending)
+        return;
+    m_refresh_pending = true;
+    // The rows that show children before the change: a row found childless
+    // was never mapped below, and the proxy would not notice children it gets.
+    m_had_children.clear();
+    for (size_t at = 0; at < m_shown_child.size() && at < m_entries.size(); ++at) {
+        if (m_shown_child[at])
+            m_had_children.insert(m_entries[at].cell);
+    }
     // The proxy checks a changed row but not its ancestors: filter again once
     // the change is over, from a fresh walk.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_precomputed && m_dirty)
-                invalidateFilter();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
+}
+
+void SpecialFilterProxyModel::refresh()
+{
+    if (!m_refresh_pending)
+        return;
+    m_refresh_pending = false;
+    if (!m_precomputed)
+        return;
+    if (m_dirty)
+        compute_visible(false);
+    bool gained = false;
+    for (size_t at = 0; at < m_entries.size() && !gained; ++at)
+        gained = m_shown_child[at] && !m_had_children.contains(m_entries[at].cell);
+    m_had_children.clear();
+    if (!gained) {
+        invalidateFilter();
+        return;
+    }
+    emit refresh_about_to_reset();
+    drop_maps();
+    emit refresh_reset();
 }
 
 void SpecialFilterProxyModel::search_prepare()
@@ -224,6 +275,8 @@ void SpecialFilterProxyModel::build_index() const
     m_entries.clear();
     m_parent_entries.clear();
     m_type_codes.clear();
+    m_texts.clear();
+    m_folded.clear();
     m_root_count = 0;
     m_index_dirty = false;
     const auto* model = qobject_cast<const QStandardItemModel*>(sourceModel());
@@ -251,8 +304,10 @@ void SpecialFilterProxyModel::build_index() const
                 const QVariant key = entry.cell->data(Qt::DisplayRole);
                 if (key.userType() == QMetaType::QString) {
                     entry.is_text = true;
-                    entry.text = key.toString();
-                    entry.folded = entry.text.toCaseFolded();
+                    const QString text = key.toString();
+                    entry.text_at = m_texts.size();
+                    entry.text_size = text.size();
+                    m_texts.append(text);
                 }
                 const QString code = entry.cell->data(user_data_type).toString();
                 entry.type = type_id(code);
@@ -264,6 +319,21 @@ void SpecialFilterProxyModel::build_index() const
         }
         return rows;
     };
+    // Counted first: growing the index as it fills would copy it over and over.
+    size_t rows = 0;
+    std::vector<const QStandardItem*> pending{model->invisibleRootItem()};
+    while (!pending.empty()) {
+        const QStandardItem* parent = pending.back();
+        pending.pop_back();
+        const int count = parent->rowCount();
+        rows += size_t(count);
+        for (int row = 0; row < count; ++row) {
+            const QStandardItem* cell = parent->child(row, col_cat_value);
+            if (cell && cell->hasChildren())
+                pending.push_back(cell);
+        }
+    }
+    m_entries.reserve(rows);
     m_root_count = append_children(model->invisibleRootItem(), -1);
     for (size_t at = 0; at < m_entries.size(); ++at) {
         const QStandardItem* cell = m_entries[at].cell;
@@ -275,6 +345,7 @@ void SpecialFilterProxyModel::build_index() const
         m_entries[at].child_count = count;
         m_parent_entries.insert(cell, int(at));
     }
+    m_folded = folded_text(m_texts);
 }
 
 std::vector<char> SpecialFilterProxyModel::types_matching(const QRegularExpression& regex) const
@@ -292,8 +363,8 @@ bool SpecialFilterProxyModel::entry_matches(const Entry& entry, const std::vecto
     if (!entry.is_text)
         return false;
     const bool fold = m_literal_pattern.patternOptions() & QRegularExpression::CaseInsensitiveOption;
-    const QString& key = fold ? entry.folded : entry.text;
-    const QString& text = fold ? m_literal_folded : m_literal_text;
+    const QStringView key((fold ? m_folded : m_texts).constData() + entry.text_at, entry.text_size);
+    const QStringView text(fold ? m_literal_folded : m_literal_text);
     bool found = false;
     switch (m_literal_mode) {
     case 1:
@@ -543,6 +614,21 @@ Hierarchy::Hierarchy(QWidget* parent)
 
     connect(this, &QTreeView::expanded, this, &Hierarchy::header_manage);
     connect(this, &QTreeView::collapsed, this, &Hierarchy::header_manage);
+    // A search shows every row found open, with the selection kept.
+    connect(m_filter_1, &SpecialFilterProxyModel::refresh_about_to_reset, this, [this] {
+        m_refresh_selection.clear();
+        for (const QModelIndex& index : get_qm_model_selection_list())
+            m_refresh_selection.append(index);
+    });
+    connect(m_filter_1, &SpecialFilterProxyModel::refresh_reset, this, [this] {
+        {
+            const QSignalBlocker blocker(this);
+            expandAll();
+        }
+        select_list(m_refresh_selection, false);
+        m_refresh_selection.clear();
+        header_manage();
+    });
 }
 
 QRegularExpression Hierarchy::rest_pattern() const

@@ -69,6 +69,12 @@ public:
     bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+Q_SIGNALS:
+    // Around a reset after a change of the model that gave children to a
+    // row shown without any: the views open their rows again.
+    void refresh_about_to_reset();
+    void refresh_reset();
+
 protected:
     bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
 
@@ -86,9 +92,9 @@ private:
         int type = -1;
         int condition_type = -1;
         bool is_text = false;
-        QString text;
-        // The text case-folded, for searches that ignore case.
-        QString folded;
+        // The text, at text_at in m_texts and, case-folded, in m_folded.
+        int text_at = 0;
+        int text_size = 0;
         QString number;
     };
 
@@ -105,6 +111,8 @@ private:
     bool answers_from_index() const;
     void compute_visible(bool narrow) const;
     void source_changed();
+    // Filters again once a change of the model is over.
+    void refresh();
     void precomputed_off(bool recursion_on = true);
 
     bool m_precomputed = false;
@@ -116,6 +124,9 @@ private:
     // The entry of each row that has children, by its value cell.
     mutable QHash<const QStandardItem*, int> m_parent_entries;
     mutable QStringList m_type_codes;
+    // The texts of all entries one after the other: a search reads them in order.
+    mutable QString m_texts;
+    mutable QString m_folded;
     // The entries that passed the conditions, and the rows shown (the
     // matches and their ancestors), one flag per entry.
     mutable std::vector<int> m_matched;
@@ -123,6 +134,8 @@ private:
     // Whether an entry has a child shown.
     mutable std::vector<char> m_shown_child;
     mutable bool m_types_applied = false;
+    bool m_refresh_pending = false;
+    QSet<const QStandardItem*> m_had_children;
     // What the matches were found for, to know when a new text narrows them.
     QString m_matched_text;
     int m_matched_mode = -1;
@@ -308,4 +321,6 @@ private:
     QSortFilterProxyModel* m_filter_2 = nullptr;
     QList<QPersistentModelIndex> m_expanded_list;
     QList<QPersistentModelIndex> m_selected_list;
+    // The selection across a reset of the search's rows after a change.
+    QList<QPersistentModelIndex> m_refresh_selection;
 };
