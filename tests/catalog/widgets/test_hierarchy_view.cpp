@@ -231,20 +231,22 @@ private Q_SLOTS:
         QStandardItemModel* model = catalog_model();
         view.loading_model(model);
         QStandardItem* beton = find_named(model, "Béton");
-        QStandardItem* mur02 = beton->child(1);
+        QStandardItem* c2 = find_named(model, "C2");
+        QStandardItem* mur01 = find_named(model, "MUR01");
         QStandardItem* sol01 = find_named(model, "SOL01");
         QVERIFY(view.search_text(text, 0, "", all_kinds));
         // The selected row stays selected through the change.
-        QVERIFY(view.select_list(QList<QStandardItem*>{find_named(model, "Murs")}));
+        const QString first = view.model()->index(0, 0).data().toString();
+        QVERIFY(view.select_list(QModelIndexList{view.model()->index(0, 0)}));
 
         if (change == "C2 to C2-MUR02" || change == "C2 to X")
-            mur02->child(0)->setText(change.section(' ', 2));
+            c2->setText(change.section(' ', 2));
         else if (change == "insert MUR03")
             add_material(beton, "MUR03");
         else if (change == "insert component SOL-C")
             add_component(sol01, "SOL-C");
         else if (change == "remove MUR01")
-            beton->removeRow(0);
+            beton->removeRow(mur01->row());
         else if (change == "SOL01 to MURSOL")
             sol01->setText("MURSOL");
         if (events)
@@ -265,8 +267,8 @@ private Q_SLOTS:
                 }
             }
         }
-        if (longer.isEmpty() && shown.startsWith("Murs"))
-            QCOMPARE(selected_names(view), QStringList({"Murs"}));
+        if (longer.isEmpty() && !shown.isEmpty())
+            QCOMPARE(selected_names(view), QStringList({first}));
     }
 
     // Once read for a search, the catalog's texts are read again after a change.
