@@ -14,7 +14,13 @@
 //                                             reads IN and writes OUT
 //   bench_catalog_io --search IN.xml [TEXT]   reads IN into the tree view and times the
 //                                             search of every prefix of TEXT (default
-//                                             "M01999"), as while typing (goal: < 100 ms)
+//                                             "M01999"), as while typing (goal: < 100 ms),
+//                                             after the texts searched are read, as when
+//                                             the search line gets the focus
+//   bench_catalog_io --search IN.xml TEXT --perf-fifo FIFO [search|index]
+//                                             the same, with a waiting profiler (as below)
+//                                             sampling the keystrokes alone (default) or
+//                                             the reading of the texts searched
 //   bench_catalog_io IN.xml --perf-phase read|write FIFO
 //                                             times IN as above and has a profiler started
 //                                             as `perf record --delay=-1 --control=fifo:FIFO`
@@ -649,7 +655,7 @@ int shown_rows(const Hierarchy& tree)
 // Loads the catalog into a shown tree view and searches each prefix of the
 // text in every attribute of every element type, as the search bar does
 // while the user types.
-int run_search(const QString& in, const QString& text, const QString& version)
+int run_search(const QString& in, const QString& text, const QString& version, PerfPhase profiler)
 {
     TectoraDatas tectora("FR");
     if (!load_host(tectora, version))
@@ -674,6 +680,13 @@ int run_search(const QString& in, const QString& text, const QString& version)
     qint64 worst = 0;
     qint64 worst_cpu = 0;
     QElapsedTimer timer;
+    // The search bar reads the texts searched when its line gets the focus.
+    profiler.enter("index");
+    timer.start();
+    tree.search_prepare();
+    out() << "search index: " << timer.elapsed() << " ms\n";
+    profiler.leave("index");
+    profiler.enter("search");
     // Each prefix as the search bar refilters it while the word is typed
     // letter by letter, and the tree painted before the next letter.
     for (int length = 1; length <= text.size(); ++length) {
@@ -696,6 +709,7 @@ int run_search(const QString& in, const QString& text, const QString& version)
     timer.start();
     tree.search_clear();
     qApp->processEvents();
+    profiler.leave("search");
     out() << "clear: " << timer.elapsed() << " ms (cpu " << cpu_ms() - cpu_start << " ms)\n";
     out() << "worst keystroke: " << worst << " ms, cpu " << worst_cpu << " ms (goal < 100 ms)\n";
     out().flush();
@@ -721,8 +735,15 @@ int main(int argc, char** argv)
         out() << "generated " << n << " materials in " << timer.elapsed() << " ms: " << args.at(1) << "\n";
         return 0;
     }
-    if (args.size() >= 2 && args.first() == "--search")
-        return run_search(args.at(1), args.size() >= 3 ? args.at(2) : QStringLiteral("M01999"), version);
+    if (args.size() >= 2 && args.first() == "--search") {
+        const int fifo_at = args.indexOf("--perf-fifo");
+        const QString fifo = fifo_at >= 0 && fifo_at + 1 < args.size() ? args.at(fifo_at + 1) : QString();
+        const QString phase = fifo_at >= 0 && fifo_at + 2 < args.size() ? args.at(fifo_at + 2) : QStringLiteral("search");
+        if (fifo_at >= 0)
+            args = args.mid(0, fifo_at);
+        return run_search(args.at(1), args.size() >= 3 ? args.at(2) : QStringLiteral("M01999"), version,
+                          PerfPhase(fifo, phase));
+    }
     if (args.size() == 3 && args.first() == "--dump")
         return run_dump(args.at(1), args.at(2), version);
     if (args.isEmpty() || (args.size() == 2 && args.first() == "--sizes")) {

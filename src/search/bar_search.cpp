@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -42,6 +43,7 @@ SearchBar::SearchBar(const SearchBarParts& parts, QObject* parent) : QObject(par
     ui.search_line->setCompleter(search_qcompleter);
 
     connect(ui.search_line, &QLineEdit::textChanged, this, &SearchBar::search_line_changed);
+    ui.search_line->installEventFilter(this);
     connect(ui.search_bt, &QAbstractButton::clicked, this, &SearchBar::search_filter_show);
     connect(ui.search_error_bt, &QAbstractButton::clicked, this, &SearchBar::search_error_clicked);
 
@@ -64,6 +66,13 @@ SearchBar::~SearchBar()
     // The popup and the window sit on the main window, which outlives the bar.
     delete search_filter_widget;
     delete replace_widget;
+}
+
+bool SearchBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui.search_line && event->type() == QEvent::FocusIn && ui.hierarchy)
+        ui.hierarchy->search_prepare();
+    return QObject::eventFilter(watched, event);
 }
 
 void SearchBar::close_formula()

@@ -83,6 +83,11 @@ public:
     QStringListModel* search_recent_model = nullptr;
     QCompleter* search_qcompleter = nullptr;
 
+protected:
+    // The search line getting the focus has the tree read its texts for the
+    // search, before the first letter is typed.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void close_formula();
     void button_off_tooltips();

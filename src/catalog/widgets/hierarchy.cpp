@@ -36,6 +36,28 @@ void log_view(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("hierarchy"), QStringLiteral("Hierarchy -- ") + where, text});
 }
 
+// The text with each character case-folded on its own, as a comparison
+// that ignores case folds them: the length stays the same.
+QString folded_text(const QString& text)
+{
+    QString folded = text;
+    ushort* at = reinterpret_cast<ushort*>(folded.data());
+    const ushort* end = at + folded.size();
+    for (; at < end; ++at) {
+        if (QChar::isHighSurrogate(*at) && at + 1 < end && QChar::isLowSurrogate(at[1])) {
+            const uint folded_code = QChar::toCaseFolded(QChar::surrogateToUcs4(at[0], at[1]));
+            if (QChar::requiresSurrogates(folded_code)) {
+                at[0] = QChar::highSurrogate(folded_code);
+                at[1] = QChar::lowSurrogate(folded_code);
+            }
+            ++at;
+        } else {
+            *at = QChar::toCaseFolded(*at);
+        }
+    }
+    return folded;
+}
+
 QRegularExpression case_insensitive(const QString& pattern)
 {
     return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
@@ -74,10 +96,10 @@ void SpecialFilterProxyModel::set_search(const QRegularExpression& pattern, cons
     m_search_number = number;
     m_search_type = type_pattern;
     m_type_regex = case_insensitive(type_pattern);
-    m_type_known.clear();
     m_shown_types = shown_types;
     m_literal_pattern = literal ? pattern : QRegularExpression();
     m_literal_text = literal ? literal->first : QString();
+    m_literal_folded = folded_text(m_literal_text);
     m_literal_mode = literal ? literal->second : -1;
     const bool walk = literal && qobject_cast<const QStandardItemModel*>(sourceModel());
     if (!walk) {
@@ -106,14 +128,12 @@ void SpecialFilterProxyModel::set_search(const QRegularExpression& pattern, cons
         }
     }
     m_precomputed = true;
+    m_refresh_pending = false;
     m_matched_text = m_literal_text;
     m_matched_mode = m_literal_mode;
     m_matched_conditions = conditions;
     compute_visible(narrow);
-    // A narrower text only takes rows away: the rows mapped so far are
-    // checked again. Anything else is mapped afresh, as the view asks.
-    if (!narrow)
-        drop_maps();
+    drop_maps();
     // The rows found already hold their ancestors: the proxy need not look
     // below the rows it hides.
     if (isRecursiveFilteringEnabled())
@@ -139,7 +159,6 @@ void SpecialFilterProxyModel::set_filter(int column, int role, const QRegularExp
     m_search_number = number;
     m_search_type = type_pattern;
     m_type_regex = case_insensitive(type_pattern);
-    m_type_known.clear();
     setFilterKeyColumn(column);
     setFilterRole(role);
     setFilterRegularExpression(pattern);
@@ -148,9 +167,11 @@ void SpecialFilterProxyModel::set_filter(int column, int role, const QRegularExp
 
 void SpecialFilterProxyModel::drop_maps()
 {
-    // Every row mapped so far would be filtered again, one notice per range
-    // that changes, before the new settings are in place.
-    invalidate();
+    // Filtered again, every row mapped so far would cost a notice per range
+    // that changes, and the views would move every index they keep (each
+    // open row of a tree): a reset lets them all go at once.
+    beginResetModel();
+    endResetModel();
 }
 
 void SpecialFilterProxyModel::precomputed_off(bool recursion_on)
@@ -162,8 +183,10 @@ void SpecialFilterProxyModel::precomputed_off(bool recursion_on)
     if (recursion_on && !isRecursiveFilteringEnabled())
         setRecursiveFilteringEnabled(true);
     m_precomputed = false;
-    m_rows.clear();
-    m_matched.clear();
+    m_refresh_pending = false;
+    m_shown = std::vector<char>();
+    m_shown_child = std::vector<char>();
+    m_matched = std::vector<int>();
     m_shown_types = QRegularExpression();
     m_dirty = true;
 }
@@ -189,127 +212,304 @@ void SpecialFilterProxyModel::setSourceModel(QAbstractItemModel* source)
                                           &SpecialFilterProxyModel::source_changed);
     }
     precomputed_off();
-    m_last_parent_item = nullptr;
+    m_index_dirty = true;
+    m_refresh_pending = false;
+    m_entries = std::vector<Entry>();
+    m_parent_entries.clear();
+    m_last_known = false;
     QSortFilterProxyModel::setSourceModel(source);
 }
 
 void SpecialFilterProxyModel::source_changed()
 {
-    m_last_parent_item = nullptr;
-    if (!m_precomputed || m_dirty)
+    m_last_known = false;
+    m_index_dirty = true;
+    if (!m_precomputed)
         return;
     m_dirty = true;
+    if (m_refresh_pending)
+        return;
+    m_refresh_pending = true;
+    // The rows that show children before the change: a row found childless
+    // was never mapped below, and the proxy would not notice children it gets.
+    m_had_children.clear();
+    for (size_t at = 0; at < m_shown_child.size() && at < m_entries.size(); ++at) {
+        if (m_shown_child[at])
+            m_had_children.insert(m_entries[at].cell);
+    }
     // The proxy checks a changed row but not its ancestors: filter again once
     // the change is over, from a fresh walk.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_precomputed && m_dirty)
-                invalidateFilter();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
 }
 
-bool SpecialFilterProxyModel::row_matches(const QStandardItem* parent, int row, const QRegularExpression& pattern,
-                                          QString* key_text) const
+void SpecialFilterProxyModel::refresh()
 {
-    const QStandardItem* cell = parent->child(row, col_cat_value);
-    if (!cell)
-        return false;
-    const QVariant key = cell->data(Qt::DisplayRole);
-    if (key.userType() != QMetaType::QString)
-        return false;
-    *key_text = key.toString();
-    if (!key_matches(*key_text, pattern))
-        return false;
-    if (!m_search_type.isEmpty()) {
-        QString code = cell->data(user_data_type).toString();
-        if (code == attribute_code)
-            code = parent->data(user_data_type).toString();
-        if (!type_matches(m_type_regex, m_type_known, code))
-            return false;
+    if (!m_refresh_pending)
+        return;
+    m_refresh_pending = false;
+    if (!m_precomputed)
+        return;
+    if (m_dirty)
+        compute_visible(false);
+    bool gained = false;
+    for (size_t at = 0; at < m_entries.size() && !gained; ++at)
+        gained = m_shown_child[at] && !m_had_children.contains(m_entries[at].cell);
+    m_had_children.clear();
+    if (!gained) {
+        invalidateFilter();
+        return;
     }
-    if (!m_search_number.isEmpty()) {
-        const QStandardItem* number = parent->child(row, col_cat_number);
-        if (!number || number->text() != m_search_number)
-            return false;
+    emit refresh_about_to_reset();
+    drop_maps();
+    emit refresh_reset();
+}
+
+void SpecialFilterProxyModel::search_prepare()
+{
+    if (m_index_dirty)
+        build_index();
+}
+
+void SpecialFilterProxyModel::build_index() const
+{
+    m_entries.clear();
+    m_parent_entries.clear();
+    m_type_codes.clear();
+    m_texts.clear();
+    m_folded.clear();
+    m_root_count = 0;
+    m_index_dirty = false;
+    const auto* model = qobject_cast<const QStandardItemModel*>(sourceModel());
+    if (!model)
+        return;
+    QHash<QString, int> type_ids;
+    const auto type_id = [&](const QString& code) {
+        auto found = type_ids.constFind(code);
+        if (found == type_ids.constEnd()) {
+            found = type_ids.insert(code, m_type_codes.size());
+            m_type_codes.append(code);
+        }
+        return found.value();
+    };
+    // Appends the rows of one parent together; their own children follow
+    // later, when the walk over the entries reaches them.
+    const auto append_children = [&](const QStandardItem* parent, int parent_entry) {
+        const int rows = parent->rowCount();
+        const int parent_code = type_id(parent->data(user_data_type).toString());
+        for (int row = 0; row < rows; ++row) {
+            Entry entry;
+            entry.parent = parent_entry;
+            entry.cell = parent->child(row, col_cat_value);
+            if (entry.cell) {
+                const QVariant key = entry.cell->data(Qt::DisplayRole);
+                if (key.userType() == QMetaType::QString) {
+                    entry.is_text = true;
+                    const QString text = key.toString();
+                    entry.text_at = m_texts.size();
+                    entry.text_size = text.size();
+                    m_texts.append(text);
+                }
+                const QString code = entry.cell->data(user_data_type).toString();
+                entry.type = type_id(code);
+                entry.condition_type = code == attribute_code ? parent_code : entry.type;
+                if (const QStandardItem* number = parent->child(row, col_cat_number))
+                    entry.number = number->text();
+            }
+            m_entries.push_back(std::move(entry));
+        }
+        return rows;
+    };
+    // Counted first: growing the index as it fills would copy it over and over.
+    size_t rows = 0;
+    std::vector<const QStandardItem*> pending{model->invisibleRootItem()};
+    while (!pending.empty()) {
+        const QStandardItem* parent = pending.back();
+        pending.pop_back();
+        const int count = parent->rowCount();
+        rows += size_t(count);
+        for (int row = 0; row < count; ++row) {
+            const QStandardItem* cell = parent->child(row, col_cat_value);
+            if (cell && cell->hasChildren())
+                pending.push_back(cell);
+        }
     }
-    return true;
+    m_entries.reserve(rows);
+    m_root_count = append_children(model->invisibleRootItem(), -1);
+    for (size_t at = 0; at < m_entries.size(); ++at) {
+        const QStandardItem* cell = m_entries[at].cell;
+        if (!cell || !cell->hasChildren())
+            continue;
+        const int first = int(m_entries.size());
+        const int count = append_children(cell, int(at));
+        m_entries[at].first_child = first;
+        m_entries[at].child_count = count;
+        m_parent_entries.insert(cell, int(at));
+    }
+    m_folded = folded_text(m_texts);
+}
+
+std::vector<char> SpecialFilterProxyModel::types_matching(const QRegularExpression& regex) const
+{
+    std::vector<char> matching(size_t(m_type_codes.size()), 1);
+    if (regex.pattern().isEmpty())
+        return matching;
+    for (int type = 0; type < m_type_codes.size(); ++type)
+        matching[size_t(type)] = regex.match(m_type_codes.at(type)).hasMatch();
+    return matching;
+}
+
+bool SpecialFilterProxyModel::entry_matches(const Entry& entry, const std::vector<char>& type_ok) const
+{
+    if (!entry.is_text)
+        return false;
+    const bool fold = m_literal_pattern.patternOptions() & QRegularExpression::CaseInsensitiveOption;
+    const QStringView key((fold ? m_folded : m_texts).constData() + entry.text_at, entry.text_size);
+    const QStringView text(fold ? m_literal_folded : m_literal_text);
+    bool found = false;
+    switch (m_literal_mode) {
+    case 1:
+        found = key == text;
+        break;
+    case 2:
+        found = key.startsWith(text);
+        break;
+    case 3:
+        found = key.endsWith(text);
+        break;
+    default:
+        found = key.contains(text);
+        break;
+    }
+    if (!found)
+        return false;
+    if (!m_search_type.isEmpty() && (entry.condition_type < 0 || !type_ok[size_t(entry.condition_type)]))
+        return false;
+    return m_search_number.isEmpty() || entry.number == m_search_number;
 }
 
 void SpecialFilterProxyModel::compute_visible(bool narrow) const
 {
-    const auto* model = qobject_cast<const QStandardItemModel*>(sourceModel());
-    const QRegularExpression pattern = m_literal_pattern;
-    std::vector<Match> matched;
+    if (m_index_dirty) {
+        build_index();
+        narrow = false;
+    }
+    const std::vector<char> type_ok = types_matching(m_type_regex);
+    std::vector<int> matched;
     if (narrow) {
-        // Only the text changed, and the rows did not: the texts kept with
-        // the previous matches are compared again, nothing else.
-        for (Match& match : m_matched) {
-            if (key_matches(match.text, pattern))
-                matched.push_back(std::move(match));
+        // Only the text changed, and the rows did not: the previous matches
+        // are compared again, nothing else.
+        for (const int at : m_matched) {
+            if (entry_matches(m_entries[size_t(at)], type_ok))
+                matched.push_back(at);
         }
-    } else if (model) {
-        std::vector<const QStandardItem*> pending{model->invisibleRootItem()};
-        QString text;
-        while (!pending.empty()) {
-            const QStandardItem* parent = pending.back();
-            pending.pop_back();
-            const int rows = parent->rowCount();
-            for (int row = 0; row < rows; ++row) {
-                const QStandardItem* cell = parent->child(row, col_cat_value);
-                if (!cell)
-                    continue;
-                if (row_matches(parent, row, pattern, &text))
-                    matched.push_back({cell, parent, row, text});
-                if (cell->hasChildren())
-                    pending.push_back(cell);
-            }
+    } else {
+        for (size_t at = 0; at < m_entries.size(); ++at) {
+            if (entry_matches(m_entries[at], type_ok))
+                matched.push_back(int(at));
         }
     }
-    m_rows.clear();
-    if (model) {
-        const QStandardItem* root = model->invisibleRootItem();
-        // Marks a row; false when it was marked already, and so its ancestors.
-        const auto mark = [this](const QStandardItem* parent, int row) {
-            QVector<bool>& shown = m_rows[parent];
-            if (shown.isEmpty())
-                shown.resize(parent->rowCount());
-            if (row >= shown.size() || shown.at(row))
-                return false;
-            shown[row] = true;
-            return true;
-        };
-        QHash<QString, bool> shown_known;
-        const bool all_shown = m_shown_types.pattern().isEmpty();
-        for (const Match& match : matched) {
-            const QStandardItem* parent = match.parent;
-            int row = match.row;
-            if (!all_shown && !match.cell->hasChildren()
-                && !type_matches(m_shown_types, shown_known, match.cell->data(user_data_type).toString())) {
-                if (parent == root)
-                    continue;
-                row = parent->row();
-                parent = parent->parent() ? parent->parent() : root;
-            }
-            while (mark(parent, row) && parent != root) {
-                row = parent->row();
-                parent = parent->parent() ? parent->parent() : root;
-            }
-        }
+    const size_t count = m_entries.size();
+    m_shown.assign(count, 0);
+    const std::vector<char> shown_ok = types_matching(m_shown_types);
+    const auto shown_type = [&](int at) {
+        const int type = m_entries[size_t(at)].type;
+        return type >= 0 && shown_ok[size_t(type)];
+    };
+    // Marks a row and its ancestors, up to the first one marked already.
+    const auto mark = [this](std::vector<char>& flags, int at) {
+        for (; at >= 0 && !flags[size_t(at)]; at = m_entries[size_t(at)].parent)
+            flags[size_t(at)] = 1;
+    };
+    for (int at : matched) {
+        // A childless row of a type the proxy above hides stands for its parent.
+        if (m_entries[size_t(at)].child_count == 0 && !shown_type(at))
+            at = m_entries[size_t(at)].parent;
+        mark(m_shown, at);
     }
+    m_shown_child.assign(count, 0);
+    for (size_t at = 0; at < count; ++at) {
+        if (m_shown[at] && m_entries[at].parent >= 0)
+            m_shown_child[size_t(m_entries[at].parent)] = 1;
+    }
+    // What a recursive filter of the shown types would keep of these rows:
+    // when nothing, the proxy above need not test them.
+    std::vector<char> kept(count, 0);
+    size_t shown_count = 0;
+    size_t kept_count = 0;
+    for (size_t at = 0; at < count; ++at) {
+        if (!m_shown[at])
+            continue;
+        ++shown_count;
+        if (shown_type(int(at)))
+            mark(kept, int(at));
+    }
+    for (const char flag : kept)
+        kept_count += flag ? 1 : 0;
+    m_types_applied = kept_count == shown_count;
     m_matched = std::move(matched);
     m_dirty = false;
-    m_last_parent_item = nullptr;
+    m_last_known = false;
 }
 
-bool SpecialFilterProxyModel::type_matches(const QRegularExpression& regex, QHash<QString, bool>& known,
-                                           const QString& code) const
+int SpecialFilterProxyModel::entry_of(const QModelIndex& source) const
 {
-    auto found = known.constFind(code);
-    if (found == known.constEnd())
-        found = known.insert(code, regex.match(code).hasMatch());
-    return found.value();
+    if (!source.isValid())
+        return -1;
+    children_of(source.parent());
+    return source.row() < m_last_count ? m_last_first + source.row() : -1;
+}
+
+void SpecialFilterProxyModel::children_of(const QModelIndex& source_parent) const
+{
+    if (m_last_known && m_last_parent == source_parent)
+        return;
+    m_last_known = true;
+    m_last_parent = source_parent;
+    m_last_first = 0;
+    m_last_count = m_root_count;
+    if (source_parent.isValid()) {
+        const auto* model = static_cast<const QStandardItemModel*>(sourceModel());
+        const int at = m_parent_entries.value(model->itemFromIndex(source_parent), -1);
+        m_last_first = at < 0 ? 0 : m_entries[size_t(at)].first_child;
+        m_last_count = at < 0 ? 0 : m_entries[size_t(at)].child_count;
+    }
+}
+
+bool SpecialFilterProxyModel::answers_from_index() const
+{
+    if (!m_precomputed || filterRegularExpression() != m_literal_pattern)
+        return false;
+    if (m_dirty)
+        compute_visible(false);
+    return true;
+}
+
+bool SpecialFilterProxyModel::hasChildren(const QModelIndex& parent) const
+{
+    if (!parent.isValid() || parent.model() != this || !answers_from_index())
+        return QSortFilterProxyModel::hasChildren(parent);
+    // Asked of every row a tree lays out: answered without mapping the
+    // children of the rows that have none shown.
+    const int at = entry_of(mapToSource(parent));
+    return at >= 0 && m_shown_child[size_t(at)];
+}
+
+Qt::ItemFlags SpecialFilterProxyModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QSortFilterProxyModel::flags(index);
+    if (index.isValid() && index.model() == this && answers_from_index()) {
+        // A tree expanding everything neither opens nor remembers such a row.
+        const int at = entry_of(mapToSource(index));
+        if (at < 0 || !m_shown_child[size_t(at)])
+            flags |= Qt::ItemNeverHasChildren;
+    }
+    return flags;
+}
+
+bool SpecialFilterProxyModel::types_applied(const QRegularExpression& shown_types) const
+{
+    return m_precomputed && !m_dirty && m_types_applied && shown_types == m_shown_types
+           && filterRegularExpression() == m_literal_pattern;
 }
 
 bool SpecialFilterProxyModel::key_matches(const QString& key, const QRegularExpression& pattern) const
@@ -342,16 +542,8 @@ bool SpecialFilterProxyModel::filterAcceptsRow(int source_row, const QModelIndex
     if (m_precomputed && pattern == m_literal_pattern) {
         if (m_dirty)
             compute_visible(false);
-        if (!m_last_parent_item || m_last_parent != source_parent) {
-            const auto* model = static_cast<const QStandardItemModel*>(source);
-            m_last_parent = source_parent;
-            m_last_parent_item =
-                source_parent.isValid() ? model->itemFromIndex(source_parent) : model->invisibleRootItem();
-            const auto found = m_rows.constFind(m_last_parent_item);
-            m_last_shown = found == m_rows.constEnd() ? nullptr : &found.value();
-        }
-        const QVector<bool>* shown = m_last_shown;
-        return shown && source_row < shown->size() && shown->at(source_row);
+        children_of(source_parent);
+        return source_row >= 0 && source_row < m_last_count && m_shown[size_t(m_last_first + source_row)];
     }
     const QVariant key = source->index(source_row, filterKeyColumn(), source_parent).data(filterRole());
     if (key.userType() != QMetaType::QString || !key_matches(key.toString(), pattern))
@@ -378,6 +570,21 @@ bool SpecialFilterProxyModel::filterAcceptsRow(int source_row, const QModelIndex
 }
 
 // ---------------------------------------------------------------------------
+// TypeFilterProxyModel
+
+TypeFilterProxyModel::TypeFilterProxyModel(const SpecialFilterProxyModel* first, QObject* parent)
+    : QSortFilterProxyModel(parent), m_first(first)
+{
+}
+
+bool TypeFilterProxyModel::filterAcceptsRow(int source_row, const QModelIndex& source_parent) const
+{
+    if (m_first && sourceModel() == m_first && m_first->types_applied(filterRegularExpression()))
+        return true;
+    return QSortFilterProxyModel::filterAcceptsRow(source_row, source_parent);
+}
+
+// ---------------------------------------------------------------------------
 // Hierarchy
 
 Hierarchy::Hierarchy(QWidget* parent)
@@ -385,7 +592,7 @@ Hierarchy::Hierarchy(QWidget* parent)
       m_bdd_type(bdd_type_xml),
       m_model(new QStandardItemModel(this)),
       m_filter_1(new SpecialFilterProxyModel(this)),
-      m_filter_2(new QSortFilterProxyModel(this))
+      m_filter_2(new TypeFilterProxyModel(m_filter_1, this))
 {
     m_model->invisibleRootItem()->setData(folder_code, user_data_type);
     m_model->invisibleRootItem()->setData(new_guid(), user_guid);
@@ -407,6 +614,21 @@ Hierarchy::Hierarchy(QWidget* parent)
 
     connect(this, &QTreeView::expanded, this, &Hierarchy::header_manage);
     connect(this, &QTreeView::collapsed, this, &Hierarchy::header_manage);
+    // A search shows every row found open, with the selection kept.
+    connect(m_filter_1, &SpecialFilterProxyModel::refresh_about_to_reset, this, [this] {
+        m_refresh_selection.clear();
+        for (const QModelIndex& index : get_qm_model_selection_list())
+            m_refresh_selection.append(index);
+    });
+    connect(m_filter_1, &SpecialFilterProxyModel::refresh_reset, this, [this] {
+        {
+            const QSignalBlocker blocker(this);
+            expandAll();
+        }
+        select_list(m_refresh_selection, false);
+        m_refresh_selection.clear();
+        header_manage();
+    });
 }
 
 QRegularExpression Hierarchy::rest_pattern() const
@@ -938,8 +1160,8 @@ bool Hierarchy::search_text(const QString& text, int column, const QString& numb
                             int mode, bool case_sensitive)
 {
     const QRegularExpression pattern = search_get_regex(text, mode, case_sensitive);
+    // Each filter change resets the proxies: the view lets its open rows go at once.
     setUpdatesEnabled(false);
-    collapse_quietly();
     if (column == col_cat_number) {
         // Conditions left from an earlier search would hide the numbers searched.
         m_filter_1->set_filter(col_cat_number, Qt::DisplayRole, pattern);
@@ -978,18 +1200,14 @@ bool Hierarchy::search_text(const QString& text, int column, const QString& numb
     return true;
 }
 
+void Hierarchy::search_prepare()
+{
+    m_filter_1->search_prepare();
+}
+
 QRegularExpression Hierarchy::shown_types(const QString& type_pattern)
 {
     return case_insensitive(debug ? QString() : type_pattern);
-}
-
-void Hierarchy::collapse_quietly()
-{
-    // Each range of rows that a filter change takes away costs a pass over
-    // every open row of the view: the rows are closed first, and the whole
-    // tree opened again in one pass afterwards.
-    const QSignalBlocker blocker(this);
-    collapseAll();
 }
 
 void Hierarchy::select_after_search()
@@ -1007,7 +1225,6 @@ bool Hierarchy::search_clear()
                          m_filter_1->filterRegularExpression() != rest;
     setUpdatesEnabled(false);
     if (changed) {
-        collapse_quietly();
         m_filter_1->set_filter(col_cat_value, user_data_type, rest);
     }
     m_filter_2->setFilterRegularExpression(case_insensitive(QString()));

@@ -51,6 +51,12 @@ public:
                     const QRegularExpression& shown_types = QRegularExpression());
     // Whether the rows shown come from that walk.
     bool precomputed() const { return m_precomputed; }
+    // Whether the rows shown already hold only the rows that a recursive
+    // filter of the element types with this pattern would keep.
+    bool types_applied(const QRegularExpression& shown_types) const;
+    // Reads the texts searched into the search index now, rather than at
+    // the first letter typed; the index lasts until the model changes.
+    void search_prepare();
     // Sets the key column, role, pattern and both conditions at once, with a
     // single pass of the (recursive) filter.
     void set_filter(int column, int role, const QRegularExpression& pattern, const QString& number = QString(),
@@ -60,35 +66,76 @@ public:
     void drop_maps();
 
     void setSourceModel(QAbstractItemModel* source) override;
+    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+Q_SIGNALS:
+    // Around a reset after a change of the model that gave children to a
+    // row shown without any: the views open their rows again.
+    void refresh_about_to_reset();
+    void refresh_reset();
 
 protected:
     bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
 
 private:
+    // One row of the item model as the search compares it. The children of
+    // a row follow one another, so that a row is found from its parent's
+    // entry and its row number.
+    struct Entry {
+        const QStandardItem* cell = nullptr;
+        int parent = -1;
+        int first_child = 0;
+        int child_count = 0;
+        // Element code of the row, and the one its type is judged by (an
+        // attribute row answers with its element's), as indexes of m_type_codes.
+        int type = -1;
+        int condition_type = -1;
+        bool is_text = false;
+        // The text, at text_at in m_texts and, case-folded, in m_folded.
+        int text_at = 0;
+        int text_size = 0;
+        QString number;
+    };
+
     bool key_matches(const QString& key, const QRegularExpression& pattern) const;
-    // Whether the row of the value cell passes the text, type and number conditions.
-    // key_text receives the row's text when it is one.
-    bool row_matches(const QStandardItem* parent, int row, const QRegularExpression& pattern,
-                     QString* key_text) const;
+    bool entry_matches(const Entry& entry, const std::vector<char>& type_ok) const;
     // Whether a type pattern matches an element code; a catalog holds a handful of codes.
-    bool type_matches(const QRegularExpression& regex, QHash<QString, bool>& known, const QString& code) const;
+    std::vector<char> types_matching(const QRegularExpression& regex) const;
+    void build_index() const;
+    // The entry of a source row (-1 for none), and the children of a source
+    // parent into m_last_first and m_last_count.
+    int entry_of(const QModelIndex& source) const;
+    void children_of(const QModelIndex& source_parent) const;
+    // Whether the rows shown come from the walk, brought up to date.
+    bool answers_from_index() const;
     void compute_visible(bool narrow) const;
     void source_changed();
+    // Filters again once a change of the model is over.
+    void refresh();
     void precomputed_off(bool recursion_on = true);
 
     bool m_precomputed = false;
     mutable bool m_dirty = true;
-    // A row that passed the conditions, with its text, as found by the walk.
-    struct Match {
-        const QStandardItem* cell;
-        const QStandardItem* parent;
-        int row;
-        QString text;
-    };
-    // The rows shown (the matches and their ancestors), by parent item: one
-    // flag per row of that parent.
-    mutable QHash<const QStandardItem*, QVector<bool>> m_rows;
-    mutable std::vector<Match> m_matched;
+    // The search index, read again from the model after any change.
+    mutable bool m_index_dirty = true;
+    mutable std::vector<Entry> m_entries;
+    mutable int m_root_count = 0;
+    // The entry of each row that has children, by its value cell.
+    mutable QHash<const QStandardItem*, int> m_parent_entries;
+    mutable QStringList m_type_codes;
+    // The texts of all entries one after the other: a search reads them in order.
+    mutable QString m_texts;
+    mutable QString m_folded;
+    // The entries that passed the conditions, and the rows shown (the
+    // matches and their ancestors), one flag per entry.
+    mutable std::vector<int> m_matched;
+    mutable std::vector<char> m_shown;
+    // Whether an entry has a child shown.
+    mutable std::vector<char> m_shown_child;
+    mutable bool m_types_applied = false;
+    bool m_refresh_pending = false;
+    QSet<const QStandardItem*> m_had_children;
     // What the matches were found for, to know when a new text narrows them.
     QString m_matched_text;
     int m_matched_mode = -1;
@@ -98,16 +145,32 @@ private:
     QString m_search_number;
     QString m_search_type;
     QRegularExpression m_type_regex;
-    mutable QHash<QString, bool> m_type_known;
     QRegularExpression m_shown_types;
-    // The last parent asked about: the proxy asks row after row of one parent.
+    // The children of the last parent asked about: the proxy asks row after
+    // row of one parent.
+    mutable bool m_last_known = false;
     mutable QModelIndex m_last_parent;
-    mutable const QStandardItem* m_last_parent_item = nullptr;
-    mutable const QVector<bool>* m_last_shown = nullptr;
+    mutable int m_last_first = 0;
+    mutable int m_last_count = 0;
     // The plain-text form of the pattern it was set with.
     QRegularExpression m_literal_pattern;
     QString m_literal_text;
+    QString m_literal_folded;
     int m_literal_mode = -1;
+};
+
+// The second proxy: the element types shown. While the first proxy already
+// shows only what its pattern would keep, rows are kept without a test.
+class TypeFilterProxyModel : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit TypeFilterProxyModel(const SpecialFilterProxyModel* first, QObject* parent = nullptr);
+
+protected:
+    bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
+
+private:
+    const SpecialFilterProxyModel* m_first;
 };
 
 // The rows being dragged: [value cell, description cell, number cell] of the
@@ -208,6 +271,9 @@ public:
                      const QString& type_pattern = QString(), int mode = 0, bool case_sensitive = false);
     // Restores the unfiltered tree; whether anything had to be restored.
     bool search_clear();
+    // Reads the catalog's texts for the search ahead of the first letter
+    // typed (the search bar calls it when its line gets the focus).
+    void search_prepare();
     // Whether an attribute cell carries a formula check text.
     bool search_formula_with_error() const;
 
@@ -247,8 +313,6 @@ private:
     void select_after_search();
     // The second proxy's pattern for a search of these element types.
     static QRegularExpression shown_types(const QString& type_pattern);
-    // Closes every row, signals blocked, before a filter change.
-    void collapse_quietly();
 
     QString m_bdd_type;
     bool m_description_show = true;
@@ -257,4 +321,6 @@ private:
     QSortFilterProxyModel* m_filter_2 = nullptr;
     QList<QPersistentModelIndex> m_expanded_list;
     QList<QPersistentModelIndex> m_selected_list;
+    // The selection across a reset of the search's rows after a change.
+    QList<QPersistentModelIndex> m_refresh_selection;
 };

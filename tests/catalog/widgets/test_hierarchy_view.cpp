@@ -191,6 +191,101 @@ private Q_SLOTS:
         QVERIFY(!view.search_clear());
     }
 
+    // A change of the model while a search shows its rows: the rows shown
+    // follow it, the rows that get children shown open, and a longer text
+    // typed afterwards looks at the changed texts.
+    void search_follows_model_changes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("events");    // whether the event loop runs after the change
+        QTest::addColumn<QString>("longer");  // typed after the change; empty: none
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("a component renamed to match opens its material")
+            << "MUR02" << "C2 to C2-MUR02" << true << "" << "Murs,Béton,MUR01,MUR02,MUR02,C2-MUR02";
+        QTest::newRow("the last match below renamed away takes its ancestors")
+            << "C2" << "C2 to X" << true << "" << "";
+        QTest::newRow("a matching material inserted") << "mur0" << "insert MUR03" << true << ""
+                                                      << "Murs,Béton,MUR01,MUR02,MUR02,MUR03";
+        QTest::newRow("a component inserted below a childless row")
+            << "SOL" << "insert component SOL-C" << true << "" << "Sols,SOL01,SOL-C";
+        QTest::newRow("a shown row removed") << "mur0" << "remove MUR01" << true << "" << "Murs,Béton,MUR02";
+        QTest::newRow("a longer text after an edit, events run")
+            << "mur" << "SOL01 to MURSOL" << true << "murs" << "Murs,Sols,MURSOL";
+        QTest::newRow("a longer text after an edit, no events")
+            << "mur" << "SOL01 to MURSOL" << false << "murs" << "Murs,Sols,MURSOL";
+        QTest::newRow("a longer text after a removal, no events")
+            << "mur" << "remove MUR01" << false << "mur0" << "Murs,Béton,MUR02";
+    }
+
+    void search_follows_model_changes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, change);
+        QFETCH(bool, events);
+        QFETCH(QString, longer);
+        QFETCH(QString, shown);
+
+        Hierarchy view;
+        QStandardItemModel* model = catalog_model();
+        view.loading_model(model);
+        QStandardItem* beton = find_named(model, "Béton");
+        QStandardItem* c2 = find_named(model, "C2");
+        QStandardItem* mur01 = find_named(model, "MUR01");
+        QStandardItem* sol01 = find_named(model, "SOL01");
+        QVERIFY(view.search_text(text, 0, "", all_kinds));
+        // The selected row stays selected through the change.
+        const QString first = view.model()->index(0, 0).data().toString();
+        QVERIFY(view.select_list(QModelIndexList{view.model()->index(0, 0)}));
+
+        if (change == "C2 to C2-MUR02" || change == "C2 to X")
+            c2->setText(change.section(' ', 2));
+        else if (change == "insert MUR03")
+            add_material(beton, "MUR03");
+        else if (change == "insert component SOL-C")
+            add_component(sol01, "SOL-C");
+        else if (change == "remove MUR01")
+            beton->removeRow(mur01->row());
+        else if (change == "SOL01 to MURSOL")
+            sol01->setText("MURSOL");
+        if (events)
+            QCoreApplication::processEvents();
+        if (!longer.isEmpty())
+            view.search_text(longer, 0, "", all_kinds);
+        QCOMPARE(visible_names(view), shown);
+
+        // Every row shown with children shown is open.
+        QList<QModelIndex> pending{QModelIndex()};
+        while (!pending.isEmpty()) {
+            const QModelIndex parent = pending.takeLast();
+            for (int row = 0; row < view.model()->rowCount(parent); ++row) {
+                const QModelIndex index = view.model()->index(row, 0, parent);
+                if (view.model()->rowCount(index) > 0) {
+                    QVERIFY2(view.isExpanded(index), qPrintable(index.data().toString()));
+                    pending.append(index);
+                }
+            }
+        }
+        if (longer.isEmpty() && !shown.isEmpty())
+            QCOMPARE(selected_names(view), QStringList({first}));
+    }
+
+    // Once read for a search, the catalog's texts are read again after a change.
+    void prepared_search_sees_later_changes()
+    {
+        Hierarchy view;
+        QStandardItemModel* model = catalog_model();
+        view.loading_model(model);
+        view.search_prepare();
+        find_named(model, "SOL01")->setText("ZED");
+        add_material(find_named(model, "Béton"), "ZED2");
+        QVERIFY(view.search_text("zed", 0, "", all_kinds));
+        QCOMPARE(visible_names(view), QStringLiteral("Murs,Béton,ZED2,Sols,ZED"));
+        QVERIFY(view.search_clear());
+        QCOMPARE(visible_names(view), QStringLiteral("Murs,Béton,MUR01,C1,MUR02,MUR02,C2,ZED2,Vide,Sols,ZED"));
+    }
+
     void number_search_after_a_code_search()
     {
         Hierarchy view;
