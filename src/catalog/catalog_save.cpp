@@ -24,6 +24,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardItemModel>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cerrno>
@@ -856,17 +857,58 @@ void CatalogSave::new_attribute(const QStandardItem* item, const QString& title,
     m_written_stamps[size_t(number_rule(attribute_number::code).slot)] = stamp;
     QStringList from_layer;
 
+    // The attribute rows lead; their cells lie all over the model's memory.
+    // Each step below asks for the memory the next one reads, for all the
+    // rows at once, so that the loads overlap instead of following one
+    // another: the cells, then their data, then their texts.
+    struct Row {
+        const QStandardItem* value;
+        const QStandardItem* number;
+        const QStandardItem* index;
+    };
+    QVarLengthArray<Row, 48> cells;
     const int rows = item->rowCount();
     for (int row = 0; row < rows; ++row) {
-        const QStandardItem* value_cell = item->child(row, col_cat_value);
-        if (!cell_is(value_cell, MyQstandardItem::AttributeType))
+        const Row cell {item->child(row, col_cat_value), item->child(row, col_cat_number),
+                        item->child(row, col_cat_index)};
+        __builtin_prefetch(cell.value);
+        __builtin_prefetch(cell.number);
+        __builtin_prefetch(cell.index);
+        cells.append(cell);
+    }
+    int attribute_rows = 0;
+    for (Row& cell : cells) {
+        if (!cell_is(cell.value, MyQstandardItem::AttributeType) || !cell_is(cell.number, MyQstandardItem::InfoType))
             break;
-        const QStandardItem* number_cell = item->child(row, col_cat_number);
-        if (!cell_is(number_cell, MyQstandardItem::InfoType))
-            break;
-        QString value = value_cell->text();
-        const QString number = number_cell->text();
-        const NumberRule rule = number_rule(number);
+        static_cast<const MyQstandardItem*>(cell.value)->prefetch_data();
+        static_cast<const MyQstandardItem*>(cell.number)->prefetch_data();
+        if (cell_is(cell.index, MyQstandardItem::InfoType))
+            static_cast<const MyQstandardItem*>(cell.index)->prefetch_data();
+        else
+            cell.index = nullptr;
+        ++attribute_rows;
+    }
+    // Value, number and, for list numbers, index of each row, with the number's rule.
+    struct RowTexts {
+        QString value;
+        QString number;
+        QString index;
+        NumberRule rule;
+    };
+    QVarLengthArray<RowTexts, 32> texts(attribute_rows);
+    for (int row = 0; row < attribute_rows; ++row) {
+        RowTexts& row_texts = texts[row];
+        row_texts.value = cells[row].value->text();
+        row_texts.number = cells[row].number->text();
+        row_texts.rule = number_rule(row_texts.number);
+        if (row_texts.rule.kind == NumberRule::ListIndex && cells[row].index)
+            row_texts.index = cells[row].index->text();
+    }
+
+    for (int row = 0; row < attribute_rows; ++row) {
+        QString value = std::move(texts[row].value);
+        const QString& number = texts[row].number;
+        const NumberRule& rule = texts[row].rule;
 
         if (value.isEmpty() && rule.dropped_when_empty)
             continue;
@@ -884,8 +926,7 @@ void CatalogSave::new_attribute(const QStandardItem* item, const QString& title,
                 unsaved_attributes.append(title + QStringLiteral(" : ") + number + QStringLiteral(" = ") + value);
             continue;
         case NumberRule::ListIndex: {
-            const QStandardItem* index_cell = item->child(row, col_cat_index);
-            const QString index = cell_is(index_cell, MyQstandardItem::InfoType) ? index_cell->text() : QString();
+            const QString& index = texts[row].index;
             if (!is_whole_number(index)) {
                 log_save(QStringLiteral("new_attribute"), QStringLiteral("index not a whole number : ") + number
                                                               + " = " + index);
