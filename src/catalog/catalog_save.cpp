@@ -29,8 +29,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <limits>
 #include <ctime>
+#include <limits>
 
 #include <vector>
 
