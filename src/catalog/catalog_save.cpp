@@ -21,6 +21,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStandardItemModel>
 #include <QVarLengthArray>
 
@@ -28,61 +30,94 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 #include <vector>
 
 // A small writer of indented XML text in the bytes the catalog files use:
 // two blanks per level, empty elements closed in place, attribute values
-// escaped as libxml2 escapes them.
+// escaped as libxml2 escapes them. It writes through a pointer into the
+// bytes, grown by doubling, and gives them their written size in finish()
+// (or when destroyed): until then nothing else may touch them.
 class XmlTextWriter {
 public:
     XmlTextWriter(QByteArray& out, int base_depth, const char* eol = "\n")
-        : m_out(out), m_base_depth(base_depth), m_eol(eol)
+        : m_out(out), m_base_depth(base_depth), m_eol(eol), m_eol_size(int(std::strlen(eol)))
     {
+        const int used = out.size();
+        // The room the bytes already hold is written in place.
+        out.resize(std::max(used, out.capacity()));
+        m_at = out.data() + used;
+        m_end = out.data() + out.size();
+    }
+    ~XmlTextWriter() { finish(); }
+    XmlTextWriter(const XmlTextWriter&) = delete;
+    XmlTextWriter& operator=(const XmlTextWriter&) = delete;
+
+    // Gives the bytes the size of what was written; the writer is done.
+    void finish()
+    {
+        if (!m_at)
+            return;
+        m_out.resize(used());
+        m_at = m_end = nullptr;
     }
 
-    void start(const char* tag)
+    template <int N>
+    void start(const char (&tag)[N])
     {
         close_pending();
         if (!m_stack.empty())
             m_stack.back().has_children = true;
         indent(int(m_stack.size()));
-        m_out.append('<');
-        m_out.append(tag);
-        m_stack.push_back({tag, false});
+        put_char('<');
+        raw(tag, N - 1);
+        m_stack.push_back({tag, N - 1, false});
         m_open = true;
     }
-    void attribute(const char* name, const QString& value)
+    template <int N>
+    void attribute(const char (&name)[N], const QString& value)
     {
-        m_out.append(' ');
-        m_out.append(name);
-        m_out.append("=\"", 2);
+        char* out = room(N + 2);
+        *out++ = ' ';
+        std::memcpy(out, name, N - 1);
+        out += N - 1;
+        *out++ = '=';
+        *out++ = '"';
+        m_at = out;
         append_escaped(value);
-        m_out.append('"');
+        put_char('"');
     }
     void end()
     {
         const Open element = m_stack.back();
         m_stack.pop_back();
         if (m_open) {
-            m_out.append("/>", 2);
-            m_out.append(m_eol);
+            raw("/>", 2);
+            raw(m_eol, m_eol_size);
             m_open = false;
             return;
         }
         indent(int(m_stack.size()));
-        m_out.append("</", 2);
-        m_out.append(element.tag);
-        m_out.append('>');
-        m_out.append(m_eol);
+        raw("</", 2);
+        raw(element.tag, element.size);
+        put_char('>');
+        raw(m_eol, m_eol_size);
+    }
+    // Text written as it is, outside any element's start tag.
+    void raw(const char* text) { raw(text, int(std::strlen(text))); }
+    void raw(const char* text, int size)
+    {
+        std::memcpy(room(size), text, size_t(size));
+        m_at += size;
     }
     // The end of what is written so far, after closing a start tag left open.
     int mark()
     {
         close_pending();
-        return m_out.size();
+        return used();
     }
-    QByteArray written_since(int at) const { return m_out.mid(at); }
+    QByteArray written_since(int at) const { return QByteArray(m_out.constData() + at, used() - at); }
     // Child elements written earlier by a writer at the same depth, as they are.
     void append_children(const QByteArray& bytes)
     {
@@ -90,7 +125,7 @@ public:
             return;
         close_pending();
         m_stack.back().has_children = true;
-        m_out.append(bytes);
+        raw(bytes.constData(), bytes.size());
     }
     // Whether the element being written has a child element yet.
     bool current_has_children() const { return !m_stack.empty() && m_stack.back().has_children; }
@@ -145,23 +180,38 @@ public:
 private:
     struct Open {
         const char* tag;
+        int size;
         bool has_children;
     };
 
+    int used() const { return int(m_at - m_out.constData()); }
+    // Where the next size bytes go, the bytes grown when they lack room.
+    char* room(int size)
+    {
+        if (m_end - m_at < size) {
+            const int at = used();
+            const qint64 needed = qint64(at) + size;
+            const qint64 doubled = std::min<qint64>(2 * qint64(m_out.size()), std::numeric_limits<int>::max() / 2);
+            m_out.resize(int(std::max<qint64>(needed, std::max<qint64>(256, doubled))));
+            m_at = m_out.data() + at;
+            m_end = m_out.data() + m_out.size();
+        }
+        return m_at;
+    }
+    void put_char(char c) { *room(1) = c; ++m_at; }
     void close_pending()
     {
         if (m_open) {
-            m_out.append('>');
-            m_out.append(m_eol);
+            put_char('>');
+            raw(m_eol, m_eol_size);
             m_open = false;
         }
     }
     void indent(int level)
     {
-        static const char blanks[] = "                                                                ";
-        constexpr int run = int(sizeof(blanks) - 1);
-        for (int left = 2 * (m_base_depth + level); left > 0; left -= run)
-            m_out.append(blanks, std::min(left, run));
+        const int size = 2 * (m_base_depth + level);
+        std::memset(room(size), ' ', size_t(size));
+        m_at += size;
     }
     // Encodes the value as UTF-8 straight into the output, escaping what an
     // attribute value needs and leaving out (and counting) what XML cannot
@@ -174,13 +224,14 @@ private:
         constexpr int chunk = 1 << 16;
         while (in < end) {
             const ushort* const chunk_end = in + std::min<qptrdiff>(end - in, chunk);
-            const int at = m_out.size();
-            m_out.resize(at + 6 * int(chunk_end - in));
-            char* const first = m_out.data() + at;
-            char* out = first;
+            char* out = room(6 * int(chunk_end - in));
             while (in < chunk_end) {
                 const ushort c = *in++;
                 if (c < 0x80) {
+                    if (c >= 0x20 && c != '<' && c != '>' && c != '&' && c != '"') {
+                        *out++ = char(c);
+                        continue;
+                    }
                     switch (c) {
                     case '<': out = put(out, "&lt;"); break;
                     case '>': out = put(out, "&gt;"); break;
@@ -189,12 +240,7 @@ private:
                     case '\n': out = put(out, "&#10;"); break;
                     case '\r': out = put(out, "&#13;"); break;
                     case '\t': out = put(out, "&#9;"); break;
-                    default:
-                        if (c < 0x20)
-                            ++m_dropped;
-                        else
-                            *out++ = char(c);
-                        break;
+                    default: ++m_dropped; break;
                     }
                 } else if (c < 0x800) {
                     *out++ = char(0xC0 | (c >> 6));
@@ -218,7 +264,7 @@ private:
                     *out++ = char(0x80 | (c & 0x3F));
                 }
             }
-            m_out.resize(at + int(out - first));
+            m_at = out;
         }
     }
     template <int N>
@@ -231,6 +277,9 @@ private:
     QByteArray& m_out;
     int m_base_depth;
     const char* m_eol;
+    int m_eol_size;
+    char* m_at = nullptr;
+    char* m_end = nullptr;
     std::vector<Open> m_stack;
     bool m_open = false;
     int m_dropped = 0;
@@ -296,16 +345,17 @@ QStringList layout_manage(const QString& value_349)
 void write_root_start(QByteArray& out, const QString& region, const QString& version, const char* eol)
 {
     XmlTextWriter head(out, 0, eol);
-    out.append(xml_declaration);
-    out.append(eol);
-    out.append("<TectoraCatalog xmlns:xsi=\"");
-    out.append(schema_namespace.toUtf8());
-    out.append('"');
+    head.raw(xml_declaration);
+    head.raw(eol);
+    head.raw("<TectoraCatalog xmlns:xsi=\"");
+    const QByteArray name_space = schema_namespace.toUtf8();
+    head.raw(name_space.constData(), name_space.size());
+    head.raw("\"");
     head.attribute("Region", region);
     head.attribute("version", version);
     head.attribute("xsi:noNamespaceSchemaLocation", schema_location);
-    out.append('>');
-    out.append(eol);
+    head.raw(">");
+    head.raw(eol);
 }
 
 }  // namespace
@@ -338,6 +388,61 @@ QString catalog_display_icon_text(const QString& icon_path)
         return datas_icons.contains(base) ? datas_icons.value(base) + png : file_part;
     }
     return QString();
+}
+
+namespace {
+
+// The memory of the last save's two documents, kept for the next save: the
+// same catalog is saved again and again while it is edited, and memory the
+// process already holds is written many times faster than fresh memory.
+// One buffer of each at most, the size of the last save's documents.
+struct KeptBuffers {
+    QMutex lock;
+    QByteArray catalog;
+    QByteArray display;
+};
+
+KeptBuffers& kept_buffers()
+{
+    static KeptBuffers kept;
+    return kept;
+}
+
+// Empties bytes, in the kept buffer when it holds at least least bytes (the
+// size of the file being replaced: the document written last time, when it
+// is the same catalog) and not more than twice size (a much smaller catalog
+// does not hold on to a large one's memory); else with room for size bytes.
+void take_kept_buffer(QByteArray& bytes, QByteArray& kept, int least, int size)
+{
+    QByteArray taken;
+    {
+        QMutexLocker locker(&kept_buffers().lock);
+        taken.swap(kept);
+    }
+    if (taken.isDetached() && taken.capacity() >= least && taken.capacity() / 2 <= size) {
+        taken.resize(0);
+        bytes.swap(taken);
+        return;
+    }
+    bytes = QByteArray();
+    bytes.reserve(size);
+}
+
+// Keeps the bytes' memory for the next save, when nothing else holds them.
+void keep_buffer(QByteArray& bytes, QByteArray& kept)
+{
+    if (!bytes.isDetached() || bytes.capacity() == 0)
+        return;
+    QMutexLocker locker(&kept_buffers().lock);
+    kept.swap(bytes);
+}
+
+}  // namespace
+
+CatalogSave::~CatalogSave()
+{
+    keep_buffer(catalog_bytes, kept_buffers().catalog);
+    keep_buffer(display_bytes, kept_buffers().display);
 }
 
 CatalogSave::CatalogSave(QStandardItemModel* source_model, const QModelIndexList& selection,
@@ -462,6 +567,9 @@ bool CatalogSave::sauvegarde_catalogue()
     m_taken_titles.reset();
     link_list.clear();
     m_link_set.clear();
+    m_number_rules.clear();
+    m_written_stamps.clear();
+    m_stamp = 0;
     if (!model || !tectora || catalog_path.isEmpty() || catalog_setting_display_file.isEmpty()) {
         log_save(QStringLiteral("sauvegarde_catalogue"), QStringLiteral("error : nothing to write or no file"));
         return false;
@@ -477,17 +585,15 @@ bool CatalogSave::sauvegarde_catalogue()
     // known only once the tree is written, is moved in before it.
     // A save mostly replaces a file of about the same size: room for it is
     // taken at once, not grown (and copied) step by step.
-    const auto room = [](const QString& path) {
-        const qint64 size = QFileInfo(path).size();
-        return int(std::min<qint64>(size + size / 8 + (1 << 16), 1 << 30));
-    };
-    catalog_bytes.clear();
-    catalog_bytes.reserve(std::max(1 << 20, room(catalog_path)));
+    const auto size_of = [](const QString& path) { return int(std::min<qint64>(QFileInfo(path).size(), 1 << 30)); };
+    const auto room = [](int size) { return int(std::min<qint64>(size + size / 8 + (1 << 16), 1 << 30)); };
+    const int catalog_size = size_of(catalog_path);
+    take_kept_buffer(catalog_bytes, kept_buffers().catalog, catalog_size, std::max(1 << 20, room(catalog_size)));
     write_root_start(catalog_bytes, catalog_xml_region(langue), QStringLiteral("1.0"), "\n");
     const int links_at = catalog_bytes.size();
     XmlTextWriter catalog(catalog_bytes, 1);
-    display_bytes.clear();
-    display_bytes.reserve(room(catalog_setting_display_file));
+    const int display_size = size_of(catalog_setting_display_file);
+    take_kept_buffer(display_bytes, kept_buffers().display, display_size, room(display_size));
     display_bytes.append(xml_declaration).append('\n').append("<Quillonet>\n");
     XmlTextWriter display(display_bytes, 1);
     catalog.start("Node");
@@ -499,6 +605,8 @@ bool CatalogSave::sauvegarde_catalogue()
 
     sauvegarde_hierarchie(model->invisibleRootItem(), catalog, &display);
 
+    catalog.finish();
+    display.finish();
     if (!link_list.isEmpty()) {
         QByteArray links;
         save_links(links);
@@ -713,6 +821,29 @@ void CatalogSave::new_link(const QStandardItem* item, bool selected, XmlTextWrit
     }
 }
 
+CatalogSave::NumberRule CatalogSave::number_rule(const QString& number)
+{
+    const auto known = m_number_rules.constFind(number);
+    if (known != m_number_rules.cend())
+        return known.value();
+    NumberRule rule;
+    rule.slot = int(m_written_stamps.size());
+    m_written_stamps.push_back(0);
+    rule.dropped_when_empty = liste_attributs_with_no_val_no_save.contains(number);
+    rule.layer_takes = number == attribute_number::layer_takes;
+    const auto definition = tectora->attributes_dict.constFind(number);
+    if (definition == tectora->attributes_dict.cend())
+        rule.kind = NumberRule::Unknown;
+    else if (definition->option == code_attr_combo_int)
+        rule.kind = NumberRule::ListIndex;
+    else if (attribute_kind_is_formula(definition->option))
+        rule.kind = is_user_number(number) ? NumberRule::UserFormula : NumberRule::Formula;
+    else
+        rule.kind = NumberRule::Plain;
+    m_number_rules.insert(number, rule);
+    return rule;
+}
+
 void CatalogSave::new_attribute(const QStandardItem* item, const QString& title, XmlTextWriter& catalog)
 {
     catalog.start("Attribute");
@@ -720,43 +851,82 @@ void CatalogSave::new_attribute(const QStandardItem* item, const QString& title,
     catalog.attribute("value", title);
     catalog.end();
 
-    // Few numbers per item: a short list searched in place beats a hash.
-    QVarLengthArray<QString, 32> written;
-    written.append(attribute_number::code);
+    // Each number is written once per item: the numbers written for this
+    // item carry its stamp.
+    const quint32 stamp = ++m_stamp;
+    m_written_stamps[size_t(number_rule(attribute_number::code).slot)] = stamp;
     QStringList from_layer;
-    const auto& definitions = tectora->attributes_dict;
 
+    // The attribute rows lead; their cells lie all over the model's memory.
+    // Each step below asks for the memory the next one reads, for all the
+    // rows at once, so that the loads overlap instead of following one
+    // another: the cells, then their data, then their texts.
+    struct Row {
+        const QStandardItem* value;
+        const QStandardItem* number;
+        const QStandardItem* index;
+    };
+    QVarLengthArray<Row, 48> cells;
     const int rows = item->rowCount();
     for (int row = 0; row < rows; ++row) {
-        const QStandardItem* value_cell = item->child(row, col_cat_value);
-        if (!cell_is(value_cell, MyQstandardItem::AttributeType))
+        const Row cell {item->child(row, col_cat_value), item->child(row, col_cat_number),
+                        item->child(row, col_cat_index)};
+        __builtin_prefetch(cell.value);
+        __builtin_prefetch(cell.number);
+        __builtin_prefetch(cell.index);
+        cells.append(cell);
+    }
+    int attribute_rows = 0;
+    for (Row& cell : cells) {
+        if (!cell_is(cell.value, MyQstandardItem::AttributeType) || !cell_is(cell.number, MyQstandardItem::InfoType))
             break;
-        const QStandardItem* number_cell = item->child(row, col_cat_number);
-        if (!cell_is(number_cell, MyQstandardItem::InfoType))
-            break;
-        QString value = value_cell->text();
-        const QString number = number_cell->text();
+        static_cast<const MyQstandardItem*>(cell.value)->prefetch_data();
+        static_cast<const MyQstandardItem*>(cell.number)->prefetch_data();
+        if (cell_is(cell.index, MyQstandardItem::InfoType))
+            static_cast<const MyQstandardItem*>(cell.index)->prefetch_data();
+        else
+            cell.index = nullptr;
+        ++attribute_rows;
+    }
+    // Value, number and, for list numbers, index of each row, with the number's rule.
+    struct RowTexts {
+        QString value;
+        QString number;
+        QString index;
+        NumberRule rule;
+    };
+    QVarLengthArray<RowTexts, 32> texts(attribute_rows);
+    for (int row = 0; row < attribute_rows; ++row) {
+        RowTexts& row_texts = texts[row];
+        row_texts.value = cells[row].value->text();
+        row_texts.number = cells[row].number->text();
+        row_texts.rule = number_rule(row_texts.number);
+        if (row_texts.rule.kind == NumberRule::ListIndex && cells[row].index)
+            row_texts.index = cells[row].index->text();
+    }
 
-        if (value.isEmpty() && liste_attributs_with_no_val_no_save.contains(number))
+    for (int row = 0; row < attribute_rows; ++row) {
+        QString value = std::move(texts[row].value);
+        const QString& number = texts[row].number;
+        const NumberRule& rule = texts[row].rule;
+
+        if (value.isEmpty() && rule.dropped_when_empty)
             continue;
-        if (std::find(written.cbegin(), written.cend(), number) != written.cend())
+        if (m_written_stamps[size_t(rule.slot)] == stamp)
             continue;
-        if (number == attribute_number::layer_takes)
+        if (rule.layer_takes)
             from_layer = layout_manage(value);
         else if (!from_layer.isEmpty() && from_layer.contains(number))
             continue;
 
-        const auto definition = definitions.constFind(number);
-        if (definition == definitions.cend()) {
+        switch (rule.kind) {
+        case NumberRule::Unknown:
             log_save(QStringLiteral("new_attribute"), QStringLiteral("no definition : ") + number);
             if (m_collect_unsaved)
                 unsaved_attributes.append(title + QStringLiteral(" : ") + number + QStringLiteral(" = ") + value);
             continue;
-        }
-        const QString& kind = definition->option;
-        if (kind == code_attr_combo_int) {
-            const QStandardItem* index_cell = item->child(row, col_cat_index);
-            const QString index = cell_is(index_cell, MyQstandardItem::InfoType) ? index_cell->text() : QString();
+        case NumberRule::ListIndex: {
+            const QString& index = texts[row].index;
             if (!is_whole_number(index)) {
                 log_save(QStringLiteral("new_attribute"), QStringLiteral("index not a whole number : ") + number
                                                               + " = " + index);
@@ -765,12 +935,20 @@ void CatalogSave::new_attribute(const QStandardItem* item, const QString& title,
                 continue;
             }
             value = index.startsWith(QLatin1Char('0')) ? QString::number(index.toLongLong()) : index;
-        } else if (attribute_kind_is_formula(kind)) {
+            break;
+        }
+        case NumberRule::Formula:
             value.remove(QLatin1Char('\n'));
             value.remove(QLatin1Char('\r'));
-            value = is_user_number(number) ? QStringLiteral("1") : tectora->convertir_formule(value);
+            value = tectora->convertir_formule(value);
+            break;
+        case NumberRule::UserFormula:
+            value = QStringLiteral("1");
+            break;
+        case NumberRule::Plain:
+            break;
         }
-        written.append(number);
+        m_written_stamps[size_t(rule.slot)] = stamp;
         catalog.start("Attribute");
         catalog.attribute("id", number);
         catalog.attribute("value", value);
@@ -801,6 +979,7 @@ void CatalogSave::save_links(QByteArray& out)
         save_sub_links(title, link_def, visited);
         const bool filled = link_def.current_has_children();
         link_def.end();
+        link_def.finish();
         if (filled)
             definitions.append(one);
     }

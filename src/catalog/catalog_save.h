@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QStandardItem;
 class QStandardItemModel;
@@ -43,6 +44,8 @@ public:
     // taken from the catalog path (which must have both).
     CatalogSave(QStandardItemModel* model, const QModelIndexList& selection, const QModelIndexList& expanded,
                 TectoraDatas* tectora, const QString& catalog_path, const QString& display_path);
+    // Keeps the memory of the two documents for the next save.
+    ~CatalogSave() override;
 
     // True when the catalog and the display file were both written.
     bool result() const { return m_catalog_written && m_display_written; }
@@ -103,6 +106,16 @@ private:
     void new_component(const QStandardItem* item, bool selected, XmlTextWriter& catalog, XmlTextWriter* display);
     void new_link(const QStandardItem* item, bool selected, XmlTextWriter& catalog, XmlTextWriter* display);
     void new_attribute(const QStandardItem* item, const QString& title, XmlTextWriter& catalog);
+    // What the rows of one attribute number become in the file, worked out
+    // at its first row in a save rather than at every row.
+    struct NumberRule {
+        enum Kind { Unknown, Plain, ListIndex, Formula, UserFormula };
+        Kind kind = Unknown;
+        bool dropped_when_empty = false;
+        bool layer_takes = false;
+        int slot = 0;  // in m_written_stamps
+    };
+    NumberRule number_rule(const QString& number);
     // Notes the element when the writer left characters out of what it wrote for it.
     void note_changed(XmlTextWriter& catalog, const QString& title);
     void save_links(QByteArray& out);
@@ -120,6 +133,10 @@ private:
     QHash<QString, QByteArray> m_link_bytes;
     QStringList link_list;
     QSet<QString> m_link_set;
+    QHash<QString, NumberRule> m_number_rules;
+    // Per number rule: the stamp of the last item the number was written for.
+    std::vector<quint32> m_written_stamps;
+    quint32 m_stamp = 0;
     bool m_collect_unsaved = true;
     bool m_catalog_written = false;
     bool m_display_written = false;

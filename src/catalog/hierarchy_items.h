@@ -62,6 +62,10 @@ public:
 
     QVariant data(int role = Qt::UserRole + 1) const override;
     void setData(const QVariant& value, int role = Qt::UserRole + 1) override;
+    // Has the processor start loading the memory that holds the cell's
+    // texts and roles: a walk over many cells asks for the next ones while
+    // it reads the current ones, rather than waiting for each in turn.
+    void prefetch_data() const { __builtin_prefetch(d_ptr.data()); }
 
     // Appends the cells as one row only when they are exactly three; otherwise
     // appends nothing, logs a line and deletes the refused cells that belong to

@@ -593,6 +593,9 @@ private Q_SLOTS:
             << false << "a" + pair + QChar(0xFFFD) + QChar(0x7F) << "a" + pair + QChar(0xFFFD) + QChar(0x7F) << false;
         // Written escaped; an attribute row shows each line break as a blank.
         QTest::newRow("CR, LF and tab") << false << "a\r\nb\tc\rd\n" << "a b\tc d " << false;
+        // The writer encodes long values in parts: a pair split by a part's end stays whole.
+        QTest::newRow("pair across a part's end") << false << QString(65535, QLatin1Char('x')) + pair + "&\"<"
+                                                 << QString(65535, QLatin1Char('x')) + pair + "&\"<" << false;
         QTest::newRow("11 MB value") << false << QString(11 * 1024 * 1024, QLatin1Char('x'))
                                      << QString(11 * 1024 * 1024, QLatin1Char('x')) << false;
     }

@@ -452,6 +452,65 @@ private Q_SLOTS:
         QCOMPARE(read_file(m_folder + "backup/Cat.xml"), QByteArray("previous"));
     }
 
+    // One save after another into the same files, larger and smaller: what
+    // is written never depends on the save before it, and the bytes a caller
+    // still holds from an earlier save stay as they were.
+    void saves_in_a_row_data()
+    {
+        QTest::addColumn<QList<int>>("sizes");  // materials of each save, in order
+        QTest::newRow("same catalog again") << QList<int>{40, 40, 40};
+        QTest::newRow("smaller after larger") << QList<int>{900, 3, 900, 40};
+        QTest::newRow("larger after smaller") << QList<int>{3, 900, 1300};
+    }
+    void saves_in_a_row()
+    {
+        QFETCH(QList<int>, sizes);
+        testsupport::ScriptedMessages messages;
+        // About 1.5 kB a material: the larger catalogs outgrow the room a
+        // first save takes.
+        const auto tree = [](int materials) {
+            QStandardItemModel* model = new_catalog_model();
+            Folder* folder = add_folder(model->invisibleRootItem(), "F");
+            for (int i = 0; i < materials; ++i) {
+                Material* material = add_material(folder, QString("M%1").arg(i), QString(700, QChar(0xE9)) + "&\"<");
+                add_row(material, "2001", QString::number(i));
+            }
+            return model;
+        };
+        // Each size written alone first, in a folder of its own.
+        QMap<int, QByteArray> expected;
+        for (int materials : sizes) {
+            if (expected.contains(materials))
+                continue;
+            std::unique_ptr<QStandardItemModel> model(tree(materials));
+            const QString folder = m_folder + QString("alone%1/").arg(materials);
+            QVERIFY(QDir().mkpath(folder + "TQE_settings"));
+            CatalogSave alone(model.get(), {}, {}, m_tectora.get(), folder + "Cat.xml", folder + "TQE_settings/Cat_display.xml");
+            QVERIFY(alone.result());
+            const QByteArray bytes = read_file(folder + "Cat.xml");
+            QVERIFY(XmlDocument::parse(bytes, "alone"));
+            QCOMPARE(bytes.count("<Group name=\"M"), materials);
+            QVERIFY(bytes.endsWith("  </Node>\n</TectoraCatalog>\n"));
+            expected.insert(materials, bytes);
+        }
+
+        QByteArray held;
+        int held_size = -1;
+        for (int materials : sizes) {
+            std::unique_ptr<QStandardItemModel> model(tree(materials));
+            const auto writer = save(model.get());
+            QVERIFY(writer->result());
+            QCOMPARE(read_file(catalog()), expected.value(materials));
+            QCOMPARE(writer->catalog_bytes, expected.value(materials));
+            QCOMPARE(read_file(display()).count("<Group name=\"M"), materials);
+            if (held_size >= 0)
+                QCOMPARE(held, expected.value(held_size));
+            held = writer->catalog_bytes;
+            held_size = materials;
+        }
+        QVERIFY(messages.calls().isEmpty());
+    }
+
     void new_empty_catalog()
     {
         const QString path = m_folder + "Nouveau.xml";
