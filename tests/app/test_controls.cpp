@@ -34,14 +34,19 @@
 
 namespace {
 
-// Reads the connection state of a sender's signal (protected in QObject).
+// Reads the connection state of a sender's signal (protected in QObject):
+// the member is named through a subclass but called on the sender as the
+// QObject it is, not through a cast to a type it does not have.
 struct SignalPeek : QObject {
-    using QObject::isSignalConnected;
+    static bool connected(const QObject* sender, const QMetaMethod& signal)
+    {
+        return (sender->*(&SignalPeek::isSignalConnected))(signal);
+    }
 };
 
 bool connected(const QObject* sender, const QMetaMethod& signal)
 {
-    return static_cast<const SignalPeek*>(sender)->isSignalConnected(signal);
+    return SignalPeek::connected(sender, signal);
 }
 
 bool button_connected(const QAbstractButton* button)
