@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -238,8 +239,9 @@ void ConvertVeltrisXml::build_model(const QList<Record>& records)
             current_folder = row.first();
             levels.insert(record.level, current_folder);
             // A deeper level left from an earlier branch is no parent for what follows.
+            // Erased through its iterator: removing by lastKey() would read the key after freeing its node.
             while (!levels.isEmpty() && levels.lastKey() > record.level)
-                levels.remove(levels.lastKey());
+                levels.erase(std::prev(levels.end()));
         } else if (record.type == type_material) {
             if (!current_folder) {
                 no_parent(record);

@@ -442,6 +442,10 @@ Replace::Replace(const ReplaceParts& given, QWidget* parent)
 
 Replace::~Replace()
 {
+    // Closing the window takes the focus from its line edits, which then
+    // signal: their slots must not run on a half-destroyed window.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
     delete ui;
 }
 

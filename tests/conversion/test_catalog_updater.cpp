@@ -217,6 +217,9 @@ private Q_SLOTS:
     }
     void cleanupTestCase()
     {
+        // The search line's clear button fades with an animation that Qt
+        // deletes once it has ended, which takes an event loop.
+        QTest::qWait(500);
         platform::set_trash_function({});
         m_home.reset();
     }
