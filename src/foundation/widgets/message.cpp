@@ -366,6 +366,8 @@ void MessageLocation::prepare_message_location(const QString& message, const QSt
     as_sibling->setToolTip(0, MessageLocationTr::tr("Sera frère de") + QLatin1Char(' ') + quoted(parent_text) + QStringLiteral(" --> ") +
                                   MessageLocationTr::tr("Ajouter après") + QLatin1Char(' ') + quoted(child_text));
 
+    // The answer goes with the row, not with its texts, which hold the item names.
+    as_child->setData(0, Qt::UserRole, true);
     for (QTreeWidgetItem* choice : {as_child, as_sibling}) {
         choice->setIcon(0, get_icon(add_icon));
         choice->setFont(0, choice_font);
@@ -391,7 +393,6 @@ void MessageLocation::ok_clicked()
     QTreeWidgetItem* current = ui->tree->currentItem();
     if (!current)
         return;
-    const QString child_mark = QCoreApplication::translate("MessageLocation", "Sera enfant de");
-    reponse = current->toolTip(0).contains(child_mark) ? QMessageBox::Yes : QMessageBox::No;
+    reponse = current->data(0, Qt::UserRole).toBool() ? QMessageBox::Yes : QMessageBox::No;
     accept();
 }

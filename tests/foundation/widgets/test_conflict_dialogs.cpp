@@ -189,16 +189,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("answer");
-        QTest::newRow("Valider untouched") << "valider" << int(QMessageBox::Yes);
-        QTest::newRow("sibling chosen") << "sibling" << int(QMessageBox::No);
-        QTest::newRow("double click on the sibling") << "double" << int(QMessageBox::No);
-        QTest::newRow("Escape") << "escape" << int(QMessageBox::Cancel);
-        QTest::newRow("Annuler") << "annuler" << int(QMessageBox::Cancel);
+        QTest::addColumn<QString>("child");
+        const QString plain = QStringLiteral("Mur béton");
+        // Names holding the words of the child choice's tooltip.
+        const QString tricky = QStringLiteral("Sera enfant de Murs");
+        QTest::newRow("Valider untouched") << "valider" << int(QMessageBox::Yes) << plain;
+        QTest::newRow("sibling chosen") << "sibling" << int(QMessageBox::No) << plain;
+        QTest::newRow("sibling chosen, tricky name") << "sibling" << int(QMessageBox::No) << tricky;
+        QTest::newRow("Valider untouched, tricky name") << "valider" << int(QMessageBox::Yes) << tricky;
+        QTest::newRow("double click on the sibling") << "double" << int(QMessageBox::No) << plain;
+        QTest::newRow("Escape") << "escape" << int(QMessageBox::Cancel) << plain;
+        QTest::newRow("Annuler") << "annuler" << int(QMessageBox::Cancel) << plain;
     }
     void location_answers()
     {
         QFETCH(QString, action);
         QFETCH(int, answer);
+        QFETCH(QString, child);
         MessageLocation dialog;
         testsupport::when_modal_shown([action](QWidget* shown) {
             auto* tree = part<QTreeWidget>(shown, "tree");
@@ -217,7 +224,7 @@ private Q_SLOTS:
                 QTest::mouseClick(part<QPushButton>(shown, "quit"), Qt::LeftButton);
             }
         });
-        dialog.show_message_location("Où ajouter ?", "Murs", "Folder", "Mur béton", "Material");
+        dialog.show_message_location("Où ajouter ?", "Murs", "Folder", child, "Material");
         QCOMPARE(int(dialog.reponse), answer);
     }
 
