@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <type_traits>
+
 namespace {
 
 QByteArray nested(int depth, char open = '[', char close = ']')
@@ -46,32 +48,24 @@ private Q_SLOTS:
         QTest::newRow("broken") << QByteArray(R"({"a": 1,)") << QByteArray() << "not valid JSON";
         QTest::newRow("empty") << QByteArray() << QByteArray() << "not valid JSON";
     }
+    // Both parses, the one that keeps key order and the one for files whose
+    // key order does not matter, with the same bounds.
     void parse()
     {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, expected);
         QFETCH(QString, error);
-        QString reason;
-        const nlohmann::ordered_json value = platform::parse_json(text, &reason);
-        QCOMPARE(value.is_discarded(), expected.isEmpty());
-        if (!expected.isEmpty())
-            QCOMPARE(QByteArray::fromStdString(value.dump()), expected);
-        QCOMPARE(reason, error);
-    }
-
-    // Files whose key order does not matter get the same bounds.
-    void parse_unordered_data() { parse_data(); }
-    void parse_unordered()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QByteArray, expected);
-        QFETCH(QString, error);
-        QString reason;
-        const nlohmann::json value = platform::parse_json_unordered(text, &reason);
-        QCOMPARE(value.is_discarded(), expected.isEmpty());
-        if (!expected.isEmpty())
-            QCOMPARE(value, nlohmann::json::parse(expected.toStdString()));
-        QCOMPARE(reason, error);
+        const auto check = [&](auto parse) {
+            QString reason;
+            const auto value = parse(text, &reason);
+            using Json = std::decay_t<decltype(value)>;
+            QCOMPARE(value.is_discarded(), expected.isEmpty());
+            if (!expected.isEmpty())
+                QCOMPARE(value, Json::parse(expected.toStdString()));
+            QCOMPARE(reason, error);
+        };
+        check([](const QByteArray& bytes, QString* reason) { return platform::parse_json(bytes, reason); });
+        check([](const QByteArray& bytes, QString* reason) { return platform::parse_json_unordered(bytes, reason); });
     }
 
     // An object of many keys keeps them all in file order (the parse stays
