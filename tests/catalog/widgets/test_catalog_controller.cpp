@@ -12,9 +12,11 @@
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
+#include "platform/services.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -236,6 +238,9 @@ private Q_SLOTS:
     {
         Setup setup(m_tectora.get());
         CatalogDatas& catalog = setup.catalog;
+        // Both saves write the same date line, however slow the machine.
+        platform::set_clock([] { return QDateTime(QDate(2025, 3, 14), QTime(9, 5)); });
+        const auto clock_back = qScopeGuard([] { platform::set_clock({}); });
         QVERIFY(catalog.catalog_load_start(demo()));
         QVERIFY(catalog.catalog_write());
         const QString other = m_folder + "Copie/Autre.xml";
