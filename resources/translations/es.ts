@@ -1699,18 +1699,6 @@
         <source>Supprimer</source>
         <translation>Eliminar</translation>
     </message>
-    <message>
-        <source>Les modifications restent dans la fenêtre.</source>
-        <translation>Las modificaciones permanecen en la ventana.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>¿Desea guardar los cambios?</translation>
-    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -3794,14 +3782,6 @@
 <context>
     <name>Models</name>
     <message>
-        <source>Les modifications restent dans la fenêtre.</source>
-        <translation>Las modificaciones permanecen en la ventana.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-    <message>
         <source>Modèle</source>
         <translation>Plantilla</translation>
     </message>
@@ -3816,10 +3796,6 @@
     <message>
         <source>Supprimer</source>
         <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>Ouvrage</source>
@@ -4994,6 +4970,21 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Gestión del orden personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChanges</name>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Les modifications restent dans la fenêtre.</source>
+        <translation>Las modificaciones permanecen en la ventana.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
     </message>
 </context>
 <context>

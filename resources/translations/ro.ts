@@ -1699,18 +1699,6 @@
         <source>Supprimer</source>
         <translation>Șterge</translation>
     </message>
-    <message>
-        <source>Les modifications restent dans la fenêtre.</source>
-        <translation>Modificările rămân în fereastră.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Doriți să salvați modificările?</translation>
-    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -3794,14 +3782,6 @@
 <context>
     <name>Models</name>
     <message>
-        <source>Les modifications restent dans la fenêtre.</source>
-        <translation>Modificările rămân în fereastră.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
-    <message>
         <source>Modèle</source>
         <translation>Șablon</translation>
     </message>
@@ -3816,10 +3796,6 @@
     <message>
         <source>Supprimer</source>
         <translation>Șterge</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Ouvrage</source>
@@ -4994,6 +4970,21 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Gestionare ordine personalizată</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChanges</name>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Les modifications restent dans la fenêtre.</source>
+        <translation>Modificările rămân în fereastră.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
     </message>
 </context>
 <context>

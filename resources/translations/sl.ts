@@ -1699,18 +1699,6 @@
         <source>Supprimer</source>
         <translation>Izbriši</translation>
     </message>
-    <message>
-        <source>Les modifications restent dans la fenêtre.</source>
-        <translation>Spremembe ostanejo v oknu.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Ali želite shraniti spremembe?</translation>
-    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -3794,14 +3782,6 @@
 <context>
     <name>Models</name>
     <message>
-        <source>Les modifications restent dans la fenêtre.</source>
-        <translation>Spremembe ostanejo v oknu.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
         <source>Modèle</source>
         <translation>Predloga</translation>
     </message>
@@ -3816,10 +3796,6 @@
     <message>
         <source>Supprimer</source>
         <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Ouvrage</source>
@@ -4994,6 +4970,21 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Upravljanje vrstnega reda po meri</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChanges</name>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Ali želite shraniti spremembe?</translation>
+    </message>
+    <message>
+        <source>Les modifications restent dans la fenêtre.</source>
+        <translation>Spremembe ostanejo v oknu.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
     </message>
 </context>
 <context>

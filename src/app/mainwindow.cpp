@@ -51,18 +51,6 @@ void log_window(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("quillon"), QStringLiteral("Mainwindow"), where, text});
 }
 
-int stored_int(const nlohmann::ordered_json& datas, const char* key, int fallback)
-{
-    const auto it = datas.find(key);
-    return it != datas.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
-bool stored_bool(const nlohmann::ordered_json& datas, const char* key, bool fallback)
-{
-    const auto it = datas.find(key);
-    return it != datas.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
-
 QString stored_text(const nlohmann::ordered_json& datas, const char* key, const QString& fallback = QString())
 {
     const auto it = datas.find(key);
@@ -328,10 +316,10 @@ void Mainwindow::application_chargement_donnees()
     const nlohmann::ordered_json settings = settings_read(app_setting_file);
 
     // Geometry: the stored position only chooses the screen.
-    const int width = stored_int(settings, "width", 1275);
-    const int height = stored_int(settings, "height", 875);
-    const int posx = stored_int(settings, "posx", 0);
-    ismaximized_on = stored_bool(settings, "ismaximized_on", false);
+    const int width = settings_int(settings, "width", 1275);
+    const int height = settings_int(settings, "height", 875);
+    const int posx = settings_int(settings, "posx", 0);
+    ismaximized_on = settings_bool(settings, "ismaximized_on", false);
     setProperty("ismaximized_on", ismaximized_on);
     QList<QRect> available;
     QList<QRect> full;
@@ -362,11 +350,11 @@ void Mainwindow::application_chargement_donnees()
     actionbar_size = stored_text(settings, "actionbar_size", QStringLiteral("2"));
     actionbar_change_icon_size(actionbar_size);
 
-    const int order = stored_int(settings, "attributes_order", 0);
+    const int order = settings_int(settings, "attributes_order", 0);
     attributes_order = order == 0 || order == 1 ? order : 0;
-    const int order_col = stored_int(settings, "attributes_order_col", 0);
+    const int order_col = settings_int(settings, "attributes_order_col", 0);
     attributes_order_col = order_col == 0 || order_col == 1 ? order_col : 0;
-    attributes_order_custom = stored_bool(settings, "attributes_order_custom", false);
+    attributes_order_custom = settings_bool(settings, "attributes_order_custom", false);
 
     search_recent = stored_texts(settings, "search_recent");
 }

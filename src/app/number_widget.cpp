@@ -36,12 +36,6 @@ const char* const button_style =
     "QPushButton:hover{background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F8F8F8, stop:1 #8FADCC);}"
     "QPushButton:pressed{background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8FADCC, stop:1 #F8F8F8);}";
 
-int stored_int(const nlohmann::ordered_json& datas, const char* key, int fallback)
-{
-    const auto it = datas.find(key);
-    return it != datas.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -167,7 +161,7 @@ WidgetNumber::WidgetNumber() : QWidget(nullptr)
 
     // The stored options.
     const nlohmann::ordered_json settings = settings_read(number_setting_file);
-    resize(stored_int(settings, "width", 500), stored_int(settings, "height", 500));
+    resize(settings_int(settings, "width", 500), settings_int(settings, "height", 500));
     const auto description = settings.find("description");
     description_chk->setChecked(description != settings.end() && description->is_boolean() ? description->get<bool>()
                                                                                               : true);
@@ -305,15 +299,7 @@ void WidgetNumber::number_settings_save()
     datas["number"] = spin->value();
     datas["description"] = description_chk->isChecked();
     datas["separator"] = separator->text();
-    if (isMaximized() && screen()) {
-        datas["height"] = screen()->geometry().height();
-        datas["width"] = screen()->geometry().width();
-        datas["ismaximized_on"] = true;
-    } else {
-        datas["height"] = height();
-        datas["width"] = width();
-        datas["ismaximized_on"] = false;
-    }
+    window_size_store(datas, this, isMaximized());
     settings_save(number_setting_file, datas);
 }
 
@@ -345,12 +331,8 @@ void WidgetNumber::keyPressEvent(QKeyEvent* event)
 
 void WidgetNumber::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange) {
-        ismaximized_on = isMaximized();
-        if (!ismaximized_on)
-            move_window_tool(this, this);
-    }
     QWidget::changeEvent(event);
+    window_state_follow(this, event, ismaximized_on);
 }
 
 void WidgetNumber::closeEvent(QCloseEvent* event)

@@ -40,18 +40,6 @@ void log_picker(const QString& method, const QString& text)
     platform::log_line({QStringLiteral("attribute_sets"), QStringLiteral("AttributesWidget"), method, text});
 }
 
-int stored_int(const nlohmann::ordered_json& datas, const char* key, int fallback)
-{
-    const auto it = datas.find(key);
-    return it != datas.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
-bool stored_bool(const nlohmann::ordered_json& datas, const char* key, bool fallback)
-{
-    const auto it = datas.find(key);
-    return it != datas.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
-
 // The role of a group row that holds its host group key.
 constexpr int role_group_key = Qt::UserRole + 20;
 
@@ -155,21 +143,21 @@ void AttributesWidget::fill_group_list()
 void AttributesWidget::apply_settings()
 {
     const nlohmann::ordered_json datas = settings_read(attribute_setting_file);
-    resize(stored_int(datas, "width", 800), stored_int(datas, "height", 600));
-    ismaximized_on = stored_bool(datas, "ismaximized_on", false);
+    resize(settings_int(datas, "width", 800), settings_int(datas, "height", 600));
+    ismaximized_on = settings_bool(datas, "ismaximized_on", false);
     setProperty("ismaximized_on", ismaximized_on);
 
     // A stored row outside the list, or on a separator, leaves no current
     // row: the next showing takes the first.
-    const int group_index = stored_int(datas, "group_index", 0);
+    const int group_index = settings_int(datas, "group_index", 0);
     if (group_index >= 0 && group_index < ui->group_list->count()
         && (ui->group_list->item(group_index)->flags() & Qt::ItemIsSelectable)) {
         const QSignalBlocker blocker(ui->group_list);
         ui->group_list->setCurrentRow(group_index);
     }
 
-    const int order = stored_int(datas, "order", 0);
-    const int order_col = stored_int(datas, "order_col", 0);
+    const int order = settings_int(datas, "order", 0);
+    const int order_col = settings_int(datas, "order_col", 0);
     ui->attributes_list->sortByColumn(order_col == 1 ? col_attr_name : col_attr_number,
                                       order == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
@@ -182,15 +170,7 @@ void AttributesWidget::settings_store()
     const QHeaderView* header = ui->attributes_list->horizontalHeader();
     datas["order"] = header->sortIndicatorOrder() == Qt::DescendingOrder ? 1 : 0;
     datas["order_col"] = header->sortIndicatorSection() == col_attr_name ? 1 : 0;
-    if (isMaximized() && screen()) {
-        datas["width"] = screen()->geometry().width();
-        datas["height"] = screen()->geometry().height();
-        datas["ismaximized_on"] = true;
-    } else {
-        datas["width"] = width();
-        datas["height"] = height();
-        datas["ismaximized_on"] = false;
-    }
+    window_size_store(datas, this, isMaximized());
     settings_save(attribute_setting_file, datas);
 }
 
@@ -564,11 +544,6 @@ void AttributesWidget::closeEvent(QCloseEvent* event)
 
 void AttributesWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange) {
-        ismaximized_on = isMaximized();
-        setProperty("ismaximized_on", ismaximized_on);
-        if (!ismaximized_on)
-            move_window_tool(this, this);
-    }
     QWidget::changeEvent(event);
+    window_state_follow(this, event, ismaximized_on);
 }

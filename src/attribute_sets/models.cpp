@@ -13,6 +13,7 @@
 #include "foundation/tools_registry.h"
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_widgets.h"
+#include "foundation/widgets/unsaved_changes.h"
 #include "platform/log.h"
 
 #include <QCloseEvent>
@@ -36,12 +37,6 @@ struct ModelsTr {
 void log_models(const QString& method, const QString& text)
 {
     platform::log_line({QStringLiteral("attribute_sets"), QStringLiteral("Models"), method, text});
-}
-
-int stored_int(const json& datas, const char* key, int fallback)
-{
-    const auto it = datas.find(key);
-    return it != datas.end() && it->is_number_integer() ? it->get<int>() : fallback;
 }
 
 }  // namespace
@@ -105,9 +100,8 @@ Models::Models(TectoraDatas* tectora_datas, AttributesWidget* picker, QWidget* m
     tab_bar = static_cast<ModelsTabBar*>(static_cast<BoundedTabWidget*>(ui->onglet)->bounded_bar());
 
     const json settings = settings_read(model_setting_file);
-    resize(stored_int(settings, "width", 800), stored_int(settings, "height", 600));
-    const auto maximized = settings.find("ismaximized_on");
-    ismaximized_on = maximized != settings.end() && maximized->is_boolean() && maximized->get<bool>();
+    resize(settings_int(settings, "width", 800), settings_int(settings, "height", 600));
+    ismaximized_on = settings_bool(settings, "ismaximized_on", false);
     setProperty("ismaximized_on", ismaximized_on);
     const auto clipboard = settings.find("clipboard");
     model_clipboard = models_config::attribute_list_analyse(clipboard != settings.end() ? *clipboard : json());
@@ -158,7 +152,7 @@ void Models::model_personnaliser(const QString& type, const QString& title)
     clear_tabs();
     onglets_chargement();
 
-    int index = stored_int(settings_read(model_setting_file), "tab_index", 0);
+    int index = settings_int(settings_read(model_setting_file), "tab_index", 0);
     if (index < 0)
         index = 0;
     const int count = ui->onglet->count();
@@ -227,10 +221,7 @@ bool Models::model_save_config()
 
 void Models::show_save_error(const QString& reason)
 {
-    MessageOptions options;
-    options.icone_critique = true;
-    options.details = reason + QLatin1Char(' ') + ModelsTr::tr("Les modifications restent dans la fenêtre.");
-    afficher_message(windowTitle(), ModelsTr::tr("Une erreur est survenue."), options);
+    show_changes_not_saved(this, reason);
 }
 
 void Models::model_save_setting(bool saved)
@@ -238,16 +229,7 @@ void Models::model_save_setting(bool saved)
     json datas = settings_read(model_setting_file);
     if (saved)
         datas["tab_index"] = ui->onglet->currentIndex();
-    if (ismaximized_on) {
-        const QRect screen_area = screen() ? screen()->geometry() : QRect(0, 0, width(), height());
-        datas["width"] = screen_area.width();
-        datas["height"] = screen_area.height();
-        datas["ismaximized_on"] = true;
-    } else {
-        datas["width"] = width();
-        datas["height"] = height();
-        datas["ismaximized_on"] = false;
-    }
+    window_size_store(datas, this, ismaximized_on);
     json clipboard = json::array();
     for (const QString& number : qAsConst(model_clipboard))
         clipboard.push_back(number.toStdString());
@@ -448,13 +430,7 @@ void Models::tab_redefine_shortcut()
 
 void Models::onglet_placement_widget(int index, QWidget* popup)
 {
-    const QRect rect = tab_bar->tabRect(index);
-    const QPoint corner = rect.bottomRight();
-    const QPoint global = tab_bar->mapToGlobal(corner);
-    if (popup->width() + corner.x() < width())
-        popup->move(global - QPoint(rect.width(), 0));
-    else
-        popup->move(global - QPoint(popup->width(), 0));
+    place_under_tab(tab_bar, this, index, popup);
 }
 
 void Models::onglet_simple_clic(int index)
@@ -552,38 +528,19 @@ void Models::keyPressEvent(QKeyEvent* event)
 void Models::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    const bool was = ismaximized_on;
-    ismaximized_on = isMaximized();
-    setProperty("ismaximized_on", ismaximized_on);
-    if (was && !ismaximized_on)
-        move_window_tool(this, this);
+    window_state_follow(this, event, ismaximized_on);
 }
 
 void Models::closeEvent(QCloseEvent* event)
 {
     bool saved = true;
     if (model_save_check()) {
-        MessageOptions options;
-        options.type_bouton = MessageButton::Ok | MessageButton::No;
-        options.defaut_bouton = MessageButton::Ok;
-        options.icone_sauvegarde = true;
-        const MessageButton answer =
-            afficher_message(windowTitle(), ModelsTr::tr("Voulez-vous enregistrer les modifications?"), options);
-        if (answer == MessageButton::Cancel) {
-            // Closed without an answer: nothing is decided, the edits stay.
+        const CloseChoice choice = ask_save_on_close(this, [this] { return model_save_config(); });
+        if (choice == CloseChoice::stay) {
             event->ignore();
             return;
         }
-        if (answer == MessageButton::Ok) {
-            if (!model_save_config()) {
-                event->ignore();
-                return;
-            }
-        } else {
-            saved = false;
-        }
+        saved = choice == CloseChoice::saved;
     }
     model_save_setting(saved);
     model_tab_modify->hide();

@@ -20,12 +20,6 @@ void log_order(const QString& method, const QString& text)
     platform::log_line({QStringLiteral("order"), QStringLiteral("OrderWidget"), method, text});
 }
 
-int stored_int(const json& datas, const char* key, int fallback)
-{
-    const auto it = datas.find(key);
-    return it != datas.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
 }  // namespace
 
 QString order_config_path()
@@ -79,8 +73,8 @@ OrderSettings order_settings_read()
     OrderSettings settings;
     if (!stored.is_object())
         return settings;
-    settings.width = stored_int(stored, "width", settings.width);
-    settings.height = stored_int(stored, "height", settings.height);
+    settings.width = settings_int(stored, "width", settings.width);
+    settings.height = settings_int(stored, "height", settings.height);
     const auto maximised = stored.find("ismaximized_on");
     if (maximised != stored.end() && maximised->is_boolean())
         settings.ismaximized_on = maximised->get<bool>();
@@ -90,7 +84,7 @@ OrderSettings order_settings_read()
         if (it != stored.end() && it->is_string())
             *field = it->get<QString>();
     }
-    const int other = stored_int(stored, "other", 0);
+    const int other = settings_int(stored, "other", 0);
     settings.other = other >= 0 && other <= 3 ? other : 0;
     return settings;
 }

@@ -517,12 +517,7 @@ void OrderWidget::keyPressEvent(QKeyEvent* event)
 void OrderWidget::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    ismaximized_on = isMaximized();
-    setProperty("ismaximized_on", ismaximized_on);
-    if (!ismaximized_on)
-        move_window_tool(this, this);
+    window_state_follow(this, event, ismaximized_on);
 }
 
 QStringList OrderWidget::dragged_list(const QMimeData* data)

@@ -463,17 +463,7 @@ void Formula::trade_show_clicked()
 void Formula::settings_store()
 {
     json settings = settings_read(formula_setting_file);
-    if (isMaximized()) {
-        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        const QRect full = screen ? screen->geometry() : QRect(0, 0, width(), height());
-        settings["width"] = full.width();
-        settings["height"] = full.height();
-        settings["ismaximized_on"] = true;
-    } else {
-        settings["width"] = width();
-        settings["height"] = height();
-        settings["ismaximized_on"] = false;
-    }
+    window_size_store(settings, this, isMaximized());
     if (!settings_save(formula_setting_file, settings))
         log_formula(QStringLiteral("closeEvent"), QStringLiteral("error : formula_setting not written"));
 }
@@ -489,12 +479,8 @@ void Formula::closeEvent(QCloseEvent* event)
 
 void Formula::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange) {
-        ismaximized_on = isMaximized();
-        if (!ismaximized_on && isVisible())
-            move_window_tool(this, this);
-    }
     QWidget::changeEvent(event);
+    window_state_follow(this, event, ismaximized_on);
 }
 
 void Formula::keyPressEvent(QKeyEvent* event)

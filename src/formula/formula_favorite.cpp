@@ -13,6 +13,7 @@
 #include "foundation/tools_registry.h"
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_widgets.h"
+#include "foundation/widgets/unsaved_changes.h"
 #include "platform/log.h"
 
 #include <QCloseEvent>
@@ -39,12 +40,6 @@ struct FormulaFavoriteTr {
 void log_fav(const QString& method, const QString& text)
 {
     platform::log_line({QStringLiteral("WidgetFormulaFavorite"), method, text});
-}
-
-int stored_int(const json& datas, const char* key, int fallback)
-{
-    const auto it = datas.find(key);
-    return it != datas.end() && it->is_number_integer() ? it->get<int>() : fallback;
 }
 
 }  // namespace
@@ -109,9 +104,8 @@ FormulaFavorite::FormulaFavorite(TectoraDatas* tectora_datas, CatalogDatas* cata
     tab_bar = static_cast<FormulaFavoriteTabBar*>(static_cast<BoundedTabWidget*>(ui->onglet)->bounded_bar());
 
     const json settings = settings_read(formula_fav_setting_file);
-    resize(stored_int(settings, "width", 800), stored_int(settings, "height", 600));
-    const auto maximized = settings.find("ismaximized_on");
-    ismaximized_on = maximized != settings.end() && maximized->is_boolean() && maximized->get<bool>();
+    resize(settings_int(settings, "width", 800), settings_int(settings, "height", 600));
+    ismaximized_on = settings_bool(settings, "ismaximized_on", false);
 
     formulas_fav_model = new QStandardItemModel(0, 3, this);
     widget_tab_modify = new FormulaFavoriteModify(ui->onglet, tectora);
@@ -254,7 +248,7 @@ void FormulaFavorite::onglets_chargement()
         onglet_ajouter_action(family.title, family.icon.isEmpty() ? QString() : family.icon, family.formulas);
 
     const json settings = settings_read(formula_fav_setting_file);
-    const int index = std::max(0, stored_int(settings, "tab_index", 0));
+    const int index = std::max(0, settings_int(settings, "tab_index", 0));
     if (index < ui->onglet->count() - 1)
         ui->onglet->setCurrentIndex(index);
     const auto name = settings.find("formula_name");
@@ -429,13 +423,7 @@ void FormulaFavorite::onglet_deplacement(int from, int to)
 
 void FormulaFavorite::onglet_placement_widget(int index, QWidget* popup)
 {
-    const QRect rect = tab_bar->tabRect(index);
-    const QPoint corner = rect.bottomRight();
-    const QPoint global = tab_bar->mapToGlobal(corner);
-    if (popup->width() + corner.x() < width())
-        popup->move(global - QPoint(rect.width(), 0));
-    else
-        popup->move(global - QPoint(popup->width(), 0));
+    place_under_tab(tab_bar, this, index, popup);
 }
 
 void FormulaFavorite::onglet_clic(int index)
@@ -542,10 +530,7 @@ bool FormulaFavorite::enregistrer_config()
 
 void FormulaFavorite::show_save_error(const QString& reason)
 {
-    MessageOptions options;
-    options.icone_critique = true;
-    options.details = reason + QLatin1Char(' ') + FormulaFavoriteTr::tr("Les modifications restent dans la fenêtre.");
-    afficher_message(windowTitle(), FormulaFavoriteTr::tr("Une erreur est survenue."), options);
+    show_changes_not_saved(this, reason);
 }
 
 void FormulaFavorite::enregistrer_setting(bool saved)
@@ -557,16 +542,7 @@ void FormulaFavorite::enregistrer_setting(bool saved)
         const FormulaFavoriteTab* page = family_tab(current);
         datas["formula_name"] = (page ? page->current_formula_find() : QString()).toStdString();
     }
-    if (ismaximized_on) {
-        const QRect screen_area = screen() ? screen()->geometry() : QRect(0, 0, width(), height());
-        datas["width"] = screen_area.width();
-        datas["height"] = screen_area.height();
-        datas["ismaximized_on"] = true;
-    } else {
-        datas["width"] = width();
-        datas["height"] = height();
-        datas["ismaximized_on"] = false;
-    }
+    window_size_store(datas, this, ismaximized_on);
     if (!settings_save(formula_fav_setting_file, datas))
         log_fav(QStringLiteral("enregistrer_setting"), QStringLiteral("formula_fav_setting not written"));
 }
@@ -626,37 +602,19 @@ void FormulaFavorite::keyPressEvent(QKeyEvent* event)
 void FormulaFavorite::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    const bool was = ismaximized_on;
-    ismaximized_on = isMaximized();
-    if (was && !ismaximized_on)
-        move_window_tool(this, this);
+    window_state_follow(this, event, ismaximized_on);
 }
 
 void FormulaFavorite::closeEvent(QCloseEvent* event)
 {
     bool saved = true;
     if (enregistrer_recherche_modifs()) {
-        MessageOptions options;
-        options.type_bouton = MessageButton::Ok | MessageButton::No;
-        options.defaut_bouton = MessageButton::Ok;
-        options.icone_sauvegarde = true;
-        const MessageButton answer =
-            afficher_message(windowTitle(), FormulaFavoriteTr::tr("Voulez-vous enregistrer les modifications?"), options);
-        if (answer == MessageButton::Cancel) {
-            // Closed without an answer: nothing is decided, the edits stay.
+        const CloseChoice choice = ask_save_on_close(this, [this] { return enregistrer_config(); });
+        if (choice == CloseChoice::stay) {
             event->ignore();
             return;
         }
-        if (answer == MessageButton::Ok) {
-            if (!enregistrer_config()) {
-                event->ignore();
-                return;
-            }
-        } else {
-            saved = false;
-        }
+        saved = choice == CloseChoice::saved;
     }
     enregistrer_setting(saved);
     widget_tab_modify->hide();

@@ -382,12 +382,8 @@ void FormulaTool::closeEvent(QCloseEvent* event)
 
 void FormulaTool::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange) {
-        ismaximized_on = isMaximized();
-        if (!ismaximized_on)
-            move_window_tool(this, this);
-    }
     QWidget::changeEvent(event);
+    window_state_follow(this, event, ismaximized_on);
 }
 
 void FormulaTool::keyPressEvent(QKeyEvent* event)

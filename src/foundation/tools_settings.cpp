@@ -160,6 +160,18 @@ QByteArray settings_dump(const json& datas)
     return QByteArray(text.data(), int(text.size()));
 }
 
+int settings_int(const json& datas, const char* key, int fallback)
+{
+    const auto it = datas.find(key);
+    return it != datas.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+bool settings_bool(const json& datas, const char* key, bool fallback)
+{
+    const auto it = datas.find(key);
+    return it != datas.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
 bool settings_save(const QString& file_name, const json& config_datas)
 {
     const QString folder = tqe_settings_path();

@@ -27,6 +27,11 @@ nlohmann::ordered_json settings_get(const QString& file_name, const QString& inf
 // only when the list changed.
 nlohmann::ordered_json settings_list(const QString& file_name, const nlohmann::ordered_json& ele_add = nullptr,
                                      const nlohmann::ordered_json& ele_del = nullptr);
+// A stored whole number, or fallback when the key is missing or holds anything else.
+int settings_int(const nlohmann::ordered_json& datas, const char* key, int fallback);
+// A stored boolean, or fallback likewise.
+bool settings_bool(const nlohmann::ordered_json& datas, const char* key, bool fallback);
+
 // Writes the whole file (after a backup of the previous one, 5 copies kept).
 // False without a settings folder, with an empty name or when writing failed.
 bool settings_save(const QString& file_name, const nlohmann::ordered_json& config_datas);

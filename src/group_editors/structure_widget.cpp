@@ -19,29 +19,13 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 
-namespace {
-
-int stored_int(const nlohmann::ordered_json& datas, const char* key, int fallback)
-{
-    const auto it = datas.find(key);
-    return it != datas.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
-bool stored_bool(const nlohmann::ordered_json& datas, const char* key, bool fallback)
-{
-    const auto it = datas.find(key);
-    return it != datas.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
-
-}  // namespace
-
 WidgetStructure::WidgetStructure(QWidget* hub_window, QWidget* owner)
     : QWidget(owner, Qt::Window), ui(std::make_unique<Ui_Structure>()), tqe(hub_window)
 {
     ui->setupUi(this);
     const nlohmann::ordered_json settings = settings_read(structure_setting_file);
-    resize(stored_int(settings, "width", 800), stored_int(settings, "height", 600));
-    ismaximized_on = stored_bool(settings, "ismaximized_on", false);
+    resize(settings_int(settings, "width", 800), settings_int(settings, "height", 600));
+    ismaximized_on = settings_bool(settings, "ismaximized_on", false);
     // move_window_tool reads the maximised state from this property.
     setProperty("ismaximized_on", ismaximized_on);
 
@@ -317,15 +301,7 @@ void WidgetStructure::structure_save()
 void WidgetStructure::structure_save_setting()
 {
     nlohmann::ordered_json datas = settings_read(structure_setting_file);
-    if (isMaximized() && screen()) {
-        datas["width"] = screen()->geometry().width();
-        datas["height"] = screen()->geometry().height();
-        datas["ismaximized_on"] = true;
-    } else {
-        datas["width"] = width();
-        datas["height"] = height();
-        datas["ismaximized_on"] = false;
-    }
+    window_size_store(datas, this, isMaximized());
     settings_save(structure_setting_file, datas);
 }
 

@@ -38,12 +38,6 @@ struct LibraryTr {
     Q_DECLARE_TR_FUNCTIONS(Library)
 };
 
-int stored_int(const json& datas, const char* key, int fallback)
-{
-    const auto it = datas.find(key);
-    return it != datas.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
 }  // namespace
 
 void Ui_Library::setupUi(QWidget* Library)
@@ -80,11 +74,10 @@ Library::Library(QWidget* main_window, TectoraDatas* tectora_datas, CatalogDatas
     ui->layout->addWidget(tabs, 0, 0);
 
     const json settings = settings_read(library_setting_file);
-    const auto maximized = settings.find("ismaximized_on");
-    ismaximized_on = maximized != settings.end() && maximized->is_boolean() && maximized->get<bool>();
+    ismaximized_on = settings_bool(settings, "ismaximized_on", false);
     setProperty("ismaximized_on", ismaximized_on);
     if (!ismaximized_on)
-        resize(stored_int(settings, "width", 800), stored_int(settings, "height", 600));
+        resize(settings_int(settings, "width", 800), settings_int(settings, "height", 600));
 
     widget_manage_tab = new LibraryTabManage(this);
     widget_library_del = new ModelsTabDel(ui->librairies_tabs);
@@ -365,13 +358,7 @@ void Library::tabs_reset_all()
 
 void Library::move_widget_under_tab(int index, QWidget* popup)
 {
-    const QRect rect = tab_bar->tabRect(index);
-    const QPoint corner = rect.bottomRight();
-    const QPoint global = tab_bar->mapToGlobal(corner);
-    if (popup->width() + corner.x() < width())
-        popup->move(global - QPoint(rect.width(), 0));
-    else
-        popup->move(global - QPoint(popup->width(), 0));
+    place_under_tab(tab_bar, this, index, popup);
 }
 
 void Library::librairie_reception_valeur(const QString& number, const QString& value)
@@ -418,13 +405,8 @@ void Library::keyPressEvent(QKeyEvent* event)
 
 void Library::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange) {
-        ismaximized_on = isMaximized();
-        setProperty("ismaximized_on", ismaximized_on);
-        if (!ismaximized_on && isVisible())
-            move_window_tool(this, this);
-    }
     QWidget::changeEvent(event);
+    window_state_follow(this, event, ismaximized_on);
 }
 
 void Library::closeEvent(QCloseEvent* event)

@@ -313,17 +313,7 @@ void LibrarySynchro::synchro_save_setting()
     settings["path_import"] = import_path;
     settings["path_export"] = export_path;
     settings["creation"] = ui->synchro_creation->isChecked();
-    if (isMaximized()) {
-        const QScreen* shown = screen();
-        const QRect geometry = shown ? shown->geometry() : QRect(0, 0, width(), height());
-        settings["width"] = geometry.width();
-        settings["height"] = geometry.height();
-        settings["ismaximized_on"] = true;
-    } else {
-        settings["width"] = width();
-        settings["height"] = height();
-        settings["ismaximized_on"] = false;
-    }
+    window_size_store(settings, this, isMaximized());
     ismaximized_on = settings["ismaximized_on"].get<bool>();
     settings_save(library_synchro_setting_file, settings);
 }

@@ -350,17 +350,7 @@ void LibraryTabManage::library_save_setting()
     if (const std::optional<QString> title = find_qm_text(current_source_index(), title_col))
         datas["title"] = *title;
     if (widget_library) {
-        if (widget_library->ismaximized_on) {
-            const QScreen* screen = widget_library->screen();
-            const QRect area = screen ? screen->geometry() : widget_library->geometry();
-            datas["height"] = area.height();
-            datas["width"] = area.width();
-            datas["ismaximized_on"] = true;
-        } else {
-            datas["height"] = widget_library->height();
-            datas["width"] = widget_library->width();
-            datas["ismaximized_on"] = false;
-        }
+        window_size_store(datas, widget_library, widget_library->ismaximized_on);
     }
     if (!settings_save(library_setting_file, datas))
         log_manage(QStringLiteral("library_save_setting"), QStringLiteral("library_setting not written"));

@@ -918,12 +918,7 @@ void Replace::keyPressEvent(QKeyEvent* event)
 void Replace::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    ismaximized_on = isMaximized();
-    setProperty("ismaximized_on", ismaximized_on);
-    if (!ismaximized_on && isVisible())
-        move_window_tool(this, this);
+    window_state_follow(this, event, ismaximized_on);
 }
 
 void Replace::closeEvent(QCloseEvent* event)

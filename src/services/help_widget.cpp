@@ -46,12 +46,6 @@ struct HelpWidgetTr {
     Q_DECLARE_TR_FUNCTIONS(HelpWidget)
 };
 
-int stored_int(const nlohmann::ordered_json& datas, const char* key, int fallback)
-{
-    const auto it = datas.find(key);
-    return it != datas.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
 }  // namespace
 
 void Ui_Help::setupUi(QWidget* Help)
@@ -157,9 +151,8 @@ HelpWidget::HelpWidget(ServicesHub* hub) : QWidget(nullptr), tqe(hub), ui(new Ui
     get_look_treeview(ui->help_tree);
 
     const nlohmann::ordered_json settings = settings_read(help_setting_file);
-    resize(stored_int(settings, "width", 600), stored_int(settings, "height", 800));
-    const auto maximized = settings.find("ismaximized_on");
-    ismaximized_on = maximized != settings.end() && maximized->is_boolean() && maximized->get<bool>();
+    resize(settings_int(settings, "width", 600), settings_int(settings, "height", 800));
+    ismaximized_on = settings_bool(settings, "ismaximized_on", false);
     setProperty("ismaximized_on", ismaximized_on);
     const auto article = settings.find("current_article");
     current_article = article != settings.end() && article->is_string() ? article->get<QString>() : QString();
@@ -336,16 +329,7 @@ void HelpWidget::help_save_setting()
     nlohmann::ordered_json datas = settings_read(help_setting_file);
     current_article = help_tree_get_short_link();
     datas["current_article"] = current_article;
-    if (isMaximized()) {
-        const QRect full = screen() ? screen()->geometry() : QRect(QPoint(), size());
-        datas["width"] = full.width();
-        datas["height"] = full.height();
-        datas["ismaximized_on"] = true;
-    } else {
-        datas["width"] = width();
-        datas["height"] = height();
-        datas["ismaximized_on"] = false;
-    }
+    window_size_store(datas, this, isMaximized());
     settings_save(help_setting_file, datas);
 }
 
@@ -366,10 +350,5 @@ void HelpWidget::closeEvent(QCloseEvent* event)
 void HelpWidget::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    ismaximized_on = isMaximized();
-    setProperty("ismaximized_on", ismaximized_on);
-    if (!ismaximized_on)
-        move_window_tool(this, this, false);
+    window_state_follow(this, event, ismaximized_on);
 }

@@ -164,6 +164,33 @@ private Q_SLOTS:
         QVERIFY(settings_get(app_setting_file, "missing").is_null());
     }
 
+    // Windows read their sizes and flags with these: a value of another
+    // type (a hand-edited or older file) gives the fallback, not a throw.
+    void stored_numbers_and_flags_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("flag");
+        QTest::newRow("both stored") << QByteArray(R"({"n": 640, "f": true})") << 640 << true;
+        QTest::newRow("missing") << QByteArray("{}") << -1 << false;
+        QTest::newRow("null") << QByteArray(R"({"n": null, "f": null})") << -1 << false;
+        QTest::newRow("texts") << QByteArray(R"({"n": "640", "f": "true"})") << -1 << false;
+        QTest::newRow("decimal number, number as flag") << QByteArray(R"({"n": 640.5, "f": 1})") << -1 << false;
+        QTest::newRow("negative, false") << QByteArray(R"({"n": -3, "f": false})") << -3 << false;
+    }
+    void stored_numbers_and_flags()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, number);
+        QFETCH(bool, flag);
+        const json datas = json::parse(stored.toStdString());
+        QCOMPARE(settings_int(datas, "n", -1), number);
+        QCOMPARE(settings_bool(datas, "f", false), flag);
+        // The fallback is what the caller gives, not a fixed value.
+        if (!datas.contains("f") || !datas["f"].is_boolean())
+            QCOMPARE(settings_bool(datas, "f", true), true);
+    }
+
     void without_tectora_defaults_and_nothing_written()
     {
         SettingsHome h(false);

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
@@ -19,10 +20,13 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStandardItem>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QWidgetAction>
 
 #include <algorithm>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -375,6 +379,38 @@ bool move_window_tool(QWidget* parent, QWidget* window, bool always_center)
                      around.y() + around.height() / 2 - frame.height() / 2);
     }
     return true;
+}
+
+void place_under_tab(const QTabBar* bar, const QWidget* window, int index, QWidget* popup)
+{
+    if (!bar || !window || !popup)
+        return;
+    const QRect rect = bar->tabRect(index);
+    const QPoint corner = rect.bottomRight();
+    const QPoint global = bar->mapToGlobal(corner);
+    if (popup->width() + corner.x() < window->width())
+        popup->move(global - QPoint(rect.width(), 0));
+    else
+        popup->move(global - QPoint(popup->width(), 0));
+}
+
+void window_state_follow(QWidget* window, const QEvent* event, bool& maximized)
+{
+    if (!window || !event || event->type() != QEvent::WindowStateChange)
+        return;
+    maximized = window->isMaximized();
+    window->setProperty("ismaximized_on", maximized);
+    if (!maximized && window->isVisible())
+        move_window_tool(window, window);
+}
+
+void window_size_store(nlohmann::ordered_json& datas, const QWidget* window, bool maximized)
+{
+    const QScreen* screen = window->screen();
+    const QSize size = maximized && screen ? screen->geometry().size() : window->size();
+    datas["width"] = size.width();
+    datas["height"] = size.height();
+    datas["ismaximized_on"] = maximized;
 }
 
 QRect available_screen_geometry(const QWidget* widget)

@@ -12,10 +12,14 @@
 
 #include <functional>
 
+#include <nlohmann/json_fwd.hpp>
+
 class QAbstractButton;
+class QEvent;
 class QAbstractItemView;
 class QLabel;
 class QPlainTextEdit;
+class QTabBar;
 class QWidget;
 class QWidgetAction;
 
@@ -90,6 +94,17 @@ void set_appearence_type(QWidget* widget, const QString& editor_kind);
 // the screen; otherwise with always_center it is centred on its parent.
 // False when either is null.
 bool move_window_tool(QWidget* parent, QWidget* window, bool always_center = false);
+
+// Puts a popup just below a tab of the window's tab bar: from the tab's left
+// edge when it fits in the window's width, else ending at the tab's right edge.
+void place_under_tab(const QTabBar* bar, const QWidget* window, int index, QWidget* popup);
+// Follows a window's maximized state on its state changes: the flag, and
+// the property "ismaximized_on" read above; a shown window that is no longer
+// maximized is placed again on its screen.
+void window_state_follow(QWidget* window, const QEvent* event, bool& maximized);
+// Stores a window's "width", "height" and "ismaximized_on" in its settings:
+// while maximized, the size of its screen, so that it opens as large again.
+void window_size_store(nlohmann::ordered_json& datas, const QWidget* window, bool maximized);
 
 // The available area of the screen that shows the widget (the primary screen
 // when it shows on none).

@@ -70,15 +70,6 @@ QLabel* group_title(QWidget* parent, bool fixed_height)
     return label;
 }
 
-// A stored whole number, or the fallback when the value is none.
-int stored_int(const nlohmann::ordered_json& settings, const char* key, int fallback)
-{
-    const auto it = settings.find(key);
-    if (it == settings.end() || !it->is_number_integer())
-        return fallback;
-    return it->get<int>();
-}
-
 int half_even(double value)
 {
     return static_cast<int>(std::nearbyint(value));
@@ -489,18 +480,17 @@ void VobWidget::retranslate()
 void VobWidget::read_settings()
 {
     const nlohmann::ordered_json settings = settings_read(vob_setting_file);
-    const auto maximized = settings.find("ismaximized_on");
-    ismaximized_on = maximized != settings.end() && maximized->is_boolean() && maximized->get<bool>();
+    ismaximized_on = settings_bool(settings, "ismaximized_on", false);
     if (!ismaximized_on)
-        resize(stored_int(settings, "width", 400), stored_int(settings, "height", 500));
-    splitter_ratio = qBound(30, stored_int(settings, "splitter", 75), 80);
-    int order = stored_int(settings, "order", 0);
+        resize(settings_int(settings, "width", 400), settings_int(settings, "height", 500));
+    splitter_ratio = qBound(30, settings_int(settings, "splitter", 75), 80);
+    int order = settings_int(settings, "order", 0);
     if (order != 0 && order != 1)
         order = 0;
-    int order_col = stored_int(settings, "order_col", 0);
+    int order_col = settings_int(settings, "order_col", 0);
     if (order_col < 0 || order_col >= col_vob_count)
         order_col = 0;
-    int filter = stored_int(settings, "filter", 0);
+    int filter = settings_int(settings, "filter", 0);
     if (filter < 0 || filter >= col_vob_count)
         filter = 0;
     const auto save = settings.find("save");
@@ -815,17 +805,7 @@ void VobWidget::vob_save_settings()
     if (!document->vob_save_folder.isEmpty())
         settings["save"] = document->vob_save_folder.toStdString();
     settings["filter"] = search_filter_combo->currentIndex();
-    if (isMaximized()) {
-        const QScreen* shown_on = screen();
-        const QRect area = shown_on ? shown_on->geometry() : geometry();
-        settings["width"] = area.width();
-        settings["height"] = area.height();
-        settings["ismaximized_on"] = true;
-    } else {
-        settings["width"] = width();
-        settings["height"] = height();
-        settings["ismaximized_on"] = false;
-    }
+    window_size_store(settings, this, isMaximized());
     settings_save(vob_setting_file, settings);
 }
 

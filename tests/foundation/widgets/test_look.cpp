@@ -8,11 +8,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QStandardItem>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QWidgetAction>
 #include <QtTest>
+
+#include <nlohmann/json.hpp>
 
 class TestLook : public QObject {
     Q_OBJECT
@@ -95,6 +99,83 @@ private Q_SLOTS:
         move_widget_ss_bouton(&opener, &menu, left_force);
         QCOMPARE(menu.pos(), popup);
         QCOMPARE(find_global_point(&opener), button + QPoint(0, 24));
+    }
+
+    void popup_under_a_tab_data()
+    {
+        QTest::addColumn<int>("popup_width");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("from_left_edge");
+        QTest::newRow("fits: starts at the tab's left edge") << 200 << 0 << true;
+        QTest::newRow("too wide: ends at the tab's right edge") << 590 << 1 << false;
+    }
+    void popup_under_a_tab()
+    {
+        QFETCH(int, popup_width);
+        QFETCH(int, tab);
+        QFETCH(bool, from_left_edge);
+        QWidget window;
+        window.setGeometry(100, 100, 600, 400);
+        QTabBar bar(&window);
+        bar.addTab("Murs");
+        bar.addTab("Dalles");
+        bar.move(0, 0);
+        bar.resize(bar.sizeHint());
+        QWidget popup;
+        popup.resize(popup_width, 100);
+        place_under_tab(&bar, &window, tab, &popup);
+        const QRect rect = bar.tabRect(tab);
+        const QPoint below = bar.mapToGlobal(rect.bottomLeft());
+        QCOMPARE(popup.pos().y(), below.y());
+        if (from_left_edge)
+            QCOMPARE(popup.pos().x(), below.x() - 1);
+        else
+            QCOMPARE(popup.pos().x() + popup.width(), bar.mapToGlobal(rect.bottomRight()).x());
+    }
+
+    // A maximized window stores its screen's size, so it opens as large
+    // again; the keys a file has keep their places.
+    void window_size_in_settings_data()
+    {
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("normal") << false;
+        QTest::newRow("maximized") << true;
+    }
+    void window_size_in_settings()
+    {
+        QFETCH(bool, maximized);
+        QWidget window;
+        window.resize(640, 480);
+        nlohmann::ordered_json datas = {{"ismaximized_on", !maximized}, {"tab_index", 2}, {"height", 1}};
+        window_size_store(datas, &window, maximized);
+        const QSize expected = maximized ? window.screen()->geometry().size() : QSize(640, 480);
+        QCOMPARE(QString::fromStdString(datas.dump()),
+                 QString(R"({"ismaximized_on":%1,"tab_index":2,"height":%2,"width":%3})")
+                     .arg(maximized ? "true" : "false")
+                     .arg(expected.height())
+                     .arg(expected.width()));
+    }
+
+    void window_state_followed()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        bool maximized = false;
+        window.show();
+        window.setWindowState(Qt::WindowMaximized);
+        QEvent change(QEvent::WindowStateChange);
+        window_state_follow(&window, &change, maximized);
+        QVERIFY(maximized);
+        QCOMPARE(window.property("ismaximized_on").toBool(), true);
+        window.setWindowState(Qt::WindowNoState);
+        window_state_follow(&window, &change, maximized);
+        QVERIFY(!maximized);
+        QCOMPARE(window.property("ismaximized_on").toBool(), false);
+        // Other changes leave the flag alone.
+        window.setWindowState(Qt::WindowMaximized);
+        QEvent other(QEvent::FontChange);
+        window_state_follow(&window, &other, maximized);
+        QVERIFY(!maximized);
     }
 
     void recent_and_most_used()
