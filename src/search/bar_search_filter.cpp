@@ -14,6 +14,7 @@
 #include "platform/atomic_file.h"
 #include "platform/json_read.h"
 #include "platform/log.h"
+#include "search/search_forms.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,6 +44,9 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
+using search_forms::bold_title;
+using search_forms::whole_number_text;
+
 void log_filter(const QString& where, const QString& text)
 {
     platform::log_line({QStringLiteral("bar_search"), QStringLiteral("SearchFilterWidget"), where, text});
@@ -70,29 +74,6 @@ QPushButton* type_button(QWidget* parent, const char* name, const QString& icon)
     button->setCheckable(true);
     button->setChecked(true);
     return button;
-}
-
-QLabel* bold_title(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    QFont font(look_font_family, 10);
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-// The number text of a whole number ("083" gives "83"); empty when the text is none.
-QString whole_number_text(const QString& text)
-{
-    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-    const QString trimmed = text.trimmed();
-    if (!digits.match(trimmed).hasMatch())
-        return QString();
-    QString normal = trimmed;
-    while (normal.size() > 1 && normal.startsWith(QLatin1Char('0')))
-        normal.remove(0, 1);
-    return normal;
 }
 
 json defaults_of_search_setting()

@@ -18,6 +18,7 @@
 #include "foundation/widgets/tools_widgets.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
+#include "search/search_forms.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -44,6 +45,9 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
+using search_forms::bold_title;
+using search_forms::whole_number_text;
+
 void log_replace(const QString& where, const QString& text)
 {
     platform::log_line({QStringLiteral("replace"), QStringLiteral("Replace"), where, text});
@@ -61,16 +65,6 @@ const QString button_look = QStringLiteral(
     "#F8F8F8);}");
 const QString button_look_highlighted = QString(button_look).replace(
     QStringLiteral("border: 1px solid #8f8f91"), QStringLiteral("border: 2px solid orange"));
-
-QLabel* bold_title(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    QFont font(look_font_family, 10);
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
 
 QPushButton* square_button(QWidget* parent, const char* name, const QString& icon, int width = 30)
 {
@@ -98,19 +92,6 @@ QHBoxLayout* row_layout(QWidget* holder = nullptr)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
     return layout;
-}
-
-// The number text of a whole number ("083" gives "83"); empty when the text is none.
-QString whole_number_text(const QString& text)
-{
-    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-    const QString trimmed = text.trimmed();
-    if (!digits.match(trimmed).hasMatch())
-        return QString();
-    QString normal = trimmed;
-    while (normal.size() > 1 && normal.startsWith(QLatin1Char('0')))
-        normal.remove(0, 1);
-    return normal;
 }
 
 QStringList stored_numbers(const json& value)
