@@ -245,10 +245,19 @@ void SpecialFilterProxyModel::setSourceModel(QAbstractItemModel* source)
         links.append(connect(source, &QAbstractItemModel::layoutChanged, this, end));
         links.append(connect(source, &QAbstractItemModel::rowsAboutToBeMoved, this, begin));
         links.append(connect(source, &QAbstractItemModel::rowsMoved, this, end));
-        links.append(connect(source, &QAbstractItemModel::columnsAboutToBeInserted, this, begin));
-        links.append(connect(source, &QAbstractItemModel::columnsInserted, this, end));
-        links.append(connect(source, &QAbstractItemModel::columnsAboutToBeRemoved, this, begin));
-        links.append(connect(source, &QAbstractItemModel::columnsRemoved, this, end));
+        // A row's first child gives it columns.
+        links.append(connect(source, &QAbstractItemModel::columnsAboutToBeInserted, this,
+                             [this](const QModelIndex& parent, int first, int last) {
+                                 source_columns_about_to_change(parent, first, last, true);
+                             }));
+        links.append(connect(source, &QAbstractItemModel::columnsInserted, this,
+                             [this](const QModelIndex& parent) { source_columns_changed(parent, true); }));
+        links.append(connect(source, &QAbstractItemModel::columnsAboutToBeRemoved, this,
+                             [this](const QModelIndex& parent, int first, int last) {
+                                 source_columns_about_to_change(parent, first, last, false);
+                             }));
+        links.append(connect(source, &QAbstractItemModel::columnsRemoved, this,
+                             [this](const QModelIndex& parent) { source_columns_changed(parent, false); }));
         links.append(connect(source, &QAbstractItemModel::columnsAboutToBeMoved, this, begin));
         links.append(connect(source, &QAbstractItemModel::columnsMoved, this, end));
         links.append(connect(source, &QObject::destroyed, this, [this] {
@@ -261,6 +270,7 @@ void SpecialFilterProxyModel::setSourceModel(QAbstractItemModel* source)
     m_entries = std::vector<Entry>();
     m_parent_entries.clear();
     m_reset_depth = 0;
+    m_column_changes.clear();
     clear_nodes();
     endResetModel();
 }
@@ -298,12 +308,12 @@ int SpecialFilterProxyModel::find_node(const QStandardItem* parent) const
 {
     if (parent == m_last_item && m_last_node >= 0)
         return m_last_node;
-    const auto found = m_node_of.constFind(parent);
-    if (found == m_node_of.constEnd())
+    const int found = m_node_of.find(parent);
+    if (found < 0)
         return -1;
     m_last_item = parent;
-    m_last_node = found.value();
-    return m_last_node;
+    m_last_node = found;
+    return found;
 }
 
 int SpecialFilterProxyModel::node_for(const QStandardItem* parent) const
@@ -326,6 +336,27 @@ int SpecialFilterProxyModel::node_for(const QStandardItem* parent) const
         if (!std::binary_search(rows.begin(), rows.end(), parent->row()))
             return -1;
     }
+    return make_node(parent, parent_node, -1);
+}
+
+int SpecialFilterProxyModel::child_node(const QModelIndex& proxy) const
+{
+    const Node* node = node_of(proxy);
+    if (!node)
+        return -1;
+    const int row = node->rows[size_t(proxy.row())];
+    // A view lays out row after row: the index names the child without
+    // reading the item model.
+    const int entry = use_index() && node->first_entry >= 0 ? node->first_entry + row : -1;
+    const QStandardItem* item = entry >= 0 ? m_entries[size_t(entry)].cell : node->item->child(row, col_cat_value);
+    if (!item)
+        return -1;
+    const int known = find_node(item);
+    return known >= 0 ? known : make_node(item, int(proxy.internalId()), entry);
+}
+
+int SpecialFilterProxyModel::make_node(const QStandardItem* item, int parent_node, int entry) const
+{
     int id;
     if (!m_free_nodes.empty()) {
         id = m_free_nodes.back();
@@ -335,16 +366,17 @@ int SpecialFilterProxyModel::node_for(const QStandardItem* parent) const
         m_nodes.emplace_back();
     }
     Node& node = m_nodes[size_t(id)];
-    node.item = parent;
+    node.item = item;
     node.parent_node = parent_node;
-    fill(node);
-    m_node_of.insert(parent, id);
-    m_last_item = parent;
+    node.columns = entry >= 0 ? m_entries[size_t(entry)].columns : item->columnCount();
+    fill(node, entry);
+    m_node_of.insert(item, id);
+    m_last_item = item;
     m_last_node = id;
     return id;
 }
 
-void SpecialFilterProxyModel::fill(Node& node) const
+void SpecialFilterProxyModel::fill(Node& node, int entry) const
 {
     node.rows.clear();
     node.first_entry = -1;
@@ -352,7 +384,7 @@ void SpecialFilterProxyModel::fill(Node& node) const
         int first = 0;
         int count = m_root_count;
         if (node.item != root_item()) {
-            const int at = m_parent_entries.value(node.item, -1);
+            const int at = entry >= 0 ? entry : m_parent_entries.value(node.item, -1);
             first = at < 0 ? 0 : m_entries[size_t(at)].first_child;
             count = at < 0 ? 0 : m_entries[size_t(at)].child_count;
         }
@@ -437,6 +469,89 @@ void SpecialFilterProxyModel::reset_nodes()
     endResetModel();
 }
 
+size_t SpecialFilterProxyModel::NodeTable::slot_of(const void* key) const
+{
+    // Fibonacci hashing of the address; items are at least 8 bytes apart.
+    const quint64 hash = (quint64(quintptr(key)) >> 3) * Q_UINT64_C(0x9E3779B97F4A7C15);
+    return size_t(hash >> 32) & (m_slots.size() - 1);
+}
+
+int SpecialFilterProxyModel::NodeTable::find(const void* key) const
+{
+    if (m_slots.empty())
+        return -1;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = slot_of(key);; at = (at + 1) & mask) {
+        const Slot& slot = m_slots[at];
+        if (slot.key == key)
+            return slot.node;
+        if (!slot.key)
+            return -1;
+    }
+}
+
+void SpecialFilterProxyModel::NodeTable::insert(const void* key, int node)
+{
+    if ((m_used + 1) * 4 > m_slots.size() * 3)
+        rehash(std::max<size_t>(64, (m_count + 1) * 4 > m_slots.size() ? m_slots.size() * 2 : m_slots.size()));
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = slot_of(key);; at = (at + 1) & mask) {
+        Slot& slot = m_slots[at];
+        if (slot.key == key) {
+            if (slot.node < 0)
+                ++m_count;
+            slot.node = node;
+            return;
+        }
+        if (!slot.key) {
+            slot.key = key;
+            slot.node = node;
+            ++m_count;
+            ++m_used;
+            return;
+        }
+    }
+}
+
+void SpecialFilterProxyModel::NodeTable::remove(const void* key)
+{
+    if (m_slots.empty())
+        return;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = slot_of(key);; at = (at + 1) & mask) {
+        Slot& slot = m_slots[at];
+        if (!slot.key)
+            return;
+        if (slot.key == key) {
+            // The slot stays taken, so that keys placed after it are still found.
+            slot.node = -1;
+            --m_count;
+            return;
+        }
+    }
+}
+
+void SpecialFilterProxyModel::NodeTable::clear()
+{
+    if (m_used == 0)
+        return;
+    std::fill(m_slots.begin(), m_slots.end(), Slot());
+    m_count = 0;
+    m_used = 0;
+}
+
+void SpecialFilterProxyModel::NodeTable::rehash(size_t capacity)
+{
+    std::vector<Slot> previous = std::move(m_slots);
+    m_slots.assign(capacity, Slot());
+    m_count = 0;
+    m_used = 0;
+    for (const Slot& slot : previous) {
+        if (slot.key && slot.node >= 0)
+            insert(slot.key, slot.node);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Model interface
 
@@ -470,14 +585,10 @@ QModelIndex SpecialFilterProxyModel::index(int row, int column, const QModelInde
 {
     if (row < 0 || column < 0 || !m_source)
         return QModelIndex();
-    const QStandardItem* item = root_item();
-    if (parent.isValid()) {
-        if (parent.column() != col_cat_value)
-            return QModelIndex();
-        item = row_item(parent);
-    }
-    const int id = node_for(item);
-    if (id < 0 || row >= int(m_nodes[size_t(id)].rows.size()) || column >= item->columnCount())
+    if (parent.isValid() && parent.column() != col_cat_value)
+        return QModelIndex();
+    const int id = parent.isValid() ? child_node(parent) : node_for(root_item());
+    if (id < 0 || row >= int(m_nodes[size_t(id)].rows.size()) || column >= m_nodes[size_t(id)].columns)
         return QModelIndex();
     return createIndex(row, column, quintptr(id));
 }
@@ -495,20 +606,16 @@ QModelIndex SpecialFilterProxyModel::parent(const QModelIndex& child) const
 QModelIndex SpecialFilterProxyModel::sibling(int row, int column, const QModelIndex& index) const
 {
     const Node* node = node_of(index);
-    if (!node || row < 0 || column < 0 || row >= int(node->rows.size()) || column >= node->item->columnCount())
+    if (!node || row < 0 || column < 0 || row >= int(node->rows.size()) || column >= node->columns)
         return QModelIndex();
     return createIndex(row, column, index.internalId());
 }
 
 int SpecialFilterProxyModel::rowCount(const QModelIndex& parent) const
 {
-    const QStandardItem* item = root_item();
-    if (parent.isValid()) {
-        if (parent.column() != col_cat_value)
-            return 0;
-        item = row_item(parent);
-    }
-    const int id = node_for(item);
+    if (parent.isValid() && parent.column() != col_cat_value)
+        return 0;
+    const int id = parent.isValid() ? child_node(parent) : node_for(root_item());
     return id < 0 ? 0 : int(m_nodes[size_t(id)].rows.size());
 }
 
@@ -544,12 +651,18 @@ Qt::ItemFlags SpecialFilterProxyModel::flags(const QModelIndex& index) const
     if (!node)
         return Qt::NoItemFlags;
     const int row = node->rows[size_t(index.row())];
+    if (use_index() && node->first_entry >= 0) {
+        // Asked of every row a tree lays out, and read from the index there.
+        const size_t at = size_t(node->first_entry + row);
+        Qt::ItemFlags flags = index.column() == col_cat_value ? Qt::ItemFlags(m_entries[at].flags)
+                                                               : m_source->flags(mapToSource(index));
+        // A tree expanding everything neither opens nor remembers such a row.
+        if (!m_shown_child[at])
+            flags |= Qt::ItemNeverHasChildren;
+        return flags;
+    }
     const QStandardItem* cell = node->item->child(row, index.column());
-    Qt::ItemFlags flags = cell ? cell->flags() : m_source->flags(mapToSource(index));
-    // A tree expanding everything neither opens nor remembers such a row.
-    if (use_index() && node->first_entry >= 0 && !m_shown_child[size_t(node->first_entry + row)])
-        flags |= Qt::ItemNeverHasChildren;
-    return flags;
+    return cell ? cell->flags() : m_source->flags(mapToSource(index));
 }
 
 QVariant SpecialFilterProxyModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -640,6 +753,49 @@ void SpecialFilterProxyModel::source_touched()
 {
     m_index_dirty = true;
     m_dirty = true;
+}
+
+void SpecialFilterProxyModel::source_columns_about_to_change(const QModelIndex& parent, int first, int last,
+                                                             bool insert)
+{
+    if (!m_source || !parent.isValid()) {
+        m_column_changes.push_back(-2);
+        source_reset_begin();
+        return;
+    }
+    source_touched();
+    // Announced below the row when it is shown; its node takes the new count after.
+    const QModelIndex shown = parent.column() == col_cat_value ? mapFromSource(parent) : QModelIndex();
+    m_column_changes.push_back(shown.isValid() ? node_for(item_of(parent)) : -1);
+    if (!shown.isValid())
+        return;
+    if (insert)
+        beginInsertColumns(shown, first, last);
+    else
+        beginRemoveColumns(shown, first, last);
+}
+
+void SpecialFilterProxyModel::source_columns_changed(const QModelIndex& parent, bool insert)
+{
+    const int id = m_column_changes.empty() ? -2 : m_column_changes.back();
+    if (!m_column_changes.empty())
+        m_column_changes.pop_back();
+    if (id == -2) {
+        source_reset_end();
+        return;
+    }
+    if (id < 0) {
+        // Not shown: a node it may have is brought up to date.
+        const int known = m_source && parent.isValid() ? find_node(item_of(parent)) : -1;
+        if (known >= 0)
+            m_nodes[size_t(known)].columns = m_nodes[size_t(known)].item->columnCount();
+        return;
+    }
+    m_nodes[size_t(id)].columns = m_nodes[size_t(id)].item->columnCount();
+    if (insert)
+        endInsertColumns();
+    else
+        endRemoveColumns();
 }
 
 void SpecialFilterProxyModel::source_reset_begin()
@@ -742,7 +898,8 @@ void SpecialFilterProxyModel::source_data_changed(const QModelIndex& top_left, c
         return;
     // The texts, codes and numbers the filters and the search index read.
     const bool filtered = roles.isEmpty() || roles.contains(m_role) || roles.contains(Qt::DisplayRole)
-                          || roles.contains(Qt::EditRole) || roles.contains(user_data_type);
+                          || roles.contains(Qt::EditRole) || roles.contains(user_data_type)
+                          || roles.contains(Qt::UserRole - 1);
     if (filtered)
         source_touched();
     const QModelIndex parent = top_left.parent();
@@ -910,6 +1067,8 @@ void SpecialFilterProxyModel::build_index() const
                     entry.text_size = text.size();
                     m_texts.append(text);
                 }
+                entry.flags = int(entry.cell->flags());
+                entry.columns = entry.cell->columnCount();
                 const QString code = entry.cell->data(user_data_type).toString();
                 entry.type = type_id(code);
                 entry.condition_type = code == attribute_code ? parent_code : entry.type;

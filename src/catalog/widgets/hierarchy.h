@@ -112,6 +112,9 @@ private:
         int text_at = 0;
         int text_size = 0;
         QString number;
+        // The value cell's flags and column count.
+        int flags = 0;
+        int columns = 0;
     };
     // The shown children of one source parent.
     struct Node {
@@ -119,6 +122,7 @@ private:
         int parent_node = -1;
         // While the rows come from the search index: the entry of the first child.
         int first_entry = -1;
+        int columns = 0;
         // Source rows shown, ascending; a proxy row is a place in it.
         std::vector<int> rows;
     };
@@ -137,7 +141,11 @@ private:
     // The node of a parent, built when asked and the parent is shown (-1 otherwise).
     int node_for(const QStandardItem* parent) const;
     int find_node(const QStandardItem* parent) const;
-    void fill(Node& node) const;
+    // The node below a proxy index's row, built when asked.
+    int child_node(const QModelIndex& proxy) const;
+    // A new node; entry is the parent's entry in the search index when known (else -1).
+    int make_node(const QStandardItem* parent, int parent_node, int entry) const;
+    void fill(Node& node, int entry) const;
     QModelIndex node_index(int node) const;
     void free_node(int node);
     // Frees the nodes of item and of every row below it.
@@ -159,6 +167,8 @@ private:
     void source_rows_removed(const QModelIndex& parent, int first, int last);
     void source_data_changed(const QModelIndex& top_left, const QModelIndex& bottom_right,
                              const QVector<int>& roles);
+    void source_columns_about_to_change(const QModelIndex& parent, int first, int last, bool insert);
+    void source_columns_changed(const QModelIndex& parent, bool insert);
     void source_reset_begin();
     void source_reset_end();
     void source_touched();
@@ -195,11 +205,34 @@ private:
 
     mutable std::vector<Node> m_nodes;
     mutable std::vector<int> m_free_nodes;
-    mutable QHash<const QStandardItem*, int> m_node_of;
+    // The node of each parent item, in one open-addressed array: letting
+    // every node go clears it at once instead of freeing an entry per node.
+    class NodeTable {
+    public:
+        int find(const void* key) const;
+        void insert(const void* key, int node);
+        void remove(const void* key);
+        void clear();
+
+    private:
+        struct Slot {
+            const void* key = nullptr;
+            int node = -1;
+        };
+        size_t slot_of(const void* key) const;
+        void rehash(size_t capacity);
+        std::vector<Slot> m_slots;
+        size_t m_count = 0;
+        // Slots in use, those of removed keys included.
+        size_t m_used = 0;
+    };
+    mutable NodeTable m_node_of;
     // The last parent looked up: a view asks row after row of one parent.
     mutable const QStandardItem* m_last_item = nullptr;
     mutable int m_last_node = -1;
     int m_reset_depth = 0;
+    // Columns being added or removed below a shown row: their node, or -1.
+    std::vector<int> m_column_changes;
 
     bool m_precomputed = false;
     // Rows found, but the model changed since: the index no longer answers.
