@@ -42,25 +42,17 @@ QStandardItemModel* catalog_model()
 
 const QString all_kinds = QStringLiteral("^(Folder|Material|Component|Link)$");
 
-// The names of the view rows that are open, in view order.
+// The names of the view rows with rows below that are open, in view order.
 QStringList expanded_names(const Hierarchy& view, const QModelIndex& parent = QModelIndex())
 {
     QStringList names;
     const QAbstractItemModel* model = view.model();
     for (int row = 0; row < model->rowCount(parent); ++row) {
         const QModelIndex index = model->index(row, 0, parent);
-        if (view.isExpanded(index))
+        if (model->rowCount(index) > 0 && view.isExpanded(index))
             names.append(index.data().toString());
         names += expanded_names(view, index);
     }
-    return names;
-}
-
-QStringList selected_names(const Hierarchy& view)
-{
-    QStringList names;
-    for (const QStandardItem* item : view.get_qs_selection_list())
-        names.append(item->text());
     return names;
 }
 
@@ -78,7 +70,7 @@ void apply_change(QStandardItemModel* model, const QString& change)
         add_material(beton, "MUR03");
     } else if (change == "insert X between") {
         auto* material = new Material("X");
-        beton->insertRow(1, bare_row(material, material_code));
+        beton->insertRow(2, bare_row(material, material_code));
     } else if (change == "remove MUR01") {
         beton->removeRow(find_named(model, "MUR01")->row());
     } else if (change == "MUR02 to MUR2B") {
@@ -136,7 +128,12 @@ private Q_SLOTS:
         // Edits at rest.
         add_material(beton, "MUR03");
         beton->insertRow(0, bare_row(new Material("MUR00"), material_code));
-        add_component(find_named(model, "MUR00"), "C0");  // a first row gives columns
+        // A first row gives its parent columns, announced below the row shown.
+        QSignalSpy columns(view.cat_filter_2(), &QAbstractItemModel::columnsInserted);
+        add_component(find_named(model, "MUR00"), "C0");
+        QCOMPARE(columns.size(), 1);
+        QCOMPARE(view.get_qs_by_qm(columns.first().at(0).toModelIndex()), find_named(model, "MUR00"));
+        QCOMPARE(columns.first().at(2).toInt(), 2);
         find_named(model, "MUR03")->setText("MUR3B");
         beton->removeRow(find_named(model, "MUR3B")->row());
         beton->removeRow(find_named(model, "MUR00")->row());
@@ -171,7 +168,7 @@ private Q_SLOTS:
         find_named(model, "C1-MUR0")->child(1, 0)->setData(QString(), user_formule_ok);
         QCOMPARE(visible_names(view), QString());
         QVERIFY(view.search_clear());
-        QCOMPARE(visible_names(view), QStringLiteral("Murs,Béton,MUR01,C1-MUR0,MUR02,ZZ,MUR0C"));
+        QCOMPARE(visible_names(view), QStringLiteral("Murs,Béton,MUR01,C1-MUR0,MUR02,ZZ,C2,MUR0C"));
 
         // A new model replaces everything at once.
         view.loading_model(catalog_model());
@@ -195,7 +192,8 @@ private Q_SLOTS:
         QTest::newRow("rest: remove") << "" << "MUR02" << "remove MUR01"
                                       << "Murs,Béton,MUR02,C2,Sols,SOL01" << "Murs,Béton,MUR02,Sols";
         QTest::newRow("rest: rename") << "" << "MUR02" << "MUR02 to MUR2B"
-                                      << "Murs,Béton,MUR01,C1,MUR02,MUR2B,C2,Sols,SOL01" << open_all;
+                                      << "Murs,Béton,MUR01,C1,MUR02,MUR2B,C2,Sols,SOL01"
+                                      << "Murs,Béton,MUR01,MUR2B,Sols";
         QTest::newRow("rest: a hidden row edited") << "" << "MUR02" << "m² to m3"
                                                    << "Murs,Béton,MUR01,C1,MUR02,MUR02,C2,Sols,SOL01" << open_all;
         QTest::newRow("rest: taken and put back") << "" << "MUR02" << "MUR01 taken and put back"
@@ -260,13 +258,14 @@ private Q_SLOTS:
         }
         if (search == "errors")
             QCOMPARE(visible_names(view), QStringLiteral("Murs,Béton,MUR01,C1"));
-        QVERIFY(view.select_list(QList<QStandardItem*>{find_named(model, select)}));
+        QStandardItem* chosen = find_named(model, select);
+        QVERIFY(view.select_list(QList<QStandardItem*>{chosen}));
 
         apply_change(model, change);
         QCoreApplication::processEvents();
         QCOMPARE(visible_names(view), shown);
         QCOMPARE(expanded_names(view).join(','), expanded);
-        QCOMPARE(selected_names(view), QStringList{select});
+        QCOMPARE(view.get_qs_selection_list(), QList<QStandardItem*>{chosen});
     }
 };
 
