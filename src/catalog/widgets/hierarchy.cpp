@@ -408,8 +408,9 @@ QModelIndex SpecialFilterProxyModel::node_index(int id) const
     if (node.parent_node < 0)
         return QModelIndex();
     const std::vector<int>& rows = m_nodes[size_t(node.parent_node)].rows;
-    const auto at = std::lower_bound(rows.begin(), rows.end(), node.item->row());
-    if (at == rows.end())
+    const int row = node.item->row();
+    const auto at = std::lower_bound(rows.begin(), rows.end(), row);
+    if (at == rows.end() || *at != row)
         return QModelIndex();
     return createIndex(int(at - rows.begin()), col_cat_value, quintptr(node.parent_node));
 }
@@ -766,8 +767,9 @@ void SpecialFilterProxyModel::source_columns_about_to_change(const QModelIndex& 
     source_touched();
     // Announced below the row when it is shown; its node takes the new count after.
     const QModelIndex shown = parent.column() == col_cat_value ? mapFromSource(parent) : QModelIndex();
-    m_column_changes.push_back(shown.isValid() ? node_for(item_of(parent)) : -1);
-    if (!shown.isValid())
+    const int id = shown.isValid() ? node_for(item_of(parent)) : -1;
+    m_column_changes.push_back(id);
+    if (id < 0)
         return;
     if (insert)
         beginInsertColumns(shown, first, last);
