@@ -268,6 +268,8 @@ void SpecialFilterProxyModel::setSourceModel(QAbstractItemModel* source)
     precomputed_off();
     m_index_dirty = true;
     m_entries = std::vector<Entry>();
+    m_parents = std::vector<int>();
+    m_types = std::vector<int>();
     m_parent_entries.clear();
     m_reset_depth = 0;
     m_column_changes.clear();
@@ -493,7 +495,8 @@ int SpecialFilterProxyModel::NodeTable::find(const void* key) const
 
 void SpecialFilterProxyModel::NodeTable::insert(const void* key, int node)
 {
-    if ((m_used + 1) * 4 > m_slots.size() * 3)
+    // At most half full: a key not there is known after a probe or two.
+    if ((m_used + 1) * 2 > m_slots.size())
         rehash(std::max<size_t>(64, (m_count + 1) * 4 > m_slots.size() ? m_slots.size() * 2 : m_slots.size()));
     const size_t mask = m_slots.size() - 1;
     for (size_t at = slot_of(key);; at = (at + 1) & mask) {
@@ -1033,6 +1036,8 @@ void SpecialFilterProxyModel::search_prepare()
 void SpecialFilterProxyModel::build_index() const
 {
     m_entries.clear();
+    m_parents.clear();
+    m_types.clear();
     m_parent_entries.clear();
     m_type_codes.clear();
     m_texts.clear();
@@ -1108,6 +1113,12 @@ void SpecialFilterProxyModel::build_index() const
         m_parent_entries.insert(cell, int(at));
     }
     m_folded = folded_text(m_texts);
+    m_parents.resize(m_entries.size());
+    m_types.resize(m_entries.size());
+    for (size_t at = 0; at < m_entries.size(); ++at) {
+        m_parents[at] = m_entries[at].parent;
+        m_types[at] = m_entries[at].type;
+    }
 }
 
 std::vector<char> SpecialFilterProxyModel::types_matching(const QRegularExpression& regex) const
@@ -1171,10 +1182,12 @@ void SpecialFilterProxyModel::compute_visible(bool narrow)
         }
     }
     m_found.assign(m_entries.size(), 0);
-    for (int at : matched) {
-        // A row and its ancestors, up to the first one marked already.
-        for (; at >= 0 && !m_found[size_t(at)]; at = m_entries[size_t(at)].parent)
-            m_found[size_t(at)] = 1;
+    for (const int at : matched)
+        m_found[size_t(at)] = 1;
+    // The matches' ancestors, in one pass from the end.
+    for (size_t at = m_found.size(); at-- > 0;) {
+        if (m_found[at] && m_parents[at] >= 0)
+            m_found[size_t(m_parents[at])] = 1;
     }
     m_matched = std::move(matched);
     m_dirty = false;
@@ -1187,17 +1200,19 @@ void SpecialFilterProxyModel::apply_type_filter()
     const std::vector<char> type_ok = types_matching(m_type_filter);
     const bool untyped_ok = m_type_filter.pattern().isEmpty() || m_type_filter.match(QString()).hasMatch();
     m_shown.assign(count, 0);
-    for (size_t at = 0; at < count; ++at) {
-        const int type = m_entries[at].type;
-        if (!m_found[at] || !(type >= 0 ? type_ok[size_t(type)] : untyped_ok))
-            continue;
-        for (int up = int(at); up >= 0 && !m_shown[size_t(up)]; up = m_entries[size_t(up)].parent)
-            m_shown[size_t(up)] = 1;
-    }
     m_shown_child.assign(count, 0);
     for (size_t at = 0; at < count; ++at) {
-        if (m_shown[at] && m_entries[at].parent >= 0)
-            m_shown_child[size_t(m_entries[at].parent)] = 1;
+        const int type = m_types[at];
+        m_shown[at] = m_found[at] && (type >= 0 ? type_ok[size_t(type)] : untyped_ok);
+    }
+    // A row comes after its parent in the index: one pass from the end
+    // brings every row shown to its ancestors.
+    for (size_t at = count; at-- > 0;) {
+        const int parent = m_parents[at];
+        if (m_shown[at] && parent >= 0) {
+            m_shown[size_t(parent)] = 1;
+            m_shown_child[size_t(parent)] = 1;
+        }
     }
 }
 

@@ -248,6 +248,9 @@ private:
     // The texts of all entries one after the other: a search reads them in order.
     mutable QString m_texts;
     mutable QString m_folded;
+    // The parent and the type of each entry, packed for the passes over all of them.
+    mutable std::vector<int> m_parents;
+    mutable std::vector<int> m_types;
     // The entries that passed the text and conditions, the rows they keep
     // (with their ancestors), and of those the rows shown through the type
     // filter, one flag per entry.
