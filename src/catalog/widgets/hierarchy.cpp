@@ -207,10 +207,11 @@ void SpecialFilterProxyModel::precomputed_off()
     m_precomputed = false;
     m_refresh_pending = false;
     m_dirty = true;
-    m_matched = std::vector<int>();
-    m_found = std::vector<char>();
-    m_shown = std::vector<char>();
-    m_shown_child = std::vector<char>();
+    // Emptied but kept: the next search fills them again without new memory.
+    m_matched.clear();
+    m_found.clear();
+    m_shown.clear();
+    m_shown_child.clear();
 }
 
 void SpecialFilterProxyModel::setSourceModel(QAbstractItemModel* source)
@@ -1168,6 +1169,8 @@ void SpecialFilterProxyModel::compute_visible(bool narrow)
     }
     const std::vector<char> type_ok = types_matching(m_type_regex);
     std::vector<int> matched;
+    // Room for every match at once: growing would copy them over and over.
+    matched.reserve(narrow ? m_matched.size() : m_entries.size());
     if (narrow) {
         // Only the text changed, and the rows did not: the previous matches
         // are compared again, nothing else.
