@@ -591,7 +591,7 @@ private Q_SLOTS:
     {
         Bench bench(m_tectora.get(), bdd_type_xml, catalog_library_path());
         LibraryTab* tab = bench.tab;
-        QSortFilterProxyModel* shown = tab->hierarchy->cat_filter_2();
+        QAbstractItemModel* shown = tab->hierarchy->cat_filter_2();
         const int rows = shown->rowCount();
         tab->ui->search_line->setText("COMP-3");
         tab->ui->search_bt->setChecked(true);
