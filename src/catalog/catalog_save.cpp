@@ -676,10 +676,11 @@ bool CatalogSave::sauvegarde_catalogue()
     return result();
 }
 
-void CatalogSave::sauvegarde_hierarchie(const QStandardItem* item, XmlTextWriter& catalog, XmlTextWriter* display)
+void CatalogSave::sauvegarde_hierarchie(const QStandardItem* item, XmlTextWriter& catalog, XmlTextWriter* display,
+                                        int first_row)
 {
     const int rows = item->rowCount();
-    for (int row = 0; row < rows; ++row) {
+    for (int row = first_row; row < rows; ++row) {
         const QStandardItem* cell = item->child(row, col_cat_value);
         if (!cell || cell->type() == MyQstandardItem::AttributeType)
             continue;
@@ -764,7 +765,7 @@ void CatalogSave::new_material(const QStandardItem* item, bool expanded, bool se
     catalog.start("Group");
     catalog.attribute("name", title);
     catalog.start("GroupDef");
-    new_attribute(item, title, catalog);
+    const int attribute_rows = new_attribute(item, title, catalog);
     catalog.end();
     note_changed(catalog, title);
     if (display) {
@@ -775,7 +776,8 @@ void CatalogSave::new_material(const QStandardItem* item, bool expanded, bool se
         if (selected)
             display->attribute("selected", QStringLiteral("True"));
     }
-    sauvegarde_hierarchie(item, catalog, display);
+    // The attribute rows are written already: the elements follow them.
+    sauvegarde_hierarchie(item, catalog, display, attribute_rows);
     catalog.end();
     if (display)
         display->end();
@@ -844,7 +846,7 @@ CatalogSave::NumberRule CatalogSave::number_rule(const QString& number)
     return rule;
 }
 
-void CatalogSave::new_attribute(const QStandardItem* item, const QString& title, XmlTextWriter& catalog)
+int CatalogSave::new_attribute(const QStandardItem* item, const QString& title, XmlTextWriter& catalog)
 {
     catalog.start("Attribute");
     catalog.attribute("id", attribute_number::code);
@@ -971,6 +973,7 @@ void CatalogSave::new_attribute(const QStandardItem* item, const QString& title,
         catalog.attribute("value", *written);
         catalog.end();
     }
+    return attribute_rows;
 }
 
 void CatalogSave::note_changed(XmlTextWriter& catalog, const QString& title)
