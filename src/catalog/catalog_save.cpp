@@ -875,26 +875,22 @@ int CatalogSave::new_attribute(const QStandardItem* item, const QString& title, 
                         item->child(row, col_cat_index)};
         __builtin_prefetch(cell.value);
         __builtin_prefetch(cell.number);
-        __builtin_prefetch(cell.index);
         cells.append(cell);
     }
     // Only the catalog's own cells have the attribute and info types.
     const auto own = [](const QStandardItem* cell) { return static_cast<const MyQstandardItem*>(cell); };
     int attribute_rows = 0;
-    for (Row& cell : cells) {
+    for (const Row& cell : cells) {
         if (!cell_is(cell.value, MyQstandardItem::AttributeType) || !cell_is(cell.number, MyQstandardItem::InfoType))
             break;
         own(cell.value)->prefetch_text();
         own(cell.number)->prefetch_text();
-        if (cell_is(cell.index, MyQstandardItem::InfoType))
-            own(cell.index)->prefetch_text();
-        else
-            cell.index = nullptr;
         ++attribute_rows;
     }
     // Value, number and, for list numbers, index of each row, read where the
     // cells hold them, with the number's rule. The scratch texts serve cells
-    // whose display value is not a text.
+    // whose display value is not a text. Only list numbers need the index
+    // cell: it is not read for the others.
     struct RowTexts {
         const QString* value = nullptr;
         const QString* number = nullptr;
@@ -903,13 +899,31 @@ int CatalogSave::new_attribute(const QStandardItem* item, const QString& title, 
         QString scratch[3];
     };
     QVarLengthArray<RowTexts, 32> texts(attribute_rows);
+    bool lists = false;
     for (int row = 0; row < attribute_rows; ++row) {
         RowTexts& row_texts = texts[row];
         row_texts.value = &own(cells[row].value)->display_text(row_texts.scratch[0]);
         row_texts.number = &own(cells[row].number)->display_text(row_texts.scratch[1]);
         row_texts.rule = number_rule(*row_texts.number);
-        if (row_texts.rule.kind == NumberRule::ListIndex && cells[row].index)
-            row_texts.index = &own(cells[row].index)->display_text(row_texts.scratch[2]);
+        if (row_texts.rule.kind == NumberRule::ListIndex && cells[row].index) {
+            __builtin_prefetch(cells[row].index);
+            lists = true;
+        }
+    }
+    if (lists) {
+        for (int row = 0; row < attribute_rows; ++row) {
+            Row& cell = cells[row];
+            if (texts[row].rule.kind != NumberRule::ListIndex || !cell.index)
+                continue;
+            if (cell_is(cell.index, MyQstandardItem::InfoType))
+                own(cell.index)->prefetch_text();
+            else
+                cell.index = nullptr;
+        }
+        for (int row = 0; row < attribute_rows; ++row) {
+            if (texts[row].rule.kind == NumberRule::ListIndex && cells[row].index)
+                texts[row].index = &own(cells[row].index)->display_text(texts[row].scratch[2]);
+        }
     }
 
     const QString no_text;
