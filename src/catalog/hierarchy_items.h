@@ -70,7 +70,9 @@ public:
     // QStandardItemModel::itemData, setItemData and clearItemData and
     // QStandardItem::clearData read or change QStandardItem's own list
     // without data() and setData(), and miss the held text: the program
-    // calls none of them on a catalog model.
+    // calls none of them on a catalog model. A drag's item-data list is made
+    // with itemData, but the catalog view takes dropped rows from the view
+    // they come from, never from that list.
     QVariant data(int role = Qt::UserRole + 1) const override;
     void setData(const QVariant& value, int role = Qt::UserRole + 1) override;
     // The display text without a QVariant copy: the held text, or else the
