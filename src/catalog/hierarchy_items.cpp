@@ -216,10 +216,10 @@ QString link_tooltip()
 
 MyQstandardItem::MyQstandardItem() = default;
 
-MyQstandardItem::MyQstandardItem(const QString& text) : m_text(text), m_text_held(true) {}
+MyQstandardItem::MyQstandardItem(const QString& text) : m_text_held(true), m_text(text) {}
 
 MyQstandardItem::MyQstandardItem(const QString& text, const QString& code, const QString& guid)
-    : m_text(text), m_text_held(true)
+    : m_text_held(true), m_text(text)
 {
     setData(code, user_data_type);
     set_guid(guid);

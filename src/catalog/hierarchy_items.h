@@ -187,13 +187,16 @@ private:
     // Tells the model that the display value changed.
     void text_changed();
 
-    // Unused (and empty) when the display value is not a text.
-    QString m_text;
-    mutable QString m_guid;
+    // The flag lies before the text it tells of, in the same 16 bytes: a
+    // cell's memory may span two cache lines, and a reader of the text then
+    // waits for one line only.
     bool m_text_held = false;
     // Set when the guid was taken away rather than not yet made; what was
     // stored instead is kept as given.
     bool m_guid_removed = false;
+    // Unused (and empty) when the display value is not a text.
+    QString m_text;
+    mutable QString m_guid;
     QVariant m_guid_other;
 };
 
