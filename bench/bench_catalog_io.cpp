@@ -520,6 +520,10 @@ void dump_cell(QTextStream& s, const QStandardItem* cell, const QString& place, 
     s << place << " type=" << cell->type();
     const QMap<int, QVariant> roles = cell->model() ? cell->model()->itemData(cell->index()) : QMap<int, QVariant>();
     QMap<int, QVariant> all = roles;
+    // The catalog's cells hold their text themselves, where itemData does not look.
+    const QVariant shown = cell->data(Qt::DisplayRole);
+    if (shown.isValid())
+        all.insert(Qt::DisplayRole, shown);
     for (int role = Qt::UserRole; role < Qt::UserRole + 64; ++role) {
         const QVariant value = cell->data(role);
         if (value.isValid())

@@ -676,10 +676,11 @@ bool CatalogSave::sauvegarde_catalogue()
     return result();
 }
 
-void CatalogSave::sauvegarde_hierarchie(const QStandardItem* item, XmlTextWriter& catalog, XmlTextWriter* display)
+void CatalogSave::sauvegarde_hierarchie(const QStandardItem* item, XmlTextWriter& catalog, XmlTextWriter* display,
+                                        int first_row)
 {
     const int rows = item->rowCount();
-    for (int row = 0; row < rows; ++row) {
+    for (int row = first_row; row < rows; ++row) {
         const QStandardItem* cell = item->child(row, col_cat_value);
         if (!cell || cell->type() == MyQstandardItem::AttributeType)
             continue;
@@ -764,7 +765,7 @@ void CatalogSave::new_material(const QStandardItem* item, bool expanded, bool se
     catalog.start("Group");
     catalog.attribute("name", title);
     catalog.start("GroupDef");
-    new_attribute(item, title, catalog);
+    const int attribute_rows = new_attribute(item, title, catalog);
     catalog.end();
     note_changed(catalog, title);
     if (display) {
@@ -775,7 +776,8 @@ void CatalogSave::new_material(const QStandardItem* item, bool expanded, bool se
         if (selected)
             display->attribute("selected", QStringLiteral("True"));
     }
-    sauvegarde_hierarchie(item, catalog, display);
+    // The attribute rows are written already: the elements follow them.
+    sauvegarde_hierarchie(item, catalog, display, attribute_rows);
     catalog.end();
     if (display)
         display->end();
@@ -844,7 +846,7 @@ CatalogSave::NumberRule CatalogSave::number_rule(const QString& number)
     return rule;
 }
 
-void CatalogSave::new_attribute(const QStandardItem* item, const QString& title, XmlTextWriter& catalog)
+int CatalogSave::new_attribute(const QStandardItem* item, const QString& title, XmlTextWriter& catalog)
 {
     catalog.start("Attribute");
     catalog.attribute("id", attribute_number::code);
@@ -860,7 +862,7 @@ void CatalogSave::new_attribute(const QStandardItem* item, const QString& title,
     // The attribute rows lead; their cells lie all over the model's memory.
     // Each step below asks for the memory the next one reads, for all the
     // rows at once, so that the loads overlap instead of following one
-    // another: the cells, then their data, then their texts.
+    // another: the cells, then their texts.
     struct Row {
         const QStandardItem* value;
         const QStandardItem* number;
@@ -873,41 +875,61 @@ void CatalogSave::new_attribute(const QStandardItem* item, const QString& title,
                         item->child(row, col_cat_index)};
         __builtin_prefetch(cell.value);
         __builtin_prefetch(cell.number);
-        __builtin_prefetch(cell.index);
         cells.append(cell);
     }
+    // Only the catalog's own cells have the attribute and info types.
+    const auto own = [](const QStandardItem* cell) { return static_cast<const MyQstandardItem*>(cell); };
     int attribute_rows = 0;
-    for (Row& cell : cells) {
+    for (const Row& cell : cells) {
         if (!cell_is(cell.value, MyQstandardItem::AttributeType) || !cell_is(cell.number, MyQstandardItem::InfoType))
             break;
-        static_cast<const MyQstandardItem*>(cell.value)->prefetch_data();
-        static_cast<const MyQstandardItem*>(cell.number)->prefetch_data();
-        if (cell_is(cell.index, MyQstandardItem::InfoType))
-            static_cast<const MyQstandardItem*>(cell.index)->prefetch_data();
-        else
-            cell.index = nullptr;
+        own(cell.value)->prefetch_text();
+        own(cell.number)->prefetch_text();
         ++attribute_rows;
     }
-    // Value, number and, for list numbers, index of each row, with the number's rule.
+    // Value, number and, for list numbers, index of each row, read where the
+    // cells hold them, with the number's rule. The scratch texts serve cells
+    // whose display value is not a text. Only list numbers need the index
+    // cell: it is not read for the others.
     struct RowTexts {
-        QString value;
-        QString number;
-        QString index;
+        const QString* value = nullptr;
+        const QString* number = nullptr;
+        const QString* index = nullptr;
         NumberRule rule;
+        QString scratch[3];
     };
     QVarLengthArray<RowTexts, 32> texts(attribute_rows);
+    bool lists = false;
     for (int row = 0; row < attribute_rows; ++row) {
         RowTexts& row_texts = texts[row];
-        row_texts.value = cells[row].value->text();
-        row_texts.number = cells[row].number->text();
-        row_texts.rule = number_rule(row_texts.number);
-        if (row_texts.rule.kind == NumberRule::ListIndex && cells[row].index)
-            row_texts.index = cells[row].index->text();
+        row_texts.value = &own(cells[row].value)->display_text(row_texts.scratch[0]);
+        row_texts.number = &own(cells[row].number)->display_text(row_texts.scratch[1]);
+        row_texts.rule = number_rule(*row_texts.number);
+        if (row_texts.rule.kind == NumberRule::ListIndex && cells[row].index) {
+            __builtin_prefetch(cells[row].index);
+            lists = true;
+        }
+    }
+    if (lists) {
+        for (int row = 0; row < attribute_rows; ++row) {
+            Row& cell = cells[row];
+            if (texts[row].rule.kind != NumberRule::ListIndex || !cell.index)
+                continue;
+            if (cell_is(cell.index, MyQstandardItem::InfoType))
+                own(cell.index)->prefetch_text();
+            else
+                cell.index = nullptr;
+        }
+        for (int row = 0; row < attribute_rows; ++row) {
+            if (texts[row].rule.kind == NumberRule::ListIndex && cells[row].index)
+                texts[row].index = &own(cells[row].index)->display_text(texts[row].scratch[2]);
+        }
     }
 
+    const QString no_text;
     for (int row = 0; row < attribute_rows; ++row) {
-        QString value = std::move(texts[row].value);
-        const QString& number = texts[row].number;
+        const QString& value = *texts[row].value;
+        const QString& number = *texts[row].number;
         const NumberRule& rule = texts[row].rule;
 
         if (value.isEmpty() && rule.dropped_when_empty)
@@ -919,6 +941,9 @@ void CatalogSave::new_attribute(const QStandardItem* item, const QString& title,
         else if (!from_layer.isEmpty() && from_layer.contains(number))
             continue;
 
+        // What is written when it is not the cell's text as it stands.
+        QString converted;
+        const QString* written = &value;
         switch (rule.kind) {
         case NumberRule::Unknown:
             log_save(QStringLiteral("new_attribute"), QStringLiteral("no definition : ") + number);
@@ -926,7 +951,7 @@ void CatalogSave::new_attribute(const QStandardItem* item, const QString& title,
                 unsaved_attributes.append(title + QStringLiteral(" : ") + number + QStringLiteral(" = ") + value);
             continue;
         case NumberRule::ListIndex: {
-            const QString& index = texts[row].index;
+            const QString& index = texts[row].index ? *texts[row].index : no_text;
             if (!is_whole_number(index)) {
                 log_save(QStringLiteral("new_attribute"), QStringLiteral("index not a whole number : ") + number
                                                               + " = " + index);
@@ -934,16 +959,24 @@ void CatalogSave::new_attribute(const QStandardItem* item, const QString& title,
                     unsaved_attributes.append(title + QStringLiteral(" : ") + number + QStringLiteral(" = ") + value);
                 continue;
             }
-            value = index.startsWith(QLatin1Char('0')) ? QString::number(index.toLongLong()) : index;
+            if (index.startsWith(QLatin1Char('0'))) {
+                converted = QString::number(index.toLongLong());
+                written = &converted;
+            } else {
+                written = &index;
+            }
             break;
         }
         case NumberRule::Formula:
-            value.remove(QLatin1Char('\n'));
-            value.remove(QLatin1Char('\r'));
-            value = tectora->convertir_formule(value);
+            converted = value;
+            converted.remove(QLatin1Char('\n'));
+            converted.remove(QLatin1Char('\r'));
+            converted = tectora->convertir_formule(converted);
+            written = &converted;
             break;
         case NumberRule::UserFormula:
-            value = QStringLiteral("1");
+            converted = QStringLiteral("1");
+            written = &converted;
             break;
         case NumberRule::Plain:
             break;
@@ -951,9 +984,10 @@ void CatalogSave::new_attribute(const QStandardItem* item, const QString& title,
         m_written_stamps[size_t(rule.slot)] = stamp;
         catalog.start("Attribute");
         catalog.attribute("id", number);
-        catalog.attribute("value", value);
+        catalog.attribute("value", *written);
         catalog.end();
     }
+    return attribute_rows;
 }
 
 void CatalogSave::note_changed(XmlTextWriter& catalog, const QString& title)

@@ -98,14 +98,17 @@ private:
     void report(Notice::Level level, const QString& text, const QVariant& details);
     void save();
 
-    void sauvegarde_hierarchie(const QStandardItem* item, XmlTextWriter& catalog, XmlTextWriter* display);
+    // The element rows of item from first_row on (attribute rows are skipped).
+    void sauvegarde_hierarchie(const QStandardItem* item, XmlTextWriter& catalog, XmlTextWriter* display,
+                               int first_row = 0);
     void new_folder(const QStandardItem* item, const QString& description, bool expanded, bool selected,
                     XmlTextWriter& catalog, XmlTextWriter* display);
     void new_material(const QStandardItem* item, bool expanded, bool selected, XmlTextWriter& catalog,
                       XmlTextWriter* display);
     void new_component(const QStandardItem* item, bool selected, XmlTextWriter& catalog, XmlTextWriter* display);
     void new_link(const QStandardItem* item, bool selected, XmlTextWriter& catalog, XmlTextWriter* display);
-    void new_attribute(const QStandardItem* item, const QString& title, XmlTextWriter& catalog);
+    // Writes the item's leading attribute rows; returns how many rows lead.
+    int new_attribute(const QStandardItem* item, const QString& title, XmlTextWriter& catalog);
     // What the rows of one attribute number become in the file, worked out
     // at its first row in a save rather than at every row.
     struct NumberRule {

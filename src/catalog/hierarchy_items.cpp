@@ -10,6 +10,8 @@
 #include <QMutexLocker>
 #include <QColor>
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QSignalBlocker>
 #include <QSet>
 #include <QStandardItemModel>
 #include <QVector>
@@ -17,6 +19,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -213,9 +216,10 @@ QString link_tooltip()
 
 MyQstandardItem::MyQstandardItem() = default;
 
-MyQstandardItem::MyQstandardItem(const QString& text) : QStandardItem(text) {}
+MyQstandardItem::MyQstandardItem(const QString& text) : m_text_held(true), m_text(text) {}
 
-MyQstandardItem::MyQstandardItem(const QString& text, const QString& code, const QString& guid) : QStandardItem(text)
+MyQstandardItem::MyQstandardItem(const QString& text, const QString& code, const QString& guid)
+    : m_text_held(true), m_text(text)
 {
     setData(code, user_data_type);
     set_guid(guid);
@@ -241,27 +245,129 @@ bool MyQstandardItem::has_guid(const QString& guid) const
 
 QVariant MyQstandardItem::data(int role) const
 {
-    if (role == user_guid)
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (m_text_held)
+            return m_text;
+    } else if (role == user_guid) {
         return m_guid_removed ? m_guid_other : QVariant(guid());
+    }
     return QStandardItem::data(role);
 }
 
 void MyQstandardItem::setData(const QVariant& value, int role)
 {
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        set_display(value);
+        return;
+    }
     if (role != user_guid) {
         QStandardItem::setData(value, role);
         return;
     }
+    if (take_guid(value))
+        emitDataChanged();
+}
+
+bool MyQstandardItem::take_guid(const QVariant& value)
+{
     // A guid taken away, or replaced by something that is no text, stays so:
     // the editors refuse what they could not record.
     const bool removed = value.userType() != QMetaType::QString || value.toString().isEmpty();
     const QString guid = removed ? QString() : value.toString();
     if (guid == m_guid && removed == m_guid_removed && (!removed || value == m_guid_other))
-        return;
+        return false;
     m_guid = guid;
     m_guid_removed = removed;
     m_guid_other = removed ? value : QVariant();
-    emitDataChanged();
+    return true;
+}
+
+void MyQstandardItem::set_display(const QVariant& value)
+{
+    if (value.userType() == QMetaType::QString) {
+        QString text = value.toString();
+        if (m_text_held) {
+            // QStandardItem keeps its value when the new one compares equal.
+            if (text == m_text)
+                return;
+        } else if (QStandardItem::data(Qt::DisplayRole).isValid()) {
+            // The value of another kind leaves QStandardItem's list; the
+            // change is told once, below.
+            const QSignalBlocker quiet(model());
+            QStandardItem::setData(QVariant(), Qt::DisplayRole);
+        }
+        m_text = std::move(text);
+        m_text_held = true;
+        text_changed();
+        return;
+    }
+    if (m_text_held) {
+        m_text = QString();
+        m_text_held = false;
+        if (!value.isValid()) {
+            text_changed();
+            return;
+        }
+    } else if (!value.isValid() && !QStandardItem::data(Qt::DisplayRole).isValid()) {
+        // Nothing to clear; QStandardItem tells the change all the same.
+        text_changed();
+        return;
+    }
+    QStandardItem::setData(value, Qt::DisplayRole);
+}
+
+void MyQstandardItem::text_changed()
+{
+    QStandardItemModel* owner = model();
+    if (!owner)
+        return;
+    const QModelIndex at = index();
+    if (at.isValid())
+        emit owner->dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
+    else
+        emitDataChanged();  // a header item: the model tells a header change
+}
+
+QStandardItem* MyQstandardItem::clone() const
+{
+    QStandardItem* copy = QStandardItem::clone();
+    if (m_text_held)
+        copy->setData(m_text, Qt::DisplayRole);
+    return copy;
+}
+
+void MyQstandardItem::write(QDataStream& out) const
+{
+    const std::unique_ptr<QStandardItem> values(QStandardItem::clone());
+    if (m_text_held)
+        values->setData(m_text, Qt::DisplayRole);
+    // A guid never asked for is not made for the stream.
+    const QVariant guid = m_guid_removed ? m_guid_other : QVariant(m_guid);
+    if (m_guid_removed ? guid.isValid() : !m_guid.isEmpty())
+        values->setData(guid, user_guid);
+    values->write(out);
+}
+
+void MyQstandardItem::read(QDataStream& in)
+{
+    QStandardItem::read(in);
+    // What the stream holds replaces everything, as in QStandardItem.
+    const QSignalBlocker quiet(model());
+    m_text = QString();
+    m_text_held = false;
+    const QVariant text = QStandardItem::data(Qt::DisplayRole);
+    if (text.userType() == QMetaType::QString) {
+        QStandardItem::setData(QVariant(), Qt::DisplayRole);
+        m_text = text.toString();
+        m_text_held = true;
+    }
+    const QVariant guid = QStandardItem::data(user_guid);
+    if (guid.isValid()) {
+        QStandardItem::setData(QVariant(), user_guid);
+        take_guid(guid);
+    } else {
+        set_guid(QString());
+    }
 }
 
 QString MyQstandardItem::element_code() const

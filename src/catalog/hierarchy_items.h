@@ -60,12 +60,40 @@ public:
     // Whether the cell's guid is the given one, without making one.
     bool has_guid(const QString& guid) const;
 
+    // The display value (Qt::DisplayRole and Qt::EditRole, one value as in
+    // QStandardItem) is held by the cell itself when it is a text: every
+    // cell of a catalog has one, and reading it from QStandardItem's list of
+    // roles costs a QVariant copy and two more loads from memory each time.
+    // A value of another kind goes to QStandardItem as before. Changes are
+    // told as QStandardItem tells them: nothing for an equal text, else one
+    // dataChanged naming both roles.
+    // QStandardItemModel::itemData, setItemData and clearItemData and
+    // QStandardItem::clearData read or change QStandardItem's own list
+    // without data() and setData(), and miss the held text: the program
+    // calls none of them on a catalog model. A drag's item-data list is made
+    // with itemData, but the catalog view takes dropped rows from the view
+    // they come from, never from that list.
     QVariant data(int role = Qt::UserRole + 1) const override;
     void setData(const QVariant& value, int role = Qt::UserRole + 1) override;
+    // The display text without a QVariant copy: the held text, or else the
+    // text of the display value (empty when there is none) put in scratch.
+    const QString& display_text(QString& scratch) const
+    {
+        if (m_text_held)
+            return m_text;
+        return scratch = data(Qt::DisplayRole).toString();
+    }
     // Has the processor start loading the memory that holds the cell's
-    // texts and roles: a walk over many cells asks for the next ones while
-    // it reads the current ones, rather than waiting for each in turn.
-    void prefetch_data() const { __builtin_prefetch(d_ptr.data()); }
+    // text: a walk over many cells asks for the next ones while it reads
+    // the current ones, rather than waiting for each in turn.
+    void prefetch_text() const { __builtin_prefetch(const_cast<QString&>(m_text).data_ptr()); }
+
+    // A plain QStandardItem with the cell's values and its text (not its guid), as QStandardItem gives.
+    QStandardItem* clone() const override;
+    // QStandardItem's own form of the stream (its roles, then its flags),
+    // with the held text and the guid among the roles: any item reads it.
+    void read(QDataStream& in) override;
+    void write(QDataStream& out) const override;
 
     // Appends the cells as one row only when they are exactly three; otherwise
     // appends nothing, logs a line and deletes the refused cells that belong to
@@ -153,10 +181,22 @@ protected:
     void set_guid(const QString& guid);
 
 private:
-    mutable QString m_guid;
+    // Takes the value as the guid; false when it is the one already held.
+    bool take_guid(const QVariant& value);
+    void set_display(const QVariant& value);
+    // Tells the model that the display value changed.
+    void text_changed();
+
+    // The flag lies before the text it tells of, in the same 16 bytes: a
+    // cell's memory may span two cache lines, and a reader of the text then
+    // waits for one line only.
+    bool m_text_held = false;
     // Set when the guid was taken away rather than not yet made; what was
     // stored instead is kept as given.
     bool m_guid_removed = false;
+    // Unused (and empty) when the display value is not a text.
+    QString m_text;
+    mutable QString m_guid;
     QVariant m_guid_other;
 };
 

@@ -201,6 +201,10 @@ private Q_SLOTS:
             << QStringList{"9998|lost|-1", "2001|1.500|-1"} << QStringList{"2001=1.500"} << 1;
         QTest::newRow("first of a number wins")
             << QStringList{"505|01/01/2025|-1", "505|02/02/2025|-1"} << QStringList{"505=01/01/2025"} << 0;
+        // "#n": the cell holds the whole number n rather than a text, as a number editor may leave it.
+        QTest::newRow("values that are no texts")
+            << QStringList{"2001|#45|-1", "209|Gros œuvre|#7", "#202|m³|-1", "#349|#3|-1", "346|p|5", "347|c|7"}
+            << QStringList{"2001=45", "209=7", "202=m³", "349=3", "347=7"} << 0;
     }
     void attribute_rules()
     {
@@ -215,6 +219,12 @@ private Q_SLOTS:
         for (const QString& row : rows) {
             const QStringList parts = row.split('|');
             add_row(material, parts.at(0), parts.at(1), parts.at(2));
+            const int columns[] = {col_cat_number, col_cat_value, col_cat_index};
+            for (int part = 0; part < 3; ++part) {
+                if (parts.at(part).startsWith('#'))
+                    material->child(material->rowCount() - 1, columns[part])
+                        ->setData(parts.at(part).mid(1).toInt(), Qt::EditRole);
+            }
         }
         const auto writer = save(model.get());
         QVERIFY(writer->result());

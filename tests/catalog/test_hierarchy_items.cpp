@@ -4,6 +4,8 @@
 #include "foundation/main_datas_resources.h"
 #include "resources/resources_init.h"
 
+#include <QDataStream>
+#include <QMimeData>
 #include <QStandardItemModel>
 #include <QTextDocument>
 #include <QtTest>
@@ -90,6 +92,45 @@ struct Fixture {
         return nullptr;
     }
 };
+
+
+// A value with its kind, so that 5 and "5" differ.
+QString described(const QVariant& value)
+{
+    if (!value.isValid())
+        return QStringLiteral("<invalid>");
+    QString text = QString::fromLatin1(value.typeName()) + QLatin1Char(':') + value.toString();
+    if (value.userType() == QMetaType::QString && value.toString().isNull())
+        text += QStringLiteral("<null>");
+    return text;
+}
+
+// The roles named by each dataChanged the spy heard, oldest first.
+QStringList changed_roles(QSignalSpy& spy)
+{
+    QStringList emitted;
+    for (const QList<QVariant>& arguments : qAsConst(spy)) {
+        QStringList roles;
+        for (int role : arguments.at(2).value<QVector<int>>())
+            roles.append(QString::number(role));
+        emitted.append(roles.join(QLatin1Char(',')));
+    }
+    spy.clear();
+    return emitted;
+}
+
+// "D" display role, "E" edit role; values: "t:text", "t:" empty text,
+// "null" a null text, "i:5" a whole number, "invalid".
+QVariant step_value(const QString& step)
+{
+    if (step == QLatin1String("null"))
+        return QString();
+    if (step == QLatin1String("invalid"))
+        return QVariant();
+    if (step.startsWith(QLatin1String("i:")))
+        return step.mid(2).toInt();
+    return step.mid(2);
+}
 
 }  // namespace
 
@@ -336,6 +377,197 @@ private Q_SLOTS:
         add_link(f.mur01, "MUR02");
         add_link(f.mur01, "MUR03");
         QCOMPARE(f.mur01->get_link_name(), QStringList({"MUR02", "MUR03"}));
+    }
+
+    // The display value of a catalog cell behaves as a plain QStandardItem's:
+    // the same value and kind read back under both roles, the same
+    // dataChanged signals (none for an equal value) naming the same roles.
+    void display_value_as_a_plain_item_data()
+    {
+        QTest::addColumn<QString>("initial");  // as a step value, "none" for no text at all
+        QTest::addColumn<QStringList>("steps");  // "D|value" or "E|value"
+        QTest::addColumn<bool>("through_model");
+
+        QTest::newRow("text") << "t:a" << QStringList{"D|t:b"} << false;
+        QTest::newRow("equal text again") << "t:a" << QStringList{"D|t:b", "D|t:b", "E|t:b"} << false;
+        QTest::newRow("empty text") << "t:a" << QStringList{"D|t:", "D|null", "D|t:"} << false;
+        QTest::newRow("null then empty") << "null" << QStringList{"D|t:", "E|t:x"} << false;
+        QTest::newRow("edit role") << "t:a" << QStringList{"E|t:e", "D|t:e", "E|t:f"} << false;
+        QTest::newRow("non-text value") << "t:a" << QStringList{"D|i:5", "D|i:5", "E|t:5", "D|i:7"} << false;
+        QTest::newRow("invalid clears") << "t:a" << QStringList{"D|invalid", "D|invalid", "D|t:b"} << false;
+        QTest::newRow("non-text then invalid") << "t:a" << QStringList{"E|i:3", "E|invalid", "E|i:4"} << false;
+        QTest::newRow("no text at first") << "none" << QStringList{"D|invalid", "D|t:a", "D|i:1", "D|t:a"} << false;
+        QTest::newRow("through the model") << "t:a"
+                                           << QStringList{"D|t:b", "E|t:b", "D|i:2", "E|t:c", "D|invalid", "D|t:"}
+                                           << true;
+    }
+    void display_value_as_a_plain_item()
+    {
+        QFETCH(QString, initial);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, through_model);
+
+        QStandardItemModel plain_model;
+        QStandardItemModel cell_model;
+        QStandardItem* plain = initial == "none" ? new QStandardItem : new QStandardItem(step_value(initial).toString());
+        MyQstandardItem* cell = initial == "none" ? new MyQstandardItem : new Attribute(step_value(initial).toString());
+        if (initial == "null") {
+            QVERIFY(plain->text().isNull());
+            QVERIFY(cell->text().isNull());
+        }
+        plain_model.appendRow(plain);
+        cell_model.appendRow(cell);
+        QSignalSpy plain_changed(&plain_model, &QStandardItemModel::dataChanged);
+        QSignalSpy cell_changed(&cell_model, &QStandardItemModel::dataChanged);
+        QSignalSpy cell_item_changed(&cell_model, &QStandardItemModel::itemChanged);
+        int told = 0;
+        for (const QString& step : steps) {
+            const int role = step.startsWith('E') ? Qt::EditRole : Qt::DisplayRole;
+            const QVariant value = step_value(step.mid(2));
+            if (through_model) {
+                QVERIFY(plain_model.setData(plain->index(), value, role));
+                QVERIFY(cell_model.setData(cell->index(), value, role));
+            } else {
+                plain->setData(value, role);
+                cell->setData(value, role);
+            }
+            for (int read : {int(Qt::DisplayRole), int(Qt::EditRole)}) {
+                QCOMPARE(described(cell->data(read)), described(plain->data(read)));
+                QCOMPARE(described(cell_model.data(cell->index(), read)), described(plain->data(read)));
+            }
+            QCOMPARE(cell->text(), plain->text());
+            QString scratch;
+            QCOMPARE(cell->display_text(scratch), plain->text());
+            const QStringList heard = changed_roles(plain_changed);
+            told += heard.size();
+            QCOMPARE(changed_roles(cell_changed), heard);
+            QCOMPARE(cell_item_changed.count(), told);
+        }
+        // Other roles are left alone.
+        if (initial != "none")
+            QCOMPARE(cell->data(user_data_type).toString(), attribute_code);
+    }
+
+    // The display value goes with the cell into its copies and through a
+    // stream, in the form QStandardItem writes, with the cell's guid.
+    void display_value_in_copies_data()
+    {
+        QTest::addColumn<QString>("value");  // a step value as above
+
+        QTest::newRow("text") << "t:Béton C25/30";
+        QTest::newRow("empty text") << "t:";
+        QTest::newRow("null text") << "null";
+        QTest::newRow("non-text value") << "i:12";
+        QTest::newRow("cleared") << "invalid";
+    }
+    void display_value_in_copies()
+    {
+        QFETCH(QString, value);
+
+        const QString guid = QStringLiteral("0d8f4c52-8a27-4bd2-9f59-7c6fbbd2a0a1");
+        Attribute cell(QStringLiteral("before"), guid);
+        cell.setData(QStringLiteral("- erreur"), user_formule_ok);
+        cell.setData(step_value(value), Qt::DisplayRole);
+        QStandardItem plain(QStringLiteral("before"));
+        plain.setData(step_value(value), Qt::DisplayRole);
+        const QString expected = described(plain.data(Qt::DisplayRole));
+        QCOMPARE(described(cell.data(Qt::DisplayRole)), expected);
+
+        // A cell of the same class keeps the text (a value of another kind as its text).
+        std::unique_ptr<Attribute> created(cell.clone_creation(false));
+        QCOMPARE(created->text(), plain.text());
+        QCOMPARE(created->guid(), guid);
+
+        // clone() gives a plain item with the values, as QStandardItem's does.
+        std::unique_ptr<QStandardItem> cloned(cell.clone());
+        QCOMPARE(described(cloned->data(Qt::DisplayRole)), expected);
+        QCOMPARE(cloned->data(user_formule_ok).toString(), QStringLiteral("- erreur"));
+
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << cell;
+        }
+        // Read into a cell: text, guid and other roles come back.
+        Attribute read_cell(QStringLiteral("other"));
+        const QString other_guid = read_cell.guid();
+        {
+            QDataStream in(bytes);
+            in >> read_cell;
+            QCOMPARE(in.status(), QDataStream::Ok);
+            QVERIFY(in.atEnd());
+        }
+        QCOMPARE(described(read_cell.data(Qt::DisplayRole)), expected);
+        QCOMPARE(described(read_cell.data(Qt::EditRole)), expected);
+        QCOMPARE(read_cell.guid(), guid);
+        QVERIFY(read_cell.guid() != other_guid);
+        QCOMPARE(read_cell.data(user_formule_ok).toString(), QStringLiteral("- erreur"));
+        QCOMPARE(read_cell.element_code(), attribute_code);
+        QCOMPARE(read_cell.flags(), cell.flags());
+        // Read into a plain item: the same values, the guid among them.
+        QStandardItem read_plain;
+        {
+            QDataStream in(bytes);
+            in >> read_plain;
+            QVERIFY(in.atEnd());
+        }
+        QCOMPARE(described(read_plain.data(Qt::DisplayRole)), expected);
+        QCOMPARE(read_plain.data(user_guid).toString(), guid);
+        // And a plain item's stream read into a cell.
+        QByteArray plain_bytes;
+        {
+            QDataStream out(&plain_bytes, QIODevice::WriteOnly);
+            out << plain;
+        }
+        Info from_plain(QStringLiteral("x"), material_code);
+        {
+            QDataStream in(plain_bytes);
+            in >> from_plain;
+        }
+        QCOMPARE(described(from_plain.data(Qt::DisplayRole)), expected);
+        QVERIFY(is_canonical_guid(from_plain.guid()));
+        QVERIFY(from_plain.element_code().isEmpty());
+    }
+
+    // The model's own paths that reach the cells: the rows a drag carries
+    // hold their texts, sorting compares them, a header cell tells its change.
+    void model_paths_see_the_text()
+    {
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        Material* material = add_material(model->invisibleRootItem(), "M");
+        add_attribute(material, "202", "m²");
+        add_attribute(material, "120", "Béton");
+        add_attribute(material, "505", "Acier");
+        const auto rows_text = [](const QStandardItem* item) {
+            QStringList texts;
+            for (int row = 0; row < item->rowCount(); ++row)
+                texts.append(item->child(row, col_cat_value)->text() + QLatin1Char('/')
+                             + item->child(row, col_cat_number)->text());
+            return texts;
+        };
+
+        const QString guid = material->guid();
+        const QModelIndex row = material->index();
+        std::unique_ptr<QMimeData> dragged(model->mimeData({row, row.siblingAtColumn(col_cat_desc)}));
+        QStandardItemModel target;
+        QVERIFY(target.dropMimeData(dragged.get(), Qt::CopyAction, 0, 0, QModelIndex()));
+        QCOMPARE(target.item(0, 0)->text(), QStringLiteral("M"));
+        QCOMPARE(target.item(0, 0)->data(user_guid).toString(), guid);
+        // A guid never asked for is not made for the drag.
+        QVERIFY(!target.item(0, 1)->data(user_guid).isValid());
+        QCOMPARE(rows_text(target.item(0, 0)), (QStringList{"/207", "m²/202", "Béton/120", "Acier/505"}));
+
+        material->sortChildren(col_cat_value);
+        QCOMPARE(rows_text(material), (QStringList{"/207", "Acier/505", "Béton/120", "m²/202"}));
+        model->sort(col_cat_value, Qt::DescendingOrder);
+        QCOMPARE(rows_text(material), (QStringList{"m²/202", "Béton/120", "Acier/505", "/207"}));
+
+        auto* header = new Info(QStringLiteral("N"));
+        model->setHorizontalHeaderItem(col_cat_number, header);
+        QSignalSpy header_changed(model.get(), &QStandardItemModel::headerDataChanged);
+        header->setText(QStringLiteral("Numéro"));
+        QCOMPARE(header_changed.count(), 1);
+        QCOMPARE(model->headerData(col_cat_number, Qt::Horizontal).toString(), QStringLiteral("Numéro"));
     }
 
     void clone_keeps_or_renews_guids()
