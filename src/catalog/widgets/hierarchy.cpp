@@ -63,6 +63,22 @@ QRegularExpression case_insensitive(const QString& pattern)
     return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
 }
 
+// Whether a text holds another as a plain-text search mode says: 0 contains,
+// 1 equals, 2 starts with, 3 ends with.
+bool literal_found(QStringView key, QStringView text, int mode, Qt::CaseSensitivity cs)
+{
+    switch (mode) {
+    case 1:
+        return key.compare(text, cs) == 0;
+    case 2:
+        return key.startsWith(text, cs);
+    case 3:
+        return key.endsWith(text, cs);
+    default:
+        return key.contains(text, cs);
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -682,18 +698,9 @@ QVariant SpecialFilterProxyModel::headerData(int section, Qt::Orientation orient
 
 bool SpecialFilterProxyModel::key_matches(const QString& key) const
 {
-    switch (m_literal_mode) {
-    case 0:
-        return key.contains(m_literal_text, m_literal_case);
-    case 1:
-        return key.compare(m_literal_text, m_literal_case) == 0;
-    case 2:
-        return key.startsWith(m_literal_text, m_literal_case);
-    case 3:
-        return key.endsWith(m_literal_text, m_literal_case);
-    default:
+    if (m_literal_mode < 0 || m_literal_mode > 3)
         return m_pattern.match(key).hasMatch();
-    }
+    return literal_found(key, m_literal_text, m_literal_mode, m_literal_case);
 }
 
 bool SpecialFilterProxyModel::first_accepts(const QStandardItem* parent, int row) const
@@ -1139,22 +1146,8 @@ bool SpecialFilterProxyModel::entry_matches(const Entry& entry, const std::vecto
     const bool fold = m_literal_case == Qt::CaseInsensitive;
     const QStringView key((fold ? m_folded : m_texts).constData() + entry.text_at, entry.text_size);
     const QStringView text(fold ? m_literal_folded : m_literal_text);
-    bool found = false;
-    switch (m_literal_mode) {
-    case 1:
-        found = key == text;
-        break;
-    case 2:
-        found = key.startsWith(text);
-        break;
-    case 3:
-        found = key.endsWith(text);
-        break;
-    default:
-        found = key.contains(text);
-        break;
-    }
-    if (!found)
+    // Both sides are folded already when case does not count.
+    if (!literal_found(key, text, m_literal_mode, Qt::CaseSensitive))
         return false;
     if (!m_search_type.isEmpty() && (entry.condition_type < 0 || !type_ok[size_t(entry.condition_type)]))
         return false;
