@@ -9,6 +9,7 @@
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/widget_message.h"
 #include "platform/log.h"
+#include "platform/services.h"
 #include "services/formulaire.h"
 
 // The app library does not link the resources target, so its header is reached from here.
@@ -45,9 +46,14 @@ void schedule_quit(QWidget& window)
 
 }  // namespace
 
+QString instance_key(const QString& base, const QString& session, const QString& suffix)
+{
+    return base + QLatin1Char('-') + session + suffix;
+}
+
 QString instance_key(const QString& base)
 {
-    return base + qEnvironmentVariable("QUILLON_INSTANCE_SUFFIX");
+    return instance_key(base, platform::session_identity(), qEnvironmentVariable("QUILLON_INSTANCE_SUFFIX"));
 }
 
 QString already_open_message(const QString& stored_language)
@@ -65,8 +71,7 @@ QString already_open_message(const QString& stored_language)
     return QStringLiteral("Application is already open, impossible to open several instances.");
 }
 
-SingleApplication::SingleApplication(int& argc, char** argv, const QString& nom_appli)
-    : QApplication(argc, argv), m_memory(instance_key(nom_appli))
+InstanceGuard::InstanceGuard(const QString& key) : m_memory(key)
 {
     {
         // A segment left behind by a process that ended without cleaning up
@@ -76,13 +81,36 @@ SingleApplication::SingleApplication(int& argc, char** argv, const QString& nom_
         stale.attach();
     }
     if (m_memory.attach()) {
-        m_running = true;
+        m_state = State::Running;
         return;
     }
     if (!m_memory.create(1)) {
-        m_failed = true;
+        m_state = State::Failed;
         m_error = m_memory.errorString();
+        return;
     }
+    m_state = State::Acquired;
+}
+
+void InstanceGuard::release()
+{
+    if (m_state == State::Acquired && m_memory.isAttached())
+        m_memory.detach();
+}
+
+void InstanceGuard::release_when_closed(QWidget& window)
+{
+    QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, &window, [this, &window]() {
+        if (window.isVisible())
+            return;
+        log_entry(QStringLiteral("last window closed, instance released"));
+        release();
+    });
+}
+
+SingleApplication::SingleApplication(int& argc, char** argv, const QString& nom_appli)
+    : QApplication(argc, argv), guard(instance_key(nom_appli))
+{
 }
 
 int quillon_main(int argc, char* argv[])
@@ -123,9 +151,12 @@ int quillon_main(int argc, char* argv[])
     app.setStyleSheet(QStringLiteral("QToolTip {background-color: white; padding: 2px;  border: 2px solid #E7E7E7}"));
 
     if (support_form) {
-        // No translation is loaded: the form's texts are French only.
+        // No translation of ours is loaded: the form's texts are French
+        // only, and so are Qt's own in its dialogs.
+        Mainwindow::qt_translation_loading(QStringLiteral("fr"));
         Formulaire form;
         log_entry(QStringLiteral("support form shown"));
+        app.guard.release_when_closed(form);
         schedule_quit(form);
         return app.exec();
     }
@@ -133,6 +164,7 @@ int quillon_main(int argc, char* argv[])
     Mainwindow window;
     if (!window.started())
         return 1;
+    app.guard.release_when_closed(window);
 
     const QString rule(38, QLatin1Char('-'));
     std::printf("%s\n%s\n%s\n", qUtf8Printable(rule),

@@ -116,6 +116,26 @@ QString user_name()
     return QString();
 }
 
+QString session_identity(uint user_id, const std::function<QString(const char*)>& variable)
+{
+    const QString user = QString::number(user_id);
+    QString display = variable("DISPLAY");
+    const int colon = display.lastIndexOf(QLatin1Char(':'));
+    const int point = display.indexOf(QLatin1Char('.'), colon + 1);
+    if (colon >= 0 && point > colon)
+        display.truncate(point);
+    for (const QString& session : {display, variable("WAYLAND_DISPLAY"), variable("XDG_SESSION_ID")}) {
+        if (!session.isEmpty())
+            return user + QLatin1Char('@') + session;
+    }
+    return user;
+}
+
+QString session_identity()
+{
+    return session_identity(uint(::getuid()), [](const char* name) { return qEnvironmentVariable(name); });
+}
+
 bool is_file_held_open(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);

@@ -32,6 +32,15 @@ QString computer_name();
 // USERNAME when set, else USER or LOGNAME.
 QString user_name();
 
+// The user and the graphical session this process runs in, which Windows'
+// session-local names tell apart: "<user id>@<session>", the session being
+// the X display without its screen number (":14.0" and ":14" are one), else
+// the Wayland display, else the login session; "<user id>" alone when the
+// environment names none of them.
+QString session_identity();
+// The same from a user id and environment variables (name to value).
+QString session_identity(uint user_id, const std::function<QString(const char*)>& variable);
+
 // True when another program holds an exclusive lock on the file; a missing
 // file or one that cannot be opened is not held. Never changes the file.
 bool is_file_held_open(const QString& path);

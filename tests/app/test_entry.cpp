@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -17,9 +18,11 @@ const QString program = QStringLiteral(QUILLON_BIN_DIR "quillon");
 class Run {
 public:
     Run(const QString& home, const QString& registry, const QString& suffix, bool quit_after_start = false,
-        const QStringList& arguments = QStringList())
+        const QStringList& arguments = QStringList(), const QString& display = QStringLiteral(":0"))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // The offscreen platform never opens it: it only names the session.
+        env.insert(QStringLiteral("DISPLAY"), display);
         env.insert(QStringLiteral("HOME"), home);
         env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral(".local/share"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral(".config"));
@@ -87,6 +90,8 @@ private Q_SLOTS:
     void noInstallation();
     void secondInstanceRefused();
     void supportFormMode();
+    void oneCopyPerSession();
+    void guardReleasedWithTheLastWindow();
 };
 
 void TestEntry::messagesByLanguage_data()
@@ -183,6 +188,54 @@ void TestEntry::supportFormMode()
     QCOMPARE(closing.finish(), 0);
     QVERIFY2(closing.output.contains(QStringLiteral("support form shown")), qPrintable(closing.output));
     QCOMPARE(editor.process.state(), QProcess::Running);
+}
+
+void TestEntry::oneCopyPerSession()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    const QString registry = env.sample() + QStringLiteral("registry.json");
+    const QString suffix = unique_suffix();
+
+    // The same user on two displays runs a copy on each.
+    Run first(env.home(), registry, suffix, false, QStringList(), QStringLiteral(":14"));
+    QVERIFY2(first.wait_for(QStringLiteral("start-up time")), qPrintable(first.output));
+    Run second(env.home(), registry, suffix, false, QStringList(), QStringLiteral(":24"));
+    QVERIFY2(second.wait_for(QStringLiteral("start-up time")), qPrintable(second.output));
+
+    // A second copy in a session is refused, whichever screen of its display it names.
+    Run third(env.home(), registry, suffix, false, QStringList(), QStringLiteral(":14.1"));
+    QCOMPARE(third.finish(), 1);
+    QVERIFY2(!third.output.contains(QStringLiteral("start-up time")), qPrintable(third.output));
+    QCOMPARE(first.process.state(), QProcess::Running);
+    QCOMPARE(second.process.state(), QProcess::Running);
+}
+
+void TestEntry::guardReleasedWithTheLastWindow()
+{
+    const QString key = instance_key(QStringLiteral("guard"), QStringLiteral("session"), unique_suffix());
+    InstanceGuard first(key);
+    QCOMPARE(first.state(), InstanceGuard::State::Acquired);
+    QCOMPARE(InstanceGuard(key).state(), InstanceGuard::State::Running);
+
+    // A dialog closing while the window stays open keeps the key.
+    QWidget window;
+    first.release_when_closed(window);
+    window.show();
+    QWidget dialog;
+    dialog.show();
+    QTimer::singleShot(0, &dialog, &QWidget::close);
+    QTimer::singleShot(0, &window, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    QCOMPARE(InstanceGuard(key).state(), InstanceGuard::State::Running);
+
+    // The window closes as the last one: the process may still take its
+    // time to end, a new copy may start at once.
+    QTimer::singleShot(0, &window, &QWidget::close);
+    // Only a loop that never ends would reach this exit.
+    QTimer::singleShot(60000, &window, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(InstanceGuard(key).state(), InstanceGuard::State::Acquired);
 }
 
 QTEST_MAIN(TestEntry)

@@ -121,6 +121,35 @@ private Q_SLOTS:
         platform::set_clock({});
         QVERIFY(platform::today() != QDate(2024, 2, 29) || QDate::currentDate() == QDate(2024, 2, 29));
     }
+
+    // One copy of the program per user and session: what tells sessions apart.
+    void session_identity_data()
+    {
+        QTest::addColumn<uint>("user");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<QString>("identity");
+        QTest::newRow("X display") << 1000u << ":14" << "" << "3" << "1000@:14";
+        QTest::newRow("screen number dropped") << 1000u << ":14.0" << "" << "" << "1000@:14";
+        QTest::newRow("remote display keeps its host") << 1000u << "host:10.2" << "" << "" << "1000@host:10";
+        QTest::newRow("another user, same display") << 1001u << ":14" << "" << "" << "1001@:14";
+        QTest::newRow("Wayland without X") << 1000u << "" << "wayland-1" << "3" << "1000@wayland-1";
+        QTest::newRow("login session only") << 1000u << "" << "" << "c2" << "1000@c2";
+        QTest::newRow("nothing known") << 0u << "" << "" << "" << "0";
+    }
+    void session_identity()
+    {
+        QFETCH(uint, user);
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(QString, session);
+        QFETCH(QString, identity);
+        const QHash<QByteArray, QString> variables = {
+            {"DISPLAY", display}, {"WAYLAND_DISPLAY", wayland}, {"XDG_SESSION_ID", session}};
+        QCOMPARE(platform::session_identity(user, [&](const char* name) { return variables.value(name); }),
+                 identity);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestServices)
