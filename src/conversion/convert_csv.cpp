@@ -40,8 +40,10 @@ QString ConvertCSV::line_cells_text(QString line, const QString& separator)
 
 QString ConvertCSV::find_separator(const QString& header)
 {
+    // A blank or tab left after the last cell separates nothing.
+    const QString cells = header.trimmed();
     for (const char* candidate : {"\t", ";", "|"}) {
-        if (header.contains(QLatin1String(candidate)))
+        if (cells.contains(QLatin1String(candidate)))
             return QLatin1String(candidate);
     }
     return QString();
@@ -67,7 +69,12 @@ void ConvertCSV::run()
     start_loading();
     run_ok = false;
     try {
-        run_ok = read_lines(read_file_to_list(file_path));
+        QString error;
+        const QStringList lines = read_file_to_list(file_path, true, false, &error);
+        if (!error.isEmpty())
+            errors_list.append(QStringLiteral("run -- ") + ConvertCSVTr::tr("le fichier n'a pas pu être lu : %1").arg(error));
+        else
+            run_ok = read_lines(lines);
     } catch (const std::exception& failure) {
         errors_list.append(QStringLiteral("run -- ") + QString::fromLocal8Bit(failure.what()));
         run_ok = false;
@@ -118,9 +125,14 @@ bool ConvertCSV::read_lines(const QStringList& lines)
             errors_list.append(QStringLiteral("run -- line %1 has no cell for the code column").arg(index + 1));
             continue;
         }
+        const auto missing_cell = [&](const QString& number) {
+            errors_list.append(QStringLiteral("run -- line %1 has no cell for the attribute %2: column > column_count")
+                                   .arg(index + 1)
+                                   .arg(number));
+        };
         QString description;
         if (description_column >= cells.size())
-            errors_list.append(QStringLiteral("run -- column > column_count"));
+            missing_cell(QStringLiteral("207"));
         else if (description_column >= 0)
             description = cells.at(description_column);
         const QString& code = cells.at(code_column);
@@ -130,7 +142,7 @@ bool ConvertCSV::read_lines(const QStringList& lines)
             continue;
         for (const auto& column : qAsConst(attribute_columns)) {
             if (column.second >= cells.size()) {
-                errors_list.append(QStringLiteral("run -- column > column_count"));
+                missing_cell(column.first);
                 continue;
             }
             flattable::append_row(item.first(), creation->attribute_line(cells.at(column.second), column.first));

@@ -18,17 +18,18 @@ public:
     void prepare() override;
     // Asks that question unless prepare did, then reads the file into the
     // model; ends with end_loading on every path. run_ok is
-    // false when the file could not be used as a whole (fewer than two
-    // lines, no separator in the header, no code column); the model is then
-    // empty.
+    // false when the file could not be used as a whole (missing or
+    // unreadable, fewer than two lines, no separator in the header, no code
+    // column); the model is then empty.
     void run() override;
 
     // A line as it is split: without its line end and, unless the
     // separator is a tab, without the blanks around it, so that empty
     // cells at either end of a tab-separated line keep their columns.
     static QString line_cells_text(QString line, const QString& separator);
-    // The separator of a header: a tab when it holds one, else ";", else
-    // "|"; an empty text when it holds none of them.
+    // The separator of a header, the blanks and tabs around it left out: a
+    // tab when it holds one, else ";", else "|"; an empty text when it holds
+    // none of them.
     static QString find_separator(const QString& header);
 
     // The separator found in the header (a tab before that).

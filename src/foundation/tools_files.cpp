@@ -148,28 +148,36 @@ QString decode_text_bytes(const QByteArray& bytes)
     return text;
 }
 
-QString read_file_to_text(const QString& path)
+QString read_file_to_text(const QString& path, QString* error)
 {
+    if (error)
+        error->clear();
     QFile file(path);
-    if (path.isEmpty() || !file.exists()) {
-        platform::log_line({"tools", "read_file_to_text", "error : file not found " + path});
+    const auto failed = [&]() {
+        // Opening a missing file gives the system's own words for it.
+        const QString reason = path + QStringLiteral(" : ") + file.errorString();
+        platform::log_line({"tools", "read_file_to_text", "error : " + reason});
+        if (error)
+            *error = reason;
+        return QString();
+    };
+    if (path.isEmpty()) {
+        platform::log_line({"tools", "read_file_to_text", "error : no file name"});
+        if (error)
+            *error = ToolsTr::tr("Aucun chemin défini.");
         return QString();
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        platform::log_line({"tools", "read_file_to_text", "error : " + path + " : " + file.errorString()});
-        return QString();
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return failed();
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        platform::log_line({"tools", "read_file_to_text", "error : " + path + " : " + file.errorString()});
-        return QString();
-    }
+    if (file.error() != QFileDevice::NoError)
+        return failed();
     return decode_text_bytes(bytes);
 }
 
-QStringList read_file_to_list(const QString& path, bool duplicates, bool list_sorted)
+QStringList read_file_to_list(const QString& path, bool duplicates, bool list_sorted, QString* error)
 {
-    const QString text = read_file_to_text(path);
+    const QString text = read_file_to_text(path, error);
     if (text.isEmpty())
         return QStringList();
     QStringList lines = text.split(QLatin1Char('\n'));

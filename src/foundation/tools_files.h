@@ -40,12 +40,15 @@ QString decode_text_bytes(const QByteArray& bytes);
 QString decode_windows_1252(const QByteArray& bytes);
 
 // The whole text of a file as decode_text_bytes gives it; the empty text when
-// the file is missing or unreadable (logged).
-QString read_file_to_text(const QString& path);
+// the file is missing or unreadable (logged), with "<path> : <the system's
+// reason>" in *error when given (left empty for a file read).
+QString read_file_to_text(const QString& path, QString* error = nullptr);
 // The lines of read_file_to_text (a final line break gives a last empty
-// line); empty for a missing or empty file. Without duplicates, repeated
-// lines go (the first stays); list_sorted sorts them by character order.
-QStringList read_file_to_list(const QString& path, bool duplicates = true, bool list_sorted = false);
+// line); empty for a missing or empty file, *error as read_file_to_text sets
+// it. Without duplicates, repeated lines go (the first stays); list_sorted
+// sorts them by character order.
+QStringList read_file_to_list(const QString& path, bool duplicates = true, bool list_sorted = false,
+                              QString* error = nullptr);
 
 // True only for a valid model index.
 bool qm_check(const QModelIndex& index);

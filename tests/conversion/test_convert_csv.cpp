@@ -58,7 +58,8 @@ private Q_SLOTS:
                            "  Component M2 | Dalle | 83",
                            "    Attribute Dalle | -1 | 207",
                            "    Attribute y | -1 | 19999"}
-            << QStringList{"run -- column > column_count", "run -- column > column_count"};
+            << QStringList{"run -- line 3 has no cell for the attribute 202: column > column_count",
+                           "run -- line 3 has no cell for the attribute 2005: column > column_count"};
         QTest::newRow("tabs: leading empty cells keep their columns")
             << QByteArray("\t83\t207\t202\n\tM1\t\tm2\n\t\tcode vide\tm3\n") << int(MessageButton::Ok) << true
             << QStringList{"Folder Liste |  | 83",
@@ -91,6 +92,16 @@ private Q_SLOTS:
             << QStringList{"Folder Liste |  | 83", "  Attribute  | -1 | 207", "  Component B |  | 83",
                            "    Attribute  | -1 | 207", "    Attribute m2 | 5 | 202"}
             << QStringList{"run -- number in columns_dict"};
+        QTest::newRow("a tab after the header chooses no separator")
+            << QByteArray("83;207;202\t\nM1;Mur;m2\n") << int(MessageButton::Ok) << true
+            << QStringList{"Folder Liste |  | 83", "  Attribute  | -1 | 207", "  Material M1 | Mur | 83",
+                           "    Attribute Mur | -1 | 207", "    Attribute m2 | 5 | 202"}
+            << QStringList();
+        QTest::newRow("a line too short for the description")
+            << QByteArray("83;202;207\nM1;m2\n") << int(MessageButton::Ok) << true
+            << QStringList{"Folder Liste |  | 83", "  Attribute  | -1 | 207", "  Material M1 |  | 83",
+                           "    Attribute  | -1 | 207", "    Attribute m2 | 5 | 202"}
+            << QStringList{"run -- line 2 has no cell for the attribute 207: column > column_count"};
         QTest::newRow("header and one line end: a folder without items")
             << QByteArray("83;207\n") << int(MessageButton::Ok) << true
             << QStringList{"Folder Liste |  | 83", "  Attribute  | -1 | 207"} << QStringList();
@@ -98,6 +109,12 @@ private Q_SLOTS:
                                   << QStringList{"run -- the file holds fewer than two lines: <path>"};
         QTest::newRow("no separator") << QByteArray("83,207\nM1,Mur\n") << int(MessageButton::Ok) << false
                                       << QStringList() << QStringList{"run -- not find_separator"};
+        QTest::newRow("missing file") << QByteArray() << int(MessageButton::Ok) << false << QStringList()
+                                      << QStringList{"run -- le fichier n'a pas pu être lu : <path> : "
+                                                     "No such file or directory"};
+        QTest::newRow("a folder in place of the file")
+            << QByteArray("<folder>") << int(MessageButton::Ok) << false << QStringList()
+            << QStringList{"run -- le fichier n'a pas pu être lu : <path> : file to open is a directory"};
         QTest::newRow("083 is not the code") << QByteArray("083;207\nM1;Mur\n") << int(MessageButton::Ok) << false
                                              << QStringList() << QStringList{"run -- 83 not in columns_base"};
     }
@@ -110,7 +127,10 @@ private Q_SLOTS:
         QFETCH(QStringList, errors);
         QTemporaryDir dir;
         const QString path = dir.path() + QStringLiteral("/Liste.csv");
-        QVERIFY(write_file(path, content));
+        if (content == "<folder>")
+            QVERIFY(QDir().mkpath(path));
+        else if (!content.isNull())
+            QVERIFY(write_file(path, content));
         for (QString& error : errors)
             error.replace(QStringLiteral("<path>"), path);
 
