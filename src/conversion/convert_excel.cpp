@@ -8,6 +8,7 @@
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -16,6 +17,10 @@
 #include <exception>
 
 namespace {
+
+struct ConvertExcelTr {
+    Q_DECLARE_TR_FUNCTIONS(ConvertExcel)
+};
 
 // The Russian words of the shared lists that begin with a Latin letter, also
 // written wholly in Cyrillic as Russian workbooks spell them.
@@ -212,10 +217,11 @@ void ConvertExcel::run()
     root = std::make_unique<RootExcel>();
     run_ok = false;
     try {
-        std::unique_ptr<ExcelWorkbook> book = excel_load_workbook(file_path);
+        QString error;
+        std::unique_ptr<ExcelWorkbook> book = excel_load_workbook(file_path, &error);
         const ExcelSheet* sheet = book ? book->active_sheet() : nullptr;
         if (!book) {
-            errors_list.append(QStringLiteral("run -- no workbook could be read from ") + file_path);
+            errors_list.append(QStringLiteral("run -- ") + ConvertExcelTr::tr("le classeur n'a pas pu être lu : %1").arg(error));
         } else if (!sheet) {
             errors_list.append(QStringLiteral("run -- the active sheet cannot be read: ") + book->error_text());
         } else if (sheet->max_column() == 0) {
@@ -439,7 +445,10 @@ bool ConvertExcel::load_component_excel(const ExcelSheet& sheet, const Columns& 
             continue;
         for (const auto& column : qAsConst(attribute_columns)) {
             if (column.second >= sheet.max_column()) {
-                errors_list.append(QStringLiteral("load_component_excel -- column > column_count"));
+                errors_list.append(
+                    QStringLiteral("load_component_excel -- row %1 has no cell for the attribute %2: column > column_count")
+                        .arg(row)
+                        .arg(column.first));
                 continue;
             }
             flattable::append_row(component.first(),

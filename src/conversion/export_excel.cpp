@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -148,22 +149,29 @@ bool ExportExcel::export_model_to_excel(const ExcelRows& rows)
     bool ok = true;
     if (platform::is_file_held_open(path)) {
         // As on Windows, a workbook that a spreadsheet program holds open is not replaced.
-        error = QStringLiteral("the file is open in another program: %1").arg(path);
+        error = ExportExcelTr::tr("Le fichier %1 est ouvert dans un autre programme.").arg(path);
         ok = false;
     }
-    ok = ok && excel_export_bytes(rows, &bytes, &error);
-    ok = ok
-         && platform::write_file_atomic(path, bytes, &error,
-                                        [&rows](const QByteArray& written, QString* why) {
-                                            return excel_export_reads_back(written, rows, why);
-                                        });
+    if (ok) {
+        QString reason;
+        ok = excel_export_bytes(rows, &bytes, &reason)
+             && platform::write_file_atomic(path, bytes, &reason, [&rows](const QByteArray& written, QString* why) {
+                    return excel_export_reads_back(written, rows, why);
+                });
+        if (!ok)
+            error = ExportExcelTr::tr("Le fichier %1 n'a pas pu être écrit : %2").arg(path, reason);
+    }
     if (!ok) {
         error_text = error;
         log_export(QStringLiteral("export_model_to_excel"), path + QStringLiteral(" : ") + error);
         MessageOptions options;
         options.icone_avertissement = true;
         options.details = error;
-        afficher_message(application_title, ExportExcelTr::tr("Une erreur est survenue."), options);
+        options.afficher_details = true;
+        afficher_message(application_title,
+                         ExportExcelTr::tr("Une erreur est survenue.") + QLatin1Char(' ')
+                             + ExportExcelTr::tr("Le catalogue n'a pas été exporté vers Excel."),
+                         options);
         return false;
     }
     result = true;
@@ -176,11 +184,26 @@ bool ExportExcel::export_model_to_excel(const ExcelRows& rows)
     return true;
 }
 
+QString excel_cell_too_long(const QStringList& row)
+{
+    const QString type = row.value(0);
+    const QString limit = QLocale().toString(excel_max_text);
+    if (type == attribute_code) {
+        return ExportExcelTr::tr("la valeur de l'attribut %1 de l'élément « %2 » dépasse %3 caractères, la limite "
+                                 "d'une cellule Excel")
+            .arg(row.value(2), row.value(1), limit);
+    }
+    return ExportExcelTr::tr("le nom de l'élément « %1… » dépasse %2 caractères, la limite d'une cellule Excel")
+        .arg(row.value(3).left(40), limit);
+}
+
 bool excel_export_bytes(const ExcelRows& rows, QByteArray* bytes, QString* error)
 {
     if (rows.size() > excel_max_rows) {
         if (error)
-            *error = QStringLiteral("%1 rows do not fit in one sheet (at most %2)").arg(rows.size()).arg(excel_max_rows);
+            *error = ExportExcelTr::tr("%1 lignes ne tiennent pas dans une feuille Excel, qui en compte au plus %2")
+                         .arg(rows.size())
+                         .arg(excel_max_rows);
         return false;
     }
     // The writer only writes to a file: a private folder holds it until its
@@ -188,7 +211,7 @@ bool excel_export_bytes(const ExcelRows& rows, QByteArray* bytes, QString* error
     QTemporaryDir folder;
     if (!folder.isValid()) {
         if (error)
-            *error = QStringLiteral("no temporary folder: %1").arg(folder.errorString());
+            *error = ExportExcelTr::tr("aucun dossier temporaire n'a pu être créé : %1").arg(folder.errorString());
         return false;
     }
     const QString file = folder.filePath(QStringLiteral("export.xlsx"));
@@ -199,11 +222,11 @@ bool excel_export_bytes(const ExcelRows& rows, QByteArray* bytes, QString* error
         if (workbook)
             workbook_close(workbook);
         if (error)
-            *error = QStringLiteral("the workbook cannot be made");
+            *error = ExportExcelTr::tr("le classeur n'a pas pu être créé");
         return false;
     }
     lxw_error status = LXW_NO_ERROR;
-    QString failed_at;
+    int failed_row = -1;
     for (int r = 0; r < rows.size() && status == LXW_NO_ERROR; ++r) {
         const QStringList& row = rows.at(r);
         for (int c = 0; c < row.size() && status == LXW_NO_ERROR; ++c) {
@@ -212,15 +235,18 @@ bool excel_export_bytes(const ExcelRows& rows, QByteArray* bytes, QString* error
             status = worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), row.at(c).toUtf8().constData(),
                                             nullptr);
             if (status != LXW_NO_ERROR)
-                failed_at = QStringLiteral("row %1, column %2: ").arg(r + 1).arg(c + 1);
+                failed_row = r;
         }
     }
     const lxw_error closed = workbook_close(workbook);
     if (status == LXW_NO_ERROR)
         status = closed;
     if (status != LXW_NO_ERROR) {
-        if (error)
-            *error = failed_at + QString::fromUtf8(lxw_strerror(status));
+        if (error) {
+            *error = status == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED && failed_row >= 0
+                         ? excel_cell_too_long(rows.at(failed_row))
+                         : QString::fromUtf8(lxw_strerror(status));
+        }
         return false;
     }
     QFile written(file);
@@ -240,8 +266,7 @@ bool excel_export_reads_back(const QByteArray& bytes, const ExcelRows& rows, QSt
     const ExcelSheet* sheet = book ? book->active_sheet() : nullptr;
     if (!sheet) {
         if (why)
-            *why = QStringLiteral("the written workbook does not read back: %1")
-                       .arg(book ? book->error_text() : error);
+            *why = ExportExcelTr::tr("le classeur écrit ne se relit pas : %1").arg(book ? book->error_text() : error);
         return false;
     }
     int last_row = 0;
@@ -250,7 +275,9 @@ bool excel_export_reads_back(const QByteArray& bytes, const ExcelRows& rows, QSt
         for (int c = 0; c < row.size(); ++c) {
             if (cell_text(sheet->cell(r + 1, c + 1)) != row.at(c)) {
                 if (why)
-                    *why = QStringLiteral("the written workbook does not read back: row %1, column %2").arg(r + 1).arg(c + 1);
+                    *why = ExportExcelTr::tr("le classeur écrit ne se relit pas : ligne %1, colonne %2")
+                               .arg(r + 1)
+                               .arg(c + 1);
                 return false;
             }
             if (!row.at(c).isEmpty())
@@ -259,7 +286,7 @@ bool excel_export_reads_back(const QByteArray& bytes, const ExcelRows& rows, QSt
     }
     if (sheet->max_row() != last_row) {
         if (why)
-            *why = QStringLiteral("the written workbook does not read back: %1 rows instead of %2")
+            *why = ExportExcelTr::tr("le classeur écrit ne se relit pas : %1 lignes au lieu de %2")
                        .arg(sheet->max_row())
                        .arg(last_row);
         return false;

@@ -51,8 +51,12 @@ public:
     QString error_text;
 };
 
+// Why a row cannot be written: the text of its element or attribute is
+// longer than a cell holds. Names the element, not the sheet's row.
+QString excel_cell_too_long(const QStringList& row);
 // The bytes of a new workbook whose single sheet holds the rows as texts.
-// False with *error set when the workbook cannot be made.
+// False with the reason in *error (a part of a sentence, without its end)
+// when the workbook cannot be made.
 bool excel_export_bytes(const ExcelRows& rows, QByteArray* bytes, QString* error);
 // Whether the workbook bytes hold exactly these rows as texts on their
 // active sheet; false with *why naming the first difference.

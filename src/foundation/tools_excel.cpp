@@ -5,6 +5,7 @@
 #include "platform/http.h"
 #include "platform/log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,10 @@
 #include <cstring>
 
 namespace {
+
+struct ExcelTr {
+    Q_DECLARE_TR_FUNCTIONS(tools)
+};
 
 // Outside data: no network, no entity substitution, no DTD loading.
 constexpr int reader_options = XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
@@ -727,38 +732,37 @@ const ExcelSheet* ExcelWorkbook::sheet(int index)
     return entry.loaded.get();
 }
 
-std::unique_ptr<ExcelWorkbook> excel_load_workbook(const QString& source)
+std::unique_ptr<ExcelWorkbook> excel_load_workbook(const QString& source, QString* error)
 {
+    const auto failed = [error](const QString& reason) {
+        log_error(reason);
+        if (error)
+            *error = reason;
+        return std::unique_ptr<ExcelWorkbook>();
+    };
     QByteArray bytes;
     QString name = source;
     if (source.startsWith(QLatin1String("https"), Qt::CaseInsensitive)) {
         const QUrl url(source);
         name = url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
-        QString error;
-        bytes = platform::http_get(url, excel_download_timeout_ms, excel_download_max_bytes, &error);
-        if (!error.isEmpty()) {
-            log_error(error);
-            return nullptr;
-        }
+        QString fetch_error;
+        bytes = platform::http_get(url, excel_download_timeout_ms, excel_download_max_bytes, &fetch_error);
+        if (!fetch_error.isEmpty())
+            return failed(fetch_error);
     } else {
         QFile file(source);
-        if (source.isEmpty() || !QFileInfo(source).isFile()) {
-            log_error(source + QStringLiteral(": file not found"));
-            return nullptr;
-        }
-        if (!file.open(QIODevice::ReadOnly)) {
-            log_error(source + QStringLiteral(": ") + file.errorString());
-            return nullptr;
-        }
+        if (source.isEmpty())
+            return failed(ExcelTr::tr("Aucun chemin défini."));
+        // Opening gives the system's own words for a missing file or a folder.
+        if (!file.open(QIODevice::ReadOnly))
+            return failed(source + QStringLiteral(" : ") + file.errorString());
         bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            log_error(source + QStringLiteral(": ") + file.errorString());
-            return nullptr;
-        }
+        if (file.error() != QFileDevice::NoError)
+            return failed(source + QStringLiteral(" : ") + file.errorString());
     }
-    QString error;
-    std::unique_ptr<ExcelWorkbook> workbook = ExcelWorkbook::from_bytes(bytes, name, &error);
+    QString read_error;
+    std::unique_ptr<ExcelWorkbook> workbook = ExcelWorkbook::from_bytes(bytes, name, &read_error);
     if (!workbook)
-        log_error(error);
+        return failed(read_error);
     return workbook;
 }

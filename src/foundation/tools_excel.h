@@ -96,8 +96,9 @@ private:
 
 // The workbook of a local file, or of an address beginning with "https" in
 // any case (fetched with certificate checks, the download timeout and size
-// cap, only a 200 answer used). Null on any failure (logged).
-std::unique_ptr<ExcelWorkbook> excel_load_workbook(const QString& source);
+// cap, only a 200 answer used). Null on any failure (logged), with the reason
+// in *error when given.
+std::unique_ptr<ExcelWorkbook> excel_load_workbook(const QString& source, QString* error = nullptr);
 
 inline constexpr int excel_download_timeout_ms = 30000;
 inline constexpr qint64 excel_download_max_bytes = qint64(256) * 1024 * 1024;
@@ -105,4 +106,6 @@ inline constexpr qint64 excel_download_max_bytes = qint64(256) * 1024 * 1024;
 inline constexpr qint64 excel_part_max_bytes = qint64(512) * 1024 * 1024;
 // The workbook format's own limits.
 inline constexpr int excel_max_rows = 1048576;
+// The longest text a cell holds, in characters.
+inline constexpr int excel_max_text = 32767;
 inline constexpr int excel_max_columns = 16384;

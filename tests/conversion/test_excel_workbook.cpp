@@ -309,29 +309,36 @@ private Q_SLOTS:
         QCOMPARE(exporter.export_model(), expected);
     }
 
+    // What was not done, and why, naming the file or the element.
     void failedExportKeepsThePreviousFile_data()
     {
-        QTest::addColumn<bool>("held");
-        QTest::newRow("open in another program") << true;
-        QTest::newRow("no room for the bytes") << false;
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("open in another program") << "held" << "Le fichier <target> est ouvert dans un autre programme.";
+        QTest::newRow("no room for the bytes") << "full" << "Le fichier <target> n'a pas pu être écrit : ";
+        QTest::newRow("a value longer than a cell")
+            << "long"
+            << "Le fichier <target> n'a pas pu être écrit : la valeur de l'attribut 207 de l'élément « F » dépasse 32";
     }
     void failedExportKeepsThePreviousFile()
     {
-        QFETCH(bool, held);
+        QFETCH(QString, fault);
+        QFETCH(QString, details);
         const QString folder = m_folder + QStringLiteral("out/");
         const QString target = folder + QStringLiteral("Export.xlsx");
+        details.replace("<target>", target);
         QVERIFY(write_file(target, "previous bytes"));
         int fd = -1;
-        if (held) {
+        if (fault == "held") {
             fd = ::open(QFile::encodeName(target).constData(), O_RDONLY);
             QVERIFY(fd >= 0);
             QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
         }
         std::unique_ptr<FileSizeLimit> limit;
-        if (!held)
+        if (fault == "full")
             limit = std::make_unique<FileSizeLimit>(1000);
         std::unique_ptr<QStandardItemModel> model(new_catalog_model());
-        add_folder(model->invisibleRootItem(), "F", "Dossier");
+        add_folder(model->invisibleRootItem(), "F", fault == "long" ? QString(excel_max_text + 1, 'x') : "Dossier");
 
         testsupport::ScriptedMessages messages;
         messages.answer(MessageButton::Ok);
@@ -343,9 +350,11 @@ private Q_SLOTS:
 
         QVERIFY(!exported.result);
         QCOMPARE(messages.calls().size(), 1);
-        QCOMPARE(messages.calls().at(0).message, QStringLiteral("Une erreur est survenue."));
+        QCOMPARE(messages.calls().at(0).message,
+                 QStringLiteral("Une erreur est survenue. Le catalogue n'a pas été exporté vers Excel."));
         QVERIFY(messages.calls().at(0).options.icone_avertissement);
-        QVERIFY(!messages.calls().at(0).options.details.toString().isEmpty());
+        const QString shown = messages.calls().at(0).options.details.toString();
+        QVERIFY2(shown.startsWith(details), qPrintable(shown));
         QVERIFY(opener.urls().isEmpty());
         QCOMPARE(read_file(target), QByteArray("previous bytes"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Export.xlsx"});
@@ -519,14 +528,31 @@ private Q_SLOTS:
         QCOMPARE(read.errors, errors);
     }
 
-    void notAWorkbook()
+    // A workbook that cannot be read at all says why, and names the file.
+    void unreadableWorkbook_data()
     {
-        QVERIFY(write_file(m_folder + "faux.xlsx", "PK not really"));
-        const Read read = read_workbook(m_tectora.get(), m_folder + "faux.xlsx");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not a workbook") << QByteArray("PK not really") << QString();
+        QTest::newRow("missing") << QByteArray() << QStringLiteral(" : No such file or directory");
+        QTest::newRow("a folder") << QByteArray("<folder>") << QStringLiteral(" : file to open is a directory");
+    }
+    void unreadableWorkbook()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        const QString path = m_folder + "faux.xlsx";
+        if (content == "<folder>")
+            QVERIFY(QDir().mkpath(path));
+        else if (!content.isNull())
+            QVERIFY(write_file(path, content));
+        const Read read = read_workbook(m_tectora.get(), path);
         QVERIFY(!read.ok);
         QCOMPARE(read.model->rowCount(), 0);
         QCOMPARE(read.errors.size(), 1);
-        QVERIFY(read.errors.first().startsWith("run -- "));
+        const QString error = read.errors.first();
+        QVERIFY2(error.startsWith("run -- le classeur n'a pas pu être lu : " + path), qPrintable(error));
+        QVERIFY2(error.endsWith(reason), qPrintable(error));
     }
 };
 
