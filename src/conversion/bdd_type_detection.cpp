@@ -13,6 +13,7 @@
 #include "foundation/tools_settings.h"
 #include "foundation/tools_xml.h"
 #include "platform/atomic_file.h"
+#include "platform/http.h"
 #include "platform/json_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <nlohmann/json.hpp>
 
@@ -99,6 +101,25 @@ bool BddTypeDetection::search_bdd_type(const QString& path)
     if (path.startsWith(QLatin1String("https"))) {
         file_path = path;
         const QString lower = path.toLower();
+        const bool named = lower.contains(QLatin1String("synermi")) || lower.contains(QLatin1String("capmi"))
+                           || lower.contains(QLatin1String("progemi"));
+        // An address that does not answer is refused now rather than when
+        // its tab opens; a workbook is fetched whole, for its test.
+        QString reason;
+        std::unique_ptr<ExcelWorkbook> workbook;
+        if (!named && lower.contains(QLatin1String(".xlsx")) && path.contains(QLatin1Char('/'))) {
+            const QByteArray bytes =
+                platform::http_get(QUrl(path), excel_download_timeout_ms, excel_download_max_bytes, &reason);
+            if (reason.isEmpty())
+                workbook = ExcelWorkbook::from_bytes(bytes, path, nullptr);
+        } else {
+            platform::http_reachable(QUrl(path), excel_download_timeout_ms, &reason);
+        }
+        if (!reason.isEmpty()) {
+            log_detection(QStringLiteral("search_bdd_type"), QStringLiteral("error : ") + reason);
+            file_path.clear();
+            return refuse(tr("Cette adresse n'a pas pu être atteinte.") + QLatin1Char('\n') + reason);
+        }
         if (lower.contains(QLatin1String("synermi"))) {
             bdd_type = bdd_type_synermi;
             bdd_title = QStringLiteral("Synermi");
@@ -108,7 +129,7 @@ bool BddTypeDetection::search_bdd_type(const QString& path)
         } else if (lower.contains(QLatin1String("progemi"))) {
             bdd_type = bdd_type_progemi;
             bdd_title = QStringLiteral("Progemi");
-        } else if (!(lower.contains(QLatin1String(".xlsx")) && path.contains(QLatin1Char('/')) && excel_file())) {
+        } else if (!(workbook && excel_test(*workbook))) {
             bdd_type = bdd_type_extern;
             bdd_title = tr("Bible externe");
         }
@@ -178,15 +199,18 @@ bool BddTypeDetection::search_bdd_type(const QString& path)
 
 bool BddTypeDetection::excel_file()
 {
-    std::unique_ptr<ExcelWorkbook> workbook = excel_load_workbook(file_path);
-    if (!workbook)
-        return false;
-    const ExcelSheet* active = workbook->active_sheet();
+    const std::unique_ptr<ExcelWorkbook> workbook = excel_load_workbook(file_path);
+    return workbook && excel_test(*workbook);
+}
+
+bool BddTypeDetection::excel_test(ExcelWorkbook& workbook)
+{
+    const ExcelSheet* active = workbook.active_sheet();
     if (!active) {
-        log_detection(QStringLiteral("excel_file"), QStringLiteral("error : ") + workbook->error_text());
+        log_detection(QStringLiteral("excel_file"), QStringLiteral("error : ") + workbook.error_text());
         return false;
     }
-    const QString first_sheet = workbook->sheet_names().value(0);
+    const QString first_sheet = workbook.sheet_names().value(0);
 
     const ExcelCell g1 = active->cell(1, 7);
     const ExcelCell a1 = active->cell(1, 1);

@@ -7,6 +7,7 @@
 #include <QString>
 
 class DbaseTable;
+class ExcelWorkbook;
 class XmlDocument;
 
 // One detection: make a detector, call search_bdd_type, read the fields.
@@ -17,6 +18,8 @@ public:
 
     // True when the kind was recognised, with bdd_type, bdd_title and
     // file_path set; false with error_message set ("Erreur -- <reason>").
+    // An https address must answer: one that does not is refused, with the
+    // reason.
     // Its only side effects are the unpacking of an archive and, for the
     // index files of a Gimi database, its folder remembered in the settings.
     bool search_bdd_type(const QString& path);
@@ -30,6 +33,8 @@ public:
     QString file_path;  // the path or address to read: the given one, or an archive's unpacked table
 
 private:
+    // The kind and title a workbook gives, as excel_file.
+    bool excel_test(ExcelWorkbook& workbook);
     bool refuse(const QString& reason);
     bool not_recognised();
     bool xml_test(const QString& title);

@@ -330,6 +330,7 @@ void LibraryModify::path_editing_finished()
     m_checked_text = text;
     m_checked_ok = false;
     m_checked_ok = check_valide_bdd(text, true, true);
+    valid_button_manage();
 }
 
 bool LibraryModify::eventFilter(QObject* watched, QEvent* event)
@@ -520,7 +521,11 @@ void LibraryModify::format_save(const QString& text)
 
 bool LibraryModify::valid_button_manage()
 {
-    const bool on = !ui->path->text().isEmpty() && ui->verification->toolTip() == all_right() && change_made;
+    // A typed address that failed its check stays off until it is changed.
+    const bool refused_address =
+        address_mode() && !in_use() && ui->path->text() == m_checked_text && !m_checked_ok;
+    const bool on = !ui->path->text().isEmpty() && ui->verification->toolTip() == all_right() && change_made
+                    && !refused_address;
     ui->ok->setEnabled(on);
     return on;
 }

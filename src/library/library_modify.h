@@ -63,6 +63,8 @@ public:
     void verification_show();
     void format_show();
     void format_save(const QString& text);
+    // Turns OK on when a path and a valid title are there, something changed
+    // and a typed address has not just failed its check; returns its state.
     bool valid_button_manage();
     void save();
     void save_settings();

@@ -13,6 +13,9 @@ namespace platform {
 
 namespace {
 
+// Enough of an answer to know that it comes.
+constexpr qint64 probe_bytes = 64 * 1024;
+
 HttpFetcher& fetcher_override()
 {
     static HttpFetcher f;
@@ -28,11 +31,11 @@ HttpReply network_fetch(const QUrl& url, int timeout_ms, qint64 max_bytes)
 {
     HttpReply out;
     if (!QCoreApplication::instance()) {
-        out.error = QStringLiteral("no application to run the request");
+        out.error = QCoreApplication::translate("http", "aucune application pour envoyer la requête");
         return out;
     }
     if (!QSslSocket::supportsSsl()) {
-        out.error = QStringLiteral("TLS is not available");
+        out.error = QCoreApplication::translate("http", "TLS n'est pas disponible");
         return out;
     }
 
@@ -87,9 +90,9 @@ HttpReply network_fetch(const QUrl& url, int timeout_ms, qint64 max_bytes)
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     out.final_url = reply->url();
     if (timed_out)
-        out.error = QStringLiteral("no answer within %1 ms").arg(timeout_ms);
+        out.error = QCoreApplication::translate("http", "aucune réponse en %1 s").arg((timeout_ms + 999) / 1000);
     else if (too_big)
-        out.error = QStringLiteral("answer larger than %1 bytes").arg(max_bytes);
+        out.truncated = true;
     else if (reply->error() != QNetworkReply::NoError)
         out.error = reply->errorString();
     else
@@ -98,37 +101,54 @@ HttpReply network_fetch(const QUrl& url, int timeout_ms, qint64 max_bytes)
     return out;
 }
 
-QByteArray fail(QString* error, const QString& text)
+// The checks of an answer shared by http_get and http_reachable.
+HttpReply fetch(const QUrl& url, int timeout_ms, qint64 max_bytes, bool start_only, QString* error)
 {
     if (error)
-        *error = text;
-    return QByteArray();
+        error->clear();
+    // Never show the query or user information in messages: they may hold keys.
+    const QString shown = url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    const auto failed = [&](const QString& text) {
+        if (error)
+            *error = text;
+        return HttpReply();
+    };
+    if (!is_https(url))
+        return failed(QCoreApplication::translate("http", "seules les adresses https sont lues : %1").arg(shown));
+    if (timeout_ms <= 0 || max_bytes <= 0)
+        return failed(QCoreApplication::translate("http", "aucun délai ni aucune taille permis pour %1").arg(shown));
+
+    const HttpReply reply = fetcher_override() ? fetcher_override()(url, timeout_ms, max_bytes)
+                                               : network_fetch(url, timeout_ms, max_bytes);
+    if (!reply.error.isEmpty())
+        return failed(shown + QStringLiteral(" : ") + reply.error);
+    if (!reply.final_url.isEmpty() && !is_https(reply.final_url))
+        return failed(shown + QStringLiteral(" : ") + QCoreApplication::translate("http", "redirection vers une adresse qui n'est pas en https"));
+    if (reply.status != 200)
+        return failed(shown + QStringLiteral(" : ") + QCoreApplication::translate("http", "le serveur a répondu par le statut HTTP %1").arg(reply.status));
+    if (!start_only && (reply.truncated || reply.body.size() > max_bytes))
+        return failed(shown + QStringLiteral(" : ") + QCoreApplication::translate("http", "la réponse dépasse %1 octets").arg(max_bytes));
+    return reply;
 }
 
 }  // namespace
 
 QByteArray http_get(const QUrl& url, int timeout_ms, qint64 max_bytes, QString* error)
 {
+    QString reason;
+    const HttpReply reply = fetch(url, timeout_ms, max_bytes, false, &reason);
     if (error)
-        error->clear();
-    // Never show the query or user information in messages: they may hold keys.
-    const QString shown = url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
-    if (!is_https(url))
-        return fail(error, QStringLiteral("only https addresses are fetched: ") + shown);
-    if (timeout_ms <= 0 || max_bytes <= 0)
-        return fail(error, QStringLiteral("no time or size allowed for ") + shown);
+        *error = reason;
+    return reason.isEmpty() ? reply.body : QByteArray();
+}
 
-    const HttpReply reply = fetcher_override() ? fetcher_override()(url, timeout_ms, max_bytes)
-                                               : network_fetch(url, timeout_ms, max_bytes);
-    if (!reply.error.isEmpty())
-        return fail(error, shown + QStringLiteral(" : ") + reply.error);
-    if (!reply.final_url.isEmpty() && !is_https(reply.final_url))
-        return fail(error, shown + QStringLiteral(" : redirected to a non-https address"));
-    if (reply.status != 200)
-        return fail(error, shown + QStringLiteral(" : HTTP status %1").arg(reply.status));
-    if (reply.body.size() > max_bytes)
-        return fail(error, shown + QStringLiteral(" : answer larger than %1 bytes").arg(max_bytes));
-    return reply.body;
+bool http_reachable(const QUrl& url, int timeout_ms, QString* error)
+{
+    QString reason;
+    fetch(url, timeout_ms, probe_bytes, true, &reason);
+    if (error)
+        *error = reason;
+    return reason.isEmpty();
 }
 
 void set_http_fetcher(HttpFetcher fetcher)

@@ -210,12 +210,29 @@ private Q_SLOTS:
             << "Erreur -- Ce format de fichier n'est pas pris en charge.\n Si ce fichier est un fichier csv, il est "
                "nécessaire de changer l'extention."
             << 0;
-        QTest::newRow("https capmi, not fetched") << "https://example.com/CapMi/base.xlsx" << "" << "Capmi" << "Capmi" << 0;
-        QTest::newRow("https synermi") << "https://SYNERMI.example.com/x" << "" << "Synermi" << "Synermi" << 0;
-        QTest::newRow("https progemi") << "https://example.com/progemi" << "" << "Progemi" << "Progemi" << 0;
-        QTest::newRow("https other") << "https://example.com/lib.xml" << "" << "Extern" << "Bible externe" << 0;
-        QTest::newRow("https workbook unreachable") << "https://example.com/prix.xlsx" << "" << "Extern"
-                                                    << "Bible externe" << 1;
+        // Every address must answer; a workbook's is fetched whole for its test.
+        QTest::newRow("https capmi, not read as a workbook") << "https://example.com/CapMi/base.xlsx" << "garbage"
+                                                              << "Capmi" << "Capmi" << 1;
+        QTest::newRow("https synermi") << "https://SYNERMI.example.com/x" << "garbage" << "Synermi" << "Synermi" << 1;
+        QTest::newRow("https progemi") << "https://example.com/progemi" << "garbage" << "Progemi" << "Progemi" << 1;
+        QTest::newRow("https other") << "https://example.com/lib.xml" << "garbage" << "Extern" << "Bible externe" << 1;
+        QTest::newRow("https other unreachable")
+            << "https://example.com/lib.xml" << "" << ""
+            << "Erreur -- Cette adresse n'a pas pu être atteinte.\nhttps://example.com/lib.xml : le serveur a "
+               "répondu par le statut HTTP 404"
+            << 1;
+        QTest::newRow("https synermi unreachable")
+            << "https://synermi.example.com/x" << "" << ""
+            << "Erreur -- Cette adresse n'a pas pu être atteinte.\nhttps://synermi.example.com/x : le serveur a "
+               "répondu par le statut HTTP 404"
+            << 1;
+        QTest::newRow("https workbook unreachable")
+            << "https://example.com/prix.xlsx" << "" << ""
+            << "Erreur -- Cette adresse n'a pas pu être atteinte.\nhttps://example.com/prix.xlsx : le serveur a "
+               "répondu par le statut HTTP 404"
+            << 1;
+        QTest::newRow("https xlsx that is no workbook") << "https://example.com/prix.xlsx" << "garbage" << "Extern"
+                                                        << "Bible externe" << 1;
         QTest::newRow("https workbook") << "https://example.com/dl/Prix.xlsx?raw=1" << "xlsx-plain" << "Excel"
                                         << "Prix?Raw=1" << 1;
         QTest::newRow("https teamsystem workbook") << "https://example.com/ts.xlsx" << "xlsx-teamsystem"

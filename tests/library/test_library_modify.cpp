@@ -10,6 +10,7 @@
 #include "library/library_modify.h"
 #include "library/library_tab_manage.h"
 #include "resources/resources_init.h"
+#include "platform/http.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -46,11 +47,24 @@ struct Dialog {
                                 {"use", 1}};
         config["Web"] = {{"path", "https://example.org/synermi/bible.xml"}, {"type", "Synermi"}, {"use", 0}};
         settings_save(library_config_file, config);
+        // Addresses answer, but for a host that is down.
+        platform::set_http_fetcher([](const QUrl& url, int, qint64) {
+            platform::HttpReply reply;
+            if (url.host() == QLatin1String("down.example.org"))
+                reply.error = QStringLiteral("Host down.example.org not found");
+            else
+                reply = platform::HttpReply{200, QUrl(), "<Extern/>", QString()};
+            return reply;
+        });
         library = std::make_unique<Library>(&main, nullptr, nullptr);
         library->show_library(nullptr, &main);
         dialog = library->widget_manage_tab->widget_library_modify;
     }
-    ~Dialog() { library.reset(); }
+    ~Dialog()
+    {
+        library.reset();
+        platform::set_http_fetcher({});
+    }
 
     void add() { library->widget_manage_tab->library_add_clicked(); }
     void modify(const QString& title) { library->widget_manage_tab->library_modify_tab(title); }
@@ -87,6 +101,11 @@ private Q_SLOTS:
         QTest::newRow("https synermi") << "https://example.org/SYNERMI/x.xml" << true << "" << "Synermi"
                                        << "Synermi";
         QTest::newRow("https other") << "https://example.org/lib.xml" << true << "" << "Extern" << "Bible externe";
+        QTest::newRow("https that does not answer")
+            << "https://down.example.org/lib.xml" << false
+            << "Erreur -- Cette adresse n'a pas pu être atteinte.\nhttps://down.example.org/lib.xml : Host "
+               "down.example.org not found"
+            << "" << "";
         QTest::newRow("backslashes of an address") << "https:\\\\example.org\\capmi\\x.xml" << true << "" << "Capmi"
                                                    << "Capmi";
     }
@@ -196,12 +215,24 @@ private Q_SLOTS:
         messages.answer(MessageButton::Ok);
         emit host.ui()->path->editingFinished();
         QCOMPARE(messages.calls().size(), 1);
-        // The same text is not checked again, and OK does not send it.
+        // The same text is not checked again, and OK is off: it would send nothing.
         emit host.ui()->path->editingFinished();
+        QVERIFY(!host.ui()->ok->isEnabled());
         QSignalSpy added(host.dialog, &LibraryModify::save_add);
         host.dialog->save();
         QCOMPARE(added.count(), 0);
         QCOMPARE(messages.calls().size(), 1);
+
+        // An address that does not answer is refused, saying so, OK off.
+        host.ui()->path->setText("https://down.example.org/bible.xml");
+        QVERIFY(host.ui()->ok->isEnabled());
+        messages.answer(MessageButton::Ok);
+        emit host.ui()->path->editingFinished();
+        QCOMPARE(messages.calls().size(), 2);
+        QVERIFY(messages.calls().last().message.contains("Cette adresse n'a pas pu être atteinte."));
+        QVERIFY(!host.ui()->ok->isEnabled());
+        host.dialog->save();
+        QCOMPARE(added.count(), 0);
 
         host.ui()->path->setText("https://example.org/capmi/bible.xml");
         host.dialog->save();  // checked at OK, then sent
