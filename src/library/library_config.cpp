@@ -125,6 +125,11 @@ bool is_address(const QString& path)
     return path.startsWith(QLatin1String("http"));
 }
 
+bool is_retired_format(const QString& path)
+{
+    return !is_address(path) && path.toUpper().endsWith(QLatin1String(".FIC"));
+}
+
 LibraryList read(const json& datas, const std::function<bool(const QString&)>& exists)
 {
     const auto on_disk = [&exists](const QString& path) {
@@ -157,11 +162,13 @@ LibraryList read(const json& datas, const std::function<bool(const QString&)>& e
         }
         const bool address = is_address(entry.path);
         entry.available = address ? is_https_address(entry.path) : on_disk(entry.path);
-        if (!address && entry.path.toUpper().endsWith(QLatin1String(".FIC"))) {
-            // No longer read, but the user's registration is not ours to erase.
-            list.kept[it.key()] = member;
+        if (is_retired_format(entry.path)) {
+            // No longer read, but the user's registration is not ours to
+            // erase: listed, for the user to delete.
+            entry.retired = true;
             if (entry.available)
                 list.fic_warnings.append(title);
+            list.entries.append(entry);
             continue;
         }
         const auto use = member.find("use");
@@ -203,23 +210,15 @@ QList<int> opening_order(const QList<LibraryEntry>& entries)
     return order;
 }
 
-json write(const QList<LibraryEntry>& entries, const json& kept)
+json write(const QList<LibraryEntry>& entries)
 {
     json datas = json::object();
-    QStringList taken;
     for (const LibraryEntry& entry : entries) {
         json member = json::object();
         member["path"] = entry.path;
         member["type"] = entry.type;
         member["use"] = entry.used ? entry.position : 0;
         datas[entry.title.toStdString()] = member;
-        taken.append(entry.title.toUpper());
-    }
-    if (kept.is_object()) {
-        for (auto it = kept.begin(); it != kept.end(); ++it) {
-            if (!taken.contains(QString::fromStdString(it.key()).toUpper()))
-                datas[it.key()] = it.value();
-        }
     }
     return datas;
 }

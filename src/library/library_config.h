@@ -63,17 +63,20 @@ struct LibraryEntry {
     // False when the file could not be found (a drive not connected, a moved
     // file) or the address is not an https one: listed, marked, kept.
     bool available = true;
+    // A format no longer read (is_retired_format): listed so that it can be
+    // deleted, never in use.
+    bool retired = false;
 };
 
 // What a reading gives.
 struct LibraryList {
     QList<LibraryEntry> entries;
-    // Members kept in the file without being listed, in file order: ".FIC"
-    // lists (no longer read) are never erased from the user's list.
-    nlohmann::ordered_json kept = nlohmann::ordered_json::object();
-    // Titles of the kept ".FIC" members whose file exists (one warning each).
+    // Titles of the retired members whose file exists (one warning each).
     QStringList fic_warnings;
 };
+
+// True for a Gimi ".FIC" list (any case), a format no longer read.
+bool is_retired_format(const QString& path);
 
 // Reads the list file's object. Members without path, with a kind outside
 // the 19 or that are not objects are left out (logged); "Tectora - Quillonet"
@@ -86,8 +89,7 @@ LibraryList read(const nlohmann::ordered_json& datas,
 // position, then title, then path, then kind (character codes).
 QList<int> opening_order(const QList<LibraryEntry>& entries);
 // The list file's object: one member per entry in order, "path", "type" and
-// "use" (the entry's position when used, else 0), then the kept members whose
-// title no entry has taken since.
-nlohmann::ordered_json write(const QList<LibraryEntry>& entries, const nlohmann::ordered_json& kept);
+// "use" (the entry's position when used, else 0).
+nlohmann::ordered_json write(const QList<LibraryEntry>& entries);
 
 }  // namespace library_config

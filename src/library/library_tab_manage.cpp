@@ -46,6 +46,12 @@ const QString table_style = QStringLiteral(
 
 const QString unavailable_color = QStringLiteral("#8f8f91");
 
+QString retired_format_warning()
+{
+    return LibraryTabManageTr::tr("Attention : Le format de fichier Fic de GIMI n'est plus pris en charge.") + QLatin1Char('\n')
+           + LibraryTabManageTr::tr("Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.");
+}
+
 // A cell text that sorts but cannot be read: 1 point, white.
 void hidden_text(QStandardItem* cell, const QString& text)
 {
@@ -260,14 +266,10 @@ void LibraryTabManage::library_initialize()
     if (initialize_ok)
         return;
     const library_config::LibraryList list = library_config::read(settings_read(library_config_file));
-    kept_members = list.kept;
     for (int index = 0; index < list.fic_warnings.size(); ++index) {
         MessageOptions options;
         options.icone_avertissement = true;
-        afficher_message(application_title,
-                         QStringLiteral("Attention : Le format de fichier Fic de GIMI n'est plus pris en charge.\n"
-                                        "Vous pouvez désormais exporter votre bibliothèque GIMI au format XML."),
-                         options);
+        afficher_message(application_title, retired_format_warning(), options);
     }
     for (const library_config::LibraryEntry& entry : list.entries) {
         library_add_action(entry.title, entry.path, entry.type, entry.used);
@@ -329,7 +331,6 @@ void LibraryTabManage::library_reset()
         set_headers();
         library_header_manage();
     }
-    kept_members = json::object();
 }
 
 void LibraryTabManage::library_save_action()
@@ -381,7 +382,7 @@ bool LibraryTabManage::library_save_config()
         entry.used = entry.position != 0;
         entries.append(entry);
     }
-    if (settings_save(library_config_file, library_config::write(entries, kept_members)))
+    if (settings_save(library_config_file, library_config::write(entries)))
         return true;
     MessageOptions options;
     options.icone_critique = true;
@@ -434,18 +435,32 @@ void LibraryTabManage::row_availability(int source_row, bool available)
     QStandardItem* path = library_model->item(source_row, bdd_path_col);
     if (!title || !path)
         return;
-    const QBrush brush = available ? QBrush() : QBrush(QColor(unavailable_color));
+    const bool retired = row_retired(source_row);
+    const bool marked = retired || !available;
+    const QBrush brush = marked ? QBrush(QColor(unavailable_color)) : QBrush();
     title->setForeground(brush);
     path->setForeground(brush);
     QFont font = path->font();
-    font.setItalic(!available);
+    font.setItalic(marked);
     path->setFont(font);
     title->setFont(font);
-    if (available)
-        path->setToolTip(path->text());
-    else
+    if (retired) {
+        title->setToolTip(retired_format_warning());
+        path->setToolTip(path->text() + QLatin1Char('\n') + retired_format_warning());
+    } else if (!available) {
+        title->setToolTip(QString());
         path->setToolTip(path->text() + QLatin1Char('\n')
                          + LibraryTabManageTr::tr("Introuvable à l'ouverture de la liste : la bibliothèque reste enregistrée."));
+    } else {
+        title->setToolTip(QString());
+        path->setToolTip(path->text());
+    }
+}
+
+bool LibraryTabManage::row_retired(int source_row) const
+{
+    const QStandardItem* path = library_model->item(source_row, bdd_path_col);
+    return path && library_config::is_retired_format(path->text());
 }
 
 bool LibraryTabManage::library_add_action(const QString& title, const QString& bdd_path_file, const QString& bdd_type,
@@ -628,6 +643,8 @@ void LibraryTabManage::library_button_creation(const QModelIndex& proxy_index, c
     button->setIconSize(QSize(20, 20));
     button->setObjectName(QStringLiteral("used_button"));
     const QPersistentModelIndex source(library_filter->mapToSource(proxy_index));
+    // A format no longer read cannot be opened in a tab.
+    button->setEnabled(!row_retired(source.row()));
     connect(button, &QPushButton::clicked, this, [this, source]() {
         if (!source.isValid())
             return;

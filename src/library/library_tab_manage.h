@@ -146,8 +146,6 @@ public:
     QStandardItemModel* library_model = nullptr;
     QSortFilterProxyModel* library_filter = nullptr;
     bool initialize_ok = false;
-    // Members of the list file kept without being listed.
-    nlohmann::ordered_json kept_members = nlohmann::ordered_json::object();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -157,8 +155,11 @@ protected:
 private:
     void log_manage(const QString& method, const QString& text) const;
     void set_headers();
-    // Marks a row whose file was not found, or clears the mark.
+    // Marks a row whose file was not found, or whose format is no longer
+    // read (library_config::is_retired_format), or clears the mark.
     void row_availability(int source_row, bool available);
+    // Whether the row's library is of a format no longer read.
+    bool row_retired(int source_row) const;
     void set_used_cell(QStandardItem* cell, bool used);
     void set_kind_cells(int source_row, const QString& kind);
     // The one local file a drag carries, in the program's form; empty otherwise.

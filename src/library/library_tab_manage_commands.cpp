@@ -60,9 +60,6 @@ QStringList LibraryTabManage::library_find_all_titles() const
         if (cell && !cell->text().isEmpty())
             titles.append(cell->text().toUpper());
     }
-    // Members kept unlisted still hold their titles in the file.
-    for (auto it = kept_members.begin(); it != kept_members.end(); ++it)
-        titles.append(QString::fromStdString(it.key()).toUpper());
     return titles;
 }
 
@@ -258,6 +255,9 @@ void LibraryTabManage::library_modify_action(const QString& bdd_type, const QStr
         changed << bdd_path_col;
         // The dialog has just found the new path.
         row_availability(row, true);
+        const QModelIndex proxy = library_filter->mapFromSource(library_model->index(row, used_col));
+        if (proxy.isValid())
+            library_button_creation(proxy, *state);
     }
     if (changed.contains(sort_column))
         library_scroll();
@@ -323,6 +323,10 @@ void LibraryTabManage::library_used_action(const QModelIndex& source_index)
     const int row = source_index.row();
     QStandardItem* used_cell = library_model->item(row, used_col);
     bool used = false;
+    if (*state == QLatin1String("off") && row_retired(row)) {
+        log_manage(QStringLiteral("library_used_action"), QStringLiteral("format no longer read : ") + *title);
+        return;
+    }
     if (*state == QLatin1String("off")) {
         if (library_tabs && library_tabs->count() >= tab_max_count) {
             MessageOptions options;

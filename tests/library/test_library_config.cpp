@@ -1,7 +1,6 @@
-// The library list as a file: which members a reading lists, keeps aside or
+// The library list as a file: which members a reading lists, marks or
 // leaves out, the order in which the libraries in use open their tabs, the
-// file written back (kept members included), and the tables of kinds,
-// groups and remembered folders.
+// file written back, and the tables of kinds, groups and remembered folders.
 #include "foundation/main_datas_resources.h"
 #include "library/library_config.h"
 
@@ -34,50 +33,49 @@ private Q_SLOTS:
     void readMembers_data()
     {
         QTest::addColumn<QString>("member");
-        QTest::addColumn<QString>("listed");  // "" when not listed: else type|used|position|available
-        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("listed");  // "" when not listed: else type|used|position|available|retired
         QTest::addColumn<bool>("warned");
 
         QTest::newRow("plain") << R"({"path": "/here/a.xml", "type": "Tectora - Quillon", "use": 0})"
-                               << "Tectora - Quillon|0|0|1" << false << false;
+                               << "Tectora - Quillon|0|0|1|0" << false;
         QTest::newRow("old catalog kind") << R"({"path": "/here/a.xml", "type": "Tectora - Quillonet", "use": 2})"
-                                          << "Tectora - Quillon|1|2|1" << false << false;
+                                          << "Tectora - Quillon|1|2|1|0" << false;
         QTest::newRow("use true") << R"({"path": "/here/a.xml", "type": "Excel", "use": true})"
-                                  << "Excel|1|0|1" << false << false;
+                                  << "Excel|1|0|1|0" << false;
         QTest::newRow("use false") << R"({"path": "/here/a.xml", "type": "Excel", "use": false})"
-                                   << "Excel|0|0|1" << false << false;
-        QTest::newRow("use missing") << R"({"path": "/here/a.xml", "type": "Excel"})" << "Excel|0|0|1" << false
-                                     << false;
-        QTest::newRow("use text") << R"({"path": "/here/a.xml", "type": "Excel", "use": "1"})" << "Excel|0|0|1"
-                                  << false << false;
+                                   << "Excel|0|0|1|0" << false;
+        QTest::newRow("use missing") << R"({"path": "/here/a.xml", "type": "Excel"})" << "Excel|0|0|1|0" << false;
+        QTest::newRow("use text") << R"({"path": "/here/a.xml", "type": "Excel", "use": "1"})" << "Excel|0|0|1|0"
+                                  << false;
         // A drive that is not connected must not cost the user the registration.
         QTest::newRow("missing file") << R"({"path": "/gone/a.xlsx", "type": "Excel", "use": 3})"
-                                      << "Excel|1|3|0" << false << false;
+                                      << "Excel|1|3|0|0" << false;
         QTest::newRow("address") << R"({"path": "https://example.org/synermi.xml", "type": "Synermi", "use": 0})"
-                                 << "Synermi|0|0|1" << false << false;
+                                 << "Synermi|0|0|1|0" << false;
         QTest::newRow("plain http address") << R"({"path": "http://example.org/a.xml", "type": "Extern"})"
-                                            << "Extern|0|0|0" << false << false;
-        QTest::newRow("fic existing") << R"({"path": "/here/BASE.fic", "type": "Euriciel - Gimi", "use": 1})" << ""
-                                      << true << true;
-        QTest::newRow("fic missing") << R"({"path": "/gone/BASE.FIC", "type": "Euriciel - Gimi"})" << "" << true
-                                     << false;
-        QTest::newRow("empty path") << R"({"path": "", "type": "Excel"})" << "" << false << false;
-        QTest::newRow("no path") << R"({"type": "Excel"})" << "" << false << false;
-        QTest::newRow("csv kind") << R"({"path": "/here/a.csv", "type": "Csv"})" << "" << false << false;
-        QTest::newRow("not an object") << R"("/here/a.xml")" << "" << false << false;
+                                            << "Extern|0|0|0|0" << false;
+        // Listed so that the user can delete it; never in use.
+        QTest::newRow("fic existing") << R"({"path": "/here/BASE.fic", "type": "Euriciel - Gimi", "use": 1})"
+                                      << "Euriciel - Gimi|0|0|1|1" << true;
+        QTest::newRow("fic missing") << R"({"path": "/gone/BASE.FIC", "type": "Euriciel - Gimi"})"
+                                     << "Euriciel - Gimi|0|0|0|1" << false;
+        QTest::newRow("fic address") << R"({"path": "https://example.org/BASE.FIC", "type": "Extern"})"
+                                     << "Extern|0|0|1|0" << false;
+        QTest::newRow("empty path") << R"({"path": "", "type": "Excel"})" << "" << false;
+        QTest::newRow("no path") << R"({"type": "Excel"})" << "" << false;
+        QTest::newRow("csv kind") << R"({"path": "/here/a.csv", "type": "Csv"})" << "" << false;
+        QTest::newRow("not an object") << R"("/here/a.xml")" << "" << false;
     }
 
     void readMembers()
     {
         QFETCH(QString, member);
         QFETCH(QString, listed);
-        QFETCH(bool, kept);
         QFETCH(bool, warned);
 
         json datas = json::object();
         datas["Biblio"] = json::parse(member.toStdString());
         const library_config::LibraryList list = library_config::read(datas, exists_only);
-        QCOMPARE(list.kept.contains("Biblio"), kept);
         QCOMPARE(list.fic_warnings.contains(QStringLiteral("Biblio")), warned);
         if (listed.isEmpty()) {
             QVERIFY(list.entries.isEmpty());
@@ -85,11 +83,12 @@ private Q_SLOTS:
         }
         QCOMPARE(list.entries.size(), 1);
         const LibraryEntry& entry = list.entries.first();
-        const QString got = QStringLiteral("%1|%2|%3|%4")
+        const QString got = QStringLiteral("%1|%2|%3|%4|%5")
                                 .arg(entry.type)
                                 .arg(int(entry.used))
                                 .arg(entry.position)
-                                .arg(int(entry.available));
+                                .arg(int(entry.available))
+                                .arg(int(entry.retired));
         QCOMPARE(got, listed);
     }
 
@@ -111,40 +110,28 @@ private Q_SLOTS:
         QCOMPARE(opened, (QStringList{"B", "C", "A"}));
     }
 
-    void writeKeepsWhatWasNotListed()
+    void writeKeepsWhatWasNotFound()
     {
         const json datas = json::parse(R"({
           "Absent": {"path": "/gone/prix.xlsx", "type": "Excel", "use": 2},
-          "Gimi": {"path": "/here/BASE.FIC", "type": "Euriciel - Gimi", "use": 0},
+          "Gimi": {"path": "/here/BASE.FIC", "type": "Euriciel - Gimi", "use": 1},
           "Cat": {"path": "/here/cat.xml", "type": "Tectora - Quillonet", "use": 1}
         })");
         const library_config::LibraryList list = library_config::read(datas, exists_only);
-        const json written = library_config::write(list.entries, list.kept);
+        const json written = library_config::write(list.entries);
         const json expected = json::parse(R"({
           "Absent": {"path": "/gone/prix.xlsx", "type": "Excel", "use": 2},
-          "Cat": {"path": "/here/cat.xml", "type": "Tectora - Quillon", "use": 1},
-          "Gimi": {"path": "/here/BASE.FIC", "type": "Euriciel - Gimi", "use": 0}
+          "Gimi": {"path": "/here/BASE.FIC", "type": "Euriciel - Gimi", "use": 0},
+          "Cat": {"path": "/here/cat.xml", "type": "Tectora - Quillon", "use": 1}
         })");
         QCOMPARE(QString::fromStdString(written.dump(2)), QString::fromStdString(expected.dump(2)));
-
-        // A kept member whose title a listed library has taken since (in any
-        // case) is not written twice.
-        QList<LibraryEntry> entries = list.entries;
-        LibraryEntry renamed;
-        renamed.title = "GIMI";
-        renamed.path = "/here/other.xml";
-        renamed.type = bdd_type_extern;
-        entries.append(renamed);
-        const json again = library_config::write(entries, list.kept);
-        QVERIFY(!again.contains("Gimi"));
-        QCOMPARE(again["GIMI"]["path"].get<std::string>(), std::string("/here/other.xml"));
     }
 
     void writeOrderAndUse()
     {
-        LibraryEntry off{"Zéro", "/here/z.xml", bdd_type_xml, false, 5, true};
-        LibraryEntry on{"Un", "https://example.org/x.xml", bdd_type_extern, true, 2, true};
-        const json written = library_config::write({off, on}, json::object());
+        LibraryEntry off{"Zéro", "/here/z.xml", bdd_type_xml, false, 5, true, false};
+        LibraryEntry on{"Un", "https://example.org/x.xml", bdd_type_extern, true, 2, true, false};
+        const json written = library_config::write({off, on});
         QCOMPARE(QString::fromStdString(written.dump(2)),
                  QStringLiteral("{\n  \"Zéro\": {\n    \"path\": \"/here/z.xml\",\n    \"type\": \"Tectora - Quillon\",\n"
                                 "    \"use\": 0\n  },\n  \"Un\": {\n    \"path\": \"https://example.org/x.xml\",\n"

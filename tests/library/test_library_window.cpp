@@ -1,5 +1,6 @@
 // The library window over hand-written library lists: the list read and
-// written back (missing files and ".FIC" lists kept), putting libraries in
+// written back (missing files and ".FIC" lists kept, the latter listed but
+// never in use), putting libraries in
 // and out of use up to the ten-tab limit, tab drags kept behind the
 // management tab with their keys renumbered, the reset of a catalog load
 // and the order it restores, the keys and the tab menu, deleting, and drops
@@ -152,10 +153,24 @@ private Q_SLOTS:
         QCOMPARE(messages.calls().size(), 1);
         QVERIFY(messages.calls().first().message.contains("Fic de GIMI"));
         QCOMPARE(library.tab_texts(), (QStringList{"Gestion", "Démo", "Absent"}));
-        QCOMPARE(library.widget_manage_tab->library_model->rowCount(), 2);
-        QVERIFY(library.widget_manage_tab->find_qm_title("Absent")->foreground().color() != QColor(Qt::black));
-        // Taken titles include the member kept aside.
-        QVERIFY(library.widget_manage_tab->library_find_all_titles().contains("GIMI"));
+        LibraryTabManage* manage = library.widget_manage_tab;
+        QCOMPARE(manage->library_model->rowCount(), 3);
+        QVERIFY(manage->find_qm_title("Absent")->foreground().color() != QColor(Qt::black));
+
+        // The old Gimi list is shown greyed, says why, cannot be put in use, and can be deleted.
+        QStandardItem* gimi = manage->find_qm_title("Gimi");
+        QVERIFY(gimi);
+        QVERIFY(gimi->foreground().color() != QColor(Qt::black));
+        QVERIFY(gimi->toolTip().contains("Fic de GIMI"));
+        const QModelIndex proxy = manage->library_filter->mapFromSource(
+            manage->library_model->index(gimi->row(), LibraryTabManage::used_col));
+        auto* button = qobject_cast<QPushButton*>(manage->ui->library->indexWidget(proxy));
+        QVERIFY(button);
+        QVERIFY(!button->isEnabled());
+        manage->library_used_action(manage->library_model->index(gimi->row(), LibraryTabManage::title_col));
+        QCOMPARE(library.tab_texts(), (QStringList{"Gestion", "Démo", "Absent"}));
+        QCOMPARE(manage->library_model->item(gimi->row(), LibraryTabManage::used_col)->text(), QString("off"));
+        QVERIFY(manage->library_find_all_titles().contains("GIMI"));
 
         library.close();
         const json expected = json::parse(R"({
@@ -169,6 +184,36 @@ private Q_SLOTS:
         written["Démo"]["path"] = "";
         written["Gimi"]["path"] = "";
         QCOMPARE(QString::fromStdString(written.dump(2)), QString::fromStdString(expected.dump(2)));
+    }
+
+    void oldGimiListCanBeDeleted()
+    {
+        testsupport::ProgramHome home;
+        const QString folder = home.path() + "libs/";
+        QVERIFY(testsupport::write_file(folder + "CM.FIC", "x"));
+        json config = json::object();
+        config["Gimi"] = {{"path", (folder + "CM.FIC").toStdString()}, {"type", "Euriciel - Gimi"}, {"use", 0}};
+        settings_save(library_config_file, config);
+        {
+            QWidget main;
+            Library library(&main, nullptr, nullptr);
+            testsupport::ScriptedMessages messages;
+            messages.answer(MessageButton::Ok).answer(MessageButton::Ok);
+            library.show_library(nullptr, &main);
+            QVERIFY(library.widget_manage_tab->library_select_row("Gimi"));
+            library.widget_manage_tab->library_delete_clicked();
+            QCOMPARE(messages.calls().size(), 2);
+            QCOMPARE(library.widget_manage_tab->library_model->rowCount(), 0);
+            library.close();
+        }
+        QVERIFY(!config_file().contains("Gimi"));
+
+        // Its warning does not come back.
+        QWidget main;
+        Library library(&main, nullptr, nullptr);
+        testsupport::ScriptedMessages messages;
+        library.show_library(nullptr, &main);
+        QVERIFY(messages.calls().isEmpty());
     }
 
     void closedBeforeLoadingLeavesTheList()
