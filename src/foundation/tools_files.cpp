@@ -329,6 +329,13 @@ void copy_to_clipboard(const QString& text, bool show_msg)
     }
 }
 
+QString file_folder_path(const QString& file_path)
+{
+    const QString path = platform::to_internal(file_path);
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
 QString find_folder_path(const QString& file_path)
 {
     if (file_path.isEmpty())
@@ -349,10 +356,7 @@ QString find_folder_path(const QString& file_path)
             }
         }
         if (is_file) {
-            const int slash = path.lastIndexOf(QLatin1Char('/'));
-            if (slash < 0)
-                return QString();
-            folder = path.left(slash + 1);
+            return file_folder_path(path);
         } else {
             folder = path;
         }

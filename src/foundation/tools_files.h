@@ -89,6 +89,9 @@ void copy_to_clipboard(const QString& text, bool show_msg = false);
 // folder, an existing folder itself; a missing path is a file when it ends
 // with a known file ending, else a folder. Empty when there is no folder part.
 QString find_folder_path(const QString& file_path);
+// The folder, with a trailing "/", that holds a path known to name a file
+// (a file dialog's answer), whatever its name ends with; empty without one.
+QString file_folder_path(const QString& file_path);
 // The last component of a path, without its extension unless with_ext; an
 // existing folder or a path ending with a separator gives an empty text.
 QString find_filename(const QString& file_path, bool with_ext = false);

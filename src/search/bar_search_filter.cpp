@@ -770,7 +770,7 @@ void SearchFiterWidget::search_export()
     const QString path = browser_file(this, application_title, filters, {search_setting_file, QStringLiteral("path_export")},
                                       shortcut_folders(), export_path, tqe_export_path(), QString(), true, true);
     if (!path.isEmpty()) {
-        export_path = find_folder_path(path);
+        export_path = file_folder_path(path);
         search_save_settings(path, true);
     }
     search_show(search_current);
@@ -782,7 +782,7 @@ void SearchFiterWidget::search_import()
     const QString path = browser_file(this, application_title, filters, {search_setting_file, QStringLiteral("path_import")},
                                       shortcut_folders(), import_path, tqe_export_path(), QString(), true, false);
     if (!path.isEmpty()) {
-        import_path = find_folder_path(path);
+        import_path = file_folder_path(path);
         search_load_settings(path, true);
     }
     search_show(search_current);

@@ -5,6 +5,7 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
 #include "search/bar_search_filter.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include "attribute_sets/numeric_sort_proxy.h"
@@ -239,6 +240,23 @@ private Q_SLOTS:
         other.search_load_settings(file, true);
         QCOMPARE(other.search_mode, 0);
         QCOMPARE(other.search_type, QStringLiteral("^(Folder|Material|Component|Link)$"));
+    }
+
+    // The folder remembered for the next export is the one the file went to.
+    void export_remembers_the_folder_of_the_file()
+    {
+        store(defaults());
+        const QString folder = home->path() + QStringLiteral("exports/");
+        QVERIFY(QDir().mkpath(folder));
+        QPushButton button;
+        SearchFiterWidget popup(nullptr, tectora.get(), nullptr, &button);
+        testsupport::ScriptedFileDialogs dialogs;
+        dialogs.answer(folder + QStringLiteral("fav1.ini"));
+        popup.search_export();
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("fav1.ini")));
+        QCOMPARE(popup.export_path, folder);
+        popup.search_quit_clicked();
+        QCOMPARE(stored()["path_export"], json(folder));
     }
 
     void attribute_83_stays_listed()

@@ -140,7 +140,8 @@ QString browser_file(QWidget* parent, const QString& title, const FileFilters& d
         platform::to_internal(browser_file_classic(parent, title, datas_filters, target, use_save, shortcuts_list));
     if (result.isEmpty() || result == file_name)
         return QString();
-    remember_folder(registry, find_folder_path(result));
+    // The answer names a file, existing or not, whatever its ending.
+    remember_folder(registry, file_folder_path(result));
     return result;
 }
 

@@ -128,6 +128,17 @@ private Q_SLOTS:
         QCOMPARE(dialogs.requests().at(1).start, m_root + "Export/");
     }
 
+    // A new file of an ending the folder rules do not know is still a file.
+    void a_new_file_of_any_ending_remembers_its_folder()
+    {
+        testsupport::ScriptedFileDialogs dialogs;
+        dialogs.answer(m_root + "Export/fav1.ini");
+        QCOMPARE(browser_file(nullptr, "t", {{"Fichier INI", {".ini"}}}, remembered_key, {}, QString(), QString(),
+                              QString(), true, true),
+                 m_root + "Export/fav1.ini");
+        QCOMPARE(stored_folder(), m_root + "Export/");
+    }
+
     void nothing_chosen_or_the_proposed_name_alone_gives_nothing()
     {
         testsupport::ScriptedFileDialogs dialogs;
