@@ -7,6 +7,7 @@
 #include "platform/services.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -172,22 +173,32 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
         nouveau ? head + QLatin1Char(' ') + ToolsTr::tr("ne peut être déplacé vers le dossier de sauvegarde")
                       + QStringLiteral(" : ") + QLatin1Char('\n') + QStringLiteral("  - ") + backup_folder
                       + QLatin1Char('\n') + QLatin1Char(' ') + error_summary(rename_errors, delete_errors)
-                : head + QStringLiteral("  ") + ToolsTr::tr("ne peut être copié vers le dossier de sauvegarde")
+                : head + QLatin1Char(' ') + ToolsTr::tr("ne peut être copié vers le dossier de sauvegarde")
                       + QStringLiteral(" : ") + QLatin1Char('\n') + QLatin1Char(' ') + backup_folder
                       + QLatin1Char('\n') + QLatin1Char(' ') + error_summary(rename_errors, delete_errors);
 
     // The newest copy could be neither renumbered nor trashed: replacing it
     // would lose that backup, so the caller is told instead.
     if (QFileInfo::exists(target_path)) {
-        critical(problem, message, target_path + QStringLiteral(" : the previous backup copy could not be moved aside"));
+        critical(problem, message,
+                 target_path + QStringLiteral(" : ")
+                     + ToolsTr::tr("la copie de sauvegarde précédente n'a pas pu être mise de côté"));
         return false;
     }
 
     QFile source(file_path);
+    const QDateTime modified = QFileInfo(file_path).lastModified();
     const bool done = nouveau ? source.rename(target_path) : source.copy(target_path);
     if (!done) {
         critical(problem, message, source.errorString());
         return false;
+    }
+    // A copy is dated when it is made; the backup keeps the time of the
+    // version it holds, which is what the restore window shows.
+    if (!nouveau) {
+        QFile copy(target_path);
+        if (!copy.open(QIODevice::ReadWrite) || !copy.setFileTime(modified, QFileDevice::FileModificationTime))
+            platform::log_line({"tools", "make_backup", "date not kept : " + target_path + " : " + copy.errorString()});
     }
     return true;
 }

@@ -200,9 +200,35 @@ private Q_SLOTS:
         QCOMPARE(m_shown.size(), 1);
         QVERIFY(m_shown.first().critical);
         QVERIFY2(m_shown.first().message.startsWith(
-                     "Sauvegarde : le fichier original : Cat.xml  ne peut être copié vers le dossier de sauvegarde : \n " + backup
+                     "Sauvegarde : le fichier original : Cat.xml ne peut être copié vers le dossier de sauvegarde : \n " + backup
                      + "\n " + summary),
                  qPrintable(m_shown.first().message));
+    }
+
+    // A backup is dated as the version it holds, not as the moment of the copy.
+    void backups_keep_the_time_of_their_version_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::newRow("copy") << false;
+        QTest::newRow("move") << true;
+    }
+    void backups_keep_the_time_of_their_version()
+    {
+        QFETCH(bool, move);
+        testsupport::TestHome home;
+        const QString folder = home.path() + "catalogs/";
+        const QString backup = folder + "backup/";
+        QVERIFY(testsupport::write_file(folder + "Cat.xml", "first"));
+        const QDateTime saved(QDate(2023, 3, 14), QTime(15, 9, 26));
+        {
+            QFile file(folder + "Cat.xml");
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(saved, QFileDevice::FileModificationTime));
+        }
+        QVERIFY(make_backup(folder, "Cat", ".xml", backup, move));
+        QCOMPARE(testsupport::read_file(backup + "Cat.xml"), QByteArray("first"));
+        QCOMPARE(QFileInfo(backup + "Cat.xml").lastModified(), saved);
+        QCOMPARE(m_shown.size(), 0);
     }
 
     void bad_arguments_are_reported()
