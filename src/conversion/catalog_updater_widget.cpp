@@ -130,7 +130,7 @@ bool CatalogUpdaterWidget::update_show()
     MessageOptions warning;
     warning.icone_avertissement = true;
     if (!tectora || !tectora->tectora_paths) {
-        warning.details = QStringLiteral("TectoraPath error");
+        warning.details = tr("Aucune installation de Tectora n'est chargée.");
         afficher_message(windowTitle(), tr("Le Dossier PRJ n'est pas valide"), warning);
         return false;
     }
@@ -223,9 +223,9 @@ void CatalogUpdaterWidget::select_none()
 void CatalogUpdaterWidget::update_buttons_manage()
 {
     const QItemSelectionModel* selection = ui->projects_table->selectionModel();
-    const bool on = selection && selection->hasSelection();
-    ui->update_launch->setEnabled(on);
-    ui->update_select->setEnabled(on);
+    ui->update_launch->setEnabled(selection && selection->hasSelection());
+    // Selecting all is what a table without a selection needs.
+    ui->update_select->setEnabled(projects_filter->rowCount() > 0);
 }
 
 QModelIndexList CatalogUpdaterWidget::selected_names() const
@@ -365,6 +365,7 @@ void CatalogUpdaterWidget::retranslate()
 void CatalogUpdaterWidget::search_changed(const QString& text)
 {
     projects_filter->setFilterRegularExpression(QRegularExpression(text, QRegularExpression::CaseInsensitiveOption));
+    update_buttons_manage();
 }
 
 void CatalogUpdaterWidget::keyPressEvent(QKeyEvent* event)

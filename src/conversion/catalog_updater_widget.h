@@ -33,7 +33,8 @@ public:
     void order_changed(int section, Qt::SortOrder sort_order);
     void select_all();
     void select_none();
-    // "Mettre à jour" and the select-all button are on while a row is selected.
+    // "Mettre à jour" is on while a row is selected, the select-all button
+    // while the table shows a row.
     void update_buttons_manage();
     // Copies the open catalog into the selected projects and closes the window.
     void update_action();

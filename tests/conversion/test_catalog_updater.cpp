@@ -609,9 +609,17 @@ void TestCatalogUpdater::window_on_the_sample()
     QCOMPARE(setup.shown_names(), QStringList{"Résidence Les Tilleuls"});
     setup.search()->clear();
 
+    // Select all is on while there are rows to select, and selects them all.
     setup.window->select_none();
     QVERIFY(!setup.button("update_launch")->isEnabled());
+    QVERIFY(setup.button("update_select")->isEnabled());
+    setup.button("update_select")->click();
+    QCOMPARE(setup.selected_names(), (QStringList{"Maison Dupont", "Résidence Les Tilleuls"}));
+    QVERIFY(setup.button("update_launch")->isEnabled());
+    setup.search()->setText(QStringLiteral("no such project"));
     QVERIFY(!setup.button("update_select")->isEnabled());
+    setup.search()->clear();
+    QVERIFY(setup.button("update_select")->isEnabled());
     setup.select_only(QStringLiteral("Résidence Les Tilleuls"));
     QVERIFY(setup.button("update_launch")->isEnabled());
 
