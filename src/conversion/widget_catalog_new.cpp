@@ -575,12 +575,13 @@ void WidgetCatalogNew::datas_browser()
 
 void WidgetCatalogNew::tectora_tpx()
 {
+    // Nothing remembered: the projects folder stands in first, before the data folder.
     const std::shared_ptr<const TectoraPaths> paths = browse_installation();
     const QString file = browser_file(tqe, WidgetCatalogNewTr::tr("Fichier") + QStringLiteral(" Tectora"),
                                       FileFilters{{WidgetCatalogNewTr::tr("Fichier") + QStringLiteral(" Tectora"),
                                                    {QStringLiteral(".tpx"), QStringLiteral(".prj")}}},
                                       {app_setting_file, QStringLiteral("path_catalog_tpx")}, shortcut_places(),
-                                      paths ? paths->prj_path : QString(), ui->datas_path->text());
+                                      ui->datas_path->text(), paths ? paths->prj_path : QString());
     if (file.isEmpty())
         return;
     const std::shared_ptr<const TectoraPaths> version_paths = installation(ui->version_list->currentText());

@@ -377,6 +377,26 @@ private Q_SLOTS:
         setup.dialog->close();
     }
 
+    // A project file is looked for among the projects first, not in the data folder.
+    void project_file_dialog_opens_in_the_projects()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        QVERIFY(setup.dialog->personnalisation(true));
+        Ui_CatalogNew* ui = setup.dialog->ui;
+        ui->version_list->setCurrentText("2025");
+        const QString prj = setup.window->tectora->version_datas.value("2025")->prj_path;
+        QVERIFY(QFileInfo(prj).isDir());
+        QVERIFY(QFileInfo(ui->datas_path->text()).isDir());
+        QVERIFY(ui->datas_path->text() != prj);
+        testsupport::ScriptedFileDialogs dialogs;
+        dialogs.answer(QString());
+        setup.dialog->tectora_tpx();
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().start, prj);
+        setup.dialog->close();
+    }
+
     void drops_only_one_database_in_convert_mode()
     {
         Setup setup;
