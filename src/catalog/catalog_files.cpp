@@ -16,6 +16,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <unistd.h>
 
 using json = nlohmann::ordered_json;
 
@@ -404,6 +407,39 @@ bool write_catalog_paths_file(const QString& path_file, const json& mapping)
     if (info.exists())
         make_backup(folder, name, QLatin1Char('.') + suffix, folder + QStringLiteral("backup/"), false, 25);
     return write_json_file(info.filePath(), mapping, "write_catalog_paths_file");
+}
+
+QString catalog_folder_write_problem(const QString& catalog_folder)
+{
+    const auto reason = [](const QString& path, int error) {
+        return path + QStringLiteral(" : ") + qt_error_string(error);
+    };
+    // The files of a folder can be made and replaced when it can be written and entered.
+    const auto writable = [&reason](const QString& folder) -> QString {
+        const QByteArray native = QFile::encodeName(QDir::cleanPath(folder));
+        return ::access(native.constData(), W_OK | X_OK) == 0 ? QString() : reason(folder, errno);
+    };
+    const auto not_a_folder = [&reason](const QString& path) {
+        return reason(path, QFileInfo::exists(QDir::cleanPath(path)) ? ENOTDIR : ENOENT);
+    };
+    if (catalog_folder.isEmpty())
+        return reason(catalog_folder, ENOENT);
+    const QString folder = platform::with_trailing_slash(platform::to_internal(catalog_folder));
+    const QString found = existing_folder(folder);
+    if (found.isEmpty()) {
+        if (QFileInfo::exists(QDir::cleanPath(folder)))
+            return not_a_folder(folder);
+        // Only the last level is made.
+        const QString parent = QFileInfo(QDir::cleanPath(folder)).absolutePath() + QLatin1Char('/');
+        return QFileInfo(QDir::cleanPath(parent)).isDir() ? writable(parent) : not_a_folder(parent);
+    }
+    const QString folder_problem = writable(found);
+    if (!folder_problem.isEmpty())
+        return folder_problem;
+    const QString settings = existing_path(found + catalog_settings_folder_name);
+    if (settings.isEmpty())
+        return QString();
+    return QFileInfo(settings).isDir() ? writable(settings) : not_a_folder(settings);
 }
 
 bool create_catalog_path_file(const QString& catalog_folder, const QString& catalog_name,

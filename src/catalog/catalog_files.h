@@ -99,6 +99,13 @@ CatalogPathsDatas read_catalog_paths_file(const QString& path_file, const QStrin
 // cannot be taken or the write fails; the previous file then stays as it was.
 bool write_catalog_paths_file(const QString& path_file, const nlohmann::ordered_json& mapping);
 
+// Why a catalog and its side files cannot be written into a folder: the
+// place that cannot be made or written ("<path> : <the system's reason>") —
+// the folder (made when missing, one level), its settings folder
+// "TQE_settings/" or the files kept there; empty when they can. Looks only:
+// nothing is made or changed on disk.
+QString catalog_folder_write_problem(const QString& catalog_folder);
+
 // The path file of a catalog written for a host version and user data folder
 // (only "user_data_path" and "tectora_version"). False with a log line when
 // the settings folder or the file name cannot be had, or the write fails.

@@ -375,6 +375,21 @@ void WidgetCatalogNew::tpx_button_manage(const QString& version)
     ui->datas_tpx_browse->setVisible(is_number(version, &number) && number >= 2024);
 }
 
+void WidgetCatalogNew::not_written(const QString& folder)
+{
+    const QString problem = catalog_folder_write_problem(folder);
+    MessageOptions options;
+    options.icone_critique = true;
+    options.details = problem.isEmpty() ? folder : problem;
+    options.afficher_details = true;
+    afficher_message(windowTitle(),
+                     modify ? WidgetCatalogNewTr::tr("Les paramètres n'ont pas été modifiés : le dossier du catalogue "
+                                                     "ne peut pas être écrit.")
+                            : WidgetCatalogNewTr::tr("Le catalogue n'a pas été créé : ce dossier ne peut pas être "
+                                                     "écrit. Choisissez-en un autre."),
+                     options);
+}
+
 void WidgetCatalogNew::show_message(const QString& text, bool critical, bool warning)
 {
     MessageOptions options;
@@ -685,6 +700,13 @@ void WidgetCatalogNew::catalog_new_creation_start()
     }
     if (convert_bdd && bdd_type.isEmpty())
         return;
+    // A folder that cannot take the catalog is told before anything is
+    // written, and the window stays open for another one.
+    const QString written_folder = modify ? catalog->catalog_folder : folder;
+    if (!catalog_folder_write_problem(written_folder).isEmpty()) {
+        not_written(written_folder);
+        return;
+    }
     const QString version = ui->version_list->currentText();
     const QString datas_folder = ui->datas_path->text();
     close();
@@ -699,8 +721,10 @@ void WidgetCatalogNew::catalog_new_creation_start()
         if (tectora->version_tectora_current == version && tectora->catalog_user_path == datas_folder)
             return;
         if (!CatalogDatas::catalog_create_path_file(catalog->catalog_folder, catalog->catalog_name, datas_folder,
-                                                    version))
+                                                    version)) {
+            not_written(written_folder);
             return;
+        }
         catalog->catalog_load_start(catalog->catalog_path);
         return;
     }
@@ -714,8 +738,10 @@ void WidgetCatalogNew::catalog_new_creation_start()
         + QStringLiteral(".\n") + WidgetCatalogNewTr::tr("Voulez-vous continuer") + QStringLiteral(" ?");
     if (afficher_message(windowTitle(), question, options) != MessageButton::Ok)
         return;
-    if (!CatalogDatas::catalog_create_path_file(folder, name, datas_folder, version))
+    if (!CatalogDatas::catalog_create_path_file(folder, name, datas_folder, version)) {
+        not_written(folder);
         return;
+    }
     catalog_convert_action(target, catalog_loader_word(bdd_type), ui->bdd_path->text());
 }
 

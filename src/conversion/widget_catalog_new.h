@@ -140,4 +140,7 @@ private:
     void tpx_button_manage(const QString& version);
     QString drag_file(const QMimeData* data) const;
     void show_message(const QString& text, bool critical, bool warning = false);
+    // Tells that the catalog (or in modify mode its settings) was not written
+    // into the folder, and why.
+    void not_written(const QString& folder);
 };

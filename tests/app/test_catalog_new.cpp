@@ -171,6 +171,57 @@ private Q_SLOTS:
         QVERIFY(!setup.window->catalog->change_made);
     }
 
+    // A folder that cannot take the catalog: the user is told what was not
+    // done and why, nothing is written, and the window stays for another folder.
+    void unwritable_folder_keeps_the_window_open_data()
+    {
+        QTest::addColumn<bool>("convert");
+        QTest::addColumn<QString>("blocker");  // the file that stands in the way, under the save folder
+        QTest::addColumn<QString>("reason");   // the end of the details
+        QTest::newRow("new, settings folder taken by a file") << false << "TQE_settings"
+                                                               << "TQE_settings : Not a directory";
+        QTest::newRow("convert, settings folder taken by a file") << true << "TQE_settings"
+                                                                   << "TQE_settings : Not a directory";
+        QTest::newRow("new, a file in place of the folder") << false << "" << "Not a directory";
+    }
+    void unwritable_folder_keeps_the_window_open()
+    {
+        QFETCH(bool, convert);
+        QFETCH(QString, blocker);
+        QFETCH(QString, reason);
+        Setup setup;
+        QVERIFY(setup.dialog);
+        const QString demo = setup.window->catalog->catalog_path;
+        QString folder = setup.env.home() + "/elsewhere/";
+        if (blocker.isEmpty()) {
+            QVERIFY(testsupport::write_file(setup.env.home() + "/a file", "x"));
+            folder = setup.env.home() + "/a file/catalogues/";
+        } else {
+            QVERIFY(testsupport::write_file(folder + blocker, "x"));
+        }
+        const QString database = setup.env.home() + "/export.xml";
+        QVERIFY(testsupport::write_file(database, veltris_export("content")));
+        QVERIFY(convert ? setup.dialog->personnalisation(false, false, true, database)
+                        : setup.dialog->personnalisation(true));
+        setup.dialog->ui->cat_name->setText("Mon catalogue");
+        setup.dialog->ui->save_path->setText(folder);
+        QCOMPARE(setup.dialog->catalog_title_change(), QString("Ok"));
+
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        setup.dialog->ui->bt_creation->click();
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(messages.calls().first().message,
+                 QString("Le catalogue n'a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre."));
+        QVERIFY(messages.calls().first().options.icone_critique);
+        const QString details = messages.calls().first().options.details.toString();
+        QVERIFY2(details.endsWith(reason), qPrintable(details));
+        QVERIFY(setup.dialog->isVisible());
+        QVERIFY(!QFileInfo::exists(folder + "Mon catalogue.xml"));
+        QCOMPARE(setup.window->catalog->catalog_path, demo);
+        setup.dialog->close();
+    }
+
     void modify_reloads_with_the_new_version()
     {
         Setup setup;

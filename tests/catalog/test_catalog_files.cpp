@@ -1,6 +1,7 @@
 // The side files of a catalog: older names changed once, the path file read in
 // its JSON and two-line forms and rewritten only when needed, the host version
-// and user data folder chosen for a catalog, and the lock file of two users.
+// and user data folder chosen for a catalog, the lock file of two users, and
+// whether a folder can take a new catalog.
 #include "catalog/catalog_files.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_message.h"
@@ -94,6 +95,34 @@ private Q_SLOTS:
         QCOMPARE(get_catalog_setting_path_file(settings, ""), QString());
         QCOMPARE(get_catalog_setting_display_file(m_base + "Absent/", "X"), QString());
         QVERIFY(!catalog_side_paths(m_base + "Absent/Loin/X.xml").valid());
+    }
+
+    // Whether a catalog can be written into a folder, told before anything
+    // is made; the reason names the place and the system's words.
+    void folder_write_problem_data()
+    {
+        QTest::addColumn<QString>("files");   // made under the base first, "|" between them
+        QTest::addColumn<QString>("folder");  // relative to the base
+        QTest::addColumn<QString>("problem"); // relative to the base; "" when it can be written
+        QTest::newRow("existing folder") << "cats/x.txt" << "cats/" << "";
+        QTest::newRow("existing settings folder") << "cats/TQE_settings/a.ini" << "cats/" << "";
+        QTest::newRow("missing folder, made at creation") << "" << "new/" << "";
+        QTest::newRow("two missing levels") << "" << "a/b/" << "a/ : No such file or directory";
+        QTest::newRow("a file in place of the folder") << "cats" << "cats/" << "cats/ : Not a directory";
+        QTest::newRow("a file in place of its parent") << "cats" << "cats/sub/" << "cats/ : Not a directory";
+        QTest::newRow("a file in place of the settings folder")
+            << "cats/TQE_settings" << "cats/" << "cats/TQE_settings : Not a directory";
+    }
+    void folder_write_problem()
+    {
+        QFETCH(QString, files);
+        QFETCH(QString, folder);
+        QFETCH(QString, problem);
+        for (const QString& file : files.split('|', Qt::SkipEmptyParts))
+            QVERIFY(write_file(m_base + file, "x"));
+        const QStringList before = QDir(m_base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QCOMPARE(catalog_folder_write_problem(m_base + folder), problem.isEmpty() ? QString() : m_base + problem);
+        QCOMPARE(QDir(m_base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 
     void path_file_read_data()

@@ -227,13 +227,19 @@ bool CatalogDatas::catalog_create_new(const QString& folder, const QString& name
 {
     const QString catalog_folder_path = platform::with_trailing_slash(folder);
     const QString path = catalog_folder_path + name + QStringLiteral(".xml");
-    if (!catalog_create_path_file(catalog_folder_path, name, user_data_folder, version_name))
+    const auto not_created = [&]() {
+        const QString problem = catalog_folder_write_problem(catalog_folder_path);
+        show_failure(CatalogDatasTr::tr("Le catalogue n'a pas été créé : ses fichiers ne peuvent pas être écrits."),
+                     problem.isEmpty() ? path : problem);
         return false;
+    };
+    if (!catalog_create_path_file(catalog_folder_path, name, user_data_folder, version_name))
+        return not_created();
     const QString settings_folder = get_catalog_setting_folder(catalog_folder_path);
     const QString display_file = get_catalog_setting_display_file(settings_folder, name);
     if (settings_folder.isEmpty() || display_file.isEmpty()) {
         log_manage(QStringLiteral("catalog_create_new"), QStringLiteral("error : no settings folder for ") + path);
-        return false;
+        return not_created();
     }
     Notice problem;
     if (!catalog_create_new_action(QStringLiteral("1.0"), path, display_file,
