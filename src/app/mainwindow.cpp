@@ -26,12 +26,14 @@
 #include "host/tectora_manage.h"
 #include "library/library.h"
 #include "platform/log.h"
+#include "platform/paths.h"
 #include "rooms/group_editors.h"
 #include "vob/widgets/vob_widget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +79,32 @@ QTranslator& Mainwindow::application_translator()
     // Lives as long as the process: the application holds it until the end.
     static QTranslator* translator = new QTranslator;
     return *translator;
+}
+
+QTranslator& Mainwindow::qt_translator()
+{
+    static QTranslator* translator = new QTranslator;
+    return *translator;
+}
+
+QString Mainwindow::qt_translation_file_path(const QString& code, const QString& folder)
+{
+    const QString base = folder.isEmpty() ? QLibraryInfo::location(QLibraryInfo::TranslationsPath) : folder;
+    const QString file = platform::with_trailing_slash(base) + QStringLiteral("qtbase_") + code.toLower()
+                         + QStringLiteral(".qm");
+    return code.isEmpty() || !QFileInfo(file).isFile() ? QString() : file;
+}
+
+void Mainwindow::qt_translation_loading(const QString& code)
+{
+    QTranslator& translator = qt_translator();
+    QCoreApplication::removeTranslator(&translator);
+    // Without a translation Qt's texts stay English.
+    const QString file = qt_translation_file_path(code);
+    if (!file.isEmpty() && translator.load(file))
+        QCoreApplication::installTranslator(&translator);
+    else if (!code.isEmpty())
+        log_window(QStringLiteral("qt_translation_loading"), QStringLiteral("no Qt translation for ") + code);
 }
 
 Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
@@ -411,6 +439,7 @@ void Mainwindow::translation_loading()
     if (!translator.load(file))
         log_window(QStringLiteral("translation_loading"), QStringLiteral("error : not loaded : ") + file);
     QCoreApplication::installTranslator(&translator);
+    qt_translation_loading(langue);
 }
 
 void Mainwindow::translation_changed_emit()

@@ -146,6 +146,15 @@ public:
 
     // The one translator of the application, installed while still empty.
     static QTranslator& application_translator();
+    // The translator of Qt's own texts (file dialogs, standard buttons,
+    // network errors), installed beside it.
+    static QTranslator& qt_translator();
+    // Loads Qt's own translation of a language code (any case) from the
+    // system's Qt translations; without one, Qt's texts stay English.
+    static void qt_translation_loading(const QString& code);
+    // "<folder>qtbase_<code in lower case>.qm" when it exists, else empty;
+    // the folder is the system's Qt translations when none is given.
+    static QString qt_translation_file_path(const QString& code, const QString& folder = QString());
 
     // ---------------------------------------------------------------------
     // Start-up, language, settings, close.

@@ -145,6 +145,7 @@ private Q_SLOTS:
     void languageSwitch_data();
     void languageSwitch();
     void startsInStoredLanguage();
+    void qtTextsFollowTheLanguage();
 
 private:
     // Every shown text in the language of the given column, and none in the others.
@@ -221,6 +222,25 @@ void TestTranslations::startsInStoredLanguage()
     Mainwindow window;
     QVERIFY(window.started());
     check_texts(window, QStringLiteral("de"));
+}
+
+void TestTranslations::qtTextsFollowTheLanguage()
+{
+    // Qt's own dialogs speak the interface language where the system has
+    // Qt's translation of it (Debian's qttranslations5-l10n), else English.
+    const char* replace = "%1 already exists.\nDo you want to replace it?";
+    const auto shown = [replace]() { return QCoreApplication::translate("QFileDialog", replace); };
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    QVERIFY2(shown().startsWith(QStringLiteral("Le fichier %1 existe déjà")), qPrintable(shown()));
+    window.langue_changer(QStringLiteral("DE"));
+    QVERIFY2(shown().startsWith(QStringLiteral("Die Datei %1 existiert bereits.")), qPrintable(shown()));
+    QVERIFY(Mainwindow::qt_translation_file_path(QStringLiteral("RO")).isEmpty());
+    window.langue_changer(QStringLiteral("RO"));
+    QCOMPARE(shown(), QString::fromLatin1(replace));
 }
 
 QTEST_MAIN(TestTranslations)
