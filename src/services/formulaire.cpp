@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -271,6 +273,8 @@ Formulaire::Formulaire() : QMainWindow(nullptr), ui(new Ui_Formulaire)
 
 Formulaire::~Formulaire()
 {
+    for (const QString& folder : QStringList(m_body_folders))
+        body_folder_remove(folder);
     delete ui;
 }
 
@@ -510,42 +514,98 @@ void composer_failed(const QString& title, const QString& error)
 
 }  // namespace
 
+QString composer_end_reason(const QString& program, int exit_code)
+{
+    if (exit_code == 0)
+        return QString();
+    if (exit_code < 0)
+        return QStringLiteral("Le programme de messagerie s'est arrêté brutalement (%1).").arg(program);
+    // xdg-email's own code for "no program to open a mailto address".
+    if (program == QLatin1String("xdg-email") && exit_code == 3)
+        return QStringLiteral("Aucun programme de messagerie n'est configuré sur cet ordinateur (xdg-email : code 3).");
+    return QStringLiteral("Le programme de messagerie s'est arrêté sur une erreur (%1 : code %2).")
+        .arg(program)
+        .arg(exit_code);
+}
+
+bool Formulaire::composer_start(const QString& title, const QString& name, const ComposerCall& call,
+                                const QString& folder, const QString& clipboard)
+{
+    QString error;
+    const QPointer<Formulaire> form(this);
+    const auto ended = [form, title, program = call.program, folder, clipboard](int exit_code) {
+        const QString reason = composer_end_reason(QFileInfo(program).fileName(), exit_code);
+        if (!form || reason.isEmpty())
+            return;
+        log_form(QStringLiteral("composer_start"), QStringLiteral("error : ") + reason);
+        form->body_folder_remove(folder);
+        composer_failed(title, reason);
+        form->copier_texte(clipboard);
+    };
+    if (start_watched(call.program, call.arguments, this, ended, &error))
+        return true;
+    composer_fallback(title, name + QStringLiteral(" n'a pas pu être démarré : ") + error, folder, clipboard);
+    return false;
+}
+
+void Formulaire::composer_fallback(const QString& title, const QString& reason, const QString& folder,
+                                   const QString& clipboard)
+{
+    log_form(QStringLiteral("composer_fallback"), QStringLiteral("error : ") + reason);
+    body_folder_remove(folder);
+    composer_failed(title, reason);
+    copier_texte(clipboard);
+}
+
 bool Formulaire::envoyer_email_outlook(const QStringList& adresses, const QString& titre, const QString& corps_email,
                                        const QStringList& fichiers)
 {
+    const QString title = QStringLiteral("Erreur création Email (Outlook)");
+    const QString clipboard = support_clipboard_text(adresses, titre, fields());
     QString error;
     QString folder;
     const QString body_file = support_write_body_file(corps_email, &folder, &error);
+    if (body_file.isEmpty()) {
+        composer_fallback(title, QStringLiteral("Le message n'a pas pu être écrit : ") + error, QString(), clipboard);
+        return false;
+    }
+    m_body_folders.append(folder);
     ComposerCall call;
-    if (!body_file.isEmpty()
-        && xdg_email_call(adresses, titre, body_file, xdg_email_attachments(fichiers, folder), &call, &error)
-        && start_detached(call.program, call.arguments, &error))
-        return true;
-    log_form(QStringLiteral("envoyer_email_outlook"), QStringLiteral("error : ") + error);
-    composer_failed(QStringLiteral("Erreur création Email (Outlook)"), error);
-    copier_email(adresses, titre);
-    return false;
+    if (!xdg_email_call(adresses, titre, body_file, xdg_email_attachments(fichiers, folder), &call, &error)) {
+        composer_fallback(title, error, folder, clipboard);
+        return false;
+    }
+    return composer_start(title, QStringLiteral("xdg-email"), call, folder, clipboard);
 }
 
 bool Formulaire::envoyer_email_thunderbird(const QStringList& adresses, const QString& titre,
                                            const QString& corps_email, const QStringList& fichiers)
 {
+    const QString title = QStringLiteral("Erreur création Email (Thunderbird)");
+    const QString clipboard = support_clipboard_text(adresses, titre, fields());
     QString error;
-    const QString body_file = support_write_body_file(corps_email, nullptr, &error);
+    QString folder;
+    const QString body_file = support_write_body_file(corps_email, &folder, &error);
+    if (body_file.isEmpty()) {
+        composer_fallback(title, QStringLiteral("Le message n'a pas pu être écrit : ") + error, QString(), clipboard);
+        return false;
+    }
+    m_body_folders.append(folder);
     ComposerCall call;
-    if (!body_file.isEmpty()
-        && thunderbird_call(thunderbird_path(), adresses, titre, body_file, fichiers, &call, &error)
-        && start_detached(call.program, call.arguments, &error))
-        return true;
-    log_form(QStringLiteral("envoyer_email_thunderbird"), QStringLiteral("error : ") + error);
-    composer_failed(QStringLiteral("Erreur création Email (Thunderbird)"), error);
-    copier_email(adresses, titre);
-    return false;
+    if (!thunderbird_call(thunderbird_path(), adresses, titre, body_file, fichiers, &call, &error)) {
+        composer_fallback(title, error, folder, clipboard);
+        return false;
+    }
+    return composer_start(title, QStringLiteral("Thunderbird"), call, folder, clipboard);
 }
 
 void Formulaire::copier_email(const QStringList& adresses, const QString& titre)
 {
-    const QString text = support_clipboard_text(adresses, titre, fields());
+    copier_texte(support_clipboard_text(adresses, titre, fields()));
+}
+
+void Formulaire::copier_texte(const QString& text)
+{
     copy_to_clipboard(text, false);
     MessageOptions options;
     options.icone_valide = true;
@@ -553,6 +613,15 @@ void Formulaire::copier_email(const QStringList& adresses, const QString& titre)
     options.afficher_details = true;
     afficher_message(QStringLiteral("Message copié dans presse-papier"),
                      QStringLiteral("Votre message a été copié dans le presse-papier"), options);
+}
+
+void Formulaire::body_folder_remove(const QString& folder)
+{
+    if (folder.isEmpty() || !m_body_folders.contains(folder))
+        return;
+    m_body_folders.removeAll(folder);
+    if (!QDir(folder).removeRecursively())
+        log_form(QStringLiteral("body_folder_remove"), QStringLiteral("error : not removed : ") + folder);
 }
 
 void Formulaire::sauvegarder_options()
@@ -589,6 +658,10 @@ bool Formulaire::verification(const QMimeData* data, bool ajouter)
 void Formulaire::closeEvent(QCloseEvent* event)
 {
     sauvegarder_options();
+    // The mail program has had the message while the form was open: the
+    // user's details leave no copy behind.
+    for (const QString& folder : QStringList(m_body_folders))
+        body_folder_remove(folder);
     event->accept();
 }
 

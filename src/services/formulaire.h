@@ -17,7 +17,12 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStandardItemModel;
+struct ComposerCall;
 struct SupportFields;
+
+// Why a composer that ended with this exit code (-1: a crash) made no
+// message, as the form tells it; empty for a composer that did its work.
+QString composer_end_reason(const QString& program, int exit_code);
 
 // The form, built in code.
 class Ui_Formulaire {
@@ -63,12 +68,15 @@ public:
     // (valid, the files to attach); tells the user when the limit is reached.
     QPair<bool, QStringList> verification_pj(const QStringList& paths);
     // The desktop's mail program through xdg-email: true when it was started,
-    // false after telling the user and falling back to the clipboard.
+    // false after telling the user and falling back to the clipboard. A
+    // composer that ends in failure later gets the same fallback then.
     bool envoyer_email_outlook(const QStringList& adresses, const QString& titre, const QString& corps_email,
                                const QStringList& fichiers);
     bool envoyer_email_thunderbird(const QStringList& adresses, const QString& titre, const QString& corps_email,
                                    const QStringList& fichiers);
     void copier_email(const QStringList& adresses, const QString& titre);
+    // Puts the text on the clipboard and says so, showing it.
+    void copier_texte(const QString& text);
     void gestion_bouton_envoyer();
     void gestion_bouton_supprimer();
     void gestion_selectionner_tous();
@@ -100,4 +108,15 @@ protected:
 private:
     QString mode() const;
     void envoyer_error(const QString& title, const QString& text, QWidget* focus);
+    // Starts a composer, watching its end; the fallback when it cannot start.
+    bool composer_start(const QString& title, const QString& name, const ComposerCall& call, const QString& folder,
+                        const QString& clipboard);
+    // Tells why no message was made, removes its body and copies the clipboard text.
+    void composer_fallback(const QString& title, const QString& reason, const QString& folder,
+                           const QString& clipboard);
+    // Removes a body folder of this form and what it holds.
+    void body_folder_remove(const QString& folder);
+
+    // The private folders of the bodies written, removed at the latest when the form closes.
+    QStringList m_body_folders;
 };

@@ -64,6 +64,34 @@ bool run_and_wait(const QString& program, const QStringList& arguments, QString*
     return true;
 }
 
+bool start_watched(const QString& program, const QStringList& arguments, QObject* context,
+                   std::function<void(int exit_code)> ended, QString* error)
+{
+    platform::log_line({QStringLiteral("services"), QStringLiteral("start_watched"), program});
+    if (launcher())
+        return launcher()({program, arguments, false, std::move(ended)}, error);
+    // No parent: a form that closes first must not take the program with it.
+    auto* process = new QProcess();
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start();
+    if (!process->waitForStarted()) {
+        set_error(error, process->errorString());
+        delete process;
+        return false;
+    }
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+                     &QObject::deleteLater);
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), context,
+                     [ended](int code, QProcess::ExitStatus status) {
+                         if (ended)
+                             ended(status == QProcess::CrashExit ? -1 : code);
+                     });
+    return true;
+}
+
 void set_process_launcher(ProcessLauncher l)
 {
     launcher() = std::move(l);

@@ -6,10 +6,15 @@
 
 #include <functional>
 
+class QObject;
+
 struct ProcessCall {
     QString program;
     QStringList arguments;
-    bool wait = false;  // true: run_and_wait, false: start_detached
+    bool wait = false;  // true: run_and_wait, false: start_detached or start_watched
+    // start_watched only: called once the program has ended, with its exit
+    // code (-1 when it crashed).
+    std::function<void(int exit_code)> ended;
 };
 
 // Starts the program without waiting for it. False when it could not be
@@ -19,6 +24,13 @@ bool start_detached(const QString& program, const QStringList& arguments, QStrin
 // runs without user input, so windows still repaint. False when it could not
 // be started, with the reason in *error.
 bool run_and_wait(const QString& program, const QStringList& arguments, QString* error = nullptr);
+
+// Starts the program and calls ended with its exit code once it has ended
+// (-1 for a crash), while context lives. A program still running when this
+// process ends goes on running. False when it could not be started, with the
+// system's reason in *error; ended is then never called.
+bool start_watched(const QString& program, const QStringList& arguments, QObject* context,
+                   std::function<void(int exit_code)> ended, QString* error = nullptr);
 
 // Replaces the launcher; an empty function restores QProcess.
 using ProcessLauncher = std::function<bool(const ProcessCall& call, QString* error)>;

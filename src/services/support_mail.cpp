@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -220,9 +221,17 @@ QStringList xdg_email_attachments(const QStringList& paths, const QString& folde
     return out;
 }
 
+QString support_body_parent_folder()
+{
+    // The user's runtime folder is private to the user and emptied at logout.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
+
 QString support_write_body_file(const QString& html_body, QString* folder, QString* error)
 {
-    QTemporaryDir dir(QDir::temp().filePath(QStringLiteral("quillon-support-XXXXXX")));
+    // A folder of the user's alone (mode 0700), under a name nobody can guess.
+    QTemporaryDir dir(QDir(support_body_parent_folder()).filePath(QStringLiteral("quillon-support-XXXXXX")));
     if (!dir.isValid()) {
         if (error)
             *error = dir.errorString();

@@ -94,7 +94,10 @@ bool xdg_email_call(const QStringList& addresses, const QString& subject, const 
 // its place. A file that cannot be copied is left out (logged).
 QStringList xdg_email_attachments(const QStringList& paths, const QString& folder);
 
-// Writes the body file into a new private folder under the temporary folder
-// (left in place: the composer reads it after this program may have ended).
-// Returns the file's path, or an empty text with *error set.
+// Where the body folders go: the user's runtime folder (XDG_RUNTIME_DIR),
+// else the temporary folder.
+QString support_body_parent_folder();
+// Writes the body file into a new folder of the user's alone under
+// support_body_parent_folder; the caller removes it once the composer has
+// had it. Returns the file's path, or an empty text with *error set.
 QString support_write_body_file(const QString& html_body, QString* folder, QString* error);

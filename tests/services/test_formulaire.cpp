@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
@@ -138,10 +140,13 @@ private Q_SLOTS:
         QVERIFY(body.contains("Entreprise :  <b>Dupont',attachment='/etc/passwd</b>"));
         QVERIFY(body.contains("Bonjour,<br>le catalogue ne s'ouvre plus."));
         QVERIFY(value.contains(support_file_address(attached)));
-        QDir(QFileInfo(body_file).absolutePath()).removeRecursively();
+        QVERIFY(body_file.startsWith(m_home->runtime()));
         QCOMPARE(store().value("entreprise").toString(), QStringLiteral("Dupont',attachment='/etc/passwd"));
-        // The form stays open to compose again.
+        // The form stays open to compose again; closing it takes the body away.
         QVERIFY(form.isVisible());
+        form.close();
+        QVERIFY(!QFileInfo::exists(body_file));
+        QVERIFY(!QFileInfo::exists(QFileInfo(body_file).absolutePath()));
     }
 
     void failed_composer_falls_back_to_the_clipboard()
@@ -156,11 +161,69 @@ private Q_SLOTS:
         QCOMPARE(launcher.calls.at(0).program, QStringLiteral("xdg-email"));
         QCOMPARE(messages.calls().size(), 2);
         QCOMPARE(messages.calls().at(0).titre, QStringLiteral("Erreur création Email (Outlook)"));
-        QCOMPARE(messages.calls().at(0).options.details.toString(), QStringLiteral("No such file or directory"));
+        QCOMPARE(messages.calls().at(0).options.details.toString(),
+                 QStringLiteral("xdg-email n'a pas pu être démarré : No such file or directory"));
         QCOMPARE(messages.calls().at(1).titre, QStringLiteral("Message copié dans presse-papier"));
         QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("le catalogue ne s'ouvre plus.")));
         QCOMPARE(store().value("messagerie").toString(), QStringLiteral("Outlook"));
         QCOMPARE(store().value("email").toString(), QStringLiteral("jean@dupont.fr"));
+        // Nothing of the message is left behind.
+        QCOMPARE(QDir(m_home->runtime()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    // A composer that starts and then ends in failure (xdg-email without any
+    // mail program) is no silent end: the user is told and gets the clipboard.
+    void composer_ending_in_failure_falls_back_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("details");  // empty: the composer did its work
+        QTest::newRow("no mail program") << "Outlook" << 3 << "Erreur création Email (Outlook)"
+                                         << "Aucun programme de messagerie n'est configuré sur cet ordinateur "
+                                            "(xdg-email : code 3).";
+        QTest::newRow("xdg-email failed") << "Outlook" << 4 << "Erreur création Email (Outlook)"
+                                          << "Le programme de messagerie s'est arrêté sur une erreur (xdg-email : "
+                                             "code 4).";
+        QTest::newRow("Thunderbird crashed") << "Thunderbird" << -1 << "Erreur création Email (Thunderbird)"
+                                             << "Le programme de messagerie s'est arrêté brutalement (thunderbird).";
+        QTest::newRow("handed over") << "Outlook" << 0 << "" << "";
+    }
+    void composer_ending_in_failure_falls_back()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, exit_code);
+        QFETCH(QString, title);
+        QFETCH(QString, details);
+        store().setValue("messagerie", mode);
+        store().setValue("thunderbird_path", "/opt/thunderbird/thunderbird");
+        Formulaire form;
+        fill(form);
+        RecordingLauncher launcher;
+        testsupport::ScriptedMessages messages;
+        form.envoyer();
+        QCOMPARE(launcher.calls.size(), 1);
+        QVERIFY(launcher.calls.at(0).ended);
+        QCOMPARE(messages.calls().size(), 0);
+        const QStringList bodies = QDir(m_home->runtime()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(bodies.size(), 1);
+
+        if (!details.isEmpty())
+            messages.answer(MessageButton::Ok).answer(MessageButton::Ok);
+        launcher.calls.at(0).ended(exit_code);
+        if (details.isEmpty()) {
+            QCOMPARE(messages.calls().size(), 0);
+            // The mail program may still read it: it goes when the form closes.
+            QCOMPARE(QDir(m_home->runtime()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), bodies);
+            form.close();
+        } else {
+            QCOMPARE(messages.calls().size(), 2);
+            QCOMPARE(messages.calls().at(0).titre, title);
+            QCOMPARE(messages.calls().at(0).options.details.toString(), details);
+            QCOMPARE(messages.calls().at(1).titre, QStringLiteral("Message copié dans presse-papier"));
+            QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("le catalogue ne s'ouvre plus.")));
+        }
+        QCOMPARE(QDir(m_home->runtime()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
     void blank_fields_stop_the_composition_data()

@@ -165,14 +165,22 @@ private Q_SLOTS:
                               "--attach", attached.at(0), "--attach", plain, "support@halvern.com"}));
     }
 
+    // The body holds the user's details: it goes to a folder of the user's
+    // alone in the session's runtime folder, not to the shared temporary one.
     void body_file_is_private_and_read_back()
     {
+        testsupport::TestHome home;
         QString folder;
         QString error;
         const QString path = support_write_body_file(QStringLiteral("Email : <b>é</b>"), &folder, &error);
         QVERIFY2(!path.isEmpty(), qPrintable(error));
+        QVERIFY2(folder.startsWith(home.runtime() + "quillon-support-"), qPrintable(folder));
+        QCOMPARE(path, folder + "/message.html");
         QVERIFY(testsupport::read_file(path).contains(QStringLiteral("Email : <b>é</b>").toUtf8()));
-        QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+        QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                    | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                                    | QFile::WriteOther | QFile::ExeOther),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir(folder).removeRecursively();
     }
 

@@ -11,13 +11,18 @@
 namespace testsupport {
 
 TestHome::TestHome(bool with_tectora)
-    : m_old_home(qgetenv("HOME")), m_old_data(qgetenv("XDG_DATA_HOME")), m_old_config(qgetenv("XDG_CONFIG_HOME"))
+    : m_old_home(qgetenv("HOME")), m_old_data(qgetenv("XDG_DATA_HOME")), m_old_config(qgetenv("XDG_CONFIG_HOME")),
+      m_old_runtime(qgetenv("XDG_RUNTIME_DIR")), m_had_runtime(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
 {
     QStandardPaths::setTestModeEnabled(true);
     const QString home = m_dir.path();
     qputenv("HOME", QFile::encodeName(home));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/.local/share"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
+    // Qt takes a runtime folder only when it is the user's alone.
+    QDir().mkpath(home + "/run");
+    QFile::setPermissions(home + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + "/run"));
     QDir().mkpath(home + "/Documents");
     if (with_tectora)
         QDir().mkpath(home + "/Documents/Halvern/Tectora");
@@ -28,11 +33,20 @@ TestHome::~TestHome()
     qputenv("HOME", m_old_home);
     qputenv("XDG_DATA_HOME", m_old_data);
     qputenv("XDG_CONFIG_HOME", m_old_config);
+    if (m_had_runtime)
+        qputenv("XDG_RUNTIME_DIR", m_old_runtime);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
 }
 
 QString TestHome::path() const
 {
     return m_dir.path() + QLatin1Char('/');
+}
+
+QString TestHome::runtime() const
+{
+    return path() + QStringLiteral("run/");
 }
 
 QString TestHome::documents() const

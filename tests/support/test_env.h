@@ -18,6 +18,8 @@ public:
     QString path() const;
     // "<home>Documents/", with a trailing "/".
     QString documents() const;
+    // The user's runtime folder (XDG_RUNTIME_DIR) "<home>run/", mode 0700.
+    QString runtime() const;
     bool valid() const { return m_dir.isValid(); }
 
 private:
@@ -25,6 +27,8 @@ private:
     QByteArray m_old_home;
     QByteArray m_old_data;
     QByteArray m_old_config;
+    QByteArray m_old_runtime;
+    bool m_had_runtime = false;
 };
 
 // A private home for a whole test case, with the program's folders computed
