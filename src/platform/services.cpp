@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -40,7 +41,7 @@ bool move_to_trash(const QString& path, QString* error)
     QFile file(path);
     if (!file.exists()) {
         if (error)
-            *error = path + QStringLiteral(" : file not found");
+            *error = path + QStringLiteral(" : ") + QCoreApplication::translate("platform", "fichier introuvable");
         return false;
     }
     // Qt files the item relative to the working folder when the trash of
@@ -48,14 +49,17 @@ bool move_to_trash(const QString& path, QString* error)
     const QString data_home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data_home.isEmpty() || !QDir::isAbsolutePath(data_home)) {
         if (error)
-            *error = path + QStringLiteral(" : no data folder for the trash");
+            *error = path + QStringLiteral(" : ")
+                     + QCoreApplication::translate("platform", "aucun dossier de données pour la corbeille");
         return false;
     }
     const QString trash = QDir(data_home).absoluteFilePath(QStringLiteral("Trash"));
     for (const QString& folder : {trash + QStringLiteral("/files"), trash + QStringLiteral("/info")}) {
         if (!QDir().mkpath(folder)) {
             if (error)
-                *error = path + QStringLiteral(" : the trash folder cannot be created : ") + folder;
+                *error = path + QStringLiteral(" : ")
+                         + QCoreApplication::translate("platform", "le dossier de la corbeille ne peut pas être créé : %1")
+                               .arg(folder);
             return false;
         }
     }
