@@ -10,6 +10,7 @@
 #include "attribute_sets/models_tab_del.h"
 #include "attribute_sets/models_tab_modify.h"
 #include "foundation/main_datas_folders.h"
+#include "foundation/widgets/tools_dialogs.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "picker_bench.h"
 #include "resources/resources_init.h"
@@ -17,6 +18,7 @@
 #include "support/test_env.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -247,6 +249,36 @@ private Q_SLOTS:
         QVERIFY(!file.contains("Murs"));
         QCOMPARE(file["Murs porteurs"]["icon"].get<std::string>(), std::string());
         QCOMPARE(stored_attributes(file, "Murs porteurs"), (QStringList{"120", "77777"}));
+    }
+
+    // The icon dialog gets the application's input: the popup is put aside
+    // while it runs and comes back after it with the edit as it was.
+    void iconDialogOverThePopup()
+    {
+        ModelsHost host;
+        host.open();
+        host.models->onglet_ajouter();
+        ModelsTabModify* popup = host.models->model_tab_modify;
+        QCOMPARE(QApplication::activePopupWidget(), popup);
+        popup->ui->onglet_texte->setText("Cloisons");
+        const QPoint place = popup->pos();
+        const QString chosen = QDir::homePath() + "/mur.png";
+        QStringList during;
+        set_file_dialog_provider([&](const FileDialogRequest& request) {
+            during << QString::number(popup->isVisible()) << QString::number(QApplication::activePopupWidget() != nullptr)
+                   << QString::number(request.parent == host.models.get());
+            return chosen;
+        });
+        popup->ui->icone->click();
+        set_file_dialog_provider({});
+        QCOMPARE(during, (QStringList{"0", "0", "1"}));
+        QVERIFY(popup->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), popup);
+        QCOMPARE(popup->pos(), place);
+        QCOMPARE(popup->ui->onglet_texte->text(), QString("Cloisons"));
+        QCOMPARE(popup->icone_actuel, chosen);
+        popup->ui->bt_enregistrer->click();
+        QCOMPARE(host.page("Cloisons")->icone_onglet, chosen);
     }
 
     void deleteTabs()
