@@ -10,7 +10,6 @@
 #include "attribute_sets/models_tab_del.h"
 #include "attribute_sets/models_tab_modify.h"
 #include "foundation/main_datas_folders.h"
-#include "foundation/widgets/tools_dialogs.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "picker_bench.h"
 #include "resources/resources_init.h"
@@ -263,15 +262,11 @@ private Q_SLOTS:
         popup->ui->onglet_texte->setText("Cloisons");
         const QPoint place = popup->pos();
         const QString chosen = QDir::homePath() + "/mur.png";
-        QStringList during;
-        set_file_dialog_provider([&](const FileDialogRequest& request) {
-            during << QString::number(popup->isVisible()) << QString::number(QApplication::activePopupWidget() != nullptr)
-                   << QString::number(request.parent == host.models.get());
-            return chosen;
-        });
+        testsupport::ScriptedFileDialogs dialogs;
+        dialogs.answer(chosen);
         popup->ui->icone->click();
-        set_file_dialog_provider({});
-        QCOMPARE(during, (QStringList{"0", "0", "1"}));
+        QCOMPARE(dialogs.popups(), QList<QWidget*>{nullptr});
+        QCOMPARE(dialogs.requests().first().parent, static_cast<QWidget*>(host.models.get()));
         QVERIFY(popup->isVisible());
         QCOMPARE(QApplication::activePopupWidget(), popup);
         QCOMPARE(popup->pos(), place);

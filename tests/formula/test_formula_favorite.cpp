@@ -18,11 +18,11 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_settings.h"
-#include "foundation/widgets/tools_dialogs.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "host/formula_fixtures.h"
 #include "formula_bench.h"
 #include "resources/resources_init.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QAction>
@@ -588,15 +588,11 @@ private Q_SLOTS:
         FormulaFavoriteModify* popup = host.manager->widget_tab_modify;
         QCOMPARE(QApplication::activePopupWidget(), popup);
         const QString chosen = QDir::homePath() + "/famille.png";
-        QStringList during;
-        set_file_dialog_provider([&](const FileDialogRequest& request) {
-            during << QString::number(popup->isVisible()) << QString::number(QApplication::activePopupWidget() != nullptr)
-                   << QString::number(request.parent == host.manager.get());
-            return chosen;
-        });
+        testsupport::ScriptedFileDialogs dialogs;
+        dialogs.answer(chosen);
         popup->ui->icone->click();
-        set_file_dialog_provider({});
-        QCOMPARE(during, (QStringList{"0", "0", "1"}));
+        QCOMPARE(dialogs.popups(), QList<QWidget*>{nullptr});
+        QCOMPARE(dialogs.requests().first().parent, static_cast<QWidget*>(host.manager.get()));
         QCOMPARE(QApplication::activePopupWidget(), popup);
         QCOMPARE(popup->icone_actuel, chosen);
         popup->enregistrer();

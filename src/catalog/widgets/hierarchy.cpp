@@ -1832,11 +1832,13 @@ bool Hierarchy::search_text(const QString& text, int column, const QString& numb
         m_filter_2->setFilterRegularExpression(type_filter);
     setUpdatesEnabled(true);
 
-    if (m_filter_2->rowCount() == 0 && !m_filter_1->pattern_too_costly()) {
+    const auto warn = [](const QString& text) {
         MessageOptions options;
         options.icone_avertissement = true;
-        afficher_message(application_title,
-                         HierarchyTr::tr("Aucun élément n'a été trouvé"), options);
+        afficher_message(application_title, text, options);
+    };
+    if (m_filter_2->rowCount() == 0 && !m_filter_1->pattern_too_costly()) {
+        warn(HierarchyTr::tr("Aucun élément n'a été trouvé"));
         return false;
     }
     {
@@ -1845,12 +1847,7 @@ bool Hierarchy::search_text(const QString& text, int column, const QString& numb
     }
     // Rows are judged as they are laid out: by now every one has been.
     if (m_filter_1->pattern_too_costly()) {
-        MessageOptions options;
-        options.icone_avertissement = true;
-        afficher_message(application_title,
-                         HierarchyTr::tr("Cette expression régulière demande trop de calculs : la recherche n'a pas "
-                                         "été faite."),
-                         options);
+        warn(HierarchyTr::tr("Cette expression régulière demande trop de calculs : la recherche n'a pas été faite."));
         return false;
     }
     select_after_search();
