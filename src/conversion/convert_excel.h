@@ -115,7 +115,9 @@ public:
     // folder or material named like an ancestor takes nothing meant for
     // another. Only a row whose parent is not on that path (a sheet not
     // written by the export) is looked up by name; null then when the
-    // search finds nothing.
+    // search finds nothing. A folder row whose Parent names both a folder
+    // and its last sub-folder, both taking folders, goes to the sub-folder:
+    // the four columns cannot tell which of the two was meant.
     ObjExcel* resolve_parent(ObjExcel* current, const QString& name, const QString& type, const QString& type_text);
     // The node named name among node's ancestors and their children, nearest
     // first; null (with an error line) when the search reaches the top.
