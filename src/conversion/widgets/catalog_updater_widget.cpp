@@ -1,4 +1,4 @@
-#include "conversion/catalog_updater_widget.h"
+#include "conversion/widgets/catalog_updater_widget.h"
 
 #include "catalog/widgets/catalog_manage.h"
 #include "conversion/catalog_updater_files.h"
