@@ -54,6 +54,9 @@ public:
 // Why a row cannot be written: the text of its element or attribute is
 // longer than a cell holds. Names the element, not the sheet's row.
 QString excel_cell_too_long(const QStringList& row);
+// The message of a successful export; it names the links, which the
+// workbook shows but which no reader takes back.
+QString excel_export_end_message(const ExcelRows& rows);
 // The bytes of a new workbook whose single sheet holds the rows as texts.
 // False with the reason in *error (a part of a sentence, without its end)
 // when the workbook cannot be made.
