@@ -762,6 +762,10 @@
         <source>Une erreur est survenue.</source>
         <translation>Ein Fehler ist aufgetreten.</translation>
     </message>
+    <message>
+        <source>Cette adresse n&apos;a pas pu être atteinte.</source>
+        <translation>Diese Adresse konnte nicht erreicht werden.</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>
@@ -1124,6 +1128,10 @@
         <source>Liens : chaîne trop longue, la suite n&apos;est pas affichée</source>
         <translation>Verknüpfungen: Kette zu lang, der Rest wird nicht angezeigt</translation>
     </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été créé : ses fichiers ne peuvent pas être écrits.</source>
+        <translation>Der Katalog wurde nicht erstellt: Seine Dateien können nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1374,6 +1382,10 @@
         <source>Mise à jour de catalogues terminée</source>
         <translation>Aktualisierung der Kataloge abgeschlossen</translation>
     </message>
+    <message>
+        <source>Aucune installation de Tectora n&apos;est chargée.</source>
+        <translation>Es ist keine Tectora-Installation geladen.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -1399,6 +1411,17 @@
     <message>
         <source>Définir le type de base de données</source>
         <translation>Datenbanktyp festlegen</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu : %1</source>
+        <translation>die Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>le classeur n&apos;a pas pu être lu : %1</source>
+        <translation>die Arbeitsmappe konnte nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1520,50 @@
     <message>
         <source>Liens non repris : %1. Le format Excel ne porte pas les liens : ils sont écrits pour information et ne seront pas relus depuis ce fichier.</source>
         <translation>Nicht übernommene Verknüpfungen: %1. Das Excel-Format enthält keine Verknüpfungen: Sie werden nur zur Information geschrieben und aus dieser Datei nicht wieder eingelesen.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est ouvert dans un autre programme.</source>
+        <translation>Die Datei %1 ist in einem anderen Programm geöffnet.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été exporté vers Excel.</source>
+        <translation>Der Katalog wurde nicht nach Excel exportiert.</translation>
+    </message>
+    <message>
+        <source>la valeur de l&apos;attribut %1 de l&apos;élément « %2 » dépasse %3 caractères, la limite d&apos;une cellule Excel</source>
+        <translation>der Wert des Attributs %1 des Elements „%2“ überschreitet %3 Zeichen, die Grenze einer Excel-Zelle</translation>
+    </message>
+    <message>
+        <source>le nom de l&apos;élément « %1… » dépasse %2 caractères, la limite d&apos;une cellule Excel</source>
+        <translation>der Name des Elements „%1…“ überschreitet %2 Zeichen, die Grenze einer Excel-Zelle</translation>
+    </message>
+    <message>
+        <source>%1 lignes ne tiennent pas dans une feuille Excel, qui en compte au plus %2</source>
+        <translation>%1 Zeilen passen nicht in ein Excel-Blatt, das höchstens %2 fasst</translation>
+    </message>
+    <message>
+        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
+        <translation>es konnte kein temporärer Ordner erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>die Arbeitsmappe konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : %1</source>
+        <translation>die geschriebene Arbeitsmappe lässt sich nicht zurücklesen: %1</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : ligne %1, colonne %2</source>
+        <translation>die geschriebene Arbeitsmappe lässt sich nicht zurücklesen: Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : %1 lignes au lieu de %2</source>
+        <translation>die geschriebene Arbeitsmappe lässt sich nicht zurücklesen: %1 Zeilen statt %2</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3101,14 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.</source>
+        <translation>Achtung: Das Fic-Dateiformat von GIMI wird nicht mehr unterstützt.</translation>
+    </message>
+    <message>
+        <source>Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.</source>
+        <translation>Sie können Ihre GIMI-Bibliothek jetzt im XML-Format exportieren.</translation>
     </message>
 </context>
 <context>
@@ -5445,6 +5520,14 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
         <source>Voulez-vous continuer</source>
         <translation>Möchten Sie fortfahren</translation>
     </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas été modifiés : le dossier du catalogue ne peut pas être écrit.</source>
+        <translation>Die Einstellungen wurden nicht geändert: Der Katalogordner kann nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
+        <translation>Der Katalog wurde nicht erstellt: Dieser Ordner kann nicht beschrieben werden. Wählen Sie einen anderen.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>
@@ -5744,6 +5827,56 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>http</name>
+    <message>
+        <source>aucune application pour envoyer la requête</source>
+        <translation>keine Anwendung zum Senden der Anfrage</translation>
+    </message>
+    <message>
+        <source>TLS n&apos;est pas disponible</source>
+        <translation>TLS ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>aucune réponse en %1 s</source>
+        <translation>keine Antwort innerhalb von %1 s</translation>
+    </message>
+    <message>
+        <source>seules les adresses https sont lues : %1</source>
+        <translation>nur https-Adressen werden gelesen: %1</translation>
+    </message>
+    <message>
+        <source>aucun délai ni aucune taille permis pour %1</source>
+        <translation>weder Frist noch Größe für %1 zulässig</translation>
+    </message>
+    <message>
+        <source>redirection vers une adresse qui n&apos;est pas en https</source>
+        <translation>Weiterleitung an eine Adresse, die nicht https ist</translation>
+    </message>
+    <message>
+        <source>le serveur a répondu par le statut HTTP %1</source>
+        <translation>der Server antwortete mit dem HTTP-Status %1</translation>
+    </message>
+    <message>
+        <source>la réponse dépasse %1 octets</source>
+        <translation>die Antwort überschreitet %1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>aucun dossier de données pour la corbeille</source>
+        <translation>kein Datenordner für den Papierkorb</translation>
+    </message>
+    <message>
+        <source>le dossier de la corbeille ne peut pas être créé : %1</source>
+        <translation>der Papierkorb-Ordner kann nicht erstellt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>tools</name>
     <message>
         <source>Le fichier ne peut pas être lu : </source>
@@ -6004,6 +6137,10 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
     <message>
         <source>Nombre décimal</source>
         <translation>Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>la copie de sauvegarde précédente n&apos;a pas pu être mise de côté</source>
+        <translation>die vorherige Sicherungskopie konnte nicht beiseitegelegt werden</translation>
     </message>
 </context>
 </TS>

@@ -762,6 +762,10 @@
         <source>Une erreur est survenue.</source>
         <translation>An error occurred.</translation>
     </message>
+    <message>
+        <source>Cette adresse n&apos;a pas pu être atteinte.</source>
+        <translation>This address could not be reached.</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>
@@ -1124,6 +1128,10 @@
         <source>Liens : chaîne trop longue, la suite n&apos;est pas affichée</source>
         <translation>Links: chain too long, the rest is not shown</translation>
     </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été créé : ses fichiers ne peuvent pas être écrits.</source>
+        <translation>The catalog was not created: its files cannot be written.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1374,6 +1382,10 @@
         <source>Mise à jour de catalogues terminée</source>
         <translation>Catalog update completed</translation>
     </message>
+    <message>
+        <source>Aucune installation de Tectora n&apos;est chargée.</source>
+        <translation>No Tectora installation is loaded.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -1399,6 +1411,17 @@
     <message>
         <source>Définir le type de base de données</source>
         <translation>Set the database type</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu : %1</source>
+        <translation>the file could not be read: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>le classeur n&apos;a pas pu être lu : %1</source>
+        <translation>the workbook could not be read: %1</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1520,50 @@
     <message>
         <source>Liens non repris : %1. Le format Excel ne porte pas les liens : ils sont écrits pour information et ne seront pas relus depuis ce fichier.</source>
         <translation>Links not carried over: %1. The Excel format does not carry links: they are written for information only and will not be read back from this file.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est ouvert dans un autre programme.</source>
+        <translation>The file %1 is open in another program.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été exporté vers Excel.</source>
+        <translation>The catalog was not exported to Excel.</translation>
+    </message>
+    <message>
+        <source>la valeur de l&apos;attribut %1 de l&apos;élément « %2 » dépasse %3 caractères, la limite d&apos;une cellule Excel</source>
+        <translation>the value of attribute %1 of element “%2” exceeds %3 characters, the limit of an Excel cell</translation>
+    </message>
+    <message>
+        <source>le nom de l&apos;élément « %1… » dépasse %2 caractères, la limite d&apos;une cellule Excel</source>
+        <translation>the name of element “%1…” exceeds %2 characters, the limit of an Excel cell</translation>
+    </message>
+    <message>
+        <source>%1 lignes ne tiennent pas dans une feuille Excel, qui en compte au plus %2</source>
+        <translation>%1 rows do not fit in an Excel sheet, which holds at most %2</translation>
+    </message>
+    <message>
+        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
+        <translation>no temporary folder could be created: %1</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>the workbook could not be created</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : %1</source>
+        <translation>the written workbook does not read back: %1</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : ligne %1, colonne %2</source>
+        <translation>the written workbook does not read back: row %1, column %2</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : %1 lignes au lieu de %2</source>
+        <translation>the written workbook does not read back: %1 rows instead of %2</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3101,14 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Open the file</translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.</source>
+        <translation>Warning: the GIMI Fic file format is no longer supported.</translation>
+    </message>
+    <message>
+        <source>Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.</source>
+        <translation>You can now export your GIMI library in XML format.</translation>
     </message>
 </context>
 <context>
@@ -5445,6 +5520,14 @@ Do you want to save the file without these lines?</translation>
         <source>Voulez-vous continuer</source>
         <translation>Do you want to continue</translation>
     </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas été modifiés : le dossier du catalogue ne peut pas être écrit.</source>
+        <translation>The settings were not changed: the catalog folder cannot be written.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
+        <translation>The catalog was not created: this folder cannot be written. Choose another one.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>
@@ -5744,6 +5827,56 @@ Do you want to save the file without these lines?</translation>
     </message>
 </context>
 <context>
+    <name>http</name>
+    <message>
+        <source>aucune application pour envoyer la requête</source>
+        <translation>no application to send the request</translation>
+    </message>
+    <message>
+        <source>TLS n&apos;est pas disponible</source>
+        <translation>TLS is not available</translation>
+    </message>
+    <message>
+        <source>aucune réponse en %1 s</source>
+        <translation>no answer within %1 s</translation>
+    </message>
+    <message>
+        <source>seules les adresses https sont lues : %1</source>
+        <translation>only https addresses are read: %1</translation>
+    </message>
+    <message>
+        <source>aucun délai ni aucune taille permis pour %1</source>
+        <translation>no time limit or size allowed for %1</translation>
+    </message>
+    <message>
+        <source>redirection vers une adresse qui n&apos;est pas en https</source>
+        <translation>redirection to an address that is not https</translation>
+    </message>
+    <message>
+        <source>le serveur a répondu par le statut HTTP %1</source>
+        <translation>the server answered with HTTP status %1</translation>
+    </message>
+    <message>
+        <source>la réponse dépasse %1 octets</source>
+        <translation>the answer exceeds %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>aucun dossier de données pour la corbeille</source>
+        <translation>no data folder for the trash</translation>
+    </message>
+    <message>
+        <source>le dossier de la corbeille ne peut pas être créé : %1</source>
+        <translation>the trash folder cannot be created: %1</translation>
+    </message>
+</context>
+<context>
     <name>tools</name>
     <message>
         <source>Le fichier est inaccessible</source>
@@ -6004,6 +6137,10 @@ Do you want to save the file without these lines?</translation>
     <message>
         <source>Nombre décimal</source>
         <translation>Decimal number</translation>
+    </message>
+    <message>
+        <source>la copie de sauvegarde précédente n&apos;a pas pu être mise de côté</source>
+        <translation>the previous backup copy could not be set aside</translation>
     </message>
 </context>
 </TS>

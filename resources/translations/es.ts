@@ -762,6 +762,10 @@
         <source>Une erreur est survenue.</source>
         <translation>Se ha producido un error.</translation>
     </message>
+    <message>
+        <source>Cette adresse n&apos;a pas pu être atteinte.</source>
+        <translation>No se ha podido acceder a esta dirección.</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>
@@ -1124,6 +1128,10 @@
         <source>Liens : chaîne trop longue, la suite n&apos;est pas affichée</source>
         <translation>Vínculos: cadena demasiado larga, el resto no se muestra</translation>
     </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été créé : ses fichiers ne peuvent pas être écrits.</source>
+        <translation>El catálogo no se ha creado: sus archivos no se pueden escribir.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1374,6 +1382,10 @@
         <source>Mise à jour de catalogues terminée</source>
         <translation>Actualización de catálogos finalizada</translation>
     </message>
+    <message>
+        <source>Aucune installation de Tectora n&apos;est chargée.</source>
+        <translation>No hay ninguna instalación de Tectora cargada.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -1399,6 +1411,17 @@
     <message>
         <source>Définir le type de base de données</source>
         <translation>Definir el tipo de base de datos</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu : %1</source>
+        <translation>no se ha podido leer el archivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>le classeur n&apos;a pas pu être lu : %1</source>
+        <translation>no se ha podido leer el libro: %1</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1520,50 @@
     <message>
         <source>Liens non repris : %1. Le format Excel ne porte pas les liens : ils sont écrits pour information et ne seront pas relus depuis ce fichier.</source>
         <translation>Vínculos no incluidos: %1. El formato Excel no admite vínculos: se escriben solo a título informativo y no se volverán a leer desde este archivo.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est ouvert dans un autre programme.</source>
+        <translation>El archivo %1 está abierto en otro programa.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>No se ha podido escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été exporté vers Excel.</source>
+        <translation>El catálogo no se ha exportado a Excel.</translation>
+    </message>
+    <message>
+        <source>la valeur de l&apos;attribut %1 de l&apos;élément « %2 » dépasse %3 caractères, la limite d&apos;une cellule Excel</source>
+        <translation>el valor del atributo %1 del elemento «%2» supera los %3 caracteres, el límite de una celda de Excel</translation>
+    </message>
+    <message>
+        <source>le nom de l&apos;élément « %1… » dépasse %2 caractères, la limite d&apos;une cellule Excel</source>
+        <translation>el nombre del elemento «%1…» supera los %2 caracteres, el límite de una celda de Excel</translation>
+    </message>
+    <message>
+        <source>%1 lignes ne tiennent pas dans une feuille Excel, qui en compte au plus %2</source>
+        <translation>%1 filas no caben en una hoja de Excel, que admite como máximo %2</translation>
+    </message>
+    <message>
+        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
+        <translation>no se ha podido crear ninguna carpeta temporal: %1</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>no se ha podido crear el libro</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : %1</source>
+        <translation>el libro escrito no se puede volver a leer: %1</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : ligne %1, colonne %2</source>
+        <translation>el libro escrito no se puede volver a leer: fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : %1 lignes au lieu de %2</source>
+        <translation>el libro escrito no se puede volver a leer: %1 filas en lugar de %2</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3101,14 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.</source>
+        <translation>Atención: el formato de archivo Fic de GIMI ya no es compatible.</translation>
+    </message>
+    <message>
+        <source>Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.</source>
+        <translation>Ahora puede exportar su biblioteca GIMI en formato XML.</translation>
     </message>
 </context>
 <context>
@@ -5445,6 +5520,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>Voulez-vous continuer</source>
         <translation>¿Desea continuar</translation>
     </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas été modifiés : le dossier du catalogue ne peut pas être écrit.</source>
+        <translation>Los parámetros no se han modificado: no se puede escribir en la carpeta del catálogo.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
+        <translation>El catálogo no se ha creado: no se puede escribir en esta carpeta. Elija otra.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>
@@ -5744,6 +5827,56 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     </message>
 </context>
 <context>
+    <name>http</name>
+    <message>
+        <source>aucune application pour envoyer la requête</source>
+        <translation>ninguna aplicación para enviar la solicitud</translation>
+    </message>
+    <message>
+        <source>TLS n&apos;est pas disponible</source>
+        <translation>TLS no está disponible</translation>
+    </message>
+    <message>
+        <source>aucune réponse en %1 s</source>
+        <translation>ninguna respuesta en %1 s</translation>
+    </message>
+    <message>
+        <source>seules les adresses https sont lues : %1</source>
+        <translation>solo se leen direcciones https: %1</translation>
+    </message>
+    <message>
+        <source>aucun délai ni aucune taille permis pour %1</source>
+        <translation>no se permite ningún plazo ni tamaño para %1</translation>
+    </message>
+    <message>
+        <source>redirection vers une adresse qui n&apos;est pas en https</source>
+        <translation>redirección a una dirección que no es https</translation>
+    </message>
+    <message>
+        <source>le serveur a répondu par le statut HTTP %1</source>
+        <translation>el servidor respondió con el estado HTTP %1</translation>
+    </message>
+    <message>
+        <source>la réponse dépasse %1 octets</source>
+        <translation>la respuesta supera los %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>aucun dossier de données pour la corbeille</source>
+        <translation>ninguna carpeta de datos para la papelera</translation>
+    </message>
+    <message>
+        <source>le dossier de la corbeille ne peut pas être créé : %1</source>
+        <translation>no se puede crear la carpeta de la papelera: %1</translation>
+    </message>
+</context>
+<context>
     <name>tools</name>
     <message>
         <source>Le fichier ne peut pas être lu : </source>
@@ -6004,6 +6137,10 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>Nombre décimal</source>
         <translation>Número decimal</translation>
+    </message>
+    <message>
+        <source>la copie de sauvegarde précédente n&apos;a pas pu être mise de côté</source>
+        <translation>no se ha podido apartar la copia de seguridad anterior</translation>
     </message>
 </context>
 </TS>

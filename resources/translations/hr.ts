@@ -762,6 +762,10 @@
         <source>Une erreur est survenue.</source>
         <translation>Došlo je do pogreške.</translation>
     </message>
+    <message>
+        <source>Cette adresse n&apos;a pas pu être atteinte.</source>
+        <translation>Ova adresa nije dostupna.</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>
@@ -1124,6 +1128,10 @@
         <source>Liens : chaîne trop longue, la suite n&apos;est pas affichée</source>
         <translation>Veze: lanac je predug, ostatak se ne prikazuje</translation>
     </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été créé : ses fichiers ne peuvent pas être écrits.</source>
+        <translation>Katalog nije izrađen: njegove datoteke nije moguće zapisati.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1374,6 +1382,10 @@
         <source>Mise à jour de catalogues terminée</source>
         <translation>Ažuriranje kataloga dovršeno</translation>
     </message>
+    <message>
+        <source>Aucune installation de Tectora n&apos;est chargée.</source>
+        <translation>Nije učitana nijedna instalacija programa Tectora.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -1399,6 +1411,17 @@
     <message>
         <source>Définir le type de base de données</source>
         <translation>Odredite vrstu baze podataka</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu : %1</source>
+        <translation>datoteku nije moguće pročitati: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>le classeur n&apos;a pas pu être lu : %1</source>
+        <translation>radnu knjigu nije moguće pročitati: %1</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1520,50 @@
     <message>
         <source>Liens non repris : %1. Le format Excel ne porte pas les liens : ils sont écrits pour information et ne seront pas relus depuis ce fichier.</source>
         <translation>Nepreuzete veze: %1. Format Excel ne prenosi veze: zapisane su samo informativno i neće se ponovno učitati iz ove datoteke.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est ouvert dans un autre programme.</source>
+        <translation>Datoteka %1 otvorena je u drugom programu.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>Datoteku %1 nije moguće zapisati: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été exporté vers Excel.</source>
+        <translation>Katalog nije izvezen u Excel.</translation>
+    </message>
+    <message>
+        <source>la valeur de l&apos;attribut %1 de l&apos;élément « %2 » dépasse %3 caractères, la limite d&apos;une cellule Excel</source>
+        <translation>vrijednost atributa %1 elementa „%2” premašuje %3 znakova, ograničenje ćelije programa Excel</translation>
+    </message>
+    <message>
+        <source>le nom de l&apos;élément « %1… » dépasse %2 caractères, la limite d&apos;une cellule Excel</source>
+        <translation>naziv elementa „%1…” premašuje %2 znakova, ograničenje ćelije programa Excel</translation>
+    </message>
+    <message>
+        <source>%1 lignes ne tiennent pas dans une feuille Excel, qui en compte au plus %2</source>
+        <translation>%1 redaka ne stane u list programa Excel, koji ih prima najviše %2</translation>
+    </message>
+    <message>
+        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
+        <translation>nije moguće izraditi privremenu mapu: %1</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>radnu knjigu nije moguće izraditi</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : %1</source>
+        <translation>zapisana radna knjiga ne može se ponovno pročitati: %1</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : ligne %1, colonne %2</source>
+        <translation>zapisana radna knjiga ne može se ponovno pročitati: redak %1, stupac %2</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : %1 lignes au lieu de %2</source>
+        <translation>zapisana radna knjiga ne može se ponovno pročitati: %1 redaka umjesto %2</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3101,14 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Otvori datoteku</translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.</source>
+        <translation>Pozor: format datoteke Fic programa GIMI više nije podržan.</translation>
+    </message>
+    <message>
+        <source>Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.</source>
+        <translation>Sada svoju biblioteku GIMI možete izvesti u formatu XML.</translation>
     </message>
 </context>
 <context>
@@ -5445,6 +5520,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>Voulez-vous continuer</source>
         <translation>Želite li nastaviti</translation>
     </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas été modifiés : le dossier du catalogue ne peut pas être écrit.</source>
+        <translation>Parametri nisu promijenjeni: u mapu kataloga nije moguće pisati.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
+        <translation>Katalog nije izrađen: u ovu mapu nije moguće pisati. Odaberite drugu.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>
@@ -5744,6 +5827,56 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     </message>
 </context>
 <context>
+    <name>http</name>
+    <message>
+        <source>aucune application pour envoyer la requête</source>
+        <translation>nema aplikacije za slanje zahtjeva</translation>
+    </message>
+    <message>
+        <source>TLS n&apos;est pas disponible</source>
+        <translation>TLS nije dostupan</translation>
+    </message>
+    <message>
+        <source>aucune réponse en %1 s</source>
+        <translation>nema odgovora unutar %1 s</translation>
+    </message>
+    <message>
+        <source>seules les adresses https sont lues : %1</source>
+        <translation>čitaju se samo https adrese: %1</translation>
+    </message>
+    <message>
+        <source>aucun délai ni aucune taille permis pour %1</source>
+        <translation>za %1 nije dopušten ni rok ni veličina</translation>
+    </message>
+    <message>
+        <source>redirection vers une adresse qui n&apos;est pas en https</source>
+        <translation>preusmjeravanje na adresu koja nije https</translation>
+    </message>
+    <message>
+        <source>le serveur a répondu par le statut HTTP %1</source>
+        <translation>poslužitelj je odgovorio HTTP statusom %1</translation>
+    </message>
+    <message>
+        <source>la réponse dépasse %1 octets</source>
+        <translation>odgovor premašuje %1 bajtova</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>datoteka nije pronađena</translation>
+    </message>
+    <message>
+        <source>aucun dossier de données pour la corbeille</source>
+        <translation>nema podatkovne mape za koš za smeće</translation>
+    </message>
+    <message>
+        <source>le dossier de la corbeille ne peut pas être créé : %1</source>
+        <translation>mapu koša za smeće nije moguće izraditi: %1</translation>
+    </message>
+</context>
+<context>
     <name>tools</name>
     <message>
         <source>Le fichier ne peut pas être lu : </source>
@@ -6004,6 +6137,10 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>Nombre décimal</source>
         <translation>Decimalni broj</translation>
+    </message>
+    <message>
+        <source>la copie de sauvegarde précédente n&apos;a pas pu être mise de côté</source>
+        <translation>prethodnu sigurnosnu kopiju nije bilo moguće odložiti</translation>
     </message>
 </context>
 </TS>

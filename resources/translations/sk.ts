@@ -762,6 +762,10 @@
         <source>Une erreur est survenue.</source>
         <translation>Vyskytla sa chyba.</translation>
     </message>
+    <message>
+        <source>Cette adresse n&apos;a pas pu être atteinte.</source>
+        <translation>Túto adresu sa nepodarilo dosiahnuť.</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>
@@ -1124,6 +1128,10 @@
         <source>Liens : chaîne trop longue, la suite n&apos;est pas affichée</source>
         <translation>Prepojenia: reťazec je príliš dlhý, zvyšok sa nezobrazuje</translation>
     </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été créé : ses fichiers ne peuvent pas être écrits.</source>
+        <translation>Katalóg nebol vytvorený: jeho súbory nemožno zapísať.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1374,6 +1382,10 @@
         <source>Mise à jour de catalogues terminée</source>
         <translation>Aktualizácia katalógov je dokončená</translation>
     </message>
+    <message>
+        <source>Aucune installation de Tectora n&apos;est chargée.</source>
+        <translation>Nie je načítaná žiadna inštalácia Tectora.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -1399,6 +1411,17 @@
     <message>
         <source>Définir le type de base de données</source>
         <translation>Definovať typ databázy</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu : %1</source>
+        <translation>súbor nemožno prečítať: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>le classeur n&apos;a pas pu être lu : %1</source>
+        <translation>zošit nemožno prečítať: %1</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1520,50 @@
     <message>
         <source>Liens non repris : %1. Le format Excel ne porte pas les liens : ils sont écrits pour information et ne seront pas relus depuis ce fichier.</source>
         <translation>Neprevzaté prepojenia: %1. Formát Excel prepojenia neprenáša: sú zapísané len pre informáciu a z tohto súboru sa znova nenačítajú.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est ouvert dans un autre programme.</source>
+        <translation>Súbor %1 je otvorený v inom programe.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>Súbor %1 nemožno zapísať: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été exporté vers Excel.</source>
+        <translation>Katalóg nebol exportovaný do Excelu.</translation>
+    </message>
+    <message>
+        <source>la valeur de l&apos;attribut %1 de l&apos;élément « %2 » dépasse %3 caractères, la limite d&apos;une cellule Excel</source>
+        <translation>hodnota atribútu %1 prvku „%2“ presahuje %3 znakov, limit bunky Excelu</translation>
+    </message>
+    <message>
+        <source>le nom de l&apos;élément « %1… » dépasse %2 caractères, la limite d&apos;une cellule Excel</source>
+        <translation>názov prvku „%1…“ presahuje %2 znakov, limit bunky Excelu</translation>
+    </message>
+    <message>
+        <source>%1 lignes ne tiennent pas dans une feuille Excel, qui en compte au plus %2</source>
+        <translation>%1 riadkov sa nezmestí na hárok Excelu, ktorý ich pojme najviac %2</translation>
+    </message>
+    <message>
+        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
+        <translation>nemožno vytvoriť žiadny dočasný priečinok: %1</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>zošit nemožno vytvoriť</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : %1</source>
+        <translation>zapísaný zošit nemožno znova prečítať: %1</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : ligne %1, colonne %2</source>
+        <translation>zapísaný zošit nemožno znova prečítať: riadok %1, stĺpec %2</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : %1 lignes au lieu de %2</source>
+        <translation>zapísaný zošit nemožno znova prečítať: %1 riadkov namiesto %2</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3101,14 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.</source>
+        <translation>Upozornenie: Formát súborov Fic programu GIMI už nie je podporovaný.</translation>
+    </message>
+    <message>
+        <source>Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.</source>
+        <translation>Teraz môžete svoju knižnicu GIMI exportovať vo formáte XML.</translation>
     </message>
 </context>
 <context>
@@ -5445,6 +5520,14 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
         <source>Voulez-vous continuer</source>
         <translation>Chcete pokračovať</translation>
     </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas été modifiés : le dossier du catalogue ne peut pas être écrit.</source>
+        <translation>Parametre neboli zmenené: do priečinka katalógu nemožno zapisovať.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
+        <translation>Katalóg nebol vytvorený: do tohto priečinka nemožno zapisovať. Vyberte iný.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>
@@ -5744,6 +5827,56 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
     </message>
 </context>
 <context>
+    <name>http</name>
+    <message>
+        <source>aucune application pour envoyer la requête</source>
+        <translation>žiadna aplikácia na odoslanie požiadavky</translation>
+    </message>
+    <message>
+        <source>TLS n&apos;est pas disponible</source>
+        <translation>TLS nie je k dispozícii</translation>
+    </message>
+    <message>
+        <source>aucune réponse en %1 s</source>
+        <translation>žiadna odpoveď do %1 s</translation>
+    </message>
+    <message>
+        <source>seules les adresses https sont lues : %1</source>
+        <translation>čítajú sa iba adresy https: %1</translation>
+    </message>
+    <message>
+        <source>aucun délai ni aucune taille permis pour %1</source>
+        <translation>pre %1 nie je povolená žiadna lehota ani veľkosť</translation>
+    </message>
+    <message>
+        <source>redirection vers une adresse qui n&apos;est pas en https</source>
+        <translation>presmerovanie na adresu, ktorá nie je https</translation>
+    </message>
+    <message>
+        <source>le serveur a répondu par le statut HTTP %1</source>
+        <translation>server odpovedal stavom HTTP %1</translation>
+    </message>
+    <message>
+        <source>la réponse dépasse %1 octets</source>
+        <translation>odpoveď presahuje %1 bajtov</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>súbor sa nenašiel</translation>
+    </message>
+    <message>
+        <source>aucun dossier de données pour la corbeille</source>
+        <translation>žiadny dátový priečinok pre kôš</translation>
+    </message>
+    <message>
+        <source>le dossier de la corbeille ne peut pas être créé : %1</source>
+        <translation>priečinok koša nemožno vytvoriť: %1</translation>
+    </message>
+</context>
+<context>
     <name>tools</name>
     <message>
         <source>Le fichier ne peut pas être lu : </source>
@@ -6004,6 +6137,10 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
     <message>
         <source>Nombre décimal</source>
         <translation>Desatinné číslo</translation>
+    </message>
+    <message>
+        <source>la copie de sauvegarde précédente n&apos;a pas pu être mise de côté</source>
+        <translation>predchádzajúcu záložnú kópiu nebolo možné odložiť</translation>
     </message>
 </context>
 </TS>

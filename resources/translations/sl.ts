@@ -762,6 +762,10 @@
         <source>Une erreur est survenue.</source>
         <translation>Prišlo je do napake.</translation>
     </message>
+    <message>
+        <source>Cette adresse n&apos;a pas pu être atteinte.</source>
+        <translation>Tega naslova ni bilo mogoče doseči.</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>
@@ -1124,6 +1128,10 @@
         <source>Liens : chaîne trop longue, la suite n&apos;est pas affichée</source>
         <translation>Povezave: veriga je predolga, preostanek ni prikazan</translation>
     </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été créé : ses fichiers ne peuvent pas être écrits.</source>
+        <translation>Katalog ni bil ustvarjen: njegovih datotek ni mogoče zapisati.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1374,6 +1382,10 @@
         <source>Mise à jour de catalogues terminée</source>
         <translation>Posodobitev katalogov je končana</translation>
     </message>
+    <message>
+        <source>Aucune installation de Tectora n&apos;est chargée.</source>
+        <translation>Nobena namestitev programa Tectora ni naložena.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -1399,6 +1411,17 @@
     <message>
         <source>Définir le type de base de données</source>
         <translation>Določi vrsto zbirke podatkov</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu : %1</source>
+        <translation>datoteke ni bilo mogoče prebrati: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>le classeur n&apos;a pas pu être lu : %1</source>
+        <translation>delovnega zvezka ni bilo mogoče prebrati: %1</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1520,50 @@
     <message>
         <source>Liens non repris : %1. Le format Excel ne porte pas les liens : ils sont écrits pour information et ne seront pas relus depuis ce fichier.</source>
         <translation>Neprevzete povezave: %1. Oblika Excel ne prenaša povezav: zapisane so le v vednost in iz te datoteke ne bodo znova prebrane.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est ouvert dans un autre programme.</source>
+        <translation>Datoteka %1 je odprta v drugem programu.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>Datoteke %1 ni bilo mogoče zapisati: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été exporté vers Excel.</source>
+        <translation>Katalog ni bil izvožen v Excel.</translation>
+    </message>
+    <message>
+        <source>la valeur de l&apos;attribut %1 de l&apos;élément « %2 » dépasse %3 caractères, la limite d&apos;une cellule Excel</source>
+        <translation>vrednost atributa %1 elementa »%2« presega %3 znakov, omejitev celice programa Excel</translation>
+    </message>
+    <message>
+        <source>le nom de l&apos;élément « %1… » dépasse %2 caractères, la limite d&apos;une cellule Excel</source>
+        <translation>ime elementa »%1…« presega %2 znakov, omejitev celice programa Excel</translation>
+    </message>
+    <message>
+        <source>%1 lignes ne tiennent pas dans une feuille Excel, qui en compte au plus %2</source>
+        <translation>%1 vrstic ne gre na list programa Excel, ki jih sprejme največ %2</translation>
+    </message>
+    <message>
+        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
+        <translation>nobene začasne mape ni bilo mogoče ustvariti: %1</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>delovnega zvezka ni bilo mogoče ustvariti</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : %1</source>
+        <translation>zapisanega delovnega zvezka ni mogoče znova prebrati: %1</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : ligne %1, colonne %2</source>
+        <translation>zapisanega delovnega zvezka ni mogoče znova prebrati: vrstica %1, stolpec %2</translation>
+    </message>
+    <message>
+        <source>le classeur écrit ne se relit pas : %1 lignes au lieu de %2</source>
+        <translation>zapisanega delovnega zvezka ni mogoče znova prebrati: %1 vrstic namesto %2</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3101,14 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Odpri datoteko</translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.</source>
+        <translation>Pozor: oblika datotek Fic programa GIMI ni več podprta.</translation>
+    </message>
+    <message>
+        <source>Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.</source>
+        <translation>Zdaj lahko svojo knjižnico GIMI izvozite v obliki XML.</translation>
     </message>
 </context>
 <context>
@@ -5445,6 +5520,14 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
         <source>Voulez-vous continuer</source>
         <translation>Ali želite nadaljevati</translation>
     </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas été modifiés : le dossier du catalogue ne peut pas être écrit.</source>
+        <translation>Parametri niso bili spremenjeni: v mapo kataloga ni mogoče pisati.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
+        <translation>Katalog ni bil ustvarjen: v to mapo ni mogoče pisati. Izberite drugo.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>
@@ -5744,6 +5827,56 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
     </message>
 </context>
 <context>
+    <name>http</name>
+    <message>
+        <source>aucune application pour envoyer la requête</source>
+        <translation>ni aplikacije za pošiljanje zahteve</translation>
+    </message>
+    <message>
+        <source>TLS n&apos;est pas disponible</source>
+        <translation>TLS ni na voljo</translation>
+    </message>
+    <message>
+        <source>aucune réponse en %1 s</source>
+        <translation>ni odgovora v %1 s</translation>
+    </message>
+    <message>
+        <source>seules les adresses https sont lues : %1</source>
+        <translation>berejo se samo naslovi https: %1</translation>
+    </message>
+    <message>
+        <source>aucun délai ni aucune taille permis pour %1</source>
+        <translation>za %1 ni dovoljen noben rok ali velikost</translation>
+    </message>
+    <message>
+        <source>redirection vers une adresse qui n&apos;est pas en https</source>
+        <translation>preusmeritev na naslov, ki ni https</translation>
+    </message>
+    <message>
+        <source>le serveur a répondu par le statut HTTP %1</source>
+        <translation>strežnik je odgovoril s stanjem HTTP %1</translation>
+    </message>
+    <message>
+        <source>la réponse dépasse %1 octets</source>
+        <translation>odgovor presega %1 bajtov</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>datoteke ni mogoče najti</translation>
+    </message>
+    <message>
+        <source>aucun dossier de données pour la corbeille</source>
+        <translation>ni podatkovne mape za koš</translation>
+    </message>
+    <message>
+        <source>le dossier de la corbeille ne peut pas être créé : %1</source>
+        <translation>mape koša ni mogoče ustvariti: %1</translation>
+    </message>
+</context>
+<context>
     <name>tools</name>
     <message>
         <source>Le fichier ne peut pas être lu : </source>
@@ -6004,6 +6137,10 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
     <message>
         <source>Nombre décimal</source>
         <translation>Decimalno število</translation>
+    </message>
+    <message>
+        <source>la copie de sauvegarde précédente n&apos;a pas pu être mise de côté</source>
+        <translation>prejšnje varnostne kopije ni bilo mogoče odložiti</translation>
     </message>
 </context>
 </TS>
