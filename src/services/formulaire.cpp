@@ -537,15 +537,24 @@ bool Formulaire::composer_start(const QString& title, const QString& name, const
         const QString reason = composer_end_reason(QFileInfo(program).fileName(), exit_code);
         if (!form || reason.isEmpty())
             return;
-        log_form(QStringLiteral("composer_start"), QStringLiteral("error : ") + reason);
-        form->body_folder_remove(folder);
-        composer_failed(title, reason);
-        form->copier_texte(clipboard);
+        form->composer_fallback(title, reason, folder, clipboard);
     };
     if (start_watched(call.program, call.arguments, this, ended, &error))
         return true;
     composer_fallback(title, name + QStringLiteral(" n'a pas pu être démarré : ") + error, folder, clipboard);
     return false;
+}
+
+QString Formulaire::composer_body_file(const QString& title, const QString& body, const QString& clipboard,
+                                       QString* folder)
+{
+    QString error;
+    const QString body_file = support_write_body_file(body, folder, &error);
+    if (body_file.isEmpty())
+        composer_fallback(title, QStringLiteral("Le message n'a pas pu être écrit : ") + error, QString(), clipboard);
+    else
+        m_body_folders.append(*folder);
+    return body_file;
 }
 
 void Formulaire::composer_fallback(const QString& title, const QString& reason, const QString& folder,
@@ -562,14 +571,11 @@ bool Formulaire::envoyer_email_outlook(const QStringList& adresses, const QStrin
 {
     const QString title = QStringLiteral("Erreur création Email (Outlook)");
     const QString clipboard = support_clipboard_text(adresses, titre, fields());
-    QString error;
     QString folder;
-    const QString body_file = support_write_body_file(corps_email, &folder, &error);
-    if (body_file.isEmpty()) {
-        composer_fallback(title, QStringLiteral("Le message n'a pas pu être écrit : ") + error, QString(), clipboard);
+    const QString body_file = composer_body_file(title, corps_email, clipboard, &folder);
+    if (body_file.isEmpty())
         return false;
-    }
-    m_body_folders.append(folder);
+    QString error;
     ComposerCall call;
     if (!xdg_email_call(adresses, titre, body_file, xdg_email_attachments(fichiers, folder), &call, &error)) {
         composer_fallback(title, error, folder, clipboard);
@@ -583,14 +589,11 @@ bool Formulaire::envoyer_email_thunderbird(const QStringList& adresses, const QS
 {
     const QString title = QStringLiteral("Erreur création Email (Thunderbird)");
     const QString clipboard = support_clipboard_text(adresses, titre, fields());
-    QString error;
     QString folder;
-    const QString body_file = support_write_body_file(corps_email, &folder, &error);
-    if (body_file.isEmpty()) {
-        composer_fallback(title, QStringLiteral("Le message n'a pas pu être écrit : ") + error, QString(), clipboard);
+    const QString body_file = composer_body_file(title, corps_email, clipboard, &folder);
+    if (body_file.isEmpty())
         return false;
-    }
-    m_body_folders.append(folder);
+    QString error;
     ComposerCall call;
     if (!thunderbird_call(thunderbird_path(), adresses, titre, body_file, fichiers, &call, &error)) {
         composer_fallback(title, error, folder, clipboard);

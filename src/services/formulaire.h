@@ -111,6 +111,9 @@ private:
     // Starts a composer, watching its end; the fallback when it cannot start.
     bool composer_start(const QString& title, const QString& name, const ComposerCall& call, const QString& folder,
                         const QString& clipboard);
+    // Writes the message body into a private folder, kept for removal; an
+    // empty path after the fallback when it cannot be written.
+    QString composer_body_file(const QString& title, const QString& body, const QString& clipboard, QString* folder);
     // Tells why no message was made, removes its body and copies the clipboard text.
     void composer_fallback(const QString& title, const QString& reason, const QString& folder,
                            const QString& clipboard);
