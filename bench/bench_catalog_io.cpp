@@ -260,6 +260,13 @@ QString display_of(const QString& catalog)
            + "_display.xml";
 }
 
+// The display file of a catalog, or no document when the catalog has none
+// (never opened): libxml2 then writes the catalog alone.
+XmlDocument load_display(const QString& catalog)
+{
+    return QFileInfo::exists(display_of(catalog)) ? XmlDocument::load_file(display_of(catalog)) : XmlDocument();
+}
+
 // Writes are timed a few times, on both sides, and the best time kept: on a
 // shared machine one write alone can take several times its cost.
 constexpr int write_rounds = 3;
@@ -308,8 +315,9 @@ bool libxml_figures(const QString& in, LibxmlFigures* figures)
             measured.parse_ms = first ? timer.elapsed() : -1;
             measured.parse_cpu_ms = cpu_ms() - cpu;
             measured.document_kb = resident_kb() - before;
-            const XmlDocument display = XmlDocument::load_file(display_of(in));
-            for (int round = 0; first && display && round < write_rounds; ++round) {
+            // A catalog never opened has no display file yet: the catalog alone then.
+            const XmlDocument display = load_display(in);
+            for (int round = 0; first && round < write_rounds; ++round) {
                 xmlChar* bytes = nullptr;
                 xmlChar* display_bytes = nullptr;
                 int size = 0;
@@ -317,12 +325,13 @@ bool libxml_figures(const QString& in, LibxmlFigures* figures)
                 timer.restart();
                 xmlDocDumpFormatMemoryEnc(first.doc(), &bytes, &size, "UTF-8", 1);
                 const qint64 catalog_ms = timer.elapsed();
-                xmlDocDumpFormatMemoryEnc(display.doc(), &display_bytes, &size, "UTF-8", 1);
+                if (display)
+                    xmlDocDumpFormatMemoryEnc(display.doc(), &display_bytes, &size, "UTF-8", 1);
                 const qint64 both_ms = timer.elapsed();
                 const qint64 both_cpu_ms = cpu_ms() - cpu;
                 xmlFree(bytes);
                 xmlFree(display_bytes);
-                if (!bytes || !display_bytes)
+                if (!bytes || (display && !display_bytes))
                     break;
                 keep_least(measured.catalog_write_ms, catalog_ms);
                 keep_least(measured.write_ms, both_ms);
@@ -336,8 +345,8 @@ bool libxml_figures(const QString& in, LibxmlFigures* figures)
     QTemporaryDir files;
     const bool into_files = files.isValid() && in_child(figures, [&](LibxmlFigures& measured) {
         const XmlDocument first = XmlDocument::load_file(in);
-        const XmlDocument display = XmlDocument::load_file(display_of(in));
-        if (!first || !display)
+        const XmlDocument display = load_display(in);
+        if (!first)
             return;
         const QByteArray catalog_file = QFile::encodeName(files.path() + "/catalog.xml");
         const QByteArray display_file = QFile::encodeName(files.path() + "/display.xml");
@@ -346,7 +355,7 @@ bool libxml_figures(const QString& in, LibxmlFigures* figures)
             const qint64 cpu = cpu_ms();
             timer.start();
             if (xmlSaveFormatFileEnc(catalog_file.constData(), first.doc(), "UTF-8", 1) < 0
-                || xmlSaveFormatFileEnc(display_file.constData(), display.doc(), "UTF-8", 1) < 0)
+                || (display && xmlSaveFormatFileEnc(display_file.constData(), display.doc(), "UTF-8", 1) < 0))
                 break;
             keep_least(measured.file_write_ms, timer.elapsed());
             keep_least(measured.file_write_cpu_ms, cpu_ms() - cpu);
@@ -438,7 +447,9 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
     QDir().mkpath(folder + "TQE_settings");
     // As when the open catalog is saved, the save replaces the catalog and
     // its display file, after backing them up.
-    if (target.isEmpty() && (!QFile::copy(in, catalog_path) || !QFile::copy(display_of(in), display_path))) {
+    const bool has_display = QFileInfo::exists(display_of(in));
+    if (target.isEmpty()
+        && (!QFile::copy(in, catalog_path) || (has_display && !QFile::copy(display_of(in), display_path)))) {
         out() << "could not copy " << in << " and its display file into " << folder << "\n";
         return 1;
     }
@@ -468,6 +479,8 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
     delete loaded.model;
     loaded.loader.reset();
 
+    if (!has_display)
+        out() << "no display file: libxml2 writes the catalog alone, the save writes a new display file\n";
     out() << QString("libxml2: parse %1 ms in a fresh process (%2 ms again in it), document %3 MiB; indented "
                      "write of the catalog and display documents into memory %4 ms (catalog %5 ms), into files "
                      "%6 ms\n")
