@@ -5,6 +5,11 @@
 //                                             each in a process of its own (the default)
 //   bench_catalog_io --generate OUT.xml [N]   a catalog of N materials (default 20000)
 //                                             in 200 folders, with its display file
+//   bench_catalog_io --generate-wide OUT.xml A [M]
+//                                             a catalog of A attributes over M materials
+//                                             (default 1), each number once: the
+//                                             host's (integer lists holding values
+//                                             that are no index), then unknown ones
 //   bench_catalog_io IN.xml [--version V]     times parse, model build and save (over a
 //                                             copy of IN and its display file in a
 //                                             temporary folder, backed up first)
@@ -214,6 +219,58 @@ bool generate(const QString& path, int n)
     s.flush();
     d.flush();
     return file.error() == QFile::NoError && display.error() == QFile::NoError;
+}
+
+// A catalog of the given number of attributes spread evenly over the given
+// number of materials in one folder, every number used once in the whole
+// catalog: first the numbers the host defines (integer lists holding values
+// that are no index of theirs: words, leading zeros, numbers out of the
+// list, empty), then numbers it does not know. One material with all of
+// them and many materials sharing them out cost the same per attribute.
+bool generate_wide(const QString& path, int attributes, int materials, const QString& version)
+{
+    TectoraDatas tectora("FR");
+    if (!load_host(tectora, version))
+        return false;
+    QStringList known;
+    for (auto it = tectora.attributes_dict.cbegin(); it != tectora.attributes_dict.cend(); ++it) {
+        // 83 and 207 are the element's title and description.
+        if (it.key() != "83" && it.key() != "207")
+            known.append(it.key());
+    }
+    std::sort(known.begin(), known.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    const QStringList odd_indexes = {"abc", "07", "999", "", "1,5", " 3"};
+    QFile file(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream s(&file);
+    s.setCodec("UTF-8");
+    s << "<?xml version='1.0' encoding='UTF-8'?>\n<TectoraCatalog Region=\"FR\" version=\"1.0\">\n"
+         "  <Node name=\"Attributs\">\n";
+    materials = std::max(1, materials);
+    int written = 0;
+    for (int m = 0; m < materials; ++m) {
+        const QString code = QString("W%1").arg(m, 6, 10, QChar('0'));
+        s << "    <Group name=\"" << code << "\">\n      <GroupDef>\n";
+        attribute(s, 4, "83", code);
+        attribute(s, 4, "207", "Ouvrage de nombreux attributs");
+        const int end = int(qint64(attributes) * (m + 1) / materials);
+        for (; written < end; ++written) {
+            if (written < known.size()) {
+                const QString& number = known.at(written);
+                const bool index_list = tectora.attributes_dict.value(number).option == code_attr_combo_int;
+                attribute(s, 4, number,
+                          index_list ? odd_indexes.at(written % odd_indexes.size()) : QString("V%1").arg(written));
+            } else {
+                attribute(s, 4, QString::number(100000 + written), QString("V%1").arg(written));
+            }
+        }
+        s << "      </GroupDef>\n    </Group>\n";
+    }
+    s << "  </Node>\n</TectoraCatalog>\n";
+    s.flush();
+    return file.error() == QFile::NoError;
 }
 
 struct Loaded {
@@ -752,6 +809,17 @@ int main(int argc, char** argv)
         out() << "generated " << n << " materials in " << timer.elapsed() << " ms: " << args.at(1) << "\n";
         return 0;
     }
+    if (args.size() >= 3 && args.first() == "--generate-wide") {
+        const int attributes = args.at(2).toInt();
+        const int materials = args.size() >= 4 ? args.at(3).toInt() : 1;
+        if (!generate_wide(args.at(1), attributes, materials, version)) {
+            out() << "could not write " << args.at(1) << "\n";
+            return 1;
+        }
+        out() << "generated " << attributes << " attributes over " << materials << " materials: " << args.at(1)
+              << "\n";
+        return 0;
+    }
     if (args.size() >= 2 && args.first() == "--search") {
         const int fifo_at = args.indexOf("--perf-fifo");
         const QString fifo = fifo_at >= 0 && fifo_at + 1 < args.size() ? args.at(fifo_at + 1) : QString();
@@ -779,7 +847,7 @@ int main(int argc, char** argv)
         return run(args.at(1), args.at(2), version);
     if (args.size() == 1)
         return run(args.at(0), QString(), version);
-    out() << "usage: bench_catalog_io [--sizes N,N] | --generate OUT.xml [N] | IN.xml | --roundtrip IN.xml OUT.xml"
+    out() << "usage: bench_catalog_io [--sizes N,N] | --generate OUT.xml [N] | --generate-wide OUT.xml A [M] | IN.xml | --roundtrip IN.xml OUT.xml"
              " | --dump IN.xml OUT.txt | IN.xml --perf-phase read|write FIFO [--version V]\n";
     return 2;
 }

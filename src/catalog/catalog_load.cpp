@@ -225,6 +225,33 @@ bool is_whole_number(const QString& text)
     return ok && !text.trimmed().isEmpty() && text == text.trimmed();
 }
 
+// The attribute numbers met on one element. A few are compared one by one;
+// past that they go into a hash, so that an element of many attributes is
+// read in time that grows as their number, not as its square.
+class SeenNumbers {
+public:
+    // False when the number was met already.
+    bool add(const QString& number)
+    {
+        if (m_list.size() < hashed_from) {
+            if (m_list.contains(number))
+                return false;
+            m_list.append(number);
+            if (m_list.size() == hashed_from)
+                m_set = QSet<QString>(m_list.cbegin(), m_list.cend());
+            return true;
+        }
+        const int size = m_set.size();
+        m_set.insert(number);
+        return m_set.size() != size;
+    }
+
+private:
+    static constexpr int hashed_from = 32;
+    QVector<QString> m_list;
+    QSet<QString> m_set;
+};
+
 // Layer, filling and room groups: number -> default, in the order rows are laid out.
 const QStringList filling_numbers = {"118", "111", "252", "336"};
 const QStringList layer_numbers = {"141", "349", "346", "345", "347"};
@@ -701,6 +728,7 @@ bool CatalogLoad::stored_attributes_read(xmlNodePtr element, bool material, cons
     // The first attribute of each number is kept.
     const char* definition_tag = material ? "GroupDef" : "PositionDef";
     stored.reserve(32);
+    SeenNumbers seen;
     bool any_attribute = false;
     for (xmlNodePtr definition = element->children; definition; definition = definition->next) {
         if (!named(definition, definition_tag)) {
@@ -725,14 +753,7 @@ bool CatalogLoad::stored_attributes_read(xmlNodePtr element, bool material, cons
                 report_skip(CatalogLoadTr::tr("Attribut sans numéro ignoré dans '%1'").arg(element_name), attribute);
                 continue;
             }
-            bool repeated = false;
-            for (const StoredAttribute& previous : qAsConst(stored)) {
-                if (previous.number == number) {
-                    repeated = true;
-                    break;
-                }
-            }
-            if (repeated) {
+            if (!seen.add(number)) {
                 report_skip(CatalogLoadTr::tr("Attribut répété ignoré dans '%1' : %2").arg(element_name, number), attribute);
                 continue;
             }

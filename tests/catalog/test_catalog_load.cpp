@@ -919,6 +919,51 @@ private Q_SLOTS:
         QCOMPARE(catalog_name_is_correct(name), answer);
     }
 
+    // One element of thousands of attributes, in no order and with repeats:
+    // its rows come out by number with the first value of each, the numbers
+    // the host lacks are listed in the order met, and the save writes them
+    // all back in row order.
+    void many_attributes_on_one_element()
+    {
+        const auto host = sample_host("2025");
+        QVERIFY(host);
+        const int count = 3000;
+        QByteArray body;
+        QMap<int, QString> first_values;
+        QStringList met;
+        for (int at = 0; at < count + count / 3; ++at) {
+            // Every number is met, most once, a third of them again later with another value.
+            const int number = 100000 + (at < count ? (at * 7919) % count : (at * 13) % count);
+            const QString value = QString("v%1-%2").arg(number).arg(at);
+            if (!first_values.contains(number)) {
+                first_values.insert(number, value);
+                met.append(QString::number(number));
+            }
+            body += "<Attribute id=\"" + QByteArray::number(number) + "\" value=\"" + value.toUtf8() + "\"/>";
+        }
+        QVERIFY(write_file(m_folder + "Large.xml", "<?xml version='1.0' encoding='UTF-8'?>\n<TectoraCatalog "
+                                                   "Region=\"FR\"><Node name=\"F\"><Group name=\"M\"><GroupDef>"
+                                                   "<Attribute id=\"83\" value=\"M\"/>"
+                                                   + body + "</GroupDef></Group></Node></TectoraCatalog>\n"));
+        const auto loaded = load(host.get(), m_folder + "Large.xml");
+        QCOMPARE(loaded->numbers, met);
+        QCOMPARE(loaded->errors.size(), count / 3);
+        MyQstandardItem* material = element(loaded->model, {"F", "M"});
+        QVERIFY(material);
+        QStringList numbers{"207"};
+        QStringList expected{"83=M"};
+        for (auto it = first_values.cbegin(); it != first_values.cend(); ++it) {
+            numbers.append(QString::number(it.key()));
+            expected.append(QString::number(it.key()) + "=" + it.value());
+        }
+        QCOMPARE(material->get_attribute_numbers_list(), numbers);
+        QCOMPARE(material->get_attribute_value_by_number("100001").value(), first_values.value(100001));
+
+        const auto writer = save(host.get(), *loaded, m_folder + "Large.xml");
+        QVERIFY(writer->result());
+        QCOMPARE(written(writer->catalog_bytes, "Group", "M"), expected);
+    }
+
     void shared_helpers()
     {
         const QDateTime afternoon(QDate(2025, 3, 4), QTime(15, 7, 9));
