@@ -119,6 +119,11 @@ QString folder_content(const MyQstandardItem* folder)
 
 QString blank_line_breaks(QString text)
 {
+    // Most texts hold no line break: one look at them, and no copy.
+    const QChar* const begin = text.constData();
+    const QChar* const end = begin + text.size();
+    if (std::none_of(begin, end, [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }))
+        return text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
