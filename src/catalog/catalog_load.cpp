@@ -159,6 +159,20 @@ bool bytes_equal(const char* value, int size, const char* text)
 
 int number_value(const QString& number)
 {
+    // Plain digits, as nearly every number is written, read at once.
+    const int size = number.size();
+    if (size > 0 && size < 10) {
+        int value = 0;
+        const QChar* digit = number.constData();
+        for (int at = 0; at < size; ++at, ++digit) {
+            const ushort code = digit->unicode();
+            if (code < '0' || code > '9')
+                break;
+            value = value * 10 + (code - '0');
+            if (at == size - 1)
+                return value;
+        }
+    }
     bool ok = false;
     const int value = number.toInt(&ok);
     return ok ? value : std::numeric_limits<int>::max();
@@ -216,6 +230,12 @@ struct GroupValues {
         any = true;
         return true;
     }
+    void take_at(int at, const QString& value)
+    {
+        values[at] = value;
+        present[at] = true;
+        any = true;
+    }
     QString value(int at, const QString& fallback) const { return present[at] ? values[at] : fallback; }
 
     const QStringList& numbers;
@@ -225,6 +245,71 @@ struct GroupValues {
 };
 
 }  // namespace
+
+// Texts of at most eight bytes, each made once per load: attribute numbers
+// and short values repeat all over a catalog, and one shared text each
+// spares a block of memory per cell. Found by their bytes read as one
+// number, in a table of open addressing.
+class CatalogLoad::ShortTexts {
+public:
+    static constexpr int longest = 8;
+
+    QString text(const char* bytes, int size)
+    {
+        quint64 key = 0;
+        std::memcpy(&key, bytes, size_t(size));
+        if (2 * (m_count + 1) > m_entries.size())
+            grow();
+        for (size_t slot = place(key, size);; slot = (slot + 1) & (m_entries.size() - 1)) {
+            Entry& entry = m_entries[slot];
+            if (entry.size < 0) {
+                entry = {key, size, QString::fromUtf8(bytes, size)};
+                ++m_count;
+                return entry.text;
+            }
+            if (entry.key == key && entry.size == size)
+                return entry.text;
+        }
+    }
+
+private:
+    struct Entry {
+        quint64 key = 0;
+        int size = -1;  // -1: free
+        QString text;
+    };
+
+    size_t place(quint64 key, int size) const
+    {
+        return size_t(((key ^ quint64(size)) * 0x9E3779B97F4A7C15ull) >> 32) & (m_entries.size() - 1);
+    }
+
+    void grow()
+    {
+        std::vector<Entry> old(std::max<size_t>(1024, 2 * m_entries.size()));
+        old.swap(m_entries);
+        for (Entry& entry : old) {
+            if (entry.size < 0)
+                continue;
+            size_t slot = place(entry.key, entry.size);
+            while (m_entries[slot].size >= 0)
+                slot = (slot + 1) & (m_entries.size() - 1);
+            m_entries[slot] = std::move(entry);
+        }
+    }
+
+    std::vector<Entry> m_entries;
+    size_t m_count = 0;
+};
+
+// Where the value of a number the host defines goes: the same for every
+// row of that number in a load, so it is worked out once.
+struct CatalogLoad::Placement {
+    enum Kind { Code, Description, Unit, Texture, Base, Layer, Filling, Room, Formula, Other };
+    Kind kind = Other;
+    int member = -1;            // the number's place in its group
+    bool user_formula = false;  // a user number whose formula is the definition's
+};
 
 // The numbers of the element and attribute names the reader looks for, in
 // one document.
@@ -305,6 +390,8 @@ QString replace_formula_pieces(const QString& value)
 }
 
 }  // namespace
+
+CatalogLoad::~CatalogLoad() = default;
 
 CatalogLoad::CatalogLoad(TectoraDatas* tectora_datas, const QString& path, const QString& title,
                          bool conversion_flag, QObject* parent)
@@ -551,13 +638,11 @@ QString CatalogLoad::short_attr(Node node, int name, bool* present)
         *present = text != nullptr;
     if (!text)
         return QString();
-    if (size > 8)
+    if (size > ShortTexts::longest)
         return QString::fromUtf8(text, size);
-    const QByteArray key = QByteArray::fromRawData(size ? text : "", size);
-    auto found = m_interned.constFind(key);
-    if (found == m_interned.cend())
-        found = m_interned.insert(QByteArray(key.constData(), key.size()), QString::fromUtf8(key));
-    return found.value();
+    if (!m_short_texts)
+        m_short_texts = std::make_unique<ShortTexts>();
+    return m_short_texts->text(text, size);
 }
 
 void CatalogLoad::report_skip(const QString& text, Node node)
@@ -676,9 +761,12 @@ void CatalogLoad::folder_load(QStandardItem* parent, Node element, Node display)
         expanded_list.append(cells.first());
     if (selected)
         selected_list.append(cells.first());
+    // The folder takes its place before its rows are read: each material
+    // then joins the model just built, while its cells are still in the
+    // processor's cache, rather than the whole folder at once at its end.
+    parent->appendRow(cells);
     // Without an entry, the children are matched one level up.
     catalog_load(cells.first(), element, entry != no_node ? entry : display);
-    parent->appendRow(cells);
 }
 
 void CatalogLoad::link_load(QStandardItem* parent, Node element, Node display)
@@ -708,14 +796,6 @@ QString CatalogLoad::formula_pieces(const QString& value) const
     if (m_version == QLatin1String("2022") || !value.contains(formula_piece_pattern))
         return value;
     return replace_formula_pieces(value);
-}
-
-void CatalogLoad::append_attribute(QStandardItem* item, const QString& value, const QString& number,
-                                   QStandardItemModel* list)
-{
-    const QList<QStandardItem*> cells = creation->attribute_line(value, number, list);
-    if (cells.size() == 3)
-        item->appendRow(cells);
 }
 
 void CatalogLoad::children_load(Node element, Node display, QStandardItem* parent, const QString& tag)
@@ -789,6 +869,50 @@ bool CatalogLoad::stored_attributes_read(Node element, bool material, const QStr
     return any_attribute;
 }
 
+CatalogLoad::Placement CatalogLoad::placement(const QString& number, int key, const AttributeDatas& definition)
+{
+    auto known = m_placements.constFind(number);
+    if (known != m_placements.cend())
+        return known.value();
+    Placement placement;
+    if (number == attribute_number::code) {
+        placement.kind = Placement::Code;
+    } else if (number == attribute_number::description) {
+        placement.kind = Placement::Description;
+    } else if (number == attribute_number::unit) {
+        placement.kind = Placement::Unit;
+    } else if (number == attribute_number::texture) {
+        placement.kind = Placement::Texture;
+    } else if (number == QLatin1String("110") || number == QLatin1String("120") || number == attribute_number::trade) {
+        placement.kind = Placement::Base;
+    } else if ((placement.member = layer_numbers.indexOf(number)) >= 0) {
+        placement.kind = Placement::Layer;
+    } else if ((placement.member = filling_numbers.indexOf(number)) >= 0) {
+        placement.kind = Placement::Filling;
+    } else if ((placement.member = room_attributes_list.indexOf(number)) >= 0) {
+        placement.kind = Placement::Room;
+    } else if (formula_list_attributes.contains(number)) {
+        placement.kind = Placement::Formula;
+    } else {
+        placement.user_formula = key > 1999 && key < 12000 && attribute_kind_is_formula(definition.option);
+    }
+    m_placements.insert(number, placement);
+    return placement;
+}
+
+QString CatalogLoad::formula_value(const QString& value)
+{
+    // The formulas of a catalog repeat: each is converted once.
+    auto converted = m_formula_values.constFind(value);
+    if (converted == m_formula_values.cend()) {
+        QString shown = formula_pieces(value);
+        if (m_convert_names)
+            shown = tectora->formula_replace_all_name(shown);
+        converted = m_formula_values.insert(value, shown);
+    }
+    return converted.value();
+}
+
 void CatalogLoad::attributes_place(Node element, const QString& element_name,
                                    const QVector<StoredAttribute>& stored, ElementAttributes& attributes)
 {
@@ -796,15 +920,14 @@ void CatalogLoad::attributes_place(Node element, const QString& element_name,
     QString& description = attributes.description;
     QVector<StoredAttribute>& base_rows = attributes.base_rows;
     QVector<StoredAttribute>& other_rows = attributes.other_rows;
-    GroupValues& filling = attributes.filling;
-    GroupValues& layer = attributes.layer;
-    GroupValues& room = attributes.room;
     base_rows.reserve(4);
     other_rows.reserve(stored.size());
     const auto& definitions = tectora->attributes_dict;
     for (const StoredAttribute& attribute : qAsConst(stored)) {
         const QString& number = attribute.number;
         QString value = attribute.value;
+        // Rows are laid out by number: each number read once, not at every comparison.
+        const int key = number_value(number);
         auto definition = definitions.constFind(number);
         if (definition == definitions.cend()) {
             if (!m_number_errors.contains(number)) {
@@ -817,52 +940,59 @@ void CatalogLoad::attributes_place(Node element, const QString& element_name,
                 continue;
             }
             tectora->tectora_attribute_add_unknown(number);
-            other_rows.append({number, value});
+            // A formula may name the new attribute.
+            m_formula_values.clear();
+            other_rows.append({number, value, no_node, key});
             continue;
         }
-        if (number == attribute_number::code) {
+        const Placement placement = this->placement(number, key, definition.value());
+        switch (placement.kind) {
+        case Placement::Code:
             title = value;
-        } else if (number == attribute_number::description) {
+            break;
+        case Placement::Description:
             description = value;
-        } else if (number == attribute_number::unit) {
-            base_rows.append({number, stored_unit(value)});
-        } else if (number == attribute_number::texture) {
+            break;
+        case Placement::Unit:
+            base_rows.append({number, stored_unit(value), no_node, key});
+            break;
+        case Placement::Texture:
             tectora->surface_all_list.append(value);
             if (!tectora->surface_list.contains(value))
                 tectora->surface_list.append(value);
-            other_rows.append({number, value});
-        } else if (number == QLatin1String("110") || number == QLatin1String("120")
-                   || number == attribute_number::trade) {
-            base_rows.append({number, value});
-        } else if (layer_numbers.contains(number)) {
-            layer.take(number, value);
-        } else if (filling_numbers.contains(number)) {
-            filling.take(number, value);
-        } else if (room_attributes_list.contains(number)) {
+            other_rows.append({number, value, no_node, key});
+            break;
+        case Placement::Base:
+            base_rows.append({number, value, no_node, key});
+            break;
+        case Placement::Layer:
+            attributes.layer.take_at(placement.member, value);
+            break;
+        case Placement::Filling:
+            attributes.filling.take_at(placement.member, value);
+            break;
+        case Placement::Room:
             if (number == attribute_number::surface_type)
                 value = tectora->traduire_valeur_232(value, region);
             else if (number == attribute_number::living_area_type)
                 value = tectora->traduire_valeur_233(value, region);
             else if (number == attribute_number::use_category)
                 value = tectora->traduire_valeur_235(value, region);
-            room.take(number, value);
-        } else if (formula_list_attributes.contains(number)) {
-            value = formula_pieces(value);
-            if (m_convert_names)
-                value = tectora->formula_replace_all_name(value);
-            other_rows.append({number, value});
-        } else {
-            const int whole = number.toInt();
-            if (whole > 1999 && whole < 12000 && attribute_kind_is_formula(definition->option))
+            attributes.room.take_at(placement.member, value);
+            break;
+        case Placement::Formula:
+            other_rows.append({number, formula_value(value), no_node, key});
+            break;
+        case Placement::Other:
+            if (placement.user_formula)
                 value = formula_pieces(definition->value);
-            other_rows.append({number, value});
+            other_rows.append({number, value, no_node, key});
+            break;
         }
     }
 
     // Base and other rows by number.
-    const auto by_number = [](const StoredAttribute& a, const StoredAttribute& b) {
-        return number_value(a.number) < number_value(b.number);
-    };
+    const auto by_number = [](const StoredAttribute& a, const StoredAttribute& b) { return a.key < b.key; };
     std::stable_sort(base_rows.begin(), base_rows.end(), by_number);
     std::stable_sort(other_rows.begin(), other_rows.end(), by_number);
 }
@@ -924,13 +1054,43 @@ void CatalogLoad::attribute_rows_append(QStandardItem* item, ElementAttributes& 
     const GroupValues& layer = attributes.layer;
     const GroupValues& room = attributes.room;
     QVector<StoredAttribute>& other_rows = attributes.other_rows;
-    for (const StoredAttribute& row : qAsConst(attributes.base_rows))
-        append_attribute(item, row.value, row.number);
+    QString filling_type;
+    bool known_type = false;
+    // No filling of a known kind: 600 closes the group, with its stored
+    // value when there is one, so that it is read and written only once.
+    QString value_600 = QStringLiteral("0");
     if (filling.any) {
-        const QString type = filling.value(0, attribute_val_default_fill.value(attribute_number::filling_kind));
-        const bool known_type = type == QLatin1String("1") || type == QLatin1String("2") || type == QLatin1String("3")
-                                || type == QLatin1String("5") || type == QLatin1String("6");
-        QStandardItemModel* list = known_type ? tectora->model_filling(type) : tectora->model_none;
+        filling_type = filling.value(0, attribute_val_default_fill.value(attribute_number::filling_kind));
+        known_type = filling_type == QLatin1String("1") || filling_type == QLatin1String("2")
+                     || filling_type == QLatin1String("3") || filling_type == QLatin1String("5")
+                     || filling_type == QLatin1String("6");
+        for (int at = 0; !known_type && at < other_rows.size(); ++at) {
+            if (other_rows.at(at).number == attribute_number::filling_other_tick) {
+                value_600 = other_rows.at(at).value;
+                other_rows.remove(at);
+                break;
+            }
+        }
+    }
+
+    // The rows are made room for at once and filled in order: no list of
+    // cells per row, and the item's rows grown once.
+    const int count = attributes.base_rows.size() + (filling.any ? filling_numbers.size() + (known_type ? 0 : 1) : 0)
+                      + (layer.any ? layer_numbers.size() : 0) + (room.any ? room_attributes_list.size() : 0)
+                      + other_rows.size();
+    int row = item->rowCount();
+    item->setRowCount(row + count);
+    const auto append = [&](const QString& value, const QString& number, QStandardItemModel* list = nullptr) {
+        const AttributeRowCells cells = creation->attribute_row(value, number, list);
+        item->setChild(row, col_cat_value, cells.value);
+        item->setChild(row, col_cat_index, cells.index);
+        item->setChild(row, col_cat_number, cells.number);
+        ++row;
+    };
+    for (const StoredAttribute& stored : qAsConst(attributes.base_rows))
+        append(stored.value, stored.number);
+    if (filling.any) {
+        QStandardItemModel* list = known_type ? tectora->model_filling(filling_type) : tectora->model_none;
         for (int at = 0; at < filling_numbers.size(); ++at) {
             const QString& number = filling_numbers.at(at);
             QString value = filling.value(at, attribute_val_default_fill.value(number));
@@ -940,35 +1100,22 @@ void CatalogLoad::attribute_rows_append(QStandardItem* item, ElementAttributes& 
                 else if (number == attribute_number::filling_image)
                     value.clear();
             }
-            append_attribute(item, value, number, number == attribute_number::filling_choice ? list : nullptr);
+            append(value, number, number == attribute_number::filling_choice ? list : nullptr);
         }
-        // No filling of a known kind: 600 closes the group, with its stored
-        // value when there is one, so that it is read and written only once.
-        if (!known_type) {
-            QString value_600 = QStringLiteral("0");
-            for (int at = 0; at < other_rows.size(); ++at) {
-                if (other_rows.at(at).number == attribute_number::filling_other_tick) {
-                    value_600 = other_rows.at(at).value;
-                    other_rows.remove(at);
-                    break;
-                }
-            }
-            append_attribute(item, value_600, attribute_number::filling_other_tick);
-        }
+        if (!known_type)
+            append(value_600, attribute_number::filling_other_tick);
     }
     if (layer.any) {
         for (int at = 0; at < layer_numbers.size(); ++at)
-            append_attribute(item, layer.value(at, attribute_val_default_layer.value(layer_numbers.at(at))),
-                             layer_numbers.at(at));
+            append(layer.value(at, attribute_val_default_layer.value(layer_numbers.at(at))), layer_numbers.at(at));
     }
     if (room.any) {
         const TextTable defaults = attribute_val_default_room(m_version);
         for (int at = 0; at < room_attributes_list.size(); ++at)
-            append_attribute(item, room.value(at, defaults.value(room_attributes_list.at(at))),
-                             room_attributes_list.at(at));
+            append(room.value(at, defaults.value(room_attributes_list.at(at))), room_attributes_list.at(at));
     }
-    for (const StoredAttribute& row : qAsConst(other_rows))
-        append_attribute(item, row.value, row.number);
+    for (const StoredAttribute& stored : qAsConst(other_rows))
+        append(stored.value, stored.number);
 }
 
 Node CatalogLoad::display_parameters_check(Node display, QStandardItem* item, const QString& tag)

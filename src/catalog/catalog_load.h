@@ -18,8 +18,11 @@
 
 #include <libxml/tree.h>
 
+#include <memory>
+
 class QStandardItem;
 class QStandardItemModel;
+struct AttributeDatas;
 
 // What a catalog or display file may hold, checked by the reader and by the
 // writer before it replaces a file: far beyond any real catalog (and beyond
@@ -56,6 +59,7 @@ class CatalogLoad : public ConvertTemplate {
 public:
     CatalogLoad(TectoraDatas* tectora, const QString& file_path, const QString& title, bool conversion = false,
                 QObject* parent = nullptr);
+    ~CatalogLoad() override;
 
     void run() override;
     // Parses the catalog file ahead of run, which then uses that document, so
@@ -109,6 +113,8 @@ public:
 
 private:
     struct Names;
+    class ShortTexts;
+    struct Placement;
 
     // The reason a parsed document is not a catalog.
     QString root_error(const XmlLightDocument& document) const;
@@ -130,6 +136,7 @@ private:
         QString number;
         QString value;
         Node node = XmlLightDocument::none;  // where it was read, for the reading errors
+        int key = 0;  // the number as a whole number, which orders the rows
     };
     struct ElementAttributes;
 
@@ -143,6 +150,9 @@ private:
     // The cells of the material or component row, its name registered.
     QList<QStandardItem*> element_row(QStandardItem* parent, bool material, QString title,
                                       const QString& description);
+    Placement placement(const QString& number, int key, const AttributeDatas& definition);
+    // A stored formula as shown, its words and names converted as the load requires.
+    QString formula_value(const QString& value);
     // The text a stored 202 unit is shown with.
     QString stored_unit(const QString& value) const;
     // Appends the attribute rows in their order.
@@ -156,8 +166,6 @@ private:
     void folder_load(QStandardItem* parent, Node element, Node display);
     void link_load(QStandardItem* parent, Node element, Node display);
     QString formula_pieces(const QString& value) const;
-    void append_attribute(QStandardItem* item, const QString& value, const QString& number,
-                          QStandardItemModel* list = nullptr);
 
     QString m_langue;
     QString m_version;
@@ -172,5 +180,7 @@ private:
     QSet<QString> m_no_loop;
     QSet<QString> m_number_errors;
     QHash<Node, QHash<QString, QVector<Node>>> m_display_index;
-    QHash<QByteArray, QString> m_interned;
+    std::unique_ptr<ShortTexts> m_short_texts;
+    QHash<QString, Placement> m_placements;
+    QHash<QString, QString> m_formula_values;
 };
