@@ -2,7 +2,9 @@
 // read into the item model and its write back against libxml2's own parse.
 //
 //   bench_catalog_io [--sizes 2000,20000]     generates a catalog of each size and times
-//                                             each in a process of its own (the default)
+//                                             each in a process of its own (the default),
+//                                             once without and once with huge pages
+//                                             for malloc (GLIBC_TUNABLES)
 //   bench_catalog_io --generate OUT.xml [N]   a catalog of N materials (default 20000)
 //                                             in 200 folders, with its display file
 //   bench_catalog_io --generate-wide OUT.xml A [M]
@@ -33,7 +35,9 @@
 //
 // The host data are those of the sample installation (version 2025 unless
 // --version names another installed one). The ratios judged are: read (parse
-// and model build) against libxml2's parse of the same file; serialisation
+// and model build) against the parse of the same file by xmllint --noout
+// (libxml2-utils) run in the same setting of the allocator, at most 2.5
+// times with huge pages and 1.5 times without; serialisation
 // (the bytes of the catalog and of its display file, built in memory)
 // against libxml2's indented write of the same two documents into memory;
 // and the read's peak memory (growth of the resident size over what the
@@ -50,6 +54,7 @@
 #include "foundation/main_datas.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
+#include "platform/huge_pages.h"
 #include "platform/paths.h"
 
 #include <QApplication>
@@ -68,6 +73,7 @@
 
 #include <libxml/tree.h>
 
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -444,6 +450,45 @@ private:
     QString m_phase;
 };
 
+// xmllint --noout on a file: the real program of libxml2-utils, as anyone
+// measures libxml2's parse; its best time of a few runs, wall and CPU
+// (its own start included), in the environment of this process.
+struct XmllintFigures {
+    qint64 ms = -1;
+    qint64 cpu_ms = -1;
+};
+
+XmllintFigures xmllint_figures(const QString& in)
+{
+    XmllintFigures figures;
+    const QByteArray path = QFile::encodeName(in);
+    for (int round = 0; round < 3; ++round) {
+        char* arguments[] = {const_cast<char*>("xmllint"), const_cast<char*>("--noout"),
+                             const_cast<char*>(path.constData()), nullptr};
+        QElapsedTimer timer;
+        timer.start();
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, "xmllint", nullptr, nullptr, arguments, environ) != 0)
+            return XmllintFigures();
+        int status = 0;
+        rusage usage {};
+        if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return XmllintFigures();
+        const qint64 ms = timer.elapsed();
+        const qint64 cpu = (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000
+                           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+        keep_least(figures.ms, ms);
+        keep_least(figures.cpu_ms, cpu);
+    }
+    return figures;
+}
+
+// Whether this process's allocator takes its memory in huge pages.
+bool huge_pages_on()
+{
+    return qgetenv("GLIBC_TUNABLES").contains("glibc.malloc.hugetlb=1");
+}
+
 QString ratio(double value, double reference)
 {
     return QString::number(value / std::max(1.0, reference), 'f', 2);
@@ -463,6 +508,9 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
         return 1;
     }
     const qint64 libxml_ms = libxml.parse_ms;
+    const XmllintFigures xmllint = xmllint_figures(in);
+    if (xmllint.ms < 0)
+        out() << "xmllint --noout could not be run on the file (package libxml2-utils)\n";
     QElapsedTimer timer;
     const long resident_before = resident_kb();
 
@@ -575,9 +623,18 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
                  .arg(save_cpu_ms)
                  .arg(ratio(save_cpu_ms, libxml.file_write_cpu_ms))
                  .arg(libxml.file_write_cpu_ms);
-    out() << QString("ratios: read %1 (goal <= 2.5), write %2 (goal <= 1.2), memory %3 (goal <= 1.5); "
-                     "whole save %4 (no goal)\n")
-                 .arg(ratio(read_ms, libxml_ms), ratio(serialise_ms, libxml.write_ms),
+    // The read is judged against xmllint in the same setting of the allocator.
+    const bool huge = huge_pages_on();
+    const QString read_goal = huge ? QStringLiteral("2.5") : QStringLiteral("1.5");
+    out() << QString("huge pages for malloc: %1 (GLIBC_TUNABLES=%2)\n")
+                 .arg(huge ? "on" : "off", QString::fromLocal8Bit(qgetenv("GLIBC_TUNABLES")));
+    out() << QString("read against xmllint --noout (best of 3: %1 ms, cpu %2 ms): %3 x, cpu %4 x (goal <= %5)\n")
+                 .arg(xmllint.ms)
+                 .arg(xmllint.cpu_ms)
+                 .arg(ratio(read_ms, xmllint.ms), ratio(read_cpu_ms, xmllint.cpu_ms), read_goal);
+    out() << QString("ratios: read %1 x xmllint (goal <= %2), write %3 (goal <= 1.2), memory %4 (goal <= 1.0); "
+                     "whole save %5 (no goal)\n")
+                 .arg(ratio(read_ms, xmllint.ms), read_goal, ratio(serialise_ms, libxml.write_ms),
                       ratio(read_kb, libxml.document_kb), ratio(write_ms, libxml.file_write_ms));
     out().flush();
     return written ? 0 : 1;
@@ -694,14 +751,23 @@ int run_sizes(const QList<int>& sizes, const QString& version)
             out() << "could not write " << path << "\n";
             return 1;
         }
-        out() << "== " << n << " materials\n";
-        out().flush();
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {path, QStringLiteral("--version"), version});
-        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
-            out() << "the timing of " << path << " failed\n";
-            return 1;
+        // Both settings of the allocator, each with xmllint in the same one.
+        for (const bool huge : {false, true}) {
+            out() << "== " << n << " materials, huge pages " << (huge ? "on" : "off") << "\n";
+            out().flush();
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            if (huge)
+                environment.insert(QStringLiteral("GLIBC_TUNABLES"), QString::fromLatin1(platform::huge_page_tunables));
+            else
+                environment.remove(QStringLiteral("GLIBC_TUNABLES"));
+            QProcess child;
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {path, QStringLiteral("--version"), version});
+            if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+                out() << "the timing of " << path << " failed\n";
+                return 1;
+            }
         }
     }
     return 0;
