@@ -2572,6 +2572,10 @@
         <source>Sélection (Ouvrages)</source>
         <translation>Výběr (položky)</translation>
     </message>
+    <message>
+        <source>Cette expression régulière demande trop de calculs : la recherche n&apos;a pas été faite.</source>
+        <translation>Tento regulární výraz vyžaduje příliš mnoho výpočtů: hledání nebylo provedeno.</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>

@@ -2572,6 +2572,10 @@
         <source>Sélection (Ouvrages)</source>
         <translation>Auswahl (Positionen)</translation>
     </message>
+    <message>
+        <source>Cette expression régulière demande trop de calculs : la recherche n&apos;a pas été faite.</source>
+        <translation>Dieser reguläre Ausdruck erfordert zu viele Berechnungen: Die Suche wurde nicht ausgeführt.</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>

@@ -2572,6 +2572,10 @@
         <source>Sélection (Ouvrages)</source>
         <translation>Selection (Work items)</translation>
     </message>
+    <message>
+        <source>Cette expression régulière demande trop de calculs : la recherche n&apos;a pas été faite.</source>
+        <translation>This regular expression needs too much computation: the search was not done.</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>

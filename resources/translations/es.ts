@@ -2572,6 +2572,10 @@
         <source>Sélection (Ouvrages)</source>
         <translation>Selección (materiales)</translation>
     </message>
+    <message>
+        <source>Cette expression régulière demande trop de calculs : la recherche n&apos;a pas été faite.</source>
+        <translation>Esta expresión regular requiere demasiados cálculos: la búsqueda no se ha realizado.</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>

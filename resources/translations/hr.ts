@@ -2572,6 +2572,10 @@
         <source>Sélection (Ouvrages)</source>
         <translation>Odabir (materijali)</translation>
     </message>
+    <message>
+        <source>Cette expression régulière demande trop de calculs : la recherche n&apos;a pas été faite.</source>
+        <translation>Ovaj regularni izraz zahtijeva previše izračuna: pretraživanje nije provedeno.</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>

@@ -2572,6 +2572,10 @@
         <source>Sélection (Ouvrages)</source>
         <translation>Selezione (lavorazioni)</translation>
     </message>
+    <message>
+        <source>Cette expression régulière demande trop de calculs : la recherche n&apos;a pas été faite.</source>
+        <translation>Questa espressione regolare richiede troppi calcoli: la ricerca non è stata eseguita.</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>

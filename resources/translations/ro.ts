@@ -2572,6 +2572,10 @@
         <source>Sélection (Ouvrages)</source>
         <translation>Selecție (materiale)</translation>
     </message>
+    <message>
+        <source>Cette expression régulière demande trop de calculs : la recherche n&apos;a pas été faite.</source>
+        <translation>Această expresie regulată necesită prea multe calcule: căutarea nu a fost efectuată.</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>

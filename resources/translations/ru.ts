@@ -2572,6 +2572,10 @@
         <source>Sélection (Ouvrages)</source>
         <translation>Выделение (материалы)</translation>
     </message>
+    <message>
+        <source>Cette expression régulière demande trop de calculs : la recherche n&apos;a pas été faite.</source>
+        <translation>Это регулярное выражение требует слишком много вычислений: поиск не выполнен.</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>

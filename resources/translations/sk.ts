@@ -2572,6 +2572,10 @@
         <source>Sélection (Ouvrages)</source>
         <translation>Výber (materiály)</translation>
     </message>
+    <message>
+        <source>Cette expression régulière demande trop de calculs : la recherche n&apos;a pas été faite.</source>
+        <translation>Tento regulárny výraz vyžaduje príliš veľa výpočtov: vyhľadávanie sa nevykonalo.</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>

@@ -2572,6 +2572,10 @@
         <source>Sélection (Ouvrages)</source>
         <translation>Izbor (materiali)</translation>
     </message>
+    <message>
+        <source>Cette expression régulière demande trop de calculs : la recherche n&apos;a pas été faite.</source>
+        <translation>Ta regularni izraz zahteva preveč izračunov: iskanje ni bilo izvedeno.</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>

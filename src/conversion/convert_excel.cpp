@@ -3,8 +3,8 @@
 #include "catalog/creation.h"
 #include "conversion/flat_table.h"
 #include "foundation/main_datas.h"
-#include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_excel.h"
+#include "foundation/tools_files.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 

@@ -2,6 +2,7 @@
 
 #include "foundation/main_datas_settings.h"
 #include "foundation/widgets/tools_look.h"
+#include "foundation/tools_regex.h"
 #include "foundation/tools_settings.h"
 #include "group_editors/structure_form.h"
 #include "host/tectora_drawing.h"
@@ -174,7 +175,7 @@ void WidgetStructure::search_text_changed(const QString& text)
     static const QRegularExpression whole_number(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
     filter_tree->setFilterKeyColumn(whole_number.match(text).hasMatch() ? 1 : 0);
     // A text that is no valid expression matches nothing.
-    filter_tree->setFilterRegularExpression(QRegularExpression(text, QRegularExpression::CaseInsensitiveOption));
+    filter_tree->setFilterRegularExpression(user_regex_filter(text, QRegularExpression::CaseInsensitiveOption));
     if (!text.isEmpty() && filter_tree->rowCount() > 0) {
         m_reporting_expansion = false;
         ui->tree->expandAll();

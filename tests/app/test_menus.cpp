@@ -5,7 +5,7 @@
 #include "app/mainwindow.h"
 #include "app_env.h"
 #include "catalog/widgets/catalog_manage.h"
-#include "conversion/catalog_updater_widget.h"
+#include "conversion/widgets/catalog_updater_widget.h"
 #include "foundation/main_datas_folders.h"
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/tools_excel.h"

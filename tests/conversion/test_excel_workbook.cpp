@@ -11,7 +11,7 @@
 #include "foundation/tools_excel.h"
 #include "host/tectora_attributes.h"
 #include "support/file_size_limit.h"
-#include "support/scripted_dialogs.h"
+#include "support/scripted_messages.h"
 #include "support/test_env.h"
 #include "support/workbook_files.h"
 

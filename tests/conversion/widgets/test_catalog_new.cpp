@@ -10,7 +10,7 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "conversion/convert_support.h"
-#include "conversion/widget_catalog_new.h"
+#include "conversion/widgets/widget_catalog_new.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
 #include "support/scripted_dialogs.h"
