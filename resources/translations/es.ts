@@ -1494,6 +1494,10 @@
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>¡La exportación se ha realizado correctamente!</translation>
     </message>
+    <message>
+        <source>Liens non repris : %1. Le format Excel ne porte pas les liens : ils sont écrits pour information et ne seront pas relus depuis ce fichier.</source>
+        <translation>Vínculos no incluidos: %1. El formato Excel no admite vínculos: se escriben solo a título informativo y no se volverán a leer desde este archivo.</translation>
+    </message>
 </context>
 <context>
     <name>Finishing</name>
@@ -3988,6 +3992,10 @@
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>No se ha encontrado ningún elemento</translation>
     </message>
 </context>
 <context>

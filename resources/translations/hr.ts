@@ -1494,6 +1494,10 @@
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Izvoz je uspješno dovršen!</translation>
     </message>
+    <message>
+        <source>Liens non repris : %1. Le format Excel ne porte pas les liens : ils sont écrits pour information et ne seront pas relus depuis ce fichier.</source>
+        <translation>Nepreuzete veze: %1. Format Excel ne prenosi veze: zapisane su samo informativno i neće se ponovno učitati iz ove datoteke.</translation>
+    </message>
 </context>
 <context>
     <name>Finishing</name>
@@ -3988,6 +3992,10 @@
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation>Želite li spremiti izmjene?</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nije pronađen nijedan element</translation>
     </message>
 </context>
 <context>
