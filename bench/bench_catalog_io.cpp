@@ -2,9 +2,16 @@
 // read into the item model and its write back against libxml2's own parse.
 //
 //   bench_catalog_io [--sizes 2000,20000]     generates a catalog of each size and times
-//                                             each in a process of its own (the default)
+//                                             each in a process of its own (the default),
+//                                             once without and once with huge pages
+//                                             for malloc (GLIBC_TUNABLES)
 //   bench_catalog_io --generate OUT.xml [N]   a catalog of N materials (default 20000)
 //                                             in 200 folders, with its display file
+//   bench_catalog_io --generate-wide OUT.xml A [M]
+//                                             a catalog of A attributes over M materials
+//                                             (default 1), each number once: the
+//                                             host's (integer lists holding values
+//                                             that are no index), then unknown ones
 //   bench_catalog_io IN.xml [--version V]     times parse, model build and save (over a
 //                                             copy of IN and its display file in a
 //                                             temporary folder, backed up first)
@@ -28,7 +35,9 @@
 //
 // The host data are those of the sample installation (version 2025 unless
 // --version names another installed one). The ratios judged are: read (parse
-// and model build) against libxml2's parse of the same file; serialisation
+// and model build) against the parse of the same file by xmllint --noout
+// (libxml2-utils) run in the same setting of the allocator, at most 2.5
+// times with huge pages and 1.5 times without; serialisation
 // (the bytes of the catalog and of its display file, built in memory)
 // against libxml2's indented write of the same two documents into memory;
 // and the read's peak memory (growth of the resident size over what the
@@ -45,6 +54,7 @@
 #include "foundation/main_datas.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
+#include "platform/huge_pages.h"
 #include "platform/paths.h"
 
 #include <QApplication>
@@ -63,6 +73,7 @@
 
 #include <libxml/tree.h>
 
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -216,6 +227,58 @@ bool generate(const QString& path, int n)
     return file.error() == QFile::NoError && display.error() == QFile::NoError;
 }
 
+// A catalog of the given number of attributes spread evenly over the given
+// number of materials in one folder, every number used once in the whole
+// catalog: first the numbers the host defines (integer lists holding values
+// that are no index of theirs: words, leading zeros, numbers out of the
+// list, empty), then numbers it does not know. One material with all of
+// them and many materials sharing them out cost the same per attribute.
+bool generate_wide(const QString& path, int attributes, int materials, const QString& version)
+{
+    TectoraDatas tectora("FR");
+    if (!load_host(tectora, version))
+        return false;
+    QStringList known;
+    for (auto it = tectora.attributes_dict.cbegin(); it != tectora.attributes_dict.cend(); ++it) {
+        // 83 and 207 are the element's title and description.
+        if (it.key() != "83" && it.key() != "207")
+            known.append(it.key());
+    }
+    std::sort(known.begin(), known.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    const QStringList odd_indexes = {"abc", "07", "999", "", "1,5", " 3"};
+    QFile file(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream s(&file);
+    s.setCodec("UTF-8");
+    s << "<?xml version='1.0' encoding='UTF-8'?>\n<TectoraCatalog Region=\"FR\" version=\"1.0\">\n"
+         "  <Node name=\"Attributs\">\n";
+    materials = std::max(1, materials);
+    int written = 0;
+    for (int m = 0; m < materials; ++m) {
+        const QString code = QString("W%1").arg(m, 6, 10, QChar('0'));
+        s << "    <Group name=\"" << code << "\">\n      <GroupDef>\n";
+        attribute(s, 4, "83", code);
+        attribute(s, 4, "207", "Ouvrage de nombreux attributs");
+        const int end = int(qint64(attributes) * (m + 1) / materials);
+        for (; written < end; ++written) {
+            if (written < known.size()) {
+                const QString& number = known.at(written);
+                const bool index_list = tectora.attributes_dict.value(number).option == code_attr_combo_int;
+                attribute(s, 4, number,
+                          index_list ? odd_indexes.at(written % odd_indexes.size()) : QString("V%1").arg(written));
+            } else {
+                attribute(s, 4, QString::number(100000 + written), QString("V%1").arg(written));
+            }
+        }
+        s << "      </GroupDef>\n    </Group>\n";
+    }
+    s << "  </Node>\n</TectoraCatalog>\n";
+    s.flush();
+    return file.error() == QFile::NoError;
+}
+
 struct Loaded {
     std::unique_ptr<CatalogLoad> loader;
     QStandardItemModel* model = nullptr;
@@ -258,6 +321,13 @@ QString display_of(const QString& catalog)
 {
     return QFileInfo(catalog).absolutePath() + "/TQE_settings/" + QFileInfo(catalog).completeBaseName()
            + "_display.xml";
+}
+
+// The display file of a catalog, or no document when the catalog has none
+// (never opened): libxml2 then writes the catalog alone.
+XmlDocument load_display(const QString& catalog)
+{
+    return QFileInfo::exists(display_of(catalog)) ? XmlDocument::load_file(display_of(catalog)) : XmlDocument();
 }
 
 // Writes are timed a few times, on both sides, and the best time kept: on a
@@ -308,8 +378,9 @@ bool libxml_figures(const QString& in, LibxmlFigures* figures)
             measured.parse_ms = first ? timer.elapsed() : -1;
             measured.parse_cpu_ms = cpu_ms() - cpu;
             measured.document_kb = resident_kb() - before;
-            const XmlDocument display = XmlDocument::load_file(display_of(in));
-            for (int round = 0; first && display && round < write_rounds; ++round) {
+            // A catalog never opened has no display file yet: the catalog alone then.
+            const XmlDocument display = load_display(in);
+            for (int round = 0; first && round < write_rounds; ++round) {
                 xmlChar* bytes = nullptr;
                 xmlChar* display_bytes = nullptr;
                 int size = 0;
@@ -317,12 +388,13 @@ bool libxml_figures(const QString& in, LibxmlFigures* figures)
                 timer.restart();
                 xmlDocDumpFormatMemoryEnc(first.doc(), &bytes, &size, "UTF-8", 1);
                 const qint64 catalog_ms = timer.elapsed();
-                xmlDocDumpFormatMemoryEnc(display.doc(), &display_bytes, &size, "UTF-8", 1);
+                if (display)
+                    xmlDocDumpFormatMemoryEnc(display.doc(), &display_bytes, &size, "UTF-8", 1);
                 const qint64 both_ms = timer.elapsed();
                 const qint64 both_cpu_ms = cpu_ms() - cpu;
                 xmlFree(bytes);
                 xmlFree(display_bytes);
-                if (!bytes || !display_bytes)
+                if (!bytes || (display && !display_bytes))
                     break;
                 keep_least(measured.catalog_write_ms, catalog_ms);
                 keep_least(measured.write_ms, both_ms);
@@ -336,8 +408,8 @@ bool libxml_figures(const QString& in, LibxmlFigures* figures)
     QTemporaryDir files;
     const bool into_files = files.isValid() && in_child(figures, [&](LibxmlFigures& measured) {
         const XmlDocument first = XmlDocument::load_file(in);
-        const XmlDocument display = XmlDocument::load_file(display_of(in));
-        if (!first || !display)
+        const XmlDocument display = load_display(in);
+        if (!first)
             return;
         const QByteArray catalog_file = QFile::encodeName(files.path() + "/catalog.xml");
         const QByteArray display_file = QFile::encodeName(files.path() + "/display.xml");
@@ -346,7 +418,7 @@ bool libxml_figures(const QString& in, LibxmlFigures* figures)
             const qint64 cpu = cpu_ms();
             timer.start();
             if (xmlSaveFormatFileEnc(catalog_file.constData(), first.doc(), "UTF-8", 1) < 0
-                || xmlSaveFormatFileEnc(display_file.constData(), display.doc(), "UTF-8", 1) < 0)
+                || (display && xmlSaveFormatFileEnc(display_file.constData(), display.doc(), "UTF-8", 1) < 0))
                 break;
             keep_least(measured.file_write_ms, timer.elapsed());
             keep_least(measured.file_write_cpu_ms, cpu_ms() - cpu);
@@ -378,6 +450,45 @@ private:
     QString m_phase;
 };
 
+// xmllint --noout on a file: the real program of libxml2-utils, as anyone
+// measures libxml2's parse; its best time of a few runs, wall and CPU
+// (its own start included), in the environment of this process.
+struct XmllintFigures {
+    qint64 ms = -1;
+    qint64 cpu_ms = -1;
+};
+
+XmllintFigures xmllint_figures(const QString& in)
+{
+    XmllintFigures figures;
+    const QByteArray path = QFile::encodeName(in);
+    for (int round = 0; round < 3; ++round) {
+        char* arguments[] = {const_cast<char*>("xmllint"), const_cast<char*>("--noout"),
+                             const_cast<char*>(path.constData()), nullptr};
+        QElapsedTimer timer;
+        timer.start();
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, "xmllint", nullptr, nullptr, arguments, environ) != 0)
+            return XmllintFigures();
+        int status = 0;
+        rusage usage {};
+        if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return XmllintFigures();
+        const qint64 ms = timer.elapsed();
+        const qint64 cpu = (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000
+                           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+        keep_least(figures.ms, ms);
+        keep_least(figures.cpu_ms, cpu);
+    }
+    return figures;
+}
+
+// Whether this process's allocator takes its memory in huge pages.
+bool huge_pages_on()
+{
+    return qgetenv("GLIBC_TUNABLES").contains("glibc.malloc.hugetlb=1");
+}
+
 QString ratio(double value, double reference)
 {
     return QString::number(value / std::max(1.0, reference), 'f', 2);
@@ -397,6 +508,9 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
         return 1;
     }
     const qint64 libxml_ms = libxml.parse_ms;
+    const XmllintFigures xmllint = xmllint_figures(in);
+    if (xmllint.ms < 0)
+        out() << "xmllint --noout could not be run on the file (package libxml2-utils)\n";
     QElapsedTimer timer;
     const long resident_before = resident_kb();
 
@@ -438,7 +552,9 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
     QDir().mkpath(folder + "TQE_settings");
     // As when the open catalog is saved, the save replaces the catalog and
     // its display file, after backing them up.
-    if (target.isEmpty() && (!QFile::copy(in, catalog_path) || !QFile::copy(display_of(in), display_path))) {
+    const bool has_display = QFileInfo::exists(display_of(in));
+    if (target.isEmpty()
+        && (!QFile::copy(in, catalog_path) || (has_display && !QFile::copy(display_of(in), display_path)))) {
         out() << "could not copy " << in << " and its display file into " << folder << "\n";
         return 1;
     }
@@ -468,6 +584,8 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
     delete loaded.model;
     loaded.loader.reset();
 
+    if (!has_display)
+        out() << "no display file: libxml2 writes the catalog alone, the save writes a new display file\n";
     out() << QString("libxml2: parse %1 ms in a fresh process (%2 ms again in it), document %3 MiB; indented "
                      "write of the catalog and display documents into memory %4 ms (catalog %5 ms), into files "
                      "%6 ms\n")
@@ -505,9 +623,18 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
                  .arg(save_cpu_ms)
                  .arg(ratio(save_cpu_ms, libxml.file_write_cpu_ms))
                  .arg(libxml.file_write_cpu_ms);
-    out() << QString("ratios: read %1 (goal <= 2.5), write %2 (goal <= 1.2), memory %3 (goal <= 1.5); "
-                     "whole save %4 (no goal)\n")
-                 .arg(ratio(read_ms, libxml_ms), ratio(serialise_ms, libxml.write_ms),
+    // The read is judged against xmllint in the same setting of the allocator.
+    const bool huge = huge_pages_on();
+    const QString read_goal = huge ? QStringLiteral("2.5") : QStringLiteral("1.5");
+    out() << QString("huge pages for malloc: %1 (GLIBC_TUNABLES=%2)\n")
+                 .arg(huge ? "on" : "off", QString::fromLocal8Bit(qgetenv("GLIBC_TUNABLES")));
+    out() << QString("read against xmllint --noout (best of 3: %1 ms, cpu %2 ms): %3 x, cpu %4 x (goal <= %5)\n")
+                 .arg(xmllint.ms)
+                 .arg(xmllint.cpu_ms)
+                 .arg(ratio(read_ms, xmllint.ms), ratio(read_cpu_ms, xmllint.cpu_ms), read_goal);
+    out() << QString("ratios: read %1 x xmllint (goal <= %2), write %3 (goal <= 1.2), memory %4 (goal <= 1.0); "
+                     "whole save %5 (no goal)\n")
+                 .arg(ratio(read_ms, xmllint.ms), read_goal, ratio(serialise_ms, libxml.write_ms),
                       ratio(read_kb, libxml.document_kb), ratio(write_ms, libxml.file_write_ms));
     out().flush();
     return written ? 0 : 1;
@@ -624,14 +751,23 @@ int run_sizes(const QList<int>& sizes, const QString& version)
             out() << "could not write " << path << "\n";
             return 1;
         }
-        out() << "== " << n << " materials\n";
-        out().flush();
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {path, QStringLiteral("--version"), version});
-        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
-            out() << "the timing of " << path << " failed\n";
-            return 1;
+        // Both settings of the allocator, each with xmllint in the same one.
+        for (const bool huge : {false, true}) {
+            out() << "== " << n << " materials, huge pages " << (huge ? "on" : "off") << "\n";
+            out().flush();
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            if (huge)
+                environment.insert(QStringLiteral("GLIBC_TUNABLES"), QString::fromLatin1(platform::huge_page_tunables));
+            else
+                environment.remove(QStringLiteral("GLIBC_TUNABLES"));
+            QProcess child;
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {path, QStringLiteral("--version"), version});
+            if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+                out() << "the timing of " << path << " failed\n";
+                return 1;
+            }
         }
     }
     return 0;
@@ -739,6 +875,17 @@ int main(int argc, char** argv)
         out() << "generated " << n << " materials in " << timer.elapsed() << " ms: " << args.at(1) << "\n";
         return 0;
     }
+    if (args.size() >= 3 && args.first() == "--generate-wide") {
+        const int attributes = args.at(2).toInt();
+        const int materials = args.size() >= 4 ? args.at(3).toInt() : 1;
+        if (!generate_wide(args.at(1), attributes, materials, version)) {
+            out() << "could not write " << args.at(1) << "\n";
+            return 1;
+        }
+        out() << "generated " << attributes << " attributes over " << materials << " materials: " << args.at(1)
+              << "\n";
+        return 0;
+    }
     if (args.size() >= 2 && args.first() == "--search") {
         const int fifo_at = args.indexOf("--perf-fifo");
         const QString fifo = fifo_at >= 0 && fifo_at + 1 < args.size() ? args.at(fifo_at + 1) : QString();
@@ -766,7 +913,7 @@ int main(int argc, char** argv)
         return run(args.at(1), args.at(2), version);
     if (args.size() == 1)
         return run(args.at(0), QString(), version);
-    out() << "usage: bench_catalog_io [--sizes N,N] | --generate OUT.xml [N] | IN.xml | --roundtrip IN.xml OUT.xml"
+    out() << "usage: bench_catalog_io [--sizes N,N] | --generate OUT.xml [N] | --generate-wide OUT.xml A [M] | IN.xml | --roundtrip IN.xml OUT.xml"
              " | --dump IN.xml OUT.txt | IN.xml --perf-phase read|write FIFO [--version V]\n";
     return 2;
 }

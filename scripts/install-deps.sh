@@ -3,13 +3,14 @@
 # Run as root on Debian 12; packages already present are left as they are.
 # python3-openpyxl reads the exported workbooks back in the tests, apart from our reader.
 # qttranslations5-l10n holds Qt's own texts (file dialogs, buttons) in the interface languages.
+# libxml2-utils brings xmllint, the catalog benchmark's measure of libxml2's parse.
 # With --fuzz, also what the fuzzing build needs.
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
   qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools libqt5sql5-sqlite
-  libxml2-dev nlohmann-json3-dev libxlsxwriter-dev libminizip-dev libsodium-dev
+  libxml2-dev libxml2-utils nlohmann-json3-dev libxlsxwriter-dev libminizip-dev libsodium-dev
   qt5-image-formats-plugins qttranslations5-l10n
   librsvg2-bin breeze-icon-theme fonts-dejavu-core xdg-utils
   xvfb xauth

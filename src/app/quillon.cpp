@@ -8,6 +8,7 @@
 #include "foundation/tools_message.h"
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/widget_message.h"
+#include "platform/huge_pages.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "services/formulaire.h"
@@ -115,6 +116,8 @@ SingleApplication::SingleApplication(int& argc, char** argv, const QString& nom_
 
 int quillon_main(int argc, char* argv[])
 {
+    // Before anything else: the program may start once more, its memory then in huge pages.
+    platform::restart_with_huge_pages(argv);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     qputenv("QT_SCALE_FACTOR", "1");

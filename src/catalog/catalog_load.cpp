@@ -30,6 +30,7 @@
 #include <libxml/xpath.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -147,75 +148,34 @@ struct CatalogLoadTr {
     Q_DECLARE_TR_FUNCTIONS(CatalogLoad)
 };
 
-bool named(const xmlNode* node, const char* name)
-{
-    return node && node->type == XML_ELEMENT_NODE && xmlStrEqual(node->name, BAD_CAST name);
-}
+using Node = XmlLightDocument::Node;
+constexpr Node no_node = XmlLightDocument::none;
 
-QString from_xml(const xmlChar* text)
+// Whether the value bytes are exactly the text.
+bool bytes_equal(const char* value, int size, const char* text)
 {
-    return text ? QString::fromUtf8(reinterpret_cast<const char*>(text)) : QString();
-}
-
-// The value of an attribute, or a null text when the element lacks it. Values
-// are read from the attribute's own text node, without a copy by libxml2.
-QString attr(const xmlNode* node, const char* name, bool* present = nullptr)
-{
-    if (present)
-        *present = false;
-    for (const xmlAttr* property = node ? node->properties : nullptr; property; property = property->next) {
-        if (!xmlStrEqual(property->name, BAD_CAST name))
-            continue;
-        if (present)
-            *present = true;
-        const xmlNode* child = property->children;
-        if (!child)
-            return QStringLiteral("");
-        if (child->type == XML_TEXT_NODE && !child->next)
-            return from_xml(child->content);
-        // Entity references stay as written: nothing is substituted.
-        xmlChar* joined = xmlNodeListGetString(node->doc, property->children, 0);
-        const QString value = from_xml(joined);
-        xmlFree(joined);
-        return value;
-    }
-    return QString();
-}
-
-// The value of an attribute held in one text node, without a copy; null when
-// absent or written otherwise.
-const xmlChar* raw_attr(const xmlNode* node, const char* name)
-{
-    for (const xmlAttr* property = node->properties; property; property = property->next) {
-        if (!xmlStrEqual(property->name, BAD_CAST name))
-            continue;
-        const xmlNode* child = property->children;
-        return child && child->type == XML_TEXT_NODE && !child->next ? child->content : nullptr;
-    }
-    return nullptr;
+    return value && size == int(qstrlen(text)) && std::memcmp(value, text, size_t(size)) == 0;
 }
 
 int number_value(const QString& number)
 {
+    // Plain digits, as nearly every number is written, read at once.
+    const int size = number.size();
+    if (size > 0 && size < 10) {
+        int value = 0;
+        const QChar* digit = number.constData();
+        for (int at = 0; at < size; ++at, ++digit) {
+            const ushort code = digit->unicode();
+            if (code < '0' || code > '9')
+                break;
+            value = value * 10 + (code - '0');
+            if (at == size - 1)
+                return value;
+        }
+    }
     bool ok = false;
     const int value = number.toInt(&ok);
     return ok ? value : std::numeric_limits<int>::max();
-}
-
-// Where the tree elements may stand: folders at the top or in a folder,
-// materials in a folder, components and links in a material. Every command
-// relies on it; other elements pass.
-bool placed_right(const xmlNode* parent, const xmlNode* child)
-{
-    const bool in_folder = named(parent, "Node");
-    const bool in_material = named(parent, "Group");
-    if (named(child, "Node"))
-        return !in_material;
-    if (named(child, "Group"))
-        return in_folder;
-    if (named(child, "Position") || named(child, "Link"))
-        return in_material;
-    return true;
 }
 
 bool is_whole_number(const QString& text)
@@ -224,6 +184,33 @@ bool is_whole_number(const QString& text)
     text.toLongLong(&ok);
     return ok && !text.trimmed().isEmpty() && text == text.trimmed();
 }
+
+// The attribute numbers met on one element. A few are compared one by one;
+// past that they go into a hash, so that an element of many attributes is
+// read in time that grows as their number, not as its square.
+class SeenNumbers {
+public:
+    // False when the number was met already.
+    bool add(const QString& number)
+    {
+        if (m_list.size() < hashed_from) {
+            if (m_list.contains(number))
+                return false;
+            m_list.append(number);
+            if (m_list.size() == hashed_from)
+                m_set = QSet<QString>(m_list.cbegin(), m_list.cend());
+            return true;
+        }
+        const int size = m_set.size();
+        m_set.insert(number);
+        return m_set.size() != size;
+    }
+
+private:
+    static constexpr int hashed_from = 32;
+    QVector<QString> m_list;
+    QSet<QString> m_set;
+};
 
 // Layer, filling and room groups: number -> default, in the order rows are laid out.
 const QStringList filling_numbers = {"118", "111", "252", "336"};
@@ -243,6 +230,12 @@ struct GroupValues {
         any = true;
         return true;
     }
+    void take_at(int at, const QString& value)
+    {
+        values[at] = value;
+        present[at] = true;
+        any = true;
+    }
     QString value(int at, const QString& fallback) const { return present[at] ? values[at] : fallback; }
 
     const QStringList& numbers;
@@ -252,6 +245,108 @@ struct GroupValues {
 };
 
 }  // namespace
+
+// Texts of at most eight bytes, each made once per load: attribute numbers
+// and short values repeat all over a catalog, and one shared text each
+// spares a block of memory per cell. Found by their bytes read as one
+// number, in a table of open addressing.
+class CatalogLoad::ShortTexts {
+public:
+    static constexpr int longest = 8;
+
+    QString text(const char* bytes, int size)
+    {
+        quint64 key = 0;
+        std::memcpy(&key, bytes, size_t(size));
+        if (2 * (m_count + 1) > m_entries.size())
+            grow();
+        for (size_t slot = place(key, size);; slot = (slot + 1) & (m_entries.size() - 1)) {
+            Entry& entry = m_entries[slot];
+            if (entry.size < 0) {
+                entry = {key, size, QString::fromUtf8(bytes, size)};
+                ++m_count;
+                return entry.text;
+            }
+            if (entry.key == key && entry.size == size)
+                return entry.text;
+        }
+    }
+
+private:
+    struct Entry {
+        quint64 key = 0;
+        int size = -1;  // -1: free
+        QString text;
+    };
+
+    size_t place(quint64 key, int size) const
+    {
+        return size_t(((key ^ quint64(size)) * 0x9E3779B97F4A7C15ull) >> 32) & (m_entries.size() - 1);
+    }
+
+    void grow()
+    {
+        std::vector<Entry> old(std::max<size_t>(1024, 2 * m_entries.size()));
+        old.swap(m_entries);
+        for (Entry& entry : old) {
+            if (entry.size < 0)
+                continue;
+            size_t slot = place(entry.key, entry.size);
+            while (m_entries[slot].size >= 0)
+                slot = (slot + 1) & (m_entries.size() - 1);
+            m_entries[slot] = std::move(entry);
+        }
+    }
+
+    std::vector<Entry> m_entries;
+    size_t m_count = 0;
+};
+
+// Where the value of a number the host defines goes: the same for every
+// row of that number in a load, so it is worked out once.
+struct CatalogLoad::Placement {
+    enum Kind { Code, Description, Unit, Texture, Base, Layer, Filling, Room, Formula, Other };
+    Kind kind = Other;
+    int member = -1;            // the number's place in its group
+    bool user_formula = false;  // a user number whose formula is the definition's
+};
+
+// The numbers of the element and attribute names the reader looks for, in
+// one document.
+struct CatalogLoad::Names {
+    explicit Names(const XmlLightDocument* document = nullptr)
+    {
+        if (!document)
+            return;
+        const auto number = [document](const char* name) { return document->name_number(name); };
+        catalog = number("TectoraCatalog");
+        node = number("Node");
+        group = number("Group");
+        position = number("Position");
+        link = number("Link");
+        link_lower = number("link");
+        links = number("Links");
+        link_def = number("LinkDef");
+        group_def = number("GroupDef");
+        position_def = number("PositionDef");
+        attribute = number("Attribute");
+        name = number("name");
+        comment = number("comment");
+        id = number("id");
+        value = number("value");
+        region = number("Region");
+        expanded = number("expanded");
+        deplier = number("deplier");
+        selected = number("selected");
+        icon = number("icon");
+        icone_dossier = number("icone_dossier");
+    }
+    // A name no document has: no element is named so.
+    int catalog = -2, node = -2, group = -2, position = -2, link = -2, link_lower = -2, links = -2, link_def = -2,
+        group_def = -2, position_def = -2, attribute = -2;
+    int name = -2, comment = -2, id = -2, value = -2, region = -2, expanded = -2, deplier = -2, selected = -2,
+        icon = -2, icone_dossier = -2;
+};
 
 // What the attributes of one material or component say: its title and
 // description, the rows laid out by number, and the three groups.
@@ -296,6 +391,8 @@ QString replace_formula_pieces(const QString& value)
 
 }  // namespace
 
+CatalogLoad::~CatalogLoad() = default;
+
 CatalogLoad::CatalogLoad(TectoraDatas* tectora_datas, const QString& path, const QString& title,
                          bool conversion_flag, QObject* parent)
     : ConvertTemplate(tectora_datas, path, title, conversion_flag, parent),
@@ -304,17 +401,17 @@ CatalogLoad::CatalogLoad(TectoraDatas* tectora_datas, const QString& path, const
 {
 }
 
-XmlDocument CatalogLoad::display_load(const QString& catalog_name, const QString& catalog_folder)
+XmlLightDocument CatalogLoad::display_load(const QString& catalog_name, const QString& catalog_folder)
 {
     const QString settings = get_catalog_setting_folder(catalog_folder);
     if (settings.isEmpty())
-        return XmlDocument();
+        return XmlLightDocument();
     const QString display_file = get_catalog_setting_display_file(settings, catalog_name);
     if (display_file.isEmpty() || !QFileInfo(display_file).isFile())
-        return XmlDocument();
-    XmlDocument document = XmlDocument::load_file(display_file, false, catalog_xml_limits);
+        return XmlLightDocument();
+    XmlLightDocument document = XmlLightDocument::load_file(display_file, catalog_xml_limits);
     if (!document)
-        log_load(QStringLiteral("display_load"), QStringLiteral("error : ") + document.error_text());
+        log_load(QStringLiteral("display_load"), QStringLiteral("error : ") + document.failure().error_text());
     return document;
 }
 
@@ -346,28 +443,38 @@ void CatalogLoad::run()
     m_langue = tectora ? tectora->langue : QStringLiteral("FR");
     m_version = tectora ? tectora->version_tectora_current : QString();
 
-    const XmlDocument document =
-        m_preloaded ? std::move(m_preloaded) : XmlDocument::load_file(file_path, false, catalog_xml_limits);
+    XmlLightDocument document =
+        m_preloaded ? std::move(m_preloaded) : XmlLightDocument::load_file(file_path, catalog_xml_limits);
+    m_preloaded = XmlLightDocument();
     parse_ms = phase.restart();
     if (!document || !tectora || !creation) {
-        const QString reason = !document ? document.error_text() : QStringLiteral("no host data");
+        const QString reason = !document ? document.failure().error_text() : QStringLiteral("no host data");
         log_load(QStringLiteral("run"), QStringLiteral("error : ") + reason);
         errors_list.append(QStringLiteral("run -- ") + reason);
         end_loading();
         return;
     }
+    Names names(&document);
+    m_catalog = &document;
+    m_names = &names;
+    // Every way out of the run forgets the documents.
+    const auto forget_documents = [this] {
+        m_catalog = m_display = nullptr;
+        m_names = m_display_names = nullptr;
+        root = no_node;
+    };
     root = document.root();
-    if (!named(root, "TectoraCatalog")) {
-        const QString reason = root_error(root);
+    if (!named(root, names.catalog)) {
+        const QString reason = root_error(document);
         log_load(QStringLiteral("run"), QStringLiteral("error : ") + reason);
         errors_list.append(QStringLiteral("run -- ") + reason);
-        root = nullptr;
+        forget_documents();
         end_loading();
         return;
     }
 
     bool has_region = false;
-    region = attr(root, "Region", &has_region);
+    region = attr(root, names.region, &has_region);
     if (!has_region || region.isEmpty())
         region = m_langue;
     region = catalog_region_language(region);
@@ -385,83 +492,129 @@ void CatalogLoad::run()
         errors_list.append(QStringLiteral("run -- ") + file_path);
         if (!shared_name_lists())
             tectora->formula_convert_name = previous_convert;
-        root = nullptr;
+        forget_documents();
         end_loading();
         return;
     }
     catalog_read = true;
-    const XmlDocument display = display_load(name, folder);
+    XmlLightDocument display = display_load(name, folder);
+    const Names display_names(&display);
+    m_display = &display;
+    m_display_names = &display_names;
 
     m_titles = TitleRenamer(*material_upper_list);
     prepare_links(root);
-    m_free_read = true;
     catalog_load(cat_model->invisibleRootItem(), root, display.root());
-    m_free_read = false;
     if (!link_orphan.isEmpty())
         cat_model->invisibleRootItem()->appendRow(link_orphan);
     link_verification();
+
+    // The documents go before the model is handed over.
+    forget_documents();
+    display = XmlLightDocument();
+    document = XmlLightDocument();
     build_ms = phase.elapsed();
 
     if (!shared_name_lists())
         tectora->formula_convert_name = previous_convert;
-    root = nullptr;
     end_loading();
 }
 
 bool CatalogLoad::preload()
 {
-    m_preloaded = XmlDocument::load_file(file_path, false, catalog_xml_limits);
+    m_preloaded = XmlLightDocument::load_file(file_path, catalog_xml_limits);
     QString reason;
     if (!m_preloaded)
-        reason = m_preloaded.error_text();
-    else if (!named(m_preloaded.root(), "TectoraCatalog"))
-        reason = root_error(m_preloaded.root());
+        reason = m_preloaded.failure().error_text();
+    else if (m_preloaded.name_of(m_preloaded.root()) != Names(&m_preloaded).catalog)
+        reason = root_error(m_preloaded);
     if (reason.isEmpty())
         return true;
-    m_preloaded = XmlDocument();
+    m_preloaded = XmlLightDocument();
     log_load(QStringLiteral("preload"), QStringLiteral("error : ") + reason);
     errors_list.append(QStringLiteral("run -- ") + reason);
     return false;
 }
 
-QString CatalogLoad::root_error(xmlNodePtr document_root) const
+QString CatalogLoad::root_error(const XmlLightDocument& document) const
 {
     return file_path + QStringLiteral(" : ")
            + CatalogLoadTr::tr("le fichier n'est pas un catalogue (élément racine <%1>)")
-                 .arg(document_root ? from_xml(document_root->name) : QString());
+                 .arg(document.name_text(document.root()));
 }
 
-void CatalogLoad::prepare_links(xmlNodePtr element)
+bool CatalogLoad::named(Node node, int name) const
 {
-    for (xmlNodePtr child = element->children; child; child = child->next) {
+    return node != no_node && m_catalog->name_of(node) == name;
+}
+
+QString CatalogLoad::tag_name(Node node) const
+{
+    return m_catalog->name_text(node);
+}
+
+QString CatalogLoad::attr(Node node, int name, bool* present) const
+{
+    return m_catalog->attribute_text(node, name, present);
+}
+
+QString CatalogLoad::display_attr(Node node, int name, bool* present) const
+{
+    return m_display->attribute_text(node, name, present);
+}
+
+bool CatalogLoad::placed_right(Node parent, Node child) const
+{
+    // Where the tree elements may stand: folders at the top or in a folder,
+    // materials in a folder, components and links in a material. Every
+    // command relies on it; other elements pass.
+    const Names& names = *m_names;
+    const bool in_folder = named(parent, names.node);
+    const bool in_material = named(parent, names.group);
+    if (named(child, names.node))
+        return !in_material;
+    if (named(child, names.group))
+        return in_folder;
+    if (named(child, names.position) || named(child, names.link))
+        return in_material;
+    return true;
+}
+
+void CatalogLoad::prepare_links(Node element)
+{
+    const Names& names = *m_names;
+    for (Node child = m_catalog->first_child(element); child != no_node; child = m_catalog->next_sibling(child)) {
         // Misplaced elements are left out of the tree: nothing of theirs counts.
-        if (child->type != XML_ELEMENT_NODE || !placed_right(element, child))
+        if (!m_catalog->is_element(child) || !placed_right(element, child))
             continue;
-        if (named(child, "Link")) {
+        if (named(child, names.link)) {
             bool present = false;
-            const QString name = attr(child, "name", &present);
+            const QString name = attr(child, names.name, &present);
             if (present)
                 ++m_link_counts[name];
-        } else if (named(child, "Group")) {
-            for (xmlNodePtr definition = child->children; definition; definition = definition->next) {
-                if (!named(definition, "GroupDef"))
+        } else if (named(child, names.group)) {
+            for (Node definition = m_catalog->first_child(child); definition != no_node;
+                 definition = m_catalog->next_sibling(definition)) {
+                if (!named(definition, names.group_def))
                     continue;
                 QString code;
                 QString description;
                 bool has_code = false;
                 bool has_description = false;
                 // Only 83 and 207 matter here: numbers are compared as bytes.
-                for (xmlNodePtr attribute = definition->children; attribute; attribute = attribute->next) {
-                    if (!named(attribute, "Attribute"))
+                for (Node attribute = m_catalog->first_child(definition); attribute != no_node;
+                     attribute = m_catalog->next_sibling(attribute)) {
+                    if (!named(attribute, names.attribute))
                         continue;
-                    const xmlChar* id = raw_attr(attribute, "id");
+                    int size = 0;
+                    const char* id = m_catalog->attribute(attribute, names.id, &size);
                     if (!id)
                         continue;
-                    if (!has_code && xmlStrEqual(id, BAD_CAST "83")) {
-                        code = attr(attribute, "value");
+                    if (!has_code && bytes_equal(id, size, "83")) {
+                        code = attr(attribute, names.value);
                         has_code = true;
-                    } else if (!has_description && xmlStrEqual(id, BAD_CAST "207")) {
-                        description = attr(attribute, "value");
+                    } else if (!has_description && bytes_equal(id, size, "207")) {
+                        description = attr(attribute, names.value);
                         has_description = true;
                     }
                 }
@@ -469,145 +622,127 @@ void CatalogLoad::prepare_links(xmlNodePtr element)
                     m_code_descriptions.insert(code, description);
             }
             prepare_links(child);
-        } else if (named(child, "Node")) {
+        } else if (named(child, names.node)) {
             prepare_links(child);
         }
     }
 }
 
-QString CatalogLoad::short_attr(const xmlNode* node, const char* name, bool* present)
+QString CatalogLoad::short_attr(Node node, int name, bool* present)
 {
     // Numbers and short values repeat all over a catalog: one shared text
     // each spares an allocation per cell and the memory it would hold.
-    for (const xmlAttr* property = node->properties; property; property = property->next) {
-        if (!xmlStrEqual(property->name, BAD_CAST name))
-            continue;
-        const xmlNode* child = property->children;
-        if (!child || child->type != XML_TEXT_NODE || child->next)
-            break;
-        if (present)
-            *present = true;
-        const char* text = reinterpret_cast<const char*>(child->content);
-        const int size = text ? int(qstrlen(text)) : 0;
-        if (size > 8)
-            return QString::fromUtf8(text, size);
-        const QByteArray key = QByteArray::fromRawData(text ? text : "", size);
-        auto found = m_interned.constFind(key);
-        if (found == m_interned.cend())
-            found = m_interned.insert(QByteArray(key.constData(), key.size()), QString::fromUtf8(key));
-        return found.value();
-    }
-    return attr(node, name, present);
+    int size = 0;
+    const char* text = m_catalog->attribute(node, name, &size);
+    if (present)
+        *present = text != nullptr;
+    if (!text)
+        return QString();
+    if (size > ShortTexts::longest)
+        return QString::fromUtf8(text, size);
+    if (!m_short_texts)
+        m_short_texts = std::make_unique<ShortTexts>();
+    return m_short_texts->text(text, size);
 }
 
-void CatalogLoad::report_skip(const QString& text, const xmlNode* node)
+void CatalogLoad::report_skip(const QString& text, Node node)
 {
-    const QString line = node ? QString::number(xmlGetLineNo(node)) : QString();
+    const QString line = node != no_node ? QString::number(m_catalog->line(node)) : QString();
     const QString entry = line.isEmpty() ? text : text + QStringLiteral(" (") + CatalogLoadTr::tr("ligne") + QLatin1Char(' ')
                                                       + line + QLatin1Char(')');
     log_load(QStringLiteral("catalog_load"), entry);
     errors_list.append(entry);
 }
 
-QVector<xmlNodePtr> CatalogLoad::display_entries(xmlNodePtr display, const char* tag, const QString& name)
+QVector<Node> CatalogLoad::display_entries(Node display, const char* tag, const QString& name)
 {
     // Each display element is indexed once; matching stays local to its children.
     auto index = m_display_index.find(display);
     if (index == m_display_index.end()) {
-        QHash<QString, QVector<xmlNodePtr>> entries;
-        for (xmlNodePtr child = display->children; child; child = child->next) {
-            if (child->type != XML_ELEMENT_NODE)
+        QHash<QString, QVector<Node>> entries;
+        for (Node child = m_display->first_child(display); child != no_node; child = m_display->next_sibling(child)) {
+            if (!m_display->is_element(child))
                 continue;
             bool present = false;
-            const QString entry_name = attr(child, "name", &present);
+            const QString entry_name = display_attr(child, m_display_names->name, &present);
             if (present)
-                entries[from_xml(child->name) + QLatin1Char('\n') + entry_name].append(child);
+                entries[m_display->name_text(child) + QLatin1Char('\n') + entry_name].append(child);
         }
         index = m_display_index.insert(display, entries);
     }
     return index->value(QLatin1String(tag) + QLatin1Char('\n') + name);
 }
 
-xmlNodePtr CatalogLoad::choose_entry(const QVector<xmlNodePtr>& entries)
+Node CatalogLoad::choose_entry(const QVector<Node>& entries)
 {
     if (entries.isEmpty())
-        return nullptr;
+        return no_node;
     // One entry serves every item of that name; several are taken in turn.
     if (entries.size() == 1)
         return entries.first();
-    for (xmlNodePtr entry : entries) {
+    for (Node entry : entries) {
         if (!find_list.contains(entry)) {
             find_list.insert(entry);
             return entry;
         }
     }
-    return nullptr;
+    return no_node;
 }
 
-void CatalogLoad::catalog_load(QStandardItem* parent, xmlNodePtr element, xmlNodePtr display)
+void CatalogLoad::catalog_load(QStandardItem* parent, Node element, Node display)
 {
-    const bool in_group = named(element, "Group");
-    // The rows of a top-level element once built, its part of the document is
-    // freed: the document and the whole model are never held at once.
-    const bool free_read = m_free_read && element == root;
-    xmlNodePtr next = nullptr;
-    for (xmlNodePtr child = element->children; child; child = next) {
-        next = child->next;
-        const auto freed = qScopeGuard([&] {
-            if (free_read) {
-                xmlUnlinkNode(child);
-                xmlFreeNode(child);
-            }
-        });
-        if (child->type == XML_TEXT_NODE)
-            continue;
-        if (child->type != XML_ELEMENT_NODE) {
-            if (child->type == XML_COMMENT_NODE || child->type == XML_PI_NODE)
-                log_load(QStringLiteral("catalog_load"), QStringLiteral("not an element, skipped"));
+    const Names& names = *m_names;
+    const bool in_group = named(element, names.group);
+    for (Node child = m_catalog->first_child(element); child != no_node; child = m_catalog->next_sibling(child)) {
+        if (!m_catalog->is_element(child)) {
+            // Comments and processing instructions; text is not kept.
+            log_load(QStringLiteral("catalog_load"), QStringLiteral("not an element, skipped"));
             continue;
         }
         if (!placed_right(element, child)) {
-            report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(child->name)), child);
-        } else if (named(child, "Links")) {
+            report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(tag_name(child)), child);
+        } else if (named(child, names.links)) {
             links_load(child);
-        } else if (named(child, "Node")) {
+        } else if (named(child, names.node)) {
             folder_load(parent, child, display);
-        } else if (named(child, "Group")) {
+        } else if (named(child, names.group)) {
             children_load(child, display, parent, QStringLiteral("Group"));
-        } else if (named(child, "Position")) {
+        } else if (named(child, names.position)) {
             children_load(child, display, parent, QStringLiteral("Position"));
-        } else if (named(child, "Link")) {
+        } else if (named(child, names.link)) {
             link_load(parent, child, display);
-        } else if (!(in_group && named(child, "GroupDef"))) {
-            report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(child->name)), child);
+        } else if (!(in_group && named(child, names.group_def))) {
+            report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(tag_name(child)), child);
         }
     }
 }
 
-void CatalogLoad::folder_load(QStandardItem* parent, xmlNodePtr element, xmlNodePtr display)
+void CatalogLoad::folder_load(QStandardItem* parent, Node element, Node display)
 {
-    QString name = attr(element, "name");
+    const Names& names = *m_names;
+    QString name = attr(element, names.name);
     if (name.isEmpty()) {
         report_skip(CatalogLoadTr::tr("Dossier sans nom ignoré avec son contenu"), element);
         return;
     }
     if (catalog_is_date_node_name(name))
         return;
-    const QString description = attr(element, "comment");
+    const QString description = attr(element, names.comment);
     // Without a description, " -- " is part of the title itself.
     const QString suffix = QStringLiteral(" -- ") + description;
     if (!description.isEmpty() && name.endsWith(suffix) && name.size() > suffix.size())
         name.chop(suffix.size());
 
-    xmlNodePtr entry = display ? choose_entry(display_entries(display, "Node", name)) : nullptr;
+    const Node entry = display != no_node ? choose_entry(display_entries(display, "Node", name)) : no_node;
     QString icon_path;
     bool expanded = false;
     bool selected = false;
-    if (entry) {
+    if (entry != no_node) {
+        const Names& shown = *m_display_names;
         bool present = false;
-        QString icon_text = attr(entry, "icon", &present);
+        QString icon_text = display_attr(entry, shown.icon, &present);
         if (!present)
-            icon_text = attr(entry, "icone_dossier");
+            icon_text = display_attr(entry, shown.icone_dossier);
         if (!icon_text.isEmpty() && icon_text != QLatin1String("folder.png")) {
             auto cached = img_path_dict.constFind(icon_text);
             if (cached == img_path_dict.cend())
@@ -616,9 +751,9 @@ void CatalogLoad::folder_load(QStandardItem* parent, xmlNodePtr element, xmlNode
             tectora->icon_list.append(icon_path);
         }
         bool has_expanded = false;
-        const QString expanded_text = attr(entry, "expanded", &has_expanded);
-        expanded = (has_expanded ? expanded_text : attr(entry, "deplier")) == text_true;
-        selected = attr(entry, "selected") == text_true;
+        const QString expanded_text = display_attr(entry, shown.expanded, &has_expanded);
+        expanded = (has_expanded ? expanded_text : display_attr(entry, shown.deplier)) == text_true;
+        selected = display_attr(entry, shown.selected) == text_true;
     }
 
     const QList<QStandardItem*> cells = creation->folder_line(name, description, icon_path);
@@ -626,15 +761,18 @@ void CatalogLoad::folder_load(QStandardItem* parent, xmlNodePtr element, xmlNode
         expanded_list.append(cells.first());
     if (selected)
         selected_list.append(cells.first());
-    // Without an entry, the children are matched one level up.
-    catalog_load(cells.first(), element, entry ? entry : display);
+    // The folder takes its place before its rows are read: each material
+    // then joins the model just built, while its cells are still in the
+    // processor's cache, rather than the whole folder at once at its end.
     parent->appendRow(cells);
+    // Without an entry, the children are matched one level up.
+    catalog_load(cells.first(), element, entry != no_node ? entry : display);
 }
 
-void CatalogLoad::link_load(QStandardItem* parent, xmlNodePtr element, xmlNodePtr display)
+void CatalogLoad::link_load(QStandardItem* parent, Node element, Node display)
 {
     bool present = false;
-    const QString name = attr(element, "name", &present);
+    const QString name = attr(element, m_names->name, &present);
     // An empty name links to nothing and could not be copied either.
     if (!present || name.isEmpty()) {
         report_skip(CatalogLoadTr::tr("Lien sans nom ignoré"), element);
@@ -660,18 +798,10 @@ QString CatalogLoad::formula_pieces(const QString& value) const
     return replace_formula_pieces(value);
 }
 
-void CatalogLoad::append_attribute(QStandardItem* item, const QString& value, const QString& number,
-                                   QStandardItemModel* list)
-{
-    const QList<QStandardItem*> cells = creation->attribute_line(value, number, list);
-    if (cells.size() == 3)
-        item->appendRow(cells);
-}
-
-void CatalogLoad::children_load(xmlNodePtr element, xmlNodePtr display, QStandardItem* parent, const QString& tag)
+void CatalogLoad::children_load(Node element, Node display, QStandardItem* parent, const QString& tag)
 {
     const bool material = tag == QLatin1String("Group");
-    const QString element_name = attr(element, "name");
+    const QString element_name = attr(element, m_names->name);
 
     QVector<StoredAttribute> stored;
     if (!stored_attributes_read(element, material, element_name, stored)) {
@@ -688,76 +818,116 @@ void CatalogLoad::children_load(xmlNodePtr element, xmlNodePtr display, QStandar
     }
     const QList<QStandardItem*> cells = element_row(parent, material, attributes.title, attributes.description);
     QStandardItem* item = cells.first();
-    xmlNodePtr entry = display_parameters_check(display, item, tag);
+    const Node entry = display_parameters_check(display, item, tag);
     attribute_rows_append(item, attributes);
     if (material)
         catalog_load(item, element, entry);
     parent->appendRow(cells);
 }
 
-bool CatalogLoad::stored_attributes_read(xmlNodePtr element, bool material, const QString& element_name,
+bool CatalogLoad::stored_attributes_read(Node element, bool material, const QString& element_name,
                                          QVector<StoredAttribute>& stored)
 {
     // The first attribute of each number is kept.
-    const char* definition_tag = material ? "GroupDef" : "PositionDef";
+    const Names& names = *m_names;
+    const int definition_tag = material ? names.group_def : names.position_def;
     stored.reserve(32);
+    SeenNumbers seen;
     bool any_attribute = false;
-    for (xmlNodePtr definition = element->children; definition; definition = definition->next) {
+    for (Node definition = m_catalog->first_child(element); definition != no_node;
+         definition = m_catalog->next_sibling(definition)) {
         if (!named(definition, definition_tag)) {
             // A material's other children are read below; a component has none.
-            if (!material && definition->type == XML_ELEMENT_NODE)
-                report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(definition->name)),
+            if (!material && m_catalog->is_element(definition))
+                report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(tag_name(definition)),
                             definition);
             continue;
         }
-        for (xmlNodePtr attribute = definition->children; attribute; attribute = attribute->next) {
-            if (attribute->type != XML_ELEMENT_NODE)
+        for (Node attribute = m_catalog->first_child(definition); attribute != no_node;
+             attribute = m_catalog->next_sibling(attribute)) {
+            if (!m_catalog->is_element(attribute))
                 continue;
-            if (!named(attribute, "Attribute")) {
-                report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(attribute->name)),
+            if (!named(attribute, names.attribute)) {
+                report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(tag_name(attribute)),
                             attribute);
                 continue;
             }
             any_attribute = true;
             bool has_id = false;
-            const QString number = short_attr(attribute, "id", &has_id);
+            const QString number = short_attr(attribute, names.id, &has_id);
             if (!has_id || number.isEmpty()) {
                 report_skip(CatalogLoadTr::tr("Attribut sans numéro ignoré dans '%1'").arg(element_name), attribute);
                 continue;
             }
-            bool repeated = false;
-            for (const StoredAttribute& previous : qAsConst(stored)) {
-                if (previous.number == number) {
-                    repeated = true;
-                    break;
-                }
-            }
-            if (repeated) {
+            if (!seen.add(number)) {
                 report_skip(CatalogLoadTr::tr("Attribut répété ignoré dans '%1' : %2").arg(element_name, number), attribute);
                 continue;
             }
-            stored.append({number, short_attr(attribute, "value"), attribute});
+            stored.append({number, short_attr(attribute, names.value), attribute});
         }
     }
     return any_attribute;
 }
 
-void CatalogLoad::attributes_place(xmlNodePtr element, const QString& element_name,
+CatalogLoad::Placement CatalogLoad::placement(const QString& number, int key, const AttributeDatas& definition)
+{
+    auto known = m_placements.constFind(number);
+    if (known != m_placements.cend())
+        return known.value();
+    Placement placement;
+    if (number == attribute_number::code) {
+        placement.kind = Placement::Code;
+    } else if (number == attribute_number::description) {
+        placement.kind = Placement::Description;
+    } else if (number == attribute_number::unit) {
+        placement.kind = Placement::Unit;
+    } else if (number == attribute_number::texture) {
+        placement.kind = Placement::Texture;
+    } else if (number == QLatin1String("110") || number == QLatin1String("120") || number == attribute_number::trade) {
+        placement.kind = Placement::Base;
+    } else if ((placement.member = layer_numbers.indexOf(number)) >= 0) {
+        placement.kind = Placement::Layer;
+    } else if ((placement.member = filling_numbers.indexOf(number)) >= 0) {
+        placement.kind = Placement::Filling;
+    } else if ((placement.member = room_attributes_list.indexOf(number)) >= 0) {
+        placement.kind = Placement::Room;
+    } else if (formula_list_attributes.contains(number)) {
+        placement.kind = Placement::Formula;
+    } else {
+        placement.user_formula = key > 1999 && key < 12000 && attribute_kind_is_formula(definition.option);
+    }
+    m_placements.insert(number, placement);
+    return placement;
+}
+
+QString CatalogLoad::formula_value(const QString& value)
+{
+    // The formulas of a catalog repeat: each is converted once.
+    auto converted = m_formula_values.constFind(value);
+    if (converted == m_formula_values.cend()) {
+        QString shown = formula_pieces(value);
+        if (m_convert_names)
+            shown = tectora->formula_replace_all_name(shown);
+        converted = m_formula_values.insert(value, shown);
+    }
+    return converted.value();
+}
+
+void CatalogLoad::attributes_place(Node element, const QString& element_name,
                                    const QVector<StoredAttribute>& stored, ElementAttributes& attributes)
 {
     QString& title = attributes.title;
     QString& description = attributes.description;
     QVector<StoredAttribute>& base_rows = attributes.base_rows;
     QVector<StoredAttribute>& other_rows = attributes.other_rows;
-    GroupValues& filling = attributes.filling;
-    GroupValues& layer = attributes.layer;
-    GroupValues& room = attributes.room;
     base_rows.reserve(4);
     other_rows.reserve(stored.size());
     const auto& definitions = tectora->attributes_dict;
     for (const StoredAttribute& attribute : qAsConst(stored)) {
         const QString& number = attribute.number;
         QString value = attribute.value;
+        // Rows are laid out by number: each number read once, not at every comparison.
+        const int key = number_value(number);
         auto definition = definitions.constFind(number);
         if (definition == definitions.cend()) {
             if (!m_number_errors.contains(number)) {
@@ -766,56 +936,63 @@ void CatalogLoad::attributes_place(xmlNodePtr element, const QString& element_na
             }
             if (!is_whole_number(number)) {
                 report_skip(CatalogLoadTr::tr("Numéro d'attribut non valide ignoré dans '%1' : %2").arg(element_name, number),
-                            attribute.node ? attribute.node : element);
+                            attribute.node != no_node ? attribute.node : element);
                 continue;
             }
             tectora->tectora_attribute_add_unknown(number);
-            other_rows.append({number, value});
+            // A formula may name the new attribute.
+            m_formula_values.clear();
+            other_rows.append({number, value, no_node, key});
             continue;
         }
-        if (number == attribute_number::code) {
+        const Placement placement = this->placement(number, key, definition.value());
+        switch (placement.kind) {
+        case Placement::Code:
             title = value;
-        } else if (number == attribute_number::description) {
+            break;
+        case Placement::Description:
             description = value;
-        } else if (number == attribute_number::unit) {
-            base_rows.append({number, stored_unit(value)});
-        } else if (number == attribute_number::texture) {
+            break;
+        case Placement::Unit:
+            base_rows.append({number, stored_unit(value), no_node, key});
+            break;
+        case Placement::Texture:
             tectora->surface_all_list.append(value);
             if (!tectora->surface_list.contains(value))
                 tectora->surface_list.append(value);
-            other_rows.append({number, value});
-        } else if (number == QLatin1String("110") || number == QLatin1String("120")
-                   || number == attribute_number::trade) {
-            base_rows.append({number, value});
-        } else if (layer_numbers.contains(number)) {
-            layer.take(number, value);
-        } else if (filling_numbers.contains(number)) {
-            filling.take(number, value);
-        } else if (room_attributes_list.contains(number)) {
+            other_rows.append({number, value, no_node, key});
+            break;
+        case Placement::Base:
+            base_rows.append({number, value, no_node, key});
+            break;
+        case Placement::Layer:
+            attributes.layer.take_at(placement.member, value);
+            break;
+        case Placement::Filling:
+            attributes.filling.take_at(placement.member, value);
+            break;
+        case Placement::Room:
             if (number == attribute_number::surface_type)
                 value = tectora->traduire_valeur_232(value, region);
             else if (number == attribute_number::living_area_type)
                 value = tectora->traduire_valeur_233(value, region);
             else if (number == attribute_number::use_category)
                 value = tectora->traduire_valeur_235(value, region);
-            room.take(number, value);
-        } else if (formula_list_attributes.contains(number)) {
-            value = formula_pieces(value);
-            if (m_convert_names)
-                value = tectora->formula_replace_all_name(value);
-            other_rows.append({number, value});
-        } else {
-            const int whole = number.toInt();
-            if (whole > 1999 && whole < 12000 && attribute_kind_is_formula(definition->option))
+            attributes.room.take_at(placement.member, value);
+            break;
+        case Placement::Formula:
+            other_rows.append({number, formula_value(value), no_node, key});
+            break;
+        case Placement::Other:
+            if (placement.user_formula)
                 value = formula_pieces(definition->value);
-            other_rows.append({number, value});
+            other_rows.append({number, value, no_node, key});
+            break;
         }
     }
 
     // Base and other rows by number.
-    const auto by_number = [](const StoredAttribute& a, const StoredAttribute& b) {
-        return number_value(a.number) < number_value(b.number);
-    };
+    const auto by_number = [](const StoredAttribute& a, const StoredAttribute& b) { return a.key < b.key; };
     std::stable_sort(base_rows.begin(), base_rows.end(), by_number);
     std::stable_sort(other_rows.begin(), other_rows.end(), by_number);
 }
@@ -877,13 +1054,43 @@ void CatalogLoad::attribute_rows_append(QStandardItem* item, ElementAttributes& 
     const GroupValues& layer = attributes.layer;
     const GroupValues& room = attributes.room;
     QVector<StoredAttribute>& other_rows = attributes.other_rows;
-    for (const StoredAttribute& row : qAsConst(attributes.base_rows))
-        append_attribute(item, row.value, row.number);
+    QString filling_type;
+    bool known_type = false;
+    // No filling of a known kind: 600 closes the group, with its stored
+    // value when there is one, so that it is read and written only once.
+    QString value_600 = QStringLiteral("0");
     if (filling.any) {
-        const QString type = filling.value(0, attribute_val_default_fill.value(attribute_number::filling_kind));
-        const bool known_type = type == QLatin1String("1") || type == QLatin1String("2") || type == QLatin1String("3")
-                                || type == QLatin1String("5") || type == QLatin1String("6");
-        QStandardItemModel* list = known_type ? tectora->model_filling(type) : tectora->model_none;
+        filling_type = filling.value(0, attribute_val_default_fill.value(attribute_number::filling_kind));
+        known_type = filling_type == QLatin1String("1") || filling_type == QLatin1String("2")
+                     || filling_type == QLatin1String("3") || filling_type == QLatin1String("5")
+                     || filling_type == QLatin1String("6");
+        for (int at = 0; !known_type && at < other_rows.size(); ++at) {
+            if (other_rows.at(at).number == attribute_number::filling_other_tick) {
+                value_600 = other_rows.at(at).value;
+                other_rows.remove(at);
+                break;
+            }
+        }
+    }
+
+    // The rows are made room for at once and filled in order: no list of
+    // cells per row, and the item's rows grown once.
+    const int count = attributes.base_rows.size() + (filling.any ? filling_numbers.size() + (known_type ? 0 : 1) : 0)
+                      + (layer.any ? layer_numbers.size() : 0) + (room.any ? room_attributes_list.size() : 0)
+                      + other_rows.size();
+    int row = item->rowCount();
+    item->setRowCount(row + count);
+    const auto append = [&](const QString& value, const QString& number, QStandardItemModel* list = nullptr) {
+        const AttributeRowCells cells = creation->attribute_row(value, number, list);
+        item->setChild(row, col_cat_value, cells.value);
+        item->setChild(row, col_cat_index, cells.index);
+        item->setChild(row, col_cat_number, cells.number);
+        ++row;
+    };
+    for (const StoredAttribute& stored : qAsConst(attributes.base_rows))
+        append(stored.value, stored.number);
+    if (filling.any) {
+        QStandardItemModel* list = known_type ? tectora->model_filling(filling_type) : tectora->model_none;
         for (int at = 0; at < filling_numbers.size(); ++at) {
             const QString& number = filling_numbers.at(at);
             QString value = filling.value(at, attribute_val_default_fill.value(number));
@@ -893,61 +1100,50 @@ void CatalogLoad::attribute_rows_append(QStandardItem* item, ElementAttributes& 
                 else if (number == attribute_number::filling_image)
                     value.clear();
             }
-            append_attribute(item, value, number, number == attribute_number::filling_choice ? list : nullptr);
+            append(value, number, number == attribute_number::filling_choice ? list : nullptr);
         }
-        // No filling of a known kind: 600 closes the group, with its stored
-        // value when there is one, so that it is read and written only once.
-        if (!known_type) {
-            QString value_600 = QStringLiteral("0");
-            for (int at = 0; at < other_rows.size(); ++at) {
-                if (other_rows.at(at).number == attribute_number::filling_other_tick) {
-                    value_600 = other_rows.at(at).value;
-                    other_rows.remove(at);
-                    break;
-                }
-            }
-            append_attribute(item, value_600, attribute_number::filling_other_tick);
-        }
+        if (!known_type)
+            append(value_600, attribute_number::filling_other_tick);
     }
     if (layer.any) {
         for (int at = 0; at < layer_numbers.size(); ++at)
-            append_attribute(item, layer.value(at, attribute_val_default_layer.value(layer_numbers.at(at))),
-                             layer_numbers.at(at));
+            append(layer.value(at, attribute_val_default_layer.value(layer_numbers.at(at))), layer_numbers.at(at));
     }
     if (room.any) {
         const TextTable defaults = attribute_val_default_room(m_version);
         for (int at = 0; at < room_attributes_list.size(); ++at)
-            append_attribute(item, room.value(at, defaults.value(room_attributes_list.at(at))),
-                             room_attributes_list.at(at));
+            append(room.value(at, defaults.value(room_attributes_list.at(at))), room_attributes_list.at(at));
     }
-    for (const StoredAttribute& row : qAsConst(other_rows))
-        append_attribute(item, row.value, row.number);
+    for (const StoredAttribute& stored : qAsConst(other_rows))
+        append(stored.value, stored.number);
 }
 
-xmlNodePtr CatalogLoad::display_parameters_check(xmlNodePtr display, QStandardItem* item, const QString& tag)
+Node CatalogLoad::display_parameters_check(Node display, QStandardItem* item, const QString& tag)
 {
-    if (!display)
-        return nullptr;
+    if (display == no_node)
+        return no_node;
     const QByteArray tag_bytes = tag.toLatin1();
-    QVector<xmlNodePtr> entries = display_entries(display, tag_bytes.constData(), item->text());
+    QVector<Node> entries = display_entries(display, tag_bytes.constData(), item->text());
     if (entries.isEmpty() && tag == QLatin1String("Link"))
         entries = display_entries(display, "link", item->text());
-    xmlNodePtr entry = choose_entry(entries);
-    if (!entry)
+    const Node entry = choose_entry(entries);
+    if (entry == no_node)
         return display;
+    const Names& shown = *m_display_names;
     if (tag == QLatin1String("Group")) {
         bool has_expanded = false;
-        const QString expanded = attr(entry, "expanded", &has_expanded);
-        if ((has_expanded ? expanded : attr(entry, "deplier")) == text_true)
+        const QString expanded = display_attr(entry, shown.expanded, &has_expanded);
+        if ((has_expanded ? expanded : display_attr(entry, shown.deplier)) == text_true)
             expanded_list.append(item);
     }
-    if (attr(entry, "selected") == text_true)
+    if (display_attr(entry, shown.selected) == text_true)
         selected_list.append(item);
     return entry;
 }
 
-void CatalogLoad::links_load(xmlNodePtr links)
+void CatalogLoad::links_load(Node links)
 {
+    const Names& names = *m_names;
     if (shared_name_lists() && m_version.contains(QLatin1String("2022"))) {
         notices.append({Notice::Error,
                         CatalogLoadTr::tr("Ce catalogue utilise des liens et ne sont pas compatible avec Tectora 2022")
@@ -957,16 +1153,17 @@ void CatalogLoad::links_load(xmlNodePtr links)
     QList<QStandardItem*> folder = creation->folder_line(CatalogLoadTr::tr("Lien"));
     bool missing = false;
     const QSet<QString> holding(material_with_link_list->cbegin(), material_with_link_list->cend());
-    for (xmlNodePtr definition = links->children; definition; definition = definition->next) {
-        if (definition->type != XML_ELEMENT_NODE)
+    for (Node definition = m_catalog->first_child(links); definition != no_node;
+         definition = m_catalog->next_sibling(definition)) {
+        if (!m_catalog->is_element(definition))
             continue;
-        if (!named(definition, "LinkDef")) {
-            report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(definition->name)),
+        if (!named(definition, names.link_def)) {
+            report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(tag_name(definition)),
                         definition);
             continue;
         }
         bool present = false;
-        const QString name = attr(definition, "name", &present);
+        const QString name = attr(definition, names.name, &present);
         if (!present || name.isEmpty()) {
             report_skip(CatalogLoadTr::tr("Lien sans nom ignoré"), definition);
             continue;
@@ -987,11 +1184,12 @@ void CatalogLoad::links_load(xmlNodePtr links)
         m_titles.add(name);
         material_upper_list->append(name.toUpper());
         material_list->append(name);
-        for (xmlNodePtr position = definition->children; position; position = position->next) {
-            if (named(position, "Position"))
-                children_load(position, nullptr, cells.first(), QStringLiteral("Position"));
-            else if (position->type == XML_ELEMENT_NODE)
-                report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(from_xml(position->name)),
+        for (Node position = m_catalog->first_child(definition); position != no_node;
+             position = m_catalog->next_sibling(position)) {
+            if (named(position, names.position))
+                children_load(position, no_node, cells.first(), QStringLiteral("Position"));
+            else if (m_catalog->is_element(position))
+                report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(tag_name(position)),
                             position);
         }
         folder.first()->appendRow(cells);

@@ -7,6 +7,7 @@
 #include "foundation/notice.h"
 #include "foundation/tools_format.h"
 #include "foundation/tools_xml.h"
+#include "foundation/tools_xml_light.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -17,8 +18,11 @@
 
 #include <libxml/tree.h>
 
+#include <memory>
+
 class QStandardItem;
 class QStandardItemModel;
+struct AttributeDatas;
 
 // What a catalog or display file may hold, checked by the reader and by the
 // writer before it replaces a file: far beyond any real catalog (and beyond
@@ -55,6 +59,7 @@ class CatalogLoad : public ConvertTemplate {
 public:
     CatalogLoad(TectoraDatas* tectora, const QString& file_path, const QString& title, bool conversion = false,
                 QObject* parent = nullptr);
+    ~CatalogLoad() override;
 
     void run() override;
     // Parses the catalog file ahead of run, which then uses that document, so
@@ -63,32 +68,36 @@ public:
     // parsed or is not a catalog.
     bool preload();
 
-    // The parsed display file of a catalog (its older name changed first); a
-    // null document when the settings folder or the file is missing or the
+    using Node = XmlLightDocument::Node;
+
+    // The parsed display file of a catalog (its older name changed first); an
+    // empty document when the settings folder or the file is missing or the
     // file cannot be parsed.
-    static XmlDocument display_load(const QString& catalog_name, const QString& catalog_folder);
+    static XmlLightDocument display_load(const QString& catalog_name, const QString& catalog_folder);
+    // During run, on the catalog being read and its display file (display
+    // entries are nodes of the display file; none without one):
     // Appends the rows for the child elements of element under parent.
-    void catalog_load(QStandardItem* parent, xmlNodePtr element, xmlNodePtr display);
+    void catalog_load(QStandardItem* parent, Node element, Node display);
     // Appends one material or component row (tag "Group" or "Position") with
     // its attribute rows and, for a material, its components and links.
-    void children_load(xmlNodePtr element, xmlNodePtr display, QStandardItem* parent, const QString& tag);
+    void children_load(Node element, Node display, QStandardItem* parent, const QString& tag);
     // Records expansion and selection of a new material, component or link;
     // returns the display entry standing for it, or display when none does.
-    xmlNodePtr display_parameters_check(xmlNodePtr display, QStandardItem* item, const QString& tag);
+    Node display_parameters_check(Node display, QStandardItem* item, const QString& tag);
     // The image of an icon text of the display file: an existing file named by
     // an absolute path, else "<program folder>icons/<name>.png" (older names
     // mapped); empty when there is none.
     static QString find_img(const QString& icon_text);
-    void links_load(xmlNodePtr links);
+    void links_load(Node links);
     void link_verification();
     bool link_detect_circular(const QString& name, QSet<QString>& visited, QStringList& path);
 
-    xmlNodePtr root = nullptr;
+    Node root = XmlLightDocument::none;
     QString region;
     // Material title -> number of Link elements naming it.
     QHash<QString, int> link_used_count;
     QHash<QString, QString> img_path_dict;
-    QSet<xmlNodePtr> find_list;
+    QSet<Node> find_list;
     // The cells of the "Lien" folder of linked materials missing from the tree; empty when none.
     QList<QStandardItem*> link_orphan;
     const QString unknow_title;
@@ -103,43 +112,60 @@ public:
     qint64 build_ms = 0;
 
 private:
-    // The reason a parsed document is not a catalog, or empty.
-    QString root_error(xmlNodePtr document_root) const;
+    struct Names;
+    class ShortTexts;
+    struct Placement;
 
-    XmlDocument m_preloaded;
+    // The reason a parsed document is not a catalog.
+    QString root_error(const XmlLightDocument& document) const;
+
+    // Reading the catalog document.
+    bool named(Node node, int name) const;
+    QString tag_name(Node node) const;
+    QString attr(Node node, int name, bool* present = nullptr) const;
+    QString display_attr(Node node, int name, bool* present = nullptr) const;
+    bool placed_right(Node parent, Node child) const;
+
+    XmlLightDocument m_preloaded;
+    const XmlLightDocument* m_catalog = nullptr;
+    const XmlLightDocument* m_display = nullptr;
+    const Names* m_names = nullptr;
+    const Names* m_display_names = nullptr;
 
     struct StoredAttribute {
         QString number;
         QString value;
-        const xmlNode* node = nullptr;  // where it was read, for the reading errors
+        Node node = XmlLightDocument::none;  // where it was read, for the reading errors
+        int key = 0;  // the number as a whole number, which orders the rows
     };
     struct ElementAttributes;
 
     // Reads the stored attributes of an element, the first of each number;
     // false when it has none.
-    bool stored_attributes_read(xmlNodePtr element, bool material, const QString& element_name,
+    bool stored_attributes_read(Node element, bool material, const QString& element_name,
                                 QVector<StoredAttribute>& stored);
     // Sorts the stored attributes into title, description, rows and groups.
-    void attributes_place(xmlNodePtr element, const QString& element_name, const QVector<StoredAttribute>& stored,
+    void attributes_place(Node element, const QString& element_name, const QVector<StoredAttribute>& stored,
                           ElementAttributes& attributes);
     // The cells of the material or component row, its name registered.
     QList<QStandardItem*> element_row(QStandardItem* parent, bool material, QString title,
                                       const QString& description);
+    Placement placement(const QString& number, int key, const AttributeDatas& definition);
+    // A stored formula as shown, its words and names converted as the load requires.
+    QString formula_value(const QString& value);
     // The text a stored 202 unit is shown with.
     QString stored_unit(const QString& value) const;
     // Appends the attribute rows in their order.
     void attribute_rows_append(QStandardItem* item, ElementAttributes& attributes);
 
-    void prepare_links(xmlNodePtr element);
-    QVector<xmlNodePtr> display_entries(xmlNodePtr display, const char* tag, const QString& name);
-    xmlNodePtr choose_entry(const QVector<xmlNodePtr>& entries);
-    void report_skip(const QString& text, const xmlNode* node);
-    QString short_attr(const xmlNode* node, const char* name, bool* present = nullptr);
-    void folder_load(QStandardItem* parent, xmlNodePtr element, xmlNodePtr display);
-    void link_load(QStandardItem* parent, xmlNodePtr element, xmlNodePtr display);
+    void prepare_links(Node element);
+    QVector<Node> display_entries(Node display, const char* tag, const QString& name);
+    Node choose_entry(const QVector<Node>& entries);
+    void report_skip(const QString& text, Node node);
+    QString short_attr(Node node, int name, bool* present = nullptr);
+    void folder_load(QStandardItem* parent, Node element, Node display);
+    void link_load(QStandardItem* parent, Node element, Node display);
     QString formula_pieces(const QString& value) const;
-    void append_attribute(QStandardItem* item, const QString& value, const QString& number,
-                          QStandardItemModel* list = nullptr);
 
     QString m_langue;
     QString m_version;
@@ -153,9 +179,8 @@ private:
     TitleRenamer m_titles;  // every material title, for new titles of duplicates
     QSet<QString> m_no_loop;
     QSet<QString> m_number_errors;
-    QHash<xmlNodePtr, QHash<QString, QVector<xmlNodePtr>>> m_display_index;
-    QHash<QByteArray, QString> m_interned;
-    // While run builds the rows: catalog_load frees each top-level element of
-    // the document once read.
-    bool m_free_read = false;
+    QHash<Node, QHash<QString, QVector<Node>>> m_display_index;
+    std::unique_ptr<ShortTexts> m_short_texts;
+    QHash<QString, Placement> m_placements;
+    QHash<QString, QString> m_formula_values;
 };

@@ -926,7 +926,6 @@ int CatalogSave::new_attribute(const QStandardItem* item, const QString& title, 
         }
     }
 
-    const QString no_text;
     for (int row = 0; row < attribute_rows; ++row) {
         const QString& value = *texts[row].value;
         const QString& number = *texts[row].number;
@@ -951,13 +950,18 @@ int CatalogSave::new_attribute(const QStandardItem* item, const QString& title, 
                 unsaved_attributes.append(title + QStringLiteral(" : ") + number + QStringLiteral(" = ") + value);
             continue;
         case NumberRule::ListIndex: {
-            const QString& index = texts[row].index ? *texts[row].index : no_text;
-            if (!is_whole_number(index)) {
-                log_save(QStringLiteral("new_attribute"), QStringLiteral("index not a whole number : ") + number
-                                                              + " = " + index);
+            if (!texts[row].index) {
+                log_save(QStringLiteral("new_attribute"), QStringLiteral("no index cell : ") + number);
                 if (m_collect_unsaved)
                     unsaved_attributes.append(title + QStringLiteral(" : ") + number + QStringLiteral(" = ") + value);
                 continue;
+            }
+            const QString& index = *texts[row].index;
+            if (!is_whole_number(index)) {
+                // A stored value that is no index (another tool's, an older
+                // catalog's): kept as it was read until the user changes it.
+                written = &index;
+                break;
             }
             if (index.startsWith(QLatin1Char('0'))) {
                 converted = QString::number(index.toLongLong());

@@ -76,8 +76,9 @@ public:
     QByteArray catalog_bytes;
     QByteArray display_bytes;
     // Attribute rows left out because the host cannot take them (no
-    // definition, an option index that is not a whole number), one text each:
-    // "<element> : <number> = <value>".
+    // definition, an option list row without its index cell), one text
+    // each: "<element> : <number> = <value>". An index that is no whole
+    // number is a value kept as it was read, and written as it is.
     QStringList unsaved_attributes;
     // Titles of duplicate materials written under another title: "<old> --> <new>".
     QStringList renamed_materials;

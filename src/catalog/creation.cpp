@@ -20,6 +20,7 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -83,6 +84,10 @@ bool variant_text(const QVariant& variant, QString& text)
 
 bool reads_as_whole_number(const QString& text)
 {
+    // Plain digits, the common case, without the pattern.
+    if (!text.isEmpty()
+        && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return true;
     static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
     return whole.match(text).hasMatch();
 }
@@ -106,7 +111,7 @@ QString cell_text(const QStandardItemModel* list, int row, int column)
     return item ? item->text() : QString();
 }
 
-QList<QStandardItem*> attribute_cells(const QString& value, const QString& index, const QString& number)
+AttributeRowCells attribute_cells(const QString& value, const QString& index, const QString& number)
 {
     return {new Attribute(value), new Info(index), new Info(number)};
 }
@@ -218,8 +223,6 @@ QList<QStandardItem*> Creation::link_line(const QString& name, const QString& de
 QList<QStandardItem*> Creation::attribute_line(const QVariant& value_in, const QVariant& number_in,
                                                QStandardItemModel* model_enumeration, bool use_default)
 {
-    if (progress_hook && (++m_rows_built & 0x1ff) == 0)
-        progress_hook();
     QString value;
     QString number;
     if (!variant_text(value_in, value) || !variant_text(number_in, number)) {
@@ -228,7 +231,16 @@ QList<QStandardItem*> Creation::attribute_line(const QVariant& value_in, const Q
                                                 QString::fromLatin1(number_in.typeName())));
         return {};
     }
-    value = blank_line_breaks(value);
+    const AttributeRowCells cells = attribute_row(value, number, model_enumeration, use_default);
+    return {cells.value, cells.index, cells.number};
+}
+
+AttributeRowCells Creation::attribute_row(QString value, const QString& number, QStandardItemModel* model_enumeration,
+                                          bool use_default)
+{
+    if (progress_hook && (++m_rows_built & 0x1ff) == 0)
+        progress_hook();
+    value = blank_line_breaks(std::move(value));
 
     if (!tectora)
         return attribute_cells(value, no_index, number);
@@ -254,8 +266,8 @@ QList<QStandardItem*> Creation::attribute_line(const QVariant& value_in, const Q
             formula.value = definition.value;
         else
             formula = analyse_formula(value);
-        QList<QStandardItem*> cells = attribute_cells(formula.value, no_index, number);
-        cells.first()->setData(formula.formula_check, user_formule_ok);
+        const AttributeRowCells cells = attribute_cells(formula.value, no_index, number);
+        cells.value->setData(formula.formula_check, user_formule_ok);
         return cells;
     }
 
@@ -271,8 +283,8 @@ QList<QStandardItem*> Creation::attribute_line(const QVariant& value_in, const Q
         return attribute_cells(format_float_value(value, tectora->version_tectora_current), no_index, number);
 
     if (kind == type_unknown) {
-        QList<QStandardItem*> cells = attribute_cells(value, no_index, number);
-        cells.first()->setData(type_unknown, user_unknown);
+        const AttributeRowCells cells = attribute_cells(value, no_index, number);
+        cells.value->setData(type_unknown, user_unknown);
         return cells;
     }
 

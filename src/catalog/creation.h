@@ -51,6 +51,13 @@ struct CreationFormulaKey {
 };
 uint qHash(const CreationFormulaKey& key, uint seed = 0);
 
+// The three cells of an attribute row, before they are placed.
+struct AttributeRowCells {
+    QStandardItem* value;
+    QStandardItem* index;
+    QStandardItem* number;
+};
+
 // The row factory of one host-data object (see install_creation).
 class Creation : public QObject, public CreationCaches {
     Q_OBJECT
@@ -80,6 +87,10 @@ public:
     // or the number cannot be turned into text.
     QList<QStandardItem*> attribute_line(const QVariant& value, const QVariant& number,
                                          QStandardItemModel* model_enumeration = nullptr, bool use_default = false);
+    // The same cells for a value and a number that are texts, for a caller
+    // that places them itself (a reader building many rows at once).
+    AttributeRowCells attribute_row(QString value, const QString& number, QStandardItemModel* model_enumeration = nullptr,
+                                    bool use_default = false);
 
     // Empties the value cache and the formula cache.
     void clear_caches() override;

@@ -119,6 +119,11 @@ QString folder_content(const MyQstandardItem* folder)
 
 QString blank_line_breaks(QString text)
 {
+    // Most texts hold no line break: one look at them, and no copy.
+    const QChar* const begin = text.constData();
+    const QChar* const end = begin + text.size();
+    if (std::none_of(begin, end, [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }))
+        return text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -214,6 +219,32 @@ QString link_tooltip()
 // ---------------------------------------------------------------------------
 // MyQstandardItem
 
+namespace {
+
+// The element codes a cell holds itself, by their place; the empty code of
+// attribute rows' Info cells is the null text it is given as.
+const QString* element_codes()
+{
+    static const QString codes[] = {QString(), folder_code, material_code, component_code, link_code, attribute_code};
+    return codes;
+}
+constexpr int element_code_count = 6;
+
+// The place of a code among them, or -1.
+int element_code_place(const QString& code)
+{
+    if (code.isNull())
+        return 0;
+    const QString* codes = element_codes();
+    for (int place = 1; place < element_code_count; ++place) {
+        if (codes[place] == code)
+            return place;
+    }
+    return -1;
+}
+
+}  // namespace
+
 MyQstandardItem::MyQstandardItem() = default;
 
 MyQstandardItem::MyQstandardItem(const QString& text) : m_text_held(true), m_text(text) {}
@@ -221,8 +252,17 @@ MyQstandardItem::MyQstandardItem(const QString& text) : m_text_held(true), m_tex
 MyQstandardItem::MyQstandardItem(const QString& text, const QString& code, const QString& guid)
     : m_text_held(true), m_text(text)
 {
-    setData(code, user_data_type);
+    const int place = element_code_place(code);
+    if (place >= 0)
+        m_code = m_given_code = quint8(place);
+    else
+        QStandardItem::setData(code, user_data_type);
     set_guid(guid);
+}
+
+QString MyQstandardItem::given_code() const
+{
+    return m_given_code != code_elsewhere ? element_codes()[m_given_code] : element_code();
 }
 
 void MyQstandardItem::set_guid(const QString& guid)
@@ -249,7 +289,9 @@ QVariant MyQstandardItem::data(int role) const
         if (m_text_held)
             return m_text;
     } else if (role == user_guid) {
-        return m_guid_removed ? m_guid_other : QVariant(guid());
+        return m_guid_removed ? QStandardItem::data(user_guid) : QVariant(guid());
+    } else if (role == user_data_type && m_code != code_elsewhere) {
+        return element_codes()[m_code];
     }
     return QStandardItem::data(role);
 }
@@ -258,6 +300,11 @@ void MyQstandardItem::setData(const QVariant& value, int role)
 {
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         set_display(value);
+        return;
+    }
+    if (role == user_data_type) {
+        if (take_code(value))
+            notify_changed({user_data_type});
         return;
     }
     if (role != user_guid) {
@@ -274,11 +321,39 @@ bool MyQstandardItem::take_guid(const QVariant& value)
     // the editors refuse what they could not record.
     const bool removed = value.userType() != QMetaType::QString || value.toString().isEmpty();
     const QString guid = removed ? QString() : value.toString();
-    if (guid == m_guid && removed == m_guid_removed && (!removed || value == m_guid_other))
+    const QVariant other = m_guid_removed ? QStandardItem::data(user_guid) : QVariant();
+    if (guid == m_guid && removed == m_guid_removed && (!removed || value == other))
         return false;
     m_guid = guid;
     m_guid_removed = removed;
-    m_guid_other = removed ? value : QVariant();
+    // What was stored instead of a guid is kept in QStandardItem's list,
+    // without a word from it: the caller tells the change. QStandardItem
+    // would list an invalid value it does not hold rather than ignore it.
+    if (other.isValid() || (removed && value.isValid())) {
+        const QSignalBlocker quiet(model());
+        QStandardItem::setData(removed ? value : QVariant(), user_guid);
+    }
+    return true;
+}
+
+bool MyQstandardItem::take_code(const QVariant& value)
+{
+    const bool text = value.userType() == QMetaType::QString;
+    // An equal text changes nothing, as in QStandardItem (an empty text is equal to the null one).
+    if (text && m_code != code_elsewhere && value.toString() == element_codes()[m_code])
+        return false;
+    const int place = text ? element_code_place(value.toString()) : -1;
+    if (place < 0) {
+        // Held by QStandardItem, which tells the change itself.
+        m_code = code_elsewhere;
+        QStandardItem::setData(value, user_data_type);
+        return false;
+    }
+    if (m_code == code_elsewhere && QStandardItem::data(user_data_type).isValid()) {
+        const QSignalBlocker quiet(model());
+        QStandardItem::setData(QVariant(), user_data_type);
+    }
+    m_code = quint8(place);
     return true;
 }
 
@@ -298,32 +373,32 @@ void MyQstandardItem::set_display(const QVariant& value)
         }
         m_text = std::move(text);
         m_text_held = true;
-        text_changed();
+        notify_changed({Qt::DisplayRole, Qt::EditRole});
         return;
     }
     if (m_text_held) {
         m_text = QString();
         m_text_held = false;
         if (!value.isValid()) {
-            text_changed();
+            notify_changed({Qt::DisplayRole, Qt::EditRole});
             return;
         }
     } else if (!value.isValid() && !QStandardItem::data(Qt::DisplayRole).isValid()) {
         // Nothing to clear; QStandardItem tells the change all the same.
-        text_changed();
+        notify_changed({Qt::DisplayRole, Qt::EditRole});
         return;
     }
     QStandardItem::setData(value, Qt::DisplayRole);
 }
 
-void MyQstandardItem::text_changed()
+void MyQstandardItem::notify_changed(const QVector<int>& roles)
 {
     QStandardItemModel* owner = model();
     if (!owner)
         return;
     const QModelIndex at = index();
     if (at.isValid())
-        emit owner->dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
+        emit owner->dataChanged(at, at, roles);
     else
         emitDataChanged();  // a header item: the model tells a header change
 }
@@ -333,18 +408,24 @@ QStandardItem* MyQstandardItem::clone() const
     QStandardItem* copy = QStandardItem::clone();
     if (m_text_held)
         copy->setData(m_text, Qt::DisplayRole);
+    if (m_code != code_elsewhere)
+        copy->setData(element_codes()[m_code], user_data_type);
+    if (m_guid_removed && QStandardItem::data(user_guid).isValid())
+        copy->setData(QVariant(), user_guid);
     return copy;
 }
 
 void MyQstandardItem::write(QDataStream& out) const
 {
+    // QStandardItem's copy holds what was stored instead of a guid.
     const std::unique_ptr<QStandardItem> values(QStandardItem::clone());
     if (m_text_held)
         values->setData(m_text, Qt::DisplayRole);
+    if (m_code != code_elsewhere)
+        values->setData(element_codes()[m_code], user_data_type);
     // A guid never asked for is not made for the stream.
-    const QVariant guid = m_guid_removed ? m_guid_other : QVariant(m_guid);
-    if (m_guid_removed ? guid.isValid() : !m_guid.isEmpty())
-        values->setData(guid, user_guid);
+    if (!m_guid_removed && !m_guid.isEmpty())
+        values->setData(m_guid, user_guid);
     values->write(out);
 }
 
@@ -361,7 +442,13 @@ void MyQstandardItem::read(QDataStream& in)
         m_text = text.toString();
         m_text_held = true;
     }
+    m_code = code_elsewhere;
+    const QVariant code = QStandardItem::data(user_data_type);
+    if (code.isValid())
+        take_code(code);
     const QVariant guid = QStandardItem::data(user_guid);
+    m_guid = QString();
+    m_guid_removed = false;
     if (guid.isValid()) {
         QStandardItem::setData(QVariant(), user_guid);
         take_guid(guid);
@@ -929,14 +1016,11 @@ Attribute* Attribute::clone_creation(bool nouveau) const
     return copy;
 }
 
-Info::Info(const QString& text, const QString& code, const QString& guid)
-    : MyQstandardItem(text, code, guid), type_ele(code)
-{
-}
+Info::Info(const QString& text, const QString& code, const QString& guid) : MyQstandardItem(text, code, guid) {}
 
 Info* Info::clone_creation(bool nouveau) const
 {
-    return new Info(text(), type_ele, nouveau ? QString() : guid());
+    return new Info(text(), type_ele(), nouveau ? QString() : guid());
 }
 
 Info* Info::clone_creation_as(const QString& code, bool nouveau) const

@@ -54,7 +54,9 @@ public:
 
     // The cell's guid (role user_guid) and its element code (role user_data_type).
     // The guid is made the first time it is asked for: most cells of a large
-    // catalog never need one, and each would cost a text of its own.
+    // catalog never need one, and each would cost a text of its own. The
+    // code is held by the cell as well: with the text, it spares most cells
+    // QStandardItem's list of roles, a block of memory of their own each.
     QString guid() const;
     QString element_code() const;
     // Whether the cell's guid is the given one, without making one.
@@ -64,12 +66,14 @@ public:
     // QStandardItem) is held by the cell itself when it is a text: every
     // cell of a catalog has one, and reading it from QStandardItem's list of
     // roles costs a QVariant copy and two more loads from memory each time.
-    // A value of another kind goes to QStandardItem as before. Changes are
-    // told as QStandardItem tells them: nothing for an equal text, else one
-    // dataChanged naming both roles.
+    // A value of another kind goes to QStandardItem as before. So is an
+    // element code that is one of the catalog's codes (any other value goes
+    // to QStandardItem). Changes are told as QStandardItem tells them:
+    // nothing for an equal value, else one dataChanged naming the role
+    // (both display roles for the text).
     // QStandardItemModel::itemData, setItemData and clearItemData and
     // QStandardItem::clearData read or change QStandardItem's own list
-    // without data() and setData(), and miss the held text: the program
+    // without data() and setData(), and miss the held values: the program
     // calls none of them on a catalog model. A drag's item-data list is made
     // with itemData, but the catalog view takes dropped rows from the view
     // they come from, never from that list.
@@ -88,10 +92,10 @@ public:
     // the current ones, rather than waiting for each in turn.
     void prefetch_text() const { __builtin_prefetch(const_cast<QString&>(m_text).data_ptr()); }
 
-    // A plain QStandardItem with the cell's values and its text (not its guid), as QStandardItem gives.
+    // A plain QStandardItem with the cell's values, its text and code (not its guid), as QStandardItem gives.
     QStandardItem* clone() const override;
     // QStandardItem's own form of the stream (its roles, then its flags),
-    // with the held text and the guid among the roles: any item reads it.
+    // with the held text, code and guid among the roles: any item reads it.
     void read(QDataStream& in) override;
     void write(QDataStream& out) const override;
 
@@ -179,25 +183,34 @@ protected:
     MyQstandardItem(const QString& text, const QString& code, const QString& guid);
     // An empty guid leaves it to be made when asked for.
     void set_guid(const QString& guid);
+    // The element code given to the constructor (see Info::type_ele).
+    QString given_code() const;
 
 private:
     // Takes the value as the guid; false when it is the one already held.
     bool take_guid(const QVariant& value);
     void set_display(const QVariant& value);
-    // Tells the model that the display value changed.
-    void text_changed();
+    // Takes the value as the element code; false when it is the one already held.
+    bool take_code(const QVariant& value);
+    // Tells the model that the values of these roles changed.
+    void notify_changed(const QVector<int>& roles);
 
-    // The flag lies before the text it tells of, in the same 16 bytes: a
+    // Where the element code is: its place among the catalog's codes, or
+    // code_elsewhere when QStandardItem's own list holds it (or nothing).
+    static constexpr quint8 code_elsewhere = 0xff;
+
+    // The flags lie before the text they tell of, in the same 16 bytes: a
     // cell's memory may span two cache lines, and a reader of the text then
     // waits for one line only.
     bool m_text_held = false;
     // Set when the guid was taken away rather than not yet made; what was
-    // stored instead is kept as given.
+    // stored instead is in QStandardItem's own list.
     bool m_guid_removed = false;
+    quint8 m_code = code_elsewhere;
+    quint8 m_given_code = code_elsewhere;
     // Unused (and empty) when the display value is not a text.
     QString m_text;
     mutable QString m_guid;
-    QVariant m_guid_other;
 };
 
 // A folder: holds folders or materials.
@@ -267,7 +280,7 @@ public:
     Info* clone_creation_as(const QString& code, bool nouveau = true) const;
 
     // The element code given at construction.
-    QString type_ele;
+    QString type_ele() const { return given_code(); }
 };
 
 // The rich-text tooltips of the four element kinds.

@@ -19,6 +19,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -135,6 +136,75 @@ int close_memory(void*)
     return 0;
 }
 
+// A streamed parse: the sink, the bytes parsed, and the attributes of the
+// element being handed over. It is the parser's private data.
+struct Stream {
+    XmlStreamSink* sink;
+    const char* begin;
+    const char* end;
+    std::vector<XmlStreamAttribute> attributes;
+    QByteArray scratch;
+    QByteArray decoded;  // the decoded values of the element, one after the other
+};
+
+Stream& stream_of(void* context)
+{
+    return *static_cast<Stream*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+}
+
+void stream_start(void* context, const xmlChar* localname, const xmlChar*, const xmlChar*, int, const xmlChar**,
+                  int attribute_count, int, const xmlChar** attributes)
+{
+    Stream& stream = stream_of(context);
+    const xmlParserInput* input = static_cast<xmlParserCtxtPtr>(context)->input;
+    // Without a conversion, what libxml2 reads is the bytes themselves, in
+    // order: a value it left unchanged lies in them too.
+    const bool same_bytes = input && input->buf && !input->buf->encoder;
+    stream.attributes.resize(size_t(attribute_count));
+    stream.decoded.resize(0);
+    for (int at = 0; at < attribute_count; ++at) {
+        const xmlChar** attribute = attributes + 5 * at;
+        XmlStreamAttribute& given = stream.attributes[size_t(at)];
+        given.name = attribute[0];
+        given.value = XmlDocument::stream_value(attribute[3], attribute[4], stream.scratch, &given.size);
+        given.offset = -1;
+        if (given.value == stream.scratch.constData()) {
+            // Each decoded value keeps its own place; the pointer is set below.
+            given.offset = -2 - stream.decoded.size();
+            stream.decoded.append(stream.scratch);
+        } else if (same_bytes) {
+            const qint64 offset =
+                qint64(input->consumed) + (reinterpret_cast<const char*>(attribute[3]) -
+                                           reinterpret_cast<const char*>(input->base));
+            if (offset >= 0 && offset + given.size <= stream.end - stream.begin
+                && std::memcmp(stream.begin + offset, given.value, size_t(given.size)) == 0)
+                given.offset = offset;
+        }
+    }
+    for (XmlStreamAttribute& given : stream.attributes) {
+        if (given.offset <= -2) {
+            given.value = stream.decoded.constData() + (-2 - given.offset);
+            given.offset = -1;
+        }
+    }
+    stream.sink->element_start(localname, stream.attributes.data(), attribute_count, xmlSAX2GetLineNumber(context));
+}
+
+void stream_end(void* context, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    stream_of(context).sink->element_end();
+}
+
+void stream_comment(void* context, const xmlChar*)
+{
+    stream_of(context).sink->other_node(xmlSAX2GetLineNumber(context));
+}
+
+void stream_instruction(void* context, const xmlChar*, const xmlChar*)
+{
+    stream_of(context).sink->other_node(xmlSAX2GetLineNumber(context));
+}
+
 }  // namespace
 
 bool xml_entity_declaration_allowed(const xmlChar* name, int type)
@@ -208,6 +278,45 @@ XmlDocument XmlDocument::parse(const QByteArray& bytes, const QString& name, boo
     return parse_bytes(bytes, name, recover, limits, true);
 }
 
+bool XmlDocument::stream(const QByteArray& bytes, const QString& name, const XmlLimits& limits, XmlStreamSink& sink,
+                         XmlDocument* failure)
+{
+    XmlDocument streamed = parse_bytes(bytes, name, false, limits, false, &sink);
+    const bool read = streamed.m_error == Error::None;
+    if (failure)
+        *failure = std::move(streamed);
+    return read;
+}
+
+const char* XmlDocument::stream_value(const xmlChar* begin, const xmlChar* end, QByteArray& scratch, int* size)
+{
+    const char* text = reinterpret_cast<const char*>(begin);
+    const int length = int(end - begin);
+    const char* ampersand = static_cast<const char*>(std::memchr(text, '&', size_t(length)));
+    if (!ampersand) {
+        *size = length;
+        return text;
+    }
+    scratch.resize(0);
+    scratch.reserve(length);
+    const char* at = text;
+    const char* const stop = text + length;
+    while (ampersand) {
+        scratch.append(at, int(ampersand - at));
+        if (stop - ampersand >= 5 && std::memcmp(ampersand, "&#38;", 5) == 0) {
+            scratch.append('&');
+            at = ampersand + 5;
+        } else {
+            scratch.append('&');
+            at = ampersand + 1;
+        }
+        ampersand = static_cast<const char*>(std::memchr(at, '&', size_t(stop - at)));
+    }
+    scratch.append(at, int(stop - at));
+    *size = scratch.size();
+    return scratch.constData();
+}
+
 bool XmlDocument::parses(const QByteArray& bytes, const QString& name, const XmlLimits& limits, QString* why)
 {
     const XmlDocument checked = parse_bytes(bytes, name, false, limits, false);
@@ -217,7 +326,7 @@ bool XmlDocument::parses(const QByteArray& bytes, const QString& name, const Xml
 }
 
 XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& name, bool recover,
-                                     const XmlLimits& limits, bool build_tree)
+                                     const XmlLimits& limits, bool build_tree, XmlStreamSink* sink)
 {
     XmlDocument result;
     result.m_file = name;
@@ -246,6 +355,7 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
             xmlCopyError(error, kept);
     });
     int options = recover ? parse_options | XML_PARSE_RECOVER : parse_options;
+    Stream stream{sink, bytes.constData(), bytes.constData() + bytes.size(), {}, {}, {}};
     if (!build_tree) {
         // The parser still reads and checks every byte; only the handlers
         // that build elements, texts, comments and references are left out.
@@ -262,6 +372,13 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
         sax->comment = nullptr;
         sax->processingInstruction = nullptr;
         sax->reference = nullptr;
+        if (sink) {
+            context->_private = &stream;
+            sax->startElementNs = stream_start;
+            sax->endElementNs = stream_end;
+            sax->comment = stream_comment;
+            sax->processingInstruction = stream_instruction;
+        }
     }
     LimitGuard guard;
     guard.entity = context->sax->entityDecl;
@@ -327,26 +444,29 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
 
 XmlDocument XmlDocument::load_file(const QString& path, bool recover, const XmlLimits& limits)
 {
+    QByteArray bytes;
     XmlDocument result;
-    result.m_file = path;
-    QFile file(path);
-    if (path.isEmpty() || !file.exists()) {
-        result.m_error = Error::Missing;
-        result.m_message = QStringLiteral("file not found");
+    if (!read_file(path, &bytes, &result))
         return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.m_error = Error::Read;
-        result.m_message = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.m_error = Error::Read;
-        result.m_message = file.errorString();
-        return result;
-    }
     return parse(bytes, path, recover, limits);
+}
+
+bool XmlDocument::read_file(const QString& path, QByteArray* bytes, XmlDocument* failure)
+{
+    const auto failed = [&](Error error, const QString& message) {
+        if (failure)
+            *failure = XmlDocument::failed(error, message, path);
+        return false;
+    };
+    QFile file(path);
+    if (path.isEmpty() || !file.exists())
+        return failed(Error::Missing, QStringLiteral("file not found"));
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(Error::Read, file.errorString());
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failed(Error::Read, file.errorString());
+    return true;
 }
 
 XmlDocument XmlDocument::failed(Error error, const QString& message, const QString& name)

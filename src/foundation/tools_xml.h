@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVector>
+#include <QtGlobal>
 
 #include <libxml/tree.h>
 
@@ -17,6 +18,32 @@
 struct XmlLimits {
     int max_depth = 0;     // element levels, the root counting as one
     int max_value = 0;     // bytes of one attribute value
+};
+
+// An attribute of an element handed to a sink: its local name (the
+// parser's own text, as for the element), its value in UTF-8 (not ended by
+// a NUL; valid during the call only) and, when the value is the very bytes
+// of the document that was parsed, where they lie in them (else -1).
+struct XmlStreamAttribute {
+    const xmlChar* name;
+    const char* value;
+    int size;
+    qint64 offset;
+};
+
+// Receives the nodes of a parse that builds no tree (XmlDocument::stream),
+// in document order.
+class XmlStreamSink {
+public:
+    virtual ~XmlStreamSink() = default;
+    // An element starts: its local name (the parser's own text, the same
+    // pointer for every element of that name during the parse), its
+    // attributes, and the line where its start tag ends.
+    virtual void element_start(const xmlChar* name, const XmlStreamAttribute* attributes, int attribute_count,
+                               int line) = 0;
+    virtual void element_end() = 0;
+    // A comment or a processing instruction, wherever it stands.
+    virtual void other_node(int line) = 0;
 };
 
 // A parsed document owned by this object, or the reason there is none.
@@ -44,8 +71,24 @@ public:
     // gives it, in *why.
     static bool parses(const QByteArray& bytes, const QString& name, const XmlLimits& limits = XmlLimits(),
                        QString* why = nullptr);
+    // Parses bytes as parse() does without recovery, handing each node to
+    // the sink instead of building a tree: read once, in a fraction of the
+    // time and memory. False,
+    // with the reason in *failure, when the document cannot be read (the
+    // sink may then have had a part of it).
+    static bool stream(const QByteArray& bytes, const QString& name, const XmlLimits& limits, XmlStreamSink& sink,
+                       XmlDocument* failure = nullptr);
+    // The text of an attribute value as libxml2 hands it to its SAX2
+    // handlers, in UTF-8: its bytes as they are, or, when libxml2 gave an
+    // ampersand as its character reference "&#38;" (as it does when it
+    // leaves entities unsubstituted), the value decoded into scratch.
+    // References to other entities stay as written, as in a built tree.
+    static const char* stream_value(const xmlChar* begin, const xmlChar* end, QByteArray& scratch, int* size);
     // Reads and parses a file: Missing, Read or Syntax on failure.
     static XmlDocument load_file(const QString& path, bool recover = false, const XmlLimits& limits = XmlLimits());
+    // The bytes of a file for parse() or stream(); false, with *failure
+    // saying why (Missing or Read), when it cannot be read.
+    static bool read_file(const QString& path, QByteArray* bytes, XmlDocument* failure);
     // No document, for the reason given.
     static XmlDocument failed(Error error, const QString& message, const QString& name);
 
@@ -63,8 +106,9 @@ public:
     QString error_text() const;
 
 private:
+    // With build_tree false, only a check, or the nodes handed to sink when one is given.
     static XmlDocument parse_bytes(const QByteArray& bytes, const QString& name, bool recover,
-                                   const XmlLimits& limits, bool build_tree);
+                                   const XmlLimits& limits, bool build_tree, XmlStreamSink* sink = nullptr);
 
     xmlDocPtr m_doc = nullptr;
     Error m_error = Error::None;

@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QStringMatcher>
 
 const QStringList attribute_file_languages = {"_fr", "_en", "_de", "_it", "_es", "_hr",
                                               "_ro", "_ru", "_cs", "_sl", "_sk"};
@@ -156,14 +157,18 @@ QStringList tectora_attribute_folder_files(const QStringList& file_names, const 
     return out;
 }
 
+// Asked for every attribute row read: matchers built once, since a search
+// for a word of more than a few letters builds its table of skips each time.
 bool attribute_kind_is_list(const QString& option)
 {
-    return option.contains(QLatin1String("ComboBox"));
+    static const QStringMatcher list(QStringLiteral("ComboBox"));
+    return list.indexIn(option) >= 0;
 }
 
 bool attribute_kind_is_formula(const QString& option)
 {
-    return option.contains(QLatin1String("Formule"));
+    static const QStringMatcher formula(QStringLiteral("Formule"));
+    return formula.indexIn(option) >= 0;
 }
 
 bool attribute_number_is_user(int number)

@@ -19,6 +19,7 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -189,6 +190,12 @@ QString without(QString text, const QStringList& markers)
 
 QString tectora_option_key(const QString& index)
 {
+    // Digits without a leading zero, as lists and catalogs nearly always
+    // write an index, are their own key: no pattern to run.
+    const int size = index.size();
+    if (size > 0 && size < 19 && (size == 1 || index.at(0) != QLatin1Char('0'))
+        && std::all_of(index.cbegin(), index.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return index;
     const QString text = index.trimmed();
     static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
     if (!whole.match(text).hasMatch())

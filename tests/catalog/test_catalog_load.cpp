@@ -962,6 +962,101 @@ private Q_SLOTS:
         QCOMPARE(catalog_name_is_correct(name), answer);
     }
 
+    // A value of an integer list (2010) that names none of its entries is
+    // shown as the editors show such values and written back as it was read,
+    // without a word, until the user changes it.
+    void list_values_kept_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("written_value");
+        QTest::newRow("an entry") << "3" << "C25/30" << "3";
+        QTest::newRow("a word") << "abc" << "Index non valide !" << "abc";
+        QTest::newRow("a decimal") << "1,5" << "Index non valide !" << "1,5";
+        QTest::newRow("markup characters") << "a<&\"b" << "Index non valide !" << "a<&\"b";
+        // The same index as 7: written in its plain form, as every index is.
+        QTest::newRow("leading zeros") << "007" << "Index non valide !" << "7";
+        QTest::newRow("an entry with a leading zero") << "03" << "C25/30" << "3";
+        QTest::newRow("out of the list") << "999" << "Index non valide !" << "999";
+        QTest::newRow("empty") << "" << "Index non valide !" << "";
+    }
+    void list_values_kept()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, written_value);
+        const QByteArray escaped = stored.toHtmlEscaped().toUtf8();
+        QVERIFY(write_file(m_folder + "Liste.xml", "<?xml version='1.0' encoding='UTF-8'?>\n<TectoraCatalog "
+                                                   "Region=\"FR\"><Node name=\"F\"><Group name=\"M\"><GroupDef>"
+                                                   "<Attribute id=\"83\" value=\"M\"/>"
+                                                   "<Attribute id=\"2010\" value=\"" + escaped + "\"/>"
+                                                   "<Attribute id=\"2001\" value=\"2.5\"/>"
+                                                   "</GroupDef></Group></Node></TectoraCatalog>\n"));
+        const auto loaded = load(m_2025.get(), m_folder + "Liste.xml");
+        QCOMPARE(loaded->errors, QStringList());
+        MyQstandardItem* material = element(loaded->model, {"F", "M"});
+        QVERIFY(material);
+        const QList<QStandardItem*> row = material->get_attribute_line_by_number("2010");
+        QCOMPARE(row.size(), 3);
+        QCOMPARE(row.at(col_cat_value)->text(), shown);
+
+        const auto writer = save(m_2025.get(), *loaded, m_folder + "Liste.xml");
+        QVERIFY(writer->result());
+        QCOMPARE(writer->unsaved_attributes, QStringList());
+        QCOMPARE(writer->problems.size(), 0);
+        QCOMPARE(written(writer->catalog_bytes, "Group", "M"),
+                 (QStringList{"83=M", "2001=2.500", "2010=" + written_value}));
+
+        // Read and saved again, the file stays as it is.
+        const auto again = load(m_2025.get(), m_folder + "Liste.xml");
+        QCOMPARE(save(m_2025.get(), *again, m_folder + "Liste.xml")->catalog_bytes, writer->catalog_bytes);
+    }
+
+    // One element of thousands of attributes, in no order and with repeats:
+    // its rows come out by number with the first value of each, the numbers
+    // the host lacks are listed in the order met, and the save writes them
+    // all back in row order.
+    void many_attributes_on_one_element()
+    {
+        const auto host = sample_host("2025");
+        QVERIFY(host);
+        const int count = 3000;
+        QByteArray body;
+        QMap<int, QString> first_values;
+        QStringList met;
+        for (int at = 0; at < count + count / 3; ++at) {
+            // Every number is met, most once, a third of them again later with another value.
+            const int number = 100000 + (at < count ? (at * 7919) % count : (at * 13) % count);
+            const QString value = QString("v%1-%2").arg(number).arg(at);
+            if (!first_values.contains(number)) {
+                first_values.insert(number, value);
+                met.append(QString::number(number));
+            }
+            body += "<Attribute id=\"" + QByteArray::number(number) + "\" value=\"" + value.toUtf8() + "\"/>";
+        }
+        QVERIFY(write_file(m_folder + "Large.xml", "<?xml version='1.0' encoding='UTF-8'?>\n<TectoraCatalog "
+                                                   "Region=\"FR\"><Node name=\"F\"><Group name=\"M\"><GroupDef>"
+                                                   "<Attribute id=\"83\" value=\"M\"/>"
+                                                   + body + "</GroupDef></Group></Node></TectoraCatalog>\n"));
+        const auto loaded = load(host.get(), m_folder + "Large.xml");
+        QCOMPARE(loaded->numbers, met);
+        QCOMPARE(loaded->errors.size(), count / 3);
+        MyQstandardItem* material = element(loaded->model, {"F", "M"});
+        QVERIFY(material);
+        QStringList numbers{"207"};
+        QStringList expected{"83=M"};
+        for (auto it = first_values.cbegin(); it != first_values.cend(); ++it) {
+            numbers.append(QString::number(it.key()));
+            expected.append(QString::number(it.key()) + "=" + it.value());
+        }
+        QCOMPARE(material->get_attribute_numbers_list(), numbers);
+        QCOMPARE(material->get_attribute_value_by_number("100001").value(), first_values.value(100001));
+
+        const auto writer = save(host.get(), *loaded, m_folder + "Large.xml");
+        QVERIFY(writer->result());
+        QCOMPARE(written(writer->catalog_bytes, "Group", "M"), expected);
+    }
+
     void shared_helpers()
     {
         const QDateTime afternoon(QDate(2025, 3, 4), QTime(15, 7, 9));

@@ -192,8 +192,10 @@ private Q_SLOTS:
         QTest::newRow("fixed list writes its index")
             << QStringList{"209|Gros œuvre|07", "2010|Index non valide !|0", "120|m²|12"}
             << QStringList{"209=7", "2010=0", "120=12"} << 0;
+        // A stored value that is no index stays as it was read.
         QTest::newRow("index that is no number")
-            << QStringList{"209|Gros œuvre|Index non valide !", "684|IfcWall|"} << QStringList{} << 2;
+            << QStringList{"209|Index non valide !|abc", "684|Index non valide !|"} << QStringList{"209=abc", "684="}
+            << 0;
         QTest::newRow("formulas")
             << QStringList{"267|@229@\n*1.05|-1", "2020|@229@*1.1|-1", "76|@13@=1\r\n|-1"}
             << QStringList{"267=@229@*1.05", "2020=1", "76=@13@=1"} << 0;

@@ -154,7 +154,7 @@ private Q_SLOTS:
         // A given guid is kept as it is.
         Info given("x", link_code, "0d8f4c52-8a27-4bd2-9f59-7c6fbbd2a0a1");
         QCOMPARE(given.guid(), QStringLiteral("0d8f4c52-8a27-4bd2-9f59-7c6fbbd2a0a1"));
-        QCOMPARE(given.type_ele, link_code);
+        QCOMPARE(given.type_ele(), link_code);
         QCOMPARE(find_item_by_guid(&f.model, f.c1->guid()), static_cast<QStandardItem*>(f.c1));
         QCOMPARE(find_item_by_guid(&f.model, new_guid()), nullptr);
     }
@@ -448,6 +448,78 @@ private Q_SLOTS:
             QCOMPARE(cell->data(user_data_type).toString(), attribute_code);
     }
 
+    // The element code of a catalog cell behaves as a plain QStandardItem's
+    // role: the same value and kind read back, the same signals, and the
+    // same in its copies and through a stream, with a guid taken away.
+    void element_code_as_a_plain_item_data()
+    {
+        QTest::addColumn<QString>("initial");  // the code given to the cell, "none" for a cell without
+        QTest::addColumn<QStringList>("steps");  // values set under user_data_type
+
+        QTest::newRow("another catalog code") << "t:Material" << QStringList{"t:Component", "t:Component", "t:Link"};
+        QTest::newRow("a code of no catalog") << "t:Folder" << QStringList{"t:Rubrique", "t:Rubrique", "t:Folder"};
+        QTest::newRow("a number") << "t:Attribute" << QStringList{"i:3", "i:3", "t:Attribute", "t:Attribute"};
+        QTest::newRow("empty and null") << "null" << QStringList{"null", "t:", "null", "t:Material"};
+        QTest::newRow("cleared") << "t:Link" << QStringList{"invalid", "invalid", "t:Link", "invalid"};
+        QTest::newRow("none at first") << "none" << QStringList{"t:Folder", "invalid", "t:x", "t:Folder"};
+    }
+    void element_code_as_a_plain_item()
+    {
+        QFETCH(QString, initial);
+        QFETCH(QStringList, steps);
+
+        QStandardItemModel plain_model;
+        QStandardItemModel cell_model;
+        auto* plain = new QStandardItem(QStringLiteral("v"));
+        MyQstandardItem* cell = initial == "none" ? new MyQstandardItem(QStringLiteral("v"))
+                                                  : new Info(QStringLiteral("v"), step_value(initial).toString());
+        if (initial != "none")
+            plain->setData(step_value(initial), user_data_type);
+        QCOMPARE(described(cell->data(user_data_type)), described(plain->data(user_data_type)));
+        plain_model.appendRow(plain);
+        cell_model.appendRow(cell);
+        QSignalSpy plain_changed(&plain_model, &QStandardItemModel::dataChanged);
+        QSignalSpy cell_changed(&cell_model, &QStandardItemModel::dataChanged);
+        for (const QString& step : steps) {
+            QVERIFY(plain_model.setData(plain->index(), step_value(step), user_data_type));
+            QVERIFY(cell_model.setData(cell->index(), step_value(step), user_data_type));
+            QCOMPARE(described(cell->data(user_data_type)), described(plain->data(user_data_type)));
+            QCOMPARE(described(cell_model.data(cell->index(), user_data_type)), described(plain->data(user_data_type)));
+            QCOMPARE(changed_roles(cell_changed), changed_roles(plain_changed));
+        }
+        if (initial != "none") {
+            // The code given at construction stays the one an Info clone is made with.
+            QCOMPARE(static_cast<Info*>(cell)->type_ele(), step_value(initial).toString());
+        }
+        const QString expected = described(plain->data(user_data_type));
+        // A guid taken away for another value: kept, not made anew, and not carried by clone().
+        cell->setData(7, user_guid);
+        std::unique_ptr<QStandardItem> cloned(cell->clone());
+        QCOMPARE(described(cloned->data(user_data_type)), expected);
+        QVERIFY(!cloned->data(user_guid).isValid());
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << *cell;
+        }
+        Info read_cell(QStringLiteral("other"), material_code);
+        {
+            QDataStream in(bytes);
+            in >> read_cell;
+            QVERIFY(in.atEnd());
+        }
+        QCOMPARE(described(read_cell.data(user_data_type)), expected);
+        QCOMPARE(described(read_cell.data(user_guid)), described(QVariant(7)));
+        QCOMPARE(read_cell.text(), QStringLiteral("v"));
+        QStandardItem read_plain;
+        {
+            QDataStream in(bytes);
+            in >> read_plain;
+        }
+        QCOMPARE(described(read_plain.data(user_data_type)), expected);
+        QCOMPARE(described(read_plain.data(user_guid)), described(QVariant(7)));
+    }
+
     // The display value goes with the cell into its copies and through a
     // stream, in the form QStandardItem writes, with the cell's guid.
     void display_value_in_copies_data()
@@ -634,8 +706,8 @@ private Q_SLOTS:
         Info info("desc", material_code);
         std::unique_ptr<Info> same(info.clone_creation());
         std::unique_ptr<Info> other(info.clone_creation_as(component_code, false));
-        QCOMPARE(same->type_ele, material_code);
-        QCOMPARE(other->type_ele, component_code);
+        QCOMPARE(same->type_ele(), material_code);
+        QCOMPARE(other->type_ele(), component_code);
         QCOMPARE(other->data(user_data_type).toString(), component_code);
         QCOMPARE(other->guid(), info.guid());
         QCOMPARE(MyQstandardItem().clone_creation(), nullptr);

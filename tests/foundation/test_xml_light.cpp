@@ -1,0 +1,172 @@
+// The light document: what it holds of a document is what libxml2's tree
+// holds (elements, attributes, lines, comments and processing instructions
+// among the elements), and it refuses what the tree refuses, with the same
+// reason.
+#include "foundation/tools_xml.h"
+#include "foundation/tools_xml_light.h"
+
+#include <QtTest>
+
+namespace {
+
+// The value of an attribute as the tree gives it (entity references as written).
+QString tree_value(const xmlAttr* property)
+{
+    const xmlNode* child = property->children;
+    if (!child)
+        return QStringLiteral("");
+    if (child->type == XML_TEXT_NODE && !child->next)
+        return QString::fromUtf8(reinterpret_cast<const char*>(child->content));
+    xmlChar* joined = xmlNodeListGetString(property->doc, property->children, 1);
+    const QString value = QString::fromUtf8(reinterpret_cast<const char*>(joined));
+    xmlFree(joined);
+    return value;
+}
+
+// Every element, comment and processing instruction below the root, with
+// its line and attributes, one line each in document order.
+void describe_tree(const xmlNode* node, int depth, QStringList& lines, bool siblings = true)
+{
+    for (; node; node = siblings ? node->next : nullptr) {
+        const QString indent(depth * 2, QLatin1Char(' '));
+        if (node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE) {
+            lines.append(indent + QStringLiteral("other @%1").arg(xmlGetLineNo(node)));
+            continue;
+        }
+        if (node->type != XML_ELEMENT_NODE)
+            continue;
+        QString line = indent + QString::fromUtf8(reinterpret_cast<const char*>(node->name))
+                       + QStringLiteral(" @%1").arg(xmlGetLineNo(node));
+        for (const xmlAttr* property = node->properties; property; property = property->next)
+            line += QLatin1Char(' ') + QString::fromUtf8(reinterpret_cast<const char*>(property->name)) + "=["
+                    + tree_value(property) + "]";
+        lines.append(line);
+        describe_tree(node->children, depth + 1, lines);
+    }
+}
+
+void describe_light(const XmlLightDocument& document, XmlLightDocument::Node node, int depth, QStringList& lines,
+                    const QStringList& attribute_names, bool siblings = true)
+{
+    for (; node != XmlLightDocument::none; node = siblings ? document.next_sibling(node) : XmlLightDocument::none) {
+        const QString indent(depth * 2, QLatin1Char(' '));
+        if (!document.is_element(node)) {
+            lines.append(indent + QStringLiteral("other @%1").arg(document.line(node)));
+            continue;
+        }
+        QString line = indent + document.name_text(node) + QStringLiteral(" @%1").arg(document.line(node));
+        for (const QString& name : attribute_names) {
+            bool present = false;
+            const QString value = document.attribute_text(node, document.name_number(name.toUtf8()), &present);
+            if (present)
+                line += QLatin1Char(' ') + name + "=[" + value + "]";
+        }
+        lines.append(line);
+        describe_light(document, document.first_child(node), depth + 1, lines, attribute_names);
+    }
+}
+
+// The attribute names of a tree, in the order an element first gives them.
+void attribute_names(const xmlNode* node, QStringList& names)
+{
+    for (; node; node = node->next) {
+        for (const xmlAttr* property = node->type == XML_ELEMENT_NODE ? node->properties : nullptr; property;
+             property = property->next) {
+            const QString name = QString::fromUtf8(reinterpret_cast<const char*>(property->name));
+            if (!names.contains(name))
+                names.append(name);
+        }
+        attribute_names(node->children, names);
+    }
+}
+
+}  // namespace
+
+class TestXmlLight : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void same_as_the_tree_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("value");
+
+        QTest::newRow("plain") << QByteArray("<?xml version='1.0'?>\n<a x=\"1\" y=''><b z=\"deux\"/>t<c/></a>\n") << 0
+                               << 0;
+        QTest::newRow("references and blanks")
+            << QByteArray("<a v=\"x &amp; y &lt; &#38;&#60; &#233;t&#xE9; &quot;q&quot; &apos;\" w=\"t\ta\nb\r\nc &#13;&#10;\"/>")
+            << 0 << 0;
+        QTest::newRow("ampersands only") << QByteArray("<a v=\"&amp;\" w=\"&amp;&amp;x&amp;\" u=\"&#38;#38;\"/>") << 0
+                                         << 0;
+        QTest::newRow("BOM, CRLF, comments, PI")
+            << QByteArray("\xef\xbb\xbf<?xml version='1.0'?>\r\n<!-- before -->\r\n<a k=\"\xc3\xa9\">\r\n<!-- c --><?p d?>"
+                          "<![CDATA[<x>]]><b\r\n  k=\"2\"/></a>\r\n<!-- after -->")
+            << 0 << 0;
+        QTest::newRow("namespaces")
+            << QByteArray("<x:a xmlns:x=\"urn:x\" xmlns:xsi=\"urn:i\" xsi:loc=\"l\" v=\"1\"><x:b x:id=\"2\"/></x:a>") << 0
+            << 0;
+        QTest::newRow("declared Latin-1")
+            << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?>\n<r n=\"B\xe9ton\" m=\"plain\"><s n=\"&amp;\"/></r>")
+            << 0 << 0;
+        QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfe<\0r\0 \0n\0=\0\"\0\xe9\0\"\0/\0>\0", 22) << 0 << 0;
+        // Values across the pieces libxml2 reads at a time, long and short.
+        QByteArray many = "<a>\n";
+        for (int i = 0; i < 3000; ++i)
+            many += "<b id=\"" + QByteArray::number(i) + "\" v=\"" + QByteArray(i % 97, 'x') + "\xc3\xa9"
+                    + QByteArray(i % 5 == 0 ? "&amp;" : "") + "\"/>\n";
+        many += "<c v=\"" + QByteArray(70000, 'y') + "\"/></a>";
+        QTest::newRow("many values") << many << 0 << 0;
+        QTest::newRow("unclosed element") << QByteArray("<a>\n<b>\n</a>") << 0 << 0;
+        QTest::newRow("bad UTF-8 in a value") << QByteArray("<a v=\"B\xe9ton\"/>") << 0 << 0;
+        QTest::newRow("repeated attribute") << QByteArray("<a v=\"1\" v=\"2\"/>") << 0 << 0;
+        QTest::newRow("empty") << QByteArray() << 0 << 0;
+        QTest::newRow("too deep") << QByteArray("<a>\n<b>\n<c>\n<d/></c></b></a>") << 3 << 0;
+        QTest::newRow("value too long") << QByteArray("<a>\n<b v=\"0123456789A\"/></a>") << 3 << 10;
+    }
+    void same_as_the_tree()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, depth);
+        QFETCH(int, value);
+        const XmlLimits limits{depth, value};
+        const XmlDocument tree = XmlDocument::parse(xml, "doc", false, limits);
+        const XmlLightDocument light = XmlLightDocument::parse(xml, "doc", limits);
+        QCOMPARE(bool(light), bool(tree));
+        QCOMPARE(light.failure().error_text(), tree.error_text());
+        if (!tree)
+            return;
+        QStringList names;
+        attribute_names(tree.root(), names);
+        QStringList expected;
+        describe_tree(tree.root(), 0, expected, false);
+        QStringList actual;
+        describe_light(light, light.root(), 0, actual, names, false);
+        QCOMPARE(actual.join("\n"), expected.join("\n"));
+        QCOMPARE(light.name_number("no such name"), -2);
+    }
+
+    void files()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.path() + QStringLiteral("/a.xml");
+        const XmlLightDocument missing = XmlLightDocument::load_file(path);
+        QVERIFY(!missing);
+        QCOMPARE(missing.failure().error(), XmlDocument::Error::Missing);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<a v=\"1\"><b/></a>");
+        file.close();
+        const XmlLightDocument read = XmlLightDocument::load_file(path);
+        QVERIFY(read);
+        QCOMPARE(read.name_text(read.first_child(read.root())), QStringLiteral("b"));
+        QCOMPARE(read.attribute_text(read.root(), read.name_number("v")), QStringLiteral("1"));
+        // A moved document keeps its values.
+        XmlLightDocument moved = XmlLightDocument::load_file(path);
+        XmlLightDocument taken = std::move(moved);
+        QCOMPARE(taken.attribute_text(taken.root(), taken.name_number("v")), QStringLiteral("1"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestXmlLight)
+#include "test_xml_light.moc"
