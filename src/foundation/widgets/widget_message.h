@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QCloseEvent;
+class QScrollArea;
 class Ui_Message;
 
 // Makes WidgetMessage the default presenter of afficher_message. With the
@@ -45,6 +46,8 @@ public:
     bool save = false;
     bool deplier_actif = false;
     Ui_Message* ui = nullptr;
+    // Holds the message: a message taller than the screen scrolls in it.
+    QScrollArea* message_scroll = nullptr;
 
 public Q_SLOTS:
     void bouton_oui_clicked();
@@ -61,4 +64,7 @@ protected:
 
 private:
     void answer(MessageButton button);
+    // Gives the message the height it needs at the dialog's width, within
+    // the available height of the screen; the rest scrolls.
+    void fit_message();
 };
