@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString bar_style = QStringLiteral(
@@ -30,6 +32,9 @@ BoundedTabBar::BoundedTabBar(const Layout& layout, QWidget* parent) : QTabBar(pa
     setIconSize(QSize(20, 20));
     setDocumentMode(true);
     setMovable(true);
+    // Crowded tabs shrink rather than scroll, so the last ones stay in view.
+    setUsesScrollButtons(false);
+    setElideMode(Qt::ElideRight);
     setStyleSheet(bar_style);
 }
 
@@ -58,9 +63,21 @@ QSize BoundedTabBar::tabSizeHint(int index) const
         size.setWidth(40);
         return size;
     }
-    if (size.width() < 110)
+    if (size.width() < 110 && !crowded())
         size.setWidth(110);
     return size;
+}
+
+bool BoundedTabBar::crowded() const
+{
+    // The tab widget lets the bar have at most its own width.
+    const int room = parentWidget() ? parentWidget()->width() : width();
+    int total = 0;
+    for (int index = 0; index < count(); ++index) {
+        const bool add = m_layout.add_tab && index == count() - 1;
+        total += add ? 40 : std::max(110, QTabBar::tabSizeHint(index).width());
+    }
+    return total > room;
 }
 
 QWidget* BoundedTabBar::make_tab_button(int index)

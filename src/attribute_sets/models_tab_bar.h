@@ -50,7 +50,10 @@ Q_SIGNALS:
     void move_signal(int from, int to);
 
 protected:
-    // The "+" tab 40 pixels wide, every other tab at least 110.
+    // The "+" tab 40 pixels wide, every other tab at least 110 as long as
+    // all of them fit the bar's room; crowded, a tab takes what its title
+    // needs, and past that the titles are shortened: the "+" tab never
+    // scrolls out of view.
     QSize tabSizeHint(int index) const override;
     // The "+" tab gets no button, a fixed tab a disabled 5-pixel stub, a
     // user tab its close button.
@@ -73,6 +76,8 @@ protected:
     virtual QWidget* make_tab_button(int index);
 
 private:
+    // The tabs at 110 pixels or more would not fit the room the tab widget has.
+    bool crowded() const;
     void drag_clear();
     void dragging_look(bool dragging);
 

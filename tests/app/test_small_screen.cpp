@@ -6,18 +6,54 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app_env.h"
+#include "attribute_sets/attributes_widget.h"
+#include "attribute_sets/models.h"
+#include "attribute_sets/models_tab_modify.h"
+#include "attribute_sets/order_widget.h"
+#include "attributes/attribute_formula.h"
 #include "attributes/attributes_detail.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
+#include "conversion/catalog_updater_widget.h"
+#include "conversion/widget_catalog_new.h"
+#include "formula/formula.h"
+#include "formula/formula_favorite.h"
+#include "formula/formula_tool.h"
+#include "foundation/main_datas_resources.h"
+#include "foundation/main_datas_settings.h"
+#include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_look.h"
+#include "foundation/widgets/widget_message.h"
+#include "group_editors/attribute_filling.h"
+#include "group_editors/attribute_filling_form.h"
+#include "group_editors/attribute_layer.h"
+#include "group_editors/attribute_layer_form.h"
+#include "group_editors/structure_widget.h"
+#include "library/library.h"
+#include "library/library_tab.h"
+#include "library/library_modify.h"
+#include "library/library_tab_manage.h"
 #include "resources/resources_init.h"
+#include "rooms/attribute_room.h"
+#include "rooms/attribute_room_form.h"
+#include "rooms/room_attribute_popups.h"
+#include "rooms/widget_room.h"
+#include "search/bar_search.h"
+#include "search/bar_search_filter.h"
+#include "search/replace.h"
+#include "services/error_report.h"
+#include "services/formulaire.h"
 #include "support/scripted_dialogs.h"
+#include "vob/widgets/vob_widget.h"
 #include "whole_on_screen.h"
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTranslator>
 #include <QtTest>
+
+#include <nlohmann/json.hpp>
 
 #include <memory>
 
@@ -109,27 +145,188 @@ void TestSmallScreen::everyWindowWhole()
     QVERIFY(env.valid());
     QVERIFY(add_every_group(env.demo()));
     env.settings({{"language", language.toStdString()}, {"path_catalog", env.demo()}});
+    // Many models, and a library whose file is missing (an empty tree under its name).
+    nlohmann::ordered_json models = nlohmann::ordered_json::object();
+    for (const char* title : {"Murs porteurs", "Cloisons", "Dalles", "Poteaux", "Poutres"})
+        models[title] = {{"icon", "material.png"}, {"type", "material"}, {"attributes", {"120", "202"}}};
+    settings_save(model_config_file, models);
+    nlohmann::ordered_json libraries = nlohmann::ordered_json::object();
+    libraries["Composants_Projet"] = {{"path", (env.sample() + "catalogs/Absent.xml").toStdString()},
+                                      {"type", bdd_type_xml.toStdString()}, {"use", 1}};
+    libraries["Demo 2023"] = {{"path", (env.sample() + "catalogs/Demo_2023.xml").toStdString()},
+                              {"type", bdd_type_xml.toStdString()}, {"use", 1}};
+    settings_save(library_config_file, libraries);
     // The program's translations lie beside the program, not beside the test.
     QTranslator translation;
     QVERIFY(translation.load(QStringLiteral(QUILLON_BIN_DIR "translation/") + language.toLower() + ".qm"));
     QCoreApplication::installTranslator(&translation);
+    testsupport::ScriptedMessages messages;
 
     Mainwindow window;
     QVERIFY(window.started());
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    // The main window with the panel on a material holding every group.
-    QStandardItem* wall = find_item(window.ui->hierarchy->cat_model()->invisibleRootItem(), "GO-008");
+    // The main window with the panel on a material holding every group,
+    // also after a rebuild of the panel.
+    QStandardItem* root = window.ui->hierarchy->cat_model()->invisibleRootItem();
+    QStandardItem* wall = find_item(root, "GO-008");
     QVERIFY(wall);
     QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{wall}));
     check(&window, QStringLiteral("main window"));
-    {
-        QListWidget* panel = window.ui->attributes_detail;
-        qInfo() << "splitter" << window.ui->splitter->sizes() << "viewport" << panel->viewport()->width();
+    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, "GO-006")}));
+    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{wall}));
+    check(&window, QStringLiteral("main window, panel rebuilt"));
+    QListWidget* panel = window.ui->attributes_detail;
+    const auto block = [panel](auto* kind) {
+        using Block = std::remove_pointer_t<decltype(kind)>;
         for (int row = 0; row < panel->count(); ++row) {
-            QWidget* w = panel->itemWidget(panel->item(row));
-            if (w) qInfo() << row << w->metaObject()->className() << w->geometry() << w->minimumSizeHint() << panel->item(row)->sizeHint();
+            if (auto* found = qobject_cast<Block*>(panel->itemWidget(panel->item(row))))
+                return found;
         }
+        return static_cast<Block*>(nullptr);
+    };
+    const auto close = [](QWidget* shown) {
+        if (shown)
+            shown->close();
+        QCoreApplication::processEvents();
+    };
+
+    // The picker, the models window with a model's popup, the order window.
+    window.attributes_widget->attribute_show(QString(), &window);
+    check(window.attributes_widget, QStringLiteral("attribute picker"));
+    close(window.attributes_widget);
+    window.ui->model_bt->click();
+    check(window.models_widget, QStringLiteral("models window"));
+    window.models_widget->onglet_renommer_afficher(2);
+    check(window.models_widget->model_tab_modify, QStringLiteral("model popup"));
+    close(window.models_widget->model_tab_modify);
+    close(window.models_widget);
+    window.order_show();
+    check(window.action_bar->order_widget, QStringLiteral("order window"));
+    close(window.action_bar->order_widget);
+
+    // The formula editor from a formula row, its pick lists, the favourites.
+    AttributeFormula* formula_row = block(static_cast<AttributeFormula*>(nullptr));
+    QVERIFY(formula_row);
+    formula_row->formula_editor_bt->click();
+    Formula* editor = window.formula_editor_widget;
+    check(editor, QStringLiteral("formula editor"));
+    for (FormulaTool* list : {editor->widget_function, editor->widget_objet, editor->widget_metier}) {
+        list->tool_show();
+        check(list, QStringLiteral("pick list ") + list->windowTitle());
+        close(list);
+    }
+    window.formula_fav_widget->formula_fav_personnaliser(&window);
+    check(window.formula_fav_widget, QStringLiteral("formula favourites manager"));
+    close(window.formula_fav_widget);
+    close(editor);
+
+    // The library window on the tab of each library, and its add dialog;
+    // the library without its file tells so.
+    messages.answer(MessageButton::Ok);
+    window.ui->library_bt->click();
+    Library* library = window.library_widget;
+    QTRY_VERIFY(library->isVisible());
+    for (int tab = 0; tab < library->ui->librairies_tabs->count(); ++tab) {
+        library->ui->librairies_tabs->setCurrentIndex(tab);
+        if (LibraryTab* shown = library->library_tab(tab)) {
+            QTRY_VERIFY(!shown->loading_running());
+            // An item's details show in the table below the tree.
+            if (QStandardItem* first = shown->hierarchy->cat_model()->item(0))
+                shown->hierarchy->select_list(QList<QStandardItem*>{first});
+        }
+        check(library, QStringLiteral("library window, tab ") + library->ui->librairies_tabs->tabText(tab));
+    }
+    library->widget_manage_tab->library_add_clicked();
+    check(library->widget_manage_tab->widget_library_modify, QStringLiteral("library add dialog"));
+    close(library->widget_manage_tab->widget_library_modify);
+    close(library);
+
+    // The new-catalog window (the catalog has changed by now: not saved),
+    // the backups, the project catalogs.
+    messages.answer(MessageButton::No);
+    window.ui->new_bt->click();
+    check(window.new_catalog_widget, QStringLiteral("new-catalog window"));
+    close(window.new_catalog_widget);
+    QVERIFY(window.catalog->catalog_save_action());
+    window.backup_restore_show();
+    check(window.findChild<QWidget*>(QStringLiteral("BackupRestore")), QStringLiteral("backup restore"));
+    close(window.findChild<QWidget*>(QStringLiteral("BackupRestore")));
+    if (window.catalog_updater_widget->update_show()) {
+        check(window.catalog_updater_widget, QStringLiteral("project catalog updater"));
+        close(window.catalog_updater_widget);
+    } else {
+        m_faults.append(QStringLiteral("project catalog updater: does not show"));
+    }
+
+    // Search options and search and replace.
+    window.search_bar->search_filter_widget->search_show(QString());
+    check(window.search_bar->search_filter_widget, QStringLiteral("search options"));
+    close(window.search_bar->search_filter_widget);
+    window.search_bar->replace_widget->replace_show();
+    check(window.search_bar->replace_widget, QStringLiteral("search and replace"));
+    close(window.search_bar->replace_widget);
+
+    // The VOB editor, the validation log, the support form.
+    window.vob_editor_show();
+    check(window.vob_widget, QStringLiteral("VOB editor"));
+    close(window.vob_widget);
+    window.report_error();
+    check(window.report_error_widget, QStringLiteral("validation log"));
+    close(window.report_error_widget);
+    {
+        Formulaire form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        check(&form, QStringLiteral("support form"));
+    }
+
+    // The room dialog and the four room pop-ups of the room block.
+    AttributeRoom* room = block(static_cast<AttributeRoom*>(nullptr));
+    QVERIFY(room);
+    panel->scrollToItem(panel->item(panel->count() - 1));
+    room->ui->formatting_bt->click();
+    check(room->widget_room, QStringLiteral("room dialog"));
+    close(room->widget_room);
+    const QList<QPair<QPushButton*, std::function<QWidget*()>>> popups = {
+        {room->ui->bt_231, [room] { return room->ui_231; }},
+        {room->ui->bt_235, [room] { return room->ui_235; }},
+        {room->ui->bt_232, [room] { return room->ui_232; }},
+        {room->ui->bt_233, [room] { return room->ui_233; }},
+    };
+    for (const auto& popup : popups) {
+        panel->scrollToItem(panel->item(panel->count() - 1));
+        popup.first->click();
+        check(popup.second(), QStringLiteral("room pop-up ") + popup.first->objectName());
+        close(popup.second());
+    }
+
+    // The layer and surface-style pickers.
+    AttributeLayer* layer = block(static_cast<AttributeLayer*>(nullptr));
+    QVERIFY(layer);
+    layer->ui->lock_141->click();
+    check(layer->widget_popup, QStringLiteral("layer picker"));
+    close(layer->widget_popup);
+    AttributeFilling* filling = block(static_cast<AttributeFilling*>(nullptr));
+    QVERIFY(filling);
+    filling->ui->bt_option->click();
+    check(filling->widget_popup, QStringLiteral("surface-style picker"));
+    close(filling->widget_popup);
+
+    // A message with long details.
+    {
+        QStringList lines;
+        for (int i = 0; i < 400; ++i)
+            lines << QStringLiteral("- Attribut inconnu : @%1@").arg(90000 + i);
+        MessageOptions options;
+        options.icone_critique = true;
+        options.details = lines;
+        options.afficher_details = true;
+        WidgetMessage box;
+        box.prepare_message(application_title, lines.join('\n'), options);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        check(&box, QStringLiteral("message with long details"));
     }
 
     QCoreApplication::removeTranslator(&translation);

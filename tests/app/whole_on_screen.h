@@ -197,12 +197,13 @@ private:
         option.iconSize = button->iconSize();
         option.features = button->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
         const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        int needed = text.trimmed().isEmpty() ? 0 : button->fontMetrics().horizontalAdvance(text.trimmed());
+        int needed = text.trimmed().isEmpty() ? 0 : text_width(button->fontMetrics(), text.trimmed());
+        // An icon alone is drawn centred and may cover the padding, not the frame.
+        const int room = needed > 0 ? contents.width() : button->width() - 2;
         if (!button->icon().isNull())
             needed += icon_room(button) + (needed > 0 ? 4 : 0);
-        if (needed > contents.width())
-            fault(button, QStringLiteral("\"%1\" needs %2 px, has %3").arg(text.trimmed()).arg(needed)
-                              .arg(contents.width()));
+        if (needed > room)
+            fault(button, QStringLiteral("\"%1\" needs %2 px, has %3").arg(text.trimmed()).arg(needed).arg(room));
     }
 
     void check_indicator_button(QAbstractButton* button, QStyle::SubElement element)
@@ -216,7 +217,7 @@ private:
         option.icon = button->icon();
         option.iconSize = button->iconSize();
         const QRect contents = button->style()->subElementRect(element, &option, button);
-        int needed = text.isEmpty() ? 0 : button->fontMetrics().horizontalAdvance(text);
+        int needed = text.isEmpty() ? 0 : text_width(button->fontMetrics(), text);
         if (!button->icon().isNull())
             needed += icon_room(button) + (needed > 0 ? 4 : 0);
         const int room = std::min(contents.right(), button->width() - 1) - contents.left() + 1;

@@ -400,6 +400,10 @@ bool move_window_tool(QWidget* parent, QWidget* window, bool always_center)
     const QRect area = available_screen_geometry(parent);
     if (area.isEmpty())
         return true;
+    // A window about to show takes at least the size its layout needs: it is
+    // placed at that size, not at a smaller one it will outgrow.
+    if (!window->isVisible())
+        window->resize(window->size().expandedTo(window->minimumSizeHint()));
 
     const bool wider = window->width() > area.width();
     const bool taller = window->height() > area.height();

@@ -106,18 +106,23 @@ void WidgetMessage::fit_message()
     const QRect area = available_screen_geometry(this);
     const int room = area.isEmpty() ? QWIDGETSIZE_MAX : area.height() - window_title_room;
     message_scroll->setMinimumHeight(0);
+    ui->message_widget->layout()->invalidate();
     layout()->invalidate();
     layout()->activate();
+    // A hidden dialog lays out its rows only when shown: the message's row
+    // is laid out now, for the width its text has.
+    ui->message_widget->layout()->setGeometry(ui->message_widget->rect());
     const int others = layout()->totalMinimumSize().height() - message_scroll->minimumSizeHint().height();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int text_width = std::max(1, message_scroll->width() - bar);
     const int text_height = ui->message->hasHeightForWidth() ? ui->message->heightForWidth(text_width)
                                                               : ui->message->sizeHint().height();
     message_scroll->setMinimumHeight(std::max(ui->message->minimumHeight(), std::min(text_height, room - others)));
+    ui->message_widget->layout()->invalidate();
     layout()->invalidate();
     layout()->activate();
     const int needed = layout()->totalMinimumSize().height();
-    if (!deplier_actif && needed > height())
+    if (needed > height())
         resize(width(), needed);
     if (height() > room)
         resize(width(), std::max(needed, room));
@@ -343,6 +348,21 @@ void WidgetMessage::message_save()
     QString error;
     if (!platform::write_file_atomic(path, ui->details->toPlainText().toUtf8(), &error))
         platform::log_line({"tools", "WidgetMessage.message_save", "error : " + error});
+}
+
+void WidgetMessage::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Qt centres the dialog on its own; a tall one may then pass the screen's edge.
+    keep_frame_on_screen(this);
+}
+
+void WidgetMessage::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // Its rows may make it taller once shown.
+    if (isVisible())
+        keep_frame_on_screen(this);
 }
 
 void WidgetMessage::closeEvent(QCloseEvent* event)

@@ -6,6 +6,8 @@
 #include <QDialog>
 
 class QCloseEvent;
+class QResizeEvent;
+class QShowEvent;
 class QScrollArea;
 class Ui_Message;
 
@@ -61,6 +63,8 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void answer(MessageButton button);
