@@ -38,6 +38,7 @@
 #include "rooms/attribute_room_form.h"
 #include "rooms/room_attribute_popups.h"
 #include "rooms/widget_room.h"
+#include "rooms/widget_room_form.h"
 #include "search/bar_search.h"
 #include "search/bar_search_filter.h"
 #include "search/replace.h"
@@ -47,7 +48,12 @@
 #include "vob/widgets/vob_widget.h"
 #include "whole_on_screen.h"
 
+#include <QComboBox>
+#include <QHash>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTranslator>
@@ -92,6 +98,59 @@ QStandardItem* find_item(QStandardItem* parent, const QString& text)
     return nullptr;
 }
 
+// How much ink an icon puts down: every pixel's darkness weighed by its opacity.
+double icon_ink(const QIcon& icon, const QSize& size, QIcon::Mode mode)
+{
+    const QImage image = icon.pixmap(size, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            ink += qAlpha(pixel) / 255.0 * (255 - qGray(pixel)) / 255.0;
+        }
+    }
+    return ink;
+}
+
+// The room buttons whose text the drawing runs through: the pixels around
+// each letter differ from those of the same button over a white box.
+QStringList texts_crossed_by_the_drawing(QWidget* selection)
+{
+    const QList<QPushButton*> buttons = selection->findChildren<QPushButton*>(QRegularExpression("^bt_"));
+    const QString sheet = selection->styleSheet();
+    QHash<QPushButton*, QImage> over_drawing;
+    for (QPushButton* button : buttons)
+        over_drawing.insert(button, selection->grab(button->geometry()).toImage());
+    selection->setStyleSheet(QString(sheet).remove(QRegularExpression("background-image:[^;]*;")));
+    QStringList crossed;
+    for (QPushButton* button : buttons) {
+        if (button->text().isEmpty() || button->parentWidget() != selection)
+            continue;
+        const QImage plain = selection->grab(button->geometry()).toImage();
+        const QImage& drawn = over_drawing.value(button);
+        int differing = 0;
+        for (int y = 2; y < plain.height() - 2; ++y) {
+            for (int x = 2; x < plain.width() - 2; ++x) {
+                if (qGray(plain.pixel(x, y)) >= 160)
+                    continue;
+                // A letter: its neighbourhood must read the same over the drawing.
+                for (int dy = -2; dy <= 2; ++dy) {
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const QRgb a = plain.pixel(x + dx, y + dy);
+                        const QRgb b = drawn.pixel(x + dx, y + dy);
+                        if (std::abs(qGray(a) - qGray(b)) > 48)
+                            ++differing;
+                    }
+                }
+            }
+        }
+        if (differing > 0)
+            crossed << QStringLiteral("%1 (%2)").arg(button->objectName(), button->text().section('\n', 0, 0));
+    }
+    selection->setStyleSheet(sheet);
+    return crossed;
+}
+
 }  // namespace
 
 class TestSmallScreen : public QObject {
@@ -108,8 +167,11 @@ private Q_SLOTS:
     void everyWindowWhole();
 
 private:
-    // Shows the window (when asked), lets it settle and checks it.
+    // Lets the shown window settle and checks it.
     void check(QWidget* window, const QString& name);
+    // The disabled cut, copy and paste buttons of a window put down at most
+    // half the ink of their enabled look.
+    void disabled_icons_look_off(QWidget* window, const QString& name);
 
     QStringList m_faults;
     QStringList m_checked;
@@ -126,6 +188,27 @@ void TestSmallScreen::check(QWidget* window, const QString& name)
     for (const QString& fault : whole.check(window))
         m_faults.append(name + QStringLiteral(" -- ") + fault);
     m_checked.append(QStringLiteral("%1 (%2 x %3)").arg(name).arg(window->width()).arg(window->height()));
+}
+
+void TestSmallScreen::disabled_icons_look_off(QWidget* window, const QString& name)
+{
+    int seen = 0;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        const QString kind = button->objectName();
+        if (button->isEnabled() || !button->isVisible()
+            || !(kind.endsWith(QLatin1String("cut")) || kind.endsWith(QLatin1String("cut_bt"))
+                 || kind.endsWith(QLatin1String("copy_bt")) || kind.endsWith(QLatin1String("paste"))
+                 || kind.endsWith(QLatin1String("paste_bt"))))
+            continue;
+        ++seen;
+        const double on = icon_ink(button->icon(), button->iconSize(), QIcon::Normal);
+        const double off = icon_ink(button->icon(), button->iconSize(), QIcon::Disabled);
+        if (off > on / 2)
+            m_faults << QStringLiteral("%1 -- disabled %2 looks enabled (ink %3 of %4)")
+                            .arg(name, kind).arg(off, 0, 'f', 0).arg(on, 0, 'f', 0);
+    }
+    if (seen == 0)
+        m_faults << name + QStringLiteral(" -- no disabled cut, copy or paste button");
 }
 
 void TestSmallScreen::everyWindowWhole_data()
@@ -197,12 +280,15 @@ void TestSmallScreen::everyWindowWhole()
     close(window.attributes_widget);
     window.ui->model_bt->click();
     check(window.models_widget, QStringLiteral("models window"));
+    window.models_widget->findChild<QTabWidget*>(QStringLiteral("onglet"))->setCurrentIndex(2);
+    disabled_icons_look_off(window.models_widget, QStringLiteral("model tab"));
     window.models_widget->onglet_renommer_afficher(2);
     check(window.models_widget->model_tab_modify, QStringLiteral("model popup"));
     close(window.models_widget->model_tab_modify);
     close(window.models_widget);
     window.order_show();
     check(window.action_bar->order_widget, QStringLiteral("order window"));
+    disabled_icons_look_off(window.action_bar->order_widget, QStringLiteral("order window"));
     close(window.action_bar->order_widget);
 
     // The formula editor from a formula row, its pick lists, the favourites.
@@ -269,8 +355,18 @@ void TestSmallScreen::everyWindowWhole()
 
     // The VOB editor, the validation log, the support form.
     window.vob_editor_show();
-    check(window.vob_widget, QStringLiteral("VOB editor"));
-    close(window.vob_widget);
+    VobWidget* vob = window.vob_widget;
+    check(vob, QStringLiteral("VOB editor"));
+    if (vob->vob_table->horizontalScrollBar()->maximum() > 0)
+        m_faults << QStringLiteral("VOB editor -- the table's six columns need scrolling sideways");
+    if (vob->translation->verticalScrollBar()->value() > 0)
+        m_faults << QStringLiteral("VOB editor -- the translation opens scrolled down");
+    for (QComboBox* box : {vob->trade_combo, vob->object_combo, vob->unit_combo, vob->method_combo}) {
+        const int widest = box->view()->sizeHintForColumn(box->modelColumn());
+        if (std::max(box->width(), box->view()->minimumWidth()) < widest)
+            m_faults << QStringLiteral("VOB editor -- the list of %1 cuts its entries").arg(box->objectName());
+    }
+    close(vob);
     window.report_error();
     check(window.report_error_widget, QStringLiteral("validation log"));
     close(window.report_error_widget);
@@ -284,10 +380,37 @@ void TestSmallScreen::everyWindowWhole()
     // The room dialog and the four room pop-ups of the room block.
     AttributeRoom* room = block(static_cast<AttributeRoom*>(nullptr));
     QVERIFY(room);
-    panel->scrollToItem(panel->item(panel->count() - 1));
+    // The block's house button in view, its last row below the panel's
+    // bottom: the first click opens the dialog, the press scrolls nothing.
+    int room_row = 0;
+    while (panel->itemWidget(panel->item(room_row)) != room)
+        ++room_row;
+    for (int top = room_row; top >= 0; --top) {
+        panel->scrollToItem(panel->item(top), QAbstractItemView::PositionAtTop);
+        QCoreApplication::processEvents();
+        const QRect in_view(room->mapTo(panel->viewport(), QPoint(0, 0)), room->size());
+        if (in_view.top() >= 0 && in_view.top() < panel->viewport()->height() - 60
+            && in_view.bottom() >= panel->viewport()->height())
+            break;
+    }
+    QPushButton* house = room->ui->formatting_2_bt;
+    const QPoint pressed_at = house->mapToGlobal(QPoint(10, 10));
+    QTest::mousePress(house, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    if (house->mapToGlobal(QPoint(10, 10)) != pressed_at)
+        m_faults << QStringLiteral("room block -- the press on the house button scrolls the panel");
+    QTest::mouseRelease(house, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    if (!room->widget_room || !room->widget_room->isVisible())
+        m_faults << QStringLiteral("room block -- the first click on the house button opens no dialog");
+    else
+        close(room->widget_room);
     room->ui->formatting_bt->click();
-    check(room->widget_room, QStringLiteral("room dialog"));
-    close(room->widget_room);
+    WidgetRoom* dialog = room->widget_room;
+    // A favourite with a name of a few words shows whole.
+    dialog->ui->valeur_fav->setEditText(QStringLiteral("Salle de bains parentale"));
+    check(dialog, QStringLiteral("room dialog"));
+    for (const QString& crossed : texts_crossed_by_the_drawing(dialog->ui->selection))
+        m_faults << QStringLiteral("room dialog -- the drawing runs through the text of ") + crossed;
+    close(dialog);
     const QList<QPair<QPushButton*, std::function<QWidget*()>>> popups = {
         {room->ui->bt_231, [room] { return room->ui_231; }},
         {room->ui->bt_235, [room] { return room->ui_235; }},

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStandardItem>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTextBlock>
@@ -241,6 +243,20 @@ void selectionner_parentheses(QPlainTextEdit* editor)
     highlight.cursor.setPosition(match + 1, QTextCursor::KeepAnchor);
     highlight.format.setBackground(QColor(0, 120, 215));
     editor->setExtraSelections({highlight});
+}
+
+void list_fits_entries(QComboBox* combo)
+{
+    if (!combo || !combo->view())
+        return;
+    QAbstractItemView* list = combo->view();
+    const int scroll_bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    const int frame = 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, list);
+    const int width = list->sizeHintForColumn(combo->modelColumn()) + scroll_bar + frame;
+    list->setMinimumWidth(width);
+    // The completer lists the same entries, some of them at a time.
+    if (QCompleter* completer = combo->completer())
+        completer->popup()->setMinimumWidth(width);
 }
 
 QPoint find_global_point(QWidget* widget)

@@ -17,6 +17,7 @@
 class QAbstractButton;
 class QEvent;
 class QAbstractItemView;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QTabBar;
@@ -65,6 +66,9 @@ void set_appareance_button(QWidget* widget);
 // Selection colours, white background and the program's font on a combo box,
 // its line edit and its drop-down list; any other widget is left alone.
 void get_look_combobox(QWidget* combo);
+// The drop-down list of a combo box (and the list of its completer) opens
+// at least as wide as its longest entry, so that no entry shows cut.
+void list_fits_entries(QComboBox* combo);
 // Highlights the bracket matching the selected one in a formula field, and
 // clears every highlight otherwise.
 void selectionner_parentheses(QPlainTextEdit* editor);

@@ -424,6 +424,8 @@ void VobWidget::build_form()
     value_attrib->chargement(tectora);
     value_attrib->installEventFilter(this);
     comment_line->installEventFilter(this);
+    // The columns follow the table's width.
+    vob_table->viewport()->installEventFilter(this);
 }
 
 void VobWidget::retranslate()
@@ -624,6 +626,9 @@ void VobWidget::translate_datas()
     const QSignalBlocker block_unit(unit_combo);
     const QSignalBlocker block_method(method_combo);
     document->vob_translate_datas();
+    // Each list opens as wide as its longest entry ("05 = Surface latérale").
+    for (QComboBox* box : {trade_combo, object_combo, unit_combo, method_combo})
+        list_fits_entries(box);
 }
 
 // ---- Showing, buttons and title ----
@@ -657,6 +662,7 @@ bool VobWidget::vob_show(const QString& file_path)
         const int table = half_even(sum * splitter_ratio / 100.0);
         splitter->setSizes({table, sum - table});
     }
+    vob_table_header_manage();
     vob_buttons_manage();
     return true;
 }

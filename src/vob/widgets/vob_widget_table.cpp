@@ -25,7 +25,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
+#include <QVector>
+
+#include <algorithm>
 
 namespace {
 
@@ -257,6 +261,8 @@ void VobWidget::commit_focused_field()
 
 bool VobWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == vob_table->viewport() && event->type() == QEvent::Resize)
+        vob_table_header_manage();
     for (int column = col_vob_trade; column <= col_vob_method; ++column) {
         QComboBox* box = combo_of(column);
         if (watched != box && watched != box->lineEdit())
@@ -300,6 +306,10 @@ void VobWidget::vob_translation()
     translation->clear();
     translation->appendHtml(::vob_translation(object_combo->currentText(), trade_combo->currentText(),
                                               unit_combo->currentText(), value_attrib->toPlainText(), tectora));
+    // An appended text leaves the view at its end: it is read from its first line.
+    translation->moveCursor(QTextCursor::Start);
+    translation->verticalScrollBar()->setValue(0);
+    translation->horizontalScrollBar()->setValue(0);
 }
 
 bool VobWidget::vob_formula_check(const QString& formula_current, bool update_icon)
@@ -411,10 +421,41 @@ void VobWidget::vob_sort_indicator_changed()
 
 void VobWidget::vob_table_header_manage()
 {
+    // The six columns share the table's width, so that none needs scrolling
+    // sideways: each is at least as wide as its title; the four coded ones
+    // are as wide as their texts as far as the room allows, then Formule,
+    // and Commentaire stretches over the rest. A longer text ends with "…"
+    // in the table and shows whole in the pane.
     QHeaderView* header = vob_table->horizontalHeader();
     for (int column = 0; column < col_vob_count - 1; ++column)
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
     header->setSectionResizeMode(col_vob_count - 1, QHeaderView::Stretch);
+    const int room = vob_table->viewport()->width();
+    QVector<int> title(col_vob_count);
+    QVector<int> wish(col_vob_count);
+    for (int column = 0; column < col_vob_count; ++column) {
+        title[column] = header->sectionSizeHint(column);
+        wish[column] = std::max(title[column], vob_table->sizeHintForColumn(column));
+    }
+    int coded = 0;
+    int slack = 0;
+    for (int column = 0; column < col_vob_formula; ++column) {
+        coded += wish[column];
+        slack += wish[column] - title[column];
+    }
+    const int over = coded + title[col_vob_formula] + title[col_vob_comment] - room;
+    if (over > 0 && slack > 0) {
+        const int taken = std::min(over, slack);
+        for (int column = 0; column < col_vob_formula; ++column) {
+            const int cut = (wish[column] - title[column]) * taken / slack;
+            wish[column] -= cut;
+            coded -= cut;
+        }
+    }
+    wish[col_vob_formula] =
+        std::max(title[col_vob_formula], std::min(wish[col_vob_formula], room - coded - title[col_vob_comment]));
+    for (int column = 0; column < col_vob_comment; ++column)
+        header->resizeSection(column, wish[column]);
 }
 
 // ---- Adding and deleting ----
