@@ -4,6 +4,7 @@
 #include "foundation/widgets/tools_look.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -105,6 +106,26 @@ void BoundedTabBar::tabInserted(int index)
     QTabBar::tabInserted(index);
     if (QWidget* button = make_tab_button(index))
         setTabButton(index, QTabBar::RightSide, button);
+}
+
+void BoundedTabBar::tabRemoved(int index)
+{
+    QTabBar::tabRemoved(index);
+    setUsesScrollButtons(false);
+}
+
+void BoundedTabBar::tabLayoutChange()
+{
+    QTabBar::tabLayoutChange();
+    if (!usesScrollButtons() && count() > 0 && tabRect(count() - 1).right() >= width())
+        setUsesScrollButtons(true);
+}
+
+void BoundedTabBar::resizeEvent(QResizeEvent* event)
+{
+    QTabBar::resizeEvent(event);
+    if (usesScrollButtons() && event->size().width() > event->oldSize().width())
+        setUsesScrollButtons(false);
 }
 
 int BoundedTabBar::first_movable_limit() const

@@ -58,6 +58,11 @@ protected:
     // The "+" tab gets no button, a fixed tab a disabled 5-pixel stub, a
     // user tab its close button.
     void tabInserted(int index) override;
+    void tabRemoved(int index) override;
+    // Tabs shortened as far as they go and still wider than the bar scroll
+    // after all; that is tried again when the bar grows or loses a tab.
+    void tabLayoutChange() override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
