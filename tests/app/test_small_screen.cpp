@@ -54,6 +54,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTranslator>

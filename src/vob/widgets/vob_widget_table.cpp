@@ -431,11 +431,12 @@ void VobWidget::vob_table_header_manage()
         header->setSectionResizeMode(column, QHeaderView::Interactive);
     header->setSectionResizeMode(col_vob_count - 1, QHeaderView::Stretch);
     const int room = vob_table->viewport()->width();
+    const QAbstractItemView* view = vob_table;
     QVector<int> title(col_vob_count);
     QVector<int> wish(col_vob_count);
     for (int column = 0; column < col_vob_count; ++column) {
         title[column] = header->sectionSizeHint(column);
-        wish[column] = std::max(title[column], vob_table->sizeHintForColumn(column));
+        wish[column] = std::max(title[column], view->sizeHintForColumn(column));
     }
     int coded = 0;
     int slack = 0;
