@@ -244,7 +244,10 @@ void VobWidget::build_form()
     vob_table->setSelectionMode(QAbstractItemView::SingleSelection);
     vob_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     vob_table->setSortingEnabled(true);
-    vob_table->horizontalHeader()->setStretchLastSection(true);
+    // The last column stretches through its resize mode (see
+    // vob_table_header_manage): a stretched last section would never go
+    // below its first 100 pixels.
+    vob_table->horizontalHeader()->setStretchLastSection(false);
     vob_table->verticalHeader()->setVisible(false);
     vob_table->setContextMenuPolicy(Qt::CustomContextMenu);
 

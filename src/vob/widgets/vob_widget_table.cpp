@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -411,6 +412,7 @@ void VobWidget::vob_sort_indicator_changed()
     // rule, which the persistent index follows wherever the sort put it.
     commit_focused_field();
     vob_table->setFocus();
+    vob_table_header_manage();
     const QModelIndexList rows = vob_table->selectionModel()->selectedRows();
     if (rows.size() != 1) {
         log(QStringLiteral("vob_sort_indicator_changed"), QStringLiteral("no single rule selected"));
@@ -434,10 +436,20 @@ void VobWidget::vob_table_header_manage()
     const QAbstractItemView* view = vob_table;
     QVector<int> title(col_vob_count);
     QVector<int> wish(col_vob_count);
+    // A title needs its text and the margins; only the sorted column's
+    // needs room for the arrow too (the header's own hint counts the arrow
+    // in every column).
+    const QStyle* style = header->style();
+    const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int arrow = style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
     for (int column = 0; column < col_vob_count; ++column) {
-        title[column] = header->sectionSizeHint(column);
+        const QString text = vob_table->model()->headerData(column, Qt::Horizontal).toString();
+        title[column] = header->fontMetrics().horizontalAdvance(text) + 2 * margin + 2
+                        + (header->isSortIndicatorShown() && header->sortIndicatorSection() == column ? arrow : 0);
         wish[column] = std::max(title[column], view->sizeHintForColumn(column));
     }
+    // The stretched last column never goes below the header's minimum.
+    title[col_vob_comment] = std::max(title[col_vob_comment], header->minimumSectionSize());
     int coded = 0;
     int slack = 0;
     for (int column = 0; column < col_vob_formula; ++column) {
@@ -446,11 +458,17 @@ void VobWidget::vob_table_header_manage()
     }
     const int over = coded + title[col_vob_formula] + title[col_vob_comment] - room;
     if (over > 0 && slack > 0) {
+        // Shared in proportion to each column's spare width, rounded so
+        // that the cuts add up to what is taken.
         const int taken = std::min(over, slack);
+        int spare = 0;
+        int done = 0;
         for (int column = 0; column < col_vob_formula; ++column) {
-            const int cut = (wish[column] - title[column]) * taken / slack;
-            wish[column] -= cut;
-            coded -= cut;
+            spare += wish[column] - title[column];
+            const int until_here = (taken * spare + slack - 1) / slack;
+            wish[column] -= until_here - done;
+            coded -= until_here - done;
+            done = until_here;
         }
     }
     wish[col_vob_formula] =
