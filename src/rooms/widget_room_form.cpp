@@ -111,15 +111,18 @@ protected:
         QStyleOptionButton option;
         initStyleOption(&option);
         painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        // The label goes inside the padding, as a plain button draws it.
+        QStyleOptionButton label = option;
+        label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         if (!text().isEmpty()) {
-            const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+            const QRect& contents = label.rect;
             const QRect words = fontMetrics().boundingRect(contents, int(m_alignment | Qt::AlignVCenter), text());
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(255, 255, 255, 225));
             painter.setRenderHint(QPainter::Antialiasing);
             painter.drawRoundedRect(QRectF(words.adjusted(-3, -1, 3, 1)).intersected(QRectF(rect())), 3, 3);
         }
-        painter.drawControl(QStyle::CE_PushButtonLabel, option);
+        painter.drawControl(QStyle::CE_PushButtonLabel, label);
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(option);
