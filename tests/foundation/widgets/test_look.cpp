@@ -80,7 +80,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("left_force");
         QTest::addColumn<QPoint>("popup");
         QTest::newRow("below, left-aligned") << QPoint(100, 100) << false << QPoint(100, 124);
-        QTest::newRow("near the right edge: right-aligned") << QPoint(1880, 100) << false << QPoint(1760, 124);
+        // The button whole on the screen: a pop-up never passes the screen's edge.
+        QTest::newRow("near the right edge: right-aligned") << QPoint(1830, 100) << false << QPoint(1710, 124);
         QTest::newRow("near the bottom: above") << QPoint(100, 1000) << false << QPoint(100, 850);
         QTest::newRow("forced to the left") << QPoint(400, 100) << true << QPoint(280, 124);
     }
