@@ -16,10 +16,12 @@ void ActionBar::order_widget_creation()
             &AttributesDetail::attributes_order_changed);
     // "Ajouter attribut" opens the picker in the order mode; the window
     // shares the picker's answer with the models, so only an order showing counts.
+    // Nothing is given as present: a number already in the table comes back
+    // and its row is selected.
     if (AttributesWidget* picker = tqe->attributes_widget) {
         OrderWidget* order = order_widget;
         order->set_attribute_picker(
-            [picker, order](QWidget* opener) { picker->attribute_show(QStringLiteral("Order"), opener, order->order_rows()); });
+            [picker](QWidget* opener) { picker->attribute_show(QStringLiteral("Order"), opener, QStringList()); });
         connect(picker, &AttributesWidget::add_options, order, [picker, order](const QStringList& numbers) {
             if (picker->current_mod == QLatin1String("Order"))
                 order->order_add_action(numbers);

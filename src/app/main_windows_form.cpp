@@ -19,6 +19,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString font_family = QStringLiteral("Segoe UI");
@@ -26,6 +28,8 @@ const QString font_family = QStringLiteral("Segoe UI");
 // Minimum widths of the two panes of the splitter.
 constexpr int tree_minimum_width = 250;
 constexpr int panel_minimum_width = 400;
+// The width the panel opens with when the window has room for it.
+constexpr int panel_opening_width = 752;
 
 // Gradients of the bars: top colour to bottom colour.
 QString gradient(const char* top, const char* bottom)
@@ -469,6 +473,14 @@ void Ui_MainWindow::install_attributes_panel(QListWidget* panel)
     panel->show();
     attributes_detail = panel;
     QWidget::setTabOrder(hierarchy, attributes_detail);
+}
+
+void Ui_MainWindow::splitter_default_position()
+{
+    const int total = splitter->width() - splitter->handleWidth();
+    const int panel = std::min(panel_opening_width, total - tree_minimum_width);
+    if (panel >= panel_minimum_width)
+        splitter->setSizes({total - panel, panel});
 }
 
 void Ui_MainWindow::retranslateUi(QMainWindow*)

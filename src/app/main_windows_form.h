@@ -102,6 +102,10 @@ public:
     // The form starts with a plain list in the panel's place; the attributes
     // panel needs the controller, so the window puts it there once that exists.
     void install_attributes_panel(QListWidget* panel);
+    // The splitter's position when the window opens: the panel gets the width
+    // its widest rows (the layer and filling blocks) need to show whole, as
+    // far as the tree keeps its minimum width; the tree gets the rest.
+    void splitter_default_position();
 
     QStatusBar* statusbar = nullptr;
 

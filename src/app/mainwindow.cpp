@@ -182,6 +182,8 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
         showMaximized();
     else
         show();
+    keep_frame_on_screen(this);
+    ui->splitter_default_position();
 
     help_widget_creation();
 
@@ -352,12 +354,19 @@ void Mainwindow::application_chargement_donnees()
     QList<QRect> available;
     QList<QRect> full;
     const QList<QScreen*> screens = QGuiApplication::screens();
-    for (QScreen* screen : screens) {
-        available.append(screen->availableGeometry());
-        full.append(screen->geometry());
+    int primary = static_cast<int>(screens.indexOf(QGuiApplication::primaryScreen()));
+    if (screen_geometry_provided()) {
+        // A fixed screen stands for the real ones.
+        available.append(available_screen_geometry(this));
+        full.append(available.first());
+        primary = 0;
+    } else {
+        for (QScreen* screen : screens) {
+            available.append(screen->availableGeometry());
+            full.append(screen->geometry());
+        }
     }
-    const StartPlacement placement = start_placement(
-        available, full, static_cast<int>(screens.indexOf(QGuiApplication::primaryScreen())), width, height, posx);
+    const StartPlacement placement = start_placement(available, full, primary, width, height, posx);
     resize(placement.size);
     QRect frame = frameGeometry();
     frame.moveCenter(placement.centre);

@@ -1,5 +1,7 @@
 #include "app/quillon.h"
 
+#include "foundation/widgets/tools_look.h"
+
 #include "app/mainwindow.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
@@ -7,6 +9,7 @@
 #include "foundation/tools_files.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_settings.h"
+#include "foundation/widgets/tools_look.h"
 #include "foundation/widgets/widget_message.h"
 #include "platform/huge_pages.h"
 #include "platform/log.h"
@@ -145,13 +148,8 @@ int quillon_main(int argc, char* argv[])
     }
 
     QApplication::setApplicationVersion(application_version);
-    QFont font = QApplication::font();
-    font.setFamily(QStringLiteral("Segoe UI"));
-    font.setPointSize(taille_police);
-    QApplication::setFont(font);
     QCoreApplication::installTranslator(&Mainwindow::application_translator());
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    app.setStyleSheet(QStringLiteral("QToolTip {background-color: white; padding: 2px;  border: 2px solid #E7E7E7}"));
+    install_program_look();
 
     if (support_form) {
         // No translation of ours is loaded: the form's texts are French

@@ -4,7 +4,10 @@
 #include "foundation/widgets/tools_look.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +33,9 @@ BoundedTabBar::BoundedTabBar(const Layout& layout, QWidget* parent) : QTabBar(pa
     setIconSize(QSize(20, 20));
     setDocumentMode(true);
     setMovable(true);
+    // Crowded tabs shrink rather than scroll, so the last ones stay in view.
+    setUsesScrollButtons(false);
+    setElideMode(Qt::ElideRight);
     setStyleSheet(bar_style);
 }
 
@@ -58,9 +64,21 @@ QSize BoundedTabBar::tabSizeHint(int index) const
         size.setWidth(40);
         return size;
     }
-    if (size.width() < 110)
+    if (size.width() < 110 && !crowded())
         size.setWidth(110);
     return size;
+}
+
+bool BoundedTabBar::crowded() const
+{
+    // The tab widget lets the bar have at most its own width.
+    const int room = parentWidget() ? parentWidget()->width() : width();
+    int total = 0;
+    for (int index = 0; index < count(); ++index) {
+        const bool add = m_layout.add_tab && index == count() - 1;
+        total += add ? 40 : std::max(110, QTabBar::tabSizeHint(index).width());
+    }
+    return total > room;
 }
 
 QWidget* BoundedTabBar::make_tab_button(int index)
@@ -88,6 +106,26 @@ void BoundedTabBar::tabInserted(int index)
     QTabBar::tabInserted(index);
     if (QWidget* button = make_tab_button(index))
         setTabButton(index, QTabBar::RightSide, button);
+}
+
+void BoundedTabBar::tabRemoved(int index)
+{
+    QTabBar::tabRemoved(index);
+    setUsesScrollButtons(false);
+}
+
+void BoundedTabBar::tabLayoutChange()
+{
+    QTabBar::tabLayoutChange();
+    if (!usesScrollButtons() && count() > 0 && tabRect(count() - 1).right() >= width())
+        setUsesScrollButtons(true);
+}
+
+void BoundedTabBar::resizeEvent(QResizeEvent* event)
+{
+    QTabBar::resizeEvent(event);
+    if (usesScrollButtons() && event->size().width() > event->oldSize().width())
+        setUsesScrollButtons(false);
 }
 
 int BoundedTabBar::first_movable_limit() const

@@ -50,11 +50,19 @@ Q_SIGNALS:
     void move_signal(int from, int to);
 
 protected:
-    // The "+" tab 40 pixels wide, every other tab at least 110.
+    // The "+" tab 40 pixels wide, every other tab at least 110 as long as
+    // all of them fit the bar's room; crowded, a tab takes what its title
+    // needs, and past that the titles are shortened: the "+" tab never
+    // scrolls out of view.
     QSize tabSizeHint(int index) const override;
     // The "+" tab gets no button, a fixed tab a disabled 5-pixel stub, a
     // user tab its close button.
     void tabInserted(int index) override;
+    void tabRemoved(int index) override;
+    // Tabs shortened as far as they go and still wider than the bar scroll
+    // after all; that is tried again when the bar grows or loses a tab.
+    void tabLayoutChange() override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -73,6 +81,8 @@ protected:
     virtual QWidget* make_tab_button(int index);
 
 private:
+    // The tabs at 110 pixels or more would not fit the room the tab widget has.
+    bool crowded() const;
     void drag_clear();
     void dragging_look(bool dragging);
 

@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSet>
+#include <QShortcutEvent>
 #include <QStandardItemModel>
 #include <QUrl>
 
@@ -87,6 +88,8 @@ OrderWidget::OrderWidget(QWidget* main_window, TectoraDatas* tectora, CatalogDat
     connect(ui->order_add_auto, &QPushButton::clicked, this, &OrderWidget::order_add_auto);
     connect(ui->order_up, &QPushButton::clicked, this, [this]() { order_move(false); });
     connect(ui->order_down, &QPushButton::clicked, this, [this]() { order_move(true); });
+    ui->order_up->installEventFilter(this);
+    ui->order_down->installEventFilter(this);
     connect(ui->order_del, &QPushButton::clicked, this, &OrderWidget::order_delete);
     connect(ui->order_cut, &QPushButton::clicked, this, &OrderWidget::order_cut);
     connect(ui->order_paste, &QPushButton::clicked, this, &OrderWidget::order_paste);
@@ -295,9 +298,18 @@ void OrderWidget::order_add_auto()
 
 void OrderWidget::order_move(bool down)
 {
-    // The state of the event that runs the command: the Ctrl of the Ctrl+Up
-    // shortcut gathers even when the key is let go before the event is handled.
-    const Qt::KeyboardModifiers modifiers = m_modifiers ? m_modifiers() : QGuiApplication::keyboardModifiers();
+    // A shortcut clicks its button a moment after the key: the Ctrl of a
+    // quick Ctrl+Up chord counts even when it is let go by then. A click
+    // with the mouse reads the keyboard as it is.
+    QObject* button = down ? ui->order_down : ui->order_up;
+    const auto shortcut = m_shortcut_modifiers.find(button);
+    Qt::KeyboardModifiers modifiers;
+    if (shortcut != m_shortcut_modifiers.end()) {
+        modifiers = shortcut.value();
+        m_shortcut_modifiers.erase(shortcut);
+    } else {
+        modifiers = m_modifiers ? m_modifiers() : QGuiApplication::keyboardModifiers();
+    }
     const bool gather = modifiers == Qt::ControlModifier || modifiers == Qt::ShiftModifier;
     apply_edit(::order_move(order_model->rowCount(), order_selected_rows(), down, gather));
     order_buttons_manage();
@@ -515,6 +527,17 @@ void OrderWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool OrderWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // The shortcut matched the key event: its modifiers are the key's.
+    if (event->type() == QEvent::Shortcut && (watched == ui->order_up || watched == ui->order_down)) {
+        const QKeySequence& key = static_cast<QShortcutEvent*>(event)->key();
+        if (!key.isEmpty())
+            m_shortcut_modifiers.insert(watched, Qt::KeyboardModifiers(key[0] & Qt::KeyboardModifierMask));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void OrderWidget::changeEvent(QEvent* event)

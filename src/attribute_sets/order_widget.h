@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -106,6 +107,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -131,6 +133,9 @@ private:
     CatalogDatas* m_catalog = nullptr;
     std::function<void(QWidget*)> m_picker;
     std::function<Qt::KeyboardModifiers()> m_modifiers;
+    // The modifiers of the shortcut whose delayed click is under way, per
+    // button: the key may be let go before the click runs.
+    QHash<QObject*, Qt::KeyboardModifiers> m_shortcut_modifiers;
     // "order_setting" was stored by the save that closes the window.
     bool m_setting_stored = false;
     // The verdict of the drag under way.

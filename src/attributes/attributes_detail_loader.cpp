@@ -316,7 +316,12 @@ bool AttributesDetailLoader::eventFilter(QObject* watched, QEvent* event)
             bool found = false;
             for (int row = 1; row < liste_details->count(); ++row) {
                 if (liste_details->itemWidget(liste_details->item(row)) == holder) {
+                    // Not scrolled into view: the row would move away from
+                    // under the pointer and the press would lose its click.
+                    const bool scrolls = liste_details->hasAutoScroll();
+                    liste_details->setAutoScroll(false);
                     liste_details->setCurrentRow(row);
+                    liste_details->setAutoScroll(scrolls);
                     found = true;
                     break;
                 }

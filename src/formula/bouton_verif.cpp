@@ -27,10 +27,10 @@ QString BoutonVerif::user_formula_tooltip()
 
 void BoutonVerif::verification(const QString& formula, const TectoraDatas& tectora)
 {
-    const QString report = tectora.verification_formule(formula.trimmed());
-    isvalid = report.isEmpty();
+    m_report = tectora.verification_formule(formula.trimmed());
+    isvalid = m_report.isEmpty();
     setIcon(get_icon(isvalid ? valid_icon : error_icon));
-    setToolTip(isvalid ? valid_tooltip() : report);
+    setToolTip(isvalid ? valid_tooltip() : bounded_tooltip(m_report));
 }
 
 void BoutonVerif::afficher_message()
@@ -46,7 +46,7 @@ void BoutonVerif::afficher_message()
                   + tr("Pour la modifier, il faudra le faire depuis Tectora.");
         options.icone_lock = true;
     } else {
-        message = verdict;
+        message = !m_report.isEmpty() && verdict == bounded_tooltip(m_report) ? m_report : verdict;
         options.icone_critique = true;
     }
     ::afficher_message(application_title, message, options);

@@ -1,7 +1,8 @@
 #pragma once
 // The check button beside a formula field: a valid or an error icon, the
-// verdict in its tooltip ("C'est tout bon!" or the checker's error lines),
-// and the verdict in a message box when clicked.
+// verdict in its tooltip ("C'est tout bon!" or the checker's error lines,
+// repeated ones merged and the whole bounded to the screen), and the whole
+// verdict in a message box when clicked.
 #include <QPushButton>
 #include <QString>
 
@@ -23,6 +24,10 @@ public:
     static QString user_formula_tooltip();
 
     bool isvalid = true;
+
+private:
+    // The checker's whole report; the tooltip shows it bounded to the screen.
+    QString m_report;
 
 public Q_SLOTS:
     // Shows the verdict of the tooltip: correct, user formula, or the error lines.

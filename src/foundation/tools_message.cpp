@@ -6,6 +6,9 @@
 #include "platform/log.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QStringList>
+#include <QVector>
 #include <QThread>
 
 #include <algorithm>
@@ -151,4 +154,50 @@ void show_notices(const Notices& notices)
 bool auto_answer_enabled()
 {
     return qEnvironmentVariable("QUILLON_AUTO_ANSWER") == QLatin1String("1");
+}
+
+QString merge_repeated_lines(const QString& text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QStringList kept;
+    QVector<int> counts;
+    QHash<QString, int> place;
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty()) {
+            kept.append(line);
+            counts.append(1);
+            continue;
+        }
+        const auto found = place.constFind(line);
+        if (found != place.constEnd()) {
+            ++counts[found.value()];
+            continue;
+        }
+        place.insert(line, kept.size());
+        kept.append(line);
+        counts.append(1);
+    }
+    if (kept.size() == lines.size())
+        return text;
+    for (int i = 0; i < kept.size(); ++i) {
+        if (counts.at(i) > 1)
+            kept[i] += QStringLiteral(" (\u00D7 %1)").arg(counts.at(i));
+    }
+    return kept.join(QLatin1Char('\n'));
+}
+
+QString bounded_tooltip(const QString& text, int max_lines, int max_chars)
+{
+    const QString ellipsis(QChar(0x2026));
+    QStringList lines = merge_repeated_lines(text).split(QLatin1Char('\n'));
+    const bool cut_lines = lines.size() > max_lines;
+    if (cut_lines)
+        lines = lines.mid(0, max_lines);
+    for (QString& line : lines) {
+        if (line.size() > max_chars)
+            line = line.left(max_chars) + ellipsis;
+    }
+    if (cut_lines)
+        lines.append(ellipsis);
+    return lines.join(QLatin1Char('\n'));
 }

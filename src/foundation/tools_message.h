@@ -118,3 +118,11 @@ MessageButton answer_message_by_default(const QString& titre, const QString& mes
 // True when QUILLON_AUTO_ANSWER asks that every question be answered with
 // its default button, for runs without a person.
 bool auto_answer_enabled();
+
+// The text with every line that comes back kept once, where it first comes,
+// followed by " (× n)": a checker that reports one fault per place gives one
+// line per kind of fault. Empty lines are kept as they are.
+QString merge_repeated_lines(const QString& text);
+// A tooltip that fits on a screen: repeated lines merged, at most max_lines
+// lines of at most max_chars characters each; what is cut ends with "…".
+QString bounded_tooltip(const QString& text, int max_lines = 20, int max_chars = 200);

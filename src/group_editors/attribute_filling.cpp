@@ -7,6 +7,7 @@
 #include "foundation/widgets/tools_look.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "group_editors/attribute_filling_form.h"
+#include "group_editors/group_form_parts.h"
 #include "group_editors/option_combo.h"
 #include "group_editors/structure_widget.h"
 #include "host/tectora_manage.h"
@@ -59,8 +60,7 @@ AttributeFilling::AttributeFilling(TectoraDatas* tectora_datas, AttributesPanelH
         combo->set_popup_icon_size(QSize(200, 18));
     for (QComboBox* combo : {ui->hachurage, ui->motif, ui->couleur})
         combo->setValidator(new ValidatorInt(QVariant(), QVariant(), combo));
-    ui->couleur->setIconSize(QSize(200, 18));
-    ui->couleur->view()->setIconSize(QSize(200, 18));
+    groupform::set_value_preview(ui->couleur, QSize(200, 18));
 
     connect(combo_hachurage, &OptionCombo::check_wanted, this, &AttributeFilling::verification_datas_hachurage);
     connect(combo_motif, &OptionCombo::check_wanted, this, &AttributeFilling::verification_datas_motif);

@@ -79,10 +79,10 @@ void Ui_AttributeFilling::setupUi(QWidget* block)
     chb_couleur = make_icon_check(widget_118, QStringLiteral("chb_couleur"), QStringLiteral(":/Images/color.png"));
     chb_surface = make_icon_check(widget_118, QStringLiteral("chb_surface"), QStringLiteral(":/Images/image.svg"));
     chb_style = make_icon_check(widget_118, QStringLiteral("chb_style"), QStringLiteral(":/Images/style.svg"));
-    for (QCheckBox* check : {chb_hachurage, chb_motif, chb_couleur, chb_surface, chb_style}) {
-        check->setMinimumWidth(20);
+    // No minimum width of their own: the layout keeps each switch as wide as
+    // its box and icon need. Squeezed further, a switch showed a bare box.
+    for (QCheckBox* check : {chb_hachurage, chb_motif, chb_couleur, chb_surface, chb_style})
         switches->addWidget(check);
-    }
     numero_identification = new QLabel(QStringLiteral("-1"), widget_118);
     numero_identification->setObjectName(QStringLiteral("numero_identification"));
     numero_identification->setFixedSize(40, 26);

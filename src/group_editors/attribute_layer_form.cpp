@@ -159,7 +159,7 @@ void Ui_AttributeLayer::setupUi(QWidget* block)
 
     // The pen, line and colour previews.
     for (QComboBox* combo : {value_346, value_345, value_347})
-        combo->setIconSize(QSize(200, 18));
+        set_value_preview(combo, QSize(200, 18));
 
     retranslateUi(block);
 }

@@ -2,12 +2,18 @@
 
 #include "foundation/widgets/tools_look.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace groupform {
 
@@ -171,6 +177,58 @@ QPushButton* make_end_button(QWidget* parent, const QString& name, const QString
     button->setIconSize(QSize(icon_size, icon_size));
     button->setStyleSheet(end_button_style);
     return button;
+}
+
+namespace {
+
+// Fits the preview of a combo box to the room its value leaves, at every
+// change of the box's width or text.
+class PreviewFit : public QObject {
+public:
+    PreviewFit(QComboBox* combo, const QSize& preview) : QObject(combo), m_combo(combo), m_preview(preview)
+    {
+        combo->installEventFilter(this);
+        connect(combo, &QComboBox::currentTextChanged, this, &PreviewFit::fit);
+        fit();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_combo && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fit()
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(m_combo);
+        option.editable = m_combo->isEditable();
+        option.frame = m_combo->hasFrame();
+        const QRect field =
+            m_combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, m_combo);
+        // The value's room: its text, or four digits while it is empty, and
+        // the line edit's margins.
+        const QString text = m_combo->currentText();
+        const int value = m_combo->fontMetrics().horizontalAdvance(text.isEmpty() ? QStringLiteral("0000") : text) + 12;
+        const int width = std::clamp(field.width() - value - 4, 0, m_preview.width());
+        const QSize size(width, m_preview.height());
+        if (m_combo->iconSize() != size)
+            m_combo->setIconSize(size);
+    }
+
+    QComboBox* m_combo;
+    QSize m_preview;
+};
+
+}  // namespace
+
+void set_value_preview(QComboBox* combo, const QSize& preview)
+{
+    if (combo->view())
+        combo->view()->setIconSize(preview);
+    new PreviewFit(combo, preview);
 }
 
 QCheckBox* make_icon_check(QWidget* parent, const QString& name, const QString& icon)

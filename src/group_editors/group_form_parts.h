@@ -3,6 +3,7 @@
 // 40 pixels high, the number badge, the title label, the type label, and a
 // value field whose parts (combo box or line edit, index label, end button)
 // join into one framed box 26 pixels high.
+#include <QSize>
 #include <QString>
 
 class QCheckBox;
@@ -44,5 +45,9 @@ QPushButton* make_lock(QWidget* parent, const QString& name);
 QPushButton* make_end_button(QWidget* parent, const QString& name, const QString& icon, int icon_size);
 // A check box showing only an icon at 18 x 18, 26 high.
 QCheckBox* make_icon_check(QWidget* parent, const QString& name, const QString& icon);
+// Gives a combo box previews of the given size (pens, line types, colours)
+// that never hide its value: on a narrow box the preview gets what the
+// value's text leaves of the box's width.
+void set_value_preview(QComboBox* combo, const QSize& preview);
 
 }  // namespace groupform

@@ -720,7 +720,8 @@ void LibraryTab::details_header_manage()
 {
     QHeaderView* header = ui->library_details->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::Fixed);
-    header->resizeSection(0, 50);
+    // 50 pixels, or what the translated title needs.
+    header->resizeSection(0, std::max(50, header->sectionSizeHint(0)));
     header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(2, QHeaderView::Stretch);
 }

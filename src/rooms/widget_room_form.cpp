@@ -12,7 +12,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QVBoxLayout>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace {
 
@@ -92,10 +97,51 @@ QPushButton* favourite_button(QWidget* parent, const char* name, const QString& 
     return button;
 }
 
+// A room button over the drawing: its text lies on a light backdrop, so
+// that no line of the drawing (railings, stairs, roof) runs through it in
+// any language.
+class RoomButton : public QPushButton {
+public:
+    RoomButton(QWidget* parent, Qt::Alignment alignment) : QPushButton(parent), m_alignment(alignment) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        // The label goes inside the padding, as a plain button draws it.
+        QStyleOptionButton label = option;
+        label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        if (!text().isEmpty()) {
+            const QRect& contents = label.rect;
+            const QRect words = fontMetrics().boundingRect(contents, int(m_alignment | Qt::AlignVCenter), text());
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(255, 255, 255, 225));
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.drawRoundedRect(QRectF(words.adjusted(-3, -1, 3, 1)).intersected(QRectF(rect())), 3, 3);
+        }
+        painter.drawControl(QStyle::CE_PushButtonLabel, label);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+private:
+    Qt::Alignment m_alignment;
+};
+
 QPushButton* room_button(QWidget* box, const char* name, int x, int y, int width, int height,
                          const QString& extra = QString(), const QString& pressed_extra = QString())
 {
-    auto* button = new QPushButton(box);
+    const Qt::Alignment alignment = extra.contains(QLatin1String("text-align: right")) ? Qt::AlignRight
+                                    : extra.contains(QLatin1String("text-align: left")) ? Qt::AlignLeft
+                                                                                          : Qt::AlignHCenter;
+    auto* button = new RoomButton(box, alignment);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(x, y, width, height);
     button->setFont(font_of(10));
@@ -218,8 +264,13 @@ void Ui_Room::setupUi(QWidget* Room)
     selection->setStyleSheet(box_style + selection_style);
     horizontalLayoutWidget = new QWidget(selection);
     horizontalLayoutWidget->setObjectName(QStringLiteral("horizontalLayoutWidget"));
-    horizontalLayoutWidget->setGeometry(10, 30, 231, 41);
-    favoris_layer = new QHBoxLayout(horizontalLayoutWidget);
+    // Left of the roof: its slope passes x 270 at the bottom of the combo box.
+    horizontalLayoutWidget->setGeometry(10, 30, 250, 70);
+    favoris_rows = new QVBoxLayout(horizontalLayoutWidget);
+    favoris_rows->setObjectName(QStringLiteral("favoris_rows"));
+    favoris_rows->setContentsMargins(0, 0, 0, 0);
+    favoris_rows->setSpacing(4);
+    favoris_layer = new QHBoxLayout();
     favoris_layer->setObjectName(QStringLiteral("favoris_layer"));
     favoris_layer->setContentsMargins(0, 0, 0, 0);
     valeur_fav = code_combo(horizontalLayoutWidget, "valeur_fav");
@@ -227,10 +278,12 @@ void Ui_Room::setupUi(QWidget* Room)
     bt_renommer = favourite_button(horizontalLayoutWidget, "bt_renommer", QStringLiteral(":/Images/rename.svg"));
     bt_ajouter = favourite_button(horizontalLayoutWidget, "bt_ajouter", QStringLiteral(":/Images/save.svg"));
     bt_supprimer = favourite_button(horizontalLayoutWidget, "bt_supprimer", QStringLiteral(":/Images/delete.svg"));
-    favoris_layer->addWidget(valeur_fav);
+    favoris_rows->addWidget(valeur_fav);
     favoris_layer->addWidget(bt_renommer);
     favoris_layer->addWidget(bt_ajouter);
     favoris_layer->addWidget(bt_supprimer);
+    favoris_layer->addStretch(1);
+    favoris_rows->addLayout(favoris_layer);
 
     bt_bain = room_button(selection, "bt_bain", 170, 100, 91, 81,
                           QStringLiteral("padding-top: 41px; padding-right: 10px; text-align: right;"),

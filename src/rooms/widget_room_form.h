@@ -9,6 +9,7 @@ class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +46,9 @@ public:
 
     QGroupBox* selection = nullptr;
     QWidget* horizontalLayoutWidget = nullptr;
+    // The favourites combo box over the row of its three buttons: the box
+    // takes the width left of the roof, so that favourite names show whole.
+    QVBoxLayout* favoris_rows = nullptr;
     QHBoxLayout* favoris_layer = nullptr;
     QComboBox* valeur_fav = nullptr;
     QPushButton* bt_renommer = nullptr;

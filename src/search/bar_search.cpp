@@ -13,7 +13,9 @@
 #include <QAbstractButton>
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -41,6 +43,10 @@ SearchBar::SearchBar(const SearchBarParts& parts, QObject* parent) : QObject(par
     search_qcompleter->setCaseSensitivity(Qt::CaseInsensitive);
     search_qcompleter->setFilterMode(Qt::MatchContains);
     ui.search_line->setCompleter(search_qcompleter);
+    // Filters installed later run first: Enter on the list of recent
+    // searches opens the options like Enter in the line, instead of only
+    // closing the list.
+    search_qcompleter->popup()->installEventFilter(this);
 
     connect(ui.search_line, &QLineEdit::textChanged, this, &SearchBar::search_line_changed);
     ui.search_line->installEventFilter(this);
@@ -72,6 +78,18 @@ bool SearchBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui.search_line && event->type() == QEvent::FocusIn && ui.hierarchy)
         ui.hierarchy->search_prepare();
+    if (watched == search_qcompleter->popup() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The highlighted recent search, when there is one, is the text searched.
+            const QModelIndex current = search_qcompleter->popup()->currentIndex();
+            if (current.isValid())
+                ui.search_line->setText(current.data().toString());
+            search_qcompleter->popup()->hide();
+            search_filter_enter_pressed();
+            return true;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -590,6 +590,21 @@ void TestActionBar::orderWindowFromPanel()
     picker->ui->ok->click();
     QVERIFY(!picker->isVisible());
     QVERIFY(order->order_rows().contains("110"));
+
+    // Picking a number the table already holds selects its row and adds nothing.
+    add->click();
+    QVERIFY(picker->isVisible());
+    QVERIFY(picker->numbers_current_list.isEmpty());
+    table->selectionModel()->clear();
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const QModelIndex index = table->model()->index(row, col_attr_number);
+        if (index.data().toString() == "202")
+            table->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    QVERIFY(table->selectionModel()->hasSelection());
+    picker->ui->ok->click();
+    QCOMPARE(order->order_rows(), (QStringList{"83", "207", "202", "120", "110"}));
+    QCOMPARE(order->order_selected_rows(), QVector<int>{2});
     QVERIFY(order->order_save());
     QVERIFY(!order->isVisible());
     QVERIFY(window.attributes_order_custom);

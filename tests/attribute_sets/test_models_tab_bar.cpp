@@ -103,6 +103,55 @@ private Q_SLOTS:
         QCOMPARE(deleted.count(), 1);
     }
 
+    // However many models, the "+" tab stays in view: crowded tabs first
+    // give up their 110-pixel minimum, then shorten their titles.
+    void addTabStaysInView_data()
+    {
+        QTest::addColumn<int>("models");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("room for all at 110 px") << 4 << "Mur %1" << true;
+        QTest::newRow("crowded: tabs as wide as their titles") << 6 << "Mur %1" << true;
+        QTest::newRow("many: titles shortened") << 8 << "Mur porteur extérieur %1" << false;
+    }
+    void addTabStaysInView()
+    {
+        QFETCH(int, models);
+        QFETCH(QString, title);
+        QFETCH(bool, whole);
+        QStringList titles{"Ouvrage", "Composant"};
+        for (int i = 0; i < models; ++i)
+            titles << title.arg(i + 1);
+        Bar b(titles);
+        b.tabs->resize(900, 300);
+        QCoreApplication::processEvents();
+        const int add = b.bar->count() - 1;
+        QVERIFY2(b.bar->rect().contains(b.bar->tabRect(add)),
+                 qPrintable(QStringLiteral("+ at %1 in a bar of %2").arg(b.bar->tabRect(add).x()).arg(b.bar->width())));
+        QCOMPARE(b.bar->tabRect(add).width(), 40);
+        // A whole title, the close button and the tab's padding.
+        const int needed = b.bar->fontMetrics().horizontalAdvance(b.bar->tabText(add - 1)) + b.button(add - 1)->width() + 10;
+        QCOMPARE(b.bar->tabRect(add - 1).width() >= needed, whole);
+        if (models <= 4)
+            QCOMPARE(b.bar->tabRect(2).width(), 110);
+        QVERIFY(!b.bar->usesScrollButtons());
+    }
+
+    // Past what shortened titles can hold, the tabs scroll: every one of
+    // them can still be reached.
+    void tooManyTabsScroll()
+    {
+        QStringList titles{"Ouvrage", "Composant"};
+        for (int i = 0; i < 40; ++i)
+            titles << QStringLiteral("Mur %1").arg(i + 1);
+        Bar b(titles);
+        QCoreApplication::processEvents();
+        QVERIFY(b.bar->usesScrollButtons());
+        b.tabs->removeTab(2);
+        QCoreApplication::processEvents();
+        QVERIFY(b.bar->usesScrollButtons());
+    }
+
     void noDragWithoutUserTabs()
     {
         Bar b({"Ouvrage", "Composant"});

@@ -187,6 +187,42 @@ private Q_SLOTS:
         QVERIFY(t.window.modification_made);
     }
 
+    // Ctrl+Up and Ctrl+Down click their button a moment after the key: a
+    // quick chord, Ctrl let go before the click runs, still gathers.
+    void shortcut_gathers_after_the_key_is_let_go_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QVector<int>>("selected");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QVector<int>>("selected_after");
+        QTest::newRow("Ctrl+Up") << int(Qt::Key_Up) << QVector<int>{4, 6} << "83 207 5000 5001 120 202 110"
+                                 << QVector<int>{2, 3};
+        QTest::newRow("Ctrl+Down") << int(Qt::Key_Down) << QVector<int>{2, 4} << "83 207 202 110 5001 120 5000"
+                                   << QVector<int>{5, 6};
+    }
+    void shortcut_gathers_after_the_key_is_let_go()
+    {
+        QFETCH(int, key);
+        QFETCH(QVector<int>, selected);
+        QFETCH(QString, rows);
+        QFETCH(QVector<int>, selected_after);
+        QVERIFY(write_file(config_path(), "83, 207, 120, 202, 5000, 110, 5001"));
+        Bench t;
+        t.window.order_show();
+        QApplication::setActiveWindow(&t.window);
+        QVERIFY(QTest::qWaitForWindowActive(&t.window));
+        t.select(selected);
+        // By the time the delayed click runs the keyboard holds nothing.
+        t.modifiers = Qt::NoModifier;
+        QTest::keyClick(t.table(), Qt::Key(key), Qt::ControlModifier);
+        QTRY_COMPARE(t.rows(), rows);
+        QCOMPARE(t.window.order_selected_rows(), selected_after);
+        // A mouse click afterwards reads the keyboard again: by one row.
+        t.select({6});
+        t.button("order_up")->click();
+        QCOMPARE(t.window.order_selected_rows(), QVector<int>{5});
+    }
+
     void move_availability()
     {
         QVERIFY(write_file(config_path(), "83, 207, 120, 202, 5000, 110"));

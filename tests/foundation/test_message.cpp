@@ -150,6 +150,59 @@ private Q_SLOTS:
         QVERIFY(m_script.last.icone_avertissement);
     }
 
+    // A checker that reports one fault per place gives one line per kind of
+    // fault; the first place keeps the line, with the count.
+    void repeated_lines_merged_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("merged");
+        QTest::newRow("no repeat: as it is") << "- a\n- b" << "- a\n- b";
+        QTest::newRow("a line three times") << "- a\n- a\n- a" << QString::fromUtf8("- a (\u00D7 3)");
+        QTest::newRow("repeats apart keep the first place")
+            << "- a\n- b\n- a\n- c\n- b" << QString::fromUtf8("- a (\u00D7 2)\n- b (\u00D7 2)\n- c");
+        QTest::newRow("empty lines stay") << "x\n\ny\n\nx" << QString::fromUtf8("x (\u00D7 2)\n\ny\n");
+        QTest::newRow("lines differing by case are two") << "A\na" << "A\na";
+    }
+    void repeated_lines_merged()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, merged);
+        QCOMPARE(merge_repeated_lines(text), merged);
+    }
+
+    void tooltips_bounded_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("longest");
+        QTest::addColumn<bool>("cut");
+        QStringList many;
+        QStringList same;
+        for (int i = 0; i < 5000; ++i) {
+            many << QStringLiteral("- fault %1").arg(i);
+            same << QStringLiteral("- same");
+        }
+        QTest::newRow("short: as it is") << "- a\n- b" << 2 << 3 << false;
+        QTest::newRow("thousands of one line") << same.join('\n') << 1 << 15 << false;
+        QTest::newRow("thousands of lines") << many.join('\n') << 21 << 10 << true;
+        QTest::newRow("one line of 82,000 characters") << QString(82000, 'x') << 1 << 201 << true;
+    }
+    void tooltips_bounded()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QFETCH(int, longest);
+        QFETCH(bool, cut);
+        const QString tooltip = bounded_tooltip(text);
+        const QStringList shown = tooltip.split('\n');
+        QCOMPARE(shown.size(), lines);
+        int widest = 0;
+        for (const QString& line : shown)
+            widest = std::max(widest, int(line.size()));
+        QCOMPARE(widest, longest);
+        QCOMPARE(tooltip.endsWith(QChar(0x2026)), cut);
+    }
+
     void default_presenter_answers_the_default_button()
     {
         set_message_presenter({});

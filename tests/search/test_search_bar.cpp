@@ -12,7 +12,9 @@
 #include "search/bar_search.h"
 #include "search/bar_search_filter.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -107,6 +109,39 @@ private Q_SLOTS:
         QVERIFY(!bench.search_bt.isChecked());
         QCOMPARE(bench.bar->search_filter_widget->search_current, QStringLiteral("DOOR"));
         QCOMPARE(bench.recent, QStringList{"DOOR"});
+        bench.bar->search_filter_widget->close();
+    }
+
+    // A typed text that matches a recent search opens the list of recent
+    // searches: the first Enter opens the options all the same, with the
+    // recent search highlighted in the list, or the text typed.
+    void enter_over_the_recent_list_data()
+    {
+        QTest::addColumn<bool>("highlight");
+        QTest::addColumn<QString>("searched");
+        QTest::newRow("nothing highlighted: the text typed") << false << "DO";
+        QTest::newRow("a recent search highlighted") << true << "DOOR";
+    }
+    void enter_over_the_recent_list()
+    {
+        QFETCH(bool, highlight);
+        QFETCH(QString, searched);
+        Bench bench(tectora.get());
+        bench.recent = QStringList{QStringLiteral("DOOR")};
+        bench.bar->search_recent_model->setStringList(bench.recent);
+        bench.line.show();
+        QApplication::setActiveWindow(&bench.line);
+        QVERIFY(QTest::qWaitForWindowActive(&bench.line));
+        bench.line.setFocus();
+        QTest::keyClicks(&bench.line, QStringLiteral("DO"));
+        QAbstractItemView* list = bench.line.completer()->popup();
+        QTRY_VERIFY(list->isVisible());
+        if (highlight)
+            list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        QVERIFY(bench.bar->search_filter_widget->isVisible());
+        QCOMPARE(bench.bar->search_filter_widget->search_current, searched);
         bench.bar->search_filter_widget->close();
     }
 

@@ -1339,8 +1339,15 @@ void Hierarchy::header_manage()
         setColumnHidden(col_cat_number, true);
     setColumnHidden(col_cat_desc, !m_description_show);
     header()->setFixedHeight(24);
-    if (!m_description_show || m_filter_2->rowCount() == 0)
+    if (!m_description_show)
         return;
+    if (m_filter_2->rowCount() == 0) {
+        // An empty tree still shows its whole title (a library's name).
+        const int title = header()->sectionSizeHint(col_cat_value);
+        if (columnWidth(col_cat_value) < title)
+            setColumnWidth(col_cat_value, title);
+        return;
+    }
     const int limit = header()->width() - 50;
     if (columnWidth(col_cat_value) > limit) {
         setColumnWidth(col_cat_value, limit);

@@ -7,8 +7,10 @@
 #include "platform/log.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -17,9 +19,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStandardItem>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QWidgetAction>
@@ -58,7 +64,41 @@ QSize popup_size(const QWidget* popup)
     return popup->sizeHint();
 }
 
+// Fusion, with the disabled state of every icon faded: Fusion only greys
+// an icon, and a dark one then looks as it does when enabled.
+class ProgramStyle : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override
+    {
+        const QPixmap generated = QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+        if (mode != QIcon::Disabled || generated.isNull())
+            return generated;
+        QImage faded(generated.size(), QImage::Format_ARGB32_Premultiplied);
+        faded.fill(Qt::transparent);
+        {
+            QPainter painter(&faded);
+            painter.setOpacity(0.35);
+            painter.drawPixmap(0, 0, generated);
+        }
+        QPixmap result = QPixmap::fromImage(faded);
+        result.setDevicePixelRatio(generated.devicePixelRatio());
+        return result;
+    }
+};
+
 }  // namespace
+
+void install_program_look()
+{
+    QFont font = QApplication::font();
+    font.setFamily(look_font_family);
+    font.setPointSize(taille_police);
+    QApplication::setFont(font);
+    QApplication::setStyle(new ProgramStyle);
+    qApp->setStyleSheet(QStringLiteral("QToolTip {background-color: white; padding: 2px;  border: 2px solid #E7E7E7}"));
+}
 
 void apply_dialog_look(QWidget* dialog, QWidget* bottom_bar, const QString& extra_style)
 {
@@ -205,6 +245,20 @@ void selectionner_parentheses(QPlainTextEdit* editor)
     editor->setExtraSelections({highlight});
 }
 
+void list_fits_entries(QComboBox* combo)
+{
+    if (!combo || !combo->view())
+        return;
+    QAbstractItemView* list = combo->view();
+    const int scroll_bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    const int frame = 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, list);
+    const int width = list->sizeHintForColumn(combo->modelColumn()) + scroll_bar + frame;
+    list->setMinimumWidth(width);
+    // The completer lists the same entries, some of them at a time.
+    if (QCompleter* completer = combo->completer())
+        completer->popup()->setMinimumWidth(width);
+}
+
 QPoint find_global_point(QWidget* widget)
 {
     if (!widget)
@@ -218,13 +272,25 @@ void move_widget_ss_bouton(QWidget* button, QWidget* popup, bool left_force)
         return;
     const QRect area = available_screen_geometry(button);
     const QPoint top_left = button->mapToGlobal(QPoint(0, 0));
-    const QSize size = popup_size(popup);
+    QSize size = popup_size(popup);
+    if (!area.isEmpty() && (size.width() > area.width() || size.height() > area.height())) {
+        size = size.boundedTo(area.size());
+        popup->resize(size);
+        size = popup->size();
+    }
     int x = top_left.x();
     int y = top_left.y() + button->height();
     if (left_force || x + size.width() > area.x() + area.width())
         x = top_left.x() + button->width() - size.width();
     if (y + size.height() > area.y() + area.height())
         y = top_left.y() - size.height();
+    if (!area.isEmpty()) {
+        // A pop-up too tall for either side of its button, or too wide for
+        // its edge, would show cut: it stays on the screen, over the button
+        // if need be; one that cannot shrink to the screen shows its top-left part.
+        x = std::max(area.x(), std::min(x, area.x() + area.width() - size.width()));
+        y = std::max(area.y(), std::min(y, area.y() + area.height() - size.height()));
+    }
     popup->move(x, y);
 }
 
@@ -350,6 +416,10 @@ bool move_window_tool(QWidget* parent, QWidget* window, bool always_center)
     const QRect area = available_screen_geometry(parent);
     if (area.isEmpty())
         return true;
+    // A window about to show takes at least the size its layout needs: it is
+    // placed at that size, not at a smaller one it will outgrow.
+    if (!window->isVisible())
+        window->resize(window->size().expandedTo(window->minimumSizeHint()));
 
     const bool wider = window->width() > area.width();
     const bool taller = window->height() > area.height();
@@ -379,6 +449,23 @@ bool move_window_tool(QWidget* parent, QWidget* window, bool always_center)
                      around.y() + around.height() / 2 - frame.height() / 2);
     }
     return true;
+}
+
+void keep_frame_on_screen(QWidget* window)
+{
+    if (!window || window->isMaximized() || window->isFullScreen())
+        return;
+    const QRect area = available_screen_geometry(window);
+    if (area.isEmpty() || area.contains(window->frameGeometry()))
+        return;
+    const QRect frame = window->frameGeometry();
+    const QSize excess(std::max(0, frame.width() - area.width()), std::max(0, frame.height() - area.height()));
+    if (!excess.isNull())
+        window->resize(window->size() - excess);
+    const QSize size = window->frameGeometry().size();
+    // A window's position is that of its frame.
+    window->move(std::clamp(frame.x(), area.x(), std::max(area.x(), area.x() + area.width() - size.width())),
+                 std::clamp(frame.y(), area.y(), std::max(area.y(), area.y() + area.height() - size.height())));
 }
 
 void place_under_tab(const QTabBar* bar, const QWidget* window, int index, QWidget* popup)
@@ -426,4 +513,9 @@ QRect available_screen_geometry(const QWidget* widget)
 void set_screen_geometry_provider(ScreenGeometryProvider provider)
 {
     screen_provider() = std::move(provider);
+}
+
+bool screen_geometry_provided()
+{
+    return bool(screen_provider());
 }

@@ -17,6 +17,7 @@
 class QAbstractButton;
 class QEvent;
 class QAbstractItemView;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QTabBar;
@@ -35,6 +36,12 @@ inline const QString button_look_style = QStringLiteral(
 inline const QString dialog_bar_colour = QStringLiteral("#DBE4EE");
 // Selection colour of views, combo boxes and menus.
 inline const QString selection_colour = QStringLiteral("#BAD0E7");
+
+// The program's look on the whole application: the font "Segoe UI" of
+// taille_police points, the Fusion style with disabled icons drawn faded
+// (a disabled button reads as off whatever its icon's colours), and white
+// tooltips. The program sets it at start; tests that look at windows too.
+void install_program_look();
 
 // Gives a dialog the program's look: white background, the button look on
 // its push buttons and, when given, the bar colour on its bottom bar.
@@ -59,6 +66,9 @@ void set_appareance_button(QWidget* widget);
 // Selection colours, white background and the program's font on a combo box,
 // its line edit and its drop-down list; any other widget is left alone.
 void get_look_combobox(QWidget* combo);
+// The drop-down list of a combo box (and the list of its completer) opens
+// at least as wide as its longest entry, so that no entry shows cut.
+void list_fits_entries(QComboBox* combo);
 // Highlights the bracket matching the selected one in a formula field, and
 // clears every highlight otherwise.
 void selectionner_parentheses(QPlainTextEdit* editor);
@@ -95,6 +105,11 @@ void set_appearence_type(QWidget* widget, const QString& editor_kind);
 // False when either is null.
 bool move_window_tool(QWidget* parent, QWidget* window, bool always_center = false);
 
+// The frame that the window system adds around a shown window may pass the
+// available area of its screen: the window gives up that much of its size
+// and moves inside the area. A maximised window is left alone.
+void keep_frame_on_screen(QWidget* window);
+
 // Puts a popup just below a tab of the window's tab bar: from the tab's left
 // edge when it fits in the window's width, else ending at the tab's right edge.
 void place_under_tab(const QTabBar* bar, const QWidget* window, int index, QWidget* popup);
@@ -113,3 +128,5 @@ QRect available_screen_geometry(const QWidget* widget);
 // empty function restores the real screens.
 using ScreenGeometryProvider = std::function<QRect(const QWidget* widget)>;
 void set_screen_geometry_provider(ScreenGeometryProvider provider);
+// True while a provider replaces the real screens.
+bool screen_geometry_provided();

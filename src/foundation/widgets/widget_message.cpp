@@ -13,8 +13,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
+
+namespace {
+
+// Height kept free above a dialog for the window's title bar and frame.
+constexpr int window_title_room = 40;
+
+}  // namespace
 
 void install_message_dialog()
 {
@@ -42,6 +51,18 @@ WidgetMessage::WidgetMessage(QWidget* parent) : QDialog(parent), ui(new Ui_Messa
                                      " QPushButton#bt_annuler{padding-left: 10px; padding-right: 10px;}"));
     resize(300, 104);
 
+    message_scroll = new QScrollArea(ui->message_widget);
+    message_scroll->setObjectName(QStringLiteral("message_scroll"));
+    message_scroll->setFrameShape(QFrame::NoFrame);
+    message_scroll->setWidgetResizable(true);
+    message_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    message_scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    delete ui->message_layout->replaceWidget(ui->message, message_scroll);
+    message_scroll->setWidget(ui->message);
+    // The dialog's white shows through.
+    message_scroll->viewport()->setAutoFillBackground(false);
+    ui->message->setAutoFillBackground(false);
+
     connect(ui->bt_oui, &QPushButton::clicked, this, &WidgetMessage::bouton_oui_clicked);
     connect(ui->bt_non, &QPushButton::clicked, this, &WidgetMessage::bouton_non_clicked);
     connect(ui->bt_save, &QPushButton::clicked, this, &WidgetMessage::bouton_save_clicked);
@@ -68,21 +89,43 @@ void WidgetMessage::prepare_message(const QString& titre, const QString& message
     ui->message_widget->setMaximumHeight(QWIDGETSIZE_MAX);
 
     setWindowTitle(titre);
-    ui->message->setText(message);
+    // A checker may report the same fault thousands of times.
+    ui->message->setText(merge_repeated_lines(message));
     gestion_icone(options);
     gestions_boutons(options.type_bouton, options.defaut_bouton, options.bt_ok, options.bt_no, options.txt_save);
     gestion_checkbox(options.infos);
     gestion_details(options.details, options.afficher_details);
+    fit_message();
+}
+
+void WidgetMessage::fit_message()
+{
     // A message of several lines gets the height it needs at the dialog's
-    // width; the dialog's own size would show only its first line.
-    if (!deplier_actif) {
-        layout()->invalidate();
-        layout()->activate();
-        const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
-                                                         : layout()->totalMinimumSize().height();
-        if (needed > height())
-            resize(width(), needed);
-    }
+    // width (its own size would show only its first line), as long as the
+    // dialog, title bar included, stays within the screen: the rest scrolls.
+    const QRect area = available_screen_geometry(this);
+    const int room = area.isEmpty() ? QWIDGETSIZE_MAX : area.height() - window_title_room;
+    message_scroll->setMinimumHeight(0);
+    ui->message_widget->layout()->invalidate();
+    layout()->invalidate();
+    layout()->activate();
+    // A hidden dialog lays out its rows only when shown: the message's row
+    // is laid out now, for the width its text has.
+    ui->message_widget->layout()->setGeometry(ui->message_widget->rect());
+    const int others = layout()->totalMinimumSize().height() - message_scroll->minimumSizeHint().height();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int text_width = std::max(1, message_scroll->width() - bar);
+    const int text_height = ui->message->hasHeightForWidth() ? ui->message->heightForWidth(text_width)
+                                                              : ui->message->sizeHint().height();
+    message_scroll->setMinimumHeight(std::max(ui->message->minimumHeight(), std::min(text_height, room - others)));
+    ui->message_widget->layout()->invalidate();
+    layout()->invalidate();
+    layout()->activate();
+    const int needed = layout()->totalMinimumSize().height();
+    if (needed > height())
+        resize(width(), needed);
+    if (height() > room)
+        resize(width(), std::max(needed, room));
 }
 
 void WidgetMessage::show_message(const QString& titre, const QString& message, const MessageOptions& options)
@@ -240,14 +283,18 @@ void WidgetMessage::gestion_deplier()
     ui->details_widget->setVisible(deplier_actif);
     if (deplier_actif) {
         ui->bt_deplier->setIcon(get_icon(detail_hide_icon));
+        // The details take their room from a long message, not from the screen.
+        fit_message();
         // Hold the message at its height so that the details take the added room.
         const int height = ui->message_widget->isVisible() ? ui->message_widget->height()
                                                            : ui->message_widget->sizeHint().height();
-        ui->message_widget->setMaximumHeight(std::max(height, 40));
+        ui->message_widget->setMaximumHeight(
+            std::max({height, ui->message_widget->minimumSizeHint().height(), 40}));
         return;
     }
     ui->bt_deplier->setIcon(get_icon(detail_show_icon));
     ui->message_widget->setMaximumHeight(QWIDGETSIZE_MAX);
+    fit_message();
     layout()->invalidate();
     layout()->activate();
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
@@ -301,6 +348,21 @@ void WidgetMessage::message_save()
     QString error;
     if (!platform::write_file_atomic(path, ui->details->toPlainText().toUtf8(), &error))
         platform::log_line({"tools", "WidgetMessage.message_save", "error : " + error});
+}
+
+void WidgetMessage::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Qt centres the dialog on its own; a tall one may then pass the screen's edge.
+    keep_frame_on_screen(this);
+}
+
+void WidgetMessage::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // Its rows may make it taller once shown.
+    if (isVisible())
+        keep_frame_on_screen(this);
 }
 
 void WidgetMessage::closeEvent(QCloseEvent* event)

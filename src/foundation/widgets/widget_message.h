@@ -6,6 +6,9 @@
 #include <QDialog>
 
 class QCloseEvent;
+class QResizeEvent;
+class QShowEvent;
+class QScrollArea;
 class Ui_Message;
 
 // Makes WidgetMessage the default presenter of afficher_message. With the
@@ -45,6 +48,8 @@ public:
     bool save = false;
     bool deplier_actif = false;
     Ui_Message* ui = nullptr;
+    // Holds the message: a message taller than the screen scrolls in it.
+    QScrollArea* message_scroll = nullptr;
 
 public Q_SLOTS:
     void bouton_oui_clicked();
@@ -58,7 +63,12 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void answer(MessageButton button);
+    // Gives the message the height it needs at the dialog's width, within
+    // the available height of the screen; the rest scrolls.
+    void fit_message();
 };

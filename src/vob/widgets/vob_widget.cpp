@@ -244,7 +244,10 @@ void VobWidget::build_form()
     vob_table->setSelectionMode(QAbstractItemView::SingleSelection);
     vob_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     vob_table->setSortingEnabled(true);
-    vob_table->horizontalHeader()->setStretchLastSection(true);
+    // The last column stretches through its resize mode (see
+    // vob_table_header_manage): a stretched last section would never go
+    // below its first 100 pixels.
+    vob_table->horizontalHeader()->setStretchLastSection(false);
     vob_table->verticalHeader()->setVisible(false);
     vob_table->setContextMenuPolicy(Qt::CustomContextMenu);
 
@@ -424,6 +427,8 @@ void VobWidget::build_form()
     value_attrib->chargement(tectora);
     value_attrib->installEventFilter(this);
     comment_line->installEventFilter(this);
+    // The columns follow the table's width.
+    vob_table->viewport()->installEventFilter(this);
 }
 
 void VobWidget::retranslate()
@@ -624,6 +629,9 @@ void VobWidget::translate_datas()
     const QSignalBlocker block_unit(unit_combo);
     const QSignalBlocker block_method(method_combo);
     document->vob_translate_datas();
+    // Each list opens as wide as its longest entry ("05 = Surface latérale").
+    for (QComboBox* box : {trade_combo, object_combo, unit_combo, method_combo})
+        list_fits_entries(box);
 }
 
 // ---- Showing, buttons and title ----
@@ -657,6 +665,7 @@ bool VobWidget::vob_show(const QString& file_path)
         const int table = half_even(sum * splitter_ratio / 100.0);
         splitter->setSizes({table, sum - table});
     }
+    vob_table_header_manage();
     vob_buttons_manage();
     return true;
 }

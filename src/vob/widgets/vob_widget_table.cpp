@@ -20,12 +20,17 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
+#include <QVector>
+
+#include <algorithm>
 
 namespace {
 
@@ -257,6 +262,8 @@ void VobWidget::commit_focused_field()
 
 bool VobWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == vob_table->viewport() && event->type() == QEvent::Resize)
+        vob_table_header_manage();
     for (int column = col_vob_trade; column <= col_vob_method; ++column) {
         QComboBox* box = combo_of(column);
         if (watched != box && watched != box->lineEdit())
@@ -300,6 +307,10 @@ void VobWidget::vob_translation()
     translation->clear();
     translation->appendHtml(::vob_translation(object_combo->currentText(), trade_combo->currentText(),
                                               unit_combo->currentText(), value_attrib->toPlainText(), tectora));
+    // An appended text leaves the view at its end: it is read from its first line.
+    translation->moveCursor(QTextCursor::Start);
+    translation->verticalScrollBar()->setValue(0);
+    translation->horizontalScrollBar()->setValue(0);
 }
 
 bool VobWidget::vob_formula_check(const QString& formula_current, bool update_icon)
@@ -401,6 +412,7 @@ void VobWidget::vob_sort_indicator_changed()
     // rule, which the persistent index follows wherever the sort put it.
     commit_focused_field();
     vob_table->setFocus();
+    vob_table_header_manage();
     const QModelIndexList rows = vob_table->selectionModel()->selectedRows();
     if (rows.size() != 1) {
         log(QStringLiteral("vob_sort_indicator_changed"), QStringLiteral("no single rule selected"));
@@ -411,10 +423,58 @@ void VobWidget::vob_sort_indicator_changed()
 
 void VobWidget::vob_table_header_manage()
 {
+    // The six columns share the table's width, so that none needs scrolling
+    // sideways: each is at least as wide as its title; the four coded ones
+    // are as wide as their texts as far as the room allows, then Formule,
+    // and Commentaire stretches over the rest. A longer text ends with "…"
+    // in the table and shows whole in the pane.
     QHeaderView* header = vob_table->horizontalHeader();
     for (int column = 0; column < col_vob_count - 1; ++column)
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
     header->setSectionResizeMode(col_vob_count - 1, QHeaderView::Stretch);
+    const int room = vob_table->viewport()->width();
+    const QAbstractItemView* view = vob_table;
+    QVector<int> title(col_vob_count);
+    QVector<int> wish(col_vob_count);
+    // A title needs its text and the margins; only the sorted column's
+    // needs room for the arrow too (the header's own hint counts the arrow
+    // in every column).
+    const QStyle* style = header->style();
+    const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int arrow = style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+    for (int column = 0; column < col_vob_count; ++column) {
+        const QString text = vob_table->model()->headerData(column, Qt::Horizontal).toString();
+        title[column] = header->fontMetrics().horizontalAdvance(text) + 2 * margin + 2
+                        + (header->isSortIndicatorShown() && header->sortIndicatorSection() == column ? arrow : 0);
+        wish[column] = std::max(title[column], view->sizeHintForColumn(column));
+    }
+    // The stretched last column never goes below the header's minimum.
+    title[col_vob_comment] = std::max(title[col_vob_comment], header->minimumSectionSize());
+    int coded = 0;
+    int slack = 0;
+    for (int column = 0; column < col_vob_formula; ++column) {
+        coded += wish[column];
+        slack += wish[column] - title[column];
+    }
+    const int over = coded + title[col_vob_formula] + title[col_vob_comment] - room;
+    if (over > 0 && slack > 0) {
+        // Shared in proportion to each column's spare width, rounded so
+        // that the cuts add up to what is taken.
+        const int taken = std::min(over, slack);
+        int spare = 0;
+        int done = 0;
+        for (int column = 0; column < col_vob_formula; ++column) {
+            spare += wish[column] - title[column];
+            const int until_here = (taken * spare + slack - 1) / slack;
+            wish[column] -= until_here - done;
+            coded -= until_here - done;
+            done = until_here;
+        }
+    }
+    wish[col_vob_formula] =
+        std::max(title[col_vob_formula], std::min(wish[col_vob_formula], room - coded - title[col_vob_comment]));
+    for (int column = 0; column < col_vob_comment; ++column)
+        header->resizeSection(column, wish[column]);
 }
 
 // ---- Adding and deleting ----

@@ -80,7 +80,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("left_force");
         QTest::addColumn<QPoint>("popup");
         QTest::newRow("below, left-aligned") << QPoint(100, 100) << false << QPoint(100, 124);
-        QTest::newRow("near the right edge: right-aligned") << QPoint(1880, 100) << false << QPoint(1760, 124);
+        // The button whole on the screen: a pop-up never passes the screen's edge.
+        QTest::newRow("near the right edge: right-aligned") << QPoint(1830, 100) << false << QPoint(1710, 124);
         QTest::newRow("near the bottom: above") << QPoint(100, 1000) << false << QPoint(100, 850);
         QTest::newRow("forced to the left") << QPoint(400, 100) << true << QPoint(280, 124);
     }
@@ -99,6 +100,47 @@ private Q_SLOTS:
         move_widget_ss_bouton(&opener, &menu, left_force);
         QCOMPARE(menu.pos(), popup);
         QCOMPARE(find_global_point(&opener), button + QPoint(0, 24));
+    }
+
+    // On a small screen a pop-up taller than the room on either side of its
+    // button (the room attribute pop-ups are 463 and 455 high) stays whole on
+    // the screen, over its button if need be; so does one near an edge.
+    void popup_stays_on_the_screen_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("button");
+        QTest::addColumn<QSize>("popup");
+        QTest::addColumn<QPoint>("placed");
+        const QRect small(0, 0, 1024, 768);
+        QTest::newRow("233 under a button at 313 px") << small << QPoint(600, 313) << QSize(381, 455)
+                                                      << QPoint(600, 0);
+        QTest::newRow("231 under a button at 455 px") << small << QPoint(600, 455) << QSize(323, 463)
+                                                      << QPoint(600, 0);
+        QTest::newRow("below still fits") << small << QPoint(600, 200) << QSize(381, 455) << QPoint(600, 224);
+        QTest::newRow("right-aligned would pass the left edge")
+            << QRect(0, 0, 400, 768) << QPoint(10, 100) << QSize(395, 100) << QPoint(0, 124);
+        QTest::newRow("a screen that does not start at 0") << QRect(1024, 40, 1024, 728) << QPoint(1100, 300)
+                                                           << QSize(323, 463) << QPoint(1100, 40);
+        QTest::newRow("larger than the screen: shrunk to it")
+            << small << QPoint(100, 300) << QSize(1200, 900) << QPoint(0, 0);
+    }
+    void popup_stays_on_the_screen()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QPoint, button);
+        QFETCH(QSize, popup);
+        QFETCH(QPoint, placed);
+        testsupport::FixedScreen screen(area);
+        QWidget window;
+        window.setGeometry(area);
+        QPushButton opener(&window);
+        opener.setGeometry(QRect(button - area.topLeft(), QSize(80, 24)));
+        QWidget menu;
+        menu.resize(popup);
+        move_widget_ss_bouton(&opener, &menu);
+        QCOMPARE(menu.pos(), placed);
+        QVERIFY2(area.contains(QRect(menu.pos(), menu.size())), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                 .arg(menu.x()).arg(menu.y()).arg(menu.width()).arg(menu.height())));
     }
 
     void popup_under_a_tab_data()

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QClipboard>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -229,6 +231,58 @@ private Q_SLOTS:
         QVERIFY(label);
         QVERIFY2(label->height() >= label->heightForWidth(label->width()),
                  qPrintable(QStringLiteral("%1 < %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
+        dialog.close();
+    }
+
+    // On a 1024 x 768 screen the dialog, title bar included, stays on the
+    // screen whatever the message: a long one scrolls, its repeated lines
+    // merged with their count, and the buttons stay in view.
+    void long_message_fits_the_screen_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("details");
+        // 1: the message scrolls down, 0: it does not, -1: either.
+        QTest::addColumn<int>("scrolls");
+        QStringList same;
+        QStringList distinct;
+        for (int i = 0; i < 3000; ++i) {
+            same << QStringLiteral("- La syntaxe est invalide : +*");
+            distinct << QStringLiteral("- Attribut inconnu : @%1@").arg(100000 + i);
+        }
+        QTest::newRow("thousands of one line") << same.join('\n') << false << 0;
+        QTest::newRow("thousands of lines") << distinct.join('\n') << false << 1;
+        QTest::newRow("thousands of lines and details") << distinct.join('\n') << true << 1;
+        QTest::newRow("one line of 82,000 characters") << QString(82000, 'x') << false << -1;
+    }
+    void long_message_fits_the_screen()
+    {
+        QFETCH(QString, message);
+        QFETCH(bool, details);
+        QFETCH(int, scrolls);
+        const QRect screen(0, 0, 1024, 768);
+        testsupport::FixedScreen fixed(screen);
+        WidgetMessage dialog;
+        MessageOptions options;
+        if (details) {
+            options.details = QStringList{"un", "deux"};
+            options.afficher_details = true;
+        }
+        dialog.prepare_message(application_title, message, options);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(dialog.height() <= screen.height() - 40, qPrintable(QString::number(dialog.height())));
+        QVERIFY(dialog.width() <= screen.width());
+        auto* ok = part<QPushButton>(dialog, "bt_oui");
+        QVERIFY(dialog.rect().contains(QRect(ok->mapTo(&dialog, QPoint(0, 0)), ok->size())));
+        auto* scroll = part<QScrollArea>(dialog, "message_scroll");
+        if (scrolls >= 0)
+            QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, scrolls == 1);
+        if (details)
+            QVERIFY(part<QTextBrowser>(dialog, "details")->height() >= 100);
+        auto* label = part<QLabel>(dialog, "message");
+        QVERIFY(label->text().size() < 200000);
+        if (scrolls == 0)
+            QCOMPARE(label->text(), QString::fromUtf8("- La syntaxe est invalide : +* (\u00D7 3000)"));
         dialog.close();
     }
 
