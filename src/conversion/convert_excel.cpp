@@ -5,6 +5,7 @@
 #include "foundation/main_datas.h"
 #include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_excel.h"
+#include "foundation/tools_format.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 
@@ -32,10 +33,9 @@ QStringList with_cyrillic(const QStringList& words)
     return result;
 }
 
-QString decimal_text(double value, int precision)
+QString shortest_decimal_text(double value)
 {
-    return QLocale::c().toString(value, precision < 0 ? 'g' : 'f',
-                                 precision < 0 ? QLocale::FloatingPointShortest : precision);
+    return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
 }  // namespace
@@ -179,7 +179,7 @@ QString ConvertExcel::component_cell_text(const ExcelCell& cell)
     case ExcelCell::Whole:
         return QString::number(cell.value.toLongLong());
     case ExcelCell::Decimal:
-        return decimal_text(cell.value.toDouble(), 3);
+        return round_decimal_value(cell.value.toDouble(), 3);
     default:
         return QString();
     }
@@ -193,7 +193,7 @@ QString ConvertExcel::tree_cell_text(const ExcelCell& cell)
     case ExcelCell::Whole:
         return QString::number(cell.value.toLongLong());
     case ExcelCell::Decimal:
-        return decimal_text(cell.value.toDouble(), -1);
+        return shortest_decimal_text(cell.value.toDouble());
     default:
         return QString();
     }

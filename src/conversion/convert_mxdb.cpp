@@ -2,6 +2,7 @@
 
 #include "catalog/creation.h"
 #include "foundation/main_datas.h"
+#include "foundation/tools_format.h"
 #include "host/tectora_manage.h"
 
 #include <QSqlDatabase>
@@ -69,17 +70,24 @@ QString ConvertMXDB::price_text(const QVariant& value)
 {
     if (value.isNull())
         return QStringLiteral("0.00");
+    QString text;
     switch (value.userType()) {
     case QMetaType::Int:
-    case QMetaType::UInt:
     case QMetaType::LongLong:
+        text = round_decimal_text(QString::number(value.toLongLong()), 2);
+        break;
+    case QMetaType::UInt:
     case QMetaType::ULongLong:
+        text = round_decimal_text(QString::number(value.toULongLong()), 2);
+        break;
     case QMetaType::Double:
     case QMetaType::Float:
-        return QString::number(value.toDouble(), 'f', 2);
+        text = round_decimal_value(value.toDouble(), 2);
+        break;
     default:
-        return QStringLiteral("0.00");
+        break;
     }
+    return text.isEmpty() ? QStringLiteral("0.00") : text;
 }
 
 void ConvertMXDB::run()

@@ -29,7 +29,7 @@ public:
     bool get_children(QSqlDatabase& database);
 
     // A price as written into the catalog: a number with two decimals and
-    // a point ("12.50"), anything else "0.00".
+    // a point ("12.50", rounded by round_decimal_value), anything else "0.00".
     static QString price_text(const QVariant& value);
 
     bool run_ok = false;

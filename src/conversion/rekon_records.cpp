@@ -47,7 +47,7 @@ QHash<QString, QString> rekon_read_prices(const QString& record_table_path, QStr
             continue;
         const QString key = id.toString();
         if (!prices.contains(key))
-            prices.insert(key, QString::number(price.toDouble(), 'f', 2));
+            prices.insert(key, round_decimal_value(price.toDouble(), 2));
     }
     return prices;
 }

@@ -196,6 +196,11 @@ private Q_SLOTS:
         QTest::newRow("whole") << QVariant(qlonglong(7)) << "7.00";
         QTest::newRow("rounded") << QVariant(7.456) << "7.46";
         QTest::newRow("one decimal") << QVariant(12.5) << "12.50";
+        // Half away from zero on the value as written, whatever the nearest double.
+        QTest::newRow("tie") << QVariant(0.125) << "0.13";
+        QTest::newRow("tie below in binary") << QVariant(2.675) << "2.68";
+        QTest::newRow("another tie") << QVariant(1.005) << "1.01";
+        QTest::newRow("negative tie") << QVariant(-0.125) << "-0.13";
         QTest::newRow("null") << QVariant(QVariant::String) << "0.00";
         QTest::newRow("text") << QVariant(QStringLiteral("12")) << "0.00";
     }

@@ -128,6 +128,9 @@ private Q_SLOTS:
         QTest::newRow("price 0 passed over") << Prices{{"C1", "0.00"}, {"C1", "3.00"}} << 2 << "2025" << "3.000";
         QTest::newRow("whole numbers are no price") << Prices{{"C1", "12"}} << 0 << "2025" << "-";
         QTest::newRow("rounded to two decimals") << Prices{{"C1", "2.999"}} << 3 << "2025" << "3.000";
+        // Half away from zero on the digits as written, not on the nearest double.
+        QTest::newRow("tie rounded up") << Prices{{"C1", "2.675"}} << 3 << "2025" << "2.680";
+        QTest::newRow("another tie") << Prices{{"C1", "1.005"}} << 3 << "2025" << "1.010";
         QTest::newRow("other ids") << Prices{{"X1", "5.00"}} << 2 << "2025" << "-";
     }
     void prices()
