@@ -9,7 +9,10 @@
 QString rekon_price_table_path(const QString& record_table_path)
 {
     const QFileInfo info(record_table_path);
-    const QString name = info.completeBaseName().toLower().replace(QLatin1String("vw"), QLatin1String("pr"));
+    const QString own = info.completeBaseName().toLower();
+    if (!own.contains(QLatin1String("vw")))
+        return QString();
+    const QString name = QString(own).replace(QLatin1String("vw"), QLatin1String("pr"));
     return platform::resolve_case_insensitive(info.path() + QLatin1Char('/') + name + QStringLiteral(".dbf"));
 }
 
@@ -17,7 +20,7 @@ QHash<QString, QString> rekon_read_prices(const QString& record_table_path, QStr
 {
     QHash<QString, QString> prices;
     const QString path = rekon_price_table_path(record_table_path);
-    if (!QFileInfo(path).isFile())
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return prices;
     const auto fail = [&](const QString& text) { errors->append(QStringLiteral("get_all_prices -- ") + text); };
 

@@ -17,14 +17,15 @@ inline constexpr int rekon_max_depth = 100;
 // The price table of a record table: in its folder, the table's file name
 // without extension, lower-cased, every "vw" made "pr", with ".dbf" (for
 // VW1.DBF: pr1.dbf), found without regard to case. The path as built when
-// no such file exists.
+// no such file exists; empty when the name holds no "vw" (the name would
+// be the record table's own).
 QString rekon_price_table_path(const QString& record_table_path);
 
 // The prices of the price table beside the record table: record id
 // (PRIDPOS) -> the price (PREPB) with two decimals and a point ("12.50").
 // The first price of an id counts; a price of 0 or one that is not a
 // decimal number, and an id that is not text, are passed over. No price
-// table: no prices. A table that cannot be read adds one line
+// table, or a record table whose name holds no "vw": no prices. A table that cannot be read adds one line
 // "get_all_prices -- <error>" to errors; the prices read before stay.
 QHash<QString, QString> rekon_read_prices(const QString& record_table_path, QStringList* errors);
 

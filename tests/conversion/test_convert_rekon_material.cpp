@@ -149,6 +149,21 @@ private Q_SLOTS:
         QCOMPARE(value ? *value : QString("-"), price);
     }
 
+    // A record table whose name holds no "vw" has no price table: its own
+    // name would name itself, and it holds no price fields.
+    void table_named_without_vw_has_no_prices()
+    {
+        const QString path = m_folder + "KATALOG.DBF";
+        write_file(path, vw_table(demo_records()));
+        ConvertRekonMaterial converter(m_2025.get(), path, "Titre");
+        const Converted converted = run_converter(converter);
+        QVERIFY(converter.run_ok);
+        QCOMPARE(converter.errors_list, QStringList());
+        const QStandardItem* component = find_element(converted.model->invisibleRootItem(), "C1");
+        QVERIFY(component);
+        QVERIFY(!static_cast<const MyQstandardItem*>(component)->get_attribute_value_by_number("203"));
+    }
+
     void unreadable_price_table_keeps_the_conversion()
     {
         write_file(m_folder + "pr1.dbf", "not a table");
