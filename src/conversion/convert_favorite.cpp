@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QStandardItemModel>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -159,6 +160,10 @@ void ConvertFavorite::material_add(QStandardItem* folder, const AttributeSet& se
     folder->appendRow(cells);
 
     QSet<QString> written = {number_83, number_207};
+    // The rows follow the description row in the standard order, sorted
+    // once all are made: placing each on its own costs a sort of the rows
+    // already there.
+    QVector<QPair<QString, QList<QStandardItem*>>> rows;
     const auto add_row = [&](const QString& number, const QString& value, QStandardItemModel* list) {
         written.insert(number);
         QList<QStandardItem*> row = creation->attribute_line(value, number, list);
@@ -166,7 +171,7 @@ void ConvertFavorite::material_add(QStandardItem* folder, const AttributeSet& se
             qDeleteAll(row);
             return;
         }
-        material->insertRow(material->get_attribute_insertion_index(number), row);
+        rows.append({number, row});
     };
     // A member of a group takes the set's value, else the group's default.
     const auto member_value = [&](const QString& number, const QString& fallback) {
@@ -211,4 +216,13 @@ void ConvertFavorite::material_add(QStandardItem* folder, const AttributeSet& se
             add_row(number, entry.second, definition_list(number));
         }
     }
+    const auto place = [](const QString& number) {
+        const int fixed = liste_attributs_ordre.indexOf(number);
+        return fixed >= 0 ? qMakePair(0, qlonglong(fixed)) : qMakePair(1, number.toLongLong());
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+        return place(a.first) < place(b.first);
+    });
+    for (const auto& row : qAsConst(rows))
+        material->appendRow(row.second);
 }
