@@ -153,7 +153,7 @@ QVector<bool> rekon_check_parents(const QVector<RekonParentLink>& records, const
         }
         for (int k = chain.size() - 1; k >= 0; --k) {
             const int record = chain.at(k);
-            if (top_ok && top_depth < rekon_max_depth) {
+            if (top_ok && top_depth < converter_max_depth) {
                 state[record] = Ok;
                 depth[record] = ++top_depth;
             } else {
@@ -161,7 +161,7 @@ QVector<bool> rekon_check_parents(const QVector<RekonParentLink>& records, const
                     errors->append(head + QStringLiteral("%1 lies more than %2 levels below the root; it and the records "
                                                          "under it are left out")
                                               .arg(records.at(record).cid)
-                                              .arg(rekon_max_depth));
+                                              .arg(converter_max_depth));
                 top_ok = false;
                 state[record] = Bad;
             }

@@ -3,6 +3,8 @@
 // table, the field values as the converters take them, the check of a
 // "CAD.<key>: <formula>" attribute text, and the check that every record
 // hangs under the root once all records are read.
+#include "conversion/converter_limits.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -10,9 +12,6 @@
 #include <QVariant>
 #include <QVector>
 
-// Records deeper below the root than this are left out: no real database
-// comes near it, and the rows built from them are nested as deep.
-inline constexpr int rekon_max_depth = 100;
 
 // The price table of a record table: in its folder, the table's file name
 // without extension, lower-cased, every "vw" made "pr", with ".dbf" (for
@@ -52,7 +51,7 @@ struct RekonParentLink {
 // Which records hang under the root, given the accepted records in file
 // order (ids unique) and the ids of the root records. A record whose parent
 // is no record, the records of a loop of parents, and a record more than
-// rekon_max_depth levels below the root each add a line to errors that
+// converter_max_depth levels below the root each add a line to errors that
 // begins with step and " -- "; they and every record below them are out.
 // depths (when given) receives each record's level, 1 for a child of the root.
 QVector<bool> rekon_check_parents(const QVector<RekonParentLink>& records, const QSet<QString>& root_ids,
