@@ -214,6 +214,9 @@ void ConvertExcel::run()
     try {
         std::unique_ptr<ExcelWorkbook> book = excel_load_workbook(file_path);
         const ExcelSheet* sheet = book ? book->active_sheet() : nullptr;
+        // A sheet too large to keep whole is read up to that place.
+        if (sheet && !sheet->cut_text().isEmpty())
+            errors_list.append(QStringLiteral("run -- ") + sheet->cut_text());
         if (!book) {
             errors_list.append(QStringLiteral("run -- no workbook could be read from ") + file_path);
         } else if (!sheet) {

@@ -169,6 +169,9 @@ void ConvertTeamSystemXlsx::run()
         end_loading();
         return;
     }
+    // A sheet too large to keep whole is read up to that place.
+    if (!sheet->cut_text().isEmpty())
+        errors_list.append(QStringLiteral("run -- ") + sheet->cut_text());
     try {
         LevelBuilder builder(creation, tectora, cat_model->invisibleRootItem(), team_system_xlsx_level_bounds,
                              &errors_list);

@@ -12,6 +12,7 @@
 #include "host/tectora_attributes.h"
 #include "support/file_size_limit.h"
 #include "support/scripted_dialogs.h"
+#include "support/converter_inputs.h"
 #include "support/test_env.h"
 #include "support/workbook_files.h"
 
@@ -179,7 +180,11 @@ private Q_SLOTS:
         QVERIFY(m_dir->isValid());
         m_folder = m_dir->path() + QStringLiteral("/");
     }
-    void cleanup() { m_dir.reset(); }
+    void cleanup()
+    {
+        m_dir.reset();
+        excel_sheet_limits() = excel_default_sheet_limits;
+    }
 
     void demoCatalogExportedAndReadBack()
     {
@@ -517,6 +522,33 @@ private Q_SLOTS:
         QCOMPARE(read.ok, ok);
         QCOMPARE(dump(read.model->invisibleRootItem()), tree);
         QCOMPARE(read.errors, errors);
+    }
+
+    // A sheet longer than a sheet may keep is read up to there, in either
+    // layout, with a line that says where.
+    void sheetLongerThanKept_data()
+    {
+        QTest::addColumn<bool>("tree_layout");
+        QTest::addColumn<int>("components");
+        QTest::newRow("component table") << false << 49;
+        QTest::newRow("tree layout") << true << 48;
+    }
+    void sheetLongerThanKept()
+    {
+        QFETCH(bool, tree_layout);
+        QFETCH(int, components);
+        excel_sheet_limits().rows = 50;
+        const QString path = m_folder + QStringLiteral("lignes.xlsx");
+        QVERIFY(testsupport::write_xlsx_component_rows(path, 200, tree_layout));
+        const Read read = read_workbook(m_tectora.get(), path);
+        QVERIFY(read.ok);
+        QCOMPARE(read.errors, QStringList{"run -- " + path
+                                          + ":xl/worksheets/sheet1.xml: more than 50 rows; the sheet is read up to "
+                                            "row 50"});
+        QCOMPARE(read.model->rowCount(), 1);
+        const QStandardItem* folder = read.model->item(0);
+        QCOMPARE(folder->rowCount(), components + 1);  // its 207 row first
+        QCOMPARE(folder->child(components, 0)->text(), QStringLiteral("C%1").arg(49, 7, 10, QLatin1Char('0')));
     }
 
     void notAWorkbook()
