@@ -476,6 +476,9 @@ std::unique_ptr<ExcelSheet> ExcelSheetReader::read(ZipReader& zip, int index, co
         sheet->m_cut = name + QStringLiteral(": ") + why;
         stopped = true;
     };
+    const auto cut_at_row_bound = [&]() {
+        cut(QStringLiteral("more than %1 rows; the sheet is read up to row %1").arg(limits.rows));
+    };
     auto store_cell = [&]() {
         ExcelSheet::StoredCell cell {};
         cell.row = cell_row;
@@ -560,6 +563,12 @@ std::unique_ptr<ExcelSheet> ExcelSheetReader::read(ZipReader& zip, int index, co
                     *error = name + QStringLiteral(": row %1 outside the sheet").arg(current_row);
                     return nullptr;
                 }
+                // The converters walk every row up to the last: a sheet is
+                // no longer than its bound, whatever the numbers its rows bear.
+                if (current_row > limits.rows) {
+                    cut_at_row_bound();
+                    break;
+                }
                 sheet->m_max_row = std::max(sheet->m_max_row, current_row);
                 next_column = 1;
             } else if (depth == sheet_data_depth + 2 && std::strcmp(element, "c") == 0) {
@@ -593,6 +602,10 @@ std::unique_ptr<ExcelSheet> ExcelSheetReader::read(ZipReader& zip, int index, co
                 if (cell_row < 1 || cell_column > excel_max_columns) {
                     *error = name + QStringLiteral(": cell outside the sheet in row %1").arg(current_row);
                     return nullptr;
+                }
+                if (cell_row > limits.rows) {
+                    cut_at_row_bound();
+                    break;
                 }
                 next_column = cell_column + 1;
                 if (empty) {

@@ -28,7 +28,7 @@ struct ExcelCell {
 struct ExcelSheetLimits {
     qint64 cells = 0;       // cells kept: those holding a value
     qint64 text_bytes = 0;  // bytes of the texts they hold (UTF-8)
-    int rows = 0;           // rows read, empty ones included
+    int rows = 0;           // rows read, empty ones included, and the last row's number
     qint64 cells_read = 0;  // cells read, empty ones included
 };
 // The bounds every sheet is read with (the defaults below; tests lower them).

@@ -408,6 +408,31 @@ private Q_SLOTS:
         QVERIFY2(error.contains(QString("declares the entity \"%1\"").arg(refused)), qPrintable(error));
     }
 
+    // A sheet is no longer than its bound on rows, whatever number a row
+    // or a cell bears: the converters walk every row up to the last.
+    void far_rows_beyond_the_bound_data()
+    {
+        QTest::addColumn<QByteArray>("far");
+        QTest::addColumn<int>("length");  // the rows read before it
+        QTest::newRow("row") << QByteArray("<row r=\"1048576\"><c><v>2</v></c></row>") << 1;
+        QTest::newRow("cell") << QByteArray("<row><c r=\"B1048576\"><v>2</v></c></row>") << 2;
+    }
+    void far_rows_beyond_the_bound()
+    {
+        QFETCH(QByteArray, far);
+        QFETCH(int, length);
+        auto workbook = ExcelWorkbook::from_bytes(crafted_workbook("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>" + far),
+                                                  "far.xlsx");
+        QVERIFY(workbook);
+        const ExcelSheet* sheet = workbook->sheet(0);
+        QVERIFY2(sheet, qPrintable(workbook->error_text()));
+        QCOMPARE(sheet->max_row(), length);
+        QCOMPARE(sheet->row_numbers(), QVector<int>{1});
+        QCOMPARE(sheet->cut_text(), QString("far.xlsx:xl/worksheets/sheet1.xml: more than %1 rows; the sheet is "
+                                            "read up to row %1")
+                                        .arg(excel_default_sheet_limits.rows));
+    }
+
     // A table of shared strings longer than a sheet may keep is kept in
     // part; the sheet is read up to its first cell past that part.
     void shared_strings_bound()
