@@ -1,6 +1,7 @@
 #include "conversion/convert_excel.h"
 
 #include "catalog/creation.h"
+#include "conversion/converter_limits.h"
 #include "conversion/flat_table.h"
 #include "foundation/main_datas.h"
 #include "foundation/widgets/tools_dialogs.h"
@@ -36,6 +37,15 @@ QStringList with_cyrillic(const QStringList& words)
 QString shortest_decimal_text(double value)
 {
     return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// Levels between the node and the root (0 for the root).
+int node_depth(const ObjExcel* node)
+{
+    int depth = 0;
+    for (; node && node->his_parent; node = node->his_parent)
+        ++depth;
+    return depth;
 }
 
 }  // namespace
@@ -320,6 +330,21 @@ bool ConvertExcel::load_material_excel(const ExcelSheet& sheet, const Columns& c
                 element_current = nullptr;
                 continue;
             }
+        }
+
+        // The nodes and the rows built from them are walked recursively: a
+        // chain of elements each under the one before is cut where a
+        // catalog would be nested too deep.
+        const bool element_word = folder_words().contains(type) || material_words().contains(type)
+                                  || component_words().contains(type);
+        if (element_word && node_depth(parent) >= converter_max_depth) {
+            errors_list.append(QStringLiteral("load_material_excel -- row %1: the element %2 would lie more than %3 "
+                                              "levels deep; it is left out")
+                                   .arg(row)
+                                   .arg(value)
+                                   .arg(converter_max_depth));
+            element_current = nullptr;
+            continue;
         }
 
         std::unique_ptr<ObjExcel> element;

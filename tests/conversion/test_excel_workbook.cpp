@@ -6,6 +6,7 @@
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_rows.h"
 #include "conversion/convert_excel.h"
+#include "conversion/converter_limits.h"
 #include "conversion/export_excel.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_excel.h"
@@ -549,6 +550,29 @@ private Q_SLOTS:
         const QStandardItem* folder = read.model->item(0);
         QCOMPARE(folder->rowCount(), components + 1);  // its 207 row first
         QCOMPARE(folder->child(components, 0)->text(), QStringLiteral("C%1").arg(49, 7, 10, QLatin1Char('0')));
+    }
+
+    // A chain of folders, each in the one before, is cut where a catalog
+    // would be nested too deep: the nodes and rows are built recursively.
+    void chainOfFoldersCutAtTheDepthBound()
+    {
+        const QString path = m_folder + QStringLiteral("chaine.xlsx");
+        QVERIFY(testsupport::write_xlsx_folder_chain(path, converter_max_depth + 2));
+        const Read read = read_workbook(m_tectora.get(), path);
+        QVERIFY(read.ok);
+        const auto name = [](int level) { return QStringLiteral("F%1").arg(level, 6, 10, QLatin1Char('0')); };
+        QCOMPARE(read.errors.value(0), QStringLiteral("load_material_excel -- row %1: the element %2 would lie more "
+                                                     "than %3 levels deep; it is left out")
+                                          .arg(converter_max_depth + 2)
+                                          .arg(name(converter_max_depth + 1))
+                                          .arg(converter_max_depth));
+        int depth = 0;
+        const QStandardItem* item = read.model->invisibleRootItem();
+        while (item->rowCount() > 0 && item->child(item->rowCount() - 1)->text().startsWith('F')) {
+            item = item->child(item->rowCount() - 1);
+            QCOMPARE(item->text(), name(++depth));
+        }
+        QCOMPARE(depth, converter_max_depth);
     }
 
     void notAWorkbook()

@@ -589,6 +589,17 @@ bool write_xlsx_component_rows(const QString& path, int rows, bool tree_layout)
     });
 }
 
+bool write_xlsx_folder_chain(const QString& path, int depth)
+{
+    return write_xlsx(path, [depth](lxw_workbook* workbook) {
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Dossiers");
+        put_row(sheet, 0, {"Type", "Parent", "Attribute", "Value"});
+        for (int level = 1; level <= depth; ++level)
+            put_row(sheet, level, {"Folder", level > 1 ? "F" + number(level - 1, 6) : QByteArray(), "",
+                                   "F" + number(level, 6)});
+    });
+}
+
 namespace {
 
 struct Form {
@@ -628,6 +639,7 @@ const std::vector<Form>& forms()
          [](const QString& path, int size) { return write_xlsx_component_rows(path, size, false); }},
         {"xlsx-tree-rows", "Excel", "arbre.xlsx", "rows under one folder",
          [](const QString& path, int size) { return write_xlsx_component_rows(path, size, true); }},
+        {"xlsx-folder-chain", "Excel", "chaine.xlsx", "folders, each in the one before", &write_xlsx_folder_chain},
     };
     return table;
 }

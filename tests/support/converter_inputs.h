@@ -35,5 +35,8 @@ bool write_xlsx_empty_cells(const QString& path, int rows, int cells);
 // A component table of rows rows (code and description), or the same
 // components in the tree layout, under one folder.
 bool write_xlsx_component_rows(const QString& path, int rows, bool tree_layout);
+// The tree layout of a chain of depth folders, each in the one before:
+// F000001 at the top, F000002 in it, and so on.
+bool write_xlsx_folder_chain(const QString& path, int depth);
 
 }  // namespace testsupport
