@@ -211,6 +211,7 @@ int convert(const QString& kind, const QString& in, const QString& target, const
                          model = built;
                          model->setParent(qApp);
                      });
+    const long resident_before = bench::resident_memory_mb();
     QElapsedTimer timer;
     timer.start();
     converter->run();
@@ -224,7 +225,11 @@ int convert(const QString& kind, const QString& in, const QString& target, const
           << count_rows(root, material_code) << " materials, " << count_rows(root, component_code)
           << " components, " << count_rows(root, link_code) << " links, " << count_rows(root, attribute_code)
           << " attributes\n";
-    out() << "peak memory after the conversion: " << peak_memory_mb() << " MB\n";
+    // What the catalog keeps, against what reading it cost at the peak.
+    const long resident_after = bench::resident_memory_mb();
+    out() << "peak memory after the conversion: " << peak_memory_mb() << " MB; resident " << resident_before
+          << " MB before, " << resident_after << " MB after (the model kept: " << resident_after - resident_before
+          << " MB)\n";
     out() << "error lines: " << converter->errors_list.size() << "\n";
     for (const QString& line : qAsConst(converter->errors_list))
         out() << "  " << line << "\n";
