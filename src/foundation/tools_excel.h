@@ -161,12 +161,12 @@ inline constexpr qint64 excel_download_max_bytes = qint64(256) * 1024 * 1024;
 // (read as they unpack), or a part that lists the others (read whole).
 inline constexpr qint64 excel_part_max_bytes = qint64(512) * 1024 * 1024;
 inline constexpr qint64 excel_index_part_max_bytes = qint64(16) * 1024 * 1024;
-// The default bounds of a sheet (excel_sheet_limits()): beyond the price
-// lists read as libraries (tens of thousands of articles of a few cells),
-// and a catalog built from that many cells (each one row of the catalog at
-// most, near a kilobyte each) still fits in memory beside the program.
-// Empty cells cost only the time to read them.
-inline constexpr ExcelSheetLimits excel_default_sheet_limits{200000, 32 * 1024 * 1024, 200000, 16 * 1024 * 1024};
+// The default bounds of a sheet (excel_sheet_limits()): well beyond the
+// price lists read as libraries (tens of thousands of articles of up to
+// twenty cells), while a catalog built from that many rows (near 1.6 KB a
+// component) still fits in memory beside the program. Empty cells cost only
+// the time to read them.
+inline constexpr ExcelSheetLimits excel_default_sheet_limits{2000000, 256 * 1024 * 1024, 200000, 16 * 1024 * 1024};
 // The workbook format's own limits.
 inline constexpr int excel_max_rows = 1048576;
 inline constexpr int excel_max_columns = 16384;
