@@ -6,6 +6,10 @@
 //   bench_convert --workbook PATH            times the read of a workbook's active sheet
 //   bench_convert --dbase PATH [--strict]    times the read of every record of a table
 //   bench_convert --generate-workbook OUT N  a price-list workbook of N rows of 9 cells
+//   bench_convert --generate FORM FOLDER N   writes an input of a form into FOLDER (N
+//                                            records; hostile forms: the size they name)
+//                                            and prints the --convert command that reads
+//                                            it; --generate alone lists the forms
 //   bench_convert --convert KIND IN OUT      runs the converter of a kind (the kind text
 //                                            as the detector gives it) on a file or folder,
 //                                            writes the result with the catalog writer
@@ -32,6 +36,7 @@
 #include "foundation/tools_excel.h"
 #include "host/tectora_manage.h"
 #include "platform/services.h"
+#include "support/converter_inputs.h"
 
 #include <QGuiApplication>
 #include <QDir>
@@ -53,7 +58,8 @@ namespace {
 int usage()
 {
     QTextStream(stderr) << "usage: bench_convert --detect PATH | --workbook PATH | --dbase PATH [--strict]"
-                           " | --generate-workbook OUT ROWS | --convert KIND IN OUT | --export-excel IN OUT [--version V]\n";
+                           " | --generate-workbook OUT ROWS | --generate [FORM FOLDER N] | --convert KIND IN OUT"
+                           " | --export-excel IN OUT [--version V]\n";
     return 2;
 }
 
@@ -141,6 +147,32 @@ int generate_workbook(const QString& path, int rows)
     return ok ? 0 : 1;
 }
 
+int generate(const QStringList& args)
+{
+    if (args.size() != 3) {
+        out() << "forms (FOLDER N):\n";
+        for (const QString& form : testsupport::converter_input_forms())
+            out() << "  " << form << ": N " << testsupport::converter_input_size_meaning(form) << "\n";
+        return args.isEmpty() ? 0 : 2;
+    }
+    bool ok = false;
+    const int size = args.at(2).toInt(&ok);
+    if (!ok || size < 0 || !QDir().mkpath(args.at(1)))
+        return usage();
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    const testsupport::ConverterInput input = testsupport::write_converter_input(args.at(0), args.at(1), size, &error);
+    if (input.path.isEmpty()) {
+        out() << "not written: " << error << "\n";
+        return 1;
+    }
+    out() << "written in " << timer.elapsed() << " ms: " << input.path << "\n"
+          << "convert with: bench_convert --convert \"" << input.kind << "\" \"" << input.path
+          << "\" OUT.xml\n";
+    return 0;
+}
+
 int count_rows(const QStandardItem* item, const QString& type)
 {
     int count = 0;
@@ -179,6 +211,7 @@ int convert(const QString& kind, const QString& in, const QString& target, const
                          model = built;
                          model->setParent(qApp);
                      });
+    const long resident_before = bench::resident_memory_mb();
     QElapsedTimer timer;
     timer.start();
     converter->run();
@@ -192,6 +225,11 @@ int convert(const QString& kind, const QString& in, const QString& target, const
           << count_rows(root, material_code) << " materials, " << count_rows(root, component_code)
           << " components, " << count_rows(root, link_code) << " links, " << count_rows(root, attribute_code)
           << " attributes\n";
+    // What the catalog keeps, against what reading it cost at the peak.
+    const long resident_after = bench::resident_memory_mb();
+    out() << "peak memory after the conversion: " << peak_memory_mb() << " MB; resident " << resident_before
+          << " MB before, " << resident_after << " MB after (the model kept: " << resident_after - resident_before
+          << " MB)\n";
     out() << "error lines: " << converter->errors_list.size() << "\n";
     for (const QString& line : qAsConst(converter->errors_list))
         out() << "  " << line << "\n";
@@ -265,6 +303,8 @@ int main(int argc, char** argv)
         return dbase(args.at(1), args.size() == 3);
     if (args.size() == 3 && args.at(0) == "--generate-workbook")
         return generate_workbook(args.at(1), args.at(2).toInt());
+    if (!args.isEmpty() && args.at(0) == "--generate")
+        return generate(args.mid(1));
     if (args.size() == 4 && args.at(0) == "--convert")
         return convert(args.at(1), args.at(2), args.at(3), version);
     return usage();

@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <cstdio>
+
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace bench {
 
@@ -24,6 +27,19 @@ inline long peak_memory_mb()
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
+}
+
+// The process's resident size now (0 when it cannot be read).
+inline long resident_memory_mb()
+{
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return 0;
+    long pages = 0;
+    long resident = 0;
+    const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
+    std::fclose(statm);
+    return read ? resident * sysconf(_SC_PAGESIZE) / (1024 * 1024) : 0;
 }
 
 // Before the application: rows are built with icons, so a GUI application,

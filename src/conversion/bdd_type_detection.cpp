@@ -205,9 +205,12 @@ bool BddTypeDetection::excel_file()
 
 bool BddTypeDetection::excel_test(ExcelWorkbook& workbook)
 {
-    const ExcelSheet* active = workbook.active_sheet();
+    // The kind shows in the first row: the rest of the sheet is not read.
+    QString error;
+    const std::unique_ptr<ExcelSheet> active =
+        workbook.read_sheet(workbook.active_index(), {64, 1024 * 1024, 1, 1024}, &error);
     if (!active) {
-        log_detection(QStringLiteral("excel_file"), QStringLiteral("error : ") + workbook.error_text());
+        log_detection(QStringLiteral("excel_file"), QStringLiteral("error : ") + error);
         return false;
     }
     const QString first_sheet = workbook.sheet_names().value(0);

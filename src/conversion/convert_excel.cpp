@@ -1,10 +1,12 @@
 #include "conversion/convert_excel.h"
 
 #include "catalog/creation.h"
+#include "conversion/converter_limits.h"
 #include "conversion/flat_table.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_excel.h"
 #include "foundation/tools_files.h"
+#include "foundation/tools_format.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 
@@ -37,10 +39,18 @@ QStringList with_cyrillic(const QStringList& words)
     return result;
 }
 
-QString decimal_text(double value, int precision)
+QString shortest_decimal_text(double value)
 {
-    return QLocale::c().toString(value, precision < 0 ? 'g' : 'f',
-                                 precision < 0 ? QLocale::FloatingPointShortest : precision);
+    return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// Levels between the node and the root (0 for the root).
+int node_depth(const ObjExcel* node)
+{
+    int depth = 0;
+    for (; node && node->his_parent; node = node->his_parent)
+        ++depth;
+    return depth;
 }
 
 }  // namespace
@@ -182,7 +192,7 @@ QString ConvertExcel::component_cell_text(const ExcelCell& cell)
     case ExcelCell::Whole:
         return QString::number(cell.value.toLongLong());
     case ExcelCell::Decimal:
-        return decimal_text(cell.value.toDouble(), 3);
+        return round_decimal_value(cell.value.toDouble(), 3);
     default:
         return QString();
     }
@@ -196,7 +206,7 @@ QString ConvertExcel::tree_cell_text(const ExcelCell& cell)
     case ExcelCell::Whole:
         return QString::number(cell.value.toLongLong());
     case ExcelCell::Decimal:
-        return decimal_text(cell.value.toDouble(), -1);
+        return shortest_decimal_text(cell.value.toDouble());
     default:
         return QString();
     }
@@ -218,6 +228,9 @@ void ConvertExcel::run()
         QString error;
         std::unique_ptr<ExcelWorkbook> book = excel_load_workbook(file_path, &error);
         const ExcelSheet* sheet = book ? book->active_sheet() : nullptr;
+        // A sheet too large to keep whole is read up to that place.
+        if (sheet && !sheet->cut_text().isEmpty())
+            errors_list.append(QStringLiteral("run -- ") + sheet->cut_text());
         if (!book) {
             errors_list.append(QStringLiteral("run -- ") + ConvertExcelTr::tr("le classeur n'a pas pu être lu : %1").arg(error));
         } else if (!sheet) {
@@ -320,6 +333,19 @@ bool ConvertExcel::load_material_excel(const ExcelSheet& sheet, const Columns& c
                 element_current = nullptr;
                 continue;
             }
+        }
+
+        // The nodes and the rows built from them are walked recursively: a
+        // chain of elements each under the one before is cut where a
+        // catalog would be nested too deep.
+        if (!element_type.isEmpty() && node_depth(parent) >= converter_max_depth) {
+            errors_list.append(QStringLiteral("load_material_excel -- row %1: the element %2 would lie more than %3 "
+                                              "levels deep; it is left out")
+                                   .arg(row)
+                                   .arg(value)
+                                   .arg(converter_max_depth));
+            element_current = nullptr;
+            continue;
         }
 
         std::unique_ptr<ObjExcel> element;

@@ -140,7 +140,8 @@ public:
     static const QStringList& component_words();
 
     // A component-table cell as text: a whole number in decimal, a decimal
-    // with three decimals and a point, a text as it is, anything else empty.
+    // with three decimals and a point (rounded by round_decimal_value), a
+    // text as it is, anything else empty.
     static QString component_cell_text(const ExcelCell& cell);
     // A tree-layout Value or Parent cell as text: a text as it is, a whole
     // number in decimal, a decimal in its shortest form with a point

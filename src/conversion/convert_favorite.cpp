@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QStandardItemModel>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -128,6 +129,7 @@ void ConvertFavorite::run()
         return;
     }
 
+    m_room = attribute_val_default_room(tectora->version_tectora_current);
     QList<QStandardItem*> folder_cells = creation->folder_line(folder_title(file_path), QString(), QString(), false);
     for (const AttributeSet& set : qAsConst(sets))
         material_add(folder_cells.first(), set);
@@ -159,6 +161,10 @@ void ConvertFavorite::material_add(QStandardItem* folder, const AttributeSet& se
     folder->appendRow(cells);
 
     QSet<QString> written = {number_83, number_207};
+    // The rows follow the description row in the standard order, sorted
+    // once all are made: placing each on its own costs a sort of the rows
+    // already there.
+    QVector<QPair<QString, QList<QStandardItem*>>> rows;
     const auto add_row = [&](const QString& number, const QString& value, QStandardItemModel* list) {
         written.insert(number);
         QList<QStandardItem*> row = creation->attribute_line(value, number, list);
@@ -166,7 +172,7 @@ void ConvertFavorite::material_add(QStandardItem* folder, const AttributeSet& se
             qDeleteAll(row);
             return;
         }
-        material->insertRow(material->get_attribute_insertion_index(number), row);
+        rows.append({number, row});
     };
     // A member of a group takes the set's value, else the group's default.
     const auto member_value = [&](const QString& number, const QString& fallback) {
@@ -201,14 +207,25 @@ void ConvertFavorite::material_add(QStandardItem* folder, const AttributeSet& se
         } else if (attribute_val_default_fill.contains(number)) {
             continue;
         } else if (number == attribute_val_default_room_first) {
-            for (const auto& member : attribute_val_default_room(tectora->version_tectora_current)) {
+            for (const auto& member : m_room) {
                 if (defined(member.first))
                     add_row(member.first, member_value(member.first, member.second), definition_list(member.first));
             }
-        } else if (attribute_val_default_room().contains(number)) {
+        } else if (m_room.contains(number)) {
             continue;
         } else if (defined(number)) {
             add_row(number, entry.second, definition_list(number));
         }
     }
+    // Each row's place: 207 and the groups in their fixed order, then the
+    // other numbers ascending.
+    QVector<QPair<QPair<int, qlonglong>, int>> places;
+    places.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const int fixed = liste_attributs_ordre.indexOf(rows.at(i).first);
+        places.append({fixed >= 0 ? qMakePair(0, qlonglong(fixed)) : qMakePair(1, rows.at(i).first.toLongLong()), i});
+    }
+    std::sort(places.begin(), places.end());
+    for (const auto& place : qAsConst(places))
+        material->appendRow(rows.at(place.second).second);
 }

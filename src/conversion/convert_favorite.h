@@ -4,6 +4,7 @@
 // single folder "Favoris Tectora <kind>", so that a library offers the
 // favourites' attribute values.
 #include "catalog/convert_template.h"
+#include "foundation/main_datas.h"
 
 #include <QPair>
 #include <QSet>
@@ -35,4 +36,7 @@ public:
 
 private:
     void material_add(QStandardItem* folder, const AttributeSet& set);
+
+    // The room group with its defaults for the host's version, made once a run.
+    TextTable m_room;
 };

@@ -1,17 +1,21 @@
 #include "conversion/convert_lomat.h"
 
 #include "catalog/creation.h"
+#include "conversion/converter_limits.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_files.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStandardItem>
 #include <QStandardItemModel>
+
+#include <vector>
 
 namespace {
 
@@ -24,14 +28,6 @@ void append_row(QStandardItem* parent, const QList<QStandardItem*>& cells)
         return;
     }
     qDeleteAll(cells);
-}
-
-// The path of a file of the catalogue as it lies on disk (names are matched
-// without regard to case, as on Windows), or empty when there is none.
-QString kat_file(const QString& folder, const QString& name)
-{
-    const QString path = platform::resolve_case_insensitive(folder + name + kat_extension);
-    return QFileInfo(path).isFile() ? path : QString();
 }
 
 // The identity of a file for the once-per-load rule: its path with links resolved.
@@ -54,6 +50,21 @@ ConvertLomat::ConvertLomat(TectoraDatas* tectora_datas, const QString& path, con
                            bool conversion_flag, QObject* parent)
     : ConvertTemplate(tectora_datas, path, title, conversion_flag, parent)
 {
+}
+
+QString ConvertLomat::kat_file(const QString& name) const
+{
+    // Names are matched without regard to case, as on Windows; the name as
+    // written wins, and two files that differ only in case name none.
+    const QString wanted = name + kat_extension;
+    const QList<QString> found = m_files.values(wanted.toLower());
+    QString file;
+    if (found.contains(wanted))
+        file = wanted;
+    else if (found.size() == 1)
+        file = found.first();
+    const QString path = m_folder_on_disk + file;
+    return !file.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
 
 QList<LomatEntry> ConvertLomat::read_kat_file(const QString& path, bool work_items)
@@ -108,7 +119,17 @@ void ConvertLomat::run()
         return stop(QStringLiteral("run -- no host data"));
 
     folder_path = find_folder_path(file_path);
-    const QString entry = kat_file(folder_path, QStringLiteral("chapters"));
+    m_files.clear();
+    m_folder_on_disk = folder_path.isEmpty() ? QString()
+                                             : platform::with_trailing_slash(
+                                                   platform::resolve_case_insensitive(folder_path));
+    // One listing for the load: a folder may hold many thousands of files.
+    if (!m_folder_on_disk.isEmpty()) {
+        const QStringList names = QDir(m_folder_on_disk).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& name : names)
+            m_files.insert(name.toLower(), name);
+    }
+    const QString entry = kat_file(QStringLiteral("chapters"));
     if (folder_path.isEmpty() || entry.isEmpty())
         return stop(QStringLiteral("run -- the file %1 does not exist").arg(folder_path + QStringLiteral("chapters")
                                                                              + kat_extension));
@@ -127,14 +148,30 @@ void ConvertLomat::run()
 
 void ConvertLomat::read_children(QList<LomatChapter>& chapters, QStringList& ancestors)
 {
-    for (LomatChapter& chapter : chapters) {
+    // Depth first with a stack of our own: a chain of chapter files may be
+    // as long as the folder is large. Each level above the first is the
+    // sub-chapter list of a chapter whose file is in ancestors.
+    struct Level {
+        QList<LomatChapter>* chapters;
+        int next;
+    };
+    std::vector<Level> levels{{&chapters, 0}};
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next >= level.chapters->size()) {
+            levels.pop_back();
+            if (!levels.empty())
+                ancestors.removeLast();
+            continue;
+        }
+        LomatChapter& chapter = (*level.chapters)[level.next++];
         if (!key_is_file_name(chapter.key)) {
             errors_list.append(QStringLiteral("read_children -- the chapter key %1 names no file of the folder; "
                                               "its folder stays empty")
                                    .arg(chapter.key));
             continue;
         }
-        const QString path = kat_file(folder_path, chapter.key);
+        const QString path = kat_file(chapter.key);
         if (path.isEmpty())
             continue;
         const QString identity = file_identity(path);
@@ -149,16 +186,24 @@ void ConvertLomat::read_children(QList<LomatChapter>& chapters, QStringList& anc
                           .arg(chapter.key));
             continue;
         }
-        m_followed.insert(identity);
         if (chapter.key.size() == 3) {
+            m_followed.insert(identity);
             chapter.work_items = read_kat_file(path, true);
             continue;
         }
+        const int depth = int(levels.size());
+        if (depth >= converter_max_depth) {
+            errors_list.append(QStringLiteral("read_children -- the chapter %1 lies %2 levels deep; its "
+                                              "sub-chapters are left out")
+                                   .arg(chapter.key)
+                                   .arg(depth));
+            continue;
+        }
+        m_followed.insert(identity);
         for (const LomatEntry& line : read_kat_file(path, false))
             chapter.chapters.append({line.key, line.description, {}, {}});
         ancestors.append(identity);
-        read_children(chapter.chapters, ancestors);
-        ancestors.removeLast();
+        levels.push_back({&chapter.chapters, 0});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "catalog/convert_template.h"
 
 #include <QList>
+#include <QMultiHash>
 #include <QSet>
 #include <QString>
 
@@ -46,11 +47,14 @@ public:
     // fewer than three (work items) is passed over. Empty for a missing file.
     static QList<LomatEntry> read_kat_file(const QString& path, bool work_items);
     // Reads the file of each chapter: the work items of a three-character
-    // key, else the sub-chapters, recursively. Each file is followed once per
-    // load: a chapter that leads back to one being read, or to a file read
-    // already, stays an empty folder with a line.
+    // key, else the sub-chapters, and theirs in turn, depth first without
+    // recursion. Each file is followed once per load: a chapter that leads
+    // back to one being read, or to a file read already, stays an empty
+    // folder with a line. A chapter converter_max_depth levels deep keeps no
+    // sub-chapters, with a line.
     void read_children(QList<LomatChapter>& chapters, QStringList& ancestors);
-    // Appends one folder row per chapter, with its materials and sub-folders, to parent.
+    // Appends one folder row per chapter, with its materials and sub-folders,
+    // to parent (chapters are nested no deeper than read_children reads them).
     void convert_to_model(const QList<LomatChapter>& chapters, QStandardItem* parent);
     // Appends the material rows of one chapter's work items to folder; a code
     // added earlier in the load skips that work item with a line.
@@ -61,6 +65,13 @@ public:
     QSet<QString> liste_code;
 
 private:
+    // The path on disk of the catalogue's file "<name>.KAT", or empty.
+    QString kat_file(const QString& name) const;
+
     // Files followed in this load, by their path on disk.
     QSet<QString> m_followed;
+    // folder_path as it lies on disk (its names matched without regard to case).
+    QString m_folder_on_disk;
+    // The names of the folder's files, listed once per load: lower case -> as on disk.
+    QMultiHash<QString, QString> m_files;
 };

@@ -2,6 +2,7 @@
 
 #include "catalog/creation.h"
 #include "foundation/main_datas.h"
+#include "foundation/tools_format.h"
 #include "host/tectora_manage.h"
 
 #include <QSqlDatabase>
@@ -69,17 +70,24 @@ QString ConvertMXDB::price_text(const QVariant& value)
 {
     if (value.isNull())
         return QStringLiteral("0.00");
+    QString text;
     switch (value.userType()) {
     case QMetaType::Int:
-    case QMetaType::UInt:
     case QMetaType::LongLong:
+        text = round_decimal_text(QString::number(value.toLongLong()), 2);
+        break;
+    case QMetaType::UInt:
     case QMetaType::ULongLong:
+        text = round_decimal_text(QString::number(value.toULongLong()), 2);
+        break;
     case QMetaType::Double:
     case QMetaType::Float:
-        return QString::number(value.toDouble(), 'f', 2);
+        text = round_decimal_value(value.toDouble(), 2);
+        break;
     default:
-        return QStringLiteral("0.00");
+        break;
     }
+    return text.isEmpty() ? QStringLiteral("0.00") : text;
 }
 
 void ConvertMXDB::run()
@@ -101,7 +109,16 @@ void ConvertMXDB::run()
         } else if (!database.open()) {
             errors_list.append(QStringLiteral("run -- ") + database.lastError().text());
         } else {
-            run_ok = get_folders(database) && get_children(database);
+            {
+                SqliteGuard guard;
+                if (!guard.install(database, query_limits)) {
+                    errors_list.append(QStringLiteral("run -- ") + guard.error_text());
+                } else {
+                    m_guard = &guard;
+                    run_ok = get_folders(database) && get_children(database);
+                    m_guard = nullptr;
+                }
+            }
             database.close();
         }
     } catch (const std::exception& failure) {
@@ -113,14 +130,49 @@ void ConvertMXDB::run()
     end_loading();
 }
 
-bool ConvertMXDB::get_folders(QSqlDatabase& database)
+bool ConvertMXDB::start_query(QSqlDatabase& database, QSqlQuery& query, const QString& table, const QString& text)
 {
-    QSqlQuery query(database);
+    // Only a table is read: a view may compute rows without end. Names are
+    // matched as SQLite matches them; a missing table fails the query itself.
+    QSqlQuery kind(database);
+    kind.prepare(QStringLiteral("SELECT type FROM main.sqlite_master WHERE name = ? COLLATE NOCASE "
+                                "AND type IN ('table', 'view')"));
+    kind.addBindValue(table);
+    if (kind.exec() && kind.next() && kind.value(0).toString() != QLatin1String("table")) {
+        errors_list.append(QStringLiteral("run -- %1 is a %2, not a table; it is not read")
+                               .arg(table, kind.value(0).toString()));
+        return false;
+    }
+    kind.finish();
     query.setForwardOnly(true);
-    if (!query.exec(levels_query)) {
+    if (m_guard)
+        m_guard->start();
+    if (!query.exec(text)) {
+        query_ended(query, table);
+        return false;
+    }
+    return true;
+}
+
+bool ConvertMXDB::query_ended(const QSqlQuery& query, const QString& table)
+{
+    if (m_guard && !m_guard->stop_reason().isEmpty()) {
+        errors_list.append(
+            QStringLiteral("run -- the query of %1 %2; it was stopped").arg(table, m_guard->stop_reason()));
+        return false;
+    }
+    if (query.lastError().isValid()) {
         errors_list.append(QStringLiteral("run -- ") + query.lastError().text());
         return false;
     }
+    return true;
+}
+
+bool ConvertMXDB::get_folders(QSqlDatabase& database)
+{
+    QSqlQuery query(database);
+    if (!start_query(database, query, QStringLiteral("FLivelliArt"), levels_query))
+        return false;
     while (query.next()) {
         const QVariant parent_id = query.value(0);
         const QVariant code_value = query.value(1);
@@ -165,21 +217,14 @@ bool ConvertMXDB::get_folders(QSqlDatabase& database)
         m_second_level.insert(id.toLongLong(), folder.first());
         append_row(parent, folder);
     }
-    if (query.lastError().isValid()) {
-        errors_list.append(QStringLiteral("run -- ") + query.lastError().text());
-        return false;
-    }
-    return true;
+    return query_ended(query, QStringLiteral("FLivelliArt"));
 }
 
 bool ConvertMXDB::get_children(QSqlDatabase& database)
 {
     QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.exec(articles_query)) {
-        errors_list.append(QStringLiteral("run -- ") + query.lastError().text());
+    if (!start_query(database, query, QStringLiteral("FElencoPrezzi"), articles_query))
         return false;
-    }
     while (query.next()) {
         const QVariant unit_value = query.value(0);
         const QVariant price = query.value(1);
@@ -235,9 +280,5 @@ bool ConvertMXDB::get_children(QSqlDatabase& database)
         append_row(component.first(), creation->attribute_line(*formula, QStringLiteral("267")));
         append_row(m_material, component);
     }
-    if (query.lastError().isValid()) {
-        errors_list.append(QStringLiteral("run -- ") + query.lastError().text());
-        return false;
-    }
-    return true;
+    return query_ended(query, QStringLiteral("FElencoPrezzi"));
 }

@@ -4,11 +4,13 @@
 // folders, materials (articles without a parent article) and components
 // (articles with one) carrying a unit, a price and a quantity formula.
 #include "catalog/convert_template.h"
+#include "conversion/sqlite_guard.h"
 
 #include <QHash>
 #include <QString>
 
 class QSqlDatabase;
+class QSqlQuery;
 class QStandardItem;
 
 class ConvertMXDB : public ConvertTemplate {
@@ -29,14 +31,24 @@ public:
     bool get_children(QSqlDatabase& database);
 
     // A price as written into the catalog: a number with two decimals and
-    // a point ("12.50"), anything else "0.00".
+    // a point ("12.50", rounded by round_decimal_value), anything else "0.00".
     static QString price_text(const QVariant& value);
 
     bool run_ok = false;
     // Unit text -> its default quantity formula, filled as units are met.
     QHash<QString, QString> unit_dict;
+    // What each query may cost (tests lower it).
+    SqliteGuard::Limits query_limits = SqliteGuard::default_limits;
 
 private:
+    // Runs one of the fixed queries on table, which must be a table of the
+    // file (not a view); false with an error line when it cannot run or was
+    // stopped by the guard.
+    bool start_query(QSqlDatabase& database, QSqlQuery& query, const QString& table, const QString& text);
+    // After the rows of a query: false with an error line when it failed or was stopped.
+    bool query_ended(const QSqlQuery& query, const QString& table);
+
+    SqliteGuard* m_guard = nullptr;
     QHash<qlonglong, QStandardItem*> m_first_level;
     QHash<qlonglong, QStandardItem*> m_second_level;
     // The material that takes the components read next; none after a material row left out.

@@ -3,11 +3,11 @@
 #include "conversion/level_builder.h"
 #include "conversion/outside_xml.h"
 #include "foundation/tools_excel.h"
+#include "foundation/tools_format.h"
 #include "foundation/tools_xml.h"
 
 #include <QStandardItemModel>
 
-#include <cstdio>
 #include <exception>
 
 namespace {
@@ -30,15 +30,6 @@ constexpr int column_long = 2;
 constexpr int column_unit = 4;
 constexpr int column_price = 5;
 constexpr int column_count_min = 6;
-
-// printf rounds the exact binary value (0.125 gives 0.12), where Qt's own
-// formatting rounds such ties up.
-QString two_decimals(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return QString::fromLatin1(text);
-}
 
 QString cell_text(const ExcelSheet& sheet, int row, int column)
 {
@@ -156,8 +147,10 @@ std::optional<ConvertTeamSystemXlsx::RowDatas> ConvertTeamSystemXlsx::creation_g
     if (length > team_system_xlsx_level_bounds.material_max) {
         datas.unit = cell_text(sheet, row, column_unit);
         const ExcelCell price = sheet.cell(row, column_price + 1);
-        if (price.type == ExcelCell::Whole || price.type == ExcelCell::Decimal)
-            datas.price = two_decimals(price.value.toDouble());
+        if (price.type == ExcelCell::Whole)
+            datas.price = round_decimal_text(QString::number(price.value.toLongLong()), 2);
+        else if (price.type == ExcelCell::Decimal)
+            datas.price = round_decimal_value(price.value.toDouble(), 2);
         else if (price.type == ExcelCell::Text)
             datas.price = price.value.toString();
     }
@@ -176,6 +169,9 @@ void ConvertTeamSystemXlsx::run()
         end_loading();
         return;
     }
+    // A sheet too large to keep whole is read up to that place.
+    if (!sheet->cut_text().isEmpty())
+        errors_list.append(QStringLiteral("run -- ") + sheet->cut_text());
     try {
         LevelBuilder builder(creation, tectora, cat_model->invisibleRootItem(), team_system_xlsx_level_bounds,
                              &errors_list);

@@ -10,6 +10,7 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 
+#include <algorithm>
 #include <exception>
 #include <iterator>
 #include <stdexcept>
@@ -391,12 +392,17 @@ void ConvertVeltrisExcel::run()
         end_loading();
         return;
     }
+    // A sheet too large to keep whole is read up to that place.
+    if (!sheet->cut_text().isEmpty())
+        errors_list.append(QStringLiteral("run -- ") + sheet->cut_text());
+    // Only the columns a row is read by: a sheet may be far wider.
+    const int width = std::min(sheet->max_column(), column_count_min);
     QList<Record> records;
     for (int row = 2; row <= sheet->max_row(); ++row) {
         try {
             QVector<ExcelCell> values;
-            values.reserve(sheet->max_column());
-            for (int column = 1; column <= sheet->max_column(); ++column)
+            values.reserve(width);
+            for (int column = 1; column <= width; ++column)
                 values.append(sheet->cell(row, column));
             std::optional<Record> record = get_row_datas(values, records.isEmpty() ? nullptr : &records.last());
             if (record)

@@ -257,9 +257,9 @@ bool DbaseTable::decode(const QByteArray& bytes, int record_index, const DbaseFi
 
 bool DbaseTable::read_memo(qint64 block, int record_index, const DbaseField& field, QVariant* value)
 {
-    const QString where = QStringLiteral("record %1, field %2: ").arg(record_index + 1).arg(field.name);
+    const auto where = [&] { return QStringLiteral("record %1, field %2: ").arg(record_index + 1).arg(field.name); };
     if (m_memo_kind == MemoKind::None)
-        return fail(where + QStringLiteral("the memo file is missing"));
+        return fail(where() + QStringLiteral("the memo file is missing"));
     const char* data = m_memo.constData();
     const qint64 size = m_memo.size();
 
@@ -268,14 +268,14 @@ bool DbaseTable::read_memo(qint64 block, int record_index, const DbaseField& fie
     if (m_memo_kind == MemoKind::Fpt) {
         const int block_size = size >= 8 ? be16(data + 6) : 0;
         if (block_size == 0)
-            return fail(where + QStringLiteral("the memo file has no block size"));
+            return fail(where() + QStringLiteral("the memo file has no block size"));
         const qint64 position = block * block_size;
         if (position + 8 > size)
-            return fail(where + QStringLiteral("memo block %1 lies past the end of the memo file").arg(block));
+            return fail(where() + QStringLiteral("memo block %1 lies past the end of the memo file").arg(block));
         const quint32 type = be32(data + position);
         const quint32 length = be32(data + position + 4);
         if (position + 8 + qint64(length) > size)
-            return fail(where + QStringLiteral("memo block %1 runs past the end of the memo file").arg(block));
+            return fail(where() + QStringLiteral("memo block %1 runs past the end of the memo file").arg(block));
         content = m_memo.mid(int(position + 8), int(length));
         text = text && type == 1;
     } else {
@@ -285,11 +285,11 @@ bool DbaseTable::read_memo(qint64 block, int record_index, const DbaseField& fie
             block_size = le16(data + 20);
         const qint64 position = block * block_size;
         if (position >= size)
-            return fail(where + QStringLiteral("memo block %1 lies past the end of the memo file").arg(block));
+            return fail(where() + QStringLiteral("memo block %1 lies past the end of the memo file").arg(block));
         if (position + 8 <= size && std::memcmp(data + position, "\xff\xff\x08\x00", 4) == 0) {
             const quint32 length = le32(data + position + 4);  // with its 8 bytes of head
             if (length < 8 || position + qint64(length) > size)
-                return fail(where + QStringLiteral("memo block %1 runs past the end of the memo file").arg(block));
+                return fail(where() + QStringLiteral("memo block %1 runs past the end of the memo file").arg(block));
             content = m_memo.mid(int(position + 8), int(length - 8));
         } else {
             const char* start = data + position;
@@ -325,7 +325,8 @@ bool DbaseTable::read_record(int index, DbaseRecord* record)
 
     for (const DbaseField& field : m_fields) {
         const QByteArray raw = bytes.mid(field.offset, field.length);
-        const QString where = QStringLiteral("record %1, field %2: ").arg(index + 1).arg(field.name);
+        // Made only for a message: a table is read field by field.
+        const auto where = [&] { return QStringLiteral("record %1, field %2: ").arg(index + 1).arg(field.name); };
         QVariant value;
         const char type = is_memo_field(field) ? 'M' : field.type;
         switch (type) {
@@ -352,7 +353,7 @@ bool DbaseTable::read_record(int index, DbaseRecord* record)
             }
             const double decimal = text.toDouble(&ok);
             if (!ok || !std::isfinite(decimal))
-                return fail(where + QStringLiteral("\"%1\" is not a number").arg(QString::fromLatin1(text)));
+                return fail(where() + QStringLiteral("\"%1\" is not a number").arg(QString::fromLatin1(text)));
             value = decimal;
             break;
         }
@@ -374,14 +375,14 @@ bool DbaseTable::read_record(int index, DbaseRecord* record)
         case 'I':
         case '+':
             if (raw.size() != 4)
-                return fail(where + QStringLiteral("an integer field of %1 bytes").arg(raw.size()));
+                return fail(where() + QStringLiteral("an integer field of %1 bytes").arg(raw.size()));
             value = qlonglong(qint32(le32(raw.constData())));
             break;
         case 'Y':
         case 'B':
         case 'O':
             if (raw.size() != 8)
-                return fail(where + QStringLiteral("a binary number of %1 bytes").arg(raw.size()));
+                return fail(where() + QStringLiteral("a binary number of %1 bytes").arg(raw.size()));
             {
                 const quint64 bits = quint64(le32(raw.constData())) | quint64(le32(raw.constData() + 4)) << 32;
                 if (field.type == 'Y') {
@@ -403,7 +404,7 @@ bool DbaseTable::read_record(int index, DbaseRecord* record)
                     bool ok = false;
                     block = digits.toLongLong(&ok);
                     if (!ok || block < 0)
-                        return fail(where + QStringLiteral("\"%1\" is not a memo block").arg(QString::fromLatin1(digits)));
+                        return fail(where() + QStringLiteral("\"%1\" is not a memo block").arg(QString::fromLatin1(digits)));
                 }
             }
             if (block > 0 && !read_memo(block, index, field, &value))

@@ -9,7 +9,10 @@
 QString rekon_price_table_path(const QString& record_table_path)
 {
     const QFileInfo info(record_table_path);
-    const QString name = info.completeBaseName().toLower().replace(QLatin1String("vw"), QLatin1String("pr"));
+    const QString own = info.completeBaseName().toLower();
+    if (!own.contains(QLatin1String("vw")))
+        return QString();
+    const QString name = QString(own).replace(QLatin1String("vw"), QLatin1String("pr"));
     return platform::resolve_case_insensitive(info.path() + QLatin1Char('/') + name + QStringLiteral(".dbf"));
 }
 
@@ -17,7 +20,7 @@ QHash<QString, QString> rekon_read_prices(const QString& record_table_path, QStr
 {
     QHash<QString, QString> prices;
     const QString path = rekon_price_table_path(record_table_path);
-    if (!QFileInfo(path).isFile())
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return prices;
     const auto fail = [&](const QString& text) { errors->append(QStringLiteral("get_all_prices -- ") + text); };
 
@@ -47,7 +50,7 @@ QHash<QString, QString> rekon_read_prices(const QString& record_table_path, QStr
             continue;
         const QString key = id.toString();
         if (!prices.contains(key))
-            prices.insert(key, QString::number(price.toDouble(), 'f', 2));
+            prices.insert(key, round_decimal_value(price.toDouble(), 2));
     }
     return prices;
 }
@@ -150,7 +153,7 @@ QVector<bool> rekon_check_parents(const QVector<RekonParentLink>& records, const
         }
         for (int k = chain.size() - 1; k >= 0; --k) {
             const int record = chain.at(k);
-            if (top_ok && top_depth < rekon_max_depth) {
+            if (top_ok && top_depth < converter_max_depth) {
                 state[record] = Ok;
                 depth[record] = ++top_depth;
             } else {
@@ -158,7 +161,7 @@ QVector<bool> rekon_check_parents(const QVector<RekonParentLink>& records, const
                     errors->append(head + QStringLiteral("%1 lies more than %2 levels below the root; it and the records "
                                                          "under it are left out")
                                               .arg(records.at(record).cid)
-                                              .arg(rekon_max_depth));
+                                              .arg(converter_max_depth));
                 top_ok = false;
                 state[record] = Bad;
             }

@@ -3,6 +3,8 @@
 // table, the field values as the converters take them, the check of a
 // "CAD.<key>: <formula>" attribute text, and the check that every record
 // hangs under the root once all records are read.
+#include "conversion/converter_limits.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -10,21 +12,19 @@
 #include <QVariant>
 #include <QVector>
 
-// Records deeper below the root than this are left out: no real database
-// comes near it, and the rows built from them are nested as deep.
-inline constexpr int rekon_max_depth = 100;
 
 // The price table of a record table: in its folder, the table's file name
 // without extension, lower-cased, every "vw" made "pr", with ".dbf" (for
 // VW1.DBF: pr1.dbf), found without regard to case. The path as built when
-// no such file exists.
+// no such file exists; empty when the name holds no "vw" (the name would
+// be the record table's own).
 QString rekon_price_table_path(const QString& record_table_path);
 
 // The prices of the price table beside the record table: record id
 // (PRIDPOS) -> the price (PREPB) with two decimals and a point ("12.50").
 // The first price of an id counts; a price of 0 or one that is not a
 // decimal number, and an id that is not text, are passed over. No price
-// table: no prices. A table that cannot be read adds one line
+// table, or a record table whose name holds no "vw": no prices. A table that cannot be read adds one line
 // "get_all_prices -- <error>" to errors; the prices read before stay.
 QHash<QString, QString> rekon_read_prices(const QString& record_table_path, QStringList* errors);
 
@@ -51,7 +51,7 @@ struct RekonParentLink {
 // Which records hang under the root, given the accepted records in file
 // order (ids unique) and the ids of the root records. A record whose parent
 // is no record, the records of a loop of parents, and a record more than
-// rekon_max_depth levels below the root each add a line to errors that
+// converter_max_depth levels below the root each add a line to errors that
 // begins with step and " -- "; they and every record below them are out.
 // depths (when given) receives each record's level, 1 for a child of the root.
 QVector<bool> rekon_check_parents(const QVector<RekonParentLink>& records, const QSet<QString>& root_ids,

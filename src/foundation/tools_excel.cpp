@@ -97,6 +97,8 @@ public:
             m_text += text;
     }
     QString text() const { return unescape_xstring(QString::fromUtf8(m_text)); }
+    // The text as stored: UTF-8, with the format's escapes.
+    const QByteArray& bytes() const { return m_text; }
 
 private:
     QByteArray m_text;
@@ -145,13 +147,19 @@ QString any_ns_attribute(const xmlNode* node, const char* name)
     return QString();
 }
 
-// A streaming reader over one part, keeping the first error it meets.
+// A streaming reader over one part, unpacked piece by piece as the parser
+// asks (a part is never held whole), keeping the first error it meets.
 class PartReader {
 public:
-    PartReader(const QByteArray& bytes, const QString& name) : m_name(name)
+    // Opens entry index of the archive; error_text() says why when get() is null.
+    PartReader(ZipReader& zip, int index, const QString& name) : m_name(name), m_zip(zip)
     {
+        if (!zip.open_entry(index, excel_part_max_bytes)) {
+            m_zip_failed = true;
+            return;
+        }
         const QByteArray url = name.toUtf8();
-        m_reader = xmlReaderForMemory(bytes.constData(), int(bytes.size()), url.constData(), nullptr, reader_options);
+        m_reader = xmlReaderForIO(&PartReader::read_piece, nullptr, this, url.constData(), nullptr, reader_options);
         if (m_reader)
             xmlTextReaderSetStructuredErrorHandler(m_reader, &PartReader::on_error, this);
     }
@@ -159,6 +167,7 @@ public:
     {
         if (m_reader)
             xmlFreeTextReader(m_reader);
+        m_zip.close_entry();
     }
     PartReader(const PartReader&) = delete;
     PartReader& operator=(const PartReader&) = delete;
@@ -184,14 +193,33 @@ public:
     }
     QString error_text() const
     {
+        if (m_zip_failed)
+            return m_zip.error_text();
         if (!m_reader)
             return m_name + QStringLiteral(": no parser available");
         if (m_message.isEmpty())
             return m_name + QStringLiteral(": the part could not be read");
         return m_name + (m_line > 0 ? QStringLiteral(":%1: ").arg(m_line) : QStringLiteral(": ")) + m_message;
     }
+    // Reading stopped at a damaged part, or at the end of one read whole
+    // that fails its checksum: false with error_text() set.
+    bool finish()
+    {
+        if (m_zip_failed)
+            return false;
+        m_zip_failed = !m_zip.close_entry();
+        return !m_zip_failed;
+    }
 
 private:
+    static int read_piece(void* self, char* buffer, int size)
+    {
+        auto* reader = static_cast<PartReader*>(self);
+        const int got = reader->m_zip.read_entry(buffer, size);
+        if (got < 0)
+            reader->m_zip_failed = true;
+        return got;
+    }
     static void on_error(void* self, xmlErrorPtr error)
     {
         auto* reader = static_cast<PartReader*>(self);
@@ -202,6 +230,8 @@ private:
     }
 
     QString m_name;
+    ZipReader& m_zip;
+    bool m_zip_failed = false;
     xmlTextReaderPtr m_reader = nullptr;
     QString m_message;
     int m_line = 0;
@@ -278,7 +308,7 @@ bool read_relationships(ZipReader& zip, const QString& rels_part, const QString&
     if (index < 0)
         return true;
     QByteArray bytes;
-    if (!zip.read(index, excel_part_max_bytes, &bytes)) {
+    if (!zip.read(index, excel_index_part_max_bytes, &bytes)) {
         *error = zip.error_text();
         return false;
     }
@@ -300,12 +330,45 @@ bool read_relationships(ZipReader& zip, const QString& rels_part, const QString&
 
 }  // namespace
 
+ExcelSheetLimits& excel_sheet_limits()
+{
+    static ExcelSheetLimits limits = excel_default_sheet_limits;
+    return limits;
+}
+
+QString ExcelTexts::text(int index) const
+{
+    if (index < 0 || index >= size())
+        return QString();
+    const auto& span = m_spans[size_t(index)];
+    return QString::fromUtf8(m_pool.constData() + span.first, int(span.second));
+}
+
+int ExcelTexts::append(const QByteArray& stored)
+{
+    const QByteArray bytes = stored.contains("_x") ? unescape_xstring(QString::fromUtf8(stored)).toUtf8() : stored;
+    m_spans.emplace_back(quint32(m_pool.size()), quint32(bytes.size()));
+    m_pool.append(bytes);
+    return size() - 1;
+}
+
+void ExcelTexts::clear()
+{
+    m_pool.clear();
+    m_spans.clear();
+    m_spans.shrink_to_fit();
+}
+
 // Reads one worksheet part into an ExcelSheet, streaming: a sheet of
-// hundreds of thousands of cells is never held as a document tree.
+// hundreds of thousands of cells is never held as a document tree, nor is
+// its part held whole; only the cells with a value are kept.
 class ExcelSheetReader {
 public:
-    static std::unique_ptr<ExcelSheet> read(const QByteArray& bytes, const QString& name, const QString& sheet_name,
-                                            const QStringList& shared_strings, QString* error);
+    // shared_cut: why the table of shared strings was kept only in part (empty when whole).
+    static std::unique_ptr<ExcelSheet> read(ZipReader& zip, int index, const QString& name,
+                                            const QString& sheet_name, const ExcelTexts* shared,
+                                            const QString& shared_cut, const ExcelSheetLimits& limits,
+                                            QString* error);
 
 private:
     // What a <c> element held.
@@ -316,67 +379,82 @@ private:
         bool has_is = false;
         StringItem is;
     };
-    static bool read_cell(const StoredValue& stored, const QStringList& shared_strings, ExcelCell* cell,
-                          QString* why);
+    enum class Read { Value, Empty, Bad, NotKept };
+    // Fills cell (its place set) from what the element held: Empty for a
+    // cell without a value, Bad (with *why) for one that cannot be read,
+    // NotKept for a shared string past the part of the table that was kept.
+    static Read read_cell(const StoredValue& stored, const ExcelTexts* shared, bool shared_cut, ExcelSheet& sheet,
+                          ExcelSheet::StoredCell* cell, QString* why);
 };
 
-bool ExcelSheetReader::read_cell(const StoredValue& stored, const QStringList& shared_strings, ExcelCell* cell,
-                                 QString* why)
+ExcelSheetReader::Read ExcelSheetReader::read_cell(const StoredValue& stored, const ExcelTexts* shared,
+                                                   bool shared_cut, ExcelSheet& sheet, ExcelSheet::StoredCell* cell,
+                                                   QString* why)
 {
     const QByteArray& type = stored.type;
     if (type == "inlineStr") {
-        if (stored.has_is) {
-            cell->type = ExcelCell::Text;
-            cell->value = stored.is.text();
-        } else if (stored.has_v) {
-            cell->type = ExcelCell::Text;
-            cell->value = unescape_xstring(QString::fromUtf8(stored.v));
-        }
-        return true;
+        if (!stored.has_is && !stored.has_v)
+            return Read::Empty;
+        cell->kind = ExcelSheet::OwnText;
+        cell->text = sheet.m_texts.append(stored.has_is ? stored.is.bytes() : stored.v);
+        return Read::Value;
     }
     if (!stored.has_v)
-        return true;  // no value stored: an empty cell, whatever its type
-    const QString text = QString::fromUtf8(stored.v);
+        return Read::Empty;  // no value stored: an empty cell, whatever its type
     if (type == "s") {
         bool ok = false;
-        const int index = text.trimmed().toInt(&ok);
-        if (!ok || index < 0 || index >= shared_strings.size()) {
-            *why = QStringLiteral("shared string \"%1\" does not exist").arg(text.left(20));
-            return false;
+        const int index = stored.v.trimmed().toInt(&ok);
+        if (ok && index >= 0 && shared_cut && shared && index >= shared->size())
+            return Read::NotKept;
+        if (!ok || index < 0 || !shared || index >= shared->size()) {
+            *why = QStringLiteral("shared string \"%1\" does not exist").arg(QString::fromUtf8(stored.v.left(20)));
+            return Read::Bad;
         }
-        cell->type = ExcelCell::Text;
-        cell->value = shared_strings.at(index);
+        cell->kind = ExcelSheet::SharedText;
+        cell->text = index;
     } else if (type == "str" || type == "d") {
-        cell->type = ExcelCell::Text;
-        cell->value = unescape_xstring(text);
+        cell->kind = ExcelSheet::OwnText;
+        cell->text = sheet.m_texts.append(stored.v);
     } else if (type == "b") {
-        const QString flag = text.trimmed();
-        if (flag == QLatin1String("1") || flag == QLatin1String("true")) {
-            cell->value = true;
-        } else if (flag == QLatin1String("0") || flag == QLatin1String("false")) {
-            cell->value = false;
+        const QByteArray flag = stored.v.trimmed();
+        if (flag == "1" || flag == "true") {
+            cell->flag = true;
+        } else if (flag == "0" || flag == "false") {
+            cell->flag = false;
         } else {
-            *why = QStringLiteral("\"%1\" is not a boolean").arg(text.left(20));
-            return false;
+            *why = QStringLiteral("\"%1\" is not a boolean").arg(QString::fromUtf8(stored.v.left(20)));
+            return Read::Bad;
         }
-        cell->type = ExcelCell::Boolean;
+        cell->kind = ExcelSheet::Boolean;
     } else if (type == "e") {
-        cell->type = ExcelCell::Error;
-        cell->value = text;
-    } else if (!parse_number(text, cell)) {
-        *why = QStringLiteral("\"%1\" is not a number").arg(text.left(20));
-        return false;
+        cell->kind = ExcelSheet::Error;
+        cell->text = sheet.m_texts.append(stored.v);
+    } else {
+        ExcelCell number;
+        if (!parse_number(QString::fromUtf8(stored.v), &number)) {
+            *why = QStringLiteral("\"%1\" is not a number").arg(QString::fromUtf8(stored.v.left(20)));
+            return Read::Bad;
+        }
+        if (number.type == ExcelCell::Whole) {
+            cell->kind = ExcelSheet::Whole;
+            cell->whole = number.value.toLongLong();
+        } else {
+            cell->kind = ExcelSheet::Decimal;
+            cell->decimal = number.value.toDouble();
+        }
     }
-    return true;
+    return Read::Value;
 }
 
-std::unique_ptr<ExcelSheet> ExcelSheetReader::read(const QByteArray& bytes, const QString& name,
-                                                   const QString& sheet_name, const QStringList& shared_strings,
+std::unique_ptr<ExcelSheet> ExcelSheetReader::read(ZipReader& zip, int index, const QString& name,
+                                                   const QString& sheet_name, const ExcelTexts* shared,
+                                                   const QString& shared_cut, const ExcelSheetLimits& limits,
                                                    QString* error)
 {
     auto sheet = std::make_unique<ExcelSheet>();
     sheet->m_name = sheet_name;
-    PartReader part(bytes, name);
+    sheet->m_shared = shared;
+    PartReader part(zip, index, name);
     xmlTextReaderPtr reader = part.get();
     if (!reader) {
         *error = part.error_text();
@@ -385,8 +463,11 @@ std::unique_ptr<ExcelSheet> ExcelSheetReader::read(const QByteArray& bytes, cons
 
     int sheet_data_depth = -1;
     int current_row = 0;
+    int rows_read = 0;
+    qint64 cells_read = 0;
     int next_column = 1;
-    bool unsorted = false;
+    bool sorted = true;
+    bool stopped = false;
     // The cell being read: its place and what it holds so far.
     int cell_depth = -1;
     int cell_row = 0;
@@ -396,31 +477,60 @@ std::unique_ptr<ExcelSheet> ExcelSheetReader::read(const QByteArray& bytes, cons
     int is_depth = -1;
     StoredValue stored;
 
+    const auto cut = [&](const QString& why) {
+        sheet->m_cut = name + QStringLiteral(": ") + why;
+        stopped = true;
+    };
+    const auto cut_at_row_bound = [&]() {
+        cut(QStringLiteral("more than %1 rows; the sheet is read up to row %1").arg(limits.rows));
+    };
     auto store_cell = [&]() {
-        ExcelCell cell;
+        ExcelSheet::StoredCell cell {};
+        cell.row = cell_row;
+        cell.column = quint32(cell_column);
         QString why;
-        if (!read_cell(stored, shared_strings, &cell, &why)) {
+        sheet->m_max_row = std::max(sheet->m_max_row, cell_row);
+        sheet->m_max_column = std::max(sheet->m_max_column, cell_column);
+        const Read read = read_cell(stored, shared, !shared_cut.isEmpty(), *sheet, &cell, &why);
+        if (read == Read::Empty)
+            return true;
+        if (read == Read::NotKept) {
+            sheet->m_cut = shared_cut;
+            stopped = true;
+            return true;
+        }
+        if (read == Read::Bad) {
             *error = name + QStringLiteral(": cell ")
                      + (cell_reference.isEmpty() ? QStringLiteral("%1,%2").arg(cell_row).arg(cell_column)
                                                  : QString::fromUtf8(cell_reference.left(20)))
                      + QStringLiteral(": ") + why;
             return false;
         }
-        if (size_t(cell_row) > sheet->m_rows.size())
-            sheet->m_rows.resize(size_t(cell_row));
-        auto& cells = sheet->m_rows[size_t(cell_row) - 1];
-        if (cells.empty())
-            cells.reserve(size_t(std::min(std::max(sheet->m_max_column, 4), 256)));
-        if (!cells.empty() && cells.back().column >= cell_column)
-            unsorted = true;
-        cells.push_back({cell_column, std::move(cell)});
-        sheet->m_max_row = std::max(sheet->m_max_row, cell_row);
-        sheet->m_max_column = std::max(sheet->m_max_column, cell_column);
+        // What a sheet keeps is bounded: the cell that goes past a bound is
+        // left out with everything after it.
+        if (qint64(sheet->m_cells.size()) >= limits.cells) {
+            cut(QStringLiteral("more than %1 cells with a value; the sheet is read up to row %2")
+                    .arg(limits.cells)
+                    .arg(cell_row));
+            return true;
+        }
+        if (sheet->m_texts.bytes() > limits.text_bytes) {
+            cut(QStringLiteral("more than %1 bytes of text; the sheet is read up to row %2")
+                    .arg(limits.text_bytes)
+                    .arg(cell_row));
+            return true;
+        }
+        if (!sheet->m_cells.empty()) {
+            const ExcelSheet::StoredCell& last = sheet->m_cells.back();
+            if (last.row > cell.row || (last.row == cell.row && int(last.column) >= cell_column))
+                sorted = false;
+        }
+        sheet->m_cells.push_back(cell);
         return true;
     };
 
     int status = part.read();
-    while (status == 1) {
+    while (status == 1 && !stopped) {
         const int node_type = xmlTextReaderNodeType(reader);
         const int depth = xmlTextReaderDepth(reader);
         if (node_type == XML_READER_TYPE_ELEMENT) {
@@ -442,6 +552,13 @@ std::unique_ptr<ExcelSheet> ExcelSheetReader::read(const QByteArray& bytes, cons
                 if (std::strcmp(element, "sheetData") == 0 && !empty)
                     sheet_data_depth = depth;
             } else if (depth == sheet_data_depth + 1 && std::strcmp(element, "row") == 0) {
+                if (rows_read >= limits.rows) {
+                    cut(QStringLiteral("more than %1 rows; the sheet is read up to row %2")
+                            .arg(limits.rows)
+                            .arg(current_row));
+                    break;
+                }
+                ++rows_read;
                 xmlChar* number = xmlTextReaderGetAttribute(reader, reinterpret_cast<const xmlChar*>("r"));
                 bool ok = false;
                 const int r = number ? QByteArray(reinterpret_cast<const char*>(number)).toInt(&ok) : 0;
@@ -451,8 +568,21 @@ std::unique_ptr<ExcelSheet> ExcelSheetReader::read(const QByteArray& bytes, cons
                     *error = name + QStringLiteral(": row %1 outside the sheet").arg(current_row);
                     return nullptr;
                 }
+                // The converters walk every row up to the last: a sheet is
+                // no longer than its bound, whatever the numbers its rows bear.
+                if (current_row > limits.rows) {
+                    cut_at_row_bound();
+                    break;
+                }
+                sheet->m_max_row = std::max(sheet->m_max_row, current_row);
                 next_column = 1;
             } else if (depth == sheet_data_depth + 2 && std::strcmp(element, "c") == 0) {
+                if (++cells_read > limits.cells_read) {
+                    cut(QStringLiteral("more than %1 cells; the sheet is read up to row %2")
+                            .arg(limits.cells_read)
+                            .arg(current_row));
+                    break;
+                }
                 stored.type.clear();
                 stored.has_v = false;
                 stored.v.clear();
@@ -477,6 +607,10 @@ std::unique_ptr<ExcelSheet> ExcelSheetReader::read(const QByteArray& bytes, cons
                 if (cell_row < 1 || cell_column > excel_max_columns) {
                     *error = name + QStringLiteral(": cell outside the sheet in row %1").arg(current_row);
                     return nullptr;
+                }
+                if (cell_row > limits.rows) {
+                    cut_at_row_bound();
+                    break;
                 }
                 next_column = cell_column + 1;
                 if (empty) {
@@ -510,40 +644,81 @@ std::unique_ptr<ExcelSheet> ExcelSheetReader::read(const QByteArray& bytes, cons
         }
         status = part.read();
     }
-    if (status < 0) {
+    if (status < 0 || (status == 0 && !part.finish())) {
         *error = part.error_text();
         return nullptr;
     }
 
-    if (unsorted) {
-        // Cells written out of order: by column, the last one written at a place wins.
-        for (auto& cells : sheet->m_rows) {
-            std::stable_sort(cells.begin(), cells.end(),
-                             [](const ExcelSheet::StoredCell& a, const ExcelSheet::StoredCell& b) {
-                                 return a.column < b.column;
-                             });
-            std::vector<ExcelSheet::StoredCell> kept;
-            kept.reserve(cells.size());
-            for (const auto& stored_cell : cells) {
-                if (!kept.empty() && kept.back().column == stored_cell.column)
-                    kept.back() = stored_cell;
-                else
-                    kept.push_back(stored_cell);
-            }
-            cells.swap(kept);
+    std::vector<ExcelSheet::StoredCell>& cells = sheet->m_cells;
+    if (!sorted) {
+        // Cells written out of order: by row and column, the last one written at a place wins.
+        std::stable_sort(cells.begin(), cells.end(),
+                         [](const ExcelSheet::StoredCell& a, const ExcelSheet::StoredCell& b) {
+                             return a.row < b.row || (a.row == b.row && a.column < b.column);
+                         });
+        size_t kept = 0;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (kept > 0 && cells[kept - 1].row == cells[i].row && cells[kept - 1].column == cells[i].column)
+                cells[kept - 1] = cells[i];
+            else
+                cells[kept++] = cells[i];
         }
+        cells.resize(kept);
     }
+    cells.shrink_to_fit();
+    const int last_row = cells.empty() ? 0 : cells.back().row;
+    sheet->m_row_start.assign(size_t(last_row) + 1, 0);
+    size_t at = 0;
+    for (int row = 1; row <= last_row; ++row) {
+        sheet->m_row_start[size_t(row) - 1] = quint32(at);
+        while (at < cells.size() && cells[at].row == row)
+            ++at;
+    }
+    sheet->m_row_start[size_t(last_row)] = quint32(cells.size());
     return sheet;
 }
 
 ExcelCell ExcelSheet::cell(int row, int column) const
 {
-    if (row < 1 || column < 1 || size_t(row) > m_rows.size())
-        return ExcelCell();
-    const auto& cells = m_rows[size_t(row) - 1];
-    const auto found = std::lower_bound(cells.begin(), cells.end(), column,
-                                        [](const StoredCell& stored, int wanted) { return stored.column < wanted; });
-    return found != cells.end() && found->column == column ? found->cell : ExcelCell();
+    ExcelCell result;
+    if (row < 1 || column < 1 || size_t(row) >= m_row_start.size())
+        return result;
+    const auto begin = m_cells.begin() + m_row_start[size_t(row) - 1];
+    const auto end = m_cells.begin() + m_row_start[size_t(row)];
+    const auto found = std::lower_bound(begin, end, column, [](const StoredCell& stored, int wanted) {
+        return int(stored.column) < wanted;
+    });
+    if (found == end || int(found->column) != column)
+        return result;
+    switch (found->kind) {
+    case OwnText:
+        result.type = ExcelCell::Text;
+        result.value = m_texts.text(found->text);
+        break;
+    case SharedText:
+        result.type = ExcelCell::Text;
+        result.value = m_shared ? m_shared->text(found->text) : QString();
+        break;
+    case Whole:
+        result.type = ExcelCell::Whole;
+        result.value = qlonglong(found->whole);
+        break;
+    case Decimal:
+        result.type = ExcelCell::Decimal;
+        result.value = found->decimal;
+        break;
+    case Boolean:
+        result.type = ExcelCell::Boolean;
+        result.value = found->flag;
+        break;
+    case Error:
+        result.type = ExcelCell::Error;
+        result.value = m_texts.text(found->text);
+        break;
+    default:
+        break;
+    }
+    return result;
 }
 
 QVariantList ExcelSheet::row(int row) const
@@ -554,9 +729,9 @@ QVariantList ExcelSheet::row(int row) const
     values.reserve(m_max_column);
     for (int column = 1; column <= m_max_column; ++column)
         values.append(QVariant());
-    if (size_t(row) <= m_rows.size()) {
-        for (const StoredCell& stored : m_rows[size_t(row) - 1])
-            values[stored.column - 1] = stored.cell.value;
+    if (size_t(row) < m_row_start.size()) {
+        for (quint32 at = m_row_start[size_t(row) - 1]; at < m_row_start[size_t(row)]; ++at)
+            values[int(m_cells[at].column) - 1] = cell(row, int(m_cells[at].column)).value;
     }
     return values;
 }
@@ -564,8 +739,8 @@ QVariantList ExcelSheet::row(int row) const
 QVector<int> ExcelSheet::row_numbers() const
 {
     QVector<int> numbers;
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (!m_rows[i].empty())
+    for (size_t i = 0; i + 1 < m_row_start.size(); ++i) {
+        if (m_row_start[i + 1] > m_row_start[i])
             numbers.append(int(i) + 1);
     }
     return numbers;
@@ -589,17 +764,16 @@ bool ExcelWorkbook::load_shared_strings(const QString& part_name, QString* error
         *error = m_name + QStringLiteral(": ") + part_name + QStringLiteral(" is missing");
         return false;
     }
-    QByteArray bytes;
-    if (!m_zip->read(index, excel_part_max_bytes, &bytes)) {
-        *error = m_zip->error_text();
-        return false;
-    }
-    PartReader part(bytes, m_name + QLatin1Char(':') + part_name);
+    const QString name = m_name + QLatin1Char(':') + part_name;
+    PartReader part(*m_zip, index, name);
     xmlTextReaderPtr reader = part.get();
     if (!reader) {
         *error = part.error_text();
         return false;
     }
+    // No sheet keeps more texts than this: the strings after them are left
+    // out, and a sheet that uses one is read up to that cell.
+    const ExcelSheetLimits& limits = excel_sheet_limits();
     int item_depth = -1;
     StringItem item;
     int status = part.read();
@@ -612,15 +786,22 @@ bool ExcelWorkbook::load_shared_strings(const QString& part_name, QString* error
             if (item_depth >= 0) {
                 item.start(element, depth, empty);
             } else if (depth == 1 && std::strcmp(element, "si") == 0) {
+                if (m_shared_strings.size() >= limits.cells || m_shared_strings.bytes() > limits.text_bytes) {
+                    m_shared_cut = name + QStringLiteral(": more than %1 strings or %2 bytes of text; the "
+                                                         "sheet is read up to the first cell past them")
+                                              .arg(limits.cells)
+                                              .arg(limits.text_bytes);
+                    return true;
+                }
                 item.clear();
                 if (empty)
-                    m_shared_strings.append(QString());
+                    m_shared_strings.append(QByteArray());
                 else
                     item_depth = depth;
             }
         } else if (node_type == XML_READER_TYPE_END_ELEMENT && item_depth >= 0) {
             if (depth == item_depth) {
-                m_shared_strings.append(item.text());
+                m_shared_strings.append(item.bytes());
                 item_depth = -1;
             } else {
                 item.end(depth);
@@ -630,7 +811,7 @@ bool ExcelWorkbook::load_shared_strings(const QString& part_name, QString* error
         }
         status = part.read();
     }
-    if (status != 0) {
+    if (status != 0 || !part.finish()) {
         *error = part.error_text();
         return false;
     }
@@ -668,7 +849,7 @@ std::unique_ptr<ExcelWorkbook> ExcelWorkbook::from_bytes(const QByteArray& bytes
     if (workbook_index < 0)
         return fail(name + QStringLiteral(": no workbook part"));
     QByteArray workbook_bytes;
-    if (!zip.read(workbook_index, excel_part_max_bytes, &workbook_bytes))
+    if (!zip.read(workbook_index, excel_index_part_max_bytes, &workbook_bytes))
         return fail(zip.error_text());
     const XmlDocument document = XmlDocument::parse(workbook_bytes, name + QLatin1Char(':') + workbook_part);
     if (!document)
@@ -730,24 +911,29 @@ const ExcelSheet* ExcelWorkbook::sheet(int index)
         m_error = entry.failure;
         return nullptr;
     }
-    if (entry.part.isEmpty()) {
-        entry.loaded = std::make_unique<ExcelSheet>();
-        entry.loaded->m_name = entry.name;
-        return entry.loaded.get();
-    }
-    QByteArray bytes;
-    if (!m_zip->read(m_zip->find(entry.part), excel_part_max_bytes, &bytes)) {
-        entry.failure = m_zip->error_text();
-    } else {
-        entry.loaded = ExcelSheetReader::read(bytes, m_name + QLatin1Char(':') + entry.part, entry.name,
-                                              m_shared_strings, &entry.failure);
-    }
+    entry.loaded = read_sheet(index, excel_sheet_limits(), &entry.failure);
     if (!entry.loaded) {
         m_error = entry.failure;
         log_error(m_error);
         return nullptr;
     }
     return entry.loaded.get();
+}
+
+std::unique_ptr<ExcelSheet> ExcelWorkbook::read_sheet(int index, const ExcelSheetLimits& limits, QString* error)
+{
+    if (index < 0 || index >= sheet_count()) {
+        *error = m_name + QStringLiteral(": no sheet %1").arg(index);
+        return nullptr;
+    }
+    const SheetEntry& entry = m_sheets[size_t(index)];
+    if (entry.part.isEmpty()) {
+        auto empty = std::make_unique<ExcelSheet>();
+        empty->m_name = entry.name;
+        return empty;
+    }
+    return ExcelSheetReader::read(*m_zip, m_zip->find(entry.part), m_name + QLatin1Char(':') + entry.part,
+                                  entry.name, &m_shared_strings, m_shared_cut, limits, error);
 }
 
 std::unique_ptr<ExcelWorkbook> excel_load_workbook(const QString& source, QString* error)

@@ -22,9 +22,38 @@ struct ExcelCell {
     QVariant value;
 };
 
+// What one sheet keeps at most. Cells without a value are never kept (they
+// only make the sheet wider and longer). Past a bound the rest of the sheet
+// is left out, and the sheet says so (ExcelSheet::cut_text()).
+struct ExcelSheetLimits {
+    qint64 cells = 0;       // cells kept: those holding a value
+    qint64 text_bytes = 0;  // bytes of the texts they hold (UTF-8)
+    int rows = 0;           // rows read, empty ones included, and the last row's number
+    qint64 cells_read = 0;  // cells read, empty ones included
+};
+// The bounds every sheet is read with (the defaults below; tests lower them).
+ExcelSheetLimits& excel_sheet_limits();
+
+// Texts kept one after the other in one buffer (UTF-8), by index.
+class ExcelTexts {
+public:
+    int size() const { return int(m_spans.size()); }
+    qint64 bytes() const { return m_pool.size(); }
+    QString text(int index) const;
+    // Appends the text of a cell or a shared string as stored (UTF-8, with
+    // the format's "_xHHHH_" escapes); returns its index.
+    int append(const QByteArray& stored);
+    void clear();
+
+private:
+    QByteArray m_pool;
+    std::vector<std::pair<quint32, quint32>> m_spans;  // offset, length
+};
+
 // One sheet's cells. Rows and columns count from 1. The sheet is as wide
-// and as long as the cells it holds (the range recorded in the file is not
-// trusted); a row is as wide as the sheet, its missing cells empty.
+// and as long as the cells it holds, empty ones included (the range recorded
+// in the file is not trusted); a row is as wide as the sheet, its missing
+// cells empty.
 class ExcelSheet {
 public:
     QString name() const { return m_name; }
@@ -38,21 +67,42 @@ public:
     QVariant value(int row, int column) const { return cell(row, column).value; }
     // The values of a row, max_column() wide.
     QVariantList row(int row) const;
-    // The numbers of the rows that hold at least one stored cell, ascending.
+    // The numbers of the rows that hold at least one cell with a value, ascending.
     QVector<int> row_numbers() const;
+    // The cells kept: those holding a value.
+    qint64 stored_cells() const { return qint64(m_cells.size()); }
+    // Empty when the whole sheet was read; else why and where the rest of it
+    // was left out (the cells before that place are kept).
+    QString cut_text() const { return m_cut; }
 
 private:
     friend class ExcelSheetReader;
     friend class ExcelWorkbook;
+    // A cell with a value, in 16 bytes: a text is an index into the sheet's
+    // own texts or into the workbook's shared strings.
+    enum Kind : quint8 { OwnText, SharedText, Whole, Decimal, Boolean, Error };
     struct StoredCell {
-        int column;
-        ExcelCell cell;
+        qint32 row;
+        quint32 column : 24;
+        quint32 kind : 8;
+        union {
+            qint64 whole;
+            double decimal;
+            qint32 text;
+            bool flag;
+        };
     };
     QString m_name;
     int m_max_row = 0;
     int m_max_column = 0;
-    // Index row - 1; each row's cells sorted by column.
-    std::vector<std::vector<StoredCell>> m_rows;
+    // By row, then column.
+    std::vector<StoredCell> m_cells;
+    // Index row - 1: the first cell of that row in m_cells; one more entry
+    // than the last row that holds a cell.
+    std::vector<quint32> m_row_start;
+    ExcelTexts m_texts;
+    const ExcelTexts* m_shared = nullptr;
+    QString m_cut;
 };
 
 // A workbook opened read-only. Sheets are read when first asked for.
@@ -75,6 +125,10 @@ public:
     const ExcelSheet* active_sheet() { return sheet(m_active); }
     // What went wrong with the last sheet that could not be read.
     QString error_text() const { return m_error; }
+    // A sheet read afresh within other bounds, and not kept by the workbook
+    // (a look at the first rows needs no more). Null with *error when it
+    // cannot be read.
+    std::unique_ptr<ExcelSheet> read_sheet(int index, const ExcelSheetLimits& limits, QString* error);
 
 private:
     ExcelWorkbook();
@@ -89,7 +143,9 @@ private:
     QString m_name;
     std::unique_ptr<ZipReader> m_zip;
     std::vector<SheetEntry> m_sheets;
-    QStringList m_shared_strings;
+    ExcelTexts m_shared_strings;
+    // Set when the table of shared strings was longer than a sheet may keep.
+    QString m_shared_cut;
     int m_active = 0;
     QString m_error;
 };
@@ -102,8 +158,16 @@ std::unique_ptr<ExcelWorkbook> excel_load_workbook(const QString& source, QStrin
 
 inline constexpr int excel_download_timeout_ms = 30000;
 inline constexpr qint64 excel_download_max_bytes = qint64(256) * 1024 * 1024;
-// What one part of a workbook may unpack to.
+// What one part of a workbook may unpack to: a sheet or the shared strings
+// (read as they unpack), or a part that lists the others (read whole).
 inline constexpr qint64 excel_part_max_bytes = qint64(512) * 1024 * 1024;
+inline constexpr qint64 excel_index_part_max_bytes = qint64(16) * 1024 * 1024;
+// The default bounds of a sheet (excel_sheet_limits()): well beyond the
+// price lists read as libraries (tens of thousands of articles of up to
+// twenty cells), while a catalog built from that many rows (near 1.6 KB a
+// component) still fits in memory beside the program. Empty cells cost only
+// the time to read them.
+inline constexpr ExcelSheetLimits excel_default_sheet_limits{2000000, 256 * 1024 * 1024, 200000, 16 * 1024 * 1024};
 // The workbook format's own limits.
 inline constexpr int excel_max_rows = 1048576;
 // The longest text a cell holds, in characters.

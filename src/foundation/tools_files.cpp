@@ -109,16 +109,19 @@ QString convertir_nom_fichier_correct(const QString& name)
 
 QString decode_windows_1252(const QByteArray& bytes)
 {
-    QByteArray defined;
-    defined.reserve(bytes.size());
-    for (const char c : bytes) {
+    // Found once, and its converter kept open between calls (per thread):
+    // looking a codec up by name, or opening its converter, costs far more
+    // than decoding a database field, and tables are decoded field by field.
+    static QTextCodec* const codec = QTextCodec::codecForName("windows-1252");
+    thread_local QTextCodec::ConverterState state;
+    const auto undefined = [](char c) {
         const auto b = static_cast<unsigned char>(c);
-        if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
-            continue;
-        defined.append(c);
-    }
-    QTextCodec* codec = QTextCodec::codecForName("windows-1252");
-    return codec ? codec->toUnicode(defined) : QString::fromLatin1(defined);
+        return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+    };
+    QByteArray defined = bytes;
+    if (std::any_of(bytes.cbegin(), bytes.cend(), undefined))
+        defined.truncate(int(std::remove_if(defined.begin(), defined.end(), undefined) - defined.begin()));
+    return codec ? codec->toUnicode(defined.constData(), defined.size(), &state) : QString::fromLatin1(defined);
 }
 
 QString decode_text_bytes(const QByteArray& bytes)

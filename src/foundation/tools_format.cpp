@@ -9,12 +9,65 @@
 #include "platform/services.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+
+QString round_decimal_text(const QString& text, int decimals)
+{
+    decimals = std::max(decimals, 0);
+    int at = 0;
+    bool negative = false;
+    if (at < text.size() && (text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('+')))
+        negative = text.at(at++) == QLatin1Char('-');
+    QString whole;
+    QString fraction;
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c == QLatin1Char('.') && !point)
+            point = true;
+        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            (point ? fraction : whole).append(c);
+        else
+            return QString();
+    }
+    if (whole.isEmpty() && fraction.isEmpty())
+        return QString();
+
+    // The digits kept, as one whole number of units of the last decimal.
+    QString digits = whole + fraction.left(decimals).leftJustified(decimals, QLatin1Char('0'));
+    if (fraction.size() > decimals && fraction.at(decimals) >= QLatin1Char('5')) {
+        int i = digits.size() - 1;
+        while (i >= 0 && digits.at(i) == QLatin1Char('9'))
+            digits[i--] = QLatin1Char('0');
+        if (i < 0)
+            digits.prepend(QLatin1Char('1'));
+        else
+            digits[i] = QChar(digits.at(i).unicode() + 1);
+    }
+    QString integral = digits.left(digits.size() - decimals);
+    int zeros = 0;
+    while (zeros < integral.size() - 1 && integral.at(zeros) == QLatin1Char('0'))
+        ++zeros;
+    integral = integral.isEmpty() ? QStringLiteral("0") : integral.mid(zeros);
+    const bool zero = std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c == QLatin1Char('0'); });
+    QString result = negative && !zero ? QStringLiteral("-") + integral : integral;
+    if (decimals > 0)
+        result += QLatin1Char('.') + digits.right(decimals);
+    return result;
+}
+
+QString round_decimal_value(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QString();
+    return round_decimal_text(QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest), decimals);
+}
 
 QString format_float_value(const QString& value, const QString& tectora_version)
 {

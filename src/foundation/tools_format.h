@@ -9,6 +9,18 @@
 #include <QVariant>
 #include <QVector>
 
+// A plain decimal number written as text ("0.125", "-2.675", "12", ".5"),
+// rounded to that many decimals half away from zero on its digits as written,
+// never on a binary double: "0.125" gives "0.13", "2.675" "2.68", "1.005"
+// "1.01". Written with a point and exactly that many decimals; a result of
+// zero has no sign. Empty when the text is not a plain decimal number.
+QString round_decimal_text(const QString& text, int decimals);
+// A number read from an outside database, rounded as round_decimal_text on
+// the shortest text that reads back as the same double (the value as the
+// database wrote it): 0.125 gives "0.13" for two decimals. Empty when the
+// value is not finite.
+QString round_decimal_value(double value, int decimals);
+
 // The decimal value of an attribute with three decimals and the separator of
 // the catalog's Tectora version: a comma for 2022 and 2023, a point otherwise.
 // A comma in the input is read as a point; blanks around it and an exponent

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -192,6 +193,23 @@ int ZipReader::find(const QString& entry_name) const
 bool ZipReader::read(int index, qint64 max_bytes, QByteArray* bytes)
 {
     bytes->clear();
+    if (!open_entry(index, max_bytes))
+        return false;
+    char chunk[65536];
+    int got = 0;
+    while ((got = read_entry(chunk, sizeof(chunk))) > 0)
+        bytes->append(chunk, got);
+    if (got < 0 || !close_entry()) {
+        bytes->clear();
+        return false;
+    }
+    return true;
+}
+
+bool ZipReader::open_entry(int index, qint64 max_bytes)
+{
+    if (m_open >= 0)
+        close_entry();
     if (!m_handle || !m_handle->file || index < 0 || index >= m_entries.size())
         return fail(QStringLiteral("no entry %1").arg(index + 1));
     const ZipEntry& entry = m_entries.at(index);
@@ -204,26 +222,43 @@ bool ZipReader::read(int index, qint64 max_bytes, QByteArray* bytes)
     unzFile file = m_handle->file;
     if (unzGoToFilePos64(file, &m_handle->positions.at(index)) != UNZ_OK || unzOpenCurrentFile(file) != UNZ_OK)
         return fail(entry.name + QStringLiteral(": cannot be opened"));
+    m_open = index;
+    m_open_max = max_bytes;
+    m_open_read = 0;
+    return true;
+}
 
-    // The recorded size may lie: read in chunks and stop past the cap.
-    char chunk[65536];
-    int got = 0;
-    bool too_large = false;
-    while ((got = unzReadCurrentFile(file, chunk, sizeof(chunk))) > 0) {
-        if (bytes->size() + qint64(got) > max_bytes) {
-            too_large = true;
-            break;
-        }
-        bytes->append(chunk, got);
+int ZipReader::read_entry(char* buffer, int size)
+{
+    if (m_open < 0)
+        return -1;
+    const QString name = m_entries.at(m_open).name;
+    const int got = unzReadCurrentFile(m_handle->file, buffer, unsigned(std::max(size, 0)));
+    // The recorded size may lie: stop past the cap.
+    if (got > 0 && m_open_read + got > m_open_max) {
+        unzCloseCurrentFile(m_handle->file);
+        m_open = -1;
+        fail(name + QStringLiteral(": larger than %1 bytes").arg(m_open_max));
+        return -1;
     }
-    const int closed = unzCloseCurrentFile(file);
-    if (too_large) {
-        bytes->clear();
-        return fail(entry.name + QStringLiteral(": larger than %1 bytes").arg(max_bytes));
+    if (got < 0) {
+        unzCloseCurrentFile(m_handle->file);
+        m_open = -1;
+        fail(name + QStringLiteral(": damaged (error %1)").arg(got));
+        return -1;
     }
-    if (got < 0 || closed != UNZ_OK) {
-        bytes->clear();
-        return fail(entry.name + QStringLiteral(": damaged (error %1)").arg(got < 0 ? got : closed));
-    }
+    m_open_read += got;
+    return got;
+}
+
+bool ZipReader::close_entry()
+{
+    if (m_open < 0)
+        return true;
+    const QString name = m_entries.at(m_open).name;
+    m_open = -1;
+    const int closed = unzCloseCurrentFile(m_handle->file);
+    if (closed != UNZ_OK)
+        return fail(name + QStringLiteral(": damaged (error %1)").arg(closed));
     return true;
 }

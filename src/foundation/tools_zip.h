@@ -45,10 +45,27 @@ public:
     // unpack to more than max_bytes.
     bool read(int index, qint64 max_bytes, QByteArray* bytes);
 
+    // The same in pieces, so that a large entry is never held whole: opens
+    // entry index (one entry at a time); false with error_text() set, for
+    // the reasons read() gives.
+    bool open_entry(int index, qint64 max_bytes);
+    // The next unpacked bytes of the open entry, at most size: their count,
+    // 0 at its end, -1 with error_text() set when it is damaged or runs
+    // past its max_bytes.
+    int read_entry(char* buffer, int size);
+    // Closes the open entry; false with error_text() set when it was read
+    // to its end and fails its checksum.
+    bool close_entry();
+
 private:
     struct Handle;
     bool list_entries();
     bool fail(const QString& text);
+
+    // The entry open_entry() opened: its index (-1: none), its cap and what was read of it.
+    int m_open = -1;
+    qint64 m_open_max = 0;
+    qint64 m_open_read = 0;
 
     QString m_name;
     QString m_error;

@@ -1,11 +1,14 @@
 // The Lomat converter on catalogue folders written by the test: chapters
 // and work items as tables of files and the tree they give, repeated codes,
 // chapter files that lead back, keys that name no file of the folder, text
-// encodings, and a conversion into the program-wide name lists.
+// encodings, a chain of chapters too deep for a catalog, and a conversion
+// into the program-wide name lists.
 #include "catalog/catalog_host.h"
 #include "conversion/convert_lomat.h"
+#include "conversion/converter_limits.h"
 #include "convert_support.h"
 #include "foundation/main_datas.h"
+#include "support/converter_inputs.h"
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
@@ -29,6 +32,17 @@ QByteArray kat_bytes(const QString& lines)
     if (!lines.isEmpty())
         all += lines.split('|');
     return all.join("\r\n").toLatin1() + "\r\n";
+}
+
+// The first child row of an item that is an element, not an attribute.
+const QStandardItem* element_child(const QStandardItem* item)
+{
+    for (int row = 0; row < item->rowCount(); ++row) {
+        const QStandardItem* child = item->child(row, 0);
+        if (child && child->data(user_data_type).toString() != attribute_code)
+            return child;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -201,6 +215,27 @@ private Q_SLOTS:
         QCOMPARE(result.errors, QStringList{line.arg(m_folder)});
         QCOMPARE(result.converted.order, (QStringList{"loading_completed", "errors_signal"}));
         QCOMPARE(result.converted.model->rowCount(), 0);
+    }
+
+    // A chain of chapter files, each listing the next, is read without
+    // recursion and cut where a catalog would be nested too deep.
+    void chapter_chain_cut_at_the_depth_bound()
+    {
+        QVERIFY(testsupport::write_lomat_chain(m_folder, converter_max_depth + 20));
+        const Result result = convert(m_folder);
+        QVERIFY(result.run_ok);
+        QCOMPARE(result.errors, QStringList{QStringLiteral("read_children -- the chapter K%1 lies %2 levels deep; "
+                                                           "its sub-chapters are left out")
+                                                .arg(converter_max_depth - 1, 6, 10, QLatin1Char('0'))
+                                                .arg(converter_max_depth)});
+        int depth = 0;
+        const QStandardItem* item = result.converted.model->invisibleRootItem();
+        while (const QStandardItem* folder = element_child(item)) {
+            ++depth;
+            QCOMPARE(folder->text(), QStringLiteral("K%1").arg(depth - 1, 6, 10, QLatin1Char('0')));
+            item = folder;
+        }
+        QCOMPARE(depth, converter_max_depth);
     }
 
     // Converting into a new catalog: the folders get their tooltips and every

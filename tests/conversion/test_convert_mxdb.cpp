@@ -6,11 +6,13 @@
 #include "catalog/catalog_rows.h"
 #include "conversion/convert_mxdb.h"
 #include "foundation/main_datas.h"
+#include "support/converter_inputs.h"
 #include "support/test_env.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -63,10 +65,12 @@ class TestConvertMxdb : public QObject {
         QStringList errors;
         bool ok = false;
     };
-    Result convert(const QString& path, QObject* owner)
+    Result convert(const QString& path, QObject* owner,
+                   const SqliteGuard::Limits& limits = SqliteGuard::default_limits)
     {
         Result result;
         ConvertMXDB reader(m_tectora.get(), path, QStringLiteral("Prix"));
+        reader.query_limits = limits;
         connect(&reader, &ConvertTemplate::loading_completed, [&](QStandardItemModel* model) {
             result.model = model;
             model->setParent(owner);
@@ -189,6 +193,62 @@ private Q_SLOTS:
         QCOMPARE(read_file(path), before);
     }
 
+    // A table of levels that is a view counting without end is not read, and
+    // nothing is written beside the file.
+    void levelsOfAnEndlessView()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Vue.mxdb");
+        QVERIFY(testsupport::write_mxdb_endless_view(path));
+        const QByteArray before = read_file(path);
+
+        QObject owner;
+        const Result result = convert(path, &owner);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.model->rowCount(), 0);
+        QCOMPARE(result.errors, QStringList{"run -- FLivelliArt is a view, not a table; it is not read"});
+        QCOMPARE(read_file(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Vue.mxdb"});
+    }
+
+    // A query that runs past its steps or its memory is stopped with a line;
+    // the rows built before it stay.
+    void queryBounds_data()
+    {
+        QTest::addColumn<qint64>("steps");
+        QTest::addColumn<qint64>("memory");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("steps") << qint64(10000) << SqliteGuard::default_limits.memory_bytes
+                               << "run -- the query of FElencoPrezzi ran past 10000 steps; it was stopped";
+        QTest::newRow("memory") << SqliteGuard::default_limits.steps << qint64(4096)
+                                << "run -- the query of FElencoPrezzi took more than 4096 bytes of memory; it was "
+                                   "stopped";
+    }
+    void queryBounds()
+    {
+        QFETCH(qint64, steps);
+        QFETCH(qint64, memory);
+        QFETCH(QString, line);
+        QTemporaryDir dir;
+        QString error;
+        const testsupport::ConverterInput input = testsupport::write_converter_input("mxdb", dir.path(), 3000, &error);
+        QVERIFY2(!input.path.isEmpty(), qPrintable(error));
+
+        SqliteGuard::Limits limits = SqliteGuard::default_limits;
+        limits.steps = steps;
+        limits.memory_bytes = memory;
+        QObject owner;
+        const Result result = convert(input.path, &owner, limits);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.errors, QStringList{line});
+        // The levels were read before the articles.
+        QCOMPARE(result.model->rowCount(), 10);
+
+        const Result whole = convert(input.path, &owner);
+        QVERIFY(whole.ok);
+        QVERIFY(whole.errors.isEmpty());
+    }
+
     void priceText_data()
     {
         QTest::addColumn<QVariant>("value");
@@ -196,6 +256,11 @@ private Q_SLOTS:
         QTest::newRow("whole") << QVariant(qlonglong(7)) << "7.00";
         QTest::newRow("rounded") << QVariant(7.456) << "7.46";
         QTest::newRow("one decimal") << QVariant(12.5) << "12.50";
+        // Half away from zero on the value as written, whatever the nearest double.
+        QTest::newRow("tie") << QVariant(0.125) << "0.13";
+        QTest::newRow("tie below in binary") << QVariant(2.675) << "2.68";
+        QTest::newRow("another tie") << QVariant(1.005) << "1.01";
+        QTest::newRow("negative tie") << QVariant(-0.125) << "-0.13";
         QTest::newRow("null") << QVariant(QVariant::String) << "0.00";
         QTest::newRow("text") << QVariant(QStringLiteral("12")) << "0.00";
     }

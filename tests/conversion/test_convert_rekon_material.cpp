@@ -128,6 +128,9 @@ private Q_SLOTS:
         QTest::newRow("price 0 passed over") << Prices{{"C1", "0.00"}, {"C1", "3.00"}} << 2 << "2025" << "3.000";
         QTest::newRow("whole numbers are no price") << Prices{{"C1", "12"}} << 0 << "2025" << "-";
         QTest::newRow("rounded to two decimals") << Prices{{"C1", "2.999"}} << 3 << "2025" << "3.000";
+        // Half away from zero on the digits as written, not on the nearest double.
+        QTest::newRow("tie rounded up") << Prices{{"C1", "2.675"}} << 3 << "2025" << "2.680";
+        QTest::newRow("another tie") << Prices{{"C1", "1.005"}} << 3 << "2025" << "1.010";
         QTest::newRow("other ids") << Prices{{"X1", "5.00"}} << 2 << "2025" << "-";
     }
     void prices()
@@ -144,6 +147,21 @@ private Q_SLOTS:
         QVERIFY(component);
         const auto value = static_cast<const MyQstandardItem*>(component)->get_attribute_value_by_number("203");
         QCOMPARE(value ? *value : QString("-"), price);
+    }
+
+    // A record table whose name holds no "vw" has no price table: its own
+    // name would name itself, and it holds no price fields.
+    void table_named_without_vw_has_no_prices()
+    {
+        const QString path = m_folder + "KATALOG.DBF";
+        write_file(path, vw_table(demo_records()));
+        ConvertRekonMaterial converter(m_2025.get(), path, "Titre");
+        const Converted converted = run_converter(converter);
+        QVERIFY(converter.run_ok);
+        QCOMPARE(converter.errors_list, QStringList());
+        const QStandardItem* component = find_element(converted.model->invisibleRootItem(), "C1");
+        QVERIFY(component);
+        QVERIFY(!static_cast<const MyQstandardItem*>(component)->get_attribute_value_by_number("203"));
     }
 
     void unreadable_price_table_keeps_the_conversion()

@@ -207,7 +207,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("values");  // code, short, long, unit, price; empty: passed over
         QTest::newRow("price 12.5") << 1 << QStringList{"A01.01.1.01.01", "S", "L", "m2", "12.50"};
-        QTest::newRow("price 0.125") << 2 << QStringList{"A01.01.1.01.02", "S", "L", "m2", "0.12"};
+        // Rounded half away from zero as written, as every converter rounds prices.
+        QTest::newRow("price 0.125") << 2 << QStringList{"A01.01.1.01.02", "S", "L", "m2", "0.13"};
         QTest::newRow("negative whole price") << 3 << QStringList{"A01.01.1.01.03", "S", "L", "m2", "-3.00"};
         QTest::newRow("material: no unit or price") << 4 << QStringList{"A01.01.1.01", "S", "L", "", ""};
         QTest::newRow("folder: short only") << 5 << QStringList{"A01.01.1", "S", "", "", ""};

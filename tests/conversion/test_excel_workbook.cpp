@@ -6,11 +6,13 @@
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_rows.h"
 #include "conversion/convert_excel.h"
+#include "conversion/converter_limits.h"
 #include "conversion/export_excel.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_excel.h"
 #include "host/tectora_attributes.h"
 #include "support/file_size_limit.h"
+#include "support/converter_inputs.h"
 #include "support/scripted_messages.h"
 #include "support/test_env.h"
 #include "support/workbook_files.h"
@@ -211,7 +213,11 @@ private Q_SLOTS:
         QVERIFY(m_dir->isValid());
         m_folder = m_dir->path() + QStringLiteral("/");
     }
-    void cleanup() { m_dir.reset(); }
+    void cleanup()
+    {
+        m_dir.reset();
+        excel_sheet_limits() = excel_default_sheet_limits;
+    }
 
     void demoCatalogExportedAndReadBack()
     {
@@ -626,6 +632,56 @@ private Q_SLOTS:
         QCOMPARE(read.ok, ok);
         QCOMPARE(dump(read.model->invisibleRootItem()), tree);
         QCOMPARE(read.errors, errors);
+    }
+
+    // A sheet longer than a sheet may keep is read up to there, in either
+    // layout, with a line that says where.
+    void sheetLongerThanKept_data()
+    {
+        QTest::addColumn<bool>("tree_layout");
+        QTest::addColumn<int>("components");
+        QTest::newRow("component table") << false << 49;
+        QTest::newRow("tree layout") << true << 48;
+    }
+    void sheetLongerThanKept()
+    {
+        QFETCH(bool, tree_layout);
+        QFETCH(int, components);
+        excel_sheet_limits().rows = 50;
+        const QString path = m_folder + QStringLiteral("lignes.xlsx");
+        QVERIFY(testsupport::write_xlsx_component_rows(path, 200, tree_layout));
+        const Read read = read_workbook(m_tectora.get(), path);
+        QVERIFY(read.ok);
+        QCOMPARE(read.errors, QStringList{"run -- " + path
+                                          + ":xl/worksheets/sheet1.xml: more than 50 rows; the sheet is read up to "
+                                            "row 50"});
+        QCOMPARE(read.model->rowCount(), 1);
+        const QStandardItem* folder = read.model->item(0);
+        QCOMPARE(folder->rowCount(), components + 1);  // its 207 row first
+        QCOMPARE(folder->child(components, 0)->text(), QStringLiteral("C%1").arg(49, 7, 10, QLatin1Char('0')));
+    }
+
+    // A chain of folders, each in the one before, is cut where a catalog
+    // would be nested too deep: the nodes and rows are built recursively.
+    void chainOfFoldersCutAtTheDepthBound()
+    {
+        const QString path = m_folder + QStringLiteral("chaine.xlsx");
+        QVERIFY(testsupport::write_xlsx_folder_chain(path, converter_max_depth + 2));
+        const Read read = read_workbook(m_tectora.get(), path);
+        QVERIFY(read.ok);
+        const auto name = [](int level) { return QStringLiteral("F%1").arg(level, 6, 10, QLatin1Char('0')); };
+        QCOMPARE(read.errors.value(0), QStringLiteral("load_material_excel -- row %1: the element %2 would lie more "
+                                                     "than %3 levels deep; it is left out")
+                                          .arg(converter_max_depth + 2)
+                                          .arg(name(converter_max_depth + 1))
+                                          .arg(converter_max_depth));
+        int depth = 0;
+        const QStandardItem* item = read.model->invisibleRootItem();
+        while (item->rowCount() > 0 && item->child(item->rowCount() - 1)->text().startsWith('F')) {
+            item = item->child(item->rowCount() - 1);
+            QCOMPARE(item->text(), name(++depth));
+        }
+        QCOMPARE(depth, converter_max_depth);
     }
 
     // A workbook that cannot be read at all says why, and names the file.

@@ -89,6 +89,8 @@ QString shown(const ExcelCell& cell)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(ExcelSheetLimits)
+
 class TestExcel : public QObject {
     Q_OBJECT
 
@@ -99,6 +101,74 @@ private Q_SLOTS:
     {
         platform::set_http_fetcher({});
         m_fetched.clear();
+        excel_sheet_limits() = excel_default_sheet_limits;
+    }
+
+    // Cells without a value make the sheet wider and longer but are not kept,
+    // whatever their number.
+    void empty_cells_are_not_kept()
+    {
+        QByteArray rows;
+        for (int row = 1; row <= 50; ++row) {
+            rows += "<row r=\"" + QByteArray::number(row) + "\">";
+            for (int cell = 0; cell < 2000; ++cell)
+                rows += "<c/>";
+            rows += "</row>";
+        }
+        rows += "<row r=\"51\"><c r=\"B51\" s=\"1\"/><c r=\"C51\"><v>7</v></c><c r=\"D51\" t=\"s\"/></row>";
+        auto workbook = ExcelWorkbook::from_bytes(crafted_workbook(rows), "empty.xlsx");
+        QVERIFY(workbook);
+        const ExcelSheet* sheet = workbook->sheet(0);
+        QVERIFY2(sheet, qPrintable(workbook->error_text()));
+        QCOMPARE(sheet->stored_cells(), qint64(1));
+        QCOMPARE(sheet->max_column(), 2000);
+        QCOMPARE(sheet->max_row(), 51);
+        QCOMPARE(shown(sheet->cell(51, 3)), QString("Whole:7"));
+        QCOMPARE(shown(sheet->cell(10, 10)), QString("Empty:"));
+        QCOMPARE(sheet->row_numbers(), QVector<int>{51});
+        QVERIFY(sheet->cut_text().isEmpty());
+    }
+
+    // What a sheet keeps is bounded: past a bound the rest is left out and
+    // the sheet says where; the cells before stay.
+    void sheet_bounds_data()
+    {
+        QTest::addColumn<ExcelSheetLimits>("limits");
+        QTest::addColumn<int>("kept_rows");
+        QTest::addColumn<QString>("cut");  // part of the text
+
+        QTest::newRow("rows") << ExcelSheetLimits{1000, 1000, 3, 1000} << 3
+                              << "more than 3 rows; the sheet is read up to row 3";
+        QTest::newRow("cells kept") << ExcelSheetLimits{5, 1000, 1000, 1000} << 3
+                                    << "more than 5 cells with a value; the sheet is read up to row 3";
+        QTest::newRow("cells read, empty ones too") << ExcelSheetLimits{1000, 1000, 1000, 9} << 3
+                                                    << "more than 9 cells; the sheet is read up to row 4";
+        QTest::newRow("text") << ExcelSheetLimits{1000, 10, 1000, 1000} << 3
+                              << "more than 10 bytes of text; the sheet is read up to row 3";
+        QTest::newRow("within bounds") << ExcelSheetLimits{1000, 1000, 1000, 1000} << 6 << "";
+    }
+    void sheet_bounds()
+    {
+        QFETCH(ExcelSheetLimits, limits);
+        QFETCH(int, kept_rows);
+        QFETCH(QString, cut);
+        excel_sheet_limits() = limits;
+        QByteArray rows;
+        for (int row = 1; row <= 6; ++row) {
+            const QByteArray r = QByteArray::number(row);
+            rows += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"s\"><v>" + QByteArray::number(row > 1)
+                    + "</v></c><c r=\"B" + r + "\" t=\"inlineStr\"><is><t>abcd</t></is></c><c r=\"C" + r
+                    + "\"/></row>";
+        }
+        auto workbook = ExcelWorkbook::from_bytes(crafted_workbook(rows, {"<t>x</t>", "<t>y</t>"}), "big.xlsx");
+        QVERIFY(workbook);
+        const ExcelSheet* sheet = workbook->sheet(0);
+        QVERIFY2(sheet, qPrintable(workbook->error_text()));
+        QVERIFY2(sheet->cut_text().contains(cut), qPrintable(sheet->cut_text()));
+        QCOMPARE(sheet->cut_text().isEmpty(), cut.isEmpty());
+        QCOMPARE(sheet->row_numbers().size(), kept_rows);
+        for (const int row : sheet->row_numbers())
+            QCOMPARE(sheet->cell(row, 1).value.toString(), QString(row > 1 ? "y" : "x"));
     }
 
     void written_workbook_reads_back_data()
@@ -336,6 +406,49 @@ private Q_SLOTS:
         }
         QVERIFY(!read);
         QVERIFY2(error.contains(QString("declares the entity \"%1\"").arg(refused)), qPrintable(error));
+    }
+
+    // A sheet is no longer than its bound on rows, whatever number a row
+    // or a cell bears: the converters walk every row up to the last.
+    void far_rows_beyond_the_bound_data()
+    {
+        QTest::addColumn<QByteArray>("far");
+        QTest::addColumn<int>("length");  // the rows read before it
+        QTest::newRow("row") << QByteArray("<row r=\"1048576\"><c><v>2</v></c></row>") << 1;
+        QTest::newRow("cell") << QByteArray("<row><c r=\"B1048576\"><v>2</v></c></row>") << 2;
+    }
+    void far_rows_beyond_the_bound()
+    {
+        QFETCH(QByteArray, far);
+        QFETCH(int, length);
+        auto workbook = ExcelWorkbook::from_bytes(crafted_workbook("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>" + far),
+                                                  "far.xlsx");
+        QVERIFY(workbook);
+        const ExcelSheet* sheet = workbook->sheet(0);
+        QVERIFY2(sheet, qPrintable(workbook->error_text()));
+        QCOMPARE(sheet->max_row(), length);
+        QCOMPARE(sheet->row_numbers(), QVector<int>{1});
+        QCOMPARE(sheet->cut_text(), QString("far.xlsx:xl/worksheets/sheet1.xml: more than %1 rows; the sheet is "
+                                            "read up to row %1")
+                                        .arg(excel_default_sheet_limits.rows));
+    }
+
+    // A table of shared strings longer than a sheet may keep is kept in
+    // part; the sheet is read up to its first cell past that part.
+    void shared_strings_bound()
+    {
+        excel_sheet_limits() = ExcelSheetLimits{2, 1000, 1000, 1000};
+        const QByteArray rows = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c></row>"
+                                "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>2</v></c></row>";
+        auto workbook = ExcelWorkbook::from_bytes(crafted_workbook(rows, {"<t>x</t>", "<t>y</t>", "<t>z</t>"}),
+                                                  "strings.xlsx");
+        QVERIFY(workbook);
+        const ExcelSheet* sheet = workbook->sheet(0);
+        QVERIFY2(sheet, qPrintable(workbook->error_text()));
+        QVERIFY2(sheet->cut_text().startsWith("strings.xlsx:xl/sharedStrings.xml: more than 2 strings"),
+                 qPrintable(sheet->cut_text()));
+        QCOMPARE(shown(sheet->cell(1, 1)), QString("Text:y"));
+        QCOMPARE(sheet->row_numbers(), QVector<int>{1});
     }
 
     void not_workbooks_data()

@@ -90,6 +90,58 @@ private Q_SLOTS:
         QCOMPARE(format_float_value(value, version), expected);
     }
 
+    // Prices of every converter: half away from zero on the digits as
+    // written, whether they come as text or as a number read from a file.
+    void rounded_decimal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");  // the same value as read from a file
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("tie up") << "0.125" << 0.125 << 2 << "0.13";
+        QTest::newRow("tie below in binary") << "2.675" << 2.675 << 2 << "2.68";
+        QTest::newRow("another") << "1.005" << 1.005 << 2 << "1.01";
+        QTest::newRow("negative tie away from zero") << "-0.125" << -0.125 << 2 << "-0.13";
+        QTest::newRow("below the tie") << "0.1249" << 0.1249 << 2 << "0.12";
+        QTest::newRow("carry through nines") << "9.995" << 9.995 << 2 << "10.00";
+        QTest::newRow("whole") << "7" << 7.0 << 2 << "7.00";
+        QTest::newRow("one decimal") << "12.5" << 12.5 << 2 << "12.50";
+        QTest::newRow("three decimals") << "2.0005" << 2.0005 << 3 << "2.001";
+        QTest::newRow("to a whole") << "2.5" << 2.5 << 0 << "3";
+        QTest::newRow("zero has no sign") << "-0.001" << -0.001 << 2 << "0.00";
+        QTest::newRow("leading point") << ".5" << 0.5 << 2 << "0.50";
+        QTest::newRow("leading zeros") << "007.1" << 7.1 << 1 << "7.1";
+        QTest::newRow("large") << "123456789012.345" << 123456789012.345 << 2 << "123456789012.35";
+    }
+    void rounded_decimal()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        QFETCH(int, decimals);
+        QFETCH(QString, expected);
+        QCOMPARE(round_decimal_text(text, decimals), expected);
+        QCOMPARE(round_decimal_value(number, decimals), expected);
+    }
+
+    void not_rounded_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("sign only") << "-";
+        QTest::newRow("point only") << ".";
+        QTest::newRow("comma") << "1,5";
+        QTest::newRow("two points") << "1.2.3";
+        QTest::newRow("exponent") << "1e3";
+        QTest::newRow("blank") << " 1.5";
+    }
+    void not_rounded()
+    {
+        QFETCH(QString, text);
+        QVERIFY(round_decimal_text(text, 2).isNull());
+        QVERIFY(round_decimal_value(qInf(), 2).isNull());
+    }
+
     void date_data()
     {
         QTest::addColumn<QString>("language");

@@ -1,0 +1,77 @@
+#include "conversion/sqlite_guard.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+namespace {
+
+// The progress handler runs every this many steps.
+constexpr int steps_per_call = 10000;
+
+}  // namespace
+
+const SqliteGuard::Limits SqliteGuard::default_limits{qint64(100) * 1000 * 1000, qint64(256) * 1024 * 1024,
+                                                      16 * 1024 * 1024};
+
+bool SqliteGuard::install(QSqlDatabase& database, const Limits& limits)
+{
+    m_limits = limits;
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        m_error = QStringLiteral("the connection gives no SQLite handle");
+        return false;
+    }
+    m_handle = *static_cast<sqlite3* const*>(handle.constData());
+    if (!m_handle) {
+        m_error = QStringLiteral("the connection gives no SQLite handle");
+        return false;
+    }
+    // Temporary data in memory, never in files that could fill the disk.
+    QSqlQuery pragma(database);
+    if (!pragma.exec(QStringLiteral("PRAGMA temp_store = MEMORY"))) {
+        m_error = pragma.lastError().text();
+        return false;
+    }
+    sqlite3_limit(m_handle, SQLITE_LIMIT_LENGTH, limits.value_bytes);
+    // Nothing stored in the file runs with more rights than the query
+    // itself, and no view runs at all: only tables are read.
+    sqlite3_db_config(m_handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+#ifdef SQLITE_DBCONFIG_ENABLE_VIEW
+    sqlite3_db_config(m_handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+#endif
+    sqlite3_progress_handler(m_handle, steps_per_call, &SqliteGuard::on_progress, this);
+    start();
+    return true;
+}
+
+void SqliteGuard::start()
+{
+    m_calls = 0;
+    m_memory_base = sqlite3_memory_used();
+    m_reason.clear();
+}
+
+SqliteGuard::~SqliteGuard()
+{
+    if (m_handle)
+        sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
+}
+
+int SqliteGuard::on_progress(void* self)
+{
+    auto* guard = static_cast<SqliteGuard*>(self);
+    if (++guard->m_calls * steps_per_call > guard->m_limits.steps) {
+        guard->m_reason = QStringLiteral("ran past %1 steps").arg(guard->m_limits.steps);
+        return 1;
+    }
+    if (sqlite3_memory_used() - guard->m_memory_base > guard->m_limits.memory_bytes) {
+        guard->m_reason = QStringLiteral("took more than %1 bytes of memory").arg(guard->m_limits.memory_bytes);
+        return 1;
+    }
+    return 0;
+}

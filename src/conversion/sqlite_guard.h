@@ -1,0 +1,44 @@
+#pragma once
+// Bounds on the queries of an outside SQLite database, set on the handle of
+// a QtSql connection: its temporary data (sorts) stays in memory and may not
+// grow past a bound, no text or blob may grow past another, views do not
+// run, and a query that runs past a number of steps is stopped.
+#include <QString>
+
+class QSqlDatabase;
+struct sqlite3;
+
+class SqliteGuard {
+public:
+    // What a query may cost. The steps are those of SQLite's virtual
+    // machine: a price list is read in about twenty a row, so the default
+    // of a hundred million allows millions of rows and stops a query that
+    // runs without end within seconds.
+    struct Limits {
+        qint64 steps = 0;
+        qint64 memory_bytes = 0;  // SQLite's own memory, above what it held when the query began
+        int value_bytes = 0;      // one text or blob
+    };
+    static const Limits default_limits;
+
+    // Installs the bounds on the open connection. False, with error_text(),
+    // when the connection is not SQLite's or a bound cannot be set.
+    bool install(QSqlDatabase& database, const Limits& limits);
+    // To call before each query: its steps and memory count from here.
+    void start();
+    // Empty unless the guard stopped the running query; else why, in a few words.
+    QString stop_reason() const { return m_reason; }
+    QString error_text() const { return m_error; }
+
+    ~SqliteGuard();
+
+private:
+    static int on_progress(void* self);
+
+    sqlite3* m_handle = nullptr;
+    Limits m_limits;
+    qint64 m_calls = 0;
+    qint64 m_memory_base = 0;
+    QString m_reason;
+    QString m_error;
+};

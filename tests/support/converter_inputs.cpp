@@ -1,0 +1,687 @@
+#include "support/converter_inputs.h"
+
+#include "support/dbase_files.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+#include <minizip/zip.h>
+#include <xlsxwriter.h>
+
+#include <functional>
+#include <vector>
+
+namespace testsupport {
+
+namespace {
+
+const QByteArray main_ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+const QByteArray relationship_ns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+
+QByteArray number(qint64 value, int width = 0)
+{
+    return QByteArray::number(value).rightJustified(width, '0');
+}
+
+// ---------------------------------------------------------------------------
+// dBase record tables.
+
+QVector<DbfField> record_fields()
+{
+    return {{"VWTYP", 'C', 1},  {"VWCID", 'C', 12}, {"VWPID", 'C', 12},  {"VWSRT", 'N', 6, 0},
+            {"VWCTX", 'C', 24}, {"VWPNR", 'C', 12}, {"VWKTX", 'C', 60},  {"VWLTX", 'C', 120},
+            {"VWGEW", 'C', 4},  {"VWDIM", 'C', 6},  {"VWATR", 'C', 120}};
+}
+
+DbfRecord record(const QByteArray& type, const QByteArray& id, const QByteArray& parent, int sort,
+                 const QByteArray& code, const QByteArray& text, const QByteArray& unit = QByteArray(),
+                 const QByteArray& attributes = QByteArray())
+{
+    const bool component = type == "P";
+    return {{type, id, parent, number(sort), code, code, text,
+             component ? "Long text of " + text + " with its details" : QByteArray(), component ? "BET" : "", unit,
+             attributes}};
+}
+
+// A material database: folders of 50 materials (folder records holding
+// components), each of 9 components with a unit, a formula and a price;
+// records counts them all, the root included.
+bool write_rekon_material(const QString& folder, int records)
+{
+    QVector<DbfRecord> rows{record("X", "ROOT", "", 0, "", "Root")};
+    QVector<DbfRecord> prices;
+    QByteArray folder_id;
+    QByteArray material_id;
+    for (int i = 1; i < records; ++i) {
+        const QByteArray id = number(i, 7);
+        if (i % 500 == 1) {
+            folder_id = "F" + id;
+            rows.append(record("E", folder_id, "ROOT", i, folder_id, "Lot " + id));
+        } else if (i % 10 == 2) {
+            material_id = "M" + id;
+            rows.append(record("T", material_id, folder_id, i, material_id, "Ouvrage " + id));
+        } else {
+            const bool square = i % 2 == 0;
+            rows.append(record("P", "P" + id, material_id, i, "P" + id, "Composant " + id, square ? "m2" : "kg",
+                               square ? "CAD.Formel: @229@\r\nCAD.Menge: 2" : "CAD.Formel: 1"));
+            prices.append({{"P" + id, number(i % 997) + "." + number(i % 100, 2)}});
+        }
+    }
+    return write_file(folder + QStringLiteral("/VW1.DBF"), make_dbf(record_fields(), rows))
+           && write_file(folder + QStringLiteral("/pr1.dbf"),
+                         make_dbf({{"PRIDPOS", 'C', 12}, {"PREPB", 'N', 12, 2}}, prices));
+}
+
+// A component database: a root, then folders ("L" first, as detection wants)
+// of 20 components each.
+bool write_rekon_component(const QString& folder, int records)
+{
+    QVector<DbfRecord> rows{record("X", "ROOT", "", 0, "", "Root")};
+    QVector<DbfRecord> prices;
+    QByteArray folder_id;
+    for (int i = 1; i < records; ++i) {
+        if (i % 21 == 1) {
+            folder_id = "L" + number(i, 7);
+            rows.append(record("L", folder_id, "ROOT", i, folder_id, "Gruppe " + number(i)));
+            continue;
+        }
+        const QByteArray id = "P" + number(i, 7);
+        rows.append(record("P", id, folder_id, i, id, "Teil " + number(i), i % 2 ? "m2" : "Stk", "CAD.Menge: 1"));
+        prices.append({{id, number(i % 997) + "." + number(i % 100, 2)}});
+    }
+    return write_file(folder + QStringLiteral("/VW1.DBF"), make_dbf(record_fields(), rows))
+           && write_file(folder + QStringLiteral("/pr1.dbf"),
+                         make_dbf({{"PRIDPOS", 'C', 12}, {"PREPB", 'N', 12, 2}}, prices));
+}
+
+// ---------------------------------------------------------------------------
+// Lomat catalogues.
+
+bool write_kat(const QString& folder, const QString& key, const QList<QByteArray>& lines)
+{
+    QByteArray bytes = "LOMAT KATALOG\r\nVersion 4.2\r\n===========\r\n";
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    return write_file(folder + QLatin1Char('/') + key + QStringLiteral(".KAT"), bytes);
+}
+
+QByteArray base36(int value, int width)
+{
+    return QByteArray::number(value, 36).rightJustified(width, '0');
+}
+
+// Chapters of ten sub-chapters of three characters, each of 100 work items.
+bool write_lomat(const QString& folder, int items)
+{
+    const int per_chapter = 100;
+    const int subs = std::max(1, (items + per_chapter - 1) / per_chapter);
+    QList<QByteArray> top;
+    int written = 0;
+    for (int sub = 0; sub < subs; ++sub) {
+        if (sub % 10 == 0) {
+            const QByteArray key = "T" + number(sub / 10, 4);
+            top.append(key + " Chapitre " + number(sub / 10));
+            QList<QByteArray> lines;
+            for (int k = sub; k < std::min(subs, sub + 10); ++k)
+                lines.append(base36(k, 3) + " Sous-chapitre " + number(k));
+            if (!write_kat(folder, QString::fromLatin1(key), lines))
+                return false;
+        }
+        QList<QByteArray> work;
+        for (int i = 0; i < per_chapter && written < items; ++i, ++written)
+            work.append("W" + number(written, 7) + (written % 2 ? " m2 " : " u ") + "Travail numero "
+                        + number(written));
+        if (!write_kat(folder, QString::fromLatin1(base36(sub, 3)), work))
+            return false;
+    }
+    return write_kat(folder, QStringLiteral("chapters"), top);
+}
+
+// ---------------------------------------------------------------------------
+// MXDB price lists.
+
+bool run_sql(const QString& path, const std::function<bool(QSqlQuery&)>& fill)
+{
+    QFile::remove(path);
+    const QString connection = QStringLiteral("inputs-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool ok = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(path);
+        if (database.open()) {
+            QSqlQuery query(database);
+            ok = database.transaction() && fill(query) && database.commit();
+            database.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+const char* const articles_table = "CREATE TABLE FElencoPrezzi (CODICEARTICOLO_NF TEXT, DESCRIZIONE1 TEXT, "
+                                   "PUNTARTPADRE INTEGER, PUNT_LIVELLOART INTEGER, UM1 TEXT, PREZZO1 REAL)";
+
+// Ten chapters of ten sub-chapters; materials of nine components each.
+bool write_mxdb(const QString& path, int articles)
+{
+    return run_sql(path, [articles](QSqlQuery& query) {
+        if (!query.exec(QStringLiteral("CREATE TABLE FLivelliArt (ID_Uni INTEGER, PUNTLIVART INTEGER, "
+                                       "CODLIVART TEXT, NOMELIVART1 TEXT)"))
+            || !query.exec(QString::fromLatin1(articles_table)))
+            return false;
+        if (!query.prepare(QStringLiteral("INSERT INTO FLivelliArt VALUES (?, ?, ?, ?)")))
+            return false;
+        for (int chapter = 1; chapter <= 10; ++chapter) {
+            for (int sub = 0; sub <= 10; ++sub) {
+                const int id = chapter * 100 + sub;
+                query.addBindValue(sub == 0 ? chapter : id);
+                query.addBindValue(sub == 0 ? 0 : chapter);
+                query.addBindValue(QStringLiteral("C %1.%2").arg(chapter).arg(sub));
+                query.addBindValue(QStringLiteral("Capitolo %1").arg(id));
+                if (!query.exec())
+                    return false;
+            }
+        }
+        if (!query.prepare(QStringLiteral("INSERT INTO FElencoPrezzi VALUES (?, ?, ?, ?, ?, ?)")))
+            return false;
+        QString material;
+        for (int i = 0; i < articles; ++i) {
+            const bool is_material = i % 10 == 0;
+            if (is_material)
+                material = QStringLiteral("A.%1").arg(i, 7, 10, QLatin1Char('0'));
+            query.addBindValue(is_material ? material : material + QStringLiteral(".%1").arg(i % 10));
+            query.addBindValue(QStringLiteral("Articolo %1").arg(i));
+            query.addBindValue(is_material ? QVariant(QVariant::LongLong) : QVariant(qlonglong(i - i % 10)));
+            query.addBindValue(qlonglong(((i / 10) % 10 + 1) * 100 + (i / 100) % 10 + 1));
+            query.addBindValue(i % 3 == 0 ? QStringLiteral("m2") : QStringLiteral("kg"));
+            query.addBindValue(i * 0.125);
+            if (!query.exec())
+                return false;
+        }
+        return true;
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Workbooks.
+
+bool write_xlsx(const QString& path, const std::function<void(lxw_workbook*)>& build)
+{
+    lxw_workbook_options options {};
+    options.constant_memory = LXW_TRUE;
+    const QByteArray name = path.toUtf8();
+    lxw_workbook* workbook = workbook_new_opt(name.constData(), &options);
+    if (!workbook)
+        return false;
+    build(workbook);
+    return workbook_close(workbook) == LXW_NO_ERROR;
+}
+
+void put_row(lxw_worksheet* sheet, int row, const QList<QByteArray>& cells)
+{
+    for (int column = 0; column < cells.size(); ++column) {
+        if (!cells.at(column).isEmpty())
+            worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column), cells.at(column).constData(), nullptr);
+    }
+}
+
+// The tree layout: folders of ten materials of nine components, each
+// element with its description and a few attributes; rows counts the rows.
+bool write_excel_tree(const QString& path, int rows)
+{
+    return write_xlsx(path, [rows](lxw_workbook* workbook) {
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Catalogue");
+        put_row(sheet, 0, {"Type", "Parent", "Attribute", "Value"});
+        int row = 1;
+        int element = 0;
+        QByteArray folder;
+        QByteArray material;
+        while (row <= rows) {
+            QByteArray code;
+            if (element % 100 == 0) {
+                folder = code = "F" + number(element, 6);
+                put_row(sheet, row++, {"Folder", "", "", code});
+            } else if (element % 10 == 1) {
+                material = code = "M" + number(element, 6);
+                put_row(sheet, row++, {"Material", folder, "", code});
+            } else {
+                code = "C" + number(element, 6);
+                put_row(sheet, row++, {"Component", material, "", code});
+                put_row(sheet, row++, {"Attribute", code, "202", element % 2 ? "m2" : "kg"});
+                put_row(sheet, row++, {"Attribute", code, "203", number(element % 500) + ".5"});
+            }
+            put_row(sheet, row++, {"Attribute", code, "207", "Description " + code});
+            ++element;
+        }
+    });
+}
+
+// The component table: code, description, unit and price columns.
+bool write_excel_table(const QString& path, int rows)
+{
+    return write_xlsx(path, [rows](lxw_workbook* workbook) {
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Composants");
+        put_row(sheet, 0, {"83", "207", "202", "203"});
+        for (int row = 1; row <= rows; ++row) {
+            const QByteArray code = "C" + number(row, 7);
+            put_row(sheet, row, {code, "Composant " + code, row % 2 ? "m2" : "kg"});
+            worksheet_write_number(sheet, lxw_row_t(row), 3, row * 0.125, nullptr);
+        }
+    });
+}
+
+bool write_csv(const QString& path, int lines)
+{
+    QByteArray bytes = "83;207;202;203\r\n";
+    for (int line = 1; line <= lines; ++line) {
+        const QByteArray code = "C" + number(line, 7);
+        bytes += code + ";Composant " + code + ";" + (line % 2 ? "m2" : "kg") + ";" + number(line % 997) + ".25\r\n";
+    }
+    return write_file(path, bytes);
+}
+
+// Codes whose lengths give the levels: 1, 3 and a middle length for
+// folders, then materials and components; every tenth entry a material.
+struct CodedEntry {
+    QByteArray code;
+    int level;  // 0, 1, 2 folders, 3 material, 4 component
+};
+
+std::vector<CodedEntry> coded_entries(int count, const std::vector<int>& lengths)
+{
+    std::vector<CodedEntry> entries;
+    std::vector<int> counters(lengths.size(), 0);
+    std::vector<QByteArray> codes(lengths.size());
+    const auto make = [&](int level) {
+        const int own = ++counters[size_t(level)];
+        for (size_t deeper = size_t(level) + 1; deeper < counters.size(); ++deeper)
+            counters[deeper] = 0;
+        const QByteArray base = level == 0 ? QByteArray() : codes[size_t(level) - 1];
+        const int room = lengths[size_t(level)] - base.size();
+        codes[size_t(level)] = base + number(own, room).right(room);
+        entries.push_back({codes[size_t(level)], level});
+    };
+    while (int(entries.size()) < count) {
+        const int made = int(entries.size());
+        if (made % 1000 == 0)
+            make(0);
+        else if (made % 500 == 1)
+            make(1);
+        else if (made % 100 == 2)
+            make(2);
+        else if (made % 10 == 3)
+            make(3);
+        else
+            make(4);
+    }
+    return entries;
+}
+
+bool write_xpwe(const QString& path, int entries)
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PweDocumento><PweMisurazioni><PweElencoPrezzi>\n";
+    // XPWE levels: 1, 2-4, 5-7 (material), 8 and more (component): two folder levels only.
+    for (const CodedEntry& entry : coded_entries(entries, {1, 3, 4, 6, 10})) {
+        const int level = entry.level == 2 ? 1 : entry.level;
+        bytes += "<EPItem><Tariffa>" + entry.code + "</Tariffa><DesRidotta>Voce " + entry.code + "</DesRidotta>";
+        if (level >= 3)
+            bytes += "<DesEstesa>Voce estesa " + entry.code + "</DesEstesa><UnMisura>m2</UnMisura>";
+        if (level == 4)
+            bytes += "<Prezzo1>" + number(entry.code.size() * 3) + ".125</Prezzo1>";
+        bytes += "</EPItem>\n";
+    }
+    return write_file(path, bytes + "</PweElencoPrezzi></PweMisurazioni></PweDocumento>\n");
+}
+
+bool write_teamsystem_xml(const QString& path, int products)
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<six:Documento xmlns:six=\"six.xsd\"><six:prezzario>\n"
+                       "<six:unitaDiMisura unitaDiMisuraId=\"1\" simbolo=\"m2\"/>\n"
+                       "<six:unitaDiMisura unitaDiMisuraId=\"2\" simbolo=\"kg\"/>\n";
+    for (const CodedEntry& entry : coded_entries(products, {1, 3, 6, 12, 15})) {
+        bytes += "<six:prodotto prdId=\"" + entry.code + "\" unitaDiMisuraId=\"" + (entry.code.size() % 2 ? "1" : "2")
+                 + "\"><six:prdDescrizione breve=\"Voce " + entry.code + "\" estesa=\"Voce estesa " + entry.code
+                 + "\"/>";
+        if (entry.level == 4)
+            bytes += "<six:prdQuotazione valore=\"" + number(entry.code.size()) + ".125\"/>";
+        bytes += "</six:prodotto>\n";
+    }
+    return write_file(path, bytes + "</six:prezzario></six:Documento>\n");
+}
+
+bool write_teamsystem_xlsx(const QString& path, int rows)
+{
+    return write_xlsx(path, [rows](lxw_workbook* workbook) {
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Listino");
+        put_row(sheet, 0, {"Codice", "Breve", "Estesa", "-", "UM", "Prezzo", "INCIDENZA CATEGORIE\n(%)"});
+        put_row(sheet, 1, {"-"});
+        int row = 2;
+        for (const CodedEntry& entry : coded_entries(rows, {1, 3, 7, 11, 15})) {
+            put_row(sheet, row, {entry.code, "Voce " + entry.code, "Voce estesa " + entry.code, "", "m2"});
+            if (entry.level == 4)
+                worksheet_write_number(sheet, lxw_row_t(row), 5, row * 0.125, nullptr);
+            ++row;
+        }
+    });
+}
+
+// Folders (H2), materials (H3, "Element" rows followed by positions) and
+// positions with a unit.
+bool write_veltris_xml(const QString& path, int rows)
+{
+    const auto row = [](const QByteArray& style, const QByteArray& code, const QByteArray& word,
+                        const QByteArray& text, const QByteArray& unit) {
+        QByteArray bytes = "<Row ss:StyleID=\"" + style + "\"><Cell><Data ss:Type=\"String\">" + code
+                           + "</Data></Cell><Cell><Data ss:Type=\"String\">" + word
+                           + "</Data></Cell><Cell><Data ss:Type=\"String\">" + text + "</Data></Cell>";
+        if (!unit.isEmpty())
+            bytes += "<Cell/><Cell><Data ss:Type=\"String\">" + unit + "</Data></Cell>";
+        return bytes + "</Row>\n";
+    };
+    QByteArray bytes = "<?xml version=\"1.0\"?>\n<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+                       "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\"><Worksheet ss:Name=\"Export\"><Table>\n"
+                       + row("VELTRIS_STYLE_Default", "Code", "Typ", "Text", "")
+                       + row("VELTRIS_STYLE_H1", "", "Raumelement", "Export", "");
+    for (int i = 0; i < rows; ++i) {
+        const QByteArray code = "V" + number(i, 7);
+        if (i % 100 == 0)
+            bytes += row("VELTRIS_STYLE_H2", code, "Element", "Gruppe " + code, "");
+        else if (i % 10 == 1)
+            bytes += row("VELTRIS_STYLE_H3", code, "Element", "Element " + code, "");
+        else
+            bytes += row("VELTRIS_STYLE_Default", code, "Position", "Position " + code, i % 2 ? "m2" : "kg");
+    }
+    return write_file(path, bytes + "</Table></Worksheet></Workbook>\n");
+}
+
+bool write_veltris_xlsx(const QString& path, int rows)
+{
+    return write_xlsx(path, [rows](lxw_workbook* workbook) {
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Export");
+        put_row(sheet, 0, {"Teilleistungsnummer", "Typ", "Text", "ME", "Langtext", "Nr", "G", "H", "Wert"});
+        for (int i = 0; i < rows; ++i) {
+            const QByteArray code = "V" + number(i, 7);
+            if (i % 10 == 0)
+                put_row(sheet, i + 1, {code, "Element", "Element " + code});
+            else
+                put_row(sheet, i + 1, {code, "Position", "Position " + code, i % 2 ? "m2" : "kg",
+                                       "Langtext " + code, "203", "", "", number(i % 500) + ",5"});
+        }
+    });
+}
+
+bool write_favorites(const QString& path, int sets)
+{
+    const auto entry = [](const QByteArray& number, const QByteArray& value) {
+        return "<ATTRIB><IFNR>" + number + "</IFNR><VALUE>" + value + "</VALUE></ATTRIB>";
+    };
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HLV_FAVORITES>\n";
+    for (int i = 0; i < sets; ++i) {
+        const QByteArray code = "W" + number(i, 7);
+        bytes += "<HLV_ATTRIB_SET>" + entry("83", code) + entry("207", "Mur " + code) + entry("141", "2")
+                 + entry("349", "1") + entry("118", "1") + entry("111", "3") + entry("110", number(i % 40))
+                 + entry("202", "m2") + "</HLV_ATTRIB_SET>\n";
+    }
+    return write_file(path, bytes + "</HLV_FAVORITES>\n");
+}
+
+bool write_extern(const QString& path, int elements)
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Extern>\n";
+    bool in_folder = false;
+    bool in_material = false;
+    for (int i = 0; i < elements; ++i) {
+        const QByteArray code = number(i, 7);
+        if (i % 100 == 0) {
+            if (in_material)
+                bytes += "</Material>\n";
+            if (in_folder)
+                bytes += "</Folder>\n";
+            bytes += "<Folder name=\"F" + code + "\" description=\"Lot " + code + "\">\n";
+            in_folder = true;
+            in_material = false;
+        } else if (i % 10 == 1) {
+            if (in_material)
+                bytes += "</Material>\n";
+            bytes += "<Material name=\"M" + code + "\" description=\"Ouvrage " + code
+                     + "\" unit=\"m2\"><Attribute id=\"110\" value=\"20\"/>\n";
+            in_material = true;
+        } else {
+            bytes += "<Component name=\"C" + code + "\" description=\"Composant " + code + "\" unit=\""
+                     + (i % 2 ? "m2" : "kg") + "\"><Attribute id=\"203\" value=\"" + number(i % 500)
+                     + ".5\"/></Component>\n";
+        }
+    }
+    if (in_material)
+        bytes += "</Material>\n";
+    if (in_folder)
+        bytes += "</Folder>\n";
+    return write_file(path, bytes + "</Extern>\n");
+}
+
+// ---------------------------------------------------------------------------
+// A workbook written part by part, the sheet streamed into the archive.
+
+class StreamedWorkbook {
+public:
+    explicit StreamedWorkbook(const QString& path) { m_zip = zipOpen64(path.toUtf8().constData(), APPEND_STATUS_CREATE); }
+    ~StreamedWorkbook()
+    {
+        if (m_zip)
+            zipClose(m_zip, nullptr);
+    }
+
+    bool part(const char* name, const QByteArray& bytes) { return open(name) && write(bytes) && close(); }
+    bool open(const char* name)
+    {
+        zip_fileinfo info {};
+        return m_zip
+               && zipOpenNewFileInZip64(m_zip, name, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                        Z_DEFAULT_COMPRESSION, 1)
+                      == ZIP_OK;
+    }
+    bool write(const QByteArray& bytes)
+    {
+        return zipWriteInFileInZip(m_zip, bytes.constData(), unsigned(bytes.size())) == ZIP_OK;
+    }
+    bool close() { return zipCloseFileInZip(m_zip) == ZIP_OK; }
+    bool finish()
+    {
+        const bool ok = m_zip && zipClose(m_zip, nullptr) == ZIP_OK;
+        m_zip = nullptr;
+        return ok;
+    }
+
+    // Every part but the sheet, "xl/worksheets/sheet1.xml".
+    bool frame()
+    {
+        return part("[Content_Types].xml",
+                    "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                    "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/"
+                    "vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+                    "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/"
+                    "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/></Types>")
+               && part("_rels/.rels",
+                       "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                       "relationships\"><Relationship Id=\"rId1\" Type=\"" + relationship_ns
+                           + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>")
+               && part("xl/workbook.xml", "<?xml version=\"1.0\"?><workbook xmlns=\"" + main_ns + "\" xmlns:r=\""
+                                              + relationship_ns
+                                              + "\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets>"
+                                                "</workbook>")
+               && part("xl/_rels/workbook.xml.rels",
+                       "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                       "relationships\"><Relationship Id=\"rId1\" Type=\"" + relationship_ns
+                           + "/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>");
+    }
+
+private:
+    zipFile m_zip = nullptr;
+};
+
+}  // namespace
+
+bool write_lomat_chain(const QString& folder, int depth)
+{
+    const auto key = [](int level) { return "K" + number(level, 6); };
+    if (!write_kat(folder, QStringLiteral("chapters"), {key(0) + " Top"}))
+        return false;
+    for (int level = 0; level < depth; ++level) {
+        if (!write_kat(folder, QString::fromLatin1(key(level)), {key(level + 1) + " Level " + number(level + 1)}))
+            return false;
+    }
+    return true;
+}
+
+bool write_mxdb_endless_view(const QString& path)
+{
+    return run_sql(path, [](QSqlQuery& query) {
+        return query.exec(QString::fromLatin1(articles_table))
+               && query.exec(QStringLiteral(
+                   "CREATE VIEW FLivelliArt AS WITH RECURSIVE counted(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM "
+                   "counted) SELECT n AS ID_Uni, 0 AS PUNTLIVART, 'L' || n AS CODLIVART, 'Level ' || n AS "
+                   "NOMELIVART1 FROM counted"));
+    });
+}
+
+bool write_xlsx_empty_cells(const QString& path, int rows, int cells)
+{
+    StreamedWorkbook book(path);
+    if (!book.frame() || !book.open("xl/worksheets/sheet1.xml")
+        || !book.write("<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns + "\"><sheetData>"))
+        return false;
+    QByteArray row = "<row>";
+    for (int cell = 0; cell < cells; ++cell)
+        row += "<c/>";
+    row += "</row>";
+    for (int i = 0; i < rows; ++i) {
+        if (!book.write(row))
+            return false;
+    }
+    return book.write("</sheetData></worksheet>") && book.close() && book.finish();
+}
+
+bool write_xlsx_component_rows(const QString& path, int rows, bool tree_layout)
+{
+    return write_xlsx(path, [rows, tree_layout](lxw_workbook* workbook) {
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Composants");
+        if (tree_layout) {
+            put_row(sheet, 0, {"Type", "Parent", "Attribute", "Value"});
+            put_row(sheet, 1, {"Folder", "", "", "F"});
+            for (int row = 2; row <= rows; ++row)
+                put_row(sheet, row, {"Component", "F", "", "C" + number(row, 7)});
+            return;
+        }
+        put_row(sheet, 0, {"83", "207"});
+        for (int row = 1; row <= rows; ++row) {
+            const QByteArray code = "C" + number(row, 7);
+            put_row(sheet, row, {code, "Composant " + code});
+        }
+    });
+}
+
+bool write_xlsx_folder_chain(const QString& path, int depth)
+{
+    return write_xlsx(path, [depth](lxw_workbook* workbook) {
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Dossiers");
+        put_row(sheet, 0, {"Type", "Parent", "Attribute", "Value"});
+        for (int level = 1; level <= depth; ++level)
+            put_row(sheet, level, {"Folder", level > 1 ? "F" + number(level - 1, 6) : QByteArray(), "",
+                                   "F" + number(level, 6)});
+    });
+}
+
+namespace {
+
+struct Form {
+    const char* name;
+    const char* kind;
+    const char* file;  // empty: the folder itself
+    const char* size;
+    std::function<bool(const QString& path, int size)> write;
+};
+
+const std::vector<Form>& forms()
+{
+    static const std::vector<Form> table = {
+        {"rekon", "Tectora - Rekon", "VW1.DBF", "records", [](const QString& path, int size) {
+             return write_rekon_material(QFileInfo(path).path(), size);
+         }},
+        {"rekon-component", "Tectora - Rekon - Component", "VW1.DBF", "records",
+         [](const QString& path, int size) { return write_rekon_component(QFileInfo(path).path(), size); }},
+        {"lomat", "Tectora - Lomat", "", "work items", &write_lomat},
+        {"excel-tree", "Excel", "catalogue.xlsx", "rows", &write_excel_tree},
+        {"excel-table", "Excel", "composants.xlsx", "rows", &write_excel_table},
+        {"csv", "Excel", "composants.csv", "lines", &write_csv},
+        {"mxdb", "SQL", "prezzi.mxdb", "articles", &write_mxdb},
+        {"favorites", "Tectora - Favorites", "favoris.wafanfx", "attribute sets", &write_favorites},
+        {"extern", "Extern", "bible.xml", "elements", &write_extern},
+        {"xpwe", "XPWE", "elenco.xpwe", "entries", &write_xpwe},
+        {"teamsystem-xml", "teamsystem_xml", "listino.xml", "products", &write_teamsystem_xml},
+        {"teamsystem-xlsx", "teamsystem_xlsx", "listino.xlsx", "rows", &write_teamsystem_xlsx},
+        {"veltris-xml", "Veltris", "export.xml", "rows", &write_veltris_xml},
+        {"veltris-xlsx", "Veltris - Excel", "export.xlsx", "rows", &write_veltris_xlsx},
+        {"lomat-chain", "Tectora - Lomat", "", "chapters, each in the one before", &write_lomat_chain},
+        {"mxdb-endless-view", "SQL", "vue.mxdb", "(not used: the view counts without end)",
+         [](const QString& path, int) { return write_mxdb_endless_view(path); }},
+        {"xlsx-empty-cells", "Excel", "vide.xlsx", "rows of 16,000 empty cells",
+         [](const QString& path, int size) { return write_xlsx_empty_cells(path, size, 16000); }},
+        {"xlsx-component-rows", "Excel", "lignes.xlsx", "component rows",
+         [](const QString& path, int size) { return write_xlsx_component_rows(path, size, false); }},
+        {"xlsx-tree-rows", "Excel", "arbre.xlsx", "rows under one folder",
+         [](const QString& path, int size) { return write_xlsx_component_rows(path, size, true); }},
+        {"xlsx-folder-chain", "Excel", "chaine.xlsx", "folders, each in the one before", &write_xlsx_folder_chain},
+    };
+    return table;
+}
+
+const Form* find_form(const QString& name)
+{
+    for (const Form& form : forms()) {
+        if (name == QLatin1String(form.name))
+            return &form;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QStringList converter_input_forms()
+{
+    QStringList names;
+    for (const Form& form : forms())
+        names.append(QString::fromLatin1(form.name));
+    return names;
+}
+
+QString converter_input_size_meaning(const QString& name)
+{
+    const Form* form = find_form(name);
+    return form ? QString::fromLatin1(form->size) : QString();
+}
+
+ConverterInput write_converter_input(const QString& name, const QString& folder, int size, QString* error)
+{
+    const Form* form = find_form(name);
+    if (!form) {
+        *error = QStringLiteral("no form \"%1\"").arg(name);
+        return {};
+    }
+    const QString path = QDir(folder).absolutePath() + QLatin1Char('/') + QString::fromLatin1(form->file);
+    if (!form->write(path, size)) {
+        *error = QStringLiteral("%1 could not be written").arg(path);
+        return {};
+    }
+    return {QString::fromLatin1(form->kind), path};
+}
+
+}  // namespace testsupport

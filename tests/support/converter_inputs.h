@@ -1,0 +1,42 @@
+#pragma once
+// Databases for the converters, written by the tests and by bench_convert
+// --generate: one form for each kind of database at a chosen size, and the
+// hostile inputs the converters must end on by themselves, in bounded time
+// and memory.
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+// What was written: the kind text that picks the converter, and the file or
+// folder to convert.
+struct ConverterInput {
+    QString kind;
+    QString path;
+};
+
+// The forms write_converter_input() knows, each with what its size counts.
+QStringList converter_input_forms();
+QString converter_input_size_meaning(const QString& form);
+
+// Writes an input of the form into folder (which must exist): a database
+// of size records for the plain forms; for the hostile ones, the size they
+// name. An empty path, with *error, when it cannot be written.
+ConverterInput write_converter_input(const QString& form, const QString& folder, int size, QString* error);
+
+// The hostile inputs, one by one.
+// A Lomat catalogue whose chapters each list the next: "chapters.KAT" lists
+// K000000, whose file lists K000001, and so on, depth chapter files.
+bool write_lomat_chain(const QString& folder, int depth);
+// A price list whose level table is a view that counts on without end.
+bool write_mxdb_endless_view(const QString& path);
+// A workbook of one sheet: rows rows, each of cells empty cells "<c/>".
+bool write_xlsx_empty_cells(const QString& path, int rows, int cells);
+// A component table of rows rows (code and description), or the same
+// components in the tree layout, under one folder.
+bool write_xlsx_component_rows(const QString& path, int rows, bool tree_layout);
+// The tree layout of a chain of depth folders, each in the one before:
+// F000001 at the top, F000002 in it, and so on.
+bool write_xlsx_folder_chain(const QString& path, int depth);
+
+}  // namespace testsupport
