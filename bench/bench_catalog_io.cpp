@@ -45,6 +45,7 @@
 #include "foundation/main_datas.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
+#include "platform/file_read.h"
 #include "platform/paths.h"
 
 #include <QApplication>
@@ -385,6 +386,11 @@ QString ratio(double value, double reference)
 
 int run(const QString& in, const QString& target, const QString& version, PerfPhase profiler = PerfPhase({}, {}))
 {
+    // The copies made for the save would wait for ever on a pipe.
+    if (!platform::is_regular_file(in)) {
+        out() << "not a regular file: " << in << "\n";
+        return 1;
+    }
     TectoraDatas tectora("FR");
     if (!load_host(tectora, version))
         return 1;

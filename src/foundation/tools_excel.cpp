@@ -2,6 +2,7 @@
 
 #include "foundation/tools_xml.h"
 #include "foundation/tools_zip.h"
+#include "platform/file_read.h"
 #include "platform/http.h"
 #include "platform/log.h"
 
@@ -759,18 +760,11 @@ std::unique_ptr<ExcelWorkbook> excel_load_workbook(const QString& source)
             return nullptr;
         }
     } else {
-        QFile file(source);
-        if (source.isEmpty() || !QFileInfo(source).isFile()) {
-            log_error(source + QStringLiteral(": file not found"));
-            return nullptr;
-        }
-        if (!file.open(QIODevice::ReadOnly)) {
-            log_error(source + QStringLiteral(": ") + file.errorString());
-            return nullptr;
-        }
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            log_error(source + QStringLiteral(": ") + file.errorString());
+        QString why;
+        platform::FileReadError kind = platform::FileReadError::None;
+        if (!platform::read_regular_file(source, 0, &bytes, &why, &kind)) {
+            log_error(source + QStringLiteral(": ")
+                      + (kind == platform::FileReadError::Missing ? QStringLiteral("file not found") : why));
             return nullptr;
         }
     }

@@ -4,6 +4,7 @@
 #include "foundation/main_datas_languages.h"
 #include "foundation/tools_help.h"
 #include "foundation/tools_message.h"
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 
@@ -150,18 +151,13 @@ QString decode_text_bytes(const QByteArray& bytes)
 
 QString read_file_to_text(const QString& path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.exists()) {
-        platform::log_line({"tools", "read_file_to_text", "error : file not found " + path});
-        return QString();
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        platform::log_line({"tools", "read_file_to_text", "error : " + path + " : " + file.errorString()});
-        return QString();
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        platform::log_line({"tools", "read_file_to_text", "error : " + path + " : " + file.errorString()});
+    QByteArray bytes;
+    QString error;
+    platform::FileReadError kind = platform::FileReadError::None;
+    if (!platform::read_regular_file(path, text_file_max_bytes, &bytes, &error, &kind)) {
+        platform::log_line({"tools", "read_file_to_text",
+                            kind == platform::FileReadError::Missing ? "error : file not found " + path
+                                                                     : "error : " + path + " : " + error});
         return QString();
     }
     return decode_text_bytes(bytes);

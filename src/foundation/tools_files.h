@@ -40,7 +40,9 @@ QString decode_text_bytes(const QByteArray& bytes);
 QString decode_windows_1252(const QByteArray& bytes);
 
 // The whole text of a file as decode_text_bytes gives it; the empty text when
-// the file is missing or unreadable (logged).
+// the file is missing, unreadable, no regular file or larger than
+// text_file_max_bytes (logged).
+inline constexpr qint64 text_file_max_bytes = qint64(512) * 1024 * 1024;
 QString read_file_to_text(const QString& path);
 // The lines of read_file_to_text (a final line break gives a last empty
 // line); empty for a missing or empty file. Without duplicates, repeated

@@ -2,11 +2,13 @@
 
 #include "foundation/main_datas.h"
 #include "foundation/tools_message.h"
+#include "platform/file_read.h"
 #include "platform/http.h"
 #include "platform/log.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <libxml/SAX2.h>
@@ -221,9 +223,9 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
 {
     XmlDocument result;
     result.m_file = name;
-    if (bytes.size() > INT_MAX) {
-        result.m_error = Error::Other;
-        result.m_message = QStringLiteral("document too large");
+    if (limits.max_bytes > 0 && bytes.size() > limits.max_bytes) {
+        result.m_error = Error::TooLarge;
+        result.m_message = too_large_text(bytes.size(), limits.max_bytes);
         return result;
     }
 
@@ -329,24 +331,34 @@ XmlDocument XmlDocument::load_file(const QString& path, bool recover, const XmlL
 {
     XmlDocument result;
     result.m_file = path;
-    QFile file(path);
-    if (path.isEmpty() || !file.exists()) {
-        result.m_error = Error::Missing;
-        result.m_message = QStringLiteral("file not found");
-        return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.m_error = Error::Read;
-        result.m_message = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.m_error = Error::Read;
-        result.m_message = file.errorString();
+    QByteArray bytes;
+    QString error;
+    platform::FileReadError kind = platform::FileReadError::None;
+    if (!platform::read_regular_file(path, limits.max_bytes, &bytes, &error, &kind)) {
+        switch (kind) {
+        case platform::FileReadError::Missing:
+            result.m_error = Error::Missing;
+            result.m_message = QStringLiteral("file not found");
+            break;
+        case platform::FileReadError::TooLarge:
+            result.m_error = Error::TooLarge;
+            result.m_message = too_large_text(QFileInfo(path).size(), limits.max_bytes);
+            break;
+        default:
+            result.m_error = Error::Read;
+            result.m_message = error;
+            break;
+        }
         return result;
     }
     return parse(bytes, path, recover, limits);
+}
+
+QString XmlDocument::too_large_text(qint64 size, qint64 max_bytes)
+{
+    return QStringLiteral("the file is too large: %1 bytes, at most %2")
+        .arg(size)
+        .arg(max_bytes > 0 ? max_bytes : qint64(INT_MAX));
 }
 
 XmlDocument XmlDocument::failed(Error error, const QString& message, const QString& name)
@@ -437,6 +449,10 @@ Notice xml_file_notice(const XmlDocument& document)
         break;
     case XmlDocument::Error::Syntax:
         notice.text = QCoreApplication::translate("tools", "Une erreur a été détecté dans le fichier");
+        notice.details = document.error_text();
+        break;
+    case XmlDocument::Error::TooLarge:
+        notice.text = QCoreApplication::translate("tools", "Le fichier est trop volumineux pour être lu");
         notice.details = document.error_text();
         break;
     default:

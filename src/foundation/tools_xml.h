@@ -17,12 +17,13 @@
 struct XmlLimits {
     int max_depth = 0;     // element levels, the root counting as one
     int max_value = 0;     // bytes of one attribute value
+    qint64 max_bytes = 0;  // bytes of the document (0: what libxml2 takes, under 2 GB)
 };
 
 // A parsed document owned by this object, or the reason there is none.
 class XmlDocument {
 public:
-    enum class Error { None, Missing, Read, Syntax, Other };
+    enum class Error { None, Missing, Read, Syntax, TooLarge, Other };
 
     XmlDocument() = default;
     XmlDocument(XmlDocument&& other) noexcept;
@@ -44,7 +45,9 @@ public:
     // gives it, in *why.
     static bool parses(const QByteArray& bytes, const QString& name, const XmlLimits& limits = XmlLimits(),
                        QString* why = nullptr);
-    // Reads and parses a file: Missing, Read or Syntax on failure.
+    // Reads and parses a file: Missing, Read or Syntax on failure, TooLarge
+    // (before anything is read) beyond the limits' bytes. Only a regular
+    // file is read: a folder, pipe or device is a Read error.
     static XmlDocument load_file(const QString& path, bool recover = false, const XmlLimits& limits = XmlLimits());
     // No document, for the reason given.
     static XmlDocument failed(Error error, const QString& message, const QString& name);
@@ -63,6 +66,7 @@ public:
     QString error_text() const;
 
 private:
+    static QString too_large_text(qint64 size, qint64 max_bytes);
     static XmlDocument parse_bytes(const QByteArray& bytes, const QString& name, bool recover,
                                    const XmlLimits& limits, bool build_tree);
 

@@ -6,6 +6,7 @@
 #include "catalog/catalog_rows.h"
 #include "conversion/convert_mxdb.h"
 #include "foundation/main_datas.h"
+#include "support/special_files.h"
 #include "support/test_env.h"
 
 #include <QSqlDatabase>
@@ -167,6 +168,8 @@ private Q_SLOTS:
         QTest::newRow("missing file") << "missing";
         QTest::newRow("not a database") << "text";
         QTest::newRow("no table of levels") << "no levels";
+        // SQLite's open would wait for a writer for ever.
+        QTest::newRow("a named pipe") << "pipe";
     }
     void notAPriceList()
     {
@@ -177,7 +180,9 @@ private Q_SLOTS:
             QVERIFY(testsupport::write_file(path, "ceci n'est pas une base"));
         else if (kind == "no levels")
             QVERIFY(make_price_list(path, {}, {"('A', 'B', NULL, 1, NULL, NULL)"}, false));
-        const QByteArray before = read_file(path);
+        else if (kind == "pipe")
+            QVERIFY(testsupport::make_special_file(path, testsupport::SpecialFile::Pipe));
+        const QByteArray before = kind == "pipe" ? QByteArray() : read_file(path);
 
         QObject owner;
         const Result result = convert(path, &owner);
@@ -186,7 +191,8 @@ private Q_SLOTS:
         QCOMPARE(result.errors.size(), 1);
         QVERIFY2(result.errors.first().startsWith("run -- "), qPrintable(result.errors.first()));
         QCOMPARE(QFileInfo::exists(path), kind != "missing");
-        QCOMPARE(read_file(path), before);
+        if (kind != "pipe")
+            QCOMPARE(read_file(path), before);
     }
 
     void priceText_data()

@@ -1,6 +1,7 @@
 #include "foundation/tools_message.h"
 #include "foundation/tools_xml.h"
 #include "platform/http.h"
+#include "support/special_files.h"
 #include "support/test_env.h"
 
 #include <QtTest>
@@ -77,6 +78,11 @@ private Q_SLOTS:
         QTest::newRow("empty file") << "empty" << true << int(XmlDocument::Error::Syntax)
                                     << "Une erreur a été détecté dans le fichier";
         QTest::newRow("messages off") << "malformed" << false << int(XmlDocument::Error::Syntax) << "";
+        // Opening a pipe for reading would wait for a writer for ever.
+        QTest::newRow("named pipe") << "pipe" << true << int(XmlDocument::Error::Read) << "Le fichier est inaccessible";
+        // Refused from its size: nothing is read, so nothing is held.
+        QTest::newRow("2 GB") << "large" << true << int(XmlDocument::Error::TooLarge)
+                              << "Le fichier est trop volumineux pour être lu";
     }
     void failures_and_messages()
     {
@@ -92,6 +98,10 @@ private Q_SLOTS:
             QVERIFY(testsupport::write_file(path, QByteArray()));
         else if (kind == "malformed")
             path = fixture("malformed.xml");
+        else if (kind == "pipe")
+            QVERIFY(testsupport::make_special_file(path, testsupport::SpecialFile::Pipe));
+        else if (kind == "large")
+            QVERIFY(testsupport::make_sparse_file(path, qint64(1) << 31));
 
         const XmlDocument document = validation_fichier_xml(path, afficher_msg);
         QVERIFY(document.isNull());
