@@ -32,17 +32,36 @@ QString order_config_path()
 
 QStringList order_read_config_action(const QString& path)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return {};
     return order_list_from_text(read_file_to_text(path));
 }
 
 QStringList order_read_config()
 {
     const QString path = order_config_path();
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty())
         return order_config_datas;
-    return order_read_config_action(path);
+    QByteArray bytes;
+    if (settings_file_read(path, &bytes, {}, "order_read_config") != SettingsFileState::Read)
+        return order_config_datas;
+    return order_list_from_text(decode_text_bytes(bytes));
+}
+
+bool order_save_config_list(const QStringList& list, QString* error)
+{
+    const QString path = order_config_path();
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no settings folder");
+        return false;
+    }
+    QString why;
+    if (!settings_file_write(path, order_list_to_text(list).toUtf8(), 25, &why)) {
+        log_order(QStringLiteral("order_save_config"), QStringLiteral("error : ") + why);
+        if (error)
+            *error = why;
+        return false;
+    }
+    return true;
 }
 
 bool order_write_list(const QString& path, const QStringList& list, QString* error)

@@ -11,6 +11,7 @@
 #include "foundation/widgets/tools_look.h"
 #include "foundation/tools_settings.h"
 #include "host/tectora_manage.h"
+#include "platform/file_read.h"
 #include "platform/atomic_file.h"
 #include "platform/json_read.h"
 #include "platform/log.h"
@@ -353,10 +354,9 @@ void SearchFiterWidget::search_load_settings(const QString& file_path, bool impo
 {
     const json defaults = defaults_of_search_setting();
     json datas;
-    QFile file(file_path);
-    if (!file_path.isEmpty() && file.open(QIODevice::ReadOnly)) {
-        datas = platform::parse_json_unordered(file.readAll());
-    }
+    QByteArray bytes;
+    if (!file_path.isEmpty() && platform::read_regular_file(file_path, settings_max_bytes, &bytes))
+        datas = platform::parse_json_unordered(bytes);
     if (datas.is_discarded() || !datas.is_object()) {
         if (!file_path.isEmpty())
             log_filter(QStringLiteral("search_load_settings"), QStringLiteral("defaults used for ") + file_path);
