@@ -73,6 +73,8 @@ struct LibraryList {
     nlohmann::ordered_json kept = nlohmann::ordered_json::object();
     // Titles of the kept ".FIC" members whose file exists (one warning each).
     QStringList fic_warnings;
+    // Titles of the members left out, which a save of the list leaves out too.
+    QStringList dropped;
 };
 
 // Reads the list file's object. Members without path, with a kind outside

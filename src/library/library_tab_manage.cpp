@@ -261,6 +261,7 @@ void LibraryTabManage::library_initialize()
         return;
     const library_config::LibraryList list = library_config::read(settings_read(library_config_file));
     kept_members = list.kept;
+    dropped_members = list.dropped;
     for (int index = 0; index < list.fic_warnings.size(); ++index) {
         MessageOptions options;
         options.icone_avertissement = true;
@@ -330,6 +331,7 @@ void LibraryTabManage::library_reset()
         library_header_manage();
     }
     kept_members = json::object();
+    dropped_members.clear();
 }
 
 void LibraryTabManage::library_save_action()
@@ -381,6 +383,9 @@ bool LibraryTabManage::library_save_config()
         entry.used = entry.position != 0;
         entries.append(entry);
     }
+    // Told once, before the first save that leaves them out.
+    settings_tell_dropped(library_config_file, dropped_members);
+    dropped_members.clear();
     if (settings_save(library_config_file, library_config::write(entries, kept_members)))
         return true;
     MessageOptions options;

@@ -148,6 +148,8 @@ public:
     bool initialize_ok = false;
     // Members of the list file kept without being listed.
     nlohmann::ordered_json kept_members = nlohmann::ordered_json::object();
+    // Titles of members the reading left out, named to the user before the next save.
+    QStringList dropped_members;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
