@@ -220,7 +220,13 @@ bool ZipReader::read(int index, qint64 max_bytes, QByteArray* bytes)
         bytes->clear();
         return fail(entry.name + QStringLiteral(": larger than %1 bytes").arg(max_bytes));
     }
-    if (got < 0 || closed != UNZ_OK) {
+#ifdef QUILLON_FUZZ_SKIP_CHECKSUMS
+    // A fuzzing build: an entry changed in place still reaches the reader behind the archive.
+    const bool checksum_only = got == 0 && closed == UNZ_CRCERROR;
+#else
+    const bool checksum_only = false;
+#endif
+    if (got < 0 || (closed != UNZ_OK && !checksum_only)) {
         bytes->clear();
         return fail(entry.name + QStringLiteral(": damaged (error %1)").arg(got < 0 ? got : closed));
     }
