@@ -33,7 +33,7 @@
 #include "host/tectora_manage.h"
 #include "platform/services.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -252,7 +252,7 @@ int export_excel(const QString& in, const QString& target, const QString& versio
 int main(int argc, char** argv)
 {
     bench::prepare_environment();
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const QString version = bench::take_version(args);
     if (args.size() == 3 && args.at(0) == "--export-excel")

@@ -9,7 +9,15 @@
 #include "platform/sample.h"
 #include "support/test_env.h"
 
+// Targets of a window library make the application of widgets; the others
+// build without them.
+#ifdef QUILLON_FUZZ_WIDGETS
 #include <QApplication>
+using FuzzApplication = QApplication;
+#else
+#include <QGuiApplication>
+using FuzzApplication = QGuiApplication;
+#endif
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -20,15 +28,15 @@
 
 namespace fuzzenv {
 
-inline QApplication& application()
+inline FuzzApplication& application()
 {
     static int argc = 1;
     static char name[] = "quillon_fuzz";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
+    static FuzzApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QUILLON_AUTO_ANSWER", "1");
-        return new QApplication(argc, argv);
+        return new FuzzApplication(argc, argv);
     }();
     return *app;
 }

@@ -9,7 +9,7 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/catalog_save.h"
 #include "catalog/widgets/hierarchy.h"
-#include "conversion/widget_catalog_new.h"
+#include "conversion/widgets/widget_catalog_new.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"

@@ -11,8 +11,8 @@
 #include "catalog/creation.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
-#include "conversion/catalog_updater_widget.h"
-#include "conversion/widget_catalog_new.h"
+#include "conversion/widgets/catalog_updater_widget.h"
+#include "conversion/widgets/widget_catalog_new.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
@@ -498,6 +498,18 @@ Hierarchy* Mainwindow::hierarchy()
 QListWidget* Mainwindow::attributes_detail()
 {
     return ui->attributes_detail;
+}
+
+void Mainwindow::attributes_panel_release()
+{
+    if (attributes_panel)
+        attributes_panel->release_editors();
+}
+
+void Mainwindow::attributes_panel_rebuild()
+{
+    if (attributes_panel)
+        attributes_panel->hierarchie_selection_change();
 }
 
 bool Mainwindow::formula_error_search_active()

@@ -11,7 +11,7 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "catalog/widgets/catalog_manage.h"
-#include "conversion/widget_catalog_new.h"
+#include "conversion/widgets/widget_catalog_new.h"
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_resources.h"

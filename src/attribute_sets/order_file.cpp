@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 using json = nlohmann::ordered_json;
 
 namespace {
@@ -18,6 +20,16 @@ namespace {
 void log_order(const QString& method, const QString& text)
 {
     platform::log_line({QStringLiteral("order"), QStringLiteral("OrderWidget"), method, text});
+}
+
+// The list of a file's text; empty when no piece is a number: words, or
+// numbers joined by a bare comma, are no list to rebuild the table from.
+QStringList numbered_list(const QString& text)
+{
+    const QStringList list = order_list_from_text(text);
+    if (std::none_of(list.cbegin(), list.cend(), order_is_number))
+        return {};
+    return list;
 }
 
 }  // namespace
@@ -32,7 +44,8 @@ QString order_config_path()
 
 QStringList order_read_config_action(const QString& path)
 {
-    return order_list_from_text(read_file_to_text(path));
+    // read_file_to_text reads only a regular file, so a pipe or a folder gives no list.
+    return numbered_list(read_file_to_text(path));
 }
 
 QStringList order_read_config()
@@ -43,7 +56,7 @@ QStringList order_read_config()
     QByteArray bytes;
     if (settings_file_read(path, &bytes, {}, "order_read_config") != SettingsFileState::Read)
         return order_config_datas;
-    return order_list_from_text(decode_text_bytes(bytes));
+    return numbered_list(decode_text_bytes(bytes));
 }
 
 bool order_save_config_list(const QStringList& list, QString* error)

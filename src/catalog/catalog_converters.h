@@ -11,6 +11,14 @@
 
 class TectoraDatas;
 
+// Loader words of catalog_load_start: the catalog XML reader, and the
+// converters of outside databases.
+inline const QString loader_word_xml = QStringLiteral("xml");
+inline const QString loader_word_rekon = QStringLiteral("Rekon");
+inline const QString loader_word_lomat = QStringLiteral("LOMAT");
+inline const QString loader_word_veltris = QStringLiteral("VELTRIS");
+inline const QString loader_word_quantor = QStringLiteral("Quantor");
+
 // A converter made for a new catalog (conversion flag on), and how to tell
 // afterwards whether its run read the database.
 struct CatalogConverter {

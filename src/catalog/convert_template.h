@@ -5,6 +5,7 @@
 // loading_completed, followed by the reading errors and the attribute numbers
 // the host data does not define.
 #include "foundation/notice.h"
+#include "foundation/tools_message.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -29,10 +30,14 @@ public:
     // Deletes the model unless a receiver has taken it (given it a parent).
     ~ConvertTemplate() override;
 
-    // Asks the user what the run needs to know, before it: called on the
-    // application's thread by a caller that runs run() on another thread. A
-    // run that was not prepared prepares itself.
-    virtual void prepare() {}
+    // What the run needs the user to answer, as the message call would show
+    // it; an empty message when it needs nothing. A loader never asks: its
+    // caller does, on the application's thread before the run, and hands
+    // the answer to answer().
+    virtual CollectedMessage question() const { return {}; }
+    // The user's answer to question(). A run that got none takes the
+    // question's default button.
+    virtual void answer(MessageButton button) { Q_UNUSED(button); }
     // Reads file_path into cat_model, fills the lists and ends with
     // end_loading on every path, bad input included.
     virtual void run() = 0;

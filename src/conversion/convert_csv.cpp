@@ -3,9 +3,7 @@
 #include "catalog/creation.h"
 #include "conversion/flat_table.h"
 #include "foundation/main_datas.h"
-#include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_files.h"
-#include "foundation/tools_message.h"
 #include "host/tectora_manage.h"
 
 #include <QCoreApplication>
@@ -47,23 +45,26 @@ QString ConvertCSV::find_separator(const QString& header)
     return QString();
 }
 
-void ConvertCSV::prepare()
+CollectedMessage ConvertCSV::question() const
 {
-    MessageOptions options;
-    options.icone_question = true;
-    options.type_bouton = MessageButton::Ok | MessageButton::No;
-    options.defaut_bouton = MessageButton::Ok;
-    options.bt_ok = ConvertCSVTr::tr("Ouvrage");
-    options.bt_no = ConvertCSVTr::tr("Composant");
-    bdd_type = afficher_message(application_title, ConvertCSVTr::tr("Définir le type de base de données"), options)
-               == MessageButton::Ok;
-    m_prepared = true;
+    CollectedMessage asked;
+    asked.titre = application_title;
+    asked.message = ConvertCSVTr::tr("Définir le type de base de données");
+    asked.options.icone_question = true;
+    asked.options.type_bouton = MessageButton::Ok | MessageButton::No;
+    asked.options.defaut_bouton = MessageButton::Ok;
+    asked.options.bt_ok = ConvertCSVTr::tr("Ouvrage");
+    asked.options.bt_no = ConvertCSVTr::tr("Composant");
+    return asked;
+}
+
+void ConvertCSV::answer(MessageButton button)
+{
+    bdd_type = button == MessageButton::Ok;
 }
 
 void ConvertCSV::run()
 {
-    if (!m_prepared)
-        prepare();
     start_loading();
     run_ok = false;
     try {

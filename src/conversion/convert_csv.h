@@ -14,10 +14,11 @@ public:
     ConvertCSV(TectoraDatas* tectora, const QString& file_path, const QString& title, bool conversion = false,
                QObject* parent = nullptr);
 
-    // Asks whether the lines are materials or components.
-    void prepare() override;
-    // Asks that question unless prepare did, then reads the file into the
-    // model; ends with end_loading on every path. run_ok is
+    // Whether the lines are materials (Ok, the default) or components.
+    CollectedMessage question() const override;
+    void answer(MessageButton button) override;
+    // Reads the file into the model, the lines as materials unless the
+    // answer said components; ends with end_loading on every path. run_ok is
     // false when the file could not be used as a whole (fewer than two
     // lines, no separator in the header, no code column); the model is then
     // empty.
@@ -33,11 +34,10 @@ public:
 
     // The separator found in the header (a tab before that).
     QString separator = QStringLiteral("\t");
-    // True once the user has chosen materials.
-    bool bdd_type = false;
+    // True when the lines are materials.
+    bool bdd_type = true;
     bool run_ok = false;
 
 private:
     bool read_lines(const QStringList& lines);
-    bool m_prepared = false;
 };

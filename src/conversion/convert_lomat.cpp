@@ -2,7 +2,6 @@
 
 #include "catalog/creation.h"
 #include "foundation/main_datas.h"
-#include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_files.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"

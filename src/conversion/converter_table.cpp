@@ -11,7 +11,6 @@
 #include "conversion/convert_teamsystem.h"
 #include "conversion/convert_veltris.h"
 #include "conversion/convert_xpwe.h"
-#include "catalog/widgets/catalog_manage.h"
 #include "foundation/main_datas_resources.h"
 
 #include <utility>

@@ -523,7 +523,9 @@ void LibraryTab::loading_model()
         get_icon(icon);
     icons_path();
     // A question to the user comes before the run, here.
-    loader->prepare();
+    const CollectedMessage question = loader->question();
+    if (!question.message.isEmpty())
+        loader->answer(afficher_message(question.titre, question.message, question.options));
 
     m_load = new LibraryLoad(tectora, std::move(detached), loader);
     connect(m_load, &LibraryLoad::done, this, &LibraryTab::library_load_taken);

@@ -11,7 +11,7 @@
 #include "catalog/widgets/hierarchy.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
-#include "conversion/widget_catalog_new.h"
+#include "conversion/widgets/widget_catalog_new.h"
 #include "host/tectora_manage.h"
 #include "support/scripted_dialogs.h"
 

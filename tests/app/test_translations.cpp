@@ -9,7 +9,7 @@
 #include "attribute_sets/attributes_widget.h"
 #include "attribute_sets/models.h"
 #include "catalog/widgets/hierarchy.h"
-#include "conversion/widget_catalog_new.h"
+#include "conversion/widgets/widget_catalog_new.h"
 #include "formula/formula.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_format.h"

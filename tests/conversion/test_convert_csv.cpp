@@ -1,11 +1,12 @@
 // The delimited-text converter: the separator of the header, header cells by
 // number and by name, columns kept in place with leading empty cells, short
-// lines, repeated numbers, the user's choice of materials or components.
+// lines, repeated numbers, the user's choice of materials or components,
+// asked by the caller before the run, never by the converter.
 #include "catalog/catalog_host.h"
 #include "catalog/catalog_rows.h"
 #include "conversion/convert_csv.h"
 #include "foundation/main_datas.h"
-#include "support/scripted_dialogs.h"
+#include "support/scripted_messages.h"
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
@@ -114,9 +115,18 @@ private Q_SLOTS:
         for (QString& error : errors)
             error.replace(QStringLiteral("<path>"), path);
 
+        // No message may show from here on: the caller asks the question.
         testsupport::ScriptedMessages messages;
-        messages.answer(MessageButton(answer));
         ConvertCSV reader(m_tectora.get(), path, QStringLiteral("Bibliothèque"));
+        const CollectedMessage question = reader.question();
+        QCOMPARE(question.titre, application_title);
+        QCOMPARE(question.message, QStringLiteral("Définir le type de base de données"));
+        QCOMPARE(question.options.bt_ok, QStringLiteral("Ouvrage"));
+        QCOMPARE(question.options.bt_no, QStringLiteral("Composant"));
+        QCOMPARE(question.options.defaut_bouton, MessageButton::Ok);
+        QCOMPARE(question.options.type_bouton, MessageButton::Ok | MessageButton::No);
+        QVERIFY(question.options.icone_question);
+        reader.answer(MessageButton(answer));
         QStandardItemModel* model = nullptr;
         QStringList reported;
         QStringList order;
@@ -130,13 +140,7 @@ private Q_SLOTS:
         });
         reader.run();
 
-        QCOMPARE(messages.calls().size(), 1);
-        const auto& question = messages.calls().first();
-        QCOMPARE(question.message, QStringLiteral("Définir le type de base de données"));
-        QCOMPARE(question.options.bt_ok, QStringLiteral("Ouvrage"));
-        QCOMPARE(question.options.bt_no, QStringLiteral("Composant"));
-        QCOMPARE(question.options.defaut_bouton, MessageButton::Ok);
-        QVERIFY(question.options.icone_question);
+        QVERIFY(messages.calls().isEmpty());
         QCOMPARE(reader.bdd_type, answer == int(MessageButton::Ok));
 
         QCOMPARE(reader.run_ok, ok);
@@ -144,6 +148,23 @@ private Q_SLOTS:
         QCOMPARE(dump(model->invisibleRootItem()), tree);
         QCOMPARE(reported, errors);
         QCOMPARE(order.first(), QStringLiteral("loading_completed"));
+    }
+
+    // A run nobody asked for (a benchmark, a run without a person) takes the
+    // question's default answer, materials, and shows nothing.
+    void unanswered_run_reads_materials()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Liste.csv");
+        QVERIFY(write_file(path, QByteArray("83;207\nM1;Mur\n")));
+        testsupport::ScriptedMessages messages;
+        ConvertCSV reader(m_tectora.get(), path, QStringLiteral("Bibliothèque"));
+        reader.run();
+        QVERIFY(messages.calls().isEmpty());
+        QVERIFY(reader.run_ok);
+        QCOMPARE(dump(reader.cat_model->invisibleRootItem()),
+                 (QStringList{"Folder Liste |  | 83", "  Attribute  | -1 | 207", "  Material M1 | Mur | 83",
+                              "    Attribute Mur | -1 | 207"}));
     }
 };
 

@@ -367,6 +367,43 @@ private Q_SLOTS:
         QCOMPARE(bench.tab->hierarchy->cat_model()->item(0)->text(), first_row);
     }
 
+    // A delimited-text library: the tab asks whether its lines are materials
+    // or components once, before the reader starts, and the reader reads
+    // them as answered; closing the question reads components.
+    void delimitedTextAskedBeforeTheRun_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("item_type");
+        QTest::newRow("Ouvrage") << int(MessageButton::Ok) << int(MyQstandardItem::MaterialType);
+        QTest::newRow("Composant") << int(MessageButton::No) << int(MyQstandardItem::ComponentType);
+        QTest::newRow("closed") << int(MessageButton::Cancel) << int(MyQstandardItem::ComponentType);
+    }
+    void delimitedTextAskedBeforeTheRun()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, item_type);
+        const QString path = m_folder + "delimited/Liste.csv";
+        QVERIFY(write_file(path, "83;207\nM1;Mur\n"));
+        testsupport::ScriptedMessages boxes;
+        boxes.answer(MessageButton(answer));
+        QAtomicInt asked_before_run(-1);
+        LibraryLoad::worker_hook() = [&]() { asked_before_run = boxes.calls().size(); };
+        Bench bench(m_tectora.get(), bdd_type_excel, path);
+        LibraryLoad::worker_hook() = nullptr;
+        QCOMPARE(int(asked_before_run), 1);
+        QCOMPARE(boxes.calls().size(), 1);
+        QCOMPARE(boxes.calls().first().message, QStringLiteral("Définir le type de base de données"));
+        QCOMPARE(boxes.calls().first().options.bt_ok, QStringLiteral("Ouvrage"));
+        QCOMPARE(boxes.calls().first().options.bt_no, QStringLiteral("Composant"));
+        QStandardItem* folder = bench.tab->hierarchy->cat_model()->item(0);
+        QVERIFY(folder);
+        QCOMPARE(folder->text(), QStringLiteral("Liste"));
+        QStandardItem* item = folder->child(folder->rowCount() - 1, 0);
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("M1"));
+        QCOMPARE(item->type(), item_type);
+    }
+
     // A tree read on the load's thread over a copy of the host data is the
     // tree the converter builds directly over the host data, indexes of the
     // option values included.

@@ -19,6 +19,7 @@
 //   catalog_links.cpp       link rules and link insertion over link.h
 //   catalog_materials.cpp   material operations and element delete
 //   catalog_elements.cpp    adding elements and attributes, moving elements
+#include "catalog/catalog_converters.h"
 #include "catalog/clipboard_datas.h"
 #include "catalog/hierarchy_items.h"
 #include "catalog/history_records.h"
@@ -48,14 +49,6 @@ class QStandardItemModel;
 class QWidget;
 class TectoraDatas;
 class WidgetPaste;
-
-// Loader words of catalog_load_start: the catalog XML reader, and the
-// converters of outside databases.
-inline const QString loader_word_xml = QStringLiteral("xml");
-inline const QString loader_word_rekon = QStringLiteral("Rekon");
-inline const QString loader_word_lomat = QStringLiteral("LOMAT");
-inline const QString loader_word_veltris = QStringLiteral("VELTRIS");
-inline const QString loader_word_quantor = QStringLiteral("Quantor");
 
 // Longest catalog name the host shows.
 inline constexpr int catalog_name_max_length = 27;

@@ -8,7 +8,7 @@
 #include "app/app_env.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "conversion/catalog_updater_files.h"
-#include "conversion/catalog_updater_widget.h"
+#include "conversion/widgets/catalog_updater_widget.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"

@@ -1,4 +1,4 @@
-#include "conversion/backup_restore.h"
+#include "conversion/widgets/backup_restore.h"
 
 #include "catalog/widgets/catalog_manage.h"
 #include "conversion/backup_restore_files.h"

@@ -1,4 +1,4 @@
-#include "conversion/widget_catalog_new.h"
+#include "conversion/widgets/widget_catalog_new.h"
 
 #include "foundation/widgets/formatting.h"
 #include "catalog/catalog_files.h"
