@@ -193,6 +193,26 @@ private Q_SLOTS:
         }
     }
 
+    // A predefined entity may be declared again, but only as itself: one
+    // declared with a large text and referenced many times in an attribute
+    // still reads as its one character, so no value grows beyond the bytes
+    // of the document (or the document is refused).
+    void predefined_entities_never_grow()
+    {
+        const QByteArray references = QByteArray("&amp;").repeated(2000);
+        const QByteArray xml = "<!DOCTYPE a [<!ENTITY amp \"" + QByteArray(100000, 'x') + "\">]><a v=\"" + references
+                               + "\">&amp;</a>";
+        for (const XmlLimits& limits : {XmlLimits(), XmlLimits{1000, 64 * 1024 * 1024}}) {
+            for (const bool recover : {false, true}) {
+                const XmlDocument document = XmlDocument::parse(xml, "doc", recover, limits);
+                if (!document)
+                    continue;
+                QCOMPARE(xml_attribute(document.root(), "v"), QString(2000, QLatin1Char('&')));
+                QCOMPARE(xml_text(document.root()), QString("&"));
+            }
+        }
+    }
+
     // Bounds of our own replace libxml2's: a document within them parses
     // however far beyond libxml2's own it goes; past them it is refused
     // with the reason and line.
