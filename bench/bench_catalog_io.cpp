@@ -54,6 +54,7 @@
 #include "foundation/main_datas.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
+#include "platform/file_read.h"
 #include "platform/huge_pages.h"
 #include "platform/paths.h"
 
@@ -496,6 +497,11 @@ QString ratio(double value, double reference)
 
 int run(const QString& in, const QString& target, const QString& version, PerfPhase profiler = PerfPhase({}, {}))
 {
+    // The copies made for the save would wait for ever on a pipe.
+    if (!platform::is_regular_file(in)) {
+        out() << "not a regular file: " << in << "\n";
+        return 1;
+    }
     TectoraDatas tectora("FR");
     if (!load_host(tectora, version))
         return 1;

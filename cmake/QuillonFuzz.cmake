@@ -9,6 +9,8 @@ if(QUILLON_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # Mutated archive entries would nearly all fail their checksum before any reader behind the archive sees them.
+    add_compile_definitions(QUILLON_FUZZ_SKIP_CHECKSUMS)
   else()
     message(WARNING "QUILLON_FUZZ needs clang (CXX=clang++); the fuzz targets are not built")
   endif()

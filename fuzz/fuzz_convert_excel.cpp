@@ -40,7 +40,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         worksheet_write_number(sheet, 1, 2, 2.5, nullptr);
         worksheet_write_boolean(sheet, 2, 1, 1, nullptr);
     });
-    fuzzsupport::write_seeds({{"tree.xlsx", tree}, {"table.xlsx", table}});
+    fuzzsupport::write_seeds({{"tree.xlsx", tree},
+                              {"table.xlsx", table},
+                              {"tree-stored.xlsx", fuzzsupport::stored_archive(tree)},
+                              {"table-stored.xlsx", fuzzsupport::stored_archive(table)}});
     return 0;
 }
 

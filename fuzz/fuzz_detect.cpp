@@ -40,6 +40,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         {"extern.bin", QByteArray(1, 0) + "<gimi><Dossier/></gimi>"},
         {"table.bin", QByteArray(1, 1) + table},
         {"book.bin", QByteArray(1, 2) + book},
+        {"book-stored.bin", QByteArray(1, 2) + fuzzsupport::stored_archive(book)},
+        {"extern-dtd.bin", QByteArray(1, 0) + fuzzsupport::with_dtd("<gimi><Dossier/></gimi>", "gimi")},
         {"archive.bin", QByteArray(1, 3) + testsupport::make_zip({{"vw1.dbf", table}})},
     });
     return 0;

@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
                              + "</HLV_ATTRIB_SET><HLV_ATTRIB_SET>" + entry("83", " ") + entry("508", "X")
                              + "</HLV_ATTRIB_SET></F>"},
         {"cut.wafanfx", "<HLV_ATTRIB_SET>" + entry("83", "W") + "<A><IFNR>110"},
+        {"dtd.wafanfx", fuzzsupport::with_dtd("<F><HLV_ATTRIB_SET>" + entry("83", "W") + "</HLV_ATTRIB_SET></F>", "F")},
     });
     return 0;
 }

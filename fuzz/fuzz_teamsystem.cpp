@@ -22,11 +22,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
             worksheet_write_number(sheet, lxw_row_t(row + 2), 5, 12.5, nullptr);
         }
     });
+    const QByteArray six = "<six:Documento xmlns:six=\"six.xsd\"><six:unitaDiMisura unitaDiMisuraId=\"1\" "
+                           "simbolo=\"m2\"/>" + product("A") + product("A01") + product("A01.01")
+                           + product("A01.01.00001") + product("A01.01.00001.1") + "</six:Documento>";
     fuzzsupport::write_seeds({
-        {"six.bin", QByteArray(1, 0) + "<six:Documento xmlns:six=\"six.xsd\"><six:unitaDiMisura unitaDiMisuraId=\"1\" "
-                                       "simbolo=\"m2\"/>" + product("A") + product("A01") + product("A01.01")
-                        + product("A01.01.00001") + product("A01.01.00001.1") + "</six:Documento>"},
+        {"six.bin", QByteArray(1, 0) + six},
+        {"six-dtd.bin", QByteArray(1, 0) + fuzzsupport::with_dtd(six, "six:Documento")},
         {"book.bin", QByteArray(1, 1) + book},
+        {"book-stored.bin", QByteArray(1, 1) + fuzzsupport::stored_archive(book)},
     });
     return 0;
 }

@@ -22,14 +22,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
             worksheet_write_string(sheet, lxw_row_t(r), 8, "1,5", nullptr);
         }
     });
+    const QByteArray exported = "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+                                "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\"><Worksheet><Table>"
+                                + row("H1", "", "Raumelement") + row("H2", "F", "Element") + row("H3", "A", "Element")
+                                + row("Default", "P", "Position") + row("H3", "G", "Element")
+                                + row("H4", "a", "Element") + row("Default", "A", "Link")
+                                + "</Table></Worksheet></Workbook>";
     fuzzsupport::write_seeds({
-        {"export.bin", QByteArray(1, 0)
-                           + "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
-                             "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\"><Worksheet><Table>"
-                           + row("H1", "", "Raumelement") + row("H2", "F", "Element") + row("H3", "A", "Element")
-                           + row("Default", "P", "Position") + row("H3", "G", "Element") + row("H4", "a", "Element")
-                           + row("Default", "A", "Link") + "</Table></Worksheet></Workbook>"},
+        {"export.bin", QByteArray(1, 0) + exported},
+        {"export-dtd.bin", QByteArray(1, 0) + fuzzsupport::with_dtd(exported, "Workbook")},
         {"book.bin", QByteArray(1, 1) + book},
+        {"book-stored.bin", QByteArray(1, 1) + fuzzsupport::stored_archive(book)},
     });
     return 0;
 }

@@ -25,6 +25,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     const QByteArray shared = testsupport::make_xlsx(cells);
     fuzzsupport::write_seeds({
         {"shared.xlsx", shared},
+        {"shared-stored.xlsx", fuzzsupport::stored_archive(shared)},
+        {"dtd-stored.xlsx", fuzzsupport::stored_archive(testsupport::rewrite_zip_part(
+                                shared, "xl/worksheets/sheet1.xml",
+                                [](const QByteArray& part) { return fuzzsupport::with_dtd(part, "worksheet"); }))},
         {"inline.xlsx", testsupport::make_xlsx(cells, true)},
         {"odd.xlsx", testsupport::rewrite_zip_part(shared, "xl/worksheets/sheet1.xml", [&](const QByteArray&) {
              return "<worksheet xmlns=\"" + main_ns

@@ -36,13 +36,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzzsupport::quiet_logs();
     const QByteArray main_ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    const QByteArray sheet =
+        "<worksheet xmlns=\"" + main_ns + "\"><dimension ref=\"A1:C3\"/><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\">"
+        "<v>0</v></c><c r=\"B1\"><v>12.5</v></c><c t=\"b\"><v>1</v></c></row><row><c t=\"inlineStr\"><is><r><t>a"
+        "_x000D_</t></r><rPh><t>b</t></rPh></is></c><c t=\"e\"><v>#N/A</v></c><c r=\"Z2\" s=\"1\"/>"
+        "<c t=\"str\"><f>A1</f><v>x</v></c></row></sheetData></worksheet>";
+    const QByteArray strings = "<sst xmlns=\"" + main_ns + "\"><si><t>Code</t></si><si><r><t>B</t></r></si></sst>";
     fuzzsupport::write_seeds({
-        {"cells.bin",
-         "<worksheet xmlns=\"" + main_ns + "\"><dimension ref=\"A1:C3\"/><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\">"
-             "<v>0</v></c><c r=\"B1\"><v>12.5</v></c><c t=\"b\"><v>1</v></c></row><row><c t=\"inlineStr\"><is><r><t>a"
-             "_x000D_</t></r><rPh><t>b</t></rPh></is></c><c t=\"e\"><v>#N/A</v></c><c r=\"Z2\" s=\"1\"/>"
-             "<c t=\"str\"><f>A1</f><v>x</v></c></row></sheetData></worksheet>"
-             + QByteArray(1, '\0') + "<sst xmlns=\"" + main_ns + "\"><si><t>Code</t></si><si><r><t>B</t></r></si></sst>"},
+        {"cells.bin", sheet + QByteArray(1, '\0') + strings},
+        {"dtd.bin", fuzzsupport::with_dtd(sheet, "worksheet") + QByteArray(1, '\0') + fuzzsupport::with_dtd(strings, "sst")},
     });
     return 0;
 }

@@ -9,10 +9,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         return "<EPItem><Tariffa>" + code + "</Tariffa><DesRidotta>d</DesRidotta><DesEstesa>e</DesEstesa><UnMisura>"
                + unit + "</UnMisura><Prezzo1>1.5</Prezzo1></EPItem>";
     };
+    const QByteArray list = "<PweDocumento><PweElencoPrezzi>" + item("A", "") + item("A01", "") + item("A01.01", "m2")
+                            + item("A01.01.001", "m3") + item("B", "") + item("B01.01", "m")
+                            + "</PweElencoPrezzi></PweDocumento>";
     fuzzsupport::write_seeds({
-        {"list.xpwe", "<PweDocumento><PweElencoPrezzi>" + item("A", "") + item("A01", "") + item("A01.01", "m2")
-                          + item("A01.01.001", "m3") + item("B", "") + item("B01.01", "m")
-                          + "</PweElencoPrezzi></PweDocumento>"},
+        {"list.xpwe", list},
+        {"dtd.xpwe", fuzzsupport::with_dtd(list, "PweDocumento")},
     });
     return 0;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang in build-fuzz/ and runs them, each with
 # a corpus folder of its own under fuzz/corpus/<target>/ (kept between runs,
-# seeded from the repository's files of its format) and what it finds
-# (crash-*, leak-*, timeout-*, oom-*) under fuzz/findings/<target>/.
+# seeded from the repository's files of its format and fuzz/seeds/) and what
+# it finds (crash-*, leak-*, timeout-*, oom-*) under fuzz/findings/<target>/.
+# The XML readers' targets use the dictionary fuzz/xml.dict.
 #
 #   fuzz/run.sh TARGET SECONDS   run one target (e.g. fuzz_xlsx) for SECONDS
 #   fuzz/run.sh all SECONDS      run every target for SECONDS each
@@ -55,18 +56,28 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/sanitizers/lsan.sup
 # build their own first inputs do so from QUILLON_FUZZ_SEEDS).
 seed_files() {
   case "$1" in
-    fuzz_catalog_reader) ls tests/fixtures/catalog/*.xml | grep -v _display ;;
-    fuzz_display_reader) ls tests/fixtures/catalog/*_display.xml ;;
+    fuzz_catalog_reader) ls tests/fixtures/catalog/*.xml | grep -v _display; echo fuzz/seeds/catalog_dtd.xml ;;
+    fuzz_display_reader) ls tests/fixtures/catalog/*_display.xml; echo fuzz/seeds/display_dtd.xml ;;
     fuzz_settings) echo tests/fixtures/foundation/help_setting.ini ;;
     fuzz_path_file) find sample -name '*_path.ini' ;;
     fuzz_registry) echo sample/registry.json ;;
-    fuzz_attribute_definitions) find sample tests/fixtures/host/attributes -name '*.xml' -size -64k ;;
+    fuzz_attribute_definitions)
+      find sample tests/fixtures/host/attributes -name '*.xml' -size -64k; echo fuzz/seeds/definitions_dtd.xml ;;
     fuzz_vob_file) find sample -iname 'vob_*' ;;
   esac
 }
 seed_texts() {
   case "$1" in
     fuzz_lock_file) printf '%s\n' '["PC-1 -- marie", "PC-2 -- paul"]' ;;
+  esac
+}
+
+# The XML readers' targets get the dictionary of XML's words and the program's tags.
+dictionary() {
+  case "$1" in
+    fuzz_catalog_reader|fuzz_display_reader|fuzz_attribute_definitions|fuzz_extern|fuzz_favorites|fuzz_xpwe|\
+    fuzz_teamsystem|fuzz_veltris|fuzz_xlsx|fuzz_xlsx_parts|fuzz_convert_excel|fuzz_detect)
+      echo "-dict=$here/xml.dict" ;;
   esac
 }
 
@@ -89,7 +100,8 @@ for target in $chosen; do
   done < <(seed_texts "$target")
   echo "== $target for ${seconds}s"
   # stdout carries the program's log lines: closed (-close_fd_mask=1).
-  QUILLON_FUZZ_SEEDS="$corpus" "$build/fuzz/$target" "$corpus" "$seeds" \
+  # shellcheck disable=SC2046
+  QUILLON_FUZZ_SEEDS="$corpus" "$build/fuzz/$target" "$corpus" "$seeds" $(dictionary "$target") \
     -max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 -max_len=262144 -close_fd_mask=1 \
     -artifact_prefix="$findings/" -print_final_stats=1 || status=1
 done

@@ -1770,6 +1770,18 @@
         <source>Supprimer</source>
         <translation>Odstranit</translation>
     </message>
+    <message>
+        <source>famille « %1 »</source>
+        <translation>rodina „%1“</translation>
+    </message>
+    <message>
+        <source>formules de la famille « %1 »</source>
+        <translation>vzorce rodiny „%1“</translation>
+    </message>
+    <message>
+        <source>formule « %1 » de la famille « %2 »</source>
+        <translation>vzorec „%1“ rodiny „%2“</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -6141,6 +6153,78 @@ Chcete soubor uložit bez těchto řádků?</translation>
     <message>
         <source>la copie de sauvegarde précédente n&apos;a pas pu être mise de côté</source>
         <translation>předchozí záložní kopii nebylo možné odložit</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être un catalogue : %1 Mo (au plus %2 Mo).</source>
+        <translation>Soubor je příliš velký na to, aby byl katalogem: %1 MB (nejvýše %2 MB).</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) n&apos;a pas pu être lu : ses valeurs par défaut sont utilisées.</source>
+        <translation>Soubor nastavení „%1“ (%2) nebylo možné načíst: použijí se jeho výchozí hodnoty.</translation>
+    </message>
+    <message>
+        <source>Le fichier a été mis de côté sous :</source>
+        <translation>Soubor byl odložen jako:</translation>
+    </message>
+    <message>
+        <source>Il n&apos;a pas pu être mis de côté : il reste à sa place et ne sera pas remplacé.</source>
+        <translation>Nebylo možné jej odložit: zůstává na svém místě a nebude nahrazen.</translation>
+    </message>
+    <message>
+        <source>modèles d&apos;attributs</source>
+        <translation>modely atributů</translation>
+    </message>
+    <message>
+        <source>favoris de pièces</source>
+        <translation>oblíbené místnosti</translation>
+    </message>
+    <message>
+        <source>favoris de formules</source>
+        <translation>oblíbené vzorce</translation>
+    </message>
+    <message>
+        <source>liste des bibliothèques</source>
+        <translation>seznam knihoven</translation>
+    </message>
+    <message>
+        <source>ordre des attributs</source>
+        <translation>pořadí atributů</translation>
+    </message>
+    <message>
+        <source>options de recherche</source>
+        <translation>možnosti hledání</translation>
+    </message>
+    <message>
+        <source>attributs favoris</source>
+        <translation>oblíbené atributy</translation>
+    </message>
+    <message>
+        <source>catalogues récents</source>
+        <translation>nedávné katalogy</translation>
+    </message>
+    <message>
+        <source>unités proposées</source>
+        <translation>navrhované jednotky</translation>
+    </message>
+    <message>
+        <source>réponses mémorisées</source>
+        <translation>zapamatované odpovědi</translation>
+    </message>
+    <message>
+        <source>derniers choix d&apos;une fenêtre</source>
+        <translation>poslední volby okna</translation>
+    </message>
+    <message>
+        <source>réglages d&apos;une fenêtre</source>
+        <translation>nastavení okna</translation>
+    </message>
+    <message>
+        <source>Ces entrées du fichier de réglages « %1 » (%2) ne peuvent pas être lues : elles ne seront pas gardées à l&apos;enregistrement.</source>
+        <translation>Tyto položky souboru nastavení „%1“ (%2) nelze načíst: při uložení nebudou zachovány.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être lu</source>
+        <translation>Soubor je příliš velký na načtení</translation>
     </message>
 </context>
 </TS>

@@ -1770,6 +1770,18 @@
         <source>Supprimer</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>famille « %1 »</source>
+        <translation>Familie „%1“</translation>
+    </message>
+    <message>
+        <source>formules de la famille « %1 »</source>
+        <translation>Formeln der Familie „%1“</translation>
+    </message>
+    <message>
+        <source>formule « %1 » de la famille « %2 »</source>
+        <translation>Formel „%1“ der Familie „%2“</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -6141,6 +6153,78 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
     <message>
         <source>la copie de sauvegarde précédente n&apos;a pas pu être mise de côté</source>
         <translation>die vorherige Sicherungskopie konnte nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être un catalogue : %1 Mo (au plus %2 Mo).</source>
+        <translation>Die Datei ist zu groß für einen Katalog: %1 MB (höchstens %2 MB).</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) n&apos;a pas pu être lu : ses valeurs par défaut sont utilisées.</source>
+        <translation>Die Einstellungsdatei „%1“ (%2) konnte nicht gelesen werden: Ihre Standardwerte werden verwendet.</translation>
+    </message>
+    <message>
+        <source>Le fichier a été mis de côté sous :</source>
+        <translation>Die Datei wurde beiseitegelegt unter:</translation>
+    </message>
+    <message>
+        <source>Il n&apos;a pas pu être mis de côté : il reste à sa place et ne sera pas remplacé.</source>
+        <translation>Sie konnte nicht beiseitegelegt werden: Sie bleibt an ihrem Platz und wird nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>modèles d&apos;attributs</source>
+        <translation>Attributmodelle</translation>
+    </message>
+    <message>
+        <source>favoris de pièces</source>
+        <translation>Raumfavoriten</translation>
+    </message>
+    <message>
+        <source>favoris de formules</source>
+        <translation>Formelfavoriten</translation>
+    </message>
+    <message>
+        <source>liste des bibliothèques</source>
+        <translation>Bibliotheksliste</translation>
+    </message>
+    <message>
+        <source>ordre des attributs</source>
+        <translation>Attributreihenfolge</translation>
+    </message>
+    <message>
+        <source>options de recherche</source>
+        <translation>Suchoptionen</translation>
+    </message>
+    <message>
+        <source>attributs favoris</source>
+        <translation>Favoritenattribute</translation>
+    </message>
+    <message>
+        <source>catalogues récents</source>
+        <translation>zuletzt verwendete Kataloge</translation>
+    </message>
+    <message>
+        <source>unités proposées</source>
+        <translation>vorgeschlagene Einheiten</translation>
+    </message>
+    <message>
+        <source>réponses mémorisées</source>
+        <translation>gespeicherte Antworten</translation>
+    </message>
+    <message>
+        <source>derniers choix d&apos;une fenêtre</source>
+        <translation>letzte Auswahl eines Fensters</translation>
+    </message>
+    <message>
+        <source>réglages d&apos;une fenêtre</source>
+        <translation>Einstellungen eines Fensters</translation>
+    </message>
+    <message>
+        <source>Ces entrées du fichier de réglages « %1 » (%2) ne peuvent pas être lues : elles ne seront pas gardées à l&apos;enregistrement.</source>
+        <translation>Diese Einträge der Einstellungsdatei „%1“ (%2) können nicht gelesen werden: Sie werden beim Speichern nicht behalten.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être lu</source>
+        <translation>Die Datei ist zu groß, um gelesen zu werden</translation>
     </message>
 </context>
 </TS>

@@ -1770,6 +1770,18 @@
         <source>Supprimer</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>famille « %1 »</source>
+        <translation>family &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>formules de la famille « %1 »</source>
+        <translation>formulas of the family &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>formule « %1 » de la famille « %2 »</source>
+        <translation>formula &quot;%1&quot; of the family &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -6141,6 +6153,78 @@ Do you want to save the file without these lines?</translation>
     <message>
         <source>la copie de sauvegarde précédente n&apos;a pas pu être mise de côté</source>
         <translation>the previous backup copy could not be set aside</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être un catalogue : %1 Mo (au plus %2 Mo).</source>
+        <translation>The file is too large to be a catalog: %1 MB (at most %2 MB).</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) n&apos;a pas pu être lu : ses valeurs par défaut sont utilisées.</source>
+        <translation>The settings file &quot;%1&quot; (%2) could not be read: its default values are used.</translation>
+    </message>
+    <message>
+        <source>Le fichier a été mis de côté sous :</source>
+        <translation>The file was set aside as:</translation>
+    </message>
+    <message>
+        <source>Il n&apos;a pas pu être mis de côté : il reste à sa place et ne sera pas remplacé.</source>
+        <translation>It could not be set aside: it stays where it is and will not be replaced.</translation>
+    </message>
+    <message>
+        <source>modèles d&apos;attributs</source>
+        <translation>attribute models</translation>
+    </message>
+    <message>
+        <source>favoris de pièces</source>
+        <translation>room favorites</translation>
+    </message>
+    <message>
+        <source>favoris de formules</source>
+        <translation>formula favorites</translation>
+    </message>
+    <message>
+        <source>liste des bibliothèques</source>
+        <translation>library list</translation>
+    </message>
+    <message>
+        <source>ordre des attributs</source>
+        <translation>attribute order</translation>
+    </message>
+    <message>
+        <source>options de recherche</source>
+        <translation>search options</translation>
+    </message>
+    <message>
+        <source>attributs favoris</source>
+        <translation>favorite attributes</translation>
+    </message>
+    <message>
+        <source>catalogues récents</source>
+        <translation>recent catalogs</translation>
+    </message>
+    <message>
+        <source>unités proposées</source>
+        <translation>suggested units</translation>
+    </message>
+    <message>
+        <source>réponses mémorisées</source>
+        <translation>remembered answers</translation>
+    </message>
+    <message>
+        <source>derniers choix d&apos;une fenêtre</source>
+        <translation>last choices of a window</translation>
+    </message>
+    <message>
+        <source>réglages d&apos;une fenêtre</source>
+        <translation>settings of a window</translation>
+    </message>
+    <message>
+        <source>Ces entrées du fichier de réglages « %1 » (%2) ne peuvent pas être lues : elles ne seront pas gardées à l&apos;enregistrement.</source>
+        <translation>These entries of the settings file &quot;%1&quot; (%2) cannot be read: they will not be kept when saving.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être lu</source>
+        <translation>The file is too large to be read</translation>
     </message>
 </context>
 </TS>

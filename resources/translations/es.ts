@@ -1770,6 +1770,18 @@
         <source>Supprimer</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>famille « %1 »</source>
+        <translation>familia «%1»</translation>
+    </message>
+    <message>
+        <source>formules de la famille « %1 »</source>
+        <translation>fórmulas de la familia «%1»</translation>
+    </message>
+    <message>
+        <source>formule « %1 » de la famille « %2 »</source>
+        <translation>fórmula «%1» de la familia «%2»</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -6141,6 +6153,78 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>la copie de sauvegarde précédente n&apos;a pas pu être mise de côté</source>
         <translation>no se ha podido apartar la copia de seguridad anterior</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être un catalogue : %1 Mo (au plus %2 Mo).</source>
+        <translation>El archivo es demasiado grande para ser un catálogo: %1 MB (como máximo %2 MB).</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) n&apos;a pas pu être lu : ses valeurs par défaut sont utilisées.</source>
+        <translation>No se ha podido leer el archivo de configuración «%1» (%2): se usan sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>Le fichier a été mis de côté sous :</source>
+        <translation>El archivo se ha apartado como:</translation>
+    </message>
+    <message>
+        <source>Il n&apos;a pas pu être mis de côté : il reste à sa place et ne sera pas remplacé.</source>
+        <translation>No se ha podido apartar: permanece en su lugar y no será reemplazado.</translation>
+    </message>
+    <message>
+        <source>modèles d&apos;attributs</source>
+        <translation>modelos de atributos</translation>
+    </message>
+    <message>
+        <source>favoris de pièces</source>
+        <translation>favoritos de habitaciones</translation>
+    </message>
+    <message>
+        <source>favoris de formules</source>
+        <translation>fórmulas favoritas</translation>
+    </message>
+    <message>
+        <source>liste des bibliothèques</source>
+        <translation>lista de bibliotecas</translation>
+    </message>
+    <message>
+        <source>ordre des attributs</source>
+        <translation>orden de los atributos</translation>
+    </message>
+    <message>
+        <source>options de recherche</source>
+        <translation>opciones de búsqueda</translation>
+    </message>
+    <message>
+        <source>attributs favoris</source>
+        <translation>atributos favoritos</translation>
+    </message>
+    <message>
+        <source>catalogues récents</source>
+        <translation>catálogos recientes</translation>
+    </message>
+    <message>
+        <source>unités proposées</source>
+        <translation>unidades propuestas</translation>
+    </message>
+    <message>
+        <source>réponses mémorisées</source>
+        <translation>respuestas recordadas</translation>
+    </message>
+    <message>
+        <source>derniers choix d&apos;une fenêtre</source>
+        <translation>últimas opciones de una ventana</translation>
+    </message>
+    <message>
+        <source>réglages d&apos;une fenêtre</source>
+        <translation>ajustes de una ventana</translation>
+    </message>
+    <message>
+        <source>Ces entrées du fichier de réglages « %1 » (%2) ne peuvent pas être lues : elles ne seront pas gardées à l&apos;enregistrement.</source>
+        <translation>Estas entradas del archivo de configuración «%1» (%2) no se pueden leer: no se conservarán al guardar.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être lu</source>
+        <translation>El archivo es demasiado grande para leerlo</translation>
     </message>
 </context>
 </TS>

@@ -1770,6 +1770,18 @@
         <source>Supprimer</source>
         <translation>Izbriši</translation>
     </message>
+    <message>
+        <source>famille « %1 »</source>
+        <translation>obitelj „%1”</translation>
+    </message>
+    <message>
+        <source>formules de la famille « %1 »</source>
+        <translation>formule obitelji „%1”</translation>
+    </message>
+    <message>
+        <source>formule « %1 » de la famille « %2 »</source>
+        <translation>formula „%1” obitelji „%2”</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -6141,6 +6153,78 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>la copie de sauvegarde précédente n&apos;a pas pu être mise de côté</source>
         <translation>prethodnu sigurnosnu kopiju nije bilo moguće odložiti</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être un catalogue : %1 Mo (au plus %2 Mo).</source>
+        <translation>Datoteka je prevelika da bi bila katalog: %1 MB (najviše %2 MB).</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) n&apos;a pas pu être lu : ses valeurs par défaut sont utilisées.</source>
+        <translation>Datoteka postavki „%1” (%2) nije se mogla pročitati: koriste se njezine zadane vrijednosti.</translation>
+    </message>
+    <message>
+        <source>Le fichier a été mis de côté sous :</source>
+        <translation>Datoteka je odložena kao:</translation>
+    </message>
+    <message>
+        <source>Il n&apos;a pas pu être mis de côté : il reste à sa place et ne sera pas remplacé.</source>
+        <translation>Nije se mogla odložiti: ostaje na svom mjestu i neće biti zamijenjena.</translation>
+    </message>
+    <message>
+        <source>modèles d&apos;attributs</source>
+        <translation>modeli atributa</translation>
+    </message>
+    <message>
+        <source>favoris de pièces</source>
+        <translation>omiljene prostorije</translation>
+    </message>
+    <message>
+        <source>favoris de formules</source>
+        <translation>omiljene formule</translation>
+    </message>
+    <message>
+        <source>liste des bibliothèques</source>
+        <translation>popis knjižnica</translation>
+    </message>
+    <message>
+        <source>ordre des attributs</source>
+        <translation>redoslijed atributa</translation>
+    </message>
+    <message>
+        <source>options de recherche</source>
+        <translation>mogućnosti pretraživanja</translation>
+    </message>
+    <message>
+        <source>attributs favoris</source>
+        <translation>omiljeni atributi</translation>
+    </message>
+    <message>
+        <source>catalogues récents</source>
+        <translation>nedavni katalozi</translation>
+    </message>
+    <message>
+        <source>unités proposées</source>
+        <translation>predložene jedinice</translation>
+    </message>
+    <message>
+        <source>réponses mémorisées</source>
+        <translation>zapamćeni odgovori</translation>
+    </message>
+    <message>
+        <source>derniers choix d&apos;une fenêtre</source>
+        <translation>posljednji odabiri prozora</translation>
+    </message>
+    <message>
+        <source>réglages d&apos;une fenêtre</source>
+        <translation>postavke prozora</translation>
+    </message>
+    <message>
+        <source>Ces entrées du fichier de réglages « %1 » (%2) ne peuvent pas être lues : elles ne seront pas gardées à l&apos;enregistrement.</source>
+        <translation>Ovi unosi datoteke postavki „%1” (%2) ne mogu se pročitati: neće biti zadržani pri spremanju.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être lu</source>
+        <translation>Datoteka je prevelika za čitanje</translation>
     </message>
 </context>
 </TS>

@@ -1535,11 +1535,11 @@
     </message>
     <message>
         <source>la valeur de l&apos;attribut %1 de l&apos;élément « %2 » dépasse %3 caractères, la limite d&apos;une cellule Excel</source>
-        <translation>il valore dell'attributo %1 dell'elemento «%2» supera %3 caratteri, il limite di una cella Excel</translation>
+        <translation>il valore dell&apos;attributo %1 dell&apos;elemento «%2» supera %3 caratteri, il limite di una cella Excel</translation>
     </message>
     <message>
         <source>le nom de l&apos;élément « %1… » dépasse %2 caractères, la limite d&apos;une cellule Excel</source>
-        <translation>il nome dell'elemento «%1…» supera %2 caratteri, il limite di una cella Excel</translation>
+        <translation>il nome dell&apos;elemento «%1…» supera %2 caratteri, il limite di una cella Excel</translation>
     </message>
     <message>
         <source>%1 lignes ne tiennent pas dans une feuille Excel, qui en compte au plus %2</source>
@@ -1769,6 +1769,18 @@
     <message>
         <source>Supprimer</source>
         <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>famille « %1 »</source>
+        <translation>famiglia «%1»</translation>
+    </message>
+    <message>
+        <source>formules de la famille « %1 »</source>
+        <translation>formule della famiglia «%1»</translation>
+    </message>
+    <message>
+        <source>formule « %1 » de la famille « %2 »</source>
+        <translation>formula «%1» della famiglia «%2»</translation>
     </message>
 </context>
 <context>
@@ -5526,7 +5538,7 @@ Salvare il file senza queste righe?</translation>
     </message>
     <message>
         <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
-        <translation>Il catalogo non è stato creato: questa cartella non è scrivibile. Sceglierne un'altra.</translation>
+        <translation>Il catalogo non è stato creato: questa cartella non è scrivibile. Sceglierne un&apos;altra.</translation>
     </message>
 </context>
 <context>
@@ -6141,6 +6153,78 @@ Salvare il file senza queste righe?</translation>
     <message>
         <source>la copie de sauvegarde précédente n&apos;a pas pu être mise de côté</source>
         <translation>impossibile mettere da parte la copia di backup precedente</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être un catalogue : %1 Mo (au plus %2 Mo).</source>
+        <translation>Il file è troppo grande per essere un catalogo: %1 MB (al massimo %2 MB).</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) n&apos;a pas pu être lu : ses valeurs par défaut sont utilisées.</source>
+        <translation>Il file di impostazioni «%1» (%2) non è stato letto: vengono usati i suoi valori predefiniti.</translation>
+    </message>
+    <message>
+        <source>Le fichier a été mis de côté sous :</source>
+        <translation>Il file è stato messo da parte come:</translation>
+    </message>
+    <message>
+        <source>Il n&apos;a pas pu être mis de côté : il reste à sa place et ne sera pas remplacé.</source>
+        <translation>Non è stato possibile metterlo da parte: resta al suo posto e non verrà sostituito.</translation>
+    </message>
+    <message>
+        <source>modèles d&apos;attributs</source>
+        <translation>modelli di attributi</translation>
+    </message>
+    <message>
+        <source>favoris de pièces</source>
+        <translation>preferiti dei locali</translation>
+    </message>
+    <message>
+        <source>favoris de formules</source>
+        <translation>formule preferite</translation>
+    </message>
+    <message>
+        <source>liste des bibliothèques</source>
+        <translation>elenco delle librerie</translation>
+    </message>
+    <message>
+        <source>ordre des attributs</source>
+        <translation>ordine degli attributi</translation>
+    </message>
+    <message>
+        <source>options de recherche</source>
+        <translation>opzioni di ricerca</translation>
+    </message>
+    <message>
+        <source>attributs favoris</source>
+        <translation>attributi preferiti</translation>
+    </message>
+    <message>
+        <source>catalogues récents</source>
+        <translation>cataloghi recenti</translation>
+    </message>
+    <message>
+        <source>unités proposées</source>
+        <translation>unità proposte</translation>
+    </message>
+    <message>
+        <source>réponses mémorisées</source>
+        <translation>risposte memorizzate</translation>
+    </message>
+    <message>
+        <source>derniers choix d&apos;une fenêtre</source>
+        <translation>ultime scelte di una finestra</translation>
+    </message>
+    <message>
+        <source>réglages d&apos;une fenêtre</source>
+        <translation>impostazioni di una finestra</translation>
+    </message>
+    <message>
+        <source>Ces entrées du fichier de réglages « %1 » (%2) ne peuvent pas être lues : elles ne seront pas gardées à l&apos;enregistrement.</source>
+        <translation>Queste voci del file di impostazioni «%1» (%2) non possono essere lette: non saranno conservate al salvataggio.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être lu</source>
+        <translation>Il file è troppo grande per essere letto</translation>
     </message>
 </context>
 </TS>

@@ -1770,6 +1770,18 @@
         <source>Supprimer</source>
         <translation>Șterge</translation>
     </message>
+    <message>
+        <source>famille « %1 »</source>
+        <translation>familia „%1”</translation>
+    </message>
+    <message>
+        <source>formules de la famille « %1 »</source>
+        <translation>formulele familiei „%1”</translation>
+    </message>
+    <message>
+        <source>formule « %1 » de la famille « %2 »</source>
+        <translation>formula „%1” a familiei „%2”</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -6141,6 +6153,78 @@ Doriți să salvați fișierul fără aceste linii?</translation>
     <message>
         <source>la copie de sauvegarde précédente n&apos;a pas pu être mise de côté</source>
         <translation>copia de rezervă anterioară nu a putut fi pusă deoparte</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être un catalogue : %1 Mo (au plus %2 Mo).</source>
+        <translation>Fișierul este prea mare pentru a fi un catalog: %1 MB (cel mult %2 MB).</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) n&apos;a pas pu être lu : ses valeurs par défaut sont utilisées.</source>
+        <translation>Fișierul de setări „%1” (%2) nu a putut fi citit: se folosesc valorile sale implicite.</translation>
+    </message>
+    <message>
+        <source>Le fichier a été mis de côté sous :</source>
+        <translation>Fișierul a fost pus deoparte ca:</translation>
+    </message>
+    <message>
+        <source>Il n&apos;a pas pu être mis de côté : il reste à sa place et ne sera pas remplacé.</source>
+        <translation>Nu a putut fi pus deoparte: rămâne la locul său și nu va fi înlocuit.</translation>
+    </message>
+    <message>
+        <source>modèles d&apos;attributs</source>
+        <translation>modele de atribute</translation>
+    </message>
+    <message>
+        <source>favoris de pièces</source>
+        <translation>favorite de încăperi</translation>
+    </message>
+    <message>
+        <source>favoris de formules</source>
+        <translation>formule favorite</translation>
+    </message>
+    <message>
+        <source>liste des bibliothèques</source>
+        <translation>lista bibliotecilor</translation>
+    </message>
+    <message>
+        <source>ordre des attributs</source>
+        <translation>ordinea atributelor</translation>
+    </message>
+    <message>
+        <source>options de recherche</source>
+        <translation>opțiuni de căutare</translation>
+    </message>
+    <message>
+        <source>attributs favoris</source>
+        <translation>atribute favorite</translation>
+    </message>
+    <message>
+        <source>catalogues récents</source>
+        <translation>cataloage recente</translation>
+    </message>
+    <message>
+        <source>unités proposées</source>
+        <translation>unități propuse</translation>
+    </message>
+    <message>
+        <source>réponses mémorisées</source>
+        <translation>răspunsuri memorate</translation>
+    </message>
+    <message>
+        <source>derniers choix d&apos;une fenêtre</source>
+        <translation>ultimele alegeri ale unei ferestre</translation>
+    </message>
+    <message>
+        <source>réglages d&apos;une fenêtre</source>
+        <translation>setările unei ferestre</translation>
+    </message>
+    <message>
+        <source>Ces entrées du fichier de réglages « %1 » (%2) ne peuvent pas être lues : elles ne seront pas gardées à l&apos;enregistrement.</source>
+        <translation>Aceste intrări ale fișierului de setări „%1” (%2) nu pot fi citite: nu vor fi păstrate la salvare.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être lu</source>
+        <translation>Fișierul este prea mare pentru a fi citit</translation>
     </message>
 </context>
 </TS>

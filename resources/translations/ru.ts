@@ -1770,6 +1770,18 @@
         <source>Supprimer</source>
         <translation>Удалить</translation>
     </message>
+    <message>
+        <source>famille « %1 »</source>
+        <translation>семейство «%1»</translation>
+    </message>
+    <message>
+        <source>formules de la famille « %1 »</source>
+        <translation>формулы семейства «%1»</translation>
+    </message>
+    <message>
+        <source>formule « %1 » de la famille « %2 »</source>
+        <translation>формула «%1» семейства «%2»</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -6141,6 +6153,78 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>la copie de sauvegarde précédente n&apos;a pas pu être mise de côté</source>
         <translation>не удалось отложить предыдущую резервную копию</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être un catalogue : %1 Mo (au plus %2 Mo).</source>
+        <translation>Файл слишком велик для каталога: %1 МБ (не более %2 МБ).</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) n&apos;a pas pu être lu : ses valeurs par défaut sont utilisées.</source>
+        <translation>Не удалось прочитать файл настроек «%1» (%2): используются его значения по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Le fichier a été mis de côté sous :</source>
+        <translation>Файл отложен как:</translation>
+    </message>
+    <message>
+        <source>Il n&apos;a pas pu être mis de côté : il reste à sa place et ne sera pas remplacé.</source>
+        <translation>Его не удалось отложить: он остаётся на месте и не будет заменён.</translation>
+    </message>
+    <message>
+        <source>modèles d&apos;attributs</source>
+        <translation>модели атрибутов</translation>
+    </message>
+    <message>
+        <source>favoris de pièces</source>
+        <translation>избранные помещения</translation>
+    </message>
+    <message>
+        <source>favoris de formules</source>
+        <translation>избранные формулы</translation>
+    </message>
+    <message>
+        <source>liste des bibliothèques</source>
+        <translation>список библиотек</translation>
+    </message>
+    <message>
+        <source>ordre des attributs</source>
+        <translation>порядок атрибутов</translation>
+    </message>
+    <message>
+        <source>options de recherche</source>
+        <translation>параметры поиска</translation>
+    </message>
+    <message>
+        <source>attributs favoris</source>
+        <translation>избранные атрибуты</translation>
+    </message>
+    <message>
+        <source>catalogues récents</source>
+        <translation>недавние каталоги</translation>
+    </message>
+    <message>
+        <source>unités proposées</source>
+        <translation>предлагаемые единицы</translation>
+    </message>
+    <message>
+        <source>réponses mémorisées</source>
+        <translation>запомненные ответы</translation>
+    </message>
+    <message>
+        <source>derniers choix d&apos;une fenêtre</source>
+        <translation>последний выбор окна</translation>
+    </message>
+    <message>
+        <source>réglages d&apos;une fenêtre</source>
+        <translation>настройки окна</translation>
+    </message>
+    <message>
+        <source>Ces entrées du fichier de réglages « %1 » (%2) ne peuvent pas être lues : elles ne seront pas gardées à l&apos;enregistrement.</source>
+        <translation>Эти записи файла настроек «%1» (%2) не удаётся прочитать: при сохранении они не будут сохранены.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être lu</source>
+        <translation>Файл слишком велик для чтения</translation>
     </message>
 </context>
 </TS>

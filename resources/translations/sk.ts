@@ -1770,6 +1770,18 @@
         <source>Supprimer</source>
         <translation>Odstrániť</translation>
     </message>
+    <message>
+        <source>famille « %1 »</source>
+        <translation>rodina „%1“</translation>
+    </message>
+    <message>
+        <source>formules de la famille « %1 »</source>
+        <translation>vzorce rodiny „%1“</translation>
+    </message>
+    <message>
+        <source>formule « %1 » de la famille « %2 »</source>
+        <translation>vzorec „%1“ rodiny „%2“</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -6141,6 +6153,78 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
     <message>
         <source>la copie de sauvegarde précédente n&apos;a pas pu être mise de côté</source>
         <translation>predchádzajúcu záložnú kópiu nebolo možné odložiť</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être un catalogue : %1 Mo (au plus %2 Mo).</source>
+        <translation>Súbor je príliš veľký na to, aby bol katalógom: %1 MB (najviac %2 MB).</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) n&apos;a pas pu être lu : ses valeurs par défaut sont utilisées.</source>
+        <translation>Súbor nastavení „%1“ (%2) sa nepodarilo načítať: použijú sa jeho predvolené hodnoty.</translation>
+    </message>
+    <message>
+        <source>Le fichier a été mis de côté sous :</source>
+        <translation>Súbor bol odložený ako:</translation>
+    </message>
+    <message>
+        <source>Il n&apos;a pas pu être mis de côté : il reste à sa place et ne sera pas remplacé.</source>
+        <translation>Nepodarilo sa ho odložiť: zostáva na svojom mieste a nebude nahradený.</translation>
+    </message>
+    <message>
+        <source>modèles d&apos;attributs</source>
+        <translation>modely atribútov</translation>
+    </message>
+    <message>
+        <source>favoris de pièces</source>
+        <translation>obľúbené miestnosti</translation>
+    </message>
+    <message>
+        <source>favoris de formules</source>
+        <translation>obľúbené vzorce</translation>
+    </message>
+    <message>
+        <source>liste des bibliothèques</source>
+        <translation>zoznam knižníc</translation>
+    </message>
+    <message>
+        <source>ordre des attributs</source>
+        <translation>poradie atribútov</translation>
+    </message>
+    <message>
+        <source>options de recherche</source>
+        <translation>možnosti hľadania</translation>
+    </message>
+    <message>
+        <source>attributs favoris</source>
+        <translation>obľúbené atribúty</translation>
+    </message>
+    <message>
+        <source>catalogues récents</source>
+        <translation>nedávne katalógy</translation>
+    </message>
+    <message>
+        <source>unités proposées</source>
+        <translation>navrhované jednotky</translation>
+    </message>
+    <message>
+        <source>réponses mémorisées</source>
+        <translation>zapamätané odpovede</translation>
+    </message>
+    <message>
+        <source>derniers choix d&apos;une fenêtre</source>
+        <translation>posledné voľby okna</translation>
+    </message>
+    <message>
+        <source>réglages d&apos;une fenêtre</source>
+        <translation>nastavenia okna</translation>
+    </message>
+    <message>
+        <source>Ces entrées du fichier de réglages « %1 » (%2) ne peuvent pas être lues : elles ne seront pas gardées à l&apos;enregistrement.</source>
+        <translation>Tieto položky súboru nastavení „%1“ (%2) nie je možné načítať: pri uložení nebudú zachované.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être lu</source>
+        <translation>Súbor je príliš veľký na načítanie</translation>
     </message>
 </context>
 </TS>

@@ -1770,6 +1770,18 @@
         <source>Supprimer</source>
         <translation>Izbriši</translation>
     </message>
+    <message>
+        <source>famille « %1 »</source>
+        <translation>družina »%1«</translation>
+    </message>
+    <message>
+        <source>formules de la famille « %1 »</source>
+        <translation>formule družine »%1«</translation>
+    </message>
+    <message>
+        <source>formule « %1 » de la famille « %2 »</source>
+        <translation>formula »%1« družine »%2«</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -6141,6 +6153,78 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
     <message>
         <source>la copie de sauvegarde précédente n&apos;a pas pu être mise de côté</source>
         <translation>prejšnje varnostne kopije ni bilo mogoče odložiti</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être un catalogue : %1 Mo (au plus %2 Mo).</source>
+        <translation>Datoteka je prevelika, da bi bila katalog: %1 MB (največ %2 MB).</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) n&apos;a pas pu être lu : ses valeurs par défaut sont utilisées.</source>
+        <translation>Datoteke z nastavitvami »%1« (%2) ni bilo mogoče prebrati: uporabljene so njene privzete vrednosti.</translation>
+    </message>
+    <message>
+        <source>Le fichier a été mis de côté sous :</source>
+        <translation>Datoteka je bila odložena kot:</translation>
+    </message>
+    <message>
+        <source>Il n&apos;a pas pu être mis de côté : il reste à sa place et ne sera pas remplacé.</source>
+        <translation>Ni je bilo mogoče odložiti: ostane na svojem mestu in ne bo zamenjana.</translation>
+    </message>
+    <message>
+        <source>modèles d&apos;attributs</source>
+        <translation>modeli atributov</translation>
+    </message>
+    <message>
+        <source>favoris de pièces</source>
+        <translation>priljubljeni prostori</translation>
+    </message>
+    <message>
+        <source>favoris de formules</source>
+        <translation>priljubljene formule</translation>
+    </message>
+    <message>
+        <source>liste des bibliothèques</source>
+        <translation>seznam knjižnic</translation>
+    </message>
+    <message>
+        <source>ordre des attributs</source>
+        <translation>vrstni red atributov</translation>
+    </message>
+    <message>
+        <source>options de recherche</source>
+        <translation>možnosti iskanja</translation>
+    </message>
+    <message>
+        <source>attributs favoris</source>
+        <translation>priljubljeni atributi</translation>
+    </message>
+    <message>
+        <source>catalogues récents</source>
+        <translation>nedavni katalogi</translation>
+    </message>
+    <message>
+        <source>unités proposées</source>
+        <translation>predlagane enote</translation>
+    </message>
+    <message>
+        <source>réponses mémorisées</source>
+        <translation>shranjeni odgovori</translation>
+    </message>
+    <message>
+        <source>derniers choix d&apos;une fenêtre</source>
+        <translation>zadnje izbire okna</translation>
+    </message>
+    <message>
+        <source>réglages d&apos;une fenêtre</source>
+        <translation>nastavitve okna</translation>
+    </message>
+    <message>
+        <source>Ces entrées du fichier de réglages « %1 » (%2) ne peuvent pas être lues : elles ne seront pas gardées à l&apos;enregistrement.</source>
+        <translation>Teh vnosov datoteke z nastavitvami »%1« (%2) ni mogoče prebrati: pri shranjevanju ne bodo ohranjeni.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop volumineux pour être lu</source>
+        <translation>Datoteka je prevelika za branje</translation>
     </message>
 </context>
 </TS>

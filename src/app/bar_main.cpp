@@ -22,6 +22,7 @@
 #include "foundation/widgets/tools_dialogs.h"
 #include "foundation/widgets/tools_look.h"
 #include "host/tectora_manage.h"
+#include "platform/file_read.h"
 #include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -68,11 +69,10 @@ const QStringList& button_keys()
 // A copy of a side file through a temporary file; the error text, empty on success.
 QString copy_file(const QString& from, const QString& to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return source.errorString() + QStringLiteral(" : ") + from;
-    const QByteArray bytes = source.readAll();
+    QByteArray bytes;
     QString error;
+    if (!platform::read_regular_file(from, 0, &bytes, &error))
+        return error + QStringLiteral(" : ") + from;
     if (!platform::write_file_atomic(to, bytes, &error))
         return error + QStringLiteral(" : ") + to;
     return QString();

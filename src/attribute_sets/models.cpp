@@ -207,6 +207,9 @@ ModelList Models::models_of_tabs() const
 
 bool Models::model_save_config()
 {
+    // Told once, before the first save that leaves them out.
+    settings_tell_dropped(model_config_file, dropped_entries);
+    dropped_entries.clear();
     QString reason;
     if (!models_config::save(models_of_tabs(), &reason)) {
         show_save_error(reason);
@@ -283,7 +286,8 @@ void Models::clear_tabs()
 void Models::onglets_chargement()
 {
     onglet_ajouter_button_add();
-    for (const ModelDatas& model : models_config::load())
+    dropped_entries.clear();
+    for (const ModelDatas& model : models_config::load(&dropped_entries))
         ajouter_onglet_action(model.title, model.icon, model.type, model.attributes, -1, model.order, model.order_col);
     change_made = false;
 }

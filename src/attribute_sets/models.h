@@ -134,4 +134,6 @@ private:
     void show_save_error(const QString& reason);
     // The answer of the closing question (Ok / No), kept while closing.
     bool m_closing_saved = true;
+    // Entries of the file the loading could not use, named to the user before the next save.
+    QStringList dropped_entries;
 };

@@ -189,7 +189,7 @@ QString icone_supprimer_path(const QString& path)
     return path;
 }
 
-ModelList read(const json& datas)
+ModelList read(const json& datas, QStringList* dropped)
 {
     ModelList models = {builtin_default(true), builtin_default(false)};
     if (!datas.is_object())
@@ -203,11 +203,11 @@ ModelList read(const json& datas)
                 models[key == material_key ? 0 : 1].attributes = attribute_list_analyse(entry.value("attributes", json()));
             continue;
         }
-        if (!entry.is_object())
-            continue;
-        const QString type = stored_text(entry, "type").toLower();
+        const QString type = entry.is_object() ? stored_text(entry, "type").toLower() : QString();
         if (type != QLatin1String("material") && type != QLatin1String("component")) {
             log_models(QStringLiteral("read"), QStringLiteral("model without a valid type skipped : ") + key);
+            if (dropped)
+                dropped->append(key);
             continue;
         }
         ModelDatas model;
@@ -231,9 +231,9 @@ ModelList read(const json& datas)
     return models;
 }
 
-ModelList load()
+ModelList load(QStringList* dropped)
 {
-    return read(settings_read(model_config_file));
+    return read(settings_read(model_config_file), dropped);
 }
 
 json datas(const ModelList& models)

@@ -65,10 +65,12 @@ QString icone_supprimer_path(const QString& path);
 // only its attributes; a user entry is kept only with a type "material" or
 // "component" in any case; a user entry named by a built-in title takes that
 // built-in's place.
-ModelList read(const nlohmann::ordered_json& datas);
+// Entries that are no model (not an object, no valid type), which a save of
+// the models would leave out, are named in *dropped when given.
+ModelList read(const nlohmann::ordered_json& datas, QStringList* dropped = nullptr);
 // read() of "model_config" through the settings store (defaults when missing
 // or unusable).
-ModelList load();
+ModelList load(QStringList* dropped = nullptr);
 
 // The file's content for the models in order: the built-in titles under
 // their fixed keys with their resource icon names and lower-case types, the

@@ -22,6 +22,16 @@ void log_order(const QString& method, const QString& text)
     platform::log_line({QStringLiteral("order"), QStringLiteral("OrderWidget"), method, text});
 }
 
+// The list of a file's text; empty when no piece is a number: words, or
+// numbers joined by a bare comma, are no list to rebuild the table from.
+QStringList numbered_list(const QString& text)
+{
+    const QStringList list = order_list_from_text(text);
+    if (std::none_of(list.cbegin(), list.cend(), order_is_number))
+        return {};
+    return list;
+}
+
 }  // namespace
 
 QString order_config_path()
@@ -34,21 +44,37 @@ QString order_config_path()
 
 QStringList order_read_config_action(const QString& path)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return {};
-    const QStringList list = order_list_from_text(read_file_to_text(path));
-    // Words, or numbers joined by a bare comma, are no list to rebuild the table from.
-    if (std::none_of(list.cbegin(), list.cend(), order_is_number))
-        return {};
-    return list;
+    // read_file_to_text reads only a regular file, so a pipe or a folder gives no list.
+    return numbered_list(read_file_to_text(path));
 }
 
 QStringList order_read_config()
 {
     const QString path = order_config_path();
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty())
         return order_config_datas;
-    return order_read_config_action(path);
+    QByteArray bytes;
+    if (settings_file_read(path, &bytes, {}, "order_read_config") != SettingsFileState::Read)
+        return order_config_datas;
+    return numbered_list(decode_text_bytes(bytes));
+}
+
+bool order_save_config_list(const QStringList& list, QString* error)
+{
+    const QString path = order_config_path();
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no settings folder");
+        return false;
+    }
+    QString why;
+    if (!settings_file_write(path, order_list_to_text(list).toUtf8(), 25, &why)) {
+        log_order(QStringLiteral("order_save_config"), QStringLiteral("error : ") + why);
+        if (error)
+            *error = why;
+        return false;
+    }
+    return true;
 }
 
 bool order_write_list(const QString& path, const QStringList& list, QString* error)

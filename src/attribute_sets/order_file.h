@@ -15,8 +15,12 @@ QString order_config_path();
 // holds no comma or no piece that is a number.
 QStringList order_read_config_action(const QString& path);
 // The saved custom order: the order file's list when the file exists (empty
-// when it holds no list), else the default order.
+// when it holds no list), else the default order; an order file that cannot
+// be read is set aside as settings files are (settings_file_read).
 QStringList order_read_config();
+// Writes the custom order as the order file, as settings files are written
+// (settings_file_write, 25 backup copies). False with the reason in *error.
+bool order_save_config_list(const QStringList& list, QString* error = nullptr);
 
 // Writes the list as one line to path, after copying an existing file of
 // that name into "backup/" beside it (25 numbered copies; a failed backup is

@@ -391,13 +391,12 @@ void OrderWidget::order_export()
 
 bool OrderWidget::order_save_config()
 {
-    const QString path = order_config_path();
-    if (path.isEmpty()) {
+    if (order_config_path().isEmpty()) {
         log_order(QStringLiteral("order_save_config"), QStringLiteral("no settings folder : nothing written"));
         return true;
     }
     QString error;
-    if (order_write_list(path, order_get_attributes_list(order_rows()), &error))
+    if (order_save_config_list(order_get_attributes_list(order_rows()), &error))
         return true;
     MessageOptions failed;
     failed.icone_critique = true;

@@ -6,6 +6,7 @@
 #include "foundation/tools_settings.h"
 #include "host/tectora_paths.h"
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "platform/json_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -130,14 +131,20 @@ QString version_or(const QString& stored, const QString& default_version, const 
     return !stored.isEmpty() && installed.contains(stored) ? stored : default_version;
 }
 
+// A side file's bytes: a regular file of a size no side file comes near.
+bool read_side_file(const QString& path, QByteArray* bytes, QString* error = nullptr)
+{
+    constexpr qint64 side_file_max_bytes = 16 * 1024 * 1024;
+    return platform::read_regular_file(path, side_file_max_bytes, bytes, error);
+}
+
 // The version a path file names, when it can be read at all (nothing is written).
 QString stored_version(const QString& path_file)
 {
     const QString file_path = existing_file(path_file);
-    QFile file(file_path);
-    if (file_path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (file_path.isEmpty() || !read_side_file(file_path, &bytes))
         return QString();
-    const QByteArray bytes = file.readAll();
     const json datas = platform::parse_json(bytes);
     if (datas.is_object()) {
         const auto found = datas.find("tectora_version");
@@ -351,14 +358,13 @@ CatalogPathsDatas read_catalog_paths_file(const QString& path_file, const QStrin
         return defaults;
     }
 
-    QFile file(file_path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString error;
+    if (!read_side_file(file_path, &bytes, &error)) {
         // Nothing is known of what it holds: it stays for the user to mend.
-        log_files("read_catalog_paths_file", "error : " + file_path + " : " + file.errorString());
+        log_files("read_catalog_paths_file", "error : " + file_path + " : " + error);
         return defaults;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
 
     const json datas = platform::parse_json(bytes);
     if (datas.is_object()) {
@@ -520,14 +526,13 @@ CatalogLockList read_catalog_lock_file(const QString& lock_file)
     if (file_path.isEmpty())
         return list;
     list.exists = true;
-    QFile file(file_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        log_files("read_catalog_lock_file", "error : " + file_path + " : " + file.errorString());
+    QByteArray bytes;
+    QString error;
+    if (!read_side_file(file_path, &bytes, &error)) {
+        log_files("read_catalog_lock_file", "error : " + file_path + " : " + error);
         list.valid = false;
         return list;
     }
-    const QByteArray bytes = file.readAll();
-    QString error;
     const json datas = platform::parse_json(bytes, &error);
     if (!datas.is_array()) {
         log_files("read_catalog_lock_file",

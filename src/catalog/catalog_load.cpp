@@ -14,6 +14,7 @@
 #include "foundation/tools_format.h"
 #include "host/tectora_attributes.h"
 #include "host/tectora_manage.h"
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -65,36 +66,80 @@ QString xpath_literal(const QString& value)
     return QStringLiteral("concat(") + parts.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
+struct CatalogMarks {
+    bool empty = true;
+    bool catalog = false;    // "<TectoraCatalog"
+    bool component = false;  // "<PositionDef>"
+};
+
+// Looks for the marks of a catalog in the text of an open file. The marks
+// are ASCII, so the bytes of UTF-8 and Windows-1252 files are searched as
+// they are, piece by piece, and the search ends once both are found; only a
+// UTF-16 file is decoded whole.
+CatalogMarks catalog_marks(QFile& file)
+{
+    CatalogMarks marks;
+    static const QByteArray catalog_mark("<TectoraCatalog");
+    static const QByteArray component_mark("<PositionDef>");
+    const QByteArray head = file.peek(3);
+    if (head.startsWith("\xff\xfe") || head.startsWith("\xfe\xff")) {
+        const QString text = decode_text_bytes(file.readAll());
+        marks.empty = text.isEmpty();
+        marks.catalog = text.contains(QLatin1String(catalog_mark));
+        marks.component = text.contains(QLatin1String(component_mark));
+        return marks;
+    }
+    marks.empty = file.size() == 0 || (file.size() == 3 && head == "\xef\xbb\xbf");
+    constexpr qint64 piece = 1024 * 1024;
+    const int overlap = int(catalog_mark.size()) - 1;
+    QByteArray window;
+    while (!(marks.catalog && marks.component)) {
+        const QByteArray next = file.read(piece);
+        if (next.isEmpty())
+            break;
+        window = window.right(overlap) + next;
+        marks.catalog = marks.catalog || window.contains(catalog_mark);
+        marks.component = marks.component || window.contains(component_mark);
+    }
+    return marks;
+}
+
 }  // namespace
 
 QString verification_catalogue_correct(const QString& file_path, Notice* problem)
 {
-    // A file that cannot be read is not an empty one: the system says why.
-    QFile file(file_path);
-    if (file.exists() && !file.open(QIODevice::ReadOnly)) {
+    const auto refuse = [problem](const QString& text) {
+        if (problem)
+            *problem = {Notice::Error, text, QVariant(), false};
+        return QString();
+    };
+    QFile file;
+    QString error;
+    platform::FileReadError kind = platform::FileReadError::None;
+    if (!platform::open_regular_file(file, file_path, &error, &kind)) {
+        if (kind == platform::FileReadError::Missing)
+            return refuse(ToolsTr::tr("Le fichier semble être vide, désolé"));
+        // A file that cannot be read is not an empty one: the system says why.
         log_tools(QStringLiteral("verification_catalogue_correct"),
-                  QStringLiteral("error : ") + file_path + QStringLiteral(" : ") + file.errorString());
-        if (problem)
-            *problem = {Notice::Error,
-                        ToolsTr::tr("Le fichier ne peut pas être lu : ") + file.errorString(), QVariant(), false};
-        return QString();
+                  QStringLiteral("error : ") + file_path + QStringLiteral(" : ") + error);
+        return refuse(ToolsTr::tr("Le fichier ne peut pas être lu : ") + error);
     }
-    file.close();
-    const QString text = read_file_to_text(file_path);
-    if (text.isEmpty()) {
-        if (problem)
-            *problem = {Notice::Error, ToolsTr::tr("Le fichier semble être vide, désolé"), QVariant(), false};
-        return QString();
+    // Refused before anything is read, as the reader would refuse it.
+    const qint64 size = file.size();
+    if (size > catalog_xml_limits.max_bytes) {
+        log_tools(QStringLiteral("verification_catalogue_correct"),
+                  QStringLiteral("error : ") + file_path + QStringLiteral(" : too large, %1 bytes").arg(size));
+        constexpr qint64 megabyte = 1024 * 1024;
+        return refuse(ToolsTr::tr("Le fichier est trop volumineux pour être un catalogue : %1 Mo (au plus %2 Mo).")
+                          .arg((size + megabyte - 1) / megabyte)
+                          .arg(catalog_xml_limits.max_bytes / megabyte));
     }
-    if (!text.contains(QLatin1String("<TectoraCatalog"))) {
-        if (problem)
-            *problem = {Notice::Error, ToolsTr::tr("Le fichier ne semble pas être un Catalogue, désolé"), QVariant(),
-                        false};
-        return QString();
-    }
-    if (!text.contains(QLatin1String("<PositionDef>")))
-        return QStringLiteral("XML_O");
-    return QStringLiteral("XML");
+    const CatalogMarks marks = catalog_marks(file);
+    if (marks.empty)
+        return refuse(ToolsTr::tr("Le fichier semble être vide, désolé"));
+    if (!marks.catalog)
+        return refuse(ToolsTr::tr("Le fichier ne semble pas être un Catalogue, désolé"));
+    return marks.component ? QStringLiteral("XML") : QStringLiteral("XML_O");
 }
 
 QVector<xmlNodePtr> catalog_xml_find_all(xmlNodePtr element, const QString& tag_path, const QString& attribute_name,

@@ -27,12 +27,15 @@ struct AttributeDatas;
 // What a catalog or display file may hold, checked by the reader and by the
 // writer before it replaces a file: far beyond any real catalog (and beyond
 // libxml2's defaults of 256 levels and 10 MB), so that every saved catalog
-// opens again, and still a clear error before stack or memory run out.
-inline constexpr XmlLimits catalog_xml_limits{1000, 64 * 1024 * 1024};
+// opens again, and still a clear error before stack or memory run out. A
+// file of 1 GB (five times a catalog of 100,000 materials) already asks for
+// some 15 GB once read.
+inline constexpr XmlLimits catalog_xml_limits{1000, 64 * 1024 * 1024, qint64(1) << 30};
 
 // "XML" for a catalog file, "XML_O" for a catalog without any component,
-// empty for an empty file or one that is not a catalog (*problem, when
-// given, says which for the user).
+// empty for an empty file, one that is not a catalog, one that cannot be
+// read (no regular file included) or one larger than the reader takes
+// (*problem, when given, says which for the user).
 QString verification_catalogue_correct(const QString& file_path, Notice* problem = nullptr);
 // The elements below element that the tag path names (".//Link": any depth;
 // a plain tag: direct children) whose attribute equals the value exactly;

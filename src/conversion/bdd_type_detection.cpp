@@ -12,6 +12,7 @@
 #include "foundation/tools_help.h"
 #include "foundation/tools_settings.h"
 #include "foundation/tools_xml.h"
+#include "platform/file_read.h"
 #include "platform/atomic_file.h"
 #include "platform/http.h"
 #include "platform/json_read.h"
@@ -388,9 +389,9 @@ QString unpack_ara_file(const QString& archive_path, const QString& export_folde
     }
 
     qint64 noted = 0;
-    QFile memo_file(memo);
-    if (memo_file.open(QIODevice::ReadOnly)) {
-        const nlohmann::json value = platform::parse_json_unordered(memo_file.readAll());
+    QByteArray memo_bytes;
+    if (platform::read_regular_file(memo, 1024 * 1024, &memo_bytes)) {
+        const nlohmann::json value = platform::parse_json_unordered(memo_bytes);
         if (value.is_number_integer())
             noted = value.get<qint64>();
     }

@@ -4,6 +4,7 @@
 #include "foundation/tools_project.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_paths.h"
+#include "platform/file_read.h"
 #include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -37,16 +38,10 @@ void log_updater(const QString& where, const QString& text)
 
 bool read_bytes(const QString& path, QByteArray* bytes, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString why;
+    if (!platform::read_regular_file(path, 0, bytes, &why)) {
         if (error)
-            *error = path + QStringLiteral(" : ") + file.errorString();
-        return false;
-    }
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = path + QStringLiteral(" : ") + file.errorString();
+            *error = path + QStringLiteral(" : ") + why;
         return false;
     }
     return true;

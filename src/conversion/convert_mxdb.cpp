@@ -4,7 +4,9 @@
 #include "foundation/main_datas.h"
 #include "foundation/tools_format.h"
 #include "host/tectora_manage.h"
+#include "platform/file_read.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -98,6 +100,15 @@ void ConvertMXDB::run()
     m_second_level.clear();
     m_material = nullptr;
     unit_dict.clear();
+    // SQLite's own open would wait for ever on a pipe.
+    QFile probe;
+    QString why;
+    if (!platform::open_regular_file(probe, file_path, &why)) {
+        errors_list.append(QStringLiteral("run -- ") + file_path + QStringLiteral(": ") + why);
+        end_loading();
+        return;
+    }
+    probe.close();
     const QString connection = QStringLiteral("mxdb-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     try {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);

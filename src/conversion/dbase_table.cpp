@@ -1,6 +1,7 @@
 #include "conversion/dbase_table.h"
 
 #include "foundation/tools_files.h"
+#include "platform/file_read.h"
 #include "platform/paths.h"
 
 #include <QDate>
@@ -125,14 +126,11 @@ bool DbaseTable::fail(const QString& text)
 bool DbaseTable::open(const QString& path, DbaseDecoding decoding)
 {
     m_name = path;
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return fail(QStringLiteral("file not found"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    const QByteArray table = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
+    QByteArray table;
+    QString why;
+    platform::FileReadError kind = platform::FileReadError::None;
+    if (!platform::read_regular_file(path, 0, &table, &why, &kind))
+        return fail(kind == platform::FileReadError::Missing ? QStringLiteral("file not found") : why);
     if (!open_bytes(table, QByteArray(), MemoKind::None, path, decoding))
         return false;
 
@@ -154,12 +152,8 @@ bool DbaseTable::open(const QString& path, DbaseDecoding decoding)
         const QString memo_path = platform::resolve_case_insensitive(base + candidate.first);
         if (!QFileInfo(memo_path).isFile())
             continue;
-        QFile memo(memo_path);
-        if (!memo.open(QIODevice::ReadOnly))
-            return fail(memo_path + QStringLiteral(": ") + memo.errorString());
-        m_memo = memo.readAll();
-        if (memo.error() != QFileDevice::NoError)
-            return fail(memo_path + QStringLiteral(": ") + memo.errorString());
+        if (!platform::read_regular_file(memo_path, 0, &m_memo, &why))
+            return fail(memo_path + QStringLiteral(": ") + why);
         m_memo_kind = candidate.second;
         break;
     }

@@ -100,8 +100,12 @@ QString formula_title_for(const QString& family, const QStringList& taken_titles
     return taken_titles.isEmpty() ? base : find_new_title(base, taken_titles);
 }
 
-FavoriteFamilies read(const json& datas)
+FavoriteFamilies read(const json& datas, QStringList* dropped)
 {
+    const auto drop = [dropped](const QString& what) {
+        if (dropped)
+            dropped->append(what);
+    };
     FavoriteFamilies families;
     if (!datas.is_object())
         return families;
@@ -112,6 +116,7 @@ FavoriteFamilies read(const json& datas)
         const json& entry = it.value();
         if (!entry.is_object()) {
             log_config(QStringLiteral("read"), QStringLiteral("family skipped, not an object : ") + text_of(it.key()));
+            drop(FormulaFavoriteTr::tr("famille « %1 »").arg(text_of(it.key())));
             continue;
         }
         FavoriteFamily family;
@@ -123,12 +128,16 @@ FavoriteFamilies read(const json& datas)
                                           : QVariant(),
                                       default_icon_name);
         const auto formulas = entry.find("formulas");
+        if (formulas != entry.end() && !formulas->is_object() && !formulas->is_null())
+            drop(FormulaFavoriteTr::tr("formules de la famille « %1 »").arg(text_of(it.key())));
         if (formulas != entry.end() && formulas->is_object()) {
             for (auto formula = formulas->begin(); formula != formulas->end(); ++formula) {
                 const QString text = formula_text(formula.value());
                 if (text.isNull()) {
                     log_config(QStringLiteral("read"),
                                QStringLiteral("formula skipped, no text : ") + text_of(formula.key()));
+                    drop(FormulaFavoriteTr::tr("formule « %1 » de la famille « %2 »")
+                             .arg(text_of(formula.key()), text_of(it.key())));
                     continue;
                 }
                 const QString title = formula_titles.new_title(text_of(formula.key()));

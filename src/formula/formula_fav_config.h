@@ -61,8 +61,10 @@ QString formula_title_for(const QString& family, const QStringList& taken_titles
 // that is missing or not an object counts as none, and a family without
 // formulas gets one empty formula titled after the family. A formula value
 // that is not text keeps its JSON text when it is a number or a boolean and
-// is skipped otherwise. Icons are resolved with the default icon.
-FavoriteFamilies read(const nlohmann::ordered_json& datas);
+// is skipped otherwise. Icons are resolved with the default icon. What is
+// skipped, which a save of the families would leave out, is named in
+// *dropped when given.
+FavoriteFamilies read(const nlohmann::ordered_json& datas, QStringList* dropped = nullptr);
 // read() of the file; an empty file is replaced by the default content,
 // which is written first.
 FavoriteFamilies load();

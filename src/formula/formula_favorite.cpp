@@ -244,7 +244,8 @@ void FormulaFavorite::onglets_chargement()
     json datas = settings_read(formula_fav_config_file);
     if (formula_fav_config::is_empty(datas))
         datas = formula_initialization();
-    for (const FavoriteFamily& family : formula_fav_config::read(datas))
+    dropped_entries.clear();
+    for (const FavoriteFamily& family : formula_fav_config::read(datas, &dropped_entries))
         onglet_ajouter_action(family.title, family.icon.isEmpty() ? QString() : family.icon, family.formulas);
 
     const json settings = settings_read(formula_fav_setting_file);
@@ -516,6 +517,9 @@ FavoriteFamilies FormulaFavorite::families_of_tabs() const
 
 bool FormulaFavorite::enregistrer_config()
 {
+    // Told once, before the first save that leaves them out.
+    settings_tell_dropped(formula_fav_config_file, dropped_entries);
+    dropped_entries.clear();
     QString reason;
     if (!formula_fav_config::save(families_of_tabs(), &reason)) {
         show_save_error(reason);

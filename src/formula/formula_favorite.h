@@ -148,4 +148,7 @@ private:
     void clear_tabs();
     void add_tab_button();
     void show_save_error(const QString& reason);
+
+    // Entries of the file the loading could not use, named to the user before the next save.
+    QStringList dropped_entries;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/main_datas.h"
 #include "foundation/tools_message.h"
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -186,6 +187,11 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
         return false;
     }
 
+    // A copy reads the file: a pipe would hang it, and a folder is no file.
+    if (!nouveau && !platform::is_regular_file(file_path)) {
+        critical(problem, message, file_path + QStringLiteral(" : not a regular file"));
+        return false;
+    }
     QFile source(file_path);
     const QDateTime modified = QFileInfo(file_path).lastModified();
     const bool done = nouveau ? source.rename(target_path) : source.copy(target_path);

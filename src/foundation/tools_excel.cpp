@@ -2,6 +2,7 @@
 
 #include "foundation/tools_xml.h"
 #include "foundation/tools_zip.h"
+#include "platform/file_read.h"
 #include "platform/http.h"
 #include "platform/log.h"
 
@@ -954,15 +955,11 @@ std::unique_ptr<ExcelWorkbook> excel_load_workbook(const QString& source, QStrin
         if (!fetch_error.isEmpty())
             return failed(fetch_error);
     } else {
-        QFile file(source);
         if (source.isEmpty())
             return failed(ExcelTr::tr("Aucun chemin défini."));
-        // Opening gives the system's own words for a missing file or a folder.
-        if (!file.open(QIODevice::ReadOnly))
-            return failed(source + QStringLiteral(" : ") + file.errorString());
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return failed(source + QStringLiteral(" : ") + file.errorString());
+        QString why;
+        if (!platform::read_regular_file(source, 0, &bytes, &why))
+            return failed(source + QStringLiteral(" : ") + why);
     }
     QString read_error;
     std::unique_ptr<ExcelWorkbook> workbook = ExcelWorkbook::from_bytes(bytes, name, &read_error);

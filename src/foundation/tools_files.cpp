@@ -4,6 +4,7 @@
 #include "foundation/main_datas_languages.h"
 #include "foundation/tools_help.h"
 #include "foundation/tools_message.h"
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 
@@ -155,26 +156,22 @@ QString read_file_to_text(const QString& path, QString* error)
 {
     if (error)
         error->clear();
-    QFile file(path);
-    const auto failed = [&]() {
-        // Opening a missing file gives the system's own words for it.
-        const QString reason = path + QStringLiteral(" : ") + file.errorString();
-        platform::log_line({"tools", "read_file_to_text", "error : " + reason});
-        if (error)
-            *error = reason;
-        return QString();
-    };
     if (path.isEmpty()) {
         platform::log_line({"tools", "read_file_to_text", "error : no file name"});
         if (error)
             *error = ToolsTr::tr("Aucun chemin défini.");
         return QString();
     }
-    if (!file.open(QIODevice::ReadOnly))
-        return failed();
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failed();
+    QByteArray bytes;
+    QString why;
+    if (!platform::read_regular_file(path, text_file_max_bytes, &bytes, &why)) {
+        // The system's own words for a missing file or a folder.
+        const QString reason = path + QStringLiteral(" : ") + why;
+        platform::log_line({"tools", "read_file_to_text", "error : " + reason});
+        if (error)
+            *error = reason;
+        return QString();
+    }
     return decode_text_bytes(bytes);
 }
 

@@ -40,8 +40,10 @@ QString decode_text_bytes(const QByteArray& bytes);
 QString decode_windows_1252(const QByteArray& bytes);
 
 // The whole text of a file as decode_text_bytes gives it; the empty text when
-// the file is missing or unreadable (logged), with "<path> : <the system's
-// reason>" in *error when given (left empty for a file read).
+// the file is missing, unreadable, no regular file or larger than
+// text_file_max_bytes (logged), with "<path> : <the reason>" in *error when
+// given (left empty for a file read).
+inline constexpr qint64 text_file_max_bytes = qint64(512) * 1024 * 1024;
 QString read_file_to_text(const QString& path, QString* error = nullptr);
 // The lines of read_file_to_text (a final line break gives a last empty
 // line); empty for a missing or empty file, *error as read_file_to_text sets

@@ -5,13 +5,22 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_backup.h"
 #include "foundation/tools_rooms.h"
+#include "foundation/main_datas.h"
+#include "foundation/tools_message.h"
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "platform/json_read.h"
 #include "platform/log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+
+#include <cerrno>
+#include <cstdio>
 
 using json = nlohmann::ordered_json;
 
@@ -32,62 +41,129 @@ QString settings_file_path(const QString& file_name)
     return tqe_settings_path() + file_name + QStringLiteral(".ini");
 }
 
+struct ToolsTr {
+    Q_DECLARE_TR_FUNCTIONS(tools)
+};
+
+// The settings files found unusable this session that could not be moved
+// aside: no save replaces them. And the files the user was told about, once
+// each. Settings are read from reader threads too.
+struct SettingsFileMarks {
+    QMutex mutex;
+    QSet<QString> kept;
+    QSet<QString> told;
+};
+
+SettingsFileMarks& marks()
+{
+    static SettingsFileMarks instance;
+    return instance;
+}
+
+QString mark_key(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
 // Moves a file that cannot be used into the backup folder under its own name
 // followed by " - unreadable", so that it is not met again at every start and
-// the user still has it. False, leaving it in place, when it cannot be moved.
-bool set_aside(const QString& file_name, const QString& path, const char* function)
+// the user still has it. The copy's path, or empty (the file left in place)
+// when it cannot be moved.
+QString set_aside(const QString& path, const char* function)
 {
+    const QFileInfo info(path);
     const QString folder = tqe_settings_path() + QStringLiteral("backup/");
     if (!QDir().mkpath(folder)) {
         platform::log_line({"outils", function, "cannot create " + folder});
-        return false;
+        return QString();
     }
-    QString target = folder + file_name + QStringLiteral(" - unreadable.ini");
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = folder + file_name + QStringLiteral(" - unreadable %1.ini").arg(n);
-    QFile file(path);
-    if (!file.rename(target)) {
-        platform::log_line({"outils", function, path + " : cannot be set aside : " + file.errorString()});
-        return false;
+    const QString name = info.completeBaseName();
+    const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString target = folder + name + QStringLiteral(" - unreadable") + extension;
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+        target = folder + name + QStringLiteral(" - unreadable %1").arg(n) + extension;
+    // A rename moves a pipe or a folder as well as a file, without opening it.
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
+        platform::log_line({"outils", function, path + " : cannot be set aside : " + qt_error_string(errno)});
+        return QString();
     }
     platform::log_line({"outils", function, path + " set aside as " + target});
-    return true;
+    return target;
 }
 
-// The file's JSON value; null (with a log line) when it is missing or
-// unreadable. A file that parses to nothing usable (broken, nested too deep,
-// or not of its defaults' kind) is set aside and its defaults written in its
-// place; they are the value then.
+// Tells the user that a settings file could not be read and where its copy
+// went, or, once per file, that it stays where it is, not to be replaced.
+void tell_unusable(const QString& path, const QString& why, const QString& copy)
+{
+    if (copy.isEmpty()) {
+        SettingsFileMarks& m = marks();
+        QMutexLocker lock(&m.mutex);
+        if (m.told.contains(mark_key(path)))
+            return;
+        m.told.insert(mark_key(path));
+    }
+    const QString file = QFileInfo(path).fileName();
+    QString text = ToolsTr::tr("Le fichier de réglages « %1 » (%2) n'a pas pu être lu : ses valeurs par défaut sont "
+                            "utilisées.")
+                       .arg(file, settings_file_subject(QFileInfo(path).completeBaseName()));
+    if (!copy.isEmpty())
+        text += QLatin1Char('\n') + ToolsTr::tr("Le fichier a été mis de côté sous :") + QLatin1Char('\n') + copy;
+    else
+        text += QLatin1Char('\n')
+                + ToolsTr::tr("Il n'a pas pu être mis de côté : il reste à sa place et ne sera pas remplacé.");
+    MessageOptions options;
+    options.icone_avertissement = true;
+    options.details = path + QStringLiteral(" : ") + why;
+    afficher_message(application_title, text, options);
+}
+
+// A settings file that cannot be used: set aside and the user told; kept
+// from every save when it cannot be moved. True when it was moved.
+bool give_up_file(const QString& path, const QString& why, const char* function)
+{
+    platform::log_line({"outils", function, path + " : " + why});
+    const QString copy = set_aside(path, function);
+    if (copy.isEmpty()) {
+        SettingsFileMarks& m = marks();
+        QMutexLocker lock(&m.mutex);
+        m.kept.insert(mark_key(path));
+    }
+    tell_unusable(path, why, copy);
+    return !copy.isEmpty();
+}
+
+// The file's JSON value; null when it is missing. A file that cannot be
+// used (no regular file, unreadable, not JSON, nested too deep, or not of
+// its defaults' kind) is given up (see settings_file_read) and its defaults
+// written in its place; they are the value then.
 json read_settings_file(const QString& file_name, const char* function)
 {
     if (tqe_settings_path().isEmpty() || file_name.isEmpty())
         return json();
-    const QString path = settings_file_path(file_name);
-    if (!QFileInfo::exists(path))
-        return json();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        platform::log_line({"outils", function, path + " : " + file.errorString()});
-        return json();
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QString error;
-    json value = platform::parse_json(bytes, &error);
     const json defaults = settings_defaults(file_name);
-    if (!value.is_discarded()) {
+    json value;
+    const auto usable = [&](const QByteArray& bytes, QString* why) {
+        value = platform::parse_json(bytes, why);
+        if (value.is_discarded())
+            return false;
         if (defaults.is_array() ? value.is_array() : value.is_object())
-            return value;
-        error = defaults.is_array() ? QStringLiteral("not a list") : QStringLiteral("not an object");
+            return true;
+        *why = defaults.is_array() ? QStringLiteral("not a list") : QStringLiteral("not an object");
+        return false;
+    };
+    QByteArray bytes;
+    switch (settings_file_read(settings_file_path(file_name), &bytes, usable, function)) {
+    case SettingsFileState::Read:
+        return value;
+    case SettingsFileState::SetAside:
+        // Names without defaults (the room favourites) are made again at the next start.
+        if (defaults.is_null())
+            return json();
+        settings_save(file_name, defaults);
+        return defaults;
+    default:
+        return json();
     }
-    platform::log_line({"outils", function, path + " : " + error});
-    if (!set_aside(file_name, path, function))
-        return json();
-    // Names without defaults (the room favourites) are made again at the next start.
-    if (defaults.is_null())
-        return json();
-    settings_save(file_name, defaults);
-    return defaults;
 }
 
 // The type rule of stored values against their defaults.
@@ -154,6 +230,49 @@ json settings_list(const QString& file_name, const json& ele_add, const json& el
     return list;
 }
 
+QString settings_file_subject(const QString& base_name)
+{
+    if (base_name == model_config_file)
+        return ToolsTr::tr("modèles d'attributs");
+    if (base_name.startsWith(room_config_file + QLatin1Char('_'), Qt::CaseInsensitive))
+        return ToolsTr::tr("favoris de pièces");
+    if (base_name == formula_fav_config_file)
+        return ToolsTr::tr("favoris de formules");
+    if (base_name == library_config_file)
+        return ToolsTr::tr("liste des bibliothèques");
+    if (base_name == order_config_file)
+        return ToolsTr::tr("ordre des attributs");
+    if (base_name == search_setting_file)
+        return ToolsTr::tr("options de recherche");
+    if (base_name == attribute_config_file)
+        return ToolsTr::tr("attributs favoris");
+    if (base_name == cat_list_file || base_name == recent_config_file)
+        return ToolsTr::tr("catalogues récents");
+    if (base_name == unit_list_file)
+        return ToolsTr::tr("unités proposées");
+    if (base_name == warning_setting_file)
+        return ToolsTr::tr("réponses mémorisées");
+    if (base_name == library_synchro_config_file || base_name == update_config_file)
+        return ToolsTr::tr("derniers choix d'une fenêtre");
+    return ToolsTr::tr("réglages d'une fenêtre");
+}
+
+void settings_tell_dropped(const QString& base_name, const QStringList& dropped)
+{
+    if (dropped.isEmpty())
+        return;
+    platform::log_line({"outils", "settings_tell_dropped", base_name + " : " + dropped.join(QStringLiteral(" | "))});
+    MessageOptions options;
+    options.icone_avertissement = true;
+    options.details = dropped.join(QLatin1Char('\n'));
+    options.afficher_details = true;
+    afficher_message(application_title,
+                     ToolsTr::tr("Ces entrées du fichier de réglages « %1 » (%2) ne peuvent pas être lues : elles ne "
+                                 "seront pas gardées à l'enregistrement.")
+                         .arg(base_name + QStringLiteral(".ini"), settings_file_subject(base_name)),
+                     options);
+}
+
 QByteArray settings_dump(const json& datas)
 {
     const std::string text = datas.dump(2, ' ', false, json::error_handler_t::replace);
@@ -177,17 +296,70 @@ bool settings_save(const QString& file_name, const json& config_datas)
     const QString folder = tqe_settings_path();
     if (folder.isEmpty() || file_name.isEmpty())
         return false;
-
-    const QString path = settings_file_path(file_name);
-    // The backup's outcome does not stop the save: its own message told the user.
-    if (QFileInfo::exists(path))
-        make_backup(folder, file_name, QStringLiteral(".ini"), folder + QStringLiteral("backup/"), false, 5);
-
     QString error;
-    if (!platform::write_file_atomic(path, settings_dump(config_datas), &error)) {
-        platform::log_line({"outils", "settings_save", path + " : " + error});
+    if (!settings_file_write(settings_file_path(file_name), settings_dump(config_datas), 5, &error)) {
+        platform::log_line({"outils", "settings_save", error});
         return false;
     }
+    return true;
+}
+
+SettingsFileState settings_file_read(const QString& path, QByteArray* bytes,
+                                     const std::function<bool(const QByteArray&, QString*)>& usable,
+                                     const char* function)
+{
+    bytes->clear();
+    QString why;
+    platform::FileReadError kind = platform::FileReadError::None;
+    if (!platform::read_regular_file(path, settings_max_bytes, bytes, &why, &kind)) {
+        if (kind == platform::FileReadError::Missing)
+            return SettingsFileState::Missing;
+    } else if (!usable || usable(*bytes, &why)) {
+        return SettingsFileState::Read;
+    }
+    bytes->clear();
+    return give_up_file(path, why, function) ? SettingsFileState::SetAside : SettingsFileState::Unusable;
+}
+
+bool settings_file_replaceable(const QString& path)
+{
+    SettingsFileMarks& m = marks();
+    QMutexLocker lock(&m.mutex);
+    return !m.kept.contains(mark_key(path));
+}
+
+bool settings_file_write(const QString& path, const QByteArray& bytes, int backups, QString* error)
+{
+    const auto fail = [&](const QString& why) {
+        if (error)
+            *error = path + QStringLiteral(" : ") + why;
+        return false;
+    };
+    const QFileInfo info(path);
+    if (!settings_file_replaceable(path)) {
+        if (info.exists() || info.isSymLink())
+            return fail(QStringLiteral("not replaced: it could not be read nor set aside"));
+        // Gone since: nothing of the user's is left there to lose.
+        SettingsFileMarks& m = marks();
+        QMutexLocker lock(&m.mutex);
+        m.kept.remove(mark_key(path));
+        m.told.remove(mark_key(path));
+    }
+    if (info.exists() && !platform::is_regular_file(path)) {
+        // Never read, so never backed up: set aside whole, as an unreadable file is.
+        if (!give_up_file(path, QStringLiteral("not a regular file"), "settings_save"))
+            return fail(QStringLiteral("not replaced: not a regular file, and it could not be set aside"));
+    } else if (info.exists()) {
+        const QString folder = info.absolutePath() + QLatin1Char('/');
+        const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+        // Replaced only once its content is safe in the backups: its own message told the user why not.
+        if (!make_backup(folder, info.completeBaseName(), extension, folder + QStringLiteral("backup/"), false,
+                         backups))
+            return fail(QStringLiteral("not replaced: its backup failed"));
+    }
+    QString why;
+    if (!platform::write_file_atomic(path, bytes, &why))
+        return fail(why);
     return true;
 }
 

@@ -2,11 +2,13 @@
 
 #include "foundation/main_datas.h"
 #include "foundation/tools_message.h"
+#include "platform/file_read.h"
 #include "platform/http.h"
 #include "platform/log.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <libxml/SAX2.h>
@@ -330,9 +332,9 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
 {
     XmlDocument result;
     result.m_file = name;
-    if (bytes.size() > INT_MAX) {
-        result.m_error = Error::Other;
-        result.m_message = QStringLiteral("document too large");
+    if (limits.max_bytes > 0 && bytes.size() > limits.max_bytes) {
+        result.m_error = Error::TooLarge;
+        result.m_message = too_large_text(bytes.size(), limits.max_bytes);
         return result;
     }
 
@@ -446,27 +448,37 @@ XmlDocument XmlDocument::load_file(const QString& path, bool recover, const XmlL
 {
     QByteArray bytes;
     XmlDocument result;
-    if (!read_file(path, &bytes, &result))
+    if (!read_file(path, &bytes, &result, limits.max_bytes))
         return result;
     return parse(bytes, path, recover, limits);
 }
 
-bool XmlDocument::read_file(const QString& path, QByteArray* bytes, XmlDocument* failure)
+bool XmlDocument::read_file(const QString& path, QByteArray* bytes, XmlDocument* failure, qint64 max_bytes)
 {
     const auto failed = [&](Error error, const QString& message) {
         if (failure)
             *failure = XmlDocument::failed(error, message, path);
         return false;
     };
-    QFile file(path);
-    if (path.isEmpty() || !file.exists())
+    QString error;
+    platform::FileReadError kind = platform::FileReadError::None;
+    if (platform::read_regular_file(path, max_bytes, bytes, &error, &kind))
+        return true;
+    switch (kind) {
+    case platform::FileReadError::Missing:
         return failed(Error::Missing, QStringLiteral("file not found"));
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(Error::Read, file.errorString());
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failed(Error::Read, file.errorString());
-    return true;
+    case platform::FileReadError::TooLarge:
+        return failed(Error::TooLarge, too_large_text(QFileInfo(path).size(), max_bytes));
+    default:
+        return failed(Error::Read, error);
+    }
+}
+
+QString XmlDocument::too_large_text(qint64 size, qint64 max_bytes)
+{
+    return QStringLiteral("the file is too large: %1 bytes, at most %2")
+        .arg(size)
+        .arg(max_bytes > 0 ? max_bytes : qint64(INT_MAX));
 }
 
 XmlDocument XmlDocument::failed(Error error, const QString& message, const QString& name)
@@ -557,6 +569,10 @@ Notice xml_file_notice(const XmlDocument& document)
         break;
     case XmlDocument::Error::Syntax:
         notice.text = QCoreApplication::translate("tools", "Une erreur a été détecté dans le fichier");
+        notice.details = document.error_text();
+        break;
+    case XmlDocument::Error::TooLarge:
+        notice.text = QCoreApplication::translate("tools", "Le fichier est trop volumineux pour être lu");
         notice.details = document.error_text();
         break;
     default:

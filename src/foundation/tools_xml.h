@@ -18,6 +18,7 @@
 struct XmlLimits {
     int max_depth = 0;     // element levels, the root counting as one
     int max_value = 0;     // bytes of one attribute value
+    qint64 max_bytes = 0;  // bytes of the document (0: what libxml2 takes, under 2 GB)
 };
 
 // An attribute of an element handed to a sink: its local name (the
@@ -49,7 +50,7 @@ public:
 // A parsed document owned by this object, or the reason there is none.
 class XmlDocument {
 public:
-    enum class Error { None, Missing, Read, Syntax, Other };
+    enum class Error { None, Missing, Read, Syntax, TooLarge, Other };
 
     XmlDocument() = default;
     XmlDocument(XmlDocument&& other) noexcept;
@@ -71,24 +72,14 @@ public:
     // gives it, in *why.
     static bool parses(const QByteArray& bytes, const QString& name, const XmlLimits& limits = XmlLimits(),
                        QString* why = nullptr);
-    // Parses bytes as parse() does without recovery, handing each node to
-    // the sink instead of building a tree: read once, in a fraction of the
-    // time and memory. False,
-    // with the reason in *failure, when the document cannot be read (the
-    // sink may then have had a part of it).
-    static bool stream(const QByteArray& bytes, const QString& name, const XmlLimits& limits, XmlStreamSink& sink,
-                       XmlDocument* failure = nullptr);
-    // The text of an attribute value as libxml2 hands it to its SAX2
-    // handlers, in UTF-8: its bytes as they are, or, when libxml2 gave an
-    // ampersand as its character reference "&#38;" (as it does when it
-    // leaves entities unsubstituted), the value decoded into scratch.
-    // References to other entities stay as written, as in a built tree.
-    static const char* stream_value(const xmlChar* begin, const xmlChar* end, QByteArray& scratch, int* size);
-    // Reads and parses a file: Missing, Read or Syntax on failure.
+    // Reads and parses a file: Missing, Read or Syntax on failure, TooLarge
+    // (before anything is read) beyond the limits' bytes. Only a regular
+    // file is read: a folder, pipe or device is a Read error.
     static XmlDocument load_file(const QString& path, bool recover = false, const XmlLimits& limits = XmlLimits());
     // The bytes of a file for parse() or stream(); false, with *failure
-    // saying why (Missing or Read), when it cannot be read.
-    static bool read_file(const QString& path, QByteArray* bytes, XmlDocument* failure);
+    // saying why (Missing, Read or TooLarge beyond max_bytes, 0: what a
+    // document takes), when it cannot be read.
+    static bool read_file(const QString& path, QByteArray* bytes, XmlDocument* failure, qint64 max_bytes = 0);
     // No document, for the reason given.
     static XmlDocument failed(Error error, const QString& message, const QString& name);
 
@@ -106,6 +97,7 @@ public:
     QString error_text() const;
 
 private:
+    static QString too_large_text(qint64 size, qint64 max_bytes);
     // With build_tree false, only a check, or the nodes handed to sink when one is given.
     static XmlDocument parse_bytes(const QByteArray& bytes, const QString& name, bool recover,
                                    const XmlLimits& limits, bool build_tree, XmlStreamSink* sink = nullptr);

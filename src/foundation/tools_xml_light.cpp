@@ -112,7 +112,7 @@ XmlLightDocument XmlLightDocument::load_file(const QString& path, const XmlLimit
 {
     QByteArray bytes;
     XmlLightDocument document;
-    if (!XmlDocument::read_file(path, &bytes, &document.m_failure))
+    if (!XmlDocument::read_file(path, &bytes, &document.m_failure, limits.max_bytes))
         return document;
     return parse(bytes, path, limits);
 }

@@ -1,5 +1,7 @@
 #include "foundation/tools_zip.h"
 
+#include "platform/file_read.h"
+
 #include <QFile>
 #include <QTextCodec>
 
@@ -111,14 +113,11 @@ bool ZipReader::fail(const QString& text)
 bool ZipReader::open_file(const QString& path)
 {
     m_name = path;
-    QFile file(path);
-    if (path.isEmpty() || !file.exists())
-        return fail(QStringLiteral("file not found"));
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
+    QByteArray bytes;
+    QString why;
+    platform::FileReadError kind = platform::FileReadError::None;
+    if (!platform::read_regular_file(path, 0, &bytes, &why, &kind))
+        return fail(kind == platform::FileReadError::Missing ? QStringLiteral("file not found") : why);
     return open_bytes(bytes, path);
 }
 
@@ -257,7 +256,12 @@ bool ZipReader::close_entry()
         return true;
     const QString name = m_entries.at(m_open).name;
     m_open = -1;
-    const int closed = unzCloseCurrentFile(m_handle->file);
+    int closed = unzCloseCurrentFile(m_handle->file);
+#ifdef QUILLON_FUZZ_SKIP_CHECKSUMS
+    // A fuzzing build: an entry changed in place still reaches the reader behind the archive.
+    if (closed == UNZ_CRCERROR)
+        closed = UNZ_OK;
+#endif
     if (closed != UNZ_OK)
         return fail(name + QStringLiteral(": damaged (error %1)").arg(closed));
     return true;

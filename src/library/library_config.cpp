@@ -144,6 +144,7 @@ LibraryList read(const json& datas, const std::function<bool(const QString&)>& e
         const json& member = it.value();
         if (!member.is_object()) {
             log_config(QStringLiteral("read"), QStringLiteral("not an object : ") + title);
+            list.dropped.append(title);
             continue;
         }
         const auto text_of = [&member](const char* key) {
@@ -158,6 +159,7 @@ LibraryList read(const json& datas, const std::function<bool(const QString&)>& e
             entry.type = bdd_type_xml;
         if (entry.path.isEmpty() || !bdd_type_list().contains(entry.type)) {
             log_config(QStringLiteral("read"), QStringLiteral("left out, no path or unknown kind : ") + title);
+            list.dropped.append(title);
             continue;
         }
         const bool address = is_address(entry.path);

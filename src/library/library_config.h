@@ -73,6 +73,8 @@ struct LibraryList {
     QList<LibraryEntry> entries;
     // Titles of the retired members whose file exists (one warning each).
     QStringList fic_warnings;
+    // Titles of the members left out, which a save of the list leaves out too.
+    QStringList dropped;
 };
 
 // True for a Gimi ".FIC" list (any case), a format no longer read.

@@ -10,6 +10,7 @@
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "host/tectora_manage.h"
+#include "platform/file_read.h"
 #include "platform/atomic_file.h"
 #include "platform/json_read.h"
 #include "platform/log.h"
@@ -484,12 +485,13 @@ void LibrarySynchro::synchro_import_clicked()
     if (path.isEmpty())
         return;
     import_path = find_folder_path(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        log_synchro(QStringLiteral("synchro_import_clicked"), path + QStringLiteral(" : ") + file.errorString());
+    QByteArray bytes;
+    QString why;
+    if (!platform::read_regular_file(path, 0, &bytes, &why)) {
+        log_synchro(QStringLiteral("synchro_import_clicked"), path + QStringLiteral(" : ") + why);
         return;
     }
-    const json record = platform::parse_json_unordered(file.readAll());
+    const json record = platform::parse_json_unordered(bytes);
     if (record.is_discarded()) {
         log_synchro(QStringLiteral("synchro_import_clicked"), path + QStringLiteral(" : not JSON"));
         return;

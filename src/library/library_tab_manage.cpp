@@ -266,6 +266,7 @@ void LibraryTabManage::library_initialize()
     if (initialize_ok)
         return;
     const library_config::LibraryList list = library_config::read(settings_read(library_config_file));
+    dropped_members = list.dropped;
     for (int index = 0; index < list.fic_warnings.size(); ++index) {
         MessageOptions options;
         options.icone_avertissement = true;
@@ -331,6 +332,7 @@ void LibraryTabManage::library_reset()
         set_headers();
         library_header_manage();
     }
+    dropped_members.clear();
 }
 
 void LibraryTabManage::library_save_action()
@@ -382,6 +384,9 @@ bool LibraryTabManage::library_save_config()
         entry.used = entry.position != 0;
         entries.append(entry);
     }
+    // Told once, before the first save that leaves them out.
+    settings_tell_dropped(library_config_file, dropped_members);
+    dropped_members.clear();
     if (settings_save(library_config_file, library_config::write(entries)))
         return true;
     MessageOptions options;

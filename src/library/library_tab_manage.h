@@ -146,6 +146,8 @@ public:
     QStandardItemModel* library_model = nullptr;
     QSortFilterProxyModel* library_filter = nullptr;
     bool initialize_ok = false;
+    // Titles of members the reading left out, named to the user before the next save.
+    QStringList dropped_members;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -1,3 +1,4 @@
+#include "platform/file_read.h"
 #include "platform/registry.h"
 
 #include "platform/json_read.h"
@@ -81,13 +82,13 @@ bool Registry::load(const QString& file_path, QString* error)
 {
     clear();
     m_file = file_path;
-    QFile file(file_path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString why;
+    if (!read_regular_file(file_path, 0, &bytes, &why)) {
         if (error)
-            *error = file_path + " : " + file.errorString();
+            *error = file_path + " : " + why;
         return false;
     }
-    const QByteArray bytes = file.readAll();
     const QString base = QFileInfo(file_path).absolutePath();
 
     QString parse_error;

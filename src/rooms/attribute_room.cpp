@@ -1,5 +1,6 @@
 #include "rooms/attribute_room.h"
 
+#include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_look.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "group_editors/option_combo.h"
@@ -127,7 +128,8 @@ int AttributeRoom::set_current_texte(QComboBox* combo, const QString& texte, boo
 void AttributeRoom::room_favoris_lecture()
 {
     const QSignalBlocker blocker(ui->valeur_fav);
-    room_favorites_to_model(model_room_favoris, room_favorites_read(langue()));
+    dropped_favorites.clear();
+    room_favorites_to_model(model_room_favoris, room_favorites_read(langue(), &dropped_favorites));
 }
 
 void AttributeRoom::chargement()
@@ -273,6 +275,9 @@ void AttributeRoom::favoris_enregistrement()
 
 bool AttributeRoom::copie_model_to_fichier()
 {
+    // Told once, before the first write that leaves them out.
+    settings_tell_dropped(room_config_name(langue()), dropped_favorites);
+    dropped_favorites.clear();
     return room_favorites_write(langue(), room_favorites_from_model(model_room_favoris));
 }
 

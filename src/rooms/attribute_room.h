@@ -134,4 +134,7 @@ private:
     void code_answered(GroupMember& member, OptionCombo* combo, const QString& code);
     // A factor field's end of editing.
     void factor_edited(GroupMember& member, QLineEdit* field);
+
+    // Favourites of the file the reading could not use, named before the next write.
+    QStringList dropped_favorites;
 };

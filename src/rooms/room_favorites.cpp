@@ -102,7 +102,7 @@ QStringList room_codes(const QString& number, const QString& langue)
     return table->contains(code) ? table->value(code) : table->value(QStringLiteral("EN"));
 }
 
-RoomFavoriteList room_favorites_from_json(const json& datas, const QString& langue)
+RoomFavoriteList room_favorites_from_json(const json& datas, const QString& langue, QStringList* dropped)
 {
     RoomFavoriteList favorites;
     if (!datas.is_object())
@@ -120,6 +120,8 @@ RoomFavoriteList room_favorites_from_json(const json& datas, const QString& lang
         const json& members = it.value();
         if (!members.is_object() || members.size() != size_t(room_values_count)) {
             platform::log_line({"room", "room_favoris_lecture", "favourite skipped : " + name});
+            if (dropped)
+                dropped->append(name);
             continue;
         }
         QStringList values;
@@ -139,6 +141,8 @@ RoomFavoriteList room_favorites_from_json(const json& datas, const QString& lang
         }
         if (!valid) {
             platform::log_line({"room", "room_favoris_lecture", "favourite skipped : " + name});
+            if (dropped)
+                dropped->append(name);
             continue;
         }
         const auto known = positions.constFind(name);
@@ -173,7 +177,7 @@ RoomFavoriteList room_favorites_default(const QString& langue)
     return room_favorites_from_json(get_room_defaut_dict(code), code);
 }
 
-RoomFavoriteList room_favorites_read(const QString& langue)
+RoomFavoriteList room_favorites_read(const QString& langue, QStringList* dropped)
 {
     const QString code = room_language(langue);
     const QString stored = room_config_stored_name(code);
@@ -182,7 +186,7 @@ RoomFavoriteList room_favorites_read(const QString& langue)
     const json datas = settings_read(stored);
     if (!datas.is_object() || datas.empty())
         return room_favorites_default(code);
-    return room_favorites_from_json(datas, code);
+    return room_favorites_from_json(datas, code, dropped);
 }
 
 bool room_favorites_write(const QString& langue, const RoomFavoriteList& favorites)

@@ -51,8 +51,10 @@ QStringList room_codes(const QString& number, const QString& langue);
 // missing among the six reads as an empty value. Values are trimmed, and a
 // code that names one of the language's codes in another case takes the
 // list's own spelling ("bc" stays "bc", "su 1" becomes "SU 1"). A name met
-// twice keeps its first place and the later values.
-RoomFavoriteList room_favorites_from_json(const nlohmann::ordered_json& datas, const QString& langue);
+// twice keeps its first place and the later values. The names of members
+// left out, which a write of the favourites leaves out too, go to *dropped.
+RoomFavoriteList room_favorites_from_json(const nlohmann::ordered_json& datas, const QString& langue,
+                                          QStringList* dropped = nullptr);
 // The object written for the favourites: one member per favourite with a
 // name (a name of blanks only is left out), its six values under "231",
 // "235", "232", "266", "233", "264" as they are; a later favourite with a
@@ -64,8 +66,9 @@ RoomFavoriteList room_favorites_default(const QString& langue);
 // The favourites of the language from its file (under its lower-case name,
 // else under another spelling of it). The defaults of the language when
 // there is no file or no settings folder, or when the file cannot be read,
-// holds no object or an empty one. Never writes.
-RoomFavoriteList room_favorites_read(const QString& langue);
+// holds no object or an empty one (an unusable file is set aside as
+// settings_read does). Members left out are named in *dropped.
+RoomFavoriteList room_favorites_read(const QString& langue, QStringList* dropped = nullptr);
 // Writes the favourites of the language under its lower-case name (after a
 // backup of the previous file); a file of another spelling is then moved to
 // the backups, so one file remains. False when nothing could be written (no

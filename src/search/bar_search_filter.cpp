@@ -11,6 +11,7 @@
 #include "foundation/widgets/tools_look.h"
 #include "foundation/tools_settings.h"
 #include "host/tectora_manage.h"
+#include "platform/file_read.h"
 #include "platform/atomic_file.h"
 #include "platform/json_read.h"
 #include "platform/log.h"
@@ -353,9 +354,20 @@ void SearchFiterWidget::search_load_settings(const QString& file_path, bool impo
 {
     const json defaults = defaults_of_search_setting();
     json datas;
-    QFile file(file_path);
-    if (!file_path.isEmpty() && file.open(QIODevice::ReadOnly)) {
-        datas = platform::parse_json_unordered(file.readAll());
+    QByteArray bytes;
+    if (import_mode) {
+        if (platform::read_regular_file(file_path, settings_max_bytes, &bytes))
+            datas = platform::parse_json_unordered(bytes);
+    } else if (!file_path.isEmpty()) {
+        // The program's own options file: what cannot be read in its place is set aside, the user told.
+        const auto usable = [](const QByteArray& content, QString* why) {
+            if (platform::parse_json_unordered(content).is_object())
+                return true;
+            *why = QStringLiteral("not a JSON object");
+            return false;
+        };
+        if (settings_file_read(file_path, &bytes, usable, "search_load_settings") == SettingsFileState::Read)
+            datas = platform::parse_json_unordered(bytes);
     }
     if (datas.is_discarded() || !datas.is_object()) {
         if (!file_path.isEmpty())
@@ -466,7 +478,10 @@ bool SearchFiterWidget::search_save_settings(const QString& file_path, bool expo
                              : ui->search_in_number->isChecked()        ? 3
                                                                          : 0;
     QString error;
-    if (!platform::write_file_atomic(file_path, settings_dump(datas), &error)) {
+    // The program's own file is replaced only after its backup, never when it could not be read.
+    const bool written = export_mode ? platform::write_file_atomic(file_path, settings_dump(datas), &error)
+                                     : settings_file_write(file_path, settings_dump(datas), 5, &error);
+    if (!written) {
         log_filter(QStringLiteral("search_save_settings"), QStringLiteral("not written : ") + error);
         return false;
     }

@@ -6,6 +6,7 @@
 #include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_message.h"
 #include "host/tectora_manage.h"
+#include "platform/file_read.h"
 #include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -39,17 +40,7 @@ bool same_file(const QString& a, const QString& b)
 // Reads a whole file; false with the system's reason.
 bool read_bytes(const QString& path, QByteArray* bytes, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    *bytes = file.readAll();
-    if (file.error() != QFile::NoError) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return platform::read_regular_file(path, 0, bytes, error);
 }
 
 QStringList numbered_lines(const QVector<QPair<int, QString>>& lines)

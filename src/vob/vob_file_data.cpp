@@ -3,6 +3,7 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
 #include "foundation/tools_files.h"
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/services.h"
@@ -32,8 +33,8 @@ void log_invalid(const QString& path, const QString& why)
 // Rule files are small; the first line decides, so a bounded read is enough.
 QString first_line(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::open_regular_file(file, path))
         return QString();
     const QStringList lines = vob_split_lines(file.read(64 * 1024));
     return lines.isEmpty() ? QString() : lines.first();

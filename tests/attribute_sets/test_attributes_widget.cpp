@@ -376,6 +376,10 @@ private Q_SLOTS:
         const QString config = tqe_settings_path() + "attribute_config.ini";
         QVERIFY(QFile::remove(config));
         QVERIFY(QDir().mkpath(config + "/blocked"));
+        // A folder in the file's place would be set aside; not with the backup folder blocked.
+        const QString backup = tqe_settings_path() + "backup";
+        QVERIFY(QDir(backup).removeRecursively());
+        QVERIFY(testsupport::write_file(backup, "in the way"));
 
         picker->attribute_show(QString(), nullptr, {"83"});
         QVERIFY(select_numbers(picker, {"1200"}));
@@ -390,6 +394,7 @@ private Q_SLOTS:
         QVERIFY(host.group_text("1200").contains("Favoris Ouvrage"));
 
         QVERIFY(QDir(config).removeRecursively());
+        QVERIFY(QFile::remove(backup));
         host.messages.clear();
         picker->attribute_show(QString(), nullptr, {"83"});
         picker->close();

@@ -129,43 +129,52 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("no file") << QByteArray() << QStringList{ouvrage_default, composant_default};
+        QTest::addColumn<QStringList>("dropped");  // user entries a save leaves out
+        QTest::newRow("no file") << QByteArray() << QStringList{ouvrage_default, composant_default} << QStringList{};
         QTest::newRow("only the material list")
             << QByteArray(R"({"Material": {"attributes": ["141"]}})")
-            << QStringList{"Ouvrage|Material|:/Images/material.png|0|0|141 349 346 345 347", composant_default};
+            << QStringList{"Ouvrage|Material|:/Images/material.png|0|0|141 349 346 345 347", composant_default}
+            << QStringList{};
         QTest::newRow("built-ins keep their icon, type and sort")
             << QByteArray(R"({"Component": {"icon": "x.png", "order": 1, "order_col": 1, "type": "material",)"
                           R"( "attributes": ["96"]}})")
-            << QStringList{ouvrage_default, "Composant|Component|:/Images/component.png|0|0|96"};
+            << QStringList{ouvrage_default, "Composant|Component|:/Images/component.png|0|0|96"} << QStringList{};
         QTest::newRow("a built-in that is not an object")
             << QByteArray(R"({"Material": "broken", "Component": ["1"]})")
-            << QStringList{ouvrage_default, composant_default};
+            << QStringList{ouvrage_default, composant_default} << QStringList{};
         QTest::newRow("types in any case, others skipped")
             << QByteArray(R"({"A": {"type": "COMPONENT"}, "B": {"type": "folder"}, "C": {"attributes": ["1"]},)"
                           R"( "D": "text", "E": {"type": "material", "order": "1", "attributes": "120"}})")
             << QStringList{ouvrage_default, composant_default, "A|Component|:/Images/component.png|0|0|",
-                           "E|Material|:/Images/material.png|0|0|"};
+                           "E|Material|:/Images/material.png|0|0|"}
+            << QStringList{"B", "C", "D"};
         QTest::newRow("the action bar's entry")
             << QByteArray(R"({"Mur": {"icon": "material.png", "type": "Material",)"
                           R"( "attributes": ["207", "141", "118", "120"]}})")
             << QStringList{ouvrage_default, composant_default,
-                           "Mur|Material|:/Images/material.png|0|0|141 349 346 345 347 118 111 252 336 120"};
+                           "Mur|Material|:/Images/material.png|0|0|141 349 346 345 347 118 111 252 336 120"}
+            << QStringList{};
         QTest::newRow("an entry under a built-in title takes its place")
             << QByteArray(R"({"Ouvrage": {"icon": "", "type": "Component", "order": 1, "attributes": ["96"]}})")
-            << QStringList{"Ouvrage|Component|:/Images/component.png|1|0|96", composant_default};
-        QTest::newRow("not JSON") << QByteArray("{\"Material\": [") << QStringList{ouvrage_default, composant_default};
-        QTest::newRow("a list at the top") << QByteArray("[1, 2]") << QStringList{ouvrage_default, composant_default};
+            << QStringList{"Ouvrage|Component|:/Images/component.png|1|0|96", composant_default} << QStringList{};
+        QTest::newRow("not JSON") << QByteArray("{\"Material\": [") << QStringList{ouvrage_default, composant_default}
+                                  << QStringList{};
+        QTest::newRow("a list at the top") << QByteArray("[1, 2]") << QStringList{ouvrage_default, composant_default}
+                                           << QStringList{};
     }
     void reading()
     {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, expected);
+        QFETCH(QStringList, dropped);
         testsupport::ProgramHome home;
         if (!file.isNull())
             QVERIFY(write_config(file));
         else
             QFile::remove(settings_file());
-        QCOMPARE(summary(models_config::load()), expected);
+        QStringList left_out;
+        QCOMPARE(summary(models_config::load(&left_out)), expected);
+        QCOMPARE(left_out, dropped);
     }
 
     // What the writer wrote reads and writes back unchanged; the defaults'

@@ -497,28 +497,32 @@ private Q_SLOTS:
         host.models->onglet_suppression_action(2);
         QVERIFY(QFile::remove(config_path()));
         QVERIFY(QDir().mkpath(config_path()));
+        // A folder in the file's place would be set aside; not with the backup folder blocked.
+        QVERIFY(testsupport::write_file(tqe_settings_path() + "backup", "in the way"));
         host.models->model_save();
         QVERIFY(host.models->isVisible());
         QVERIFY(host.models->change_made);
-        // The backup copy of the old file is made first and fails on the directory too, then the write.
-        QCOMPARE(host.messages.size(), 2);
-        QVERIFY(host.messages.first().message.startsWith("Sauvegarde : le fichier original : model_config.ini"));
+        // The window's own settings are not replaced without their backup; the folder could not be
+        // moved aside, so nothing replaces it, and the user is told so once.
+        QCOMPARE(host.messages.size(), 3);
+        QCOMPARE(host.messages.first().message, QString("La création du dossier de sauvegarde a échoué."));
+        QVERIFY(host.messages.at(1).message.startsWith("Le fichier de réglages « model_config.ini »"));
         QCOMPARE(host.messages.last().message, QString("Une erreur est survenue."));
         QVERIFY(host.messages.last().options.icone_critique);
 
         {
             testsupport::ScriptedMessages messages;
-            messages.answer(MessageButton::Ok).answer(MessageButton::Ok).answer(MessageButton::Ok);
+            messages.answer(MessageButton::Ok).answer(MessageButton::Ok);
             host.models->close();
             QVERIFY(host.models->isVisible());
-            QCOMPARE(messages.calls().size(), 3);
+            QCOMPARE(messages.calls().size(), 2);
             QCOMPARE(messages.calls().first().message, QString("Voulez-vous enregistrer les modifications?"));
-            QVERIFY(messages.calls().at(1).message.startsWith("Sauvegarde : le fichier original : model_config.ini"));
             QCOMPARE(messages.calls().last().message, QString("Une erreur est survenue."));
             QVERIFY(host.models->model_save_check());
         }
         testsupport::ScriptedMessages messages;
-        messages.answer(MessageButton::No);
+        // The window's settings saved on closing fail their backup too, and say so.
+        messages.answer(MessageButton::No).answer(MessageButton::Ok);
         host.models->close();
         QVERIFY(!host.models->isVisible());
     }

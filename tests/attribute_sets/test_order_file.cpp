@@ -9,10 +9,13 @@
 #include "foundation/tools_settings.h"
 #include "support/file_size_limit.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_messages.h"
+#include "support/special_files.h"
 #include "support/test_env.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <memory>
@@ -97,6 +100,50 @@ private Q_SLOTS:
         QVERIFY(error.contains(config()));
         QCOMPARE(read_file(config()), previous);
         QCOMPARE(QDir(tqe_settings_path()).entryList({"order_config*"}, QDir::Files), QStringList{"order_config.csv"});
+    }
+
+    // The order file is a settings file: what cannot be read in its place
+    // is set aside with a word to the user and the default order is used;
+    // its save never goes on without the backup of the previous file.
+    void unreadable_order_set_aside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a named pipe") << "pipe";
+        QTest::newRow("a folder") << "folder";
+    }
+    void unreadable_order_set_aside()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(testsupport::make_special_file(config(), kind == "pipe" ? testsupport::SpecialFile::Pipe
+                                                                        : testsupport::SpecialFile::Folder));
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        QCOMPARE(order_read_config(), order_config_datas);
+        const QString copy = tqe_settings_path() + "backup/order_config - unreadable.csv";
+        QVERIFY(QFileInfo::exists(copy));
+        QCOMPARE(messages.calls().size(), 1);
+        QVERIFY2(messages.calls().first().message.contains("« order_config.csv » (ordre des attributs)"),
+                 qPrintable(messages.calls().first().message));
+        QVERIFY(messages.calls().first().message.endsWith(copy));
+        QVERIFY(!QFileInfo::exists(config()));
+
+        QVERIFY(order_save_config_list({"83", "207"}));
+        QCOMPARE(read_file(config()), QByteArray("83, 207"));
+        QDir(copy).removeRecursively();
+        QFile::remove(copy);
+    }
+
+    void order_save_needs_the_backup()
+    {
+        QVERIFY(write_file(config(), "83, 207, 120"));
+        QVERIFY(write_file(tqe_settings_path() + "backup", "in the way"));
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);  // the backup's own message
+        QString error;
+        QVERIFY(!order_save_config_list({"83"}, &error));
+        QVERIFY2(error.contains("backup"), qPrintable(error));
+        QCOMPARE(read_file(config()), QByteArray("83, 207, 120"));
+        QFile::remove(tqe_settings_path() + "backup");
     }
 
     void write_under_a_file_fails()

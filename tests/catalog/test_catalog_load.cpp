@@ -10,6 +10,7 @@
 #include "catalog_rows.h"
 #include "foundation/main_datas_resources.h"
 #include "support/scripted_messages.h"
+#include "support/special_files.h"
 #include "support/test_env.h"
 
 #include <QPointer>
@@ -1055,6 +1056,77 @@ private Q_SLOTS:
         const auto writer = save(host.get(), *loaded, m_folder + "Large.xml");
         QVERIFY(writer->result());
         QCOMPARE(written(writer->catalog_bytes, "Group", "M"), expected);
+    }
+
+    // What the check of "Ouvrir un catalogue" and the reader cannot hold is
+    // refused at once: a pipe (its open would wait for ever), a folder, a
+    // file beyond the reader's bound (refused from its size, nothing read).
+    void check_and_reader_refuse_at_once_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("check");  // the check's message
+        QTest::addColumn<QString>("read");   // the reader's error, after "run -- <path>: "
+        QTest::newRow("named pipe") << "pipe" << "Le fichier ne peut pas être lu : not a regular file: a named pipe"
+                                    << "not a regular file: a named pipe";
+        QTest::newRow("folder") << "folder" << "Le fichier ne peut pas être lu : not a regular file: a folder"
+                                << "not a regular file: a folder";
+        QTest::newRow("2 GB") << "large"
+                              << "Le fichier est trop volumineux pour être un catalogue : 2048 Mo (au plus 1024 Mo)."
+                              << "the file is too large: 2147483648 bytes, at most 1073741824";
+    }
+    void check_and_reader_refuse_at_once()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, check);
+        QFETCH(QString, read);
+        const QString path = m_folder + "Refus.xml";
+        if (kind == "large")
+            QVERIFY(testsupport::make_sparse_file(path, qint64(1) << 31));
+        else
+            QVERIFY(testsupport::make_special_file(path, kind == "pipe" ? testsupport::SpecialFile::Pipe
+                                                                        : testsupport::SpecialFile::Folder));
+        Notice problem;
+        QCOMPARE(verification_catalogue_correct(path, &problem), QString());
+        QCOMPARE(problem.text, check);
+        QCOMPARE(problem.level, Notice::Error);
+
+        const auto loaded = load(m_2025.get(), path);
+        QVERIFY(!loaded->catalog_read);
+        QCOMPARE(loaded->model->rowCount(), 0);
+        QCOMPARE(loaded->errors, QStringList{"run -- " + path + ": " + read});
+    }
+
+    // The check finds its marks in the bytes, wherever they fall, and in
+    // the text of a UTF-16 file.
+    void check_finds_the_marks_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("result");
+        const QByteArray catalog = "<TectoraCatalog><Node name=\"x\"><Group name=\"m\"><PositionDef></PositionDef>"
+                                   "</Group></Node>"
+                                   "</TectoraCatalog>";
+        QTest::newRow("plain") << catalog << "XML";
+        QTest::newRow("byte-order mark alone") << QByteArray("\xef\xbb\xbf") << "";
+        // The marks straddle the end of the first megabyte read.
+        for (int offset : {4, 10}) {
+            const QByteArray padded = "<!--" + QByteArray(1024 * 1024 - offset - 4, ' ') + "-->" + catalog;
+            QTest::newRow(qPrintable(QString("mark across the first megabyte, %1").arg(offset))) << padded << "XML";
+        }
+        QByteArray far = catalog;
+        far.replace("<PositionDef>", "<!--" + QByteArray(3 * 1024 * 1024, ' ') + "--><PositionDef>");
+        QTest::newRow("component after 3 MB") << far << "XML";
+        QTest::newRow("no component") << QByteArray(catalog).replace("PositionDef", "GroupDef") << "XML_O";
+        const QString text = QString::fromUtf8(catalog);
+        QByteArray utf16("\xff\xfe");
+        utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        QTest::newRow("UTF-16") << utf16 << "XML";
+    }
+    void check_finds_the_marks()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, result);
+        QVERIFY(write_file(m_folder + "Marques.xml", bytes));
+        QCOMPARE(verification_catalogue_correct(m_folder + "Marques.xml"), result);
     }
 
     void shared_helpers()

@@ -115,7 +115,7 @@ private Q_SLOTS:
                                                      "No such file or directory"};
         QTest::newRow("a folder in place of the file")
             << QByteArray("<folder>") << int(MessageButton::Ok) << false << QStringList()
-            << QStringList{"run -- le fichier n'a pas pu être lu : <path> : file to open is a directory"};
+            << QStringList{"run -- le fichier n'a pas pu être lu : <path> : not a regular file: a folder"};
         QTest::newRow("083 is not the code") << QByteArray("083;207\nM1;Mur\n") << int(MessageButton::Ok) << false
                                              << QStringList() << QStringList{"run -- 83 not in columns_base"};
     }

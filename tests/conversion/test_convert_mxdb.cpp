@@ -7,6 +7,7 @@
 #include "conversion/convert_mxdb.h"
 #include "foundation/main_datas.h"
 #include "support/converter_inputs.h"
+#include "support/special_files.h"
 #include "support/test_env.h"
 
 #include <QSqlDatabase>
@@ -171,6 +172,8 @@ private Q_SLOTS:
         QTest::newRow("missing file") << "missing";
         QTest::newRow("not a database") << "text";
         QTest::newRow("no table of levels") << "no levels";
+        // SQLite's open would wait for a writer for ever.
+        QTest::newRow("a named pipe") << "pipe";
     }
     void notAPriceList()
     {
@@ -181,7 +184,9 @@ private Q_SLOTS:
             QVERIFY(testsupport::write_file(path, "ceci n'est pas une base"));
         else if (kind == "no levels")
             QVERIFY(make_price_list(path, {}, {"('A', 'B', NULL, 1, NULL, NULL)"}, false));
-        const QByteArray before = read_file(path);
+        else if (kind == "pipe")
+            QVERIFY(testsupport::make_special_file(path, testsupport::SpecialFile::Pipe));
+        const QByteArray before = kind == "pipe" ? QByteArray() : read_file(path);
 
         QObject owner;
         const Result result = convert(path, &owner);
@@ -190,7 +195,8 @@ private Q_SLOTS:
         QCOMPARE(result.errors.size(), 1);
         QVERIFY2(result.errors.first().startsWith("run -- "), qPrintable(result.errors.first()));
         QCOMPARE(QFileInfo::exists(path), kind != "missing");
-        QCOMPARE(read_file(path), before);
+        if (kind != "pipe")
+            QCOMPARE(read_file(path), before);
     }
 
     // A table of levels that is a view counting without end is not read, and

@@ -691,7 +691,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("not a workbook") << QByteArray("PK not really") << QString();
         QTest::newRow("missing") << QByteArray() << QStringLiteral(" : No such file or directory");
-        QTest::newRow("a folder") << QByteArray("<folder>") << QStringLiteral(" : file to open is a directory");
+        QTest::newRow("a folder") << QByteArray("<folder>") << QStringLiteral(" : not a regular file: a folder");
     }
     void unreadableWorkbook()
     {

@@ -64,33 +64,39 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("dropped");  // what a save of the families leaves out
         QTest::newRow("both icon spellings")
             << two_families
-            << QStringList{"Favoris|" + icon + "|Formule 01=@99@", "Murs (ext.)|" + icon + "|Surface mur=@229@*2;Vide="};
+            << QStringList{"Favoris|" + icon + "|Formule 01=@99@", "Murs (ext.)|" + icon + "|Surface mur=@229@*2;Vide="} << QStringList{};
         QTest::newRow("family differing by case")
             << QByteArray(R"json({"Favoris": {"icon": "", "formulas": {"A": "1"}},
                               "favoris": {"icon": "", "formulas": {"B": "2"}}})json")
-            << QStringList{"Favoris|" + icon + "|A=1", "favoris - 1|" + icon + "|B=2"};
+            << QStringList{"Favoris|" + icon + "|A=1", "favoris - 1|" + icon + "|B=2"} << QStringList{};
         QTest::newRow("formula clash across families by case")
             << QByteArray(R"json({"Murs": {"icon": "", "formulas": {"Formule 01": "@1@"}},
                               "Sols": {"icon": "", "formulas": {"formule 01": "@2@", "Formule 02": "@3@"}}})json")
-            << QStringList{"Murs|" + icon + "|Formule 01=@1@", "Sols|" + icon + "|formule 02=@2@;Formule 03=@3@"};
+            << QStringList{"Murs|" + icon + "|Formule 01=@1@", "Sols|" + icon + "|formule 02=@2@;Formule 03=@3@"} << QStringList{};
         QTest::newRow("empty formulas take the family title")
             << QByteArray(R"json({"Lot": {"icon": "", "formulas": {"Lot": "1"}}, "lot 2": {"formulas": {}},
                               "Autre": {"icon": ""}})json")
-            << QStringList{"Lot|" + icon + "|Lot=1", "lot 2|" + icon + "|lot 2=", "Autre|" + icon + "|Autre="};
+            << QStringList{"Lot|" + icon + "|Lot=1", "lot 2|" + icon + "|lot 2=", "Autre|" + icon + "|Autre="} << QStringList{};
         QTest::newRow("unusable entries")
             << QByteArray(R"json({"Texte": "rien", "Liste": [1, 2],
                               "Murs": {"icon": 5, "formulas": {"N": 12, "B": true, "L": [1], "O": {}, "T": "@1@"}},
                               "Sols": {"icon": "", "formulas": ["x"]}})json")
-            << QStringList{"Murs|" + icon + "|N=12;B=true;T=@1@", "Sols|" + icon + "|Sols="};
-        QTest::newRow("not an object") << QByteArray("[1, 2]") << QStringList{};
+            << QStringList{"Murs|" + icon + "|N=12;B=true;T=@1@", "Sols|" + icon + "|Sols="}
+            << QStringList{"famille « Texte »", "famille « Liste »", "formule « L » de la famille « Murs »",
+                           "formule « O » de la famille « Murs »", "formules de la famille « Sols »"};
+        QTest::newRow("not an object") << QByteArray("[1, 2]") << QStringList{} << QStringList{};
     }
     void readRenames()
     {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, expected);
-        QCOMPARE(summary(formula_fav_config::read(json::parse(file.constData()))), expected);
+        QFETCH(QStringList, dropped);
+        QStringList left_out;
+        QCOMPARE(summary(formula_fav_config::read(json::parse(file.constData()), &left_out)), expected);
+        QCOMPARE(left_out, dropped);
     }
 
     // A missing, empty or unusable file gives the default family, written at once.

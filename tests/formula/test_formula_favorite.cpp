@@ -421,8 +421,26 @@ private Q_SLOTS:
         QCOMPARE(stored().first(), QString("Favoris: Formule 01=@99@, Zone nord=@12@, zinc=@7@"));
     }
 
+    // What the reading could not use is named before the save that leaves
+    // it out, once.
+    void droppedEntriesNamedBeforeSave()
+    {
+        ManagerHost host{R"json({"Texte": "rien", "Murs": {"icon": "", "formulas": {"L": [1], "T": "@1@"}}})json"};
+        host.open();
+        QVERIFY(host.messages.isEmpty());
+        host.manager->enregistrer();
+        QCOMPARE(host.messages, QStringList{"Ces entrées du fichier de réglages « formula_fav_config.ini » (favoris de "
+                                            "formules) ne peuvent pas être lues : elles ne seront pas gardées à "
+                                            "l'enregistrement."});
+        QCOMPARE(stored(), QStringList{"Murs: T=@1@"});
+        host.open();
+        host.manager->enregistrer();
+        QCOMPARE(host.messages.size(), 1);
+    }
+
     // A failed write shows "Une erreur est survenue." and keeps the window
-    // open with its changes, also through the closing question.
+    // open with its changes, also through the closing question. (A folder
+    // in the file's place is set aside, unless the backup folder is blocked.)
     void failedWriteKeepsWindowOpen()
     {
         ManagerHost host;
@@ -430,6 +448,7 @@ private Q_SLOTS:
         host.manager->onglet_suppression_action(1);
         QVERIFY(QFile::remove(config_path()));
         QVERIFY(QDir().mkpath(config_path()));
+        QVERIFY(testsupport::write_file(tqe_settings_path() + "backup", "in the way"));
         host.manager->enregistrer();
         QVERIFY(host.manager->isVisible());
         QVERIFY(host.manager->change_made);

@@ -5,6 +5,8 @@
 #include "foundation/tools_settings.h"
 #include "platform/registry.h"
 #include "platform/services.h"
+#include "support/scripted_messages.h"
+#include "support/special_files.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -12,6 +14,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 using json = nlohmann::ordered_json;
 
@@ -39,6 +43,22 @@ QStringList files_below(const QString& folder)
 QByteArray dumped(const json& value)
 {
     return QByteArray::fromStdString(value.dump());
+}
+
+// A named pipe, a folder, a sparse file of 2 GB, or a library list (mode
+// 200 when "unreadable") at path.
+void put_in_the_way(const QString& path, const QString& kind)
+{
+    if (kind == "pipe" || kind == "folder") {
+        QVERIFY(testsupport::make_special_file(path, kind == "pipe" ? testsupport::SpecialFile::Pipe
+                                                                    : testsupport::SpecialFile::Folder));
+    } else if (kind == "large") {
+        QVERIFY(testsupport::make_sparse_file(path, qint64(1) << 31));
+    } else {
+        QVERIFY(testsupport::write_file(path, R"({"Base": {"path": "/a.xml", "type": "Excel"}})"));
+        if (kind == "unreadable")
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
 }
 
 }  // namespace
@@ -152,6 +172,110 @@ private Q_SLOTS:
         settings_read(file);
         QCOMPARE(testsupport::read_file(h.settings() + "backup/" + file + " - unreadable.ini"), content);
         QCOMPARE(testsupport::read_file(h.settings() + "backup/" + file + " - unreadable 2.ini"), QByteArray("{"));
+    }
+
+    // What cannot be read in place of a settings file (a pipe, whose open
+    // would wait for ever; a folder; a file beyond any settings file; one
+    // the user may not read) is set aside whole, its defaults take its
+    // place, and the user is told which file and where its copy went.
+    void things_in_the_way_are_set_aside_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("library list, a pipe") << library_config_file << "pipe" << "liste des bibliothèques";
+        QTest::newRow("settings, a folder") << app_setting_file << "folder" << "réglages d'une fenêtre";
+        QTest::newRow("models, 2 GB") << model_config_file << "large" << "modèles d'attributs";
+        QTest::newRow("recent catalogs, a folder") << cat_list_file << "folder" << "catalogues récents";
+        QTest::newRow("room favourites, a pipe") << "room_config_de" << "pipe" << "favoris de pièces";
+        QTest::newRow("formula favourites, mode 200") << formula_fav_config_file << "unreadable"
+                                                      << "favoris de formules";
+    }
+    void things_in_the_way_are_set_aside()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        QFETCH(QString, subject);
+        SettingsHome h;
+        if (kind == "unreadable" && ::geteuid() == 0)
+            QSKIP("root reads a file of mode 200");
+        const QString path = h.file(file);
+        QVERIFY(QDir().mkpath(h.settings()));
+        put_in_the_way(path, kind);
+
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        const json defaults = settings_defaults(file);
+        if (defaults.is_array())
+            QCOMPARE(settings_list(file), defaults);
+        else
+            QCOMPARE(settings_read(file), defaults.is_null() ? json::object() : defaults);
+
+        const QString copy = h.settings() + "backup/" + file + " - unreadable.ini";
+        QCOMPARE(QFileInfo(copy).isDir(), kind == "folder");
+        QCOMPARE(QFileInfo(copy).isFile(), kind == "large" || kind == "unreadable");
+        QCOMPARE(QFileInfo(copy).exists(), true);
+        // Names outside the table are made again at the next start.
+        QCOMPARE(testsupport::read_file(path), defaults.is_null() ? QByteArray() : settings_dump(defaults));
+        QCOMPARE(messages.calls().size(), 1);
+        const auto& call = messages.calls().first();
+        QVERIFY(call.options.icone_avertissement);
+        QCOMPARE(call.message, QString("Le fichier de réglages « %1.ini » (%2) n'a pas pu être lu : ses valeurs par "
+                                       "défaut sont utilisées.\nLe fichier a été mis de côté sous :\n%3")
+                                   .arg(file, subject, copy));
+        QVERIFY(call.options.details.toString().startsWith(path + " : "));
+
+        // Set aside, it is met no more: no second message, and saves work.
+        settings_read(file);
+        QVERIFY(settings_save(file, defaults.is_array() ? json::array({"x"}) : json::object({{"x", 1}})));
+        QCOMPARE(messages.calls().size(), 1);
+    }
+
+    // A settings file that could neither be read nor set aside is never
+    // written over, nor is one whose backup failed: the save fails and
+    // the file stays as it was.
+    void never_replaced_unread_or_without_backup_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe, the backup folder blocked") << "pipe";
+        QTest::newRow("mode 200, the backup folder blocked") << "unreadable";
+        QTest::newRow("readable, the backup folder blocked") << "regular";
+    }
+    void never_replaced_unread_or_without_backup()
+    {
+        QFETCH(QString, kind);
+        if (kind == "unreadable" && ::geteuid() == 0)
+            QSKIP("root reads a file of mode 200");
+        SettingsHome h;
+        const QString path = h.file(library_config_file);
+        QVERIFY(QDir().mkpath(h.settings()));
+        // A file where the backup folder should be: nothing can go into it.
+        QVERIFY(testsupport::write_file(h.settings() + "backup", "in the way"));
+        put_in_the_way(path, kind);
+
+        // One message: the file that stays in place, or the failed backup.
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        const json read = settings_read(library_config_file);
+        if (kind == "regular") {
+            QCOMPARE(read, json::parse(R"({"Base": {"path": "/a.xml", "type": "Excel"}})"));
+        } else {
+            QCOMPARE(read, json::object());
+            QCOMPARE(messages.calls().size(), 1);
+            QVERIFY2(messages.calls().first().message.endsWith(
+                         "Il n'a pas pu être mis de côté : il reste à sa place et ne sera pas remplacé."),
+                     qPrintable(messages.calls().first().message));
+            settings_read(library_config_file);
+        }
+
+        QVERIFY(!settings_save(library_config_file, json::object()));
+        QCOMPARE(messages.calls().size(), 1);
+        if (kind == "pipe") {
+            QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        } else {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QCOMPARE(testsupport::read_file(path), QByteArray(R"({"Base": {"path": "/a.xml", "type": "Excel"}})"));
+        }
     }
 
     void settings_get_reads_one_key()

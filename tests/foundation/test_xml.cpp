@@ -1,6 +1,7 @@
 #include "foundation/tools_message.h"
 #include "foundation/tools_xml.h"
 #include "platform/http.h"
+#include "support/special_files.h"
 #include "support/test_env.h"
 
 #include <QtTest>
@@ -77,6 +78,11 @@ private Q_SLOTS:
         QTest::newRow("empty file") << "empty" << true << int(XmlDocument::Error::Syntax)
                                     << "Une erreur a été détecté dans le fichier";
         QTest::newRow("messages off") << "malformed" << false << int(XmlDocument::Error::Syntax) << "";
+        // Opening a pipe for reading would wait for a writer for ever.
+        QTest::newRow("named pipe") << "pipe" << true << int(XmlDocument::Error::Read) << "Le fichier est inaccessible";
+        // Refused from its size: nothing is read, so nothing is held.
+        QTest::newRow("2 GB") << "large" << true << int(XmlDocument::Error::TooLarge)
+                              << "Le fichier est trop volumineux pour être lu";
     }
     void failures_and_messages()
     {
@@ -92,6 +98,10 @@ private Q_SLOTS:
             QVERIFY(testsupport::write_file(path, QByteArray()));
         else if (kind == "malformed")
             path = fixture("malformed.xml");
+        else if (kind == "pipe")
+            QVERIFY(testsupport::make_special_file(path, testsupport::SpecialFile::Pipe));
+        else if (kind == "large")
+            QVERIFY(testsupport::make_sparse_file(path, qint64(1) << 31));
 
         const XmlDocument document = validation_fichier_xml(path, afficher_msg);
         QVERIFY(document.isNull());
@@ -179,6 +189,26 @@ private Q_SLOTS:
                          qPrintable(document.error_text()));
                 QVERIFY(!parses);
                 QCOMPARE(why, document.error_text());
+            }
+        }
+    }
+
+    // A predefined entity may be declared again, but only as itself: one
+    // declared with a large text and referenced many times in an attribute
+    // still reads as its one character, so no value grows beyond the bytes
+    // of the document (or the document is refused).
+    void predefined_entities_never_grow()
+    {
+        const QByteArray references = QByteArray("&amp;").repeated(2000);
+        const QByteArray xml = "<!DOCTYPE a [<!ENTITY amp \"" + QByteArray(100000, 'x') + "\">]><a v=\"" + references
+                               + "\">&amp;</a>";
+        for (const XmlLimits& limits : {XmlLimits(), XmlLimits{1000, 64 * 1024 * 1024}}) {
+            for (const bool recover : {false, true}) {
+                const XmlDocument document = XmlDocument::parse(xml, "doc", recover, limits);
+                if (!document)
+                    continue;
+                QCOMPARE(xml_attribute(document.root(), "v"), QString(2000, QLatin1Char('&')));
+                QCOMPARE(xml_text(document.root()), QString("&"));
             }
         }
     }

@@ -112,12 +112,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("langue");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<RoomFavoriteList>("expected");
+        QTest::addColumn<QStringList>("dropped");  // members a write of the favourites leaves out
         const QStringList bain = {"R", "SU", "N", "1.000", "SH", "1.000"};
         QTest::newRow("names and values trimmed")
             << "FR"
             << QByteArray(R"({" Bain ": {"231": " R ", "235": "SU ", "232": "N", "266": " 1.000", "233": "SH",
                           "264": "1.000 "}})")
-            << RoomFavoriteList{fav("Bain", bain)};
+            << RoomFavoriteList{fav("Bain", bain)} << QStringList{};
         QTest::newRow("codes in another case take the list's spelling")
             << "FR"
             << QByteArray(R"({"x": {"231": "bc", "235": "su 1", "232": "n", "266": "1,000", "233": "sh", "264": "0,25"},
@@ -125,15 +126,16 @@ private Q_SLOTS:
                           "z": {"231": "r", "235": "SU", "232": "L", "266": "2", "233": "SE", "264": "1"}})")
             << RoomFavoriteList{fav("x", {"bc", "SU 1", "N", "1,000", "SH", "0,25"}),
                                 fav("y", {"bc", "SIT", "M", "", "NH", ""}),
-                                fav("z", {"R", "SU", "L", "2", "SE", "1"})};
+                                fav("z", {"R", "SU", "L", "2", "SE", "1"})} << QStringList{};
         QTest::newRow("Cyrillic codes") << "RU"
                                         << QByteArray(R"({"к": {"231": "s", "235": "поп 3", "232": "н", "266": "1.000",
                                                       "233": "жп", "264": "1.000"}})")
-                                        << RoomFavoriteList{fav("к", {"S", "ПОП 3", "Н", "1.000", "ЖП", "1.000"})};
+                                        << RoomFavoriteList{fav("к", {"S", "ПОП 3", "Н", "1.000", "ЖП", "1.000"})}
+                                        << QStringList{};
         QTest::newRow("a code of another language stays")
             << "FR"
             << QByteArray(R"({"Büro": {"231": "R", "235": "NUF", "232": "N", "266": "1.000", "233": "WO", "264": "1.000"}})")
-            << RoomFavoriteList{fav("Büro", {"R", "NUF", "N", "1.000", "WO", "1.000"})};
+            << RoomFavoriteList{fav("Büro", {"R", "NUF", "N", "1.000", "WO", "1.000"})} << QStringList{};
         QTest::newRow("malformed members skipped")
             << "FR"
             << QByteArray(R"({"five": {"231": "R", "235": "SU", "232": "N", "266": "1.000", "233": "SH"},
@@ -142,27 +144,31 @@ private Q_SLOTS:
                           "number": {"231": "R", "235": "SU", "232": "N", "266": 1.0, "233": "SH", "264": "1.000"},
                           "   ": {"231": "R", "235": "SU", "232": "N", "266": "1.000", "233": "SH", "264": "1.000"},
                           "Bain": {"231": "R", "235": "SU", "232": "N", "266": "1.000", "233": "SH", "264": "1.000"}})")
-            << RoomFavoriteList{fav("Bain", bain)};
+            << RoomFavoriteList{fav("Bain", bain)} << QStringList{"five", "seven", "list", "number"};
         QTest::newRow("other member names read as empty values")
             << "FR"
             << QByteArray(R"({"odd": {"231": "S", "a": "SU", "b": "N", "c": "1.000", "233": "SH", "d": "1.000"}})")
-            << RoomFavoriteList{fav("odd", {"S", "", "", "", "SH", ""})};
+            << RoomFavoriteList{fav("odd", {"S", "", "", "", "SH", ""})} << QStringList{};
         QTest::newRow("a name met twice keeps its place and the later values")
             << "FR"
             << QByteArray(R"({"Bain": {"231": "S", "235": "SU", "232": "N", "266": "1.000", "233": "SH", "264": "1.000"},
                           "Cour": {"231": "S", "235": "SIT", "232": "N", "266": "1.000", "233": "NH", "264": "1.000"},
                           " Bain": {"231": "R", "235": "SU", "232": "N", "266": "1.000", "233": "SH", "264": "1.000"}})")
-            << RoomFavoriteList{fav("Bain", bain), fav("Cour", {"S", "SIT", "N", "1.000", "NH", "1.000"})};
+            << RoomFavoriteList{fav("Bain", bain), fav("Cour", {"S", "SIT", "N", "1.000", "NH", "1.000"})}
+            << QStringList{};
     }
     void reading_rules()
     {
         QFETCH(QString, langue);
         QFETCH(QByteArray, content);
         QFETCH(RoomFavoriteList, expected);
+        QFETCH(QStringList, dropped);
         SettingsHome h;
         const QString name = room_config_name(langue);
         QVERIFY(testsupport::write_file(h.file(name), content));
-        const RoomFavoriteList read = room_favorites_read(langue);
+        QStringList left_out;
+        const RoomFavoriteList read = room_favorites_read(langue, &left_out);
+        QCOMPARE(left_out, dropped);
         QCOMPARE(names(read), names(expected));
         for (int i = 0; i < read.size(); ++i)
             QCOMPARE(read.at(i).values, expected.at(i).values);

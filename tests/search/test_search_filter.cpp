@@ -6,6 +6,7 @@
 #include "foundation/tools_settings.h"
 #include "search/bar_search_filter.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_messages.h"
 #include "support/test_env.h"
 
 #include "attribute_sets/numeric_sort_proxy.h"
@@ -13,7 +14,9 @@
 #include <QCheckBox>
 #include <QTableView>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -149,6 +152,49 @@ private Q_SLOTS:
         QCOMPARE(written["ele_type"], json({true, true, true, false}));
         QCOMPARE(written["search_mode"], json(2));
         QCOMPARE(written["attributes_list"], json({"83", "207"}));
+    }
+
+    // The options file is a settings file: what cannot be read in its place
+    // is set aside with a word to the user, and a file whose backup failed
+    // is not replaced.
+    void unreadable_options_set_aside()
+    {
+        const QString path = SearchFiterWidget::settings_file_path();
+        const QString copy = tqe_settings_path() + "backup/" + search_setting_file + " - unreadable.ini";
+        QFile::remove(copy);
+        QVERIFY(testsupport::write_file(path, "{\"search_mode\": 2"));
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        QPushButton button;
+        SearchFiterWidget popup(nullptr, tectora.get(), nullptr, &button);
+        QCOMPARE(popup.search_mode, 0);
+        QCOMPARE(messages.calls().size(), 1);
+        QVERIFY2(messages.calls().first().message.endsWith(copy), qPrintable(messages.calls().first().message));
+        QCOMPARE(testsupport::read_file(copy), QByteArray("{\"search_mode\": 2"));
+        QFile::remove(copy);
+    }
+    void options_not_replaced_without_backup()
+    {
+        json datas = defaults();
+        datas["search_mode"] = 3;
+        store(datas);
+        const QByteArray before = testsupport::read_file(SearchFiterWidget::settings_file_path());
+        const QString backup = tqe_settings_path() + "backup";
+        const QString moved = tqe_settings_path() + "backup moved";
+        QVERIFY(QDir().rename(backup, moved) || !QFileInfo::exists(backup));
+        QVERIFY(testsupport::write_file(backup, "in the way"));
+        {
+            testsupport::ScriptedMessages messages;
+            messages.answer(MessageButton::Ok);  // the backup's own message
+            QPushButton button;
+            SearchFiterWidget popup(nullptr, tectora.get(), nullptr, &button);
+            popup.search_show(QString());
+            popup.ui->search_mode_list->setCurrentIndex(1);
+            QVERIFY(!popup.search_save_settings(SearchFiterWidget::settings_file_path(), false));
+        }
+        QCOMPARE(testsupport::read_file(SearchFiterWidget::settings_file_path()), before);
+        QVERIFY(QFile::remove(backup));
+        QVERIFY(!QFileInfo::exists(moved) || QDir().rename(moved, backup));
     }
 
     void cancel_after_a_change_ends_the_search()

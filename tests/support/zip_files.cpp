@@ -9,7 +9,7 @@
 
 namespace testsupport {
 
-QByteArray make_zip(const QVector<ZipPart>& parts)
+QByteArray make_zip(const QVector<ZipPart>& parts, bool stored)
 {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/archive.zip");
@@ -21,7 +21,8 @@ QByteArray make_zip(const QVector<ZipPart>& parts)
         info.external_fa = part.symlink ? (uLong(0120777) << 16) : (uLong(0100644) << 16);
         // Made on Unix (so the mode bits count), names in UTF-8.
         if (zipOpenNewFileInZip4_64(zip, part.name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                    Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr,
+                                    stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, 8,
+                                    Z_DEFAULT_STRATEGY, nullptr,
                                     0, (3 << 8) | 20, 0x800, 0)
                 != ZIP_OK
             || zipWriteInFileInZip(zip, part.bytes.constData(), unsigned(part.bytes.size())) != ZIP_OK

@@ -15,8 +15,9 @@ struct ZipPart {
     bool symlink = false;  // stored as a Unix symbolic link whose target is bytes
 };
 
-// An archive of these entries, in this order; empty when it cannot be written.
-QByteArray make_zip(const QVector<ZipPart>& parts);
+// An archive of these entries, in this order, compressed or stored as they
+// are; empty when it cannot be written.
+QByteArray make_zip(const QVector<ZipPart>& parts, bool stored = false);
 // The entries of an archive in order; empty when it cannot be read.
 QVector<ZipPart> read_zip(const QByteArray& archive);
 // The archive with one entry's bytes changed by edit (entries kept in order).

@@ -1,0 +1,113 @@
+#include "platform/file_read.h"
+
+#include <algorithm>
+
+#include <cerrno>
+#include <climits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// What QByteArray can hold, with room for its header.
+constexpr qint64 byte_array_max = qint64(INT_MAX) - 4096;
+
+QString kind_text(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("not a regular file: a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("not a regular file: a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("not a regular file: a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("not a regular file: a socket");
+    return QStringLiteral("not a regular file");
+}
+
+bool fail(FileReadError what, const QString& why, QString* error, FileReadError* kind)
+{
+    if (error)
+        *error = why;
+    if (kind)
+        *kind = what;
+    return false;
+}
+
+}  // namespace
+
+bool open_regular_file(QFile& file, const QString& path, QString* error, FileReadError* kind)
+{
+    if (kind)
+        *kind = FileReadError::None;
+    file.close();
+    file.setFileName(path);
+    if (path.isEmpty())
+        return fail(FileReadError::Missing, QStringLiteral("no file name"), error, kind);
+    // Without O_NONBLOCK, opening a pipe waits for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        return fail(code == ENOENT || code == ENOTDIR ? FileReadError::Missing : FileReadError::Failed,
+                    qt_error_string(code), error, kind);
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return fail(FileReadError::Failed, qt_error_string(code), error, kind);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return fail(FileReadError::NotRegular, kind_text(status.st_mode), error, kind);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(FileReadError::Failed, file.errorString(), error, kind);
+    }
+    return true;
+}
+
+bool read_regular_file(const QString& path, qint64 max_bytes, QByteArray* bytes, QString* error, FileReadError* kind)
+{
+    bytes->clear();
+    QFile file;
+    if (!open_regular_file(file, path, error, kind))
+        return false;
+    const qint64 limit = max_bytes > 0 ? std::min(max_bytes, byte_array_max) : byte_array_max;
+    const qint64 size = file.size();
+    if (size > limit) {
+        return fail(FileReadError::TooLarge,
+                    QStringLiteral("the file is too large: %1 bytes, at most %2").arg(size).arg(limit), error, kind);
+    }
+    bytes->resize(int(size));
+    qint64 done = 0;
+    // A file that grows while it is read gives what it held when opened.
+    while (done < size) {
+        const qint64 got = file.read(bytes->data() + done, size - done);
+        if (got < 0) {
+            bytes->clear();
+            return fail(FileReadError::Failed, file.errorString(), error, kind);
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    bytes->resize(int(done));
+    return true;
+}
+
+bool is_regular_file(const QString& path)
+{
+    struct stat status {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace platform

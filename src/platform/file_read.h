@@ -1,0 +1,34 @@
+#pragma once
+// The one way the program opens a file it did not just create: only a
+// regular file is opened, never waiting on it. A named pipe without a writer
+// would block the open for ever, a device never ends, and a folder is no
+// file; each is refused at once with a reason.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+namespace platform {
+
+enum class FileReadError {
+    None,
+    Missing,     // no such file
+    NotRegular,  // a folder, pipe, device or socket
+    TooLarge,    // more bytes than the reader takes
+    Failed,      // the system refused the open or the read
+};
+
+// Opens path read-only into file when it is a regular file. False with the
+// reason in *error (and the kind of failure in *kind) otherwise; the file is
+// then closed.
+bool open_regular_file(QFile& file, const QString& path, QString* error = nullptr, FileReadError* kind = nullptr);
+
+// The whole content of a regular file of at most max_bytes bytes (0: as
+// many as a QByteArray holds). The size is checked before anything is read,
+// so a file too large costs no memory. False with the reason in *error.
+bool read_regular_file(const QString& path, qint64 max_bytes, QByteArray* bytes, QString* error = nullptr,
+                       FileReadError* kind = nullptr);
+
+// Whether path names an existing regular file (following links).
+bool is_regular_file(const QString& path);
+
+}  // namespace platform

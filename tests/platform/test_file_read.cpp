@@ -1,0 +1,81 @@
+#include "platform/file_read.h"
+#include "support/special_files.h"
+#include "support/test_env.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+using platform::FileReadError;
+
+// Only regular files are opened: a pipe would block the open for ever, a
+// device never ends, a folder is no file. A file beyond the bound is refused
+// from its size, before a byte is read.
+class TestFileRead : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void reads_only_regular_files_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("max_bytes");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");  // part of it
+
+        QTest::newRow("regular") << "regular" << qint64(0) << int(FileReadError::None) << "";
+        QTest::newRow("regular, at the bound") << "regular" << qint64(5) << int(FileReadError::None) << "";
+        QTest::newRow("regular, one byte too many")
+            << "regular" << qint64(4) << int(FileReadError::TooLarge) << "too large: 5 bytes, at most 4";
+        QTest::newRow("missing") << "missing" << qint64(0) << int(FileReadError::Missing) << "";
+        QTest::newRow("named pipe") << "pipe" << qint64(0) << int(FileReadError::NotRegular) << "named pipe";
+        QTest::newRow("folder") << "folder" << qint64(0) << int(FileReadError::NotRegular) << "folder";
+        QTest::newRow("device") << "/dev/zero" << qint64(0) << int(FileReadError::NotRegular) << "device";
+        QTest::newRow("2 GB, beyond what memory holds")
+            << "2 GB" << qint64(0) << int(FileReadError::TooLarge) << "2147483648 bytes";
+        QTest::newRow("unreadable") << "unreadable" << qint64(0) << int(FileReadError::Failed) << "ermission";
+    }
+    void reads_only_regular_files()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, max_bytes);
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        QString path = m_dir.path() + "/" + QString(QTest::currentDataTag()).replace(' ', '_');
+        if (kind == "regular" || kind == "unreadable")
+            QVERIFY(testsupport::write_file(path, "hello"));
+        else if (kind == "pipe")
+            QVERIFY(testsupport::make_special_file(path, testsupport::SpecialFile::Pipe));
+        else if (kind == "folder")
+            QVERIFY(testsupport::make_special_file(path, testsupport::SpecialFile::Folder));
+        else if (kind == "2 GB")
+            QVERIFY(testsupport::make_sparse_file(path, qint64(1) << 31));
+        else if (kind.startsWith('/'))
+            path = kind;
+        if (kind == "unreadable") {
+            // Mode bits do not stop root.
+            if (geteuid() == 0)
+                QSKIP("root reads a file of mode 200");
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        }
+
+        QByteArray bytes = "left over";
+        QString why;
+        FileReadError got = FileReadError::Failed;
+        const bool read = platform::read_regular_file(path, max_bytes, &bytes, &why, &got);
+        QCOMPARE(int(got), error);
+        QCOMPARE(read, error == int(FileReadError::None));
+        QCOMPARE(bytes, read ? QByteArray("hello") : QByteArray());
+        QVERIFY2(why.contains(reason), qPrintable(why));
+        QCOMPARE(platform::is_regular_file(path), kind == "regular" || kind == "unreadable" || kind == "2 GB");
+
+        QFile file;
+        QCOMPARE(platform::open_regular_file(file, path), kind == "regular" || kind == "2 GB");
+        QCOMPARE(file.isOpen(), kind == "regular" || kind == "2 GB");
+    }
+};
+
+QTEST_MAIN(TestFileRead)
+#include "test_file_read.moc"
