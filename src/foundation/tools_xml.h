@@ -72,6 +72,18 @@ public:
     // gives it, in *why.
     static bool parses(const QByteArray& bytes, const QString& name, const XmlLimits& limits = XmlLimits(),
                        QString* why = nullptr);
+    // Parses bytes as parse() does without recovery, handing each node to
+    // the sink instead of building a tree: read once, in a fraction of the
+    // time and memory. False, with the reason in *failure, when the
+    // document cannot be read (the sink may then have had a part of it).
+    static bool stream(const QByteArray& bytes, const QString& name, const XmlLimits& limits, XmlStreamSink& sink,
+                       XmlDocument* failure = nullptr);
+    // The text of an attribute value as libxml2 hands it to its SAX2
+    // handlers, in UTF-8: its bytes as they are, or, when libxml2 gave an
+    // ampersand as its character reference "&#38;" (as it does when it
+    // leaves entities unsubstituted), the value decoded into scratch.
+    // References to other entities stay as written, as in a built tree.
+    static const char* stream_value(const xmlChar* begin, const xmlChar* end, QByteArray& scratch, int* size);
     // Reads and parses a file: Missing, Read or Syntax on failure, TooLarge
     // (before anything is read) beyond the limits' bytes. Only a regular
     // file is read: a folder, pipe or device is a Read error.
