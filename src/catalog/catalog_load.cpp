@@ -551,7 +551,7 @@ void CatalogLoad::catalog_load(QStandardItem* parent, xmlNodePtr element, xmlNod
     // freed: the document and the whole model are never held at once.
     const bool free_read = m_free_read && element == root;
     xmlNodePtr next = nullptr;
-    for (xmlNodePtr child = element->children; child; child = next) {
+    for (xmlNodePtr child = element->children; child && keep_going(); child = next) {
         next = child->next;
         const auto freed = qScopeGuard([&] {
             if (free_read) {

@@ -121,7 +121,7 @@ bool ConvertMXDB::get_folders(QSqlDatabase& database)
         errors_list.append(QStringLiteral("run -- ") + query.lastError().text());
         return false;
     }
-    while (query.next()) {
+    while (keep_going() && query.next()) {
         const QVariant parent_id = query.value(0);
         const QVariant code_value = query.value(1);
         const QVariant name = query.value(2);
@@ -180,7 +180,7 @@ bool ConvertMXDB::get_children(QSqlDatabase& database)
         errors_list.append(QStringLiteral("run -- ") + query.lastError().text());
         return false;
     }
-    while (query.next()) {
+    while (keep_going() && query.next()) {
         const QVariant unit_value = query.value(0);
         const QVariant price = query.value(1);
         const QVariant own_description = query.value(2);
