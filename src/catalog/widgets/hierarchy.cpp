@@ -1,5 +1,6 @@
 #include "catalog/widgets/hierarchy.h"
 
+#include "catalog/background_free.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_message.h"
@@ -1272,6 +1273,16 @@ Hierarchy::Hierarchy(QWidget* parent)
     });
 }
 
+Hierarchy::~Hierarchy()
+{
+    QStandardItemModel* model = m_model;
+    if (!model || model->parent() != this)
+        return;
+    m_model = nullptr;
+    m_filter_1->setSourceModel(nullptr);
+    delete_model_in_background(model);
+}
+
 QRegularExpression Hierarchy::rest_pattern() const
 {
     return case_insensitive(debug ? QString() : pattern_filter);
@@ -1305,8 +1316,9 @@ void Hierarchy::loading_model(QStandardItemModel* model, const QList<QStandardIt
     m_filter_1->setSourceModel(model);
     m_filter_1->setFilterRole(user_data_type);
     m_filter_1->setFilterRegularExpression(rest_pattern());
+    // A big tree takes seconds to free: not on the application's thread.
     if (previous != model && previous && previous->parent() == this)
-        delete previous;
+        delete_model_in_background(previous);
 
     for (QStandardItem* item : expanded) {
         if (item && item->model() == model)

@@ -295,6 +295,8 @@ class Hierarchy : public QTreeView {
     Q_OBJECT
 public:
     explicit Hierarchy(QWidget* parent = nullptr);
+    // The tree's items are freed away from the application's thread.
+    ~Hierarchy() override;
 
     // The kind of database shown (bdd_type_xml for the catalog).
     QString bdd_type() const { return m_bdd_type; }
