@@ -34,8 +34,7 @@ Freeing* freeing_thread(bool make)
     return freeing && freeing->thread.isRunning() ? freeing : nullptr;
 }
 
-}  // namespace
-
+// The object must have no parent and serve nothing any more.
 void delete_in_background(QObject* object)
 {
     if (!object)
@@ -48,6 +47,8 @@ void delete_in_background(QObject* object)
     object->moveToThread(&freeing->thread);
     QMetaObject::invokeMethod(&freeing->worker, [object]() { delete object; }, Qt::QueuedConnection);
 }
+
+}  // namespace
 
 void delete_model_in_background(QStandardItemModel* model)
 {

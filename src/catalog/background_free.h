@@ -1,16 +1,12 @@
 #pragma once
 // Big trees freed away from the application's thread: the items of a tree of
 // hundreds of thousands of rows take seconds to free, which the windows must
-// not wait for. One freeing thread deletes what it is handed, in order; the
-// program waits for it only when the application object goes.
-class QObject;
+// not wait for. One freeing thread deletes the models it is handed, in
+// order; the program waits for it only when the application object goes.
 class QStandardItemModel;
 
-// Deletes the object on the freeing thread (at once when that thread is
-// over). It must have no parent and serve nothing any more: no view, proxy
-// or receiver of its signals.
-void delete_in_background(QObject* object);
-// The same for an item model that no view or proxy shows any more: its
+// Deletes on the freeing thread (at once when that thread is over) an item
+// model that no view or proxy shows any more, taken by nobody else: its
 // persistent indexes end here first, on the application's thread, and its
 // signals reach nobody.
 void delete_model_in_background(QStandardItemModel* model);

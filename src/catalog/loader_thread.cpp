@@ -87,17 +87,14 @@ LoaderThread::~LoaderThread()
         m_thread->wait();
         delete m_thread;
     }
-    // A model nobody took, the reader's own records and the copy of the host
-    // data (the reader's row factory belongs to it) may be big.
-    // A model still here was taken by nobody (a taker clears the pointer);
-    // the reader, freed later on another thread, must not look at it again.
+    // A model still here was taken by nobody (a taker clears the pointer):
+    // its rows may be many. The reader goes before the copy of the host
+    // data, which owns its row factory.
     QStandardItemModel* model = loader->cat_model;
     loader->cat_model = nullptr;
     if (model && !model->parent())
         delete_model_in_background(model);
-    loader->disconnect();
-    delete_in_background(loader);
-    delete_in_background(detached.datas.release());
+    delete loader;
 }
 
 std::function<void()>& LoaderThread::worker_hook()

@@ -6,8 +6,8 @@
 // model attached to no view. Back on the application's thread its caller
 // takes the model, the errors and the messages the reader would have shown,
 // and what it added to the copy of the host data. A load nobody wants any
-// more is asked to stop, and thrown away once over; what it built and read
-// is freed away from the application's thread.
+// more is asked to stop, and thrown away once over; the rows of a tree it
+// built that nobody took are freed away from the application's thread.
 #include "foundation/tools_message.h"
 #include "host/tectora_manage.h"
 
