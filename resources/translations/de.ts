@@ -1494,6 +1494,10 @@
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Der Export wurde erfolgreich abgeschlossen!</translation>
     </message>
+    <message>
+        <source>Liens non repris : %1. Le format Excel ne porte pas les liens : ils sont écrits pour information et ne seront pas relus depuis ce fichier.</source>
+        <translation>Nicht übernommene Verknüpfungen: %1. Das Excel-Format enthält keine Verknüpfungen: Sie werden nur zur Information geschrieben und aus dieser Datei nicht wieder eingelesen.</translation>
+    </message>
 </context>
 <context>
     <name>Finishing</name>
@@ -2571,6 +2575,10 @@
     <message>
         <source>Sélection (Ouvrages)</source>
         <translation>Auswahl (Positionen)</translation>
+    </message>
+    <message>
+        <source>Cette expression régulière demande trop de calculs : la recherche n&apos;a pas été faite.</source>
+        <translation>Dieser reguläre Ausdruck erfordert zu viele Berechnungen: Die Suche wurde nicht ausgeführt.</translation>
     </message>
 </context>
 <context>
@@ -3984,6 +3992,10 @@
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Es wurde kein Element gefunden</translation>
     </message>
 </context>
 <context>

@@ -1494,6 +1494,10 @@
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>¡La exportación se ha realizado correctamente!</translation>
     </message>
+    <message>
+        <source>Liens non repris : %1. Le format Excel ne porte pas les liens : ils sont écrits pour information et ne seront pas relus depuis ce fichier.</source>
+        <translation>Vínculos no incluidos: %1. El formato Excel no admite vínculos: se escriben solo a título informativo y no se volverán a leer desde este archivo.</translation>
+    </message>
 </context>
 <context>
     <name>Finishing</name>
@@ -2571,6 +2575,10 @@
     <message>
         <source>Sélection (Ouvrages)</source>
         <translation>Selección (materiales)</translation>
+    </message>
+    <message>
+        <source>Cette expression régulière demande trop de calculs : la recherche n&apos;a pas été faite.</source>
+        <translation>Esta expresión regular requiere demasiados cálculos: la búsqueda no se ha realizado.</translation>
     </message>
 </context>
 <context>
@@ -3984,6 +3992,10 @@
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>No se ha encontrado ningún elemento</translation>
     </message>
 </context>
 <context>

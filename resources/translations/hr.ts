@@ -1494,6 +1494,10 @@
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Izvoz je uspješno dovršen!</translation>
     </message>
+    <message>
+        <source>Liens non repris : %1. Le format Excel ne porte pas les liens : ils sont écrits pour information et ne seront pas relus depuis ce fichier.</source>
+        <translation>Nepreuzete veze: %1. Format Excel ne prenosi veze: zapisane su samo informativno i neće se ponovno učitati iz ove datoteke.</translation>
+    </message>
 </context>
 <context>
     <name>Finishing</name>
@@ -2571,6 +2575,10 @@
     <message>
         <source>Sélection (Ouvrages)</source>
         <translation>Odabir (materijali)</translation>
+    </message>
+    <message>
+        <source>Cette expression régulière demande trop de calculs : la recherche n&apos;a pas été faite.</source>
+        <translation>Ovaj regularni izraz zahtijeva previše izračuna: pretraživanje nije provedeno.</translation>
     </message>
 </context>
 <context>
@@ -3984,6 +3992,10 @@
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation>Želite li spremiti izmjene?</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nije pronađen nijedan element</translation>
     </message>
 </context>
 <context>

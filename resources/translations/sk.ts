@@ -1494,6 +1494,10 @@
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Export prebehol úspešne!</translation>
     </message>
+    <message>
+        <source>Liens non repris : %1. Le format Excel ne porte pas les liens : ils sont écrits pour information et ne seront pas relus depuis ce fichier.</source>
+        <translation>Neprevzaté prepojenia: %1. Formát Excel prepojenia neprenáša: sú zapísané len pre informáciu a z tohto súboru sa znova nenačítajú.</translation>
+    </message>
 </context>
 <context>
     <name>Finishing</name>
@@ -2571,6 +2575,10 @@
     <message>
         <source>Sélection (Ouvrages)</source>
         <translation>Výber (materiály)</translation>
+    </message>
+    <message>
+        <source>Cette expression régulière demande trop de calculs : la recherche n&apos;a pas été faite.</source>
+        <translation>Tento regulárny výraz vyžaduje príliš veľa výpočtov: vyhľadávanie sa nevykonalo.</translation>
     </message>
 </context>
 <context>
@@ -3984,6 +3992,10 @@
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation>Chcete uložiť zmeny?</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nenašiel sa žiadny prvok</translation>
     </message>
 </context>
 <context>

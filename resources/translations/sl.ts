@@ -1494,6 +1494,10 @@
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Izvoz je bil uspešen!</translation>
     </message>
+    <message>
+        <source>Liens non repris : %1. Le format Excel ne porte pas les liens : ils sont écrits pour information et ne seront pas relus depuis ce fichier.</source>
+        <translation>Neprevzete povezave: %1. Oblika Excel ne prenaša povezav: zapisane so le v vednost in iz te datoteke ne bodo znova prebrane.</translation>
+    </message>
 </context>
 <context>
     <name>Finishing</name>
@@ -2571,6 +2575,10 @@
     <message>
         <source>Sélection (Ouvrages)</source>
         <translation>Izbor (materiali)</translation>
+    </message>
+    <message>
+        <source>Cette expression régulière demande trop de calculs : la recherche n&apos;a pas été faite.</source>
+        <translation>Ta regularni izraz zahteva preveč izračunov: iskanje ni bilo izvedeno.</translation>
     </message>
 </context>
 <context>
@@ -3984,6 +3992,10 @@
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation>Ali želite shraniti spremembe?</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Ni najdenih elementov</translation>
     </message>
 </context>
 <context>

@@ -500,6 +500,18 @@ QListWidget* Mainwindow::attributes_detail()
     return ui->attributes_detail;
 }
 
+void Mainwindow::attributes_panel_release()
+{
+    if (attributes_panel)
+        attributes_panel->release_editors();
+}
+
+void Mainwindow::attributes_panel_rebuild()
+{
+    if (attributes_panel)
+        attributes_panel->hierarchie_selection_change();
+}
+
 bool Mainwindow::formula_error_search_active()
 {
     return ui->search_error_bt->isChecked();

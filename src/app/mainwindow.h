@@ -349,6 +349,8 @@ public:
 
     Hierarchy* hierarchy() override;
     QListWidget* attributes_detail() override;
+    void attributes_panel_release() override;
+    void attributes_panel_rebuild() override;
     bool formula_error_search_active() override;
     // The button goes off and the tree shows every row again.
     void formula_error_search_end() override;

@@ -4,6 +4,7 @@
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
+#include "foundation/widgets/popup_aside.h"
 #include "foundation/widgets/tools_dialogs.h"
 #include "foundation/widgets/tools_look.h"
 #include "host/tectora_manage.h"
@@ -233,9 +234,14 @@ void ModelsTabModify::choisir_icone()
         }
     }
     const QString start = icone_actuel.startsWith(resource_prefix) ? icons_path() : find_folder_path(icone_actuel);
-    // The icon's own folder first; the remembered one when it is gone.
-    const QString chosen = browser_file(this, application_title, filters, {app_setting_file, QStringLiteral("path_icons")},
-                                        shortcuts, start, QString(), find_filename(icone_actuel, true), false);
+    QString chosen;
+    {
+        const PopupAside aside(this);
+        // The icon's own folder first; the remembered one when it is gone.
+        chosen = browser_file(aside.dialog_parent(), application_title, filters,
+                              {app_setting_file, QStringLiteral("path_icons")}, shortcuts, start, QString(),
+                              find_filename(icone_actuel, true), false);
+    }
     choix_icone_actif = false;
     if (chosen.isEmpty())
         return;

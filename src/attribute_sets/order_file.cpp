@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 using json = nlohmann::ordered_json;
 
 namespace {
@@ -34,7 +36,11 @@ QStringList order_read_config_action(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return {};
-    return order_list_from_text(read_file_to_text(path));
+    const QStringList list = order_list_from_text(read_file_to_text(path));
+    // Words, or numbers joined by a bare comma, are no list to rebuild the table from.
+    if (std::none_of(list.cbegin(), list.cend(), order_is_number))
+        return {};
+    return list;
 }
 
 QStringList order_read_config()

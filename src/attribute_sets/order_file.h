@@ -11,8 +11,8 @@
 QString order_config_path();
 
 // The list of an order or attribute list file (order_list_from_text on its
-// text, whatever its encoding); empty when the file is missing, unreadable
-// or holds no comma.
+// text, whatever its encoding); empty when the file is missing, unreadable,
+// holds no comma or no piece that is a number.
 QStringList order_read_config_action(const QString& path);
 // The saved custom order: the order file's list when the file exists (empty
 // when it holds no list), else the default order.

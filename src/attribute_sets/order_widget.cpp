@@ -352,6 +352,9 @@ void OrderWidget::order_import()
     const QStringList list = order_read_config_action(path);
     if (list.isEmpty()) {
         log_order(QStringLiteral("order_import"), QStringLiteral("no list in ") + path);
+        MessageOptions options;
+        options.icone_avertissement = true;
+        afficher_message(windowTitle(), tr("Aucun élément n'a été trouvé"), options);
         return;
     }
     order_model_init(list);

@@ -133,6 +133,13 @@ void AttributesDetail::hierarchie_selection_change()
     m_rebuilding = false;
 }
 
+void AttributesDetail::release_editors()
+{
+    for (int row = count() - 1; row >= 0; --row)
+        delete itemWidget(item(row));
+    clear();
+}
+
 void AttributesDetail::rebuild()
 {
     if (catalog)

@@ -55,6 +55,10 @@ public:
 
     // Rebuilds the panel from the tree selection.
     void hierarchie_selection_change();
+    // Empties the panel and deletes its editors at once: a deferred deletion
+    // would leave them following the host lists while a reload refills them,
+    // writing what those lists then show into the tree.
+    void release_editors();
     // Adds the row of one attribute of the element at qm_parent (an index of
     // the catalog model); nothing, with a log line, for a malformed entry.
     void attribute_load_list(const AttributeEntry& current_datas, const QModelIndex& qm_parent);

@@ -47,8 +47,15 @@ ObjExcel::ObjExcel(ObjExcel* parent, const QString& node_name) : name(node_name)
 
 ObjExcel::~ObjExcel() = default;
 
+bool ObjExcel::takes(const QString&) const
+{
+    return true;
+}
+
 bool ObjExcel::add_children(std::unique_ptr<ObjExcel>& child)
 {
+    if (!takes(child->type_code()))
+        return false;
     append_child(child);
     return true;
 }
@@ -75,12 +82,9 @@ void ObjExcel::store_attribute(const QString& number, const QString& value)
     attributes.append({number, value});
 }
 
-bool RootExcel::add_children(std::unique_ptr<ObjExcel>& child)
+bool RootExcel::takes(const QString& child_type) const
 {
-    if (child->type_code() != folder_code)
-        return false;
-    append_child(child);
-    return true;
+    return child_type == folder_code;
 }
 
 QString FolderExcel::type_code() const
@@ -88,12 +92,9 @@ QString FolderExcel::type_code() const
     return folder_code;
 }
 
-bool FolderExcel::add_children(std::unique_ptr<ObjExcel>& child)
+bool FolderExcel::takes(const QString& child_type) const
 {
-    if (!children_type.isEmpty() && child->type_code() != children_type)
-        return false;
-    append_child(child);
-    return true;
+    return children_type.isEmpty() || child_type == children_type;
 }
 
 void FolderExcel::add_attribute(const QString& number, const QString& value)
@@ -107,12 +108,9 @@ QString MaterialExcel::type_code() const
     return material_code;
 }
 
-bool MaterialExcel::add_children(std::unique_ptr<ObjExcel>& child)
+bool MaterialExcel::takes(const QString& child_type) const
 {
-    if (child->type_code() != component_code)
-        return false;
-    append_child(child);
-    return true;
+    return child_type == component_code;
 }
 
 void MaterialExcel::add_attribute(const QString& number, const QString& value)
@@ -300,18 +298,17 @@ bool ConvertExcel::load_material_excel(const ExcelSheet& sheet, const Columns& c
             continue;
         }
 
+        const QString element_type = folder_words().contains(type)      ? folder_code
+                                     : material_words().contains(type)  ? material_code
+                                     : component_words().contains(type) ? component_code
+                                                                        : QString();
         // A number in the Parent cell is a code written as a number.
         const QString parent_text = tree_cell_text(sheet.cell(row, parent_column));
         ObjExcel* parent = nullptr;
         if (parent_text.isEmpty() || !parent_current) {
             parent = root.get();
-        } else if (parent_current->name == parent_text) {
-            parent = parent_current;
-            // A material named like its folder must not take the next material.
-            if (parent_current->type_code() == material_code && type_text == material_code)
-                parent = parent_current->his_parent;
         } else {
-            parent = get_parent(parent_current, parent_text);
+            parent = resolve_parent(parent_current, parent_text, element_type, type_text);
             if (!parent) {
                 errors_list.append(QStringLiteral("load_material_excel -- row %1: parent not found: %2")
                                        .arg(row)
@@ -325,12 +322,12 @@ bool ConvertExcel::load_material_excel(const ExcelSheet& sheet, const Columns& c
 
         std::unique_ptr<ObjExcel> element;
         QString refused_suffix;
-        if (folder_words().contains(type)) {
+        if (element_type == folder_code) {
             element = std::make_unique<FolderExcel>(parent, value);
-        } else if (material_words().contains(type)) {
+        } else if (element_type == material_code) {
             element = std::make_unique<MaterialExcel>(parent, value);
             refused_suffix = QStringLiteral(" 2");
-        } else if (component_words().contains(type)) {
+        } else if (element_type == component_code) {
             element = std::make_unique<ComponentExcel>(parent, value);
             refused_suffix = QStringLiteral(" 3");
         } else {
@@ -353,6 +350,22 @@ bool ConvertExcel::load_material_excel(const ExcelSheet& sheet, const Columns& c
     }
     model_add(cat_model->invisibleRootItem(), root.get());
     return true;
+}
+
+ObjExcel* ConvertExcel::resolve_parent(ObjExcel* current, const QString& name, const QString& type,
+                                       const QString& type_text)
+{
+    for (ObjExcel* node = current; node; node = node->his_parent) {
+        if (node->name == name && (type.isEmpty() || node->takes(type)))
+            return node;
+    }
+    if (current->name == name) {
+        // A material named like its folder must not take the next material.
+        if (current->type_code() == material_code && type_text == material_code)
+            return current->his_parent;
+        return current;
+    }
+    return get_parent(current, name);
 }
 
 ObjExcel* ConvertExcel::get_parent(ObjExcel* node, const QString& name)

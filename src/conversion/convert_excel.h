@@ -28,9 +28,11 @@ public:
 
     // The element code of the node ("Folder", "Material", "Component"); empty for the root.
     virtual QString type_code() const { return QString(); }
+    // Whether this node takes a child of that element code now.
+    virtual bool takes(const QString& child_type) const;
     // Appends the child, taking it over, and returns true; returns false and
     // leaves child to the caller when this node does not take that kind.
-    virtual bool add_children(std::unique_ptr<ObjExcel>& child);
+    bool add_children(std::unique_ptr<ObjExcel>& child);
     // Keeps what this kind of node keeps of an attribute.
     virtual void add_attribute(const QString& number, const QString& value);
 
@@ -53,7 +55,7 @@ protected:
 class RootExcel : public ObjExcel {
 public:
     RootExcel() = default;
-    bool add_children(std::unique_ptr<ObjExcel>& child) override;
+    bool takes(const QString& child_type) const override;
     void add_attribute(const QString&, const QString&) override {}
 };
 
@@ -63,7 +65,7 @@ class FolderExcel : public ObjExcel {
 public:
     using ObjExcel::ObjExcel;
     QString type_code() const override;
-    bool add_children(std::unique_ptr<ObjExcel>& child) override;
+    bool takes(const QString& child_type) const override;
     void add_attribute(const QString& number, const QString& value) override;
 };
 
@@ -73,7 +75,7 @@ class MaterialExcel : public ObjExcel {
 public:
     using ObjExcel::ObjExcel;
     QString type_code() const override;
-    bool add_children(std::unique_ptr<ObjExcel>& child) override;
+    bool takes(const QString& child_type) const override;
     void add_attribute(const QString& number, const QString& value) override;
 };
 
@@ -82,7 +84,7 @@ class ComponentExcel : public ObjExcel {
 public:
     using ObjExcel::ObjExcel;
     QString type_code() const override;
-    bool add_children(std::unique_ptr<ObjExcel>&) override { return false; }
+    bool takes(const QString&) const override { return false; }
     void add_attribute(const QString& number, const QString& value) override;
 };
 
@@ -106,6 +108,17 @@ public:
     // The tree layout. Every row that cannot be placed is left out with an
     // error line; returns true once the model is built.
     bool load_material_excel(const ExcelSheet& sheet, const Columns& columns);
+    // The parent of a row of that element code (empty for a row that makes
+    // no element) whose Parent text is name, read from the current parent.
+    // The path being read (the current parent and its ancestors) comes
+    // first: its nearest node of that name that takes the row, so that a
+    // folder or material named like an ancestor takes nothing meant for
+    // another. Only a row whose parent is not on that path (a sheet not
+    // written by the export) is looked up by name; null then when the
+    // search finds nothing. A folder row whose Parent names both a folder
+    // and its last sub-folder, both taking folders, goes to the sub-folder:
+    // the four columns cannot tell which of the two was meant.
+    ObjExcel* resolve_parent(ObjExcel* current, const QString& name, const QString& type, const QString& type_text);
     // The node named name among node's ancestors and their children, nearest
     // first; null (with an error line) when the search reaches the top.
     ObjExcel* get_parent(ObjExcel* node, const QString& name);

@@ -20,6 +20,8 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
+
 namespace {
 
 struct ExportExcelTr {
@@ -171,9 +173,22 @@ bool ExportExcel::export_model_to_excel(const ExcelRows& rows)
                QStringLiteral("%1 : %2 rows").arg(path).arg(rows.size()));
     MessageOptions options;
     options.icone_valide = true;
-    afficher_message(application_title, ExportExcelTr::tr("L'export s'est correctement déroulé!"), options);
+    afficher_message(application_title, excel_export_end_message(rows), options);
     open_file(path);
     return true;
+}
+
+QString excel_export_end_message(const ExcelRows& rows)
+{
+    const auto links = std::count_if(rows.cbegin(), rows.cend(),
+                                     [](const QStringList& row) { return row.value(0) == link_code; });
+    QString message = ExportExcelTr::tr("L'export s'est correctement déroulé!");
+    if (links > 0)
+        message += QLatin1Char('\n')
+                   + ExportExcelTr::tr("Liens non repris : %1. Le format Excel ne porte pas les liens : ils sont "
+                                       "écrits pour information et ne seront pas relus depuis ce fichier.")
+                         .arg(links);
+    return message;
 }
 
 bool excel_export_bytes(const ExcelRows& rows, QByteArray* bytes, QString* error)

@@ -51,6 +51,9 @@ public:
     QString error_text;
 };
 
+// The message of a successful export; it names the links, which the
+// workbook shows but which no reader takes back.
+QString excel_export_end_message(const ExcelRows& rows);
 // The bytes of a new workbook whose single sheet holds the rows as texts.
 // False with *error set when the workbook cannot be made.
 bool excel_export_bytes(const ExcelRows& rows, QByteArray* bytes, QString* error);

@@ -224,7 +224,10 @@ QString Formula::formula_selection_changed()
 {
     if (!isVisible())
         return QString();
-    formula_save_ask(false);
+    // One question, for the item being edited: after "Non" the edit is
+    // dropped here, so following the new selection asks nothing more.
+    if (!formula_save_ask(false) && value_widget)
+        ui->valeur_attr->setPlainText(formule_originale);
     return number;
 }
 

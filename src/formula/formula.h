@@ -50,8 +50,9 @@ public:
     // close_action); a changed one asks "Oui"/"Non". False when the editor
     // keeps unsaved changes (answered "Non", or the caller's field is gone).
     bool formula_save_ask(bool close_action = false);
-    // Empty when hidden; otherwise offers to save (without closing) and
-    // returns the number the editor was opened with.
+    // Empty when hidden; otherwise offers to save (without closing), drops
+    // an edit the user chose not to save, and returns the number the editor
+    // was opened with.
     QString formula_selection_changed();
     // Inserts a text at the cursor (replacing a selection) and gives the field the focus.
     void formula_add_text(const QString& text);

@@ -3,6 +3,7 @@
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
+#include "foundation/widgets/popup_aside.h"
 #include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_files.h"
 #include "foundation/widgets/tools_look.h"
@@ -153,8 +154,13 @@ void FormulaFavoriteModify::choisir_icone()
         }
     }
     const QString start = icone_actuel.startsWith(resource_prefix) ? icons_path() : icone_actuel;
-    const QString chosen = browser_file(this, application_title, filters, {app_setting_file, QStringLiteral("path_icons")},
-                                        shortcuts, start, QString(), find_filename(icone_actuel, true), false);
+    QString chosen;
+    {
+        const PopupAside aside(this);
+        chosen = browser_file(aside.dialog_parent(), application_title, filters,
+                              {app_setting_file, QStringLiteral("path_icons")}, shortcuts, start, QString(),
+                              find_filename(icone_actuel, true), false);
+    }
     choix_icone_actif = false;
     if (chosen.isEmpty())
         return;

@@ -199,6 +199,11 @@ void WidgetAutocompletion::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Tab:
         ajouter_element(current);
         return;
+    case Qt::Key_Escape:
+        // Closes the list only: passed on, it would close the field's window and drop the edit.
+        hide();
+        field->setFocus();
+        return;
     default:
         break;
     }

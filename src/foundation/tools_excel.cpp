@@ -159,6 +159,24 @@ public:
     PartReader& operator=(const PartReader&) = delete;
 
     xmlTextReaderPtr get() const { return m_reader; }
+    // xmlTextReaderRead under the program's rule on entities: a part whose
+    // DTD declares any is refused (-1) as soon as its DTD is met, before any
+    // reference to them is read.
+    int read()
+    {
+        const int status = xmlTextReaderRead(m_reader);
+        if (status == 1 && xmlTextReaderNodeType(m_reader) == XML_READER_TYPE_DOCUMENT_TYPE) {
+            const xmlNode* node = xmlTextReaderCurrentNode(m_reader);
+            const QString refusal =
+                node && node->type == XML_DTD_NODE ? xml_dtd_refusal(reinterpret_cast<const xmlDtd*>(node)) : QString();
+            if (!refusal.isEmpty()) {
+                m_message = refusal;
+                m_line = xmlTextReaderGetParserLineNumber(m_reader);
+                return -1;
+            }
+        }
+        return status;
+    }
     QString error_text() const
     {
         if (!m_reader)
@@ -396,7 +414,7 @@ std::unique_ptr<ExcelSheet> ExcelSheetReader::read(const QByteArray& bytes, cons
         return true;
     };
 
-    int status = xmlTextReaderRead(reader);
+    int status = part.read();
     while (status == 1) {
         const int node_type = xmlTextReaderNodeType(reader);
         const int depth = xmlTextReaderDepth(reader);
@@ -485,7 +503,7 @@ std::unique_ptr<ExcelSheet> ExcelSheetReader::read(const QByteArray& bytes, cons
             else if (is_depth >= 0)
                 stored.is.characters(const_value(reader));
         }
-        status = xmlTextReaderRead(reader);
+        status = part.read();
     }
     if (status < 0) {
         *error = part.error_text();
@@ -579,7 +597,7 @@ bool ExcelWorkbook::load_shared_strings(const QString& part_name, QString* error
     }
     int item_depth = -1;
     StringItem item;
-    int status = xmlTextReaderRead(reader);
+    int status = part.read();
     while (status == 1) {
         const int node_type = xmlTextReaderNodeType(reader);
         const int depth = xmlTextReaderDepth(reader);
@@ -605,7 +623,7 @@ bool ExcelWorkbook::load_shared_strings(const QString& part_name, QString* error
         } else if (is_text_node(node_type) && item_depth >= 0) {
             item.characters(const_value(reader));
         }
-        status = xmlTextReaderRead(reader);
+        status = part.read();
     }
     if (status != 0) {
         *error = part.error_text();

@@ -10,6 +10,8 @@
 #include <QUrl>
 
 #include <libxml/SAX2.h>
+#include <libxml/entities.h>
+#include <libxml/hash.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
@@ -22,6 +24,7 @@ namespace {
 
 // No network, no entity substitution, no DTD loading (none of NOENT, DTDLOAD,
 // DTDATTR); CDATA becomes plain text; problems are collected, not printed.
+// A document that declares entities is refused whole (see the guard below).
 constexpr int parse_options = XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 QString from_xml(const xmlChar* text)
@@ -35,11 +38,13 @@ const xmlChar* to_xml(const char* text)
 }
 
 // Our own bounds, checked as each element starts: libxml2's huge mode lifts
-// its fixed ones, so nothing is left unbounded.
+// its fixed ones, so nothing is left unbounded. Entity declarations are
+// refused as they are met, before anything could expand them.
 struct LimitGuard {
     XmlLimits limits;
     startElementNsSAX2Func start = nullptr;
     endElementNsSAX2Func end = nullptr;
+    entityDeclSAXFunc entity = nullptr;
     int depth = 0;
     QString problem;
     int line = 0;
@@ -47,24 +52,55 @@ struct LimitGuard {
 // The guard of the parse running on this thread.
 thread_local LimitGuard* current_guard = nullptr;
 
+void refuse(void* context, LimitGuard* guard, const QString& problem)
+{
+    guard->problem = problem;
+    guard->line = xmlSAX2GetLineNumber(context);
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
+}
+
+void guarded_entity(void* context, const xmlChar* name, int type, const xmlChar* public_id,
+                    const xmlChar* system_id, xmlChar* content)
+{
+    LimitGuard* guard = current_guard;
+    if (!guard->problem.isEmpty())
+        return;
+    if (!xml_entity_declaration_allowed(name, type)) {
+        refuse(context, guard, xml_entity_refusal(name));
+        return;
+    }
+    if (guard->entity)
+        guard->entity(context, name, type, public_id, system_id, content);
+}
+
+void guarded_unparsed_entity(void* context, const xmlChar* name, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    LimitGuard* guard = current_guard;
+    if (guard->problem.isEmpty())
+        refuse(context, guard, xml_entity_refusal(name));
+}
+
 void guarded_start(void* context, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri,
                    int namespace_count, const xmlChar** namespaces, int attribute_count, int defaulted,
                    const xmlChar** attributes)
 {
-    auto* parser = static_cast<xmlParserCtxtPtr>(context);
     LimitGuard* guard = current_guard;
     ++guard->depth;
-    if (guard->problem.isEmpty() && guard->limits.max_depth > 0 && guard->depth > guard->limits.max_depth)
-        guard->problem = QStringLiteral("elements nested deeper than %1 levels").arg(guard->limits.max_depth);
-    // Each attribute is localname, prefix, URI, value start and value end.
-    for (int i = 0; guard->problem.isEmpty() && guard->limits.max_value > 0 && i < attribute_count; ++i) {
-        if (attributes[i * 5 + 4] - attributes[i * 5 + 3] > guard->limits.max_value)
-            guard->problem = QStringLiteral("an attribute value longer than %1 bytes").arg(guard->limits.max_value);
-    }
-    if (!guard->problem.isEmpty()) {
-        guard->line = xmlSAX2GetLineNumber(context);
-        xmlStopParser(parser);
+    if (!guard->problem.isEmpty())
         return;
+    const XmlLimits& limits = guard->limits;
+    if (limits.max_depth > 0 && guard->depth > limits.max_depth) {
+        refuse(context, guard, QStringLiteral("document refused: elements nested deeper than %1 levels")
+                                   .arg(limits.max_depth));
+        return;
+    }
+    // Each attribute is localname, prefix, URI, value start and value end.
+    for (int i = 0; limits.max_value > 0 && i < attribute_count; ++i) {
+        if (attributes[i * 5 + 4] - attributes[i * 5 + 3] > limits.max_value) {
+            refuse(context, guard, QStringLiteral("document refused: an attribute value longer than %1 bytes")
+                                       .arg(limits.max_value));
+            return;
+        }
     }
     if (guard->start)
         guard->start(context, localname, prefix, uri, namespace_count, namespaces, attribute_count, defaulted,
@@ -100,6 +136,41 @@ int close_memory(void*)
 }
 
 }  // namespace
+
+bool xml_entity_declaration_allowed(const xmlChar* name, int type)
+{
+    if (type != XML_INTERNAL_GENERAL_ENTITY || !name)
+        return false;
+    for (const char* predefined : {"lt", "gt", "amp", "apos", "quot"}) {
+        if (xmlStrEqual(name, to_xml(predefined)))
+            return true;
+    }
+    return false;
+}
+
+QString xml_entity_refusal(const xmlChar* name)
+{
+    return QStringLiteral("document refused: it declares the entity \"%1\" (entities are not read)")
+        .arg(from_xml(name).left(60));
+}
+
+QString xml_dtd_refusal(const xmlDtd* dtd)
+{
+    QString refusal;
+    if (!dtd)
+        return refusal;
+    const auto scan = [](void* payload, void* data, const xmlChar*) {
+        auto* found = static_cast<QString*>(data);
+        const auto* entity = static_cast<const xmlEntity*>(payload);
+        if (found->isEmpty() && !xml_entity_declaration_allowed(entity->name, entity->etype))
+            *found = xml_entity_refusal(entity->name);
+    };
+    for (void* table : {dtd->entities, dtd->pentities}) {
+        if (table && refusal.isEmpty())
+            xmlHashScan(static_cast<xmlHashTablePtr>(table), scan, &refusal);
+    }
+    return refusal;
+}
 
 XmlDocument::XmlDocument(XmlDocument&& other) noexcept
     : m_doc(other.m_doc),
@@ -193,6 +264,9 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
         sax->reference = nullptr;
     }
     LimitGuard guard;
+    guard.entity = context->sax->entityDecl;
+    context->sax->entityDecl = guarded_entity;
+    context->sax->unparsedEntityDecl = guarded_unparsed_entity;
     const bool own_limits = limits.max_depth > 0 || limits.max_value > 0;
     if (own_limits) {
         guard.limits = limits;
@@ -224,7 +298,7 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
             xmlFreeDoc(result.m_doc);
         result.m_doc = nullptr;
         result.m_error = Error::Syntax;
-        result.m_message = QStringLiteral("document refused: ") + guard.problem;
+        result.m_message = guard.problem;
         result.m_line = guard.line;
         xmlResetError(&first);
         return result;

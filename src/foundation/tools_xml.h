@@ -1,7 +1,8 @@
 #pragma once
 // XML documents read with libxml2, never reaching the network, substituting
-// entities or loading a DTD; with the parser's message, file and line when
-// a document cannot be read.
+// entities or loading a DTD, and refused whole when they declare entities of
+// their own; with the parser's message, file and line when a document cannot
+// be read.
 #include "foundation/notice.h"
 
 #include <QByteArray>
@@ -71,6 +72,18 @@ private:
     QString m_file;
     int m_line = 0;
 };
+
+// The one rule of every XML reader of the program on entities: a document
+// may declare only a general entity named as one of XML's five predefined
+// ones (lt, gt, amp, apos, quot), which changes nothing. No file read here
+// needs entities of its own, and their expansion is how a file of a kilobyte
+// costs minutes and gigabytes, so a document declaring any other is refused.
+bool xml_entity_declaration_allowed(const xmlChar* name, int type);
+// The parser message of that refusal, naming the entity.
+QString xml_entity_refusal(const xmlChar* name);
+// For readers that see the DTD only once parsed: the refusal of its first
+// declared entity that the rule refuses, or empty.
+QString xml_dtd_refusal(const xmlDtd* dtd);
 
 // Node helpers for readers. A null node gives an empty result.
 QString xml_name(const xmlNode* node);

@@ -2,6 +2,7 @@
 
 #include "foundation/main_datas_settings.h"
 #include "foundation/widgets/tools_look.h"
+#include "foundation/tools_regex.h"
 #include "foundation/tools_settings.h"
 #include "group_editors/structure_form.h"
 #include "host/tectora_drawing.h"
@@ -83,6 +84,7 @@ void WidgetStructure::widget_structure_show(const QString& mode, QStandardItemMo
     filter_tree->setSourceModel(current_model);
     ui->tree->collapseAll();
     m_reporting_expansion = true;
+    choose_button_manage();
     model_combo = current_combo_model;
     qcompleter_style->setModel(current_combo_model);
     if (!current_model || current_model->rowCount() == 0)
@@ -150,6 +152,11 @@ void WidgetStructure::select_view_row(const QModelIndex& view_index)
     ui->tree->scrollTo(view_index, QAbstractItemView::PositionAtCenter);
 }
 
+void WidgetStructure::choose_button_manage()
+{
+    ui->choose->setEnabled(ui->tree->selectionModel()->hasSelection());
+}
+
 void WidgetStructure::scroll_current()
 {
     const QModelIndex current = ui->tree->currentIndex();
@@ -159,6 +166,10 @@ void WidgetStructure::scroll_current()
 
 void WidgetStructure::change_event()
 {
+    // A row the filter hides makes the view select a neighbour: no choice of the user's.
+    if (m_filtering)
+        return;
+    choose_button_manage();
     if (!isVisible())
         return;
     change_made = true;
@@ -172,9 +183,19 @@ void WidgetStructure::change_event()
 void WidgetStructure::search_text_changed(const QString& text)
 {
     static const QRegularExpression whole_number(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
+    const QModelIndexList before = ui->tree->selectionModel()->selectedRows(0);
+    const QPersistentModelIndex chosen(before.isEmpty() ? QModelIndex() : filter_tree->mapToSource(before.first()));
+    m_filtering = true;
     filter_tree->setFilterKeyColumn(whole_number.match(text).hasMatch() ? 1 : 0);
     // A text that is no valid expression matches nothing.
-    filter_tree->setFilterRegularExpression(QRegularExpression(text, QRegularExpression::CaseInsensitiveOption));
+    filter_tree->setFilterRegularExpression(user_regex_filter(text, QRegularExpression::CaseInsensitiveOption));
+    // The filter took the chosen row away: the row the view selected in its
+    // place is not chosen, and Valider waits for the user's own choice.
+    const QModelIndexList after = ui->tree->selectionModel()->selectedRows(0);
+    if (!after.isEmpty() && filter_tree->mapToSource(after.first()) != QModelIndex(chosen))
+        ui->tree->selectionModel()->clearSelection();
+    m_filtering = false;
+    choose_button_manage();
     if (!text.isEmpty() && filter_tree->rowCount() > 0) {
         m_reporting_expansion = false;
         ui->tree->expandAll();

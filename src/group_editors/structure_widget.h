@@ -74,6 +74,9 @@ private:
     // Makes a view row current and selected and scrolls it to the centre.
     void select_view_row(const QModelIndex& view_index);
     void scroll_current();
+    // Valider takes only a selected row, one the user chose or the current value.
+    void choose_button_manage();
 
     bool m_reporting_expansion = true;
+    bool m_filtering = false;
 };

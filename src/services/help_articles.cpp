@@ -2,6 +2,7 @@
 
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_resources.h"
+#include "foundation/tools_regex.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -178,5 +179,5 @@ HelpFilterProxy::HelpFilterProxy(QObject* parent) : QSortFilterProxyModel(parent
 
 void HelpFilterProxy::set_search(const QString& text)
 {
-    setFilterRegularExpression(QRegularExpression(text, QRegularExpression::CaseInsensitiveOption));
+    setFilterRegularExpression(user_regex_filter(text, QRegularExpression::CaseInsensitiveOption));
 }

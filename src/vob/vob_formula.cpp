@@ -39,7 +39,8 @@ QString not_correct(const QString& word)
 VobFormulaCheck vob_formula_check(const QString& formula_current, const TectoraDatas* tectora)
 {
     VobFormulaCheck result;
-    const QString& text = formula_current;
+    // The file holds the formula trimmed: a blank at the end must not hide an operator there.
+    const QString text = formula_current.trimmed();
     if (text.isEmpty() || is_whole_number(text))
         return result;
 

@@ -19,8 +19,9 @@ struct VobFormulaCheck {
     QString error;
 };
 
-// Checks a rule formula exactly as given. The host data give the known
-// attribute numbers and names; without them every attribute is unknown.
+// Checks a rule formula as the file will hold it, trimmed. The host data
+// give the known attribute numbers and names; without them every attribute
+// is unknown.
 VobFormulaCheck vob_formula_check(const QString& formula_current, const TectoraDatas* tectora);
 // The check mark a formula cell carries under user_formule_ok: "ok" or "no".
 QString vob_formula_mark(const QString& formula, const TectoraDatas* tectora);

@@ -141,17 +141,16 @@ VobFieldProblem vob_field_problem(const QString& text, VobField field)
             problem.refused = c;
             return problem;
         }
-        if (field == VobField::Formula) {
-            if (c == QLatin1Char(';')) {
-                problem.position = i;
-                problem.refused = c;
-                return problem;
-            }
-            if (c == QLatin1Char('/') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('/')) {
-                problem.position = i;
-                problem.refused = comment_mark;
-                return problem;
-            }
+        if (field == VobField::Formula && c == QLatin1Char(';')) {
+            problem.position = i;
+            problem.refused = c;
+            return problem;
+        }
+        // The reader ends a formula at "//" and takes every "//" out of a comment.
+        if (field != VobField::Code && c == QLatin1Char('/') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('/')) {
+            problem.position = i;
+            problem.refused = comment_mark;
+            return problem;
         }
         if (!cp1252_byte(c, &byte)) {
             problem.position = i;

@@ -61,8 +61,9 @@ struct VobFieldProblem {
     bool accepted() const { return position < 0; }
 };
 // Every field refuses "#" and line breaks, which would cut the rule, and
-// characters that cp1252 cannot hold; a formula also refuses ";" and "//",
-// which would end it when the file is read back.
+// characters that cp1252 cannot hold; a formula and a comment also refuse
+// "//", which ends a formula and is dropped from a comment when the file is
+// read back, and a formula refuses ";", which would end it.
 VobFieldProblem vob_field_problem(const QString& text, VobField field);
 // The text without anything the field refuses (for pasted text).
 QString vob_field_clean(const QString& text, VobField field);

@@ -394,7 +394,10 @@ void TestMenus::exportExcel()
         testsupport::RecordingOpener opener;
         export_entry->trigger();
         QCOMPARE(messages.calls().size(), 1);
-        QCOMPARE(messages.calls().first().message, QStringLiteral("L'export s'est correctement déroulé!"));
+        // The demo catalog's links are named as left out.
+        const QStringList message = messages.calls().first().message.split('\n');
+        QCOMPARE(message.value(0), QStringLiteral("L'export s'est correctement déroulé!"));
+        QVERIFY2(message.value(1).startsWith(QStringLiteral("Liens non repris : ")), qPrintable(message.value(1)));
         QCOMPARE(opener.urls(), QList<QUrl>{QUrl::fromLocalFile(target)});
         QVERIFY(!window.loading->isVisible());
         auto book = excel_load_workbook(target);

@@ -17,6 +17,7 @@
 #include "support/test_env.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -247,6 +248,32 @@ private Q_SLOTS:
         QVERIFY(!file.contains("Murs"));
         QCOMPARE(file["Murs porteurs"]["icon"].get<std::string>(), std::string());
         QCOMPARE(stored_attributes(file, "Murs porteurs"), (QStringList{"120", "77777"}));
+    }
+
+    // The icon dialog gets the application's input: the popup is put aside
+    // while it runs and comes back after it with the edit as it was.
+    void iconDialogOverThePopup()
+    {
+        ModelsHost host;
+        host.open();
+        host.models->onglet_ajouter();
+        ModelsTabModify* popup = host.models->model_tab_modify;
+        QCOMPARE(QApplication::activePopupWidget(), popup);
+        popup->ui->onglet_texte->setText("Cloisons");
+        const QPoint place = popup->pos();
+        const QString chosen = QDir::homePath() + "/mur.png";
+        testsupport::ScriptedFileDialogs dialogs;
+        dialogs.answer(chosen);
+        popup->ui->icone->click();
+        QCOMPARE(dialogs.popups(), QList<QWidget*>{nullptr});
+        QCOMPARE(dialogs.requests().first().parent, static_cast<QWidget*>(host.models.get()));
+        QVERIFY(popup->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), popup);
+        QCOMPARE(popup->pos(), place);
+        QCOMPARE(popup->ui->onglet_texte->text(), QString("Cloisons"));
+        QCOMPARE(popup->icone_actuel, chosen);
+        popup->ui->bt_enregistrer->click();
+        QCOMPARE(host.page("Cloisons")->icone_onglet, chosen);
     }
 
     void deleteTabs()

@@ -469,10 +469,52 @@ private Q_SLOTS:
         QVERIFY(write_file(source, no_list));
         for (const QString& answer : {QString(), source}) {
             testsupport::ScriptedFileDialogs dialogs;
+            testsupport::ScriptedMessages messages;
             dialogs.answer(answer);
+            if (!answer.isEmpty())
+                messages.answer(MessageButton::Ok);
             t.button("order_import")->click();
             QCOMPARE(t.rows(), QString("83 207 202 5000 141"));
         }
+    }
+
+    // A file that holds no number is refused with a message, and the table,
+    // its selection and the change flag stay as they were.
+    void import_refuses_a_file_without_numbers_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("words") << QByteArray("abc, def") << false;
+        QTest::newRow("numbers joined by a bare comma") << QByteArray("120,202") << false;
+        QTest::newRow("one number, no list") << QByteArray("202") << false;
+        QTest::newRow("words, after an edit") << QByteArray("abc, def") << true;
+    }
+    void import_refuses_a_file_without_numbers()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, edited);
+        QVERIFY(write_file(config_path(), "83, 207, 120, 202"));
+        const QString source = tqe_export_path() + "Liste.csv";
+        QVERIFY(write_file(source, text));
+        Bench t;
+        t.window.order_show();
+        t.select({3});
+        if (edited)
+            t.button("order_up")->click();
+        const QString rows = t.rows();
+        testsupport::ScriptedFileDialogs dialogs;
+        dialogs.answer(source);
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        t.button("order_import")->click();
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(messages.calls().at(0).message, QString("Aucun élément n'a été trouvé"));
+        QCOMPARE(messages.calls().at(0).titre, t.window.windowTitle());
+        QVERIFY(messages.calls().at(0).options.icone_avertissement);
+        QCOMPARE(t.rows(), rows);
+        QCOMPARE(t.window.modification_made, edited);
+        QCOMPARE(t.table()->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(t.table()->selectionModel()->selectedRows().first().row(), edited ? 2 : 3);
     }
 
     void drop_data()
@@ -482,6 +524,8 @@ private Q_SLOTS:
         QTest::newRow("one file with a list, any extension") << QStringList{"list.txt"} << true;
         QTest::newRow("two files") << QStringList{"list.txt", "list.csv"} << false;
         QTest::newRow("one file without a comma") << QStringList{"one.csv"} << false;
+        QTest::newRow("one file of words") << QStringList{"words.csv"} << false;
+        QTest::newRow("numbers joined by a bare comma") << QStringList{"bare.csv"} << false;
         QTest::newRow("a missing file") << QStringList{"missing.csv"} << false;
     }
     void drop()
@@ -493,6 +537,8 @@ private Q_SLOTS:
         QVERIFY(write_file(dir.path() + "/list.txt", "5000, 202"));
         QVERIFY(write_file(dir.path() + "/list.csv", "5000, 202"));
         QVERIFY(write_file(dir.path() + "/one.csv", "5000"));
+        QVERIFY(write_file(dir.path() + "/words.csv", "abc, def"));
+        QVERIFY(write_file(dir.path() + "/bare.csv", "5000,202"));
         QStringList paths;
         for (const QString& file : files)
             paths.append(dir.path() + "/" + file);

@@ -17,11 +17,18 @@ namespace attributestest {
 
 class RecordingHub : public AttributesPanelHub {
 public:
-    QString formula_selection_changed() override { return formula_open; }
+    QString formula_selection_changed() override
+    {
+        if (editor_follows_selection && editor)
+            return editor->formula_selection_changed();
+        return formula_open;
+    }
     void formula_editor_close() override
     {
         ++formula_closes;
         formula_open.clear();
+        if (editor_follows_selection && editor && editor->isVisible())
+            editor->close();
     }
     void buttons_manage() override { ++button_refreshes; }
     void attribut_clic() override { ++attribute_clicks; }
@@ -38,6 +45,8 @@ public:
 
     QString formula_open;  // the number the formula editor shows, empty: closed
     Formula* editor = nullptr;  // the formula editor the rows open, none by default
+    // The editor answers a selection change itself, as in the main window.
+    bool editor_follows_selection = false;
     FormulaFavorite* favorites = nullptr;  // the favourites manager, none by default
     int formula_closes = 0;
     int button_refreshes = 0;

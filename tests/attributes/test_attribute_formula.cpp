@@ -326,6 +326,45 @@ private Q_SLOTS:
         }
     }
 
+    // Another item selected while the editor holds an edit: one question,
+    // answered for the item that was being edited; the editor then follows
+    // the new item's formula.
+    void selection_change_asks_once_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("first_after");
+        QTest::addColumn<int>("records");
+        QTest::newRow("Oui") << int(MessageButton::Ok) << "@229@*3" << 1;
+        QTest::newRow("Non") << int(MessageButton::No) << "@229@" << 0;
+        QTest::newRow("closed") << int(MessageButton::Cancel) << "@229@" << 0;
+    }
+    void selection_change_asks_once()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, first_after);
+        QFETCH(int, records);
+        FormulaBench b(QStringLiteral("@229@"));
+        Material* second = catalogtest::add_material(b.folder, "MUR-02", "Mur brique");
+        const QList<QStandardItem*> second_cells = catalogtest::attribute_row("267", "@229@*5", "-1");
+        second->appendRow(second_cells);
+        b.hub.editor_follows_selection = true;
+        b.open();
+        b.formula_row()->formula_editor_bt->click();
+        QVERIFY(b.editor->isVisible());
+        b.editor->ui->valeur_attr->setPlainText(QStringLiteral("@229@*3"));
+
+        b.answer = MessageButton(answer);
+        b.show({second});
+        QCOMPARE(b.questions, QStringList{"Voulez-vous enregistrer les modifications?"});
+        QCOMPARE(b.cell->text(), first_after);
+        QCOMPARE(second_cells.first()->text(), QStringLiteral("@229@*5"));
+        QCOMPARE(b.records().size(), records);
+        // The editor now works on the new item's row.
+        QVERIFY(b.editor->isVisible());
+        QCOMPARE(b.editor->ui->valeur_attr->toPlainText(), QStringLiteral("@229@*5"));
+        QCOMPARE(b.editor->caller_field(), static_cast<QPlainTextEdit*>(b.formula_row()->value_attrib));
+    }
+
     // The panel rebuilt for another selection while the editor stays open:
     // the row and its field are gone, Valider writes nothing anywhere.
     void row_destroyed_while_the_editor_is_open()

@@ -786,29 +786,72 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(m_folder + "TQE_settings"));
     }
 
-    // Entities are never fetched nor expanded.
-    void entities_not_substituted()
+    // A catalog or display file that declares entities is refused at once,
+    // before any of them is fetched or expanded: nine entities, each ten of
+    // the one before, used once in a value, would ask for gigabytes.
+    void entity_declarations_refused_data()
     {
+        QTest::addColumn<QByteArray>("dtd");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("refused");  // the entity named in the error
+        QTest::addColumn<int>("line");
+
+        QTest::newRow("external") << QByteArray("<!ENTITY ext SYSTEM \"file://FOLDER/secret.txt\">\n")
+                                  << QByteArray("&ext;") << "ext" << 3;
+        QByteArray laughs = "<!ENTITY l0 \"lol\">\n";
+        for (int level = 1; level <= 9; ++level)
+            laughs += QStringLiteral("<!ENTITY l%1 \"%2\">\n")
+                          .arg(level)
+                          .arg(QString("&l%1;").arg(level - 1).repeated(10))
+                          .toUtf8();
+        QTest::newRow("nine levels, each ten of the one before") << laughs << QByteArray("&l9;") << "l0" << 3;
+        QTest::newRow("internal, after a predefined one")
+            << QByteArray("<!ENTITY amp \"&#38;#38;\">\n<!ENTITY big \"BIGBIGBIG\">\n") << QByteArray("&big;")
+            << "big" << 4;
+    }
+    void entity_declarations_refused()
+    {
+        QFETCH(QByteArray, dtd);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, refused);
+        QFETCH(int, line);
         QVERIFY(write_file(m_folder + "secret.txt", "SECRET"));
         const QByteArray head = "<?xml version='1.0' encoding='UTF-8'?>\n<!DOCTYPE TectoraCatalog [\n"
-                                "<!ENTITY ext SYSTEM \"file://" + m_folder.toUtf8() + "secret.txt\">\n"
-                                "<!ENTITY big \"BIGBIGBIG\">]>\n"
-                                "<TectoraCatalog Region=\"FR\"><Node name=\"F\"><Group name=\"M\"><GroupDef>"
-                                "<Attribute id=\"83\" value=\"M\"/><Attribute id=\"207\" value=\"";
-        const QByteArray tail = "\"/></GroupDef></Group></Node></TectoraCatalog>\n";
+                                + QByteArray(dtd).replace("FOLDER/", m_folder.toUtf8()) + "]>\n";
+        const QByteArray body = "<TectoraCatalog Region=\"FR\"><Node name=\"F\"><Group name=\"M\"><GroupDef>"
+                                "<Attribute id=\"83\" value=\"M\"/><Attribute id=\"207\" value=\""
+                                + value + "\"/></GroupDef></Group></Node></TectoraCatalog>\n";
+        const QString path = m_folder + "Entites.xml";
+        QVERIFY(write_file(path, head + body));
+        const QString expected = QString("run -- %1:%2: document refused: it declares the entity \"%3\"")
+                                     .arg(path)
+                                     .arg(line)
+                                     .arg(refused);
 
-        QVERIFY(write_file(m_folder + "Externe.xml", head + "&ext;" + tail));
-        const auto external = load(m_2025.get(), m_folder + "Externe.xml");
-        QCOMPARE(external->model->rowCount(), 0);
-        QCOMPARE(external->errors.size(), 1);
-        QVERIFY(external->errors.first().contains("external entity"));
-        QVERIFY(!external->errors.first().contains("SECRET"));
+        const auto loaded = load(m_2025.get(), path);
+        QVERIFY(!loaded->catalog_read);
+        QCOMPARE(loaded->model->rowCount(), 0);
+        QCOMPARE(loaded->errors.size(), 1);
+        QVERIFY2(loaded->errors.first().startsWith(expected), qPrintable(loaded->errors.first()));
+        QVERIFY(!loaded->errors.first().contains("SECRET"));
 
-        QVERIFY(write_file(m_folder + "Interne.xml", head + "&big;" + tail));
-        const auto internal = load(m_2025.get(), m_folder + "Interne.xml");
-        MyQstandardItem* material = element(internal->model, {"F", "M"});
-        QVERIFY(material);
-        QCOMPARE(material->get_description_cell()->text(), QString("&big;"));
+        CatalogLoad preloading(m_2025.get(), path, "Titre");
+        QVERIFY(!preloading.preload());
+        QCOMPARE(preloading.errors_list.size(), 1);
+        QVERIFY(preloading.errors_list.first().startsWith(expected));
+
+        // The same declarations in the display file: the catalog loads
+        // without what the display file would have given.
+        const QString plain = m_folder + "Plain.xml";
+        QVERIFY(write_file(plain, "<?xml version='1.0' encoding='UTF-8'?>\n" + QByteArray(body).replace(value, "x")));
+        QVERIFY(write_file(m_folder + "TQE_settings/Plain_display.xml",
+                           head + "<Quillonet><Node name=\"F\" icon=\"" + value + "\" selected=\"True\"/></Quillonet>"));
+        QVERIFY(!CatalogLoad::display_load("Plain", m_folder));
+        const auto with_display = load(m_2025.get(), plain);
+        QVERIFY(with_display->catalog_read);
+        QCOMPARE(with_display->errors, QStringList());
+        QVERIFY(element(with_display->model, {"F", "M"}));
+        QVERIFY(with_display->selected.isEmpty());
     }
 
     // A library never changes how the open catalog treats attribute names in

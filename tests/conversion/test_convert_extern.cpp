@@ -314,8 +314,8 @@ private Q_SLOTS:
         QTest::newRow("a comment") << QByteArray("<Progemi><!-- x --></Progemi>") << true << 1;
         QTest::newRow("empty root") << QByteArray("<Extern/>") << true << 0;
         QTest::newRow("not well-formed") << QByteArray("<Synermi><Folder name=\"F\"></Synermi>") << false << 1;
-        QTest::newRow("entity reference") << QByteArray("<!DOCTYPE a [<!ENTITY e \"Folder\">]><Synermi>&e;</Synermi>")
-                                          << true << 1;
+        QTest::newRow("declared entity") << QByteArray("<!DOCTYPE a [<!ENTITY e \"Folder\">]><Synermi>&e;</Synermi>")
+                                         << false << 1;
         QTest::newRow("missing file") << QByteArray() << false << 1;
     }
     void documents_without_rows()

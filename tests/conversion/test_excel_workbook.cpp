@@ -143,6 +143,38 @@ QString number_of_kind(const TectoraDatas& tectora, const QString& option,
     return numbers.isEmpty() ? QString() : QString::number(numbers.first());
 }
 
+// A catalog tree from indented lines, two blanks a level: "F name" a
+// folder, "M name" a material, "C name" a component, "L name" a link. Each
+// material and component carries a text attribute naming its path.
+void build_tree(QStandardItem* root, const QStringList& lines, const QString& text_number)
+{
+    QVector<QStandardItem*> parents{root};
+    QStringList path;
+    for (const QString& line : lines) {
+        const int depth = (line.size() - line.trimmed().size()) / 2;
+        const QString kind = line.trimmed().left(1);
+        const QString name = line.trimmed().mid(2);
+        parents.resize(depth + 1);
+        path = path.mid(0, depth);
+        path.append(name);
+        QStandardItem* parent = parents.at(depth);
+        QStandardItem* element = nullptr;
+        if (kind == "F") {
+            element = add_folder(parent, name, "d " + name);
+        } else if (kind == "M") {
+            element = add_material(parent, name, "d " + name);
+        } else if (kind == "C") {
+            element = add_component(parent, name, "d " + name);
+        } else {
+            add_link(parent, name);
+            continue;
+        }
+        if (kind != "F")
+            add_attribute(element, text_number, path.join('/'));
+        parents.append(element);
+    }
+}
+
 }  // namespace
 
 class TestExcelWorkbook : public QObject {
@@ -206,7 +238,6 @@ private Q_SLOTS:
         const ExportExcel exported(m_tectora.get(), original, target);
         QVERIFY2(exported.result, qPrintable(exported.error_text));
         QCOMPARE(messages.calls().size(), 1);
-        QCOMPARE(messages.calls().at(0).message, QStringLiteral("L'export s'est correctement déroulé!"));
         QVERIFY(messages.calls().at(0).options.icone_valide);
         QCOMPARE(opener.urls(), QList<QUrl>{QUrl::fromLocalFile(target)});
 
@@ -217,6 +248,12 @@ private Q_SLOTS:
         for (const QStringList& row : rows)
             link_rows += row.first() == link_code;
         QVERIFY(link_rows > 0);
+        // The end message says that the links do not come back, and how many.
+        const QStringList message = messages.calls().at(0).message.split('\n');
+        QCOMPARE(message.size(), 2);
+        QCOMPARE(message.at(0), QStringLiteral("L'export s'est correctement déroulé!"));
+        QVERIFY2(message.at(1).startsWith(QStringLiteral("Liens non repris : %1.").arg(link_rows)),
+                 qPrintable(message.at(1)));
 
         // openpyxl, apart from our reader, sees one sheet of exactly those texts.
         const QString python = python_with_openpyxl();
@@ -257,6 +294,69 @@ private Q_SLOTS:
         ExportExcel rows_of(m_tectora.get(), nullptr, QString());
         rows_of.catalog_model = read.model;
         QCOMPARE(rows_of.export_model(), original_without_links);
+    }
+
+    // Whatever the names, the export reads back to the same tree: the parent
+    // of each row is looked for along the path being read, so a folder or
+    // material named like an ancestor or a sibling takes nothing meant for
+    // another. Links are the only rows that do not come back.
+    void exportReadsBack_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::newRow("material named as its grandparent, then a sibling folder")
+            << QStringList{"F T", "  F U", "    M T", "  F V", "    M V1", "      C V1-C1"};
+        QTest::newRow("folder named as its parent, holding materials")
+            << QStringList{"F T", "  F T", "    M A", "    M T", "      C T", "  F X", "    M B"};
+        QTest::newRow("material named as its folder, then other materials")
+            << QStringList{"F A", "  M A", "    C A", "    C c1", "  M B", "  M A"};
+        QTest::newRow("siblings with equal codes")
+            << QStringList{"F R", "  F A", "    M X", "      C x", "    M X", "      C y", "  F A", "    M X",
+                           "F R", "  F A", "    M Z"};
+        QTest::newRow("the same name at every level")
+            << QStringList{"F A", "  F A", "    M A", "      C A", "      C A", "    M A", "  F B", "    M A",
+                           "      C B"};
+        QTest::newRow("empty folders")
+            << QStringList{"F E", "F F", "  F G", "  F H", "    M m", "  F G", "F E", "  F E", "    M E"};
+        QTest::newRow("a deep tree whose material is named as the top folder")
+            << QStringList{"F A", "  F B", "    F C", "      F D", "        F E", "          M A", "            C B",
+                           "            C E", "        F F", "          M D", "      F G", "    F H", "  F I",
+                           "    M C"};
+        QTest::newRow("links left out, their materials whole")
+            << QStringList{"F F", "  M A", "    C c", "    L B", "    C d", "  M B", "    L A", "    L F"};
+    }
+    void exportReadsBack()
+    {
+        QFETCH(QStringList, tree);
+        const QString text_number = number_of_kind(*m_tectora, code_attr_str, [](int n) {
+            return !attribute_number_is_user(n) && n != 83 && n != 207;
+        });
+        QVERIFY(!text_number.isEmpty());
+        std::unique_ptr<QStandardItemModel> original(new_catalog_model());
+        build_tree(original->invisibleRootItem(), tree, text_number);
+
+        ExportExcel exporter(m_tectora.get(), nullptr, QString());
+        exporter.catalog_model = original.get();
+        const ExcelRows rows = exporter.export_model();
+        QByteArray bytes;
+        QString error;
+        QVERIFY2(excel_export_bytes(rows, &bytes, &error), qPrintable(error));
+        const QString path = m_folder + QStringLiteral("Export.xlsx");
+        QVERIFY(write_file(path, bytes));
+
+        const Read read = read_workbook(m_tectora.get(), path);
+        QVERIFY(read.ok);
+        QCOMPARE(read.errors, QStringList());
+        QCOMPARE(element_lines(read.model), element_lines(original.get()));
+        ExcelRows without_links;
+        for (const QStringList& row : rows) {
+            if (row.first() != link_code)
+                without_links.append(row);
+        }
+        exporter.catalog_model = read.model;
+        QCOMPARE(exporter.export_model(), without_links);
+        // Only a catalog with links hears about them.
+        QCOMPARE(excel_export_end_message(rows) == QStringLiteral("L'export s'est correctement déroulé!"),
+                 rows.size() == without_links.size());
     }
 
     void exportedValue_data()

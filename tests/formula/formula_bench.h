@@ -83,6 +83,22 @@ struct FieldWindow {
     bool active() { return QTest::qWaitForWindowActive(&window); }
 };
 
+// Counts the presses of one key that reach the object it filters.
+class KeyCounter : public QObject {
+public:
+    KeyCounter(int key, int* count, QObject* parent) : QObject(parent), m_key(key), m_count(count) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == m_key)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    int m_key;
+    int* m_count;
+};
+
 // Types text into the window, each character as a key the window receives:
 // with the completion popup shown, the popup gets it, as with a real keyboard.
 inline void type_keys(QWidget* window, const QString& text)

@@ -183,6 +183,36 @@ private Q_SLOTS:
         QCOMPARE(caller.field->toPlainText(), QStringLiteral("@229@"));
     }
 
+    // Escape in the completion list closes the list only: the key does not
+    // go on to the field, through which it would close the window.
+    void escape_in_the_completion_list()
+    {
+        formulatest::FormulaHost host;
+        Formula editor(host.tectora.get(), nullptr, nullptr);
+        Heard heard(editor);
+        Caller caller{QString()};
+        editor.show_formula(caller.field, &caller.window, QStringLiteral("267"));
+        QApplication::setActiveWindow(&editor);
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        editor.ui->valeur_attr->setFocus();
+        formulatest::type_keys(&editor, QStringLiteral("1+so"));
+        QWidget* list = editor.ui->valeur_attr->autocompletion;
+        QVERIFY(list->isVisible());
+        // The key would reach the window through the field.
+        int field_escapes = 0;
+        auto* counter = new formulatest::KeyCounter(Qt::Key_Escape, &field_escapes, editor.ui->valeur_attr);
+        editor.ui->valeur_attr->installEventFilter(counter);
+
+        formulatest::press_key(&editor, Qt::Key_Escape);
+        QCOMPARE(field_escapes, 0);
+        QVERIFY(!list->isVisible());
+        QVERIFY(editor.isVisible());
+        QCOMPARE(editor.ui->valeur_attr->toPlainText(), QStringLiteral("1+so"));
+        QVERIFY(heard.events.isEmpty());
+        QVERIFY(editor.ui->valeur_attr->hasFocus());
+        editor.close();
+    }
+
     void save_ask_data()
     {
         QTest::addColumn<int>("answer");

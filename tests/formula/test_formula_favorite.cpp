@@ -20,7 +20,9 @@
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "host/formula_fixtures.h"
+#include "formula_bench.h"
 #include "resources/resources_init.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QAction>
@@ -574,6 +576,51 @@ private Q_SLOTS:
         send(QEvent::MouseButtonPress, sols, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, sols, Qt::NoButton);
         QCOMPARE(moved.count(), 0);
+    }
+
+    // The family's icon dialog gets the application's input: the popup is put
+    // aside while it runs and comes back after it.
+    void iconDialogOverThePopup()
+    {
+        ManagerHost host;
+        host.open();
+        host.manager->onglet_ajouter();
+        FormulaFavoriteModify* popup = host.manager->widget_tab_modify;
+        QCOMPARE(QApplication::activePopupWidget(), popup);
+        const QString chosen = QDir::homePath() + "/famille.png";
+        testsupport::ScriptedFileDialogs dialogs;
+        dialogs.answer(chosen);
+        popup->ui->icone->click();
+        QCOMPARE(dialogs.popups(), QList<QWidget*>{nullptr});
+        QCOMPARE(dialogs.requests().first().parent, static_cast<QWidget*>(host.manager.get()));
+        QCOMPARE(QApplication::activePopupWidget(), popup);
+        QCOMPARE(popup->icone_actuel, chosen);
+        popup->enregistrer();
+        QVERIFY(!popup->isVisible());
+    }
+
+    // Escape in a family's completion list closes the list, not the manager.
+    void escapeInTheCompletionList()
+    {
+        ManagerHost host;
+        host.open(QStringLiteral("Murs (ext.)"), QStringLiteral("Mur"));
+        QApplication::setActiveWindow(host.manager.get());
+        QVERIFY(QTest::qWaitForWindowActive(host.manager.get()));
+        TextFormule* field = host.page(QStringLiteral("Murs (ext.)"))->ui->valeur_attr;
+        field->setFocus();
+        field->moveCursor(QTextCursor::End);
+        formulatest::type_keys(host.manager.get(), QStringLiteral("+sur"));
+        QVERIFY(field->autocompletion->isVisible());
+        // The key would reach the manager through the field.
+        int field_escapes = 0;
+        field->installEventFilter(new formulatest::KeyCounter(Qt::Key_Escape, &field_escapes, field));
+
+        formulatest::press_key(host.manager.get(), Qt::Key_Escape);
+        QCOMPARE(field_escapes, 0);
+        QVERIFY(!field->autocompletion->isVisible());
+        QVERIFY(host.manager->isVisible());
+        QCOMPARE(field->toPlainText(), QStringLiteral("@230@*2+sur"));
+        QVERIFY(field->hasFocus());
     }
 
     // F6 to F12 select the first seven families; never the "+" tab.

@@ -281,20 +281,61 @@ private Q_SLOTS:
         QVERIFY(!workbook->sheet(0));
     }
 
-    void entities_are_not_substituted()
+    // Every part of a workbook is read under the one rule on entities: a
+    // part that declares any is refused before its references are read (an
+    // external one would read a local file, a large one referenced many
+    // times costs seconds and gigabytes); a DOCTYPE alone is harmless.
+    void entity_declarations_are_refused_data()
     {
-        QTemporaryDir dir;
-        const QString secret = dir.path() + "/secret.txt";
-        QVERIFY(testsupport::write_file(secret, "SECRET"));
-        const QByteArray sheet = "<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY e SYSTEM \"file://" + secret.toUtf8()
-                                 + "\">]><worksheet xmlns=\"" + main_ns
-                                 + "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a&e;b</t></is></c>"
-                                   "</row></sheetData></worksheet>";
-        auto workbook = ExcelWorkbook::from_bytes(crafted_workbook(sheet), "crafted.xlsx");
-        QVERIFY(workbook);
-        const ExcelSheet* read = workbook->sheet(0);
-        QVERIFY2(read, qPrintable(workbook->error_text()));
-        QVERIFY(!read->value(1, 1).toString().contains("SECRET"));
+        QTest::addColumn<QString>("part");  // the part that carries the DTD
+        QTest::addColumn<QByteArray>("dtd");
+        QTest::addColumn<QByteArray>("reference");  // put in the first cell's text
+        QTest::addColumn<QString>("refused");       // the entity named, empty: read
+
+        QTest::newRow("external, in the sheet") << "sheet" << QByteArray("<!ENTITY e SYSTEM \"file://SECRET\">")
+                                                << QByteArray("&e;") << "e";
+        const QByteArray big = "<!ENTITY big \"" + QByteArray(10000, 'x') + "\">";
+        QTest::newRow("large, in the sheet") << "sheet" << big << QByteArray("&big;").repeated(200) << "big";
+        QTest::newRow("parameter entity") << "sheet" << QByteArray("<!ENTITY % p \"\"> %p;") << QByteArray() << "p";
+        QTest::newRow("in the shared strings") << "strings" << big << QByteArray("&big;") << "big";
+        QTest::newRow("in the workbook part") << "workbook" << big << QByteArray() << "big";
+        QTest::newRow("predefined redeclared") << "sheet" << QByteArray("<!ENTITY lt \"&#38;#60;\">")
+                                               << QByteArray("&lt;") << "";
+        QTest::newRow("DOCTYPE without declarations") << "sheet" << QByteArray() << QByteArray("&amp;") << "";
+    }
+    void entity_declarations_are_refused()
+    {
+        QFETCH(QString, part);
+        QFETCH(QByteArray, dtd);
+        QFETCH(QByteArray, reference);
+        QFETCH(QString, refused);
+        const QByteArray doctype = "<!DOCTYPE x [" + dtd + "]>";
+        const QByteArray sheet = "<?xml version=\"1.0\"?>" + (part == "sheet" ? doctype : QByteArray())
+                                 + "<worksheet xmlns=\"" + main_ns
+                                 + "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a" + reference
+                                 + "b</t></is></c><c r=\"B1\" t=\"s\"><v>0</v></c></row></sheetData></worksheet>";
+        QByteArray bytes = crafted_workbook(sheet, {"<t>s" + (part == "strings" ? reference : QByteArray()) + "</t>"});
+        if (part == "strings") {
+            bytes = testsupport::rewrite_zip_part(bytes, "xl/sharedStrings.xml", [&](const QByteArray& strings) {
+                return QByteArray(strings).replace("?><sst", "?>" + doctype + "<sst");
+            });
+        } else if (part == "workbook") {
+            bytes = testsupport::rewrite_zip_part(bytes, "xl/workbook.xml", [&](const QByteArray& workbook) {
+                return QByteArray(workbook).replace("?><workbook", "?>" + doctype + "<workbook");
+            });
+        }
+        QString error;
+        auto workbook = ExcelWorkbook::from_bytes(bytes, "crafted.xlsx", &error);
+        const ExcelSheet* read = workbook ? workbook->sheet(0) : nullptr;
+        if (workbook)
+            error = workbook->error_text();
+        if (refused.isEmpty()) {
+            QVERIFY2(read, qPrintable(error));
+            QCOMPARE(read->value(1, 1).toString(), reference == "&lt;" ? QString("a<b") : QString("a&b"));
+            return;
+        }
+        QVERIFY(!read);
+        QVERIFY2(error.contains(QString("declares the entity \"%1\"").arg(refused)), qPrintable(error));
     }
 
     void not_workbooks_data()

@@ -107,14 +107,80 @@ private Q_SLOTS:
 
     void no_entity_substitution_nor_network()
     {
-        const XmlDocument document = validation_fichier_xml(fixture("external_entity.xml"));
-        QVERIFY(document);
-        QVERIFY(!xml_text(document.root()).contains("SECRET"));
+        // A document that declares an entity is refused whole, naming it.
+        const QString path = fixture("external_entity.xml");
+        const XmlDocument document = validation_fichier_xml(path);
+        QVERIFY(!document);
+        QCOMPARE(document.error(), XmlDocument::Error::Syntax);
+        QCOMPARE(document.error_text(),
+                 path + ":3: document refused: it declares the entity \"ext\" (entities are not read)");
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.at(0).message, QString("Une erreur a été détecté dans le fichier"));
+        QCOMPARE(m_shown.at(0).details, document.error_text());
+        m_shown.clear();
 
         const XmlDocument with_dtd = validation_fichier_xml(fixture("network_dtd.xml"));
         QVERIFY(with_dtd);
         QCOMPARE(xml_attribute(with_dtd.root(), "a"), QString("1"));
         QVERIFY(m_shown.isEmpty());
+    }
+
+    // Entities are refused as soon as they are declared, whatever the way of
+    // parsing (our bounds on or off, recovery, with or without a tree): the
+    // nested ones of a file of a few hundred bytes expand to megabytes, and
+    // to gigabytes with a few levels more; one large entity referenced many
+    // times in an attribute costs as much when the value is asked for.
+    void entity_declarations_refused_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("refused");  // the entity named; empty: read
+
+        QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE a [\n<!ENTITY l0 \"lol\">\n";
+        for (int level = 1; level <= 6; ++level)
+            laughs += QStringLiteral("<!ENTITY l%1 \"%2\">\n")
+                          .arg(level)
+                          .arg(QString("&l%1;").arg(level - 1).repeated(10))
+                          .toUtf8();
+        QTest::newRow("nested, one million characters") << laughs + "]>\n<a v=\"&l6;\"/>" << "l0";
+        const QByteArray big = "<!DOCTYPE a [<!ENTITY big \"" + QByteArray(100000, 'x') + "\">]>";
+        QTest::newRow("large, referenced many times") << big + "<a v=\"" + QByteArray("&big;").repeated(200) + "\"/>"
+                                                      << "big";
+        QTest::newRow("declared, never used") << big + "<a/>" << "big";
+        QTest::newRow("external") << QByteArray("<!DOCTYPE a [<!ENTITY e SYSTEM \"/etc/hostname\">]><a>&e;</a>") << "e";
+        QTest::newRow("unparsed") << QByteArray("<!DOCTYPE a [<!NOTATION n SYSTEM \"n\"><!ENTITY u SYSTEM \"u\" NDATA n>]><a/>")
+                                  << "u";
+        QTest::newRow("parameter") << QByteArray("<!DOCTYPE a [<!ENTITY % p \"<!ENTITY q 'x'>\"> %p;]><a>&q;</a>") << "p";
+        QTest::newRow("after a predefined one")
+            << QByteArray("<!DOCTYPE a [<!ENTITY amp \"&#38;#38;\"><!ENTITY e \"x\">]><a/>") << "e";
+        QTest::newRow("predefined, redeclared as XML allows")
+            << QByteArray("<!DOCTYPE a [<!ENTITY lt \"&#38;#60;\"><!ENTITY quot '&#34;'>]><a v=\"&lt;&quot;\">&lt;</a>") << "";
+        QTest::newRow("DOCTYPE and element declarations only")
+            << QByteArray("<!DOCTYPE a [<!ELEMENT a (#PCDATA)><!ATTLIST a v CDATA #IMPLIED>]><a v=\"&amp;\">&lt;</a>") << "";
+    }
+    void entity_declarations_refused()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, refused);
+        for (const XmlLimits& limits : {XmlLimits(), XmlLimits{1000, 64 * 1024 * 1024}}) {
+            for (const bool recover : {false, true}) {
+                const XmlDocument document = XmlDocument::parse(xml, "doc", recover, limits);
+                QString why;
+                const bool parses = XmlDocument::parses(xml, "doc", limits, &why);
+                if (refused.isEmpty()) {
+                    QVERIFY2(document, qPrintable(document.error_text()));
+                    QVERIFY2(parses, qPrintable(why));
+                    QCOMPARE(xml_text(document.root()), QString("<"));
+                    continue;
+                }
+                QVERIFY(!document);
+                QCOMPARE(document.error(), XmlDocument::Error::Syntax);
+                QVERIFY2(document.error_message().startsWith(
+                             QString("document refused: it declares the entity \"%1\"").arg(refused)),
+                         qPrintable(document.error_text()));
+                QVERIFY(!parses);
+                QCOMPARE(why, document.error_text());
+            }
+        }
     }
 
     // Bounds of our own replace libxml2's: a document within them parses
@@ -167,7 +233,9 @@ private Q_SLOTS:
             << QByteArray("\xef\xbb\xbf<?xml version='1.0'?>\r\n<a><!-- c --><?p d?><![CDATA[<x>]]></a>\r\n") << 0 << 0
             << true;
         QTest::newRow("declared entity used")
-            << QByteArray("<!DOCTYPE a [<!ENTITY e \"x\">]><a v=\"&e;\">&e;</a>") << 0 << 0 << true;
+            << QByteArray("<!DOCTYPE a [<!ENTITY e \"x\">]><a v=\"&e;\">&e;</a>") << 0 << 0 << false;
+        QTest::newRow("declared entity, within our bounds")
+            << QByteArray("<!DOCTYPE a [<!ENTITY e \"x\">]><a v=\"&e;\">&e;</a>") << 3 << 10 << false;
         QTest::newRow("undeclared entity") << QByteArray("<a>&e;</a>") << 0 << 0 << false;
         QTest::newRow("unclosed element") << QByteArray("<a>\n<b>\n</a>") << 0 << 0 << false;
         QTest::newRow("text after the root") << QByteArray("<a/>\nx") << 0 << 0 << false;

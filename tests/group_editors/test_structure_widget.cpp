@@ -134,8 +134,12 @@ private Q_SLOTS:
             QCOMPARE(b.picker.ui->tree->currentIndex().siblingAtColumn(1).data().toString(), number);
         QCOMPARE(shown_names(b.picker.ui->tree), shown);
         QVERIFY(!b.picker.change_made);
-        // Valider without another choice reports nothing.
-        QTest::mouseClick(b.picker.ui->choose, Qt::LeftButton);
+        // Valider without another choice reports nothing; without a row it is off.
+        QCOMPARE(b.picker.ui->choose->isEnabled(), !selected.isEmpty());
+        if (selected.isEmpty())
+            b.picker.close();
+        else
+            QTest::mouseClick(b.picker.ui->choose, Qt::LeftButton);
         QVERIFY(!b.picker.isVisible());
         QVERIFY(b.reports().isEmpty());
     }
@@ -159,7 +163,7 @@ private Q_SLOTS:
         QTest::newRow("a double click on a layer") << "double" << QStringList{"20|Dalle"};
         QTest::newRow("Annuler") << "quit" << QStringList{};
         QTest::newRow("Escape") << "escape" << QStringList{};
-        QTest::newRow("collapse all, then Valider") << "collapse" << QStringList{};
+        QTest::newRow("collapse all, then close") << "collapse" << QStringList{};
     }
     void closing()
     {
@@ -187,7 +191,9 @@ private Q_SLOTS:
         } else {
             QTest::mouseClick(b.picker.ui->collapse_all, Qt::LeftButton);
             QVERIFY(!tree->currentIndex().isValid());
-            QTest::mouseClick(b.picker.ui->choose, Qt::LeftButton);
+            // Nothing left to take: Valider is off, and closing reports nothing.
+            QVERIFY(!b.picker.ui->choose->isEnabled());
+            b.picker.close();
         }
         // A shortcut clicks its button after a short delay.
         QTRY_VERIFY(!b.picker.isVisible());
@@ -255,6 +261,50 @@ private Q_SLOTS:
         QCOMPARE(current_name(b.picker), QString("Dalle"));
         QTest::mouseClick(b.picker.ui->choose, Qt::LeftButton);
         QCOMPARE(b.reports(), QStringList{"20|Dalle"});
+    }
+
+    // Typing a search that hides the selected row makes the view select a
+    // neighbour of its own: that row was never chosen and must not be reported.
+    void search_never_chooses_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("choose_on");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QStringList>("reports");
+        QTest::newRow("the current value hidden, nothing picked") << "" << "30" << false << "" << QStringList{};
+        QTest::newRow("the current value hidden, the row shown picked")
+            << "" << "30" << false << "0/0/0" << QStringList{"30|Mur"};
+        QTest::newRow("a chosen row hidden") << "1/1/0" << "^Mur" << false << "" << QStringList{};
+        QTest::newRow("a chosen row the search keeps") << "1/1/0" << "Dal" << true << "" << QStringList{"20|Dalle"};
+    }
+    void search_never_chooses()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, text);
+        QFETCH(bool, choose_on);
+        QFETCH(QString, picked);
+        QFETCH(QStringList, reports);
+        PickerBench b;
+        b.open_layers("10");
+        QTreeView* tree = b.picker.ui->tree;
+        QVERIFY(b.picker.ui->choose->isEnabled());
+        if (!chosen.isEmpty())
+            tree->setCurrentIndex(row_at(b.picker, chosen));
+        QTest::keyClicks(b.picker.ui->search, text);
+        QCOMPARE(b.picker.ui->choose->isEnabled(), choose_on);
+        if (!choose_on)
+            QCOMPARE(current_name(b.picker), QString());
+        if (!picked.isEmpty()) {
+            tree->setCurrentIndex(row_at(b.picker, picked));
+            QVERIFY(b.picker.ui->choose->isEnabled());
+        }
+        if (b.picker.ui->choose->isEnabled())
+            QTest::mouseClick(b.picker.ui->choose, Qt::LeftButton);
+        else
+            b.picker.close();
+        QVERIFY(!b.picker.isVisible());
+        QCOMPARE(b.reports(), reports);
     }
 
     void none_chooses_the_first_row()

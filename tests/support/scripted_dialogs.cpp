@@ -51,6 +51,7 @@ ScriptedFileDialogs::ScriptedFileDialogs()
 {
     set_file_dialog_provider([this](const FileDialogRequest& request) {
         m_requests.append(request);
+        m_popups.append(QApplication::activePopupWidget());
         if (m_answers.isEmpty()) {
             fail(QStringLiteral("a file dialog with no scripted answer: ") + request.title);
             return QString();

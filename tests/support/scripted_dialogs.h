@@ -55,11 +55,14 @@ public:
     // Queues the path chosen in the next dialog; an empty text cancels it.
     ScriptedFileDialogs& answer(const QString& path);
     const QList<FileDialogRequest>& requests() const { return m_requests; }
+    // The popup that held the input while each dialog ran (none: null).
+    const QList<QWidget*>& popups() const { return m_popups; }
     int pending() const { return m_answers.size(); }
 
 private:
     QQueue<QString> m_answers;
     QList<FileDialogRequest> m_requests;
+    QList<QWidget*> m_popups;
 };
 
 // Every widget is on one screen with this available area.

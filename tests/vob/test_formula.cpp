@@ -118,6 +118,12 @@ private Q_SLOTS:
             << "@209@3" << QStringList{"La syntaxe est invalide : @209@ -> Caractère problématique : 3"};
         QTest::newRow("operator at the end")
             << "@209@=" << QStringList{"La formule se termine par un caractère non valide"};
+        // The file holds the formula trimmed: the operator is its last character there.
+        QTest::newRow("operator before a blank at the end")
+            << "@209@= " << QStringList{"La formule se termine par un caractère non valide"};
+        QTest::newRow("bracket before blanks at the end")
+            << "(@209@=1)+( \t" << QStringList{"le nombre de parenthèses n'est pas correct",
+                                               "La formule se termine par un caractère non valide"};
         QTest::newRow("one quote") << "@44@=\"Mur porteur" << QStringList{"le nombre de guillemets n'est pas correct"};
         QTest::newRow("odd @") << "@209@=@44" << QStringList{"le nombre de '@' n'est pas correct"};
         QTest::newRow("unknown attribute once")

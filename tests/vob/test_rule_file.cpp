@@ -191,7 +191,8 @@ private Q_SLOTS:
         QTest::newRow("slashes in a formula") << formula << "1//2" << 1 << "//";
         QTest::newRow("line break in a formula") << formula << "1\n=1" << 1 << "\n";
         QTest::newRow("Euro and oe in a comment") << comment << "Prix € œuvre Ÿ" << -1 << "";
-        QTest::newRow("semicolon and slashes in a comment") << comment << "a;b//c" << -1 << "";
+        QTest::newRow("semicolon and single slashes in a comment") << comment << "a;b/c/" << -1 << "";
+        QTest::newRow("comment mark in a comment") << comment << "a;b//c" << 3 << "//";
         QTest::newRow("hash in a comment") << comment << "n#2" << 1 << "#";
         QTest::newRow("carriage return in a comment") << comment << "a\rb" << 1 << "\r";
         QTest::newRow("Cyrillic in a comment") << comment << "Mur С1" << 4 << "С";
@@ -234,16 +235,18 @@ private Q_SLOTS:
     {
         VobValueLists lists;
         const QVector<VobRule> rules = {rule("7", "12", "1", "2", " @209@=7 ", " Fenêtres "),
-                                        rule("-1", "-1", "-1", "-1", "0", "")};
+                                        rule("-1", "-1", "-1", "-1", "0", ""),
+                                        rule("7", "12", "1", "2", "@44@/2>1", "/ 1/2;3 /")};
         VobWriteContext context;
         context.language = QStringLiteral("fra");
         const VobWriteResult written = vob_write_bytes(rules, lists, context);
         QVERIFY(written.ok);
         const VobReadResult read = vob_read_bytes(written.bytes, QStringLiteral("written"));
         QCOMPARE(read.dropped_lines.size(), 0);
-        QCOMPARE(read.rules.size(), 2);
+        QCOMPARE(read.rules.size(), 3);
         QCOMPARE(read.rules.at(0), rule("  -1", "   -1", "-1", "-1", "0", ""));
         QCOMPARE(read.rules.at(1), rule("007", "0012", "01", "02", "@209@=7", "Fenêtres"));
+        QCOMPARE(read.rules.at(2), rule("007", "0012", "01", "02", "@44@/2>1", "/ 1/2;3 /"));
     }
 
     void lossy_encoding_replaces_each_character()

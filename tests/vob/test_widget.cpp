@@ -6,6 +6,7 @@
 // stored window settings.
 #include "vob_fixtures.h"
 
+#include "formula/bouton_verif.h"
 #include "formula/text_formule.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_settings.h"
@@ -217,6 +218,40 @@ private Q_SLOTS:
         QCOMPARE(selected_comment(*window), QStringLiteral("Erreur"));
     }
 
+    // Releasing the error search shows every rule again with the rule that
+    // was selected still selected and shown in the pane.
+    void released_error_search_keeps_the_selected_rule()
+    {
+        testsupport::ScriptedMessages messages;
+        auto window = open_window();
+        QVERIFY(window);
+        window->search_formula->click();
+        QVERIFY(window->search_formula->isChecked());
+        QCOMPARE(selected_comment(*window), QStringLiteral("Erreur"));
+
+        window->search_formula->click();
+        QVERIFY(!window->search_formula->isChecked());
+        QCOMPARE(window->vob_filter->rowCount(), 5);
+        QCOMPARE(selected_comment(*window), QStringLiteral("Erreur"));
+        QCOMPARE(window->value_attrib->toPlainText(), QStringLiteral("@9999@=1"));
+        QCOMPARE(window->comment_line->text(), QStringLiteral("Erreur"));
+        QVERIFY(window->value_attrib->isEnabled());
+        QVERIFY(messages.calls().isEmpty());
+    }
+
+    // One click on the check button, one message.
+    void check_button_tells_once()
+    {
+        testsupport::ScriptedMessages messages;
+        auto window = open_window();
+        QVERIFY(window);
+        QVERIFY(select_rule(*window, "Erreur"));
+        messages.answer(MessageButton::Ok);
+        window->formula_verification_bt->click();
+        QCOMPARE(messages.calls().size(), 1);
+        QVERIFY(messages.calls().first().message.contains(QStringLiteral("Attribut inconnu : @9999@")));
+    }
+
     void missing_code_stays_until_chosen()
     {
         testsupport::ScriptedMessages messages;
@@ -244,7 +279,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("comment");
         QTest::newRow("hash") << "a#b" << "ab" << "ab";
         QTest::newRow("semicolon") << "1;2" << "12" << "1;2";
-        QTest::newRow("comment mark") << "1//2" << "12" << "1//2";
+        QTest::newRow("comment mark") << "1//2" << "12" << "1/2";
         QTest::newRow("cyrillic") << "1Ж2" << "12" << "12";
         QTest::newRow("accepted") << "é=1" << "é=1" << "é=1";
     }

@@ -23,6 +23,11 @@ public:
     virtual Hierarchy* hierarchy() = 0;
     // The attributes panel list, emptied when a catalog is opened.
     virtual QListWidget* attributes_detail() = 0;
+    // Empties the panel at once, its editors gone before the host data whose
+    // lists they show is reloaded.
+    virtual void attributes_panel_release() {}
+    // Builds the panel again for the tree's selection.
+    virtual void attributes_panel_rebuild() {}
     // Whether the formula-error search is on.
     virtual bool formula_error_search_active() = 0;
     // Ends the formula-error search: its button goes off and the tree shows

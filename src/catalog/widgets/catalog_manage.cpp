@@ -318,6 +318,7 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     const QString previous_version = tectora->version_tectora_current;
     const QString previous_user_path = tectora->catalog_user_path;
     const bool previous_convert = tectora->formula_convert_name;
+    const bool previous_change = change_made;
     const NameLists previous_lists = NameLists::current();
 
     catalog_lock_file(paths.catalog_path, true);
@@ -331,6 +332,10 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     if (!converting || !runner)
         loading_show(work);
 
+    // The panel's editors show the open catalog through the host lists that
+    // the reload refills: left in place they would write the refilled lists'
+    // values into it.
+    hub->attributes_panel_release();
     set_host_paths(host_paths.tectora_version, host_paths.user_data_path);
     tectora->tectora_loading();
     show_notices(tectora->take_notices());
@@ -379,6 +384,9 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
             show_notices(tectora->take_notices());
         }
         tectora->formula_convert_name = previous_convert;
+        // The open catalog stays as it was, shown as it was.
+        hub->attributes_panel_rebuild();
+        change_made = previous_change;
         if (!same_catalog)
             catalog_lock_file(paths.catalog_path, false);
         loading_hide();

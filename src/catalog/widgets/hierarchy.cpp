@@ -4,6 +4,7 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_message.h"
+#include "foundation/tools_regex.h"
 #include "foundation/widgets/tools_look.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "platform/log.h"
@@ -613,8 +614,9 @@ QRegularExpression Hierarchy::search_get_regex(const QString& text, int mode, bo
         pattern = escaped;
         break;
     }
-    return QRegularExpression(pattern, case_sensitive ? QRegularExpression::NoPatternOption
-                                                      : QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression::PatternOptions options =
+        case_sensitive ? QRegularExpression::NoPatternOption : QRegularExpression::CaseInsensitiveOption;
+    return mode == 4 ? user_regex(pattern, options) : QRegularExpression(pattern, options);
 }
 
 bool Hierarchy::search_text(const QString& text, int column, const QString& number, const QString& type_pattern,
@@ -633,7 +635,7 @@ bool Hierarchy::search_text(const QString& text, int column, const QString& numb
         m_filter_1->set_search(pattern, number, type_pattern, literal, shown_types(type_pattern));
         if (mode == 0 && m_filter_1->found_nothing()) {
             // The user may have typed a pattern of their own.
-            const QRegularExpression typed(text, pattern.patternOptions());
+            const QRegularExpression typed = user_regex(text, pattern.patternOptions());
             if (typed.isValid())
                 m_filter_1->set_filter(col_cat_value, Qt::DisplayRole, typed, number, type_pattern);
         }
@@ -644,16 +646,23 @@ bool Hierarchy::search_text(const QString& text, int column, const QString& numb
         m_filter_2->setFilterRegularExpression(type_filter);
     setUpdatesEnabled(true);
 
-    if (m_filter_2->rowCount() == 0) {
+    const auto warn = [](const QString& text) {
         MessageOptions options;
         options.icone_avertissement = true;
-        afficher_message(application_title,
-                         HierarchyTr::tr("Aucun élément n'a été trouvé"), options);
+        afficher_message(application_title, text, options);
+    };
+    if (m_filter_2->rowCount() == 0 && !m_filter_1->pattern_too_costly()) {
+        warn(HierarchyTr::tr("Aucun élément n'a été trouvé"));
         return false;
     }
     {
         const QSignalBlocker blocker(this);
         expandAll();
+    }
+    // Rows are judged as they are laid out: by now every one has been.
+    if (m_filter_1->pattern_too_costly()) {
+        warn(HierarchyTr::tr("Cette expression régulière demande trop de calculs : la recherche n'a pas été faite."));
+        return false;
     }
     select_after_search();
     header_manage();

@@ -5,6 +5,7 @@
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
+#include "foundation/tools_regex.h"
 #include "foundation/widgets/tools_look.h"
 #include "platform/log.h"
 #include "ui_link_add.h"
@@ -393,7 +394,7 @@ int NaturalSortProxyModel::compare_keys(const NaturalKey& a, const NaturalKey& b
 
 void NaturalSortProxyModel::set_search_text(const QString& text)
 {
-    QRegularExpression expression(text, QRegularExpression::CaseInsensitiveOption);
+    QRegularExpression expression = user_regex(text, QRegularExpression::CaseInsensitiveOption);
     if (!expression.isValid())
         expression = QRegularExpression(QRegularExpression::escape(text), QRegularExpression::CaseInsensitiveOption);
     setFilterRegularExpression(expression);

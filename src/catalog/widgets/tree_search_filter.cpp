@@ -1,5 +1,6 @@
 #include "catalog/widgets/tree_search_filter.h"
 
+#include "foundation/tools_regex.h"
 #include "platform/log.h"
 
 #include <QCoreApplication>
@@ -448,6 +449,7 @@ void SpecialFilterProxyModel::clear_nodes()
     m_node_of.clear();
     m_last_item = nullptr;
     m_last_node = -1;
+    m_too_costly = false;
 }
 
 void SpecialFilterProxyModel::reset_nodes()
@@ -670,9 +672,14 @@ QVariant SpecialFilterProxyModel::headerData(int section, Qt::Orientation orient
 
 bool SpecialFilterProxyModel::key_matches(const QString& key) const
 {
-    if (m_literal_mode < 0 || m_literal_mode > 3)
-        return m_pattern.match(key).hasMatch();
-    return literal_found(key, m_literal_text, m_literal_mode, m_literal_case);
+    if (m_literal_mode >= 0 && m_literal_mode <= 3)
+        return literal_found(key, m_literal_text, m_literal_mode, m_literal_case);
+    // One match given up is enough to tell: the others are not tried.
+    if (m_too_costly)
+        return false;
+    const RegexFound found = user_regex_find(m_pattern, key);
+    m_too_costly = found == RegexFound::TooCostly;
+    return found == RegexFound::Yes;
 }
 
 bool SpecialFilterProxyModel::first_accepts(const QStandardItem* parent, int row) const

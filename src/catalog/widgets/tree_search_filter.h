@@ -72,6 +72,9 @@ public:
                     const QString& type_pattern = QString());
     // Whether no row passes the text filter and the conditions, whatever the type filter.
     bool found_nothing() const;
+    // Whether a match of the pattern reached its bounds since the rows were
+    // last judged: the rows judged after it are taken as not found.
+    bool pattern_too_costly() const { return m_too_costly; }
 
     void setSourceModel(QAbstractItemModel* source) override;
     QModelIndex mapToSource(const QModelIndex& proxy) const override;
@@ -263,6 +266,7 @@ private:
     // The plain-text form of the pattern it was set with.
     QString m_literal_text;
     int m_literal_mode = -1;
+    mutable bool m_too_costly = false;
     Qt::CaseSensitivity m_literal_case = Qt::CaseInsensitive;
     QString m_literal_folded;
 };

@@ -8,6 +8,7 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/widgets/tools_look.h"
 #include "foundation/tools_message.h"
+#include "foundation/tools_regex.h"
 #include "foundation/tools_settings.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
@@ -364,7 +365,7 @@ void CatalogUpdaterWidget::retranslate()
 
 void CatalogUpdaterWidget::search_changed(const QString& text)
 {
-    projects_filter->setFilterRegularExpression(QRegularExpression(text, QRegularExpression::CaseInsensitiveOption));
+    projects_filter->setFilterRegularExpression(user_regex_filter(text, QRegularExpression::CaseInsensitiveOption));
 }
 
 void CatalogUpdaterWidget::keyPressEvent(QKeyEvent* event)

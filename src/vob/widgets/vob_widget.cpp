@@ -545,7 +545,7 @@ void VobWidget::connect_form()
     connect(value_attrib, &QPlainTextEdit::textChanged, this, &VobWidget::vob_formula_changed);
     connect(value_attrib, &QPlainTextEdit::selectionChanged, this, &VobWidget::vob_formula_selection_changed);
     connect(value_attrib, &TextFormule::editingFinished, this, &VobWidget::vob_formula_finished);
-    connect(formula_verification_bt, &QPushButton::clicked, formula_verification_bt, &BoutonVerif::afficher_message);
+    // The check button shows its verdict by itself when clicked.
     connect(comment_clear_bt, &QPushButton::clicked, this, &VobWidget::vob_comment_clear_clicked);
     connect(comment_line, &QLineEdit::editingFinished, this, &VobWidget::vob_comment_changed);
     connect(delete_all_bt, &QPushButton::clicked, this, &VobWidget::vob_delete_all_clicked);

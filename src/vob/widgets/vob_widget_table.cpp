@@ -566,12 +566,19 @@ void VobWidget::vob_search_formula_clicked()
 
 void VobWidget::vob_search_reset_filter()
 {
+    // Changing the filter lets the view drop its selection: the rule selected
+    // before is selected again afterwards.
+    const QPersistentModelIndex selected = current_rule;
     vob_filter->setFilterRole(Qt::DisplayRole);
     vob_filter->setFilterKeyColumn(search_filter_combo->currentIndex());
     vob_filter->set_expression(search->text());
     if (search_formula->isChecked()) {
         search_formula->setChecked(false);
         vob_search_restore_current();
+    } else if (selected.isValid()) {
+        const QModelIndex view_index = vob_filter->mapFromSource(vob_model->index(selected.row(), 0));
+        if (view_index.isValid() && vob_table->selectionModel()->selectedRows() != QModelIndexList{view_index})
+            vob_table_select(view_index);
     }
     vob_table_selection_changed();
 }

@@ -191,6 +191,52 @@ private Q_SLOTS:
         QVERIFY(!view.search_clear());
     }
 
+    // A typed pattern that backtracks without end is given up and the user is
+    // told; a pattern that does not compile finds nothing and logs nothing.
+    void costly_or_broken_typed_pattern_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("message");
+        const QString costly =
+            "Cette expression régulière demande trop de calculs : la recherche n'a pas été faite. / warning";
+        QTest::newRow("nested repeats, regular expression mode") << "(a+)+$" << 4 << costly;
+        QTest::newRow("nested repeats, typed in contains mode") << "(a+)+$" << 0 << costly;
+        QTest::newRow("unclosed bracket") << "(a+" << 4 << "Aucun élément n'a été trouvé / warning";
+    }
+    void costly_or_broken_typed_pattern()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(int, mode);
+        QFETCH(QString, message);
+        QStandardItemModel* model = catalog_model();
+        QStandardItem* sols = find_named(model, "Sols");
+        for (const QString& code : {"SOL02", "SOL03", "SOL04"})
+            add_attribute(add_material(sols, code), "207", QString(40, 'a') + '!');
+        Hierarchy view;
+        view.loading_model(model);
+        const QString rest = visible_names(view);
+
+        static int regex_warnings = 0;
+        regex_warnings = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type == QtWarningMsg && text.contains("QRegularExpression"))
+                    ++regex_warnings;
+            });
+        const bool found = view.search_text(pattern, 0, "", all_kinds, mode, false);
+        qInstallMessageHandler(previous);
+        QVERIFY(!found);
+        QCOMPARE(m_messages, QStringList{application_title + " / " + message});
+        QCOMPARE(regex_warnings, 0);
+        view.search_clear();
+        QCOMPARE(visible_names(view), rest);
+
+        // A pattern that ends its work finds the same texts.
+        QVERIFY(view.search_text("a+!$", 0, "", all_kinds, 4, false));
+        QCOMPARE(visible_names(view), QStringLiteral("Sols,SOL02,SOL03,SOL04"));
+    }
+
     // A change of the model while a search shows its rows: the rows shown
     // follow it, the rows that get children shown open, and a longer text
     // typed afterwards looks at the changed texts.

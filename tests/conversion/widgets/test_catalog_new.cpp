@@ -20,10 +20,12 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QSemaphore>
 #include <QTimer>
@@ -79,6 +81,29 @@ QByteArray rekon_table(bool components = false)
     };
     rows.last().ctx = "M1";
     return converttest::vw_table(rows);
+}
+
+// What the attributes panel shows, row by row: the number and the texts of
+// its editors.
+QStringList panel_texts(const QListWidget* panel)
+{
+    QStringList rows;
+    for (int row = 0; row < panel->count(); ++row) {
+        const QWidget* widget = panel->itemWidget(panel->item(row));
+        if (!widget)
+            continue;
+        QStringList texts;
+        for (const QLabel* label : widget->findChildren<QLabel*>())
+            texts.append(label->text());
+        for (const QLineEdit* edit : widget->findChildren<QLineEdit*>())
+            texts.append(edit->text());
+        for (const QComboBox* combo : widget->findChildren<QComboBox*>())
+            texts.append(combo->currentText() + '#' + QString::number(combo->currentIndex()));
+        for (const QAbstractButton* box : widget->findChildren<QCheckBox*>())
+            texts.append(box->isChecked() ? "[x]" : "[ ]");
+        rows.append(texts.join('|'));
+    }
+    return rows;
 }
 
 // A drag of the given files, sent to the window; whether it was accepted.
@@ -237,6 +262,7 @@ private Q_SLOTS:
         QTest::newRow("converted, saved and opened") << QByteArray("content") << int(MessageButton::Ok) << true;
         QTest::newRow("cancelled at the question") << QByteArray("content") << int(MessageButton::Cancel) << false;
         QTest::newRow("nothing to convert") << QByteArray("empty") << int(MessageButton::Ok) << false;
+        QTest::newRow("the database gone before the import") << QByteArray("gone") << int(MessageButton::Ok) << false;
     }
     void conversion()
     {
@@ -246,8 +272,17 @@ private Q_SLOTS:
         Setup setup;
         QVERIFY(setup.dialog);
         const QString database = setup.env.home() + "/export.xml";
-        QVERIFY(testsupport::write_file(database, veltris_export(rows)));
+        QVERIFY(testsupport::write_file(database, veltris_export(rows == "gone" ? QByteArray("content") : rows)));
         const QString demo = setup.window->catalog->catalog_path;
+        // A material with a unit, a quantity type and a filling shown in the panel.
+        QStandardItemModel* model = setup.window->ui->hierarchy->cat_model();
+        QStandardItem* material = converttest::find_element(model->invisibleRootItem(), "GO-006");
+        QVERIFY(material);
+        QVERIFY(setup.window->ui->hierarchy->select_list(QList<QStandardItem*>{material}));
+        setup.window->catalog->change_made = false;
+        const QStringList rows_before = catalogtest::dump(model->invisibleRootItem());
+        const QStringList panel_before = panel_texts(setup.window->attributes_detail());
+        QVERIFY(panel_before.size() > 5);
 
         testsupport::ScriptedMessages messages;
         QVERIFY(setup.dialog->personnalisation(false, false, true, database));
@@ -257,8 +292,10 @@ private Q_SLOTS:
         setup.dialog->catalog_title_change();
         QVERIFY(setup.dialog->ui->bt_creation->isEnabled());
         messages.answer(MessageButton(answer));
-        if (rows == "empty")
+        if (rows == "empty" || rows == "gone")
             messages.answer(MessageButton::Ok);  // the failure
+        if (rows == "gone")
+            QVERIFY(QFile::remove(database));
         setup.dialog->ui->bt_creation->click();
 
         const QString target = setup.catalogs() + "Murs Veltris.xml";
@@ -266,7 +303,12 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(target), converted);
         QCOMPARE(QFileInfo::exists(paths.catalog_setting_path_file), converted);
         if (!converted) {
+            // The open catalog, its panel and its change flag are as they were.
             QCOMPARE(setup.window->catalog->catalog_path, demo);
+            QCOMPARE(setup.window->ui->hierarchy->cat_model(), model);
+            QCOMPARE(catalogtest::dump(model->invisibleRootItem()), rows_before);
+            QCOMPARE(panel_texts(setup.window->attributes_detail()), panel_before);
+            QVERIFY(!setup.window->catalog->change_made);
             return;
         }
         QCOMPARE(setup.window->catalog->catalog_path, target);
