@@ -738,7 +738,8 @@ void CatalogLoad::catalog_load(QStandardItem* parent, Node element, Node display
 {
     const Names& names = *m_names;
     const bool in_group = named(element, names.group);
-    for (Node child = m_catalog->first_child(element); child != no_node; child = m_catalog->next_sibling(child)) {
+    for (Node child = m_catalog->first_child(element); child != no_node && keep_going();
+         child = m_catalog->next_sibling(child)) {
         if (!m_catalog->is_element(child)) {
             // Comments and processing instructions; text is not kept.
             log_load(QStringLiteral("catalog_load"), QStringLiteral("not an element, skipped"));

@@ -1,23 +1,13 @@
 #include "catalog/convert_template.h"
 
 #include "catalog/creation.h"
+#include "catalog/model_reset.h"
 #include "foundation/main_datas.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 
 #include <QCoreApplication>
 #include <QStandardItemModel>
-
-namespace {
-
-// The reset bracket of item models is protected; reached through a member
-// pointer taken in a derived class, which calls it on any model.
-struct ResetAccess : QStandardItemModel {
-    static void begin(QStandardItemModel* model) { (model->*(&ResetAccess::beginResetModel))(); }
-    static void end(QStandardItemModel* model) { (model->*(&ResetAccess::endResetModel))(); }
-};
-
-}  // namespace
 
 ConvertTemplate::ConvertTemplate(TectoraDatas* tectora_datas, const QString& path, const QString& title,
                                  bool conversion_flag, QObject* parent)
@@ -64,7 +54,7 @@ void ConvertTemplate::start_loading()
 {
     // The model is attached to no view yet; the reset keeps any later
     // receiver from seeing a half-built tree.
-    ResetAccess::begin(cat_model);
+    ModelReset::begin(cat_model);
     m_in_reset = true;
     platform::log_line({QStringLiteral("convert_template"), QString::fromLatin1(metaObject()->className()),
                         QStringLiteral("start_loading"), file_path});
@@ -73,13 +63,16 @@ void ConvertTemplate::start_loading()
 void ConvertTemplate::end_loading()
 {
     if (m_in_reset) {
-        ResetAccess::end(cat_model);
+        ModelReset::end(cat_model);
         m_in_reset = false;
     }
     Q_EMIT loading_completed(cat_model, expanded_list, selected_list, number_error_list);
     platform::log_line({QStringLiteral("convert_template"), QString::fromLatin1(metaObject()->className()),
                         QStringLiteral("end_loading"),
-                        QStringLiteral("%1 : %2 ms").arg(file_path).arg(m_timer.elapsed())});
+                        QStringLiteral("%1 : %2 ms%3")
+                            .arg(file_path)
+                            .arg(m_timer.elapsed())
+                            .arg(stopped() ? QStringLiteral(", stopped") : QString())});
     if (!errors_list.isEmpty())
         Q_EMIT errors_signal(errors_list);
     if (!number_error_list.isEmpty())

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 class QStandardItem;
 class TectoraDatas;
 class Creation;
@@ -41,6 +43,27 @@ public:
     // Reads file_path into cat_model, fills the lists and ends with
     // end_loading on every path, bad input included.
     virtual void run() = 0;
+
+    // Asks the run to end early; safe from any thread. The run ends at its
+    // next step, through end_loading as every run does, with stopped() true;
+    // what it built is then not to be used.
+    void request_stop() { m_stop.store(true, std::memory_order_relaxed); }
+    bool stopped() const { return m_stop.load(std::memory_order_relaxed); }
+    // How far the run is, read from any thread: steps done of the steps
+    // known (0 while the run does not know).
+    qint64 steps_done() const { return m_done.load(std::memory_order_relaxed); }
+    qint64 steps_total() const { return m_total.load(std::memory_order_relaxed); }
+    // At each step of a run's loops: records how far it is (a total of 0
+    // keeps the one known) and returns false once a stop was asked.
+    bool keep_going(qint64 done, qint64 total = 0)
+    {
+        m_done.store(done, std::memory_order_relaxed);
+        if (total > 0)
+            m_total.store(total, std::memory_order_relaxed);
+        return !stopped();
+    }
+    // The same for one more step done.
+    bool keep_going() { return keep_going(steps_done() + 1); }
 
     // Makes the four name lists the program-wide ones (material_list, ... of
     // the foundation), as the catalog controller does for the open catalog;
@@ -88,6 +111,9 @@ protected:
 
 private:
     QElapsedTimer m_timer;
+    std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_done{0};
+    std::atomic<qint64> m_total{0};
     bool m_shared_lists = false;
     bool m_in_reset = false;
     QStringList m_own_material_list;

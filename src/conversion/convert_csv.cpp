@@ -116,7 +116,7 @@ bool ConvertCSV::read_lines(const QStringList& lines)
     const QList<QStandardItem*> folder = creation->folder_line(find_filename(file_path), QString(), QString(), false);
     if (folder.isEmpty())
         return false;
-    for (int index = 1; index < lines.size(); ++index) {
+    for (int index = 1; index < lines.size() && keep_going(index, lines.size()); ++index) {
         const QString line = line_cells_text(lines.at(index), separator);
         if (!line.contains(separator))
             continue;

@@ -281,7 +281,11 @@ bool ConvertExcel::load_material_excel(const ExcelSheet& sheet, const Columns& c
 
     ObjExcel* parent_current = root.get();
     ObjExcel* element_current = nullptr;
+    // Rows gathered, then nodes made into rows: about twice the rows in all.
+    const qint64 steps = 2 * qint64(sheet.max_row());
     for (const int row : sheet.row_numbers()) {
+        if (!keep_going(row, steps))
+            break;
         if (row < 2)
             continue;
         const QString value = tree_cell_text(sheet.cell(row, value_column));
@@ -439,6 +443,8 @@ void ConvertExcel::model_add(QStandardItem* item, const ObjExcel* node)
         }
     }
     for (const auto& child : node->children) {
+        if (!keep_going())
+            return;
         const QString child_type = child->type_code();
         QList<QStandardItem*> cells;
         if (child_type == folder_code)
@@ -475,7 +481,7 @@ bool ConvertExcel::load_component_excel(const ExcelSheet& sheet, const Columns& 
     const QList<QStandardItem*> folder = creation->folder_line(find_filename(file_path), QString(), QString(), false);
     if (folder.isEmpty())
         return false;
-    for (int row = 2; row <= sheet.max_row(); ++row) {
+    for (int row = 2; row <= sheet.max_row() && keep_going(row, sheet.max_row()); ++row) {
         const QString code = component_cell_text(sheet.cell(row, code_column + 1));
         const QString description =
             description_column < 0 ? QString() : component_cell_text(sheet.cell(row, description_column + 1));

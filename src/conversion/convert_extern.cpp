@@ -159,7 +159,7 @@ bool ConvertExtern::verif_possibility(QStandardItem* parent, const QString& kind
 
 void ConvertExtern::catalog_load(QStandardItem* parent, const xmlNode* element)
 {
-    for (const xmlNode* child = element->children; child; child = child->next) {
+    for (const xmlNode* child = element->children; child && keep_going(); child = child->next) {
         if (is_text(child))
             continue;
         if (child->type != XML_ELEMENT_NODE) {
@@ -321,7 +321,7 @@ void ConvertExtern::catalog_load_old(QStandardItem* parent, const xmlNode* eleme
     static const char unit_tag[] = "Unit\xc3\xa9";  // "Unité"
     const bool gather = xml_child(element, "Dossier") && xml_child(element, "Composant");
     QStandardItem* wrapper = nullptr;
-    for (const xmlNode* child = element->children; child; child = child->next) {
+    for (const xmlNode* child = element->children; child && keep_going(); child = child->next) {
         if (is_text(child))
             continue;
         if (child->type != XML_ELEMENT_NODE) {

@@ -121,8 +121,8 @@ void ConvertFavorite::run()
         QVector<xmlNodePtr> found = xml_named_descendants(root, "HLV_ATTRIB_SET");
         if (xml_name(root) == QLatin1String("HLV_ATTRIB_SET"))
             found.prepend(const_cast<xmlNodePtr>(root));
-        for (const xmlNode* set : qAsConst(found))
-            sets.append(read_set(set));
+        for (int i = 0; i < found.size() && keep_going(i, 2 * qint64(found.size())); ++i)
+            sets.append(read_set(found.at(i)));
     } catch (const std::exception& error) {
         errors_list.append(QStringLiteral("run -- ") + QString::fromUtf8(error.what()));
         end_loading();
@@ -131,8 +131,11 @@ void ConvertFavorite::run()
 
     m_room = attribute_val_default_room(tectora->version_tectora_current);
     QList<QStandardItem*> folder_cells = creation->folder_line(folder_title(file_path), QString(), QString(), false);
-    for (const AttributeSet& set : qAsConst(sets))
+    for (const AttributeSet& set : qAsConst(sets)) {
+        if (!keep_going())
+            break;
         material_add(folder_cells.first(), set);
+    }
     cat_model->invisibleRootItem()->appendRow(folder_cells);
     run_ok = true;
     end_loading();

@@ -157,6 +157,8 @@ void ConvertLomat::read_children(QList<LomatChapter>& chapters, QStringList& anc
     };
     std::vector<Level> levels{{&chapters, 0}};
     while (!levels.empty()) {
+        if (!keep_going())
+            return;
         Level& level = levels.back();
         if (level.next >= level.chapters->size()) {
             levels.pop_back();
@@ -210,6 +212,8 @@ void ConvertLomat::read_children(QList<LomatChapter>& chapters, QStringList& anc
 void ConvertLomat::convert_to_model(const QList<LomatChapter>& chapters, QStandardItem* parent)
 {
     for (const LomatChapter& chapter : chapters) {
+        if (!keep_going())
+            return;
         const QList<QStandardItem*> row = creation->folder_line(chapter.key, chapter.description, QString(), conversion);
         if (!chapter.work_items.isEmpty())
             material_add(chapter.work_items, row.first(), chapter.key);
@@ -221,6 +225,8 @@ void ConvertLomat::convert_to_model(const QList<LomatChapter>& chapters, QStanda
 void ConvertLomat::material_add(const QList<LomatEntry>& work_items, QStandardItem* folder, const QString& chapter_key)
 {
     for (const LomatEntry& item : work_items) {
+        if (!keep_going())
+            return;
         if (liste_code.contains(item.key)) {
             errors_list.append(QStringLiteral("material_add -- the work item %1 of the chapter %2 was added already; "
                                               "this one is left out")

@@ -184,7 +184,7 @@ bool ConvertMXDB::get_folders(QSqlDatabase& database)
     QSqlQuery query(database);
     if (!start_query(database, query, QStringLiteral("FLivelliArt"), levels_query))
         return false;
-    while (query.next()) {
+    while (keep_going() && query.next()) {
         const QVariant parent_id = query.value(0);
         const QVariant code_value = query.value(1);
         const QVariant name = query.value(2);
@@ -236,7 +236,7 @@ bool ConvertMXDB::get_children(QSqlDatabase& database)
     QSqlQuery query(database);
     if (!start_query(database, query, QStringLiteral("FElencoPrezzi"), articles_query))
         return false;
-    while (query.next()) {
+    while (keep_going() && query.next()) {
         const QVariant unit_value = query.value(0);
         const QVariant price = query.value(1);
         const QVariant own_description = query.value(2);

@@ -90,7 +90,9 @@ void ConvertRekonComposants::run()
     const QStringList missing = table.missing_fields(record_fields());
     if (!missing.isEmpty())
         return stop(QStringLiteral("run -- %1: missing field %2").arg(file_path, missing.join(QStringLiteral(", "))));
-    for (int i = 0; i < table.record_count(); ++i) {
+    // Records read, then rows built: about twice the records in all.
+    const qint64 steps = 2 * qint64(table.record_count());
+    for (int i = 0; i < table.record_count() && keep_going(i, steps); ++i) {
         if (table.is_deleted(i))
             continue;
         DbaseRecord record;
@@ -232,6 +234,8 @@ void ConvertRekonComposants::rekon_load_hierarchy(QList<RekonArticleComponent> a
                          return a.srt_index.toLongLong() < b.srt_index.toLongLong();
                      });
     for (const RekonArticleComponent& article : qAsConst(articles)) {
+        if (!keep_going())
+            return;
         if (article.type_ele == component_code) {
             const QList<QStandardItem*> row = creation->component_line(article.code, article.desc, false);
             attributes_add(row.first(), article);

@@ -86,7 +86,9 @@ void ConvertRekonMaterial::run()
         if (!missing.isEmpty())
             failure = file_path + QStringLiteral(": missing field ") + missing.join(QStringLiteral(", "));
     }
-    for (int i = 0; failure.isEmpty() && i < table.record_count(); ++i) {
+    // Records read, then rows built: about twice the records in all.
+    const qint64 steps = 2 * qint64(table.record_count());
+    for (int i = 0; failure.isEmpty() && i < table.record_count() && keep_going(i, steps); ++i) {
         if (table.is_deleted(i))
             continue;
         DbaseRecord record;
@@ -248,6 +250,8 @@ void ConvertRekonMaterial::rekon_load_hierarchy(const RekonArticleMaterial& node
 {
     const QString item_type = type_of(item);
     for (const RekonArticlePtr& child : node.children_article_list) {
+        if (!keep_going())
+            return;
         const QString& type = child->type_ele;
         if (type == folder_code && item_type == folder_code) {
             const QList<QStandardItem*> row = creation->folder_line(child->code, child->desc, QString(), false);

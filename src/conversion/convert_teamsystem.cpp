@@ -93,7 +93,9 @@ void ConvertTeamSystemXml::run()
         LevelBuilder builder(creation, tectora, cat_model->invisibleRootItem(), team_system_xml_level_bounds,
                              &errors_list);
         const int material_max = team_system_xml_level_bounds.material_max;
-        for (const xmlNode* product : xml_ns_descendants(root, "prodotto", team_system_namespace)) {
+        const QVector<xmlNodePtr> products = xml_ns_descendants(root, "prodotto", team_system_namespace);
+        for (int i = 0; i < products.size() && keep_going(i, products.size()); ++i) {
+            const xmlNode* product = products.at(i);
             const QPair<QString, QString> code = convert_get_code(product);
             if (code.first.isEmpty()) {
                 errors_list.append(QStringLiteral("run -- code_val is empty"));
@@ -176,7 +178,7 @@ void ConvertTeamSystemXlsx::run()
         LevelBuilder builder(creation, tectora, cat_model->invisibleRootItem(), team_system_xlsx_level_bounds,
                              &errors_list);
         // The first two rows are headings.
-        for (int row = 3; row <= sheet->max_row(); ++row) {
+        for (int row = 3; row <= sheet->max_row() && keep_going(row, sheet->max_row()); ++row) {
             const std::optional<RowDatas> datas = creation_get_datas(*sheet, row);
             if (!datas)
                 continue;

@@ -193,7 +193,10 @@ void ConvertVeltrisXml::run()
     }
     try {
         QList<Record> records;
-        for (const xmlNode* row : xml_ns_descendants(document.root(), "Row", spreadsheet_ml_namespace)) {
+        // Rows read, then rows built: about twice the rows in all.
+        const QVector<xmlNodePtr> rows = xml_ns_descendants(document.root(), "Row", spreadsheet_ml_namespace);
+        for (int i = 0; i < rows.size() && keep_going(i, 2 * qint64(rows.size())); ++i) {
+            const xmlNode* row = rows.at(i);
             const QString style = xml_ns_attribute(row, "StyleID", spreadsheet_ml_namespace);
             const auto level = level_style_dict.constFind(style);
             if (style.isEmpty() || level == level_style_dict.constEnd()) {
@@ -223,6 +226,8 @@ void ConvertVeltrisXml::build_model(const QList<Record>& records)
         errors_list.append(QStringLiteral("parse_excel_xml -- the row %1 has no parent").arg(record.code));
     };
     for (const Record& record : records) {
+        if (!keep_going())
+            return;
         if (record.type == type_folder) {
             QStandardItem* parent = levels.value(record.level - 1, nullptr);
             if (!parent) {
@@ -398,7 +403,9 @@ void ConvertVeltrisExcel::run()
     // Only the columns a row is read by: a sheet may be far wider.
     const int width = std::min(sheet->max_column(), column_count_min);
     QList<Record> records;
-    for (int row = 2; row <= sheet->max_row(); ++row) {
+    // Rows read, then rows built: about twice the rows in all.
+    const qint64 steps = 2 * qint64(sheet->max_row());
+    for (int row = 2; row <= sheet->max_row() && keep_going(row, steps); ++row) {
         try {
             QVector<ExcelCell> values;
             values.reserve(width);
@@ -424,6 +431,8 @@ void ConvertVeltrisExcel::run()
     try {
         QStandardItem* current_material = nullptr;
         for (const Record& record : records) {
+            if (!keep_going())
+                break;
             if (record.type == type_element || record.code.isEmpty())
                 continue;
             QList<QStandardItem*> row;

@@ -40,7 +40,8 @@ void ConvertXpwe::run()
     try {
         LevelBuilder builder(creation, tectora, cat_model->invisibleRootItem(), xpwe_level_bounds, &errors_list);
         const QVector<xmlNodePtr> entries = xml_named_descendants(document.root(), "EPItem");
-        for (const xmlNode* entry : entries) {
+        for (int i = 0; i < entries.size() && keep_going(i, entries.size()); ++i) {
+            const xmlNode* entry = entries.at(i);
             const QString code = convert_data(entry, "Tariffa", QString());
             if (code.isEmpty()) {
                 errors_list.append(QStringLiteral("run -- code_val is empty"));

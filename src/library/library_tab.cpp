@@ -4,6 +4,7 @@
 #include "catalog/catalog_load.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/creation.h"
+#include "catalog/loader_thread.h"
 #include "catalog/widgets/hierarchy.h"
 #include "conversion/converter_table.h"
 #include "foundation/main_datas.h"
@@ -15,7 +16,6 @@
 #include "foundation/widgets/tools_widgets.h"
 #include "host/tectora_manage.h"
 #include "library/library.h"
-#include "library/library_load.h"
 #include "library/library_synchro.h"
 #include "platform/log.h"
 #include "search/bar_search_filter.h"
@@ -513,22 +513,10 @@ void LibraryTab::loading_model()
         library_load_end();
         return;
     }
-    // The checked formulas stay valid for the copy; the option values are
-    // looked up in its own lists.
-    if (Creation* shared = creation_of(*tectora); shared && loader->creation)
-        loader->creation->formula_datas = shared->formula_datas;
-    // Icons hold pixmaps, made only here: those of the rows a reader builds
-    // are loaded before it runs.
-    for (const QString& icon : {folder_icon, material_icon, component_icon, link_icon, layer_icon})
-        get_icon(icon);
-    icons_path();
-    // A question to the user comes before the run, here.
-    const CollectedMessage question = loader->question();
-    if (!question.message.isEmpty())
-        loader->answer(afficher_message(question.titre, question.message, question.options));
+    LoaderThread::prepare_reader(*loader, *tectora);
 
-    m_load = new LibraryLoad(tectora, std::move(detached), loader);
-    connect(m_load, &LibraryLoad::done, this, &LibraryTab::library_load_taken);
+    m_load = new LoaderThread(tectora, std::move(detached), loader);
+    connect(m_load, &LoaderThread::done, this, &LibraryTab::library_load_taken);
     loading_show(true);
     m_load->start();
 }
@@ -539,26 +527,7 @@ void LibraryTab::loading_wait()
         m_load->wait();
 }
 
-namespace {
-
-// Folder icons met first by the reader came back empty off the
-// application's thread; folders hold only folders and materials.
-void folder_icons_mend(QStandardItem* parent)
-{
-    for (int row = 0; row < parent->rowCount(); ++row) {
-        QStandardItem* child = parent->child(row, 0);
-        if (!child || child->type() != MyQstandardItem::FolderType)
-            continue;
-        auto* folder = static_cast<Folder*>(child);
-        if (folder->icon().isNull())
-            folder->setIcon(get_icon(folder->icon_path));
-        folder_icons_mend(folder);
-    }
-}
-
-}  // namespace
-
-void LibraryTab::library_load_taken(LibraryLoad* load)
+void LibraryTab::library_load_taken(LoaderThread* load)
 {
     if (!load || load != m_load)
         return;
@@ -590,8 +559,9 @@ void LibraryTab::library_load_taken(LibraryLoad* load)
     } else {
         QElapsedTimer attach;
         attach.start();
-        folder_icons_mend(model->invisibleRootItem());
         hierarchy->loading_model(model, loader->expanded_list, loader->selected_list);
+        // The tree's now; the load, freed later, leaves it alone.
+        loader->cat_model = nullptr;
         log_tab(QStringLiteral("library_load_taken"),
                 QStringLiteral("%1 : tree installed in %2 ms").arg(title).arg(attach.elapsed()));
     }

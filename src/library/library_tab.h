@@ -17,7 +17,7 @@ class ConvertTemplate;
 class CatalogDatas;
 class Hierarchy;
 class Library;
-class LibraryLoad;
+class LoaderThread;
 class LibrarySynchro;
 class LoadingSplash;
 class MyContextMenu;
@@ -102,7 +102,7 @@ public:
     void loading_wait();
     // Installs the tree a load built, brings back to the host data what the
     // reading added, then shows the reader's messages and errors.
-    void library_load_taken(LibraryLoad* load);
+    void library_load_taken(LoaderThread* load);
     void library_load_end();
     // The converter's error lines in one warning; nothing for none.
     void library_error_show(const QStringList& errors);
@@ -223,5 +223,5 @@ private:
     QString current_type() const;
     void loading_show(bool shown);
     bool m_loading = false;
-    QPointer<LibraryLoad> m_load;
+    QPointer<LoaderThread> m_load;
 };

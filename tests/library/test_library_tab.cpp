@@ -16,7 +16,7 @@
 #include "catalog/catalog_load.h"
 #include "conversion/converter_table.h"
 #include "library/library.h"
-#include "library/library_load.h"
+#include "catalog/loader_thread.h"
 #include "library/library_synchro.h"
 #include "library/library_tab.h"
 #include "resources/resources_init.h"
@@ -187,7 +187,7 @@ QStringList tree_lines(const QStandardItem* item, int depth = 0)
 int loads_left()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return LibraryLoad::live_count();
+    return LoaderThread::live_count();
 }
 
 // The fake main window, telling the library window of a refused paste as
@@ -387,9 +387,9 @@ private Q_SLOTS:
         testsupport::ScriptedMessages boxes;
         boxes.answer(MessageButton(answer));
         QAtomicInt asked_before_run(-1);
-        LibraryLoad::worker_hook() = [&]() { asked_before_run = boxes.calls().size(); };
+        LoaderThread::worker_hook() = [&]() { asked_before_run = boxes.calls().size(); };
         Bench bench(m_tectora.get(), bdd_type_excel, path);
-        LibraryLoad::worker_hook() = nullptr;
+        LoaderThread::worker_hook() = nullptr;
         QCOMPARE(int(asked_before_run), 1);
         QCOMPARE(boxes.calls().size(), 1);
         QCOMPARE(boxes.calls().first().message, QStringLiteral("Définir le type de base de données"));
@@ -479,7 +479,7 @@ private Q_SLOTS:
         QFETCH(bool, whole_window);
         QSemaphore reached;
         QSemaphore go;
-        LibraryLoad::worker_hook() = [&]() {
+        LoaderThread::worker_hook() = [&]() {
             reached.release();
             go.acquire();
         };
@@ -496,7 +496,7 @@ private Q_SLOTS:
         // A second request while reading starts nothing.
         tab->loading_model();
         QCOMPARE(tab->load_requests, 1);
-        QCOMPARE(LibraryLoad::live_count(), 1);
+        QCOMPARE(LoaderThread::live_count(), 1);
 
         if (whole_window) {
             bench.reset();
@@ -506,12 +506,12 @@ private Q_SLOTS:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QVERIFY(tab.isNull());
-        QCOMPARE(LibraryLoad::live_count(), 1);
+        QCOMPARE(LoaderThread::live_count(), 1);
 
         go.release();
-        LibraryLoad::wait_all();
-        LibraryLoad::worker_hook() = nullptr;
-        QCOMPARE(LibraryLoad::live_count(), 0);
+        LoaderThread::wait_all();
+        LoaderThread::worker_hook() = nullptr;
+        QCOMPARE(LoaderThread::live_count(), 0);
     }
 
     // Host data reloaded while the reader runs: its rows were built on
@@ -521,7 +521,7 @@ private Q_SLOTS:
         QSemaphore reached;
         QSemaphore go;
         QAtomicInt held(0);
-        LibraryLoad::worker_hook() = [&]() {
+        LoaderThread::worker_hook() = [&]() {
             if (!held.testAndSetOrdered(0, 1))
                 return;
             reached.release();
@@ -535,7 +535,7 @@ private Q_SLOTS:
         QCOMPARE(bench.tab->load_requests, 2);
         QVERIFY(bench.tab->loading_running());
         bench.tab->loading_wait();
-        LibraryLoad::worker_hook() = nullptr;
+        LoaderThread::worker_hook() = nullptr;
         QVERIFY(!bench.tab->loading_running());
         QCOMPARE(bench.tab->hierarchy->cat_model()->item(0)->text(), QString("Bibliothèque"));
         QCOMPARE(loads_left(), 0);

@@ -4,6 +4,8 @@
 #include "catalog/catalog_converters.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_save.h"
+#include "catalog/creation.h"
+#include "catalog/loader_thread.h"
 #include "catalog/widgets/catalog_hub.h"
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas.h"
@@ -250,7 +252,8 @@ bool CatalogDatas::catalog_create_new(const QString& folder, const QString& name
     return true;
 }
 
-bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader_word, const QString& source_path)
+bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader_word, const QString& source_path,
+                                      const ConversionRunner& runner)
 {
     const QString where = QStringLiteral("catalog_load_start");
     Hierarchy* tree = hierarchy();
@@ -266,11 +269,9 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
         title.chop(4);
     const bool converting = loader_word != loader_word_xml;
     std::unique_ptr<CatalogLoad> reader;
-    CatalogConverter converter;
     if (converting) {
         // A database becomes the new catalog, whose path file the caller wrote.
-        converter = catalog_converter(loader_word, tectora, source_path, title);
-        if (!converter.loader) {
+        if (!catalog_converter(loader_word, nullptr, source_path, title).loader) {
             log_manage(where, QStringLiteral("error : converter not available : ") + loader_word
                                   + QStringLiteral(" -- ") + source_path);
             MessageOptions options;
@@ -280,6 +281,10 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
                              CatalogDatasTr::tr("La conversion de ce type de base de données n'est pas disponible."), options);
             return false;
         }
+        // The values remembered by the row factory belong to the host data
+        // about to be reloaded.
+        if (Creation* shared = creation_of(*tectora))
+            shared->clear_value_cache();
     } else {
         if (!QFileInfo(path).isFile()) {
             log_manage(where, QStringLiteral("error : no catalog file ") + path);
@@ -294,7 +299,6 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
             return false;
         }
     }
-    ConvertTemplate& loader = converting ? *converter.loader : static_cast<ConvertTemplate&>(*reader);
     CatalogSidePaths paths = catalog_side_paths(path);
     // A catalog in a folder it may not write to still opens: only its
     // display state and its saves there are lost, and the user is told.
@@ -326,11 +330,13 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     catalog_lock_file(paths.catalog_path, true);
     Q_EMIT close_library_signal();
     catalog_name_warnings(paths.catalog_name);
-    if (loader_word == loader_word_rekon || loader_word == loader_word_lomat)
-        loading_show(CatalogDatasTr::tr("Conversion de la base de données") + QStringLiteral(" : ") + loader_word
-                     + QStringLiteral(" ..."));
-    else
-        loading_show(CatalogDatasTr::tr("Chargement en cours ..."));
+    const QString work = loader_word == loader_word_rekon || loader_word == loader_word_lomat
+                             ? CatalogDatasTr::tr("Conversion de la base de données") + QStringLiteral(" : ")
+                                   + loader_word + QStringLiteral(" ...")
+                             : CatalogDatasTr::tr("Chargement en cours ...");
+    // A runner shows the conversion in its own window.
+    if (!converting || !runner)
+        loading_show(work);
 
     // The panel's editors show the open catalog through the host lists that
     // the reload refills: left in place they would write the refilled lists'
@@ -340,14 +346,39 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     tectora->tectora_loading();
     show_notices(tectora->take_notices());
 
-    NameLists::clear();
-    loader.use_shared_name_lists();
-    loader.run();
+    std::unique_ptr<LoaderThread> conversion;
+    std::function<bool()> converter_ok;
+    bool cancelled = false;
+    if (converting) {
+        // The converter reads over a copy of the host data just reloaded, on
+        // a thread of its own while the windows answer; the name lists it
+        // fills become the program's only when its tree is adopted.
+        DetachedHost detached = tectora->detached_copy();
+        CatalogConverter made = catalog_converter(loader_word, detached.datas.get(), source_path, title);
+        LoaderThread::prepare_reader(*made.loader, *tectora);
+        converter_ok = made.run_ok;
+        conversion = std::make_unique<LoaderThread>(tectora, std::move(detached), made.loader.release());
+        conversion->start();
+        cancelled = runner && !runner(*conversion, work);
+        if (cancelled)
+            conversion->loader->request_stop();
+        conversion->wait();
+        show_collected_messages(conversion->messages);
+    } else {
+        NameLists::clear();
+        reader->use_shared_name_lists();
+        reader->run();
+    }
+    ConvertTemplate& loader = converting ? *conversion->loader : static_cast<ConvertTemplate&>(*reader);
     show_notices(loader.notices);
+    QStringList errors = loader.errors_list;
+    if (converting && !conversion->failure.isEmpty())
+        errors.append(QStringLiteral("run -- ") + conversion->failure);
 
-    // A conversion that failed or gave nothing is not adopted, so nothing
-    // empty is ever saved in its place.
-    const bool read = converting ? converter.run_ok() && loader.cat_model
+    // A conversion that failed, was stopped or gave nothing is not adopted,
+    // so nothing empty is ever saved in its place.
+    const bool read = converting ? !cancelled && !loader.stopped() && conversion->failure.isEmpty()
+                                       && !conversion->host_reloaded && converter_ok() && loader.cat_model
                                        && loader.cat_model->invisibleRootItem()->rowCount() > 0
                                  : reader->catalog_read && loader.cat_model;
     if (!read) {
@@ -365,13 +396,23 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
         if (!same_catalog)
             catalog_lock_file(paths.catalog_path, false);
         loading_hide();
+        if (cancelled) {
+            log_manage(where, QStringLiteral("conversion cancelled : ") + paths.catalog_path);
+            return false;
+        }
         log_manage(where, QStringLiteral("error : not opened : ") + paths.catalog_path);
         if (converting)
             show_failure(CatalogDatasTr::tr("La base de données n'a pas pu être convertie : aucun catalogue n'a été créé."),
-                         loader.errors_list.isEmpty() ? QStringList{source_path} : loader.errors_list);
+                         errors.isEmpty() ? QStringList{source_path} : errors);
         else
-            show_failure(CatalogDatasTr::tr("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), loader.errors_list);
+            show_failure(CatalogDatasTr::tr("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), errors);
         return false;
+    }
+    if (converting) {
+        tectora->merge_detached(conversion->detached);
+        NameLists{*loader.material_list, *loader.material_upper_list, *loader.link_list,
+                  *loader.material_with_link_list}
+            .restore();
     }
 
     if (!previous_path.isEmpty() && !same_catalog)
@@ -393,6 +434,7 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     hub->search_text_clear();
 
     tree->loading_model(loader.cat_model, loader.expanded_list, loader.selected_list);
+    loader.cat_model = nullptr;
     if (QStandardItemModel* model = tree->cat_model()) {
         connect(model, &QAbstractItemModel::dataChanged, this, &CatalogDatas::catalog_modif_manage,
                 Qt::UniqueConnection);
@@ -418,7 +460,7 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
                                     "l'affichage ne sera pas conservé et l'enregistrement dans ce dossier échouera."),
                          options);
     }
-    catalog_error_show(loader.errors_list);
+    catalog_error_show(errors);
     catalog_number_error_show(loader.number_error_list);
     return true;
 }

@@ -43,6 +43,7 @@
 
 class CatalogHub;
 class Hierarchy;
+class LoaderThread;
 class QListWidgetItem;
 class QStandardItem;
 class QStandardItemModel;
@@ -164,13 +165,19 @@ public:
     // them could not be written. The caller then opens it with catalog_load_start.
     bool catalog_create_new(const QString& folder, const QString& name, const QString& user_data_folder,
                             const QString& version_name);
+    // Waits, the windows answering, for a conversion running on its thread;
+    // title says what it does. False when the user cancelled it.
+    using ConversionRunner = std::function<bool(LoaderThread& run, const QString& title)>;
     // Opens a catalog (loader word "xml") or converts a database into it.
     // The catalog's side files and host version are resolved first; a catalog
     // that cannot be resolved or read is not adopted: the open catalog stays
     // as it was, with its paths, lock entry, host data and undo stores, and
-    // the user is told why. True when the catalog was opened.
+    // the user is told why. A conversion runs away from the application's
+    // thread: runner shows it (without one the splash does, the call
+    // waiting); one it cancels is not adopted either, without a message.
+    // True when the catalog was opened.
     bool catalog_load_start(const QString& path, const QString& loader_word = loader_word_xml,
-                            const QString& source_path = QString());
+                            const QString& source_path = QString(), const ConversionRunner& runner = {});
     // The end of a load whose tree is installed: hides the splash, remembers
     // the catalog in "app_setting" and the recent list, sets the title,
     // empties both undo stores and clears the change flag.

@@ -3,6 +3,8 @@
 #include "foundation/widgets/formatting.h"
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_load.h"
+#include "catalog/convert_template.h"
+#include "catalog/loader_thread.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "conversion/bdd_type_detection.h"
 #include "conversion/converter_table.h"
@@ -20,11 +22,13 @@
 #include "platform/paths.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -34,10 +38,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -239,6 +247,21 @@ void Ui_CatalogNew::setupUi(QWidget* window)
     fond->setFixedHeight(38);
     auto* buttons = new QHBoxLayout(fond);
     buttons->setContentsMargins(0, 0, 15, 0);
+    convert_widget = new QWidget(fond);
+    convert_widget->setObjectName(QStringLiteral("convert_widget"));
+    auto* convert_column = new QVBoxLayout(convert_widget);
+    convert_column->setContentsMargins(9, 2, 15, 4);
+    convert_column->setSpacing(2);
+    convert_title = new QLabel(convert_widget);
+    convert_title->setObjectName(QStringLiteral("convert_title"));
+    convert_progress = new QProgressBar(convert_widget);
+    convert_progress->setObjectName(QStringLiteral("convert_progress"));
+    convert_progress->setTextVisible(false);
+    convert_progress->setFixedHeight(10);
+    convert_column->addWidget(convert_title);
+    convert_column->addWidget(convert_progress);
+    convert_widget->hide();
+    buttons->addWidget(convert_widget, 1);
     buttons->addStretch();
     bt_creation = new QPushButton(fond);
     bt_creation->setObjectName(QStringLiteral("bt_creation"));
@@ -709,7 +732,9 @@ void WidgetCatalogNew::catalog_new_creation_start()
     }
     const QString version = ui->version_list->currentText();
     const QString datas_folder = ui->datas_path->text();
-    close();
+    // A conversion shows its progress in the window, which closes once it is over.
+    if (!convert_bdd)
+        close();
 
     if (new_) {
         if (!catalog->catalog_create_new(folder, name, datas_folder, version))
@@ -736,18 +761,25 @@ void WidgetCatalogNew::catalog_new_creation_start()
         WidgetCatalogNewTr::tr("Attention, une mauvaise configuration de la version d'Tectora et du chemin de données")
         + QStringLiteral(" \n") + WidgetCatalogNewTr::tr("peut entrainer la perte d'informations ou la corruption du catalogue")
         + QStringLiteral(".\n") + WidgetCatalogNewTr::tr("Voulez-vous continuer") + QStringLiteral(" ?");
-    if (afficher_message(windowTitle(), question, options) != MessageButton::Ok)
+    if (afficher_message(windowTitle(), question, options) != MessageButton::Ok) {
+        close();
         return;
+    }
     if (!CatalogDatas::catalog_create_path_file(folder, name, datas_folder, version)) {
         not_written(folder);
         return;
     }
-    catalog_convert_action(target, catalog_loader_word(bdd_type), ui->bdd_path->text());
+    // Cancelled, the window stays for another try.
+    if (!catalog_convert_action(target, catalog_loader_word(bdd_type), ui->bdd_path->text()) && m_cancelled)
+        return;
+    close();
 }
 
 bool WidgetCatalogNew::catalog_convert_action(const QString& target, const QString& loader_word, const QString& bdd)
 {
-    if (!catalog->catalog_load_start(target, loader_word, bdd)) {
+    m_cancelled = false;
+    const auto runner = [this](LoaderThread& run, const QString& title) { return conversion_wait(run, title); };
+    if (!catalog->catalog_load_start(target, loader_word, bdd, runner)) {
         // The path file written for it names no catalog.
         if (!QFileInfo::exists(target)) {
             CatalogSidePaths paths = catalog_side_paths(target);
@@ -765,8 +797,70 @@ bool WidgetCatalogNew::catalog_convert_action(const QString& target, const QStri
     return true;
 }
 
+bool WidgetCatalogNew::conversion_wait(LoaderThread& run, const QString& title)
+{
+    m_running = &run;
+    m_cancelled = false;
+    ui->convert_title->setText(title);
+    ui->convert_progress->setRange(0, 0);
+    conversion_show(true);
+    QEventLoop loop;
+    const QMetaObject::Connection over = connect(&run, &LoaderThread::done, &loop, &QEventLoop::quit);
+    QTimer progress;
+    connect(&progress, &QTimer::timeout, this, &WidgetCatalogNew::conversion_progress);
+    progress.start(100);
+    loop.exec();
+    disconnect(over);
+    m_running = nullptr;
+    conversion_show(false);
+    log_new(QStringLiteral("conversion_wait"), title + (m_cancelled ? QStringLiteral(" : cancelled")
+                                                                   : QStringLiteral(" : over")));
+    return !m_cancelled;
+}
+
+void WidgetCatalogNew::conversion_cancel()
+{
+    if (!m_running || m_cancelled)
+        return;
+    m_cancelled = true;
+    m_running->loader->request_stop();
+    ui->bt_quitter->setEnabled(false);
+}
+
+void WidgetCatalogNew::conversion_show(bool running)
+{
+    for (QWidget* part : {ui->cat_widget, ui->version_widget, ui->save_widget, ui->datas_widget, ui->bdd_widget})
+        part->setEnabled(!running);
+    setAcceptDrops(!running && convert_bdd);
+    ui->bt_creation->setVisible(!running);
+    ui->convert_widget->setVisible(running);
+    ui->bt_quitter->setEnabled(true);
+}
+
+void WidgetCatalogNew::conversion_progress()
+{
+    if (!m_running)
+        return;
+    const qint64 total = m_running->loader->steps_total();
+    if (total <= 0)
+        return;
+    const qint64 done = std::min(m_running->loader->steps_done(), total);
+    ui->convert_progress->setRange(0, 1000);
+    ui->convert_progress->setValue(int(done * 1000 / total));
+}
+
 // ---------------------------------------------------------------------------
 // Events
+
+void WidgetCatalogNew::closeEvent(QCloseEvent* event)
+{
+    if (m_running) {
+        conversion_cancel();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
 
 void WidgetCatalogNew::keyPressEvent(QKeyEvent* event)
 {

@@ -15,12 +15,14 @@
 
 class CatalogDatas;
 class Formatting;
+class LoaderThread;
 class QButtonGroup;
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QMimeData;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class TectoraDatas;
@@ -65,6 +67,10 @@ public:
     QLineEdit* bdd_path = nullptr;
     QPushButton* bdd_browser = nullptr;
     QWidget* fond = nullptr;
+    // Shown in the button strip while a conversion runs.
+    QWidget* convert_widget = nullptr;
+    QLabel* convert_title = nullptr;
+    QProgressBar* convert_progress = nullptr;
     QPushButton* bt_creation = nullptr;
     QPushButton* bt_quitter = nullptr;
 };
@@ -106,8 +112,19 @@ public:
 
     // The creation button.
     void catalog_new_creation_start();
-    // Converts the database into the target catalog, opens and saves it.
+    // Converts the database into the target catalog, opens and saves it,
+    // the window showing the conversion's progress meanwhile. False when it
+    // was not done: cancelled (conversion_cancelled() then tells), refused
+    // or failed.
     bool catalog_convert_action(const QString& target, const QString& loader_word, const QString& bdd);
+    // Shows a conversion running on its thread until it is over; Annuler,
+    // Esc and the window's close button stop it. False when it was stopped.
+    bool conversion_wait(LoaderThread& run, const QString& title);
+    // Asks the running conversion to stop; nothing without one.
+    void conversion_cancel();
+    bool conversion_running() const { return m_running != nullptr; }
+    // Whether the last conversion was cancelled.
+    bool conversion_cancelled() const { return m_cancelled; }
 
     void retranslate();
 
@@ -125,6 +142,8 @@ public:
     QString bdd_type;
 
 protected:
+    // While a conversion runs, closing stops it and the window stays.
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -143,4 +162,11 @@ private:
     // Tells that the catalog (or in modify mode its settings) was not written
     // into the folder, and why.
     void not_written(const QString& folder);
+
+    // The form locked and the progress shown, or the form back.
+    void conversion_show(bool running);
+    void conversion_progress();
+
+    LoaderThread* m_running = nullptr;
+    bool m_cancelled = false;
 };

@@ -2,14 +2,17 @@
 // installation, driven with scripted answers: the name check as a table, the
 // default name, a new catalog opened, a version change reloading the open
 // catalog, a database converted, saved and opened, and conversions that
-// must leave nothing behind.
+// must leave nothing behind, one of them cancelled while its converter runs
+// on its own thread.
 #include "app/app_env.h"
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_rows.h"
+#include "catalog/loader_thread.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
+#include "conversion/convert_rekon_material.h"
 #include "conversion/convert_support.h"
 #include "conversion/widgets/widget_catalog_new.h"
 #include "foundation/tools_xml.h"
@@ -19,8 +22,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QSemaphore>
+#include <QTimer>
 #include <QMimeData>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,6 +117,20 @@ bool drag_over(QWidget* window, const QStringList& paths)
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &enter);
     return enter.isAccepted();
+}
+
+// Every file below the folders, by path, with a digest of its bytes.
+QMap<QString, QByteArray> files_below(const QStringList& folders)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& folder : folders) {
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(path, QCryptographicHash::hash(testsupport::read_file(path), QCryptographicHash::Sha1));
+        }
+    }
+    return files;
 }
 
 struct Setup {
@@ -383,6 +405,116 @@ private Q_SLOTS:
         QVERIFY(catalog->catalog_load_start(target));
         // The reader gives units their usual spelling ("m2" is shown "m²").
         QCOMPARE(tree(), QString(converted).replace("m2", "m²"));
+    }
+
+    // The converter runs on its own thread over a copy of the host data: the
+    // tree adopted is the one it builds over the host data directly, option
+    // indexes included.
+    void threaded_conversion_matches_direct()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        QVERIFY(QDir().mkpath(setup.env.home() + "/rekon"));
+        const QString database = setup.env.home() + "/rekon/VW1.DBF";
+        QVERIFY(testsupport::write_file(database, rekon_table()));
+        testsupport::ScriptedMessages messages;
+        QVERIFY(setup.dialog->personnalisation(false, false, true, database));
+        setup.dialog->ui->save_path->setText(setup.catalogs());
+        QCOMPARE(setup.dialog->catalog_title_change(), QString("Ok"));
+        messages.answer(MessageButton::Ok);
+        setup.dialog->ui->bt_creation->click();
+        QCOMPARE(setup.window->catalog->catalog_path, setup.catalogs() + "Base Rekon.xml");
+        const QStringList adopted = catalogtest::dump(setup.window->ui->hierarchy->cat_model()->invisibleRootItem());
+
+        ConvertRekonMaterial direct(setup.window->tectora, database, "Base Rekon", true);
+        direct.run();
+        QVERIFY(direct.run_ok);
+        QCOMPARE(adopted, catalogtest::dump(direct.cat_model->invisibleRootItem()));
+    }
+
+    // Annuler while the converter runs stops it: the open catalog, the host
+    // data, the name lists and every file on disk stay as they were, nothing
+    // is said, and the window stays, usable for the same conversion.
+    void conversion_cancelled_while_running()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        QVERIFY(QDir().mkpath(setup.env.home() + "/rekon"));
+        const QString database = setup.env.home() + "/rekon/VW1.DBF";
+        QVERIFY(testsupport::write_file(database, rekon_table()));
+        CatalogDatas* catalog = setup.window->catalog;
+        TectoraDatas* tectora = setup.window->tectora;
+        QStandardItemModel* model = setup.window->ui->hierarchy->cat_model();
+        const QString demo = catalog->catalog_path;
+        // Nothing selected: the attributes panel's editors are another matter.
+        setup.window->ui->hierarchy->selectionModel()->clearSelection();
+        QCoreApplication::processEvents();
+        const QStringList rows_before = catalogtest::dump(model->invisibleRootItem());
+        const QString version_before = tectora->version_tectora_current;
+        const QString user_path_before = tectora->catalog_user_path;
+        const QStringList materials_before = material_list;
+        const QStringList links_before = link_list;
+
+        testsupport::ScriptedMessages messages;
+        QVERIFY(setup.dialog->personnalisation(false, false, true, database));
+        setup.dialog->ui->save_path->setText(setup.catalogs());
+        QCOMPARE(setup.dialog->catalog_title_change(), QString("Ok"));
+        const QStringList folders{setup.env.sample(), setup.env.home() + "/rekon"};
+        const QMap<QString, QByteArray> files_before = files_below(folders);
+        messages.answer(MessageButton::Ok);  // the warning before a conversion
+
+        // The converter is held before its first record until Annuler is pressed.
+        QSemaphore reached;
+        QSemaphore go;
+        LoaderThread::worker_hook() = [&]() {
+            reached.release();
+            go.acquire();
+        };
+        bool shown_running = false;
+        QTimer press;
+        connect(&press, &QTimer::timeout, [&]() {
+            if (!reached.tryAcquire())
+                return;
+            press.stop();
+            Ui_CatalogNew* ui = setup.dialog->ui;
+            shown_running = setup.dialog->conversion_running() && setup.dialog->isVisible()
+                            && ui->convert_widget->isVisible()
+                            && ui->convert_title->text() == "Conversion de la base de données : Rekon ..."
+                            && !ui->bt_creation->isVisible() && !ui->cat_widget->isEnabled()
+                            && ui->bt_quitter->isEnabled();
+            ui->bt_quitter->click();
+            go.release();
+        });
+        press.start(5);
+        setup.dialog->ui->bt_creation->click();
+        LoaderThread::worker_hook() = nullptr;
+
+        QVERIFY(shown_running);
+        QVERIFY(setup.dialog->conversion_cancelled());
+        QVERIFY(!setup.dialog->conversion_running());
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(catalog->catalog_path, demo);
+        QCOMPARE(setup.window->ui->hierarchy->cat_model(), model);
+        QCOMPARE(catalogtest::dump(model->invisibleRootItem()), rows_before);
+        QCOMPARE(tectora->version_tectora_current, version_before);
+        QCOMPARE(tectora->catalog_user_path, user_path_before);
+        QCOMPARE(material_list, materials_before);
+        QCOMPARE(link_list, links_before);
+        QCOMPARE(files_below(folders), files_before);
+
+        // The window stays, as it was before the conversion.
+        Ui_CatalogNew* ui = setup.dialog->ui;
+        QVERIFY(setup.dialog->isVisible());
+        QVERIFY(ui->bt_creation->isVisible() && ui->bt_creation->isEnabled());
+        QVERIFY(ui->bt_quitter->isEnabled());
+        QVERIFY(ui->cat_widget->isEnabled() && ui->bdd_widget->isEnabled());
+        QVERIFY(!ui->convert_widget->isVisible());
+        messages.answer(MessageButton::Ok);
+        ui->bt_creation->click();
+        QVERIFY(setup.dialog->isHidden());
+        QCOMPARE(catalog->catalog_path, setup.catalogs() + "Base Rekon.xml");
+        QVERIFY(QFileInfo::exists(setup.catalogs() + "Base Rekon.xml"));
+        QCOMPARE(material_list, (QStringList{"M1", "M2"}));
     }
 
     void component_database_needs_ctrl_data()

@@ -1,0 +1,273 @@
+// How long the windows stop answering during long work: a heartbeat timer
+// ticks every 5 ms on the application's thread and, for each phase, the
+// longest gap between two ticks is printed beside the phase's length (goal:
+// no gap over 200 ms).
+//
+//   bench_gui_stalls --library IN.xml     the catalog IN read as a library in a library
+//                                         tab: first read and tree put on screen, a
+//                                         refresh, the tab closed during a refresh, a
+//                                         new read and the library window dropped
+//   bench_gui_stalls --convert N          a generated Rekon table of N records converted
+//                                         in the new-catalog window into a new catalog,
+//                                         then again with Cancel pressed while it runs
+//
+// Make IN with `bench_catalog_io --generate IN.xml 12000` (about 400,000 rows).
+// The host data are those of the sample installation, 2025, on the offscreen
+// platform; the windows are shown so that their views lay out and paint.
+#include "app/app_env.h"
+#include "app/main_windows_form.h"
+#include "app/mainwindow.h"
+#include "bench_support.h"
+#include "catalog/fake_hub.h"
+#include "catalog/loader_thread.h"
+#include "catalog/widgets/catalog_manage.h"
+#include "catalog/widgets/hierarchy.h"
+#include "conversion/convert_support.h"
+#include "conversion/widgets/widget_catalog_new.h"
+#include "foundation/main_datas_resources.h"
+#include "library/library.h"
+#include "library/library_tab.h"
+#include "resources/resources_init.h"
+#include "support/scripted_messages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using bench::out;
+
+namespace {
+
+// Ticks every 5 ms and keeps the longest gap since the last reset.
+class Heartbeat {
+public:
+    Heartbeat()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() { tick(); });
+        m_timer.start();
+        m_clock.start();
+    }
+    void reset()
+    {
+        m_last = m_clock.elapsed();
+        m_longest = 0;
+    }
+    qint64 longest()
+    {
+        tick();
+        return m_longest;
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.elapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// Runs action from the event loop and turns the loop until done() holds;
+// prints the phase's length and its longest gap.
+void phase(Heartbeat& beat, const char* name, const std::function<void()>& action,
+           const std::function<bool()>& done)
+{
+    QElapsedTimer length;
+    beat.reset();
+    length.start();
+    QTimer::singleShot(0, action);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    // What the phase left for the loop (deferred deletes, repaints).
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const qint64 longest = beat.longest();
+    out() << QString("%1: %2 ms, longest gap %3 ms%4\n")
+                 .arg(QLatin1String(name), -34)
+                 .arg(length.elapsed(), 6)
+                 .arg(longest, 5)
+                 .arg(longest > 200 ? QStringLiteral("  (over 200 ms)") : QString());
+    out().flush();
+}
+
+class BenchHub : public catalogtest::FakeHub {
+public:
+    Library* library = nullptr;
+    bool library_visible() override { return library != nullptr; }
+};
+
+int library_bench(const QString& path)
+{
+    apptest::AppEnv env;
+    if (!env.valid())
+        return 1;
+    TectoraDatas tectora(QStringLiteral("FR"));
+    if (!bench::load_host(tectora, QStringLiteral("2025")))
+        return 1;
+    BenchHub hub;
+    CatalogDatas catalog(&hub, &tectora);
+    hub.catalog = &catalog;
+    QWidget main;
+    main.resize(1200, 800);
+    main.show();
+    auto library = std::make_unique<Library>(&main, &tectora, &catalog);
+    hub.library = library.get();
+    QStandardItemModel* open = hub.tree.cat_model();
+    Heartbeat beat;
+    LibraryTab* tab = nullptr;
+    const auto tab_open = [&]() {
+        library->show_library(open->invisibleRootItem(), &main);
+        library->tab_add(QStringLiteral("Lib"), path, bdd_type_xml);
+        tab = library->library_tab(library->ui->librairies_tabs->count() - 1);
+        library->ui->librairies_tabs->setCurrentWidget(tab);
+    };
+    const auto tree_shown = [&]() { return tab && !tab->loading_running() && tab->hierarchy->cat_model()->rowCount() > 0; };
+    const auto reads_over = [&]() { return LoaderThread::live_count() == 0; };
+
+    phase(beat, "first read, tree on screen", tab_open, tree_shown);
+    out() << "  rows in the library tree: " << [&]() {
+        std::function<int(const QStandardItem*)> count = [&](const QStandardItem* item) {
+            int rows = item->rowCount();
+            for (int row = 0; row < item->rowCount(); ++row)
+                rows += count(item->child(row));
+            return rows;
+        };
+        return count(tab->hierarchy->cat_model()->invisibleRootItem());
+    }() << "\n";
+    phase(beat, "refresh", [&]() { tab->library_refresh(); }, tree_shown);
+    phase(
+        beat, "tab closed during a refresh",
+        [&]() {
+            tab->library_refresh();
+            library->tab_remove(library->ui->librairies_tabs->indexOf(tab));
+            tab = nullptr;
+        },
+        reads_over);
+    phase(beat, "read again, tree on screen", tab_open, tree_shown);
+    phase(
+        beat, "library window dropped",
+        [&]() {
+            hub.library = nullptr;
+            tab = nullptr;
+            library.reset();
+        },
+        reads_over);
+    return 0;
+}
+
+converttest::VwRecord record(const QByteArray& typ, const QByteArray& cid, const QByteArray& pid, int sort,
+                             const QByteArray& text, const QByteArray& unit = QByteArray())
+{
+    converttest::VwRecord row;
+    row.typ = typ;
+    row.cid = cid;
+    row.pid = pid;
+    row.srt = QByteArray::number(sort);
+    row.ctx = typ == "X" ? QByteArray() : cid;
+    row.ktx = text;
+    row.dim = unit;
+    return row;
+}
+
+// A Rekon table of n records: folders of a hundred materials of two components.
+QByteArray rekon_table(int n)
+{
+    QVector<converttest::VwRecord> rows;
+    rows.append(record("X", "R", "", 0, "Base Rekon"));
+    int made = 1;
+    for (int folder = 0; made < n; ++folder) {
+        const QByteArray folder_id = "F" + QByteArray::number(folder);
+        rows.append(record("E", folder_id, "", folder + 1, "Dossier " + QByteArray::number(folder)));
+        ++made;
+        for (int material = 0; material < 100 && made < n; ++material) {
+            const QByteArray id = folder_id + "M" + QByteArray::number(material);
+            rows.append(record("E", id, folder_id, material + 1, "Mur " + id));
+            ++made;
+            for (int component = 0; component < 2 && made < n; ++component) {
+                rows.append(record("P", id + "C" + QByteArray::number(component), id, component + 1, "Bloc", "m2"));
+                ++made;
+            }
+        }
+    }
+    return converttest::vw_table(rows);
+}
+
+int convert_bench(int n)
+{
+    apptest::AppEnv env;
+    if (!env.valid())
+        return 1;
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    const QString folder = env.home() + "/rekon/";
+    QDir().mkpath(folder);
+    QFile table(folder + "VW1.DBF");
+    if (!table.open(QIODevice::WriteOnly) || table.write(rekon_table(n)) < 0)
+        return 1;
+    table.close();
+    auto window = std::make_unique<Mainwindow>();
+    if (!window->started())
+        return 1;
+    window->show();
+    WidgetCatalogNew* dialog = window->new_catalog_widget;
+    CatalogDatas* catalog = window->catalog;
+    Heartbeat beat;
+    const QString catalogs = env.sample() + "catalogs/";
+
+    const auto start = [&](const QString& name) {
+        dialog->personnalisation(false, false, true, folder + "VW1.DBF");
+        dialog->ui->cat_name->setText(name);
+        dialog->ui->save_path->setText(catalogs);
+        dialog->catalog_title_change();
+        dialog->ui->bt_creation->click();
+    };
+    const QString target = catalogs + "Grande base.xml";
+    phase(beat, "conversion, saved and opened", [&]() { start("Grande base"); },
+          [&]() { return catalog->catalog_path == target && !dialog->conversion_running(); });
+    out() << "  rows at the top of the new catalog: " << window->ui->hierarchy->cat_model()->rowCount() << "\n";
+
+    QElapsedTimer cancel_after;
+    phase(
+        beat, "conversion cancelled while it runs",
+        [&]() {
+            start("Base annulée");
+            cancel_after.start();
+        },
+        [&]() {
+            if (dialog->conversion_running() && cancel_after.elapsed() > 300)
+                dialog->ui->bt_quitter->click();
+            return !dialog->conversion_running() && cancel_after.isValid() && cancel_after.elapsed() > 300;
+        });
+    out() << "  open catalog afterwards: " << QFileInfo(catalog->catalog_path).fileName() << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bench::prepare_environment();
+    QApplication app(argc, argv);
+    quillon_resources_init();
+    QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args.first() == "--library")
+        return library_bench(QFileInfo(args.at(1)).absoluteFilePath());
+    if (args.size() == 2 && args.first() == "--convert")
+        return convert_bench(args.at(1).toInt());
+    out() << "usage: bench_gui_stalls --library IN.xml | --convert N\n";
+    return 2;
+}
