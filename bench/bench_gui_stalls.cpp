@@ -240,19 +240,24 @@ int convert_bench(int n)
           [&]() { return catalog->catalog_path == target && !dialog->conversion_running(); });
     out() << "  rows at the top of the new catalog: " << window->ui->hierarchy->cat_model()->rowCount() << "\n";
 
-    QElapsedTimer cancel_after;
+    // The window waits for its conversion inside the click that starts it,
+    // so Annuler is pressed from a timer that fires in that wait.
+    const QString before = catalog->catalog_path;
+    bool pressed = false;
     phase(
         beat, "conversion cancelled while it runs",
         [&]() {
+            QTimer::singleShot(300, [&]() {
+                pressed = dialog->conversion_running();
+                if (pressed)
+                    dialog->ui->bt_quitter->click();
+            });
             start("Base annulée");
-            cancel_after.start();
         },
-        [&]() {
-            if (dialog->conversion_running() && cancel_after.elapsed() > 300)
-                dialog->ui->bt_quitter->click();
-            return !dialog->conversion_running() && cancel_after.isValid() && cancel_after.elapsed() > 300;
-        });
-    out() << "  open catalog afterwards: " << QFileInfo(catalog->catalog_path).fileName() << "\n";
+        [&]() { return !dialog->conversion_running(); });
+    out() << "  Annuler pressed while it ran: " << (pressed ? "yes" : "no") << "\n";
+    out() << "  open catalog afterwards: " << QFileInfo(catalog->catalog_path).fileName()
+          << (catalog->catalog_path == before ? " (unchanged)" : " (changed)") << "\n";
     return 0;
 }
 
