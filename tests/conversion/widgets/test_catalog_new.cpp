@@ -148,6 +148,17 @@ struct Setup {
             dialog = window->new_catalog_widget;
     }
     QString catalogs() const { return env.sample() + "catalogs/"; }
+    // A Rekon table written under HOME and the window set to convert it into
+    // the sample's catalogs folder: the table's path, empty when that failed.
+    QString rekon_ready()
+    {
+        const QString database = env.home() + "/rekon/VW1.DBF";
+        if (!dialog || !QDir().mkpath(env.home() + "/rekon") || !testsupport::write_file(database, rekon_table())
+            || !dialog->personnalisation(false, false, true, database))
+            return QString();
+        dialog->ui->save_path->setText(catalogs());
+        return dialog->catalog_title_change() == "Ok" ? database : QString();
+    }
 };
 
 }  // namespace
@@ -372,17 +383,10 @@ private Q_SLOTS:
     void rekon_conversion_saved_and_opened()
     {
         Setup setup;
-        QVERIFY(setup.dialog);
-        QVERIFY(QDir().mkpath(setup.env.home() + "/rekon"));
-        const QString database = setup.env.home() + "/rekon/VW1.DBF";
-        QVERIFY(testsupport::write_file(database, rekon_table()));
-
         testsupport::ScriptedMessages messages;
-        QVERIFY(setup.dialog->personnalisation(false, false, true, database));
+        QVERIFY(!setup.rekon_ready().isEmpty());
         QCOMPARE(setup.dialog->bdd_type, QString("Tectora - Rekon"));
         QCOMPARE(setup.dialog->ui->cat_name->text(), QString("Base Rekon"));
-        setup.dialog->ui->save_path->setText(setup.catalogs());
-        QCOMPARE(setup.dialog->catalog_title_change(), QString("Ok"));
         messages.answer(MessageButton::Ok);
         setup.dialog->ui->bt_creation->click();
 
@@ -413,14 +417,9 @@ private Q_SLOTS:
     void threaded_conversion_matches_direct()
     {
         Setup setup;
-        QVERIFY(setup.dialog);
-        QVERIFY(QDir().mkpath(setup.env.home() + "/rekon"));
-        const QString database = setup.env.home() + "/rekon/VW1.DBF";
-        QVERIFY(testsupport::write_file(database, rekon_table()));
         testsupport::ScriptedMessages messages;
-        QVERIFY(setup.dialog->personnalisation(false, false, true, database));
-        setup.dialog->ui->save_path->setText(setup.catalogs());
-        QCOMPARE(setup.dialog->catalog_title_change(), QString("Ok"));
+        const QString database = setup.rekon_ready();
+        QVERIFY(!database.isEmpty());
         messages.answer(MessageButton::Ok);
         setup.dialog->ui->bt_creation->click();
         QCOMPARE(setup.window->catalog->catalog_path, setup.catalogs() + "Base Rekon.xml");
@@ -439,9 +438,6 @@ private Q_SLOTS:
     {
         Setup setup;
         QVERIFY(setup.dialog);
-        QVERIFY(QDir().mkpath(setup.env.home() + "/rekon"));
-        const QString database = setup.env.home() + "/rekon/VW1.DBF";
-        QVERIFY(testsupport::write_file(database, rekon_table()));
         CatalogDatas* catalog = setup.window->catalog;
         TectoraDatas* tectora = setup.window->tectora;
         QStandardItemModel* model = setup.window->ui->hierarchy->cat_model();
@@ -456,9 +452,7 @@ private Q_SLOTS:
         const QStringList links_before = link_list;
 
         testsupport::ScriptedMessages messages;
-        QVERIFY(setup.dialog->personnalisation(false, false, true, database));
-        setup.dialog->ui->save_path->setText(setup.catalogs());
-        QCOMPARE(setup.dialog->catalog_title_change(), QString("Ok"));
+        QVERIFY(!setup.rekon_ready().isEmpty());
         const QStringList folders{setup.env.sample(), setup.env.home() + "/rekon"};
         const QMap<QString, QByteArray> files_before = files_below(folders);
         messages.answer(MessageButton::Ok);  // the warning before a conversion
