@@ -566,7 +566,7 @@ bool CatalogDatas::catalog_save()
     return catalog_save_action();
 }
 
-bool CatalogDatas::catalog_save_action()
+bool CatalogDatas::catalog_save_action(const WriteRunner& runner)
 {
     const QString where = QStringLiteral("catalog_save_action");
     Hierarchy* tree = hierarchy();
@@ -590,7 +590,7 @@ bool CatalogDatas::catalog_save_action()
     QElapsedTimer timer;
     timer.start();
     loading_show(CatalogDatasTr::tr("Enregistrement du catalogue ..."));
-    const bool saved = catalog_write();
+    const bool saved = catalog_write(QString(), QString(), nullptr, runner);
     if (hub)
         hub->catalog_load_title();
     loading_hide();
@@ -603,7 +603,8 @@ bool CatalogDatas::catalog_save_action()
     return saved;
 }
 
-bool CatalogDatas::catalog_write(const QString& path, const QString& display_path, bool* catalog_written)
+bool CatalogDatas::catalog_write(const QString& path, const QString& display_path, bool* catalog_written,
+                                 const WriteRunner& runner)
 {
     if (catalog_written)
         *catalog_written = false;
@@ -614,16 +615,28 @@ bool CatalogDatas::catalog_write(const QString& path, const QString& display_pat
     }
     const QModelIndexList selection = tree->get_qm_model_selection_list();
     const QModelIndexList expanded = tree->get_qm_model_expanded_list();
-    const auto writer =
-        path.isEmpty() || display_path.isEmpty()
-            ? std::make_unique<CatalogSave>(tree->cat_model(), selection, expanded, tectora,
-                                            CatalogSaveTarget{catalog_path, catalog_folder, catalog_name,
-                                                              catalog_setting_display_file})
-            : std::make_unique<CatalogSave>(tree->cat_model(), selection, expanded, tectora, path, display_path);
-    show_notices(writer->problems);
+    QStandardItemModel* model = tree->cat_model();
+    const CatalogSaveTarget target{catalog_path, catalog_folder, catalog_name, catalog_setting_display_file};
+    Notices problems;
+    bool written = false;
+    bool result = false;
+    // The writer lives and dies where it runs; only its outcome comes back.
+    const auto write = [&]() {
+        const auto writer = path.isEmpty() || display_path.isEmpty()
+                                ? std::make_unique<CatalogSave>(model, selection, expanded, tectora, target)
+                                : std::make_unique<CatalogSave>(model, selection, expanded, tectora, path, display_path);
+        problems = writer->problems;
+        written = writer->catalog_written();
+        result = writer->result();
+    };
+    if (runner)
+        runner(write);
+    else
+        write();
+    show_notices(problems);
     if (catalog_written)
-        *catalog_written = writer->catalog_written();
-    return writer->result();
+        *catalog_written = written;
+    return result;
 }
 
 void CatalogDatas::catalog_modif_manage()

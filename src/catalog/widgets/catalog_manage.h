@@ -202,14 +202,18 @@ public:
     // it open. True when the catalog and its display file were written; the
     // change flag is cleared only then. False when no catalog is open, the
     // user declined or the writer failed (the writer told the user).
-    bool catalog_save_action();
+    // A runner, given, runs the writing (which reads the tree and the host
+    // data but changes neither) on a thread of its own and returns once it
+    // is over, the windows answering meanwhile but taking no input.
+    using WriteRunner = std::function<void(const std::function<void()>& write)>;
+    bool catalog_save_action(const WriteRunner& runner = {});
     // Writes the tree's catalog, with the rows the view shows expanded and
     // selected, into the open catalog's files, or into path and display_path
     // (save as) when both are given, then tells the user what the writer
     // reported. True when the catalog and its display file were written;
     // *catalog_written says whether the catalog file was.
     bool catalog_write(const QString& path = QString(), const QString& display_path = QString(),
-                       bool* catalog_written = nullptr);
+                       bool* catalog_written = nullptr, const WriteRunner& runner = {});
 
     // ---------------------------------------------------------------------
     // Clipboards: a copy and a cut clipboard per element code.

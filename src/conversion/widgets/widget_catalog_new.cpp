@@ -41,11 +41,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -788,7 +790,17 @@ bool WidgetCatalogNew::catalog_convert_action(const QString& target, const QStri
         }
         return false;
     }
-    if (!catalog->catalog_save_action()) {
+    // The converted tree may be large: it is written on a thread while the
+    // windows repaint, their input waiting until it is on disk.
+    const auto write_away = [](const std::function<void()>& write) {
+        const std::unique_ptr<QThread> thread(QThread::create(write));
+        QEventLoop loop;
+        connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        thread->start();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        thread->wait();
+    };
+    if (!catalog->catalog_save_action(write_away)) {
         // The converted tree stays open and asks to be saved.
         catalog->change_made = true;
         return false;

@@ -396,6 +396,15 @@ private Q_SLOTS:
         QVERIFY(!catalog->change_made);
         QVERIFY(QFileInfo::exists(catalog_side_paths(target).catalog_setting_path_file));
         QVERIFY(QFileInfo::exists(catalog_side_paths(target).catalog_setting_display_file));
+        // Written away from the application's thread, the files hold the
+        // bytes a save on it writes.
+        const QString display = catalog_side_paths(target).catalog_setting_display_file;
+        const QByteArray catalog_bytes = testsupport::read_file(target);
+        const QByteArray display_bytes = testsupport::read_file(display);
+        QVERIFY(catalog_bytes.contains("M1") && display_bytes.size() > 0);
+        QVERIFY(catalog->catalog_save_action());
+        QCOMPARE(testsupport::read_file(target), catalog_bytes);
+        QCOMPARE(testsupport::read_file(display), display_bytes);
         // The program-wide lists now describe the new catalog.
         QCOMPARE(material_list, (QStringList{"M1", "M2"}));
 
