@@ -1094,7 +1094,9 @@ void CatalogLoad::attribute_rows_append(QStandardItem* item, ElementAttributes& 
         for (int at = 0; at < filling_numbers.size(); ++at) {
             const QString& number = filling_numbers.at(at);
             QString value = filling.value(at, attribute_val_default_fill.value(number));
-            if (!known_type) {
+            // A kind outside the list leaves the stored members as they were
+            // read: only the absent ones get the blank values.
+            if (!known_type && !filling.present[at]) {
                 if (number == attribute_number::filling_choice || number == attribute_number::filling_colour)
                     value = QStringLiteral("-1");
                 else if (number == attribute_number::filling_image)

@@ -318,9 +318,10 @@ private Q_SLOTS:
                                        "81",  "96",  "267", "335", "339", "505", "506", "508", "512", "513",
                                        "684", "2001", "2002", "2003", "2010", "2020", "2021", "2030", "18313",
                                        "55010"}));
-        // A filling type without a list: no filling, said by 600.
+        // A filling type without a list: no filling, said by 600; the stored
+        // colour, which no list checks, is written back as it was read.
         QCOMPARE(written(writer->catalog_bytes, "Position", "K1.1"),
-                 (QStringList{"83=K1.1", "118=4", "600=0", "267=mt_wand(2)"}));
+                 (QStringList{"83=K1.1", "118=4", "252=7", "600=0", "267=mt_wand(2)"}));
         MyQstandardItem* component = element(loaded->model, {"Types", "K1", "K1.1"});
         QCOMPARE(component->get_attribute_numbers_list(),
                  (QStringList{"207", "118", "111", "252", "336", "600", "267"}));
@@ -1025,6 +1026,14 @@ private Q_SLOTS:
             << QStringList{"118=1", "111=999", "252=abc", "336=pas une image.png"};
         QTest::newRow("filling with leading zeros") << "118=1;111=0999;252=0999"
                                                     << QStringList{"118=1", "111=0999", "252=0999"};
+        // No filling list to check them against: the members stay as read, 600 closes the group.
+        QTest::newRow("filling of a kind outside its list")
+            << "118=4;111=5;252=3;336=a.png" << QStringList{"118=4", "111=5", "252=3", "336=a.png", "600=0"};
+        QTest::newRow("filling of a kind that is no number")
+            << "118=abc;111=abc;252=0999;336=a.png"
+            << QStringList{"118=abc", "111=abc", "252=0999", "336=a.png", "600=0"};
+        QTest::newRow("filling without its kind")
+            << "111=abc;252=1,5;336=a.png" << QStringList{"118=0", "111=abc", "252=1,5", "336=a.png", "600=0"};
         QTest::newRow("pen out of its list") << "141=0;349=0;346=abc;345=1;347=1"
                                              << QStringList{"141=0", "349=0", "346=abc", "345=1", "347=1"};
         QTest::newRow("pen with leading zeros") << "141=0;349=0;346=0999;345=1;347=1"
