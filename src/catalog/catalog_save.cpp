@@ -919,7 +919,10 @@ int CatalogSave::new_attribute(const QStandardItem* item, const QString& title, 
         const QString& number = *texts[row].number;
         const NumberRule& rule = texts[row].rule;
 
-        if (value.isEmpty() && rule.dropped_when_empty)
+        // Left out when empty, unless the file held it so.
+        const bool stored_empty = value.isEmpty() && rule.dropped_when_empty
+                                  && cells[row].value->data(user_stored_empty).toBool();
+        if (value.isEmpty() && rule.dropped_when_empty && !stored_empty)
             continue;
         if (m_written_stamps[size_t(rule.slot)] == stamp)
             continue;
@@ -931,7 +934,7 @@ int CatalogSave::new_attribute(const QStandardItem* item, const QString& title, 
         // What is written when it is not the cell's text as it stands.
         QString converted;
         const QString* written = &value;
-        switch (rule.kind) {
+        switch (stored_empty ? NumberRule::Plain : rule.kind) {
         case NumberRule::Unknown:
             log_save(QStringLiteral("new_attribute"), QStringLiteral("no definition : ") + number);
             if (m_collect_unsaved)

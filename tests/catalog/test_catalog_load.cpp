@@ -1036,6 +1036,10 @@ private Q_SLOTS:
             << "111=abc;252=1,5;336=a.png" << QStringList{"118=0", "111=abc", "252=1,5", "336=a.png", "600=0"};
         QTest::newRow("pen out of its list") << "141=0;349=0;346=abc;345=1;347=1"
                                              << QStringList{"141=0", "349=0", "346=abc", "345=1", "347=1"};
+        QTest::newRow("empty members")
+            << "118=1;111=;252=;336=" << QStringList{"118=1", "111=", "252=", "336="};
+        QTest::newRow("empty pen") << "141=0;349=0;346=;345=1;347=1"
+                                   << QStringList{"141=0", "349=0", "346=", "345=1", "347=1"};
         QTest::newRow("pen with leading zeros") << "141=0;349=0;346=0999;345=1;347=1"
                                                 << QStringList{"141=0", "349=0", "346=0999", "345=1", "347=1"};
     }
