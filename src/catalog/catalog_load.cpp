@@ -1126,8 +1126,12 @@ void CatalogLoad::attribute_rows_append(QStandardItem* item, ElementAttributes& 
                       + other_rows.size();
     int row = item->rowCount();
     item->setRowCount(row + count);
-    const auto append = [&](const QString& value, const QString& number, QStandardItemModel* list = nullptr) {
+    const auto append = [&](const QString& value, const QString& number, QStandardItemModel* list = nullptr,
+                            bool stored_empty = false) {
         const AttributeRowCells cells = creation->attribute_row(value, number, list);
+        // An empty stored member is kept in the file, where an absent one is left out.
+        if (stored_empty)
+            cells.value->setData(true, user_stored_empty);
         item->setChild(row, col_cat_value, cells.value);
         item->setChild(row, col_cat_index, cells.index);
         item->setChild(row, col_cat_number, cells.number);
@@ -1140,20 +1144,24 @@ void CatalogLoad::attribute_rows_append(QStandardItem* item, ElementAttributes& 
         for (int at = 0; at < filling_numbers.size(); ++at) {
             const QString& number = filling_numbers.at(at);
             QString value = filling.value(at, attribute_val_default_fill.value(number));
-            if (!known_type) {
+            // A kind outside the list leaves the stored members as they were
+            // read: only the absent ones get the blank values.
+            if (!known_type && !filling.present[at]) {
                 if (number == attribute_number::filling_choice || number == attribute_number::filling_colour)
                     value = QStringLiteral("-1");
                 else if (number == attribute_number::filling_image)
                     value.clear();
             }
-            append(value, number, number == attribute_number::filling_choice ? list : nullptr);
+            append(value, number, number == attribute_number::filling_choice ? list : nullptr,
+                   filling.present[at] && filling.values[at].isEmpty());
         }
         if (!known_type)
             append(value_600, attribute_number::filling_other_tick);
     }
     if (layer.any) {
         for (int at = 0; at < layer_numbers.size(); ++at)
-            append(layer.value(at, attribute_val_default_layer.value(layer_numbers.at(at))), layer_numbers.at(at));
+            append(layer.value(at, attribute_val_default_layer.value(layer_numbers.at(at))), layer_numbers.at(at),
+                   nullptr, layer.present[at] && layer.values[at].isEmpty());
     }
     if (room.any) {
         const TextTable defaults = attribute_val_default_room(m_version);

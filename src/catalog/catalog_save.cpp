@@ -305,18 +305,6 @@ bool cell_is(const QStandardItem* cell, int type)
     return cell && cell->type() == type;
 }
 
-bool is_whole_number(const QString& text)
-{
-    int start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (text.size() <= start)
-        return false;
-    for (int i = start; i < text.size(); ++i) {
-        if (!text.at(i).isDigit() || text.at(i).unicode() > 127)
-            return false;
-    }
-    return true;
-}
-
 bool is_user_number(const QString& number)
 {
     bool ok = false;
@@ -931,7 +919,10 @@ int CatalogSave::new_attribute(const QStandardItem* item, const QString& title, 
         const QString& number = *texts[row].number;
         const NumberRule& rule = texts[row].rule;
 
-        if (value.isEmpty() && rule.dropped_when_empty)
+        // Left out when empty, unless the file held it so.
+        const bool stored_empty = value.isEmpty() && rule.dropped_when_empty
+                                  && cells[row].value->data(user_stored_empty).toBool();
+        if (value.isEmpty() && rule.dropped_when_empty && !stored_empty)
             continue;
         if (m_written_stamps[size_t(rule.slot)] == stamp)
             continue;
@@ -943,7 +934,7 @@ int CatalogSave::new_attribute(const QStandardItem* item, const QString& title, 
         // What is written when it is not the cell's text as it stands.
         QString converted;
         const QString* written = &value;
-        switch (rule.kind) {
+        switch (stored_empty ? NumberRule::Plain : rule.kind) {
         case NumberRule::Unknown:
             log_save(QStringLiteral("new_attribute"), QStringLiteral("no definition : ") + number);
             if (m_collect_unsaved)
@@ -956,19 +947,10 @@ int CatalogSave::new_attribute(const QStandardItem* item, const QString& title, 
                     unsaved_attributes.append(title + QStringLiteral(" : ") + number + QStringLiteral(" = ") + value);
                 continue;
             }
-            const QString& index = *texts[row].index;
-            if (!is_whole_number(index)) {
-                // A stored value that is no index (another tool's, an older
-                // catalog's): kept as it was read until the user changes it.
-                written = &index;
-                break;
-            }
-            if (index.startsWith(QLatin1Char('0'))) {
-                converted = QString::number(index.toLongLong());
-                written = &converted;
-            } else {
-                written = &index;
-            }
+            // The index as the cell holds it: a chosen entry's own index, or
+            // the stored text of a value the user has not changed ("007",
+            // "abc", another tool's or an older catalog's), kept as read.
+            written = texts[row].index;
             break;
         }
         case NumberRule::Formula:

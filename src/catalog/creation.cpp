@@ -324,9 +324,15 @@ QPair<QString, QString> Creation::resolve_option(const AttributeDatas& definitio
     const int other_column = index_kind ? col_enum_valeur : col_enum_index;
     const bool empty_list = !list || list->rowCount() == 0;
 
+    // An index is looked up in its plain decimal form ("05" is 5); one that
+    // names no entry keeps the text it was stored with ("007"), so that it is
+    // written back as it was read.
+    QString stored_index;
     if (index_kind) {
-        if (reads_as_whole_number(value))
+        if (reads_as_whole_number(value)) {
+            stored_index = value;
             value = tectora_option_key(value);
+        }
     } else if (empty_list) {
         return {value, no_index};
     }
@@ -350,7 +356,7 @@ QPair<QString, QString> Creation::resolve_option(const AttributeDatas& definitio
     }
 
     if (index_kind)
-        return {index_non_valide, value};
+        return {index_non_valide, stored_index.isNull() ? value : stored_index};
 
     // An empty value is no option: nothing to add to the list.
     if (value.isEmpty())

@@ -120,6 +120,8 @@ inline constexpr int user_guid = Qt::UserRole + 2;
 inline constexpr int user_data_number = Qt::UserRole + 2;  // same role as user_guid
 inline constexpr int user_formule_ok = Qt::UserRole + 3;
 inline constexpr int user_unknown = Qt::UserRole + 4;
+// On a value cell: the file held this number with an empty value, written back so.
+inline constexpr int user_stored_empty = Qt::UserRole + 5;
 
 // Column numbers.
 inline constexpr int col_cat_value = 0;

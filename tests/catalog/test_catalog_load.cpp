@@ -319,9 +319,10 @@ private Q_SLOTS:
                                        "81",  "96",  "267", "335", "339", "505", "506", "508", "512", "513",
                                        "684", "2001", "2002", "2003", "2010", "2020", "2021", "2030", "18313",
                                        "55010"}));
-        // A filling type without a list: no filling, said by 600.
+        // A filling type without a list: no filling, said by 600; the stored
+        // colour, which no list checks, is written back as it was read.
         QCOMPARE(written(writer->catalog_bytes, "Position", "K1.1"),
-                 (QStringList{"83=K1.1", "118=4", "600=0", "267=mt_wand(2)"}));
+                 (QStringList{"83=K1.1", "118=4", "252=7", "600=0", "267=mt_wand(2)"}));
         MyQstandardItem* component = element(loaded->model, {"Types", "K1", "K1.1"});
         QCOMPARE(component->get_attribute_numbers_list(),
                  (QStringList{"207", "118", "111", "252", "336", "600", "267"}));
@@ -975,8 +976,9 @@ private Q_SLOTS:
         QTest::newRow("a word") << "abc" << "Index non valide !" << "abc";
         QTest::newRow("a decimal") << "1,5" << "Index non valide !" << "1,5";
         QTest::newRow("markup characters") << "a<&\"b" << "Index non valide !" << "a<&\"b";
-        // The same index as 7: written in its plain form, as every index is.
-        QTest::newRow("leading zeros") << "007" << "Index non valide !" << "7";
+        // An index that names no entry is kept as written; one that names an
+        // entry is that entry, written in its plain form.
+        QTest::newRow("leading zeros") << "007" << "Index non valide !" << "007";
         QTest::newRow("an entry with a leading zero") << "03" << "C25/30" << "3";
         QTest::newRow("out of the list") << "999" << "Index non valide !" << "999";
         QTest::newRow("empty") << "" << "Index non valide !" << "";
@@ -1011,6 +1013,62 @@ private Q_SLOTS:
         // Read and saved again, the file stays as it is.
         const auto again = load(m_2025.get(), m_folder + "Liste.xml");
         QCOMPARE(save(m_2025.get(), *again, m_folder + "Liste.xml")->catalog_bytes, writer->catalog_bytes);
+    }
+
+    // Filling and pen values that name no entry of their lists, among the
+    // numbers left out of the file when empty: written back as they were read.
+    void group_list_values_kept_data()
+    {
+        QTest::addColumn<QString>("stored");  // the group's attributes, "number=value"
+        QTest::addColumn<QStringList>("written_values");
+
+        QTest::newRow("filling out of its lists")
+            << "118=1;111=999;252=abc;336=pas une image.png"
+            << QStringList{"118=1", "111=999", "252=abc", "336=pas une image.png"};
+        QTest::newRow("filling with leading zeros") << "118=1;111=0999;252=0999"
+                                                    << QStringList{"118=1", "111=0999", "252=0999"};
+        // No filling list to check them against: the members stay as read, 600 closes the group.
+        QTest::newRow("filling of a kind outside its list")
+            << "118=4;111=5;252=3;336=a.png" << QStringList{"118=4", "111=5", "252=3", "336=a.png", "600=0"};
+        QTest::newRow("filling of a kind that is no number")
+            << "118=abc;111=abc;252=0999;336=a.png"
+            << QStringList{"118=abc", "111=abc", "252=0999", "336=a.png", "600=0"};
+        QTest::newRow("filling without its kind")
+            << "111=abc;252=1,5;336=a.png" << QStringList{"118=0", "111=abc", "252=1,5", "336=a.png", "600=0"};
+        QTest::newRow("pen out of its list") << "141=0;349=0;346=abc;345=1;347=1"
+                                             << QStringList{"141=0", "349=0", "346=abc", "345=1", "347=1"};
+        QTest::newRow("empty members")
+            << "118=1;111=;252=;336=" << QStringList{"118=1", "111=", "252=", "336="};
+        QTest::newRow("empty pen") << "141=0;349=0;346=;345=1;347=1"
+                                   << QStringList{"141=0", "349=0", "346=", "345=1", "347=1"};
+        QTest::newRow("pen with leading zeros") << "141=0;349=0;346=0999;345=1;347=1"
+                                                << QStringList{"141=0", "349=0", "346=0999", "345=1", "347=1"};
+    }
+    void group_list_values_kept()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, written_values);
+        QByteArray body;
+        for (const QString& pair : stored.split(';')) {
+            const QStringList parts = pair.split('=');
+            body += "<Attribute id=\"" + parts.at(0).toUtf8() + "\" value=\"" + parts.at(1).toHtmlEscaped().toUtf8()
+                    + "\"/>";
+        }
+        QVERIFY(write_file(m_folder + "Groupes.xml", "<?xml version='1.0' encoding='UTF-8'?>\n<TectoraCatalog "
+                                                     "Region=\"FR\"><Node name=\"F\"><Group name=\"M\"><GroupDef>"
+                                                     "<Attribute id=\"83\" value=\"M\"/>"
+                                                     + body + "</GroupDef></Group></Node></TectoraCatalog>\n"));
+        const auto loaded = load(m_2025.get(), m_folder + "Groupes.xml");
+        QCOMPARE(loaded->errors, QStringList());
+        QVERIFY(element(loaded->model, {"F", "M"}));
+
+        const auto writer = save(m_2025.get(), *loaded, m_folder + "Groupes.xml");
+        QVERIFY(writer->result());
+        QCOMPARE(writer->problems.size(), 0);
+        QCOMPARE(written(writer->catalog_bytes, "Group", "M"), QStringList{"83=M"} + written_values);
+
+        const auto again = load(m_2025.get(), m_folder + "Groupes.xml");
+        QCOMPARE(save(m_2025.get(), *again, m_folder + "Groupes.xml")->catalog_bytes, writer->catalog_bytes);
     }
 
     // One element of thousands of attributes, in no order and with repeats:

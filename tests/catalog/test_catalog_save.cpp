@@ -189,9 +189,10 @@ private Q_SLOTS:
         QTest::newRow("empty values left out")
             << QStringList{"252||-1", "111||-1", "336||-1", "346||-1", "345||-1", "347||-1", "110||-1"}
             << QStringList{"110="} << 0;
+        // The index as the cell holds it: "07" was read so and stays so.
         QTest::newRow("fixed list writes its index")
             << QStringList{"209|Gros œuvre|07", "2010|Index non valide !|0", "120|m²|12"}
-            << QStringList{"209=7", "2010=0", "120=12"} << 0;
+            << QStringList{"209=07", "2010=0", "120=12"} << 0;
         // A stored value that is no index stays as it was read.
         QTest::newRow("index that is no number")
             << QStringList{"209|Index non valide !|abc", "684|Index non valide !|"} << QStringList{"209=abc", "684="}

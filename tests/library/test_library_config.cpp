@@ -77,8 +77,8 @@ private Q_SLOTS:
         datas["Biblio"] = json::parse(member.toStdString());
         const library_config::LibraryList list = library_config::read(datas, exists_only);
         QCOMPARE(list.fic_warnings.contains(QStringLiteral("Biblio")), warned);
-        // Neither listed nor kept: a save of the list leaves it out, so it is named.
-        QCOMPARE(list.dropped, listed.isEmpty() && !kept ? QStringList{"Biblio"} : QStringList());
+        // Not listed: a save of the list leaves it out, so it is named.
+        QCOMPARE(list.dropped, listed.isEmpty() ? QStringList{"Biblio"} : QStringList());
         if (listed.isEmpty()) {
             QVERIFY(list.entries.isEmpty());
             return;
