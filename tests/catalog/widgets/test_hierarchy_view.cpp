@@ -1,3 +1,4 @@
+#include "catalog/background_free.h"
 #include "catalog/catalog_rows.h"
 
 #include "catalog/widgets/hierarchy.h"
@@ -632,6 +633,8 @@ private Q_SLOTS:
         // A new model empties what named rows of the old one.
         QPointer<QStandardItemModel> old(model);
         view.loading_model(catalog_model());
+        // The old tree is freed on a thread of its own.
+        wait_background_deletes();
         QVERIFY(old.isNull());
         QVERIFY(view.expanded_list().isEmpty());
         QVERIFY(view.selected_list().isEmpty());
