@@ -10,7 +10,7 @@
 #include "support/file_size_limit.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messages.h"
-#include "support/special_files.h"
+#include "support/unusual_files.h"
 #include "support/test_env.h"
 
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "catalog_rows.h"
 #include "foundation/main_datas_resources.h"
 #include "support/scripted_messages.h"
-#include "support/special_files.h"
+#include "support/unusual_files.h"
 #include "support/test_env.h"
 
 #include <QPointer>

@@ -7,7 +7,7 @@
 #include "conversion/convert_mxdb.h"
 #include "foundation/main_datas.h"
 #include "support/converter_inputs.h"
-#include "support/special_files.h"
+#include "support/unusual_files.h"
 #include "support/test_env.h"
 
 #include <QSqlDatabase>

@@ -6,7 +6,7 @@
 #include "platform/registry.h"
 #include "platform/services.h"
 #include "support/scripted_messages.h"
-#include "support/special_files.h"
+#include "support/unusual_files.h"
 #include "support/test_env.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "foundation/tools_message.h"
 #include "foundation/tools_xml.h"
 #include "platform/http.h"
-#include "support/special_files.h"
+#include "support/unusual_files.h"
 #include "support/test_env.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "platform/file_read.h"
-#include "support/special_files.h"
+#include "support/unusual_files.h"
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
