@@ -959,7 +959,7 @@ bool CatalogLoad::stored_attributes_read(Node element, bool material, const QStr
             }
             any_attribute = true;
             bool has_id = false;
-            const QString number = short_attr(attribute, names.id, &has_id);
+            QString number = short_attr(attribute, names.id, &has_id);
             if (!has_id || number.isEmpty()) {
                 report_skip(CatalogLoadTr::tr("Attribut sans numéro ignoré dans '%1'").arg(element_name), attribute);
                 continue;
@@ -968,7 +968,7 @@ bool CatalogLoad::stored_attributes_read(Node element, bool material, const QStr
                 report_skip(CatalogLoadTr::tr("Attribut répété ignoré dans '%1' : %2").arg(element_name, number), attribute);
                 continue;
             }
-            stored.append({number, short_attr(attribute, names.value), attribute});
+            stored.append({std::move(number), short_attr(attribute, names.value), attribute});
         }
     }
     return any_attribute;
@@ -1047,7 +1047,7 @@ void CatalogLoad::attributes_place(Node element, const QString& element_name,
             tectora->tectora_attribute_add_unknown(number);
             // A formula may name the new attribute.
             m_formula_values.clear();
-            other_rows.append({number, value, no_node, key});
+            other_rows.append({number, std::move(value), no_node, key});
             continue;
         }
         const Placement placement = this->placement(number, key, definition.value());
@@ -1065,10 +1065,10 @@ void CatalogLoad::attributes_place(Node element, const QString& element_name,
             tectora->surface_all_list.append(value);
             if (!tectora->surface_list.contains(value))
                 tectora->surface_list.append(value);
-            other_rows.append({number, value, no_node, key});
+            other_rows.append({number, std::move(value), no_node, key});
             break;
         case Placement::Base:
-            base_rows.append({number, value, no_node, key});
+            base_rows.append({number, std::move(value), no_node, key});
             break;
         case Placement::Layer:
             attributes.layer.take_at(placement.member, value);
@@ -1091,7 +1091,7 @@ void CatalogLoad::attributes_place(Node element, const QString& element_name,
         case Placement::Other:
             if (placement.user_formula)
                 value = formula_pieces(definition->value);
-            other_rows.append({number, value, no_node, key});
+            other_rows.append({number, std::move(value), no_node, key});
             break;
         }
     }
