@@ -1,5 +1,6 @@
 #include "catalog/background_free.h"
 
+#include "catalog/cell_memory.h"
 #include "catalog/model_reset.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,13 @@ void delete_in_background(QObject* object)
         return;
     }
     object->moveToThread(&freeing->thread);
-    QMetaObject::invokeMethod(&freeing->worker, [object]() { delete object; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &freeing->worker,
+        [object]() {
+            delete object;
+            cell_memory::give_back_free_slabs();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace

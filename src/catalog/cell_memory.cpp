@@ -1,7 +1,10 @@
 #include "catalog/cell_memory.h"
 
+#include <algorithm>
+#include <functional>
 #include <mutex>
 #include <new>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QUILLON_CELLS_FROM_MALLOC 1
@@ -25,6 +28,11 @@ void release(void* block, std::size_t) noexcept
     ::operator delete(block);
 }
 
+std::size_t give_back_free_slabs()
+{
+    return 0;
+}
+
 std::size_t kept_blocks()
 {
     return 0;
@@ -43,11 +51,16 @@ constexpr std::size_t slab_blocks = 16384;  // 640 KiB a slab
 // A thread keeps at most twice this many freed blocks; more go to the others.
 constexpr std::size_t batch = 4096;
 
+constexpr std::size_t slab_bytes = slab_blocks * pooled_size;
+
 // Blocks every thread may take, in one list.
 struct Shared {
     std::mutex mutex;
     FreeBlock* first = nullptr;
     std::size_t count = 0;
+    std::vector<char*> slabs;
+    // The size of the list at the last giving back, which is not tried again before it grew by a slab.
+    std::size_t count_at_last_give_back = 0;
 
     void give(FreeBlock* first_given, FreeBlock* last_given, std::size_t given)
     {
@@ -123,9 +136,13 @@ void* take_more(Local& mine)
             return taken;
         }
     }
-    char* slab = static_cast<char*>(::operator new(slab_blocks * pooled_size));
+    char* slab = static_cast<char*>(::operator new(slab_bytes));
+    {
+        const std::lock_guard<std::mutex> lock(all.mutex);
+        all.slabs.push_back(slab);
+    }
     mine.next = slab + pooled_size;
-    mine.end = slab + slab_blocks * pooled_size;
+    mine.end = slab + slab_bytes;
     return slab;
 }
 
@@ -195,6 +212,82 @@ void release(void* block, std::size_t size) noexcept
     mine.first = last->next;
     mine.count -= batch;
     shared().give(given, last, batch);
+}
+
+std::size_t give_back_free_slabs()
+{
+    Shared& all = shared();
+    // This thread's own freed blocks count too.
+    Local& mine = local;
+    if (mine.first && !mine.gone) {
+        FreeBlock* last = mine.first;
+        while (last->next)
+            last = last->next;
+        all.give(mine.first, last, mine.count);
+        mine.first = nullptr;
+        mine.count = 0;
+    }
+    FreeBlock* list = nullptr;
+    std::vector<char*> slabs;
+    {
+        const std::lock_guard<std::mutex> lock(all.mutex);
+        if (all.count < 2 * slab_blocks || all.count < all.count_at_last_give_back + slab_blocks)
+            return 0;
+        // The list is worked on outside the lock: threads needing blocks meanwhile cut new slabs.
+        list = all.first;
+        all.first = nullptr;
+        all.count = 0;
+        slabs = all.slabs;
+    }
+    std::sort(slabs.begin(), slabs.end());
+    const auto slab_of = [&slabs](const FreeBlock* block) -> std::ptrdiff_t {
+        const char* at = reinterpret_cast<const char*>(block);
+        auto after = std::upper_bound(slabs.cbegin(), slabs.cend(), at, std::less<const char*>());
+        if (after == slabs.cbegin() || at >= *(after - 1) + slab_bytes)
+            return -1;  // a block of its own, made by a thread past its end
+        return after - slabs.cbegin() - 1;
+    };
+    std::vector<std::size_t> free_in(slabs.size(), 0);
+    for (const FreeBlock* block = list; block; block = block->next) {
+        const std::ptrdiff_t slab = slab_of(block);
+        if (slab >= 0)
+            ++free_in[std::size_t(slab)];
+    }
+    // The blocks of slabs still partly used go back to the list.
+    FreeBlock* kept_first = nullptr;
+    FreeBlock* kept_last = nullptr;
+    std::size_t kept = 0;
+    for (FreeBlock* block = list; block;) {
+        FreeBlock* next = block->next;
+        const std::ptrdiff_t slab = slab_of(block);
+        if (slab < 0 || free_in[std::size_t(slab)] < slab_blocks) {
+            block->next = kept_first;
+            kept_first = block;
+            if (!kept_last)
+                kept_last = block;
+            ++kept;
+        }
+        block = next;
+    }
+    std::vector<char*> emptied;
+    for (std::size_t at = 0; at < slabs.size(); ++at) {
+        if (free_in[at] == slab_blocks)
+            emptied.push_back(slabs[at]);
+    }
+    {
+        const std::lock_guard<std::mutex> lock(all.mutex);
+        if (kept_first) {
+            kept_last->next = all.first;
+            all.first = kept_first;
+            all.count += kept;
+        }
+        for (char* slab : emptied)
+            all.slabs.erase(std::find(all.slabs.begin(), all.slabs.end(), slab));
+        all.count_at_last_give_back = all.count;
+    }
+    for (char* slab : emptied)
+        ::operator delete(slab);
+    return emptied.size() * slab_bytes;
 }
 
 std::size_t kept_blocks()

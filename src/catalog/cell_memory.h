@@ -4,8 +4,9 @@
 // costs a few instructions instead of a malloc call, and no malloc header.
 // Freed cells are kept for the next ones, whichever thread frees or makes
 // them (models are built on loader threads and freed on a freeing thread);
-// the slabs stay with the program. Other sizes go to the usual allocator,
-// as does everything under the address sanitizer, which must see each block.
+// slabs left wholly free are given back once a model is freed. Other sizes
+// go to the usual allocator, as does everything under the address
+// sanitizer, which must see each block.
 #include <cstddef>
 
 namespace cell_memory {
@@ -16,6 +17,12 @@ inline constexpr std::size_t pooled_size = 40;
 void* allocate(std::size_t size);
 // size: the one given to allocate.
 void release(void* block, std::size_t size) noexcept;
+
+// Gives the slabs whose every block is free back to the allocator (the
+// calling thread's freed blocks first join the others), once the freed
+// blocks have grown by a slab since the last time; returns the bytes given back.
+// Called by the thread that frees closed models.
+std::size_t give_back_free_slabs();
 
 // Freed blocks of pooled_size that any thread may take (those of ended
 // threads and the surplus of freeing ones); always 0 under the sanitizer.

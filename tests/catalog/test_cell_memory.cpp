@@ -129,6 +129,40 @@ private slots:
             worker.join();
     }
 
+    // A large model closed: the slabs it leaves wholly free go back to the
+    // allocator, those a live cell still uses stay, and cells are made as before.
+    void wholly_free_slabs_given_back()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer sees every cell as its own allocation");
+#endif
+        Info* survivor = nullptr;
+        std::vector<Info*> cells;
+        std::thread builder([&]() {
+            for (int at = 0; at < 200000; ++at)
+                cells.push_back(new Info(QStringLiteral("x")));
+            survivor = new Info(QStringLiteral("kept"));
+        });
+        builder.join();
+        std::size_t given_back = 0;
+        std::thread freeing([&]() {
+            for (Info* cell : cells)
+                delete cell;
+            given_back = cell_memory::give_back_free_slabs();
+        });
+        freeing.join();
+        QVERIFY2(given_back >= 150000 * cell_memory::pooled_size, qPrintable(QString::number(given_back)));
+        // Nothing new freed since: nothing to give back.
+        QCOMPARE(cell_memory::give_back_free_slabs(), std::size_t(0));
+        QCOMPARE(survivor->text(), QString("kept"));
+        std::vector<std::unique_ptr<Info>> again;
+        for (int at = 0; at < 1000; ++at)
+            again.emplace_back(new Info(QString::number(at)));
+        QCOMPARE(again.back()->text(), QString("999"));
+        QCOMPARE(survivor->text(), QString("kept"));
+        delete survivor;
+    }
+
     // Cells of other sizes (folders, materials) go to the usual allocator
     // and are freed there.
     void other_sizes_are_left_to_the_allocator()
