@@ -134,8 +134,10 @@ bool DbaseTable::open(const QString& path, DbaseDecoding decoding, int first_rec
     if (first_records >= 0) {
         if (!platform::read_regular_file_head(path, 0, 32, &table, &why, &kind))
             return fail(kind == platform::FileReadError::Missing ? QStringLiteral("file not found") : why);
+        // A header too short to be one is refused as the whole file would be.
         if (table.size() == 32)
-            head = qint64(le16(table.constData() + 8)) + qint64(first_records) * le16(table.constData() + 10);
+            head = std::max<qint64>(32, le16(table.constData() + 8))
+                   + qint64(first_records) * le16(table.constData() + 10);
     }
     if (!platform::read_regular_file_head(path, 0, head, &table, &why, &kind))
         return fail(kind == platform::FileReadError::Missing ? QStringLiteral("file not found") : why);

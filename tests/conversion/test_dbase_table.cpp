@@ -279,6 +279,12 @@ private Q_SLOTS:
         QByteArray header = testsupport::make_dbf({{"A", 'C', 4}}, {});
         testsupport::put_le(header, 8, 5000, 2);
         QTest::newRow("header longer than the file") << header << "not a dBase table";
+        QByteArray short_header = testsupport::make_dbf({{"A", 'C', 4}}, {{{"x"}}});
+        testsupport::put_le(short_header, 8, 10, 2);
+        QTest::newRow("header shorter than its first bytes") << short_header << "header of 10 bytes";
+        QByteArray empty_records = testsupport::make_dbf({{"A", 'C', 4}}, {{{"x"}}});
+        testsupport::put_le(empty_records, 10, 0, 2);
+        QTest::newRow("records of no byte") << empty_records << "records of 0 bytes";
     }
     void not_tables()
     {
@@ -287,6 +293,14 @@ private Q_SLOTS:
         DbaseTable table;
         QVERIFY(!table.open_bytes(bytes, {}, DbaseTable::MemoKind::None, "bad.dbf", DbaseDecoding::Lenient));
         QVERIFY2(table.error_text().contains(error), qPrintable(table.error_text()));
+        // Read from a file, whole or only its first records, it is refused the same way.
+        QTemporaryDir dir;
+        QVERIFY(testsupport::write_file(dir.path() + "/bad.dbf", bytes));
+        for (const int first_records : {-1, 0, 2}) {
+            DbaseTable file_table;
+            QVERIFY(!file_table.open(dir.path() + "/bad.dbf", DbaseDecoding::Lenient, first_records));
+            QCOMPARE(file_table.error_text(), dir.path() + "/bad.dbf: " + table.error_text().section(": ", 1));
+        }
     }
 
     // A table cut short keeps the records it holds whole; no record is read past the end.
