@@ -202,6 +202,24 @@ bool bytes_equal(const char* value, int size, const char* text)
     return value && size == int(qstrlen(text)) && std::memcmp(value, text, size_t(size)) == 0;
 }
 
+// Whether the UTF-8 bytes read as exactly the text.
+bool utf8_equals(const char* bytes, int size, const QString& text)
+{
+    // Plain ASCII, as nearly every name is, compared in place.
+    if (size != text.size())
+        return std::any_of(bytes, bytes + size, [](char byte) { return uchar(byte) >= 0x80; })
+               && QString::fromUtf8(bytes, size) == text;
+    const QChar* letter = text.constData();
+    for (int at = 0; at < size; ++at, ++letter) {
+        const uchar byte = uchar(bytes[at]);
+        if (byte >= 0x80)
+            return QString::fromUtf8(bytes, size) == text;
+        if (letter->unicode() != byte)
+            return false;
+    }
+    return true;
+}
+
 int number_value(const QString& number)
 {
     // Plain digits, as nearly every number is written, read at once.
@@ -239,7 +257,13 @@ public:
     bool add(const QString& number)
     {
         if (m_list.size() < hashed_from) {
-            if (m_list.contains(number))
+            // Numbers are mostly shared short texts: equal ones share their letters.
+            const auto same = [&number](const QString& seen) {
+                return seen.size() == number.size()
+                       && (seen.constData() == number.constData()
+                           || std::memcmp(seen.constData(), number.constData(), size_t(seen.size()) * sizeof(QChar)) == 0);
+            };
+            if (std::any_of(m_list.cbegin(), m_list.cend(), same))
                 return false;
             m_list.append(number);
             if (m_list.size() == hashed_from)
@@ -548,6 +572,7 @@ void CatalogLoad::run()
     m_display_names = &display_names;
 
     m_titles = TitleRenamer(*material_upper_list);
+    m_tooltips = {material_tooltip(0), component_tooltip(), link_tooltip()};
     prepare_links(root);
     catalog_load(cat_model->invisibleRootItem(), root, display.root());
     if (!link_orphan.isEmpty())
@@ -699,9 +724,28 @@ void CatalogLoad::report_skip(const QString& text, Node node)
     errors_list.append(entry);
 }
 
-QVector<Node> CatalogLoad::display_entries(Node display, const char* tag, const QString& name)
+CatalogLoad::DisplayEntries CatalogLoad::display_entries(Node display, int tag, const QString& name)
 {
-    // Each display element is indexed once; matching stays local to its children.
+    // Most display elements hold a few entries, matched in place; one of many
+    // is indexed by name once. Matching stays local to its children.
+    DisplayEntries found;
+    const int name_attribute = m_display_names->name;
+    int children = 0;
+    for (Node child = m_display->first_child(display); child != no_node && children <= few_entries;
+         child = m_display->next_sibling(child)) {
+        children += m_display->is_element(child) ? 1 : 0;
+    }
+    if (children <= few_entries) {
+        for (Node child = m_display->first_child(display); child != no_node; child = m_display->next_sibling(child)) {
+            if (m_display->name_of(child) != tag)
+                continue;
+            int size = 0;
+            const char* entry_name = m_display->attribute(child, name_attribute, &size);
+            if (entry_name && utf8_equals(entry_name, size, name))
+                found.append(child);
+        }
+        return found;
+    }
     auto index = m_display_index.find(display);
     if (index == m_display_index.end()) {
         QHash<QString, QVector<Node>> entries;
@@ -709,22 +753,36 @@ QVector<Node> CatalogLoad::display_entries(Node display, const char* tag, const 
             if (!m_display->is_element(child))
                 continue;
             bool present = false;
-            const QString entry_name = display_attr(child, m_display_names->name, &present);
+            const QString entry_name = display_attr(child, name_attribute, &present);
             if (present)
-                entries[m_display->name_text(child) + QLatin1Char('\n') + entry_name].append(child);
+                entries[entry_name].append(child);
         }
         index = m_display_index.insert(display, entries);
     }
-    return index->value(QLatin1String(tag) + QLatin1Char('\n') + name);
+    const auto named = index->constFind(name);
+    if (named != index->cend()) {
+        for (Node entry : named.value()) {
+            if (m_display->name_of(entry) == tag)
+                found.append(entry);
+        }
+    }
+    return found;
 }
 
-Node CatalogLoad::choose_entry(const QVector<Node>& entries)
+bool CatalogLoad::display_true(Node entry, int name) const
+{
+    int size = 0;
+    const char* value = m_display->attribute(entry, name, &size);
+    return bytes_equal(value, size, "True");
+}
+
+Node CatalogLoad::choose_entry(const DisplayEntries& entries)
 {
     if (entries.isEmpty())
         return no_node;
     // One entry serves every item of that name; several are taken in turn.
     if (entries.size() == 1)
-        return entries.first();
+        return entries.front();
     for (Node entry : entries) {
         if (!find_list.contains(entry)) {
             find_list.insert(entry);
@@ -779,7 +837,7 @@ void CatalogLoad::folder_load(QStandardItem* parent, Node element, Node display)
     if (!description.isEmpty() && name.endsWith(suffix) && name.size() > suffix.size())
         name.chop(suffix.size());
 
-    const Node entry = display != no_node ? choose_entry(display_entries(display, "Node", name)) : no_node;
+    const Node entry = display != no_node ? choose_entry(display_entries(display, m_display_names->node, name)) : no_node;
     QString icon_path;
     bool expanded = false;
     bool selected = false;
@@ -824,7 +882,8 @@ void CatalogLoad::link_load(QStandardItem* parent, Node element, Node display)
         report_skip(CatalogLoadTr::tr("Lien sans nom ignoré"), element);
         return;
     }
-    const QList<QStandardItem*> cells = Creation::link_line(name, m_code_descriptions.value(name));
+    const QList<QStandardItem*> cells = Creation::link_line(name, m_code_descriptions.value(name), false);
+    cells.first()->setToolTip(m_tooltips.link);
     link_list->append(name);
     material_with_link_list->append(parent->text().toUpper());
     auto holders = m_link_holders.find(name);
@@ -900,7 +959,7 @@ bool CatalogLoad::stored_attributes_read(Node element, bool material, const QStr
             }
             any_attribute = true;
             bool has_id = false;
-            const QString number = short_attr(attribute, names.id, &has_id);
+            QString number = short_attr(attribute, names.id, &has_id);
             if (!has_id || number.isEmpty()) {
                 report_skip(CatalogLoadTr::tr("Attribut sans numéro ignoré dans '%1'").arg(element_name), attribute);
                 continue;
@@ -909,7 +968,7 @@ bool CatalogLoad::stored_attributes_read(Node element, bool material, const QStr
                 report_skip(CatalogLoadTr::tr("Attribut répété ignoré dans '%1' : %2").arg(element_name, number), attribute);
                 continue;
             }
-            stored.append({number, short_attr(attribute, names.value), attribute});
+            stored.append({std::move(number), short_attr(attribute, names.value), attribute});
         }
     }
     return any_attribute;
@@ -988,7 +1047,7 @@ void CatalogLoad::attributes_place(Node element, const QString& element_name,
             tectora->tectora_attribute_add_unknown(number);
             // A formula may name the new attribute.
             m_formula_values.clear();
-            other_rows.append({number, value, no_node, key});
+            other_rows.append({number, std::move(value), no_node, key});
             continue;
         }
         const Placement placement = this->placement(number, key, definition.value());
@@ -1006,10 +1065,10 @@ void CatalogLoad::attributes_place(Node element, const QString& element_name,
             tectora->surface_all_list.append(value);
             if (!tectora->surface_list.contains(value))
                 tectora->surface_list.append(value);
-            other_rows.append({number, value, no_node, key});
+            other_rows.append({number, std::move(value), no_node, key});
             break;
         case Placement::Base:
-            base_rows.append({number, value, no_node, key});
+            base_rows.append({number, std::move(value), no_node, key});
             break;
         case Placement::Layer:
             attributes.layer.take_at(placement.member, value);
@@ -1032,7 +1091,7 @@ void CatalogLoad::attributes_place(Node element, const QString& element_name,
         case Placement::Other:
             if (placement.user_formula)
                 value = formula_pieces(definition->value);
-            other_rows.append({number, value, no_node, key});
+            other_rows.append({number, std::move(value), no_node, key});
             break;
         }
     }
@@ -1070,7 +1129,7 @@ QList<QStandardItem*> CatalogLoad::element_row(QStandardItem* parent, bool mater
     bool duplicate = false;
     if (material) {
         QString upper = title.toUpper();
-        if (m_titles.contains(title)) {
+        if (m_titles.contains_upper(upper)) {
             const QString new_title = m_titles.new_title(title);
             errors_list.append(error_material_exist + QStringLiteral(" '") + parent->text() + QStringLiteral("' : '")
                                + title + QStringLiteral("' -->  ") + new_title);
@@ -1078,12 +1137,17 @@ QList<QStandardItem*> CatalogLoad::element_row(QStandardItem* parent, bool mater
             upper = title.toUpper();
             duplicate = true;
         }
-        cells = creation->material_line(title, description, link_used_count.value(title, 0));
-        m_titles.add(title);
+        const int used = link_used_count.value(title, 0);
+        // Tooltips are the same for every unlinked material: made once per load.
+        cells = creation->material_line(title, description, used, used > 0);
+        if (used == 0)
+            cells.first()->setToolTip(m_tooltips.material);
+        m_titles.add_upper(upper);
         material_upper_list->append(upper);
         material_list->append(title);
     } else {
-        cells = creation->component_line(title, description);
+        cells = creation->component_line(title, description, false);
+        cells.first()->setToolTip(m_tooltips.component);
     }
     QStandardItem* item = cells.first();
     if (duplicate) {
@@ -1176,21 +1240,23 @@ Node CatalogLoad::display_parameters_check(Node display, QStandardItem* item, co
 {
     if (display == no_node)
         return no_node;
-    const QByteArray tag_bytes = tag.toLatin1();
-    QVector<Node> entries = display_entries(display, tag_bytes.constData(), item->text());
-    if (entries.isEmpty() && tag == QLatin1String("Link"))
-        entries = display_entries(display, "link", item->text());
+    const Names& shown = *m_display_names;
+    const bool group = tag == QLatin1String("Group");
+    const bool link = tag == QLatin1String("Link");
+    const int tag_name = group ? shown.group : link ? shown.link : m_display->name_number(tag.toLatin1().constData());
+    DisplayEntries entries = display_entries(display, tag_name, item->text());
+    if (entries.isEmpty() && link)
+        entries = display_entries(display, shown.link_lower, item->text());
     const Node entry = choose_entry(entries);
     if (entry == no_node)
         return display;
-    const Names& shown = *m_display_names;
-    if (tag == QLatin1String("Group")) {
-        bool has_expanded = false;
-        const QString expanded = display_attr(entry, shown.expanded, &has_expanded);
-        if ((has_expanded ? expanded : display_attr(entry, shown.deplier)) == text_true)
+    if (group) {
+        int size = 0;
+        const bool has_expanded = m_display->attribute(entry, shown.expanded, &size) != nullptr;
+        if (display_true(entry, has_expanded ? shown.expanded : shown.deplier))
             expanded_list.append(item);
     }
-    if (display_attr(entry, shown.selected) == text_true)
+    if (display_true(entry, shown.selected))
         selected_list.append(item);
     return entry;
 }

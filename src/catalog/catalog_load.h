@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <libxml/tree.h>
@@ -162,8 +163,14 @@ private:
     void attribute_rows_append(QStandardItem* item, ElementAttributes& attributes);
 
     void prepare_links(Node element);
-    QVector<Node> display_entries(Node display, const char* tag, const QString& name);
-    Node choose_entry(const QVector<Node>& entries);
+    using DisplayEntries = QVarLengthArray<Node, 4>;
+    // The entries with this tag (a name number of the display document) and name under a display element.
+    DisplayEntries display_entries(Node display, int tag, const QString& name);
+    Node choose_entry(const DisplayEntries& entries);
+    // Whether the display attribute is there and reads "True".
+    bool display_true(Node entry, int name) const;
+    // Up to this many entries under one display element are matched without an index.
+    static constexpr int few_entries = 16;
     void report_skip(const QString& text, Node node);
     QString short_attr(Node node, int name, bool* present = nullptr);
     void folder_load(QStandardItem* parent, Node element, Node display);
@@ -180,6 +187,9 @@ private:
     QHash<QString, QList<QStandardItem*>> m_link_holders;
     QStringList m_link_names;
     TitleRenamer m_titles;  // every material title, for new titles of duplicates
+    struct {
+        QString material, component, link;
+    } m_tooltips;  // of unlinked materials, components and links, in the language of the load
     QSet<QString> m_no_loop;
     QSet<QString> m_number_errors;
     QHash<Node, QHash<QString, QVector<Node>>> m_display_index;

@@ -192,11 +192,18 @@ void Creation::clear_caches()
     formula_datas.clear();
 }
 
+void Creation::append_description_row(MyQstandardItem* element, const QString& description)
+{
+    // Straight from the row's cells: no variants for each element of a large catalog.
+    const AttributeRowCells cells = attribute_row(description, attribute_number::description);
+    element->appendRow({cells.value, cells.index, cells.number});
+}
+
 QList<QStandardItem*> Creation::folder_line(const QString& name, const QString& description,
                                             const QString& icon_path, bool tooltips)
 {
     auto* folder = new Folder(name, tooltips, icon_path);
-    folder->appendRow(attribute_line(description, attribute_number::description));
+    append_description_row(folder, description);
     return {folder, new Info(description, folder_code), new Info(attribute_default_base, folder_code)};
 }
 
@@ -204,14 +211,14 @@ QList<QStandardItem*> Creation::material_line(const QString& name, const QString
                                               int used_by_links_count, bool tooltips)
 {
     auto* material = new Material(name, used_by_links_count, tooltips);
-    material->appendRow(attribute_line(description, attribute_number::description));
+    append_description_row(material, description);
     return {material, new Info(description, material_code), new Info(attribute_default_base, material_code)};
 }
 
 QList<QStandardItem*> Creation::component_line(const QString& name, const QString& description, bool tooltips)
 {
     auto* component = new Component(name, tooltips);
-    component->appendRow(attribute_line(description, attribute_number::description));
+    append_description_row(component, description);
     return {component, new Info(description, component_code), new Info(attribute_default_base, component_code)};
 }
 

@@ -119,6 +119,8 @@ private:
                                            QStandardItemModel* list);
     // Adds an unknown layer to the layer list and the layer tree.
     void add_unknown_layer(const QString& value, QStandardItemModel* list);
+    // Appends the element's 207 row.
+    void append_description_row(MyQstandardItem* element, const QString& description);
 };
 
 // The characters of the HTML entities &amp; &gt; &lt; &quot; &apos; &copy;

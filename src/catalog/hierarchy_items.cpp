@@ -219,6 +219,10 @@ QString link_tooltip()
 // ---------------------------------------------------------------------------
 // MyQstandardItem
 
+// The cells most made: attribute values and the description, index and number cells.
+static_assert(sizeof(Attribute) == cell_memory::pooled_size && sizeof(Info) == cell_memory::pooled_size,
+              "attribute rows' cells come from the cells' own memory");
+
 namespace {
 
 // The element codes a cell holds itself, by their place; the empty code of
@@ -236,6 +240,12 @@ int element_code_place(const QString& code)
     if (code.isNull())
         return 0;
     const QString* codes = element_codes();
+    // Cells are nearly always given the code constants themselves: one
+    // shared text each, known by its address before any comparison.
+    for (int place = 1; place < element_code_count; ++place) {
+        if (codes[place].constData() == code.constData())
+            return place;
+    }
     for (int place = 1; place < element_code_count; ++place) {
         if (codes[place] == code)
             return place;

@@ -2,6 +2,7 @@
 // The cells of a catalog model. Every row holds three cells: the value cell
 // (an element or an attribute), the description or option-index cell and the
 // attribute-number cell; every cell carries its own guid under user_guid.
+#include "catalog/cell_memory.h"
 #include "foundation/main_datas.h"
 
 #include <QList>
@@ -51,6 +52,10 @@ public:
     explicit MyQstandardItem(const QString& text);
 
     int type() const override { return MyItemType; }
+
+    // Cells of the common size come from the cells' own memory (see cell_memory.h).
+    static void* operator new(std::size_t size) { return cell_memory::allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { cell_memory::release(block, size); }
 
     // The cell's guid (role user_guid) and its element code (role user_data_type).
     // The guid is made the first time it is asked for: most cells of a large

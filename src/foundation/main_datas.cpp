@@ -2,18 +2,26 @@
 
 #include "foundation/tools_format.h"
 
+// Made once and shared: every element of a large catalog holds one, and a
+// font of its own each would be a block of memory per element. Only the
+// weight or the slant is set, the rest comes from the view's font.
 QFont bold_font()
 {
-    // A standard item without a font of its own shows the default font.
-    QFont font;
-    font.setBold(true);
+    static const QFont font = [] {
+        QFont made;
+        made.setBold(true);
+        return made;
+    }();
     return font;
 }
 
 QFont italic_font()
 {
-    QFont font;
-    font.setItalic(true);
+    static const QFont font = [] {
+        QFont made;
+        made.setItalic(true);
+        return made;
+    }();
     return font;
 }
 

@@ -69,10 +69,50 @@ QString round_decimal_value(double value, int decimals)
     return round_decimal_text(QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest), decimals);
 }
 
+namespace {
+
+// Whether the text is already what the formatting gives apart from its
+// separator: an optional minus, whole digits without a leading zero, one
+// separator and three decimals, at most 15 significant digits (which a
+// double holds exactly enough to print them back unchanged). Most stored
+// values are so written, and are then kept without the number's round trip.
+bool already_formatted(const QString& text)
+{
+    const QChar* at = text.constData();
+    const QChar* end = at + text.size();
+    if (at != end && *at == QLatin1Char('-'))
+        ++at;
+    const QChar* digits = at;
+    while (at != end && at->unicode() >= '0' && at->unicode() <= '9')
+        ++at;
+    const int whole = int(at - digits);
+    if (whole == 0 || whole > 12 || (whole > 1 && *digits == QLatin1Char('0')))
+        return false;
+    if (end - at != 4 || (*at != QLatin1Char('.') && *at != QLatin1Char(',')))
+        return false;
+    for (++at; at != end; ++at) {
+        if (at->unicode() < '0' || at->unicode() > '9')
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 QString format_float_value(const QString& value, const QString& tectora_version)
 {
     if (value.isEmpty())
         return value;
+    const bool comma = tectora_version.contains(QLatin1String("2022")) || tectora_version.contains(QLatin1String("2023"));
+    if (already_formatted(value)) {
+        const int separator = value.size() - 4;
+        const QChar wanted = comma ? QLatin1Char(',') : QLatin1Char('.');
+        if (value.at(separator) == wanted)
+            return value;
+        QString formatted = value;
+        formatted[separator] = wanted;
+        return formatted;
+    }
 
     QString text = value;
     text.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -99,7 +139,7 @@ QString format_float_value(const QString& value, const QString& tectora_version)
         return value;
     }
     QString formatted = QString::fromLatin1(buffer, int(result.ptr - buffer));
-    if (tectora_version.contains(QLatin1String("2022")) || tectora_version.contains(QLatin1String("2023")))
+    if (comma)
         formatted.replace(QLatin1Char('.'), QLatin1Char(','));
     return formatted;
 }

@@ -56,6 +56,9 @@ public:
     explicit TitleRenamer(const QStringList& titles = {});
     void add(const QString& title);
     bool contains(const QString& title) const;
+    // The same for a title already upper-cased, which a caller often has at hand.
+    void add_upper(const QString& upper) { m_taken.insert(upper); }
+    bool contains_upper(const QString& upper) const { return m_taken.contains(upper); }
     // What find_new_title gives against the titles added so far (the result is not added).
     QString new_title(const QString& base_title);
 

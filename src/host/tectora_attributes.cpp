@@ -157,16 +157,48 @@ QStringList tectora_attribute_folder_files(const QStringList& file_names, const 
     return out;
 }
 
+namespace {
+
+// The editor kinds the host data give, shared from these texts: a kind read
+// from them is known by its address, without a search in its letters.
+enum KindClass { other_kind, list_kind, formula_kind, unknown_kind = -1 };
+
+KindClass shared_kind_class(const QString& option)
+{
+    static const std::pair<const QString*, KindClass> kinds[] = {
+        {&code_attr_str, other_kind},           {&code_attr_int, other_kind},
+        {&code_attr_dbl, other_kind},           {&code_attr_date, other_kind},
+        {&code_attr_chk, other_kind},           {&code_attr_combo_str_edit, list_kind},
+        {&code_attr_combo_float_edit, list_kind}, {&code_attr_combo_int_edit, list_kind},
+        {&code_attr_combo_int, list_kind},      {&code_attr_formule_str, formula_kind},
+        {&code_attr_formule_int, formula_kind}, {&code_attr_formule_float, formula_kind},
+    };
+    const QChar* letters = option.constData();
+    for (const auto& kind : kinds) {
+        if (kind.first->constData() == letters)
+            return kind.second;
+    }
+    return unknown_kind;
+}
+
+}  // namespace
+
 // Asked for every attribute row read: matchers built once, since a search
 // for a word of more than a few letters builds its table of skips each time.
 bool attribute_kind_is_list(const QString& option)
 {
+    const KindClass known = shared_kind_class(option);
+    if (known != unknown_kind)
+        return known == list_kind;
     static const QStringMatcher list(QStringLiteral("ComboBox"));
     return list.indexIn(option) >= 0;
 }
 
 bool attribute_kind_is_formula(const QString& option)
 {
+    const KindClass known = shared_kind_class(option);
+    if (known != unknown_kind)
+        return known == formula_kind;
     static const QStringMatcher formula(QStringLiteral("Formule"));
     return formula.indexIn(option) >= 0;
 }

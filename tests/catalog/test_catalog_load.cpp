@@ -502,6 +502,54 @@ private Q_SLOTS:
         QCOMPARE(loaded->selected.at(4)->parent()->text(), QString("G"));  // older tag "link"
     }
 
+    // A folder's display entries are found by tag and name whether the folder
+    // has a few materials or many; same-name entries are taken in turn, and
+    // names out of ASCII match as well.
+    void display_entries_of_few_and_many_data()
+    {
+        QTest::addColumn<int>("others");
+        QTest::newRow("few") << 2;
+        QTest::newRow("many") << 40;
+    }
+    void display_entries_of_few_and_many()
+    {
+        QFETCH(int, others);
+        const auto material = [](const QByteArray& name, const QByteArrayList& components) {
+            QByteArray xml = "<Group name=\"" + name + "\"><GroupDef><Attribute id=\"83\" value=\"" + name
+                             + "\"/></GroupDef>";
+            for (const QByteArray& component : components)
+                xml += "<Position name=\"" + component + "\"><PositionDef><Attribute id=\"83\" value=\"" + component
+                       + "\"/></PositionDef></Position>";
+            return xml + "</Group>\n";
+        };
+        QByteArray xml = "<?xml version='1.0' encoding='UTF-8'?>\n<TectoraCatalog Region=\"FR\" version=\"1.0\">\n"
+                         "<Node name=\"Lot\">\n";
+        QByteArray display = "<?xml version='1.0' encoding='UTF-8'?>\n<Quillonet>\n<Node name=\"Lot\">\n";
+        for (int at = 0; at < others; ++at) {
+            const QByteArray name = "M" + QByteArray::number(at);
+            xml += material(name, {name + ".1"});
+            display += "<Group name=\"" + name + "\"/>\n";
+        }
+        xml += material("Mur béton", {"Enduit à la chaux"}) + material("Mur", {"C", "C"});
+        // A Node of the material's name does not stand for it.
+        display += "<Node name=\"Mur béton\" expanded=\"True\"/>\n"
+                   "<Group name=\"Mur béton\" selected=\"True\"><Position name=\"Enduit à la chaux\" "
+                   "selected=\"True\"/></Group>\n"
+                   "<Group name=\"Mur\" deplier=\"True\"><Position name=\"C\"/><Position name=\"C\" "
+                   "selected=\"True\"/></Group>\n"
+                   "</Node>\n</Quillonet>\n";
+        xml += "</Node>\n</TectoraCatalog>\n";
+        const QString path = m_folder + "Entrees.xml";
+        QVERIFY(write_file(path, xml));
+        QVERIFY(write_file(m_folder + "TQE_settings/Entrees_display.xml", display));
+
+        const auto loaded = load(m_2025.get(), path);
+        QCOMPARE(loaded->model->item(0)->rowCount(), 1 + others + 2);
+        QCOMPARE(texts(loaded->expanded), QStringList{"Mur"});
+        QCOMPARE(texts(loaded->selected), (QStringList{"Mur béton", "Enduit à la chaux", "C"}));
+        QCOMPARE(loaded->selected.at(2)->row(), 2);
+    }
+
     void skipped_elements_reported()
     {
         const QString path = place("skipped.xml", "Ignores");

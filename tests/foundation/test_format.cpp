@@ -72,6 +72,19 @@ private Q_SLOTS:
         QTest::newRow("negative") << "-0.0004" << "2024" << "-0.000";
         QTest::newRow("leading point") << ".5" << "2024" << "0.500";
         QTest::newRow("no thousands separator") << "1234567.891" << "2023" << "1234567,891";
+        // Values already written with three decimals keep their digits and
+        // take the version's separator; other spellings are read as numbers.
+        QTest::newRow("formatted point to comma") << "12.500" << "2023" << "12,500";
+        QTest::newRow("formatted comma to point") << "12,500" << "2025" << "12.500";
+        QTest::newRow("formatted kept") << "0.100" << "2025" << "0.100";
+        QTest::newRow("formatted negative zero") << "-0.000" << "2025" << "-0.000";
+        QTest::newRow("formatted twelve digits") << "123456789012.345" << "2022" << "123456789012,345";
+        QTest::newRow("thirteen digits") << "1234567890123.456" << "2025" << "1234567890123.456";
+        QTest::newRow("leading zeros") << "007.500" << "2025" << "7.500";
+        QTest::newRow("plus sign") << "+1.000" << "2025" << "1.000";
+        QTest::newRow("four decimals") << "1.2345" << "2025" << "1.234";
+        QTest::newRow("two decimals") << "1.25" << "2023" << "1,250";
+        QTest::newRow("trailing blank") << "1.250 " << "2025" << "1.250";
         // Unreadable values come back as they came.
         QTest::newRow("empty") << "" << "2024" << "";
         QTest::newRow("text") << "abc" << "2024" << "abc";
