@@ -35,7 +35,8 @@ Freeing* freeing_thread(bool make)
     return freeing && freeing->thread.isRunning() ? freeing : nullptr;
 }
 
-// The object must have no parent and serve nothing any more.
+}  // namespace
+
 void delete_in_background(QObject* object)
 {
     if (!object)
@@ -54,8 +55,6 @@ void delete_in_background(QObject* object)
         },
         Qt::QueuedConnection);
 }
-
-}  // namespace
 
 void delete_model_in_background(QStandardItemModel* model)
 {

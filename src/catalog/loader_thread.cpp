@@ -88,13 +88,18 @@ LoaderThread::~LoaderThread()
         delete m_thread;
     }
     // A model still here was taken by nobody (a taker clears the pointer):
-    // its rows may be many. The reader goes before the copy of the host
-    // data, which owns its row factory.
+    // its rows may be many, and so may the reader's own tables. The reader
+    // goes before the copy of the host data, which owns its row factory; the
+    // freeing thread keeps that order.
     QStandardItemModel* model = loader->cat_model;
     loader->cat_model = nullptr;
     if (model && !model->parent())
         delete_model_in_background(model);
-    delete loader;
+    delete_in_background(loader);
+    // The host's own lists kept alive for the read are let go here, where they live.
+    for (DetachedList& list : detached.lists)
+        list.keep.reset();
+    delete_in_background(detached.datas.release());
 }
 
 std::function<void()>& LoaderThread::worker_hook()

@@ -302,8 +302,11 @@ bool BddTypeDetection::xml_test(const QString& title)
 
 bool BddTypeDetection::dbase_test()
 {
+    // The kind shows in the first records: a table of hundreds of megabytes
+    // is read whole only when they do not tell.
+    const int first_records = 1024;
     DbaseTable table;
-    if (!table.open(file_path, DbaseDecoding::Strict)) {
+    if (!table.open(file_path, DbaseDecoding::Strict, first_records)) {
         log_detection(QStringLiteral("dbase_test"), QStringLiteral("error : ") + table.error_text());
         return not_recognised();
     }
@@ -330,7 +333,15 @@ bool BddTypeDetection::dbase_test()
         return true;
     }
 
-    for (int i = 0; i < table.record_count(); ++i) {
+    for (int i = 0;; ++i) {
+        // Past the first records, the rest of the table.
+        if (i == first_records && table.record_count() == first_records
+            && !table.open(file_path, DbaseDecoding::Strict)) {
+            log_detection(QStringLiteral("dbase_test"), QStringLiteral("error : ") + table.error_text());
+            return not_recognised();
+        }
+        if (i >= table.record_count())
+            break;
         if (table.is_deleted(i))
             continue;
         if (!table.read_record(i, &record)) {

@@ -123,13 +123,23 @@ bool DbaseTable::fail(const QString& text)
     return false;
 }
 
-bool DbaseTable::open(const QString& path, DbaseDecoding decoding)
+bool DbaseTable::open(const QString& path, DbaseDecoding decoding, int first_records)
 {
     m_name = path;
     QByteArray table;
     QString why;
     platform::FileReadError kind = platform::FileReadError::None;
-    if (!platform::read_regular_file(path, 0, &table, &why, &kind))
+    // The lengths in the first 32 bytes tell how much the records asked for take.
+    qint64 head = -1;
+    if (first_records >= 0) {
+        if (!platform::read_regular_file_head(path, 0, 32, &table, &why, &kind))
+            return fail(kind == platform::FileReadError::Missing ? QStringLiteral("file not found") : why);
+        // A header too short to be one is refused as the whole file would be.
+        if (table.size() == 32)
+            head = std::max<qint64>(32, le16(table.constData() + 8))
+                   + qint64(first_records) * le16(table.constData() + 10);
+    }
+    if (!platform::read_regular_file_head(path, 0, head, &table, &why, &kind))
         return fail(kind == platform::FileReadError::Missing ? QStringLiteral("file not found") : why);
     if (!open_bytes(table, QByteArray(), MemoKind::None, path, decoding))
         return false;

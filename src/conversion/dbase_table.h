@@ -51,7 +51,10 @@ public:
     // Opens the table and, when it has memo fields, the memo file of the
     // same name beside it (".fpt" or ".dbt", any case). False with
     // error_text() set when the file is missing or is not a dBase table.
-    bool open(const QString& path, DbaseDecoding decoding);
+    // With first_records >= 0 only the header and that many records of the
+    // table are read (the memo file still whole): record_count() counts at
+    // most those.
+    bool open(const QString& path, DbaseDecoding decoding, int first_records = -1);
     // The same from bytes in memory; name is what messages show.
     bool open_bytes(const QByteArray& table, const QByteArray& memo, MemoKind memo_kind, const QString& name,
                     DbaseDecoding decoding);

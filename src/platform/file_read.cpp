@@ -77,16 +77,23 @@ bool open_regular_file(QFile& file, const QString& path, QString* error, FileRea
 
 bool read_regular_file(const QString& path, qint64 max_bytes, QByteArray* bytes, QString* error, FileReadError* kind)
 {
+    return read_regular_file_head(path, max_bytes, -1, bytes, error, kind);
+}
+
+bool read_regular_file_head(const QString& path, qint64 max_bytes, qint64 head, QByteArray* bytes, QString* error,
+                            FileReadError* kind)
+{
     bytes->clear();
     QFile file;
     if (!open_regular_file(file, path, error, kind))
         return false;
     const qint64 limit = max_bytes > 0 ? std::min(max_bytes, byte_array_max) : byte_array_max;
-    const qint64 size = file.size();
-    if (size > limit) {
+    const qint64 whole = file.size();
+    if (whole > limit) {
         return fail(FileReadError::TooLarge,
-                    QStringLiteral("the file is too large: %1 bytes, at most %2").arg(size).arg(limit), error, kind);
+                    QStringLiteral("the file is too large: %1 bytes, at most %2").arg(whole).arg(limit), error, kind);
     }
+    const qint64 size = head >= 0 ? std::min(whole, head) : whole;
     bytes->resize(int(size));
     qint64 done = 0;
     // A file that grows while it is read gives what it held when opened.

@@ -27,6 +27,10 @@ bool open_regular_file(QFile& file, const QString& path, QString* error = nullpt
 // so a file too large costs no memory. False with the reason in *error.
 bool read_regular_file(const QString& path, qint64 max_bytes, QByteArray* bytes, QString* error = nullptr,
                        FileReadError* kind = nullptr);
+// The same, but only the first head bytes of it (all of a shorter file): a
+// file that would be refused whole is refused here too.
+bool read_regular_file_head(const QString& path, qint64 max_bytes, qint64 head, QByteArray* bytes,
+                            QString* error = nullptr, FileReadError* kind = nullptr);
 
 // Whether path names an existing regular file (following links).
 bool is_regular_file(const QString& path);

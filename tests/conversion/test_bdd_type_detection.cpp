@@ -134,6 +134,19 @@ QByteArray content(const QString& id)
         return vw_table({{"X", "Demo", ""}, {"O", "Mur \x81", ""}, {"E", "", ""}});
     if (id == "dbf-undecodable-deleted")
         return vw_table({{"X", "Demo", ""}, {"O", "Mur \x81", "", true}, {"E", "", ""}});
+    if (id.startsWith("dbf-after-")) {
+        // dbf-after-N-K: the root, N folder records, then a record of kind K
+        // ("none": nothing more, "undecodable": a folder that cannot be read, then E).
+        const QStringList parts = id.mid(10).split('-');
+        QVector<VwRow> rows{{"X", "Demo", ""}};
+        for (int i = 0; i < parts.at(0).toInt(); ++i)
+            rows.append({"O", "Dossier", ""});
+        if (parts.at(1) == "undecodable")
+            rows.append({{"O", "Mur \x81", ""}, {"E", "", ""}});
+        else if (parts.at(1) != "none")
+            rows.append({parts.at(1).toLatin1(), "", ""});
+        return vw_table(rows);
+    }
     return QByteArray();
 }
 
@@ -283,6 +296,17 @@ private Q_SLOTS:
         QTest::newRow("reserved name") << "VW1.DBF" << "dbf-reserved" << "Tectora - Rekon" << "Con_" << 0;
         QTest::newRow("forbidden characters") << "VW1.DBF" << "dbf-forbidden" << "Tectora - Rekon" << "A B C" << 0;
         QTest::newRow("no deciding record") << "VW1.DBF" << "dbf-no-decision" << "" << not_recognised << 0;
+        // The first records are read first; the rest of a long table only when they do not tell.
+        QTest::newRow("deciding record last of the first read") << "VW1.DBF" << "dbf-after-1022-E" << "Tectora - Rekon"
+                                                                << "Demo" << 0;
+        QTest::newRow("deciding record first after the first read")
+            << "VW1.DBF" << "dbf-after-1023-L" << "Tectora - Rekon - Component" << "Demo" << 0;
+        QTest::newRow("deciding record far down") << "VW1.DBF" << "dbf-after-3000-T" << "Tectora - Rekon" << "Demo"
+                                                  << 0;
+        QTest::newRow("no deciding record in a long table") << "VW1.DBF" << "dbf-after-3000-none" << ""
+                                                            << not_recognised << 0;
+        QTest::newRow("undecodable byte after the first read") << "VW1.DBF" << "dbf-after-1500-undecodable" << ""
+                                                               << not_recognised << 0;
         QTest::newRow("no short text column") << "VW1.DBF" << "dbf-no-ktx" << "" << not_recognised << 0;
         QTest::newRow("no records") << "VW1.DBF" << "dbf-empty" << "" << not_recognised << 0;
         QTest::newRow("undecodable byte") << "VW1.DBF" << "dbf-undecodable" << "" << not_recognised << 0;

@@ -279,6 +279,12 @@ private Q_SLOTS:
         QByteArray header = testsupport::make_dbf({{"A", 'C', 4}}, {});
         testsupport::put_le(header, 8, 5000, 2);
         QTest::newRow("header longer than the file") << header << "not a dBase table";
+        QByteArray short_header = testsupport::make_dbf({{"A", 'C', 4}}, {{{"x"}}});
+        testsupport::put_le(short_header, 8, 10, 2);
+        QTest::newRow("header shorter than its first bytes") << short_header << "header of 10 bytes";
+        QByteArray empty_records = testsupport::make_dbf({{"A", 'C', 4}}, {{{"x"}}});
+        testsupport::put_le(empty_records, 10, 0, 2);
+        QTest::newRow("records of no byte") << empty_records << "records of 0 bytes";
     }
     void not_tables()
     {
@@ -287,6 +293,14 @@ private Q_SLOTS:
         DbaseTable table;
         QVERIFY(!table.open_bytes(bytes, {}, DbaseTable::MemoKind::None, "bad.dbf", DbaseDecoding::Lenient));
         QVERIFY2(table.error_text().contains(error), qPrintable(table.error_text()));
+        // Read from a file, whole or only its first records, it is refused the same way.
+        QTemporaryDir dir;
+        QVERIFY(testsupport::write_file(dir.path() + "/bad.dbf", bytes));
+        for (const int first_records : {-1, 0, 2}) {
+            DbaseTable file_table;
+            QVERIFY(!file_table.open(dir.path() + "/bad.dbf", DbaseDecoding::Lenient, first_records));
+            QCOMPARE(file_table.error_text(), dir.path() + "/bad.dbf: " + table.error_text().section(": ", 1));
+        }
     }
 
     // A table cut short keeps the records it holds whole; no record is read past the end.
@@ -302,6 +316,60 @@ private Q_SLOTS:
         QCOMPARE(read.value("A").toString(), QString("b"));
         QVERIFY(!table.read_record(2, &read));
         QVERIFY(!table.is_deleted(5));
+    }
+
+    // Only the header and the first records read: they hold what the whole
+    // table holds there, memo texts included, and a table cut short or
+    // shorter than asked keeps what it has.
+    void first_records_only_data()
+    {
+        QTest::addColumn<int>("records");   // in the table
+        QTest::addColumn<int>("chopped");   // bytes cut from its end
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("count");
+        QTest::newRow("none asked") << 5 << 0 << 0 << 0;
+        QTest::newRow("fewer than the table") << 5 << 0 << 2 << 2;
+        QTest::newRow("as many as the table") << 5 << 0 << 5 << 5;
+        QTest::newRow("more than the table") << 5 << 0 << 9 << 5;
+        QTest::newRow("table cut short") << 5 << 4 << 9 << 4;
+        QTest::newRow("header only") << 0 << 0 << 3 << 0;
+    }
+    void first_records_only()
+    {
+        QFETCH(int, records);
+        QFETCH(int, chopped);
+        QFETCH(int, asked);
+        QFETCH(int, count);
+        QList<QByteArray> texts;
+        QVector<DbfRecord> rows;
+        for (int i = 0; i < records; ++i)
+            texts.append("texte " + QByteArray::number(i));
+        QList<int> blocks;
+        const QByteArray memo = testsupport::make_fpt(texts, &blocks);
+        for (int i = 0; i < records; ++i)
+            rows.append({{"R" + QByteArray::number(i), QByteArray::number(blocks.at(i))}, i == 1});
+        QByteArray dbf = testsupport::make_dbf({{"CODE", 'C', 4}, {"TEXTE", 'M', 10}}, rows, 0xF5);
+        dbf.chop(chopped);
+        QTemporaryDir dir;
+        QVERIFY(testsupport::write_file(dir.path() + "/t.dbf", dbf));
+        QVERIFY(testsupport::write_file(dir.path() + "/t.fpt", memo));
+
+        DbaseTable whole;
+        QVERIFY2(whole.open(dir.path() + "/t.dbf", DbaseDecoding::Strict), qPrintable(whole.error_text()));
+        DbaseTable first;
+        QVERIFY2(first.open(dir.path() + "/t.dbf", DbaseDecoding::Strict, asked), qPrintable(first.error_text()));
+        QCOMPARE(first.record_count(), count);
+        QCOMPARE(first.fields().size(), 2);
+        for (int i = 0; i < count; ++i) {
+            DbaseRecord expected;
+            DbaseRecord got;
+            QVERIFY(whole.read_record(i, &expected));
+            QVERIFY(first.read_record(i, &got));
+            QCOMPARE(got.values(), expected.values());
+            QCOMPARE(first.is_deleted(i), whole.is_deleted(i));
+        }
+        DbaseRecord past;
+        QVERIFY(!first.read_record(count, &past));
     }
 
     void missing_file()

@@ -75,6 +75,52 @@ private Q_SLOTS:
         QCOMPARE(platform::open_regular_file(file, path), kind == "regular" || kind == "2 GB");
         QCOMPARE(file.isOpen(), kind == "regular" || kind == "2 GB");
     }
+
+    // The head of a file: the bound applies to the whole file, as for a whole read.
+    void reads_the_head_of_a_file_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("max_bytes");
+        QTest::addColumn<qint64>("head");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("first bytes") << "regular" << qint64(0) << qint64(2) << int(FileReadError::None)
+                                     << QByteArray("he");
+        QTest::newRow("none") << "regular" << qint64(0) << qint64(0) << int(FileReadError::None) << QByteArray();
+        QTest::newRow("more than the file") << "regular" << qint64(0) << qint64(99) << int(FileReadError::None)
+                                            << QByteArray("hello");
+        QTest::newRow("whole") << "regular" << qint64(0) << qint64(-1) << int(FileReadError::None)
+                               << QByteArray("hello");
+        QTest::newRow("file beyond the bound") << "regular" << qint64(4) << qint64(2) << int(FileReadError::TooLarge)
+                                               << QByteArray();
+        QTest::newRow("2 GB, beyond what memory holds")
+            << "2 GB" << qint64(0) << qint64(10) << int(FileReadError::TooLarge) << QByteArray();
+        QTest::newRow("named pipe") << "pipe" << qint64(0) << qint64(2) << int(FileReadError::NotRegular)
+                                    << QByteArray();
+    }
+    void reads_the_head_of_a_file()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, max_bytes);
+        QFETCH(qint64, head);
+        QFETCH(int, error);
+        QFETCH(QByteArray, bytes);
+        const QString path = m_dir.path() + "/head_" + QString(QTest::currentDataTag()).replace(' ', '_');
+        if (kind == "regular")
+            QVERIFY(testsupport::write_file(path, "hello"));
+        else if (kind == "pipe")
+            QVERIFY(testsupport::make_special_file(path, testsupport::SpecialFile::Pipe));
+        else
+            QVERIFY(testsupport::make_sparse_file(path, qint64(1) << 31));
+
+        QByteArray read = "left over";
+        FileReadError got = FileReadError::Failed;
+        QCOMPARE(platform::read_regular_file_head(path, max_bytes, head, &read, nullptr, &got),
+                 error == int(FileReadError::None));
+        QCOMPARE(int(got), error);
+        QCOMPARE(read, bytes);
+    }
 };
 
 QTEST_MAIN(TestFileRead)

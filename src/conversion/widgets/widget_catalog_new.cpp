@@ -790,8 +790,11 @@ bool WidgetCatalogNew::catalog_convert_action(const QString& target, const QStri
         }
         return false;
     }
-    // The converted tree may be large: it is written on a thread while the
-    // windows repaint, their input waiting until it is on disk.
+    // The converted tree may be large: putting it on screen and reading what
+    // of it is open for the save each take long, so the windows repaint in
+    // between, their input waiting. It is written on a thread while they
+    // repaint, their input waiting until it is on disk.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const auto write_away = [](const std::function<void()>& write) {
         const std::unique_ptr<QThread> thread(QThread::create(write));
         QEventLoop loop;

@@ -7,6 +7,7 @@
 #include "app/app_env.h"
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
+#include "catalog/background_free.h"
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_rows.h"
 #include "catalog/loader_thread.h"
@@ -14,6 +15,7 @@
 #include "catalog/widgets/hierarchy.h"
 #include "conversion/convert_rekon_material.h"
 #include "conversion/convert_support.h"
+#include "conversion/converter_table.h"
 #include "conversion/widgets/widget_catalog_new.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
@@ -25,6 +27,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLabel>
+#include <QMutex>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QSemaphore>
@@ -438,6 +441,42 @@ private Q_SLOTS:
         direct.run();
         QVERIFY(direct.run_ok);
         QCOMPARE(adopted, catalogtest::dump(direct.cat_model->invisibleRootItem()));
+    }
+
+    // The converter's own tables and the copy of the host data it read over
+    // may be as big as the tree it built: they are freed on the freeing
+    // thread, the converter first, and the catalog is opened as ever.
+    void converter_freed_away_from_the_application_thread()
+    {
+        Setup setup;
+        testsupport::ScriptedMessages messages;
+        const QString database = setup.rekon_ready();
+        QVERIFY(!database.isEmpty());
+        Ui_CatalogNew* ui = setup.dialog->ui;
+        QVERIFY(CatalogDatas::catalog_create_path_file(setup.catalogs(), "Base Rekon", ui->datas_path->text(),
+                                                       ui->version_list->currentText()));
+        QMutex mutex;
+        QStringList freed;
+        QList<QThread*> threads;
+        const auto note = [&](const QString& what) {
+            const QMutexLocker locker(&mutex);
+            freed.append(what);
+            threads.append(QThread::currentThread());
+        };
+        const auto runner = [&](LoaderThread& run, const QString&) {
+            connect(run.loader, &QObject::destroyed, [&]() { note("converter"); });
+            connect(run.detached.datas.get(), &QObject::destroyed, [&]() { note("host data"); });
+            return true;
+        };
+        const QString target = setup.catalogs() + "Base Rekon.xml";
+        QVERIFY(setup.window->catalog->catalog_load_start(target, catalog_loader_word(setup.dialog->bdd_type), database,
+                                                          runner));
+        wait_background_deletes();
+        QCOMPARE(freed, (QStringList{"converter", "host data"}));
+        for (QThread* thread : threads)
+            QVERIFY(thread != QCoreApplication::instance()->thread());
+        QCOMPARE(setup.window->catalog->catalog_path, target);
+        QVERIFY(converttest::tree_text(setup.window->ui->hierarchy->cat_model()->invisibleRootItem()).contains("M:M1"));
     }
 
     // Annuler while the converter runs stops it: the open catalog, the host
