@@ -232,7 +232,7 @@ const QString* element_codes()
     static const QString codes[] = {QString(), folder_code, material_code, component_code, link_code, attribute_code};
     return codes;
 }
-constexpr int element_code_count = 6;
+constexpr int element_code_count = MyQstandardItem::code_places;
 
 // The place of a code among them, or -1.
 int element_code_place(const QString& code)

@@ -66,6 +66,11 @@ public:
     QString element_code() const;
     // Whether the cell's guid is the given one, without making one.
     bool has_guid(const QString& guid) const;
+    // The place of the cell's element code among the catalog's few codes, the
+    // same for every cell of that code, or -1 when it is another value: a
+    // reader judging many rows by their code judges each code once.
+    int code_place() const { return m_code == code_elsewhere ? -1 : m_code; }
+    static constexpr int code_places = 6;
 
     // The display value (Qt::DisplayRole and Qt::EditRole, one value as in
     // QStandardItem) is held by the cell itself when it is a text: every

@@ -57,7 +57,10 @@ QRegularExpression case_insensitive(const QString& pattern)
 // ---------------------------------------------------------------------------
 // SpecialFilterProxyModel
 
-SpecialFilterProxyModel::SpecialFilterProxyModel(QObject* parent) : QAbstractProxyModel(parent) {}
+SpecialFilterProxyModel::SpecialFilterProxyModel(QObject* parent) : QAbstractProxyModel(parent)
+{
+    m_code_verdicts.fill(-1);
+}
 
 void SpecialFilterProxyModel::setFilterKeyColumn(int column)
 {
@@ -454,6 +457,8 @@ void SpecialFilterProxyModel::clear_nodes()
 
 void SpecialFilterProxyModel::reset_nodes()
 {
+    // The pattern or what it reads may have changed.
+    m_code_verdicts.fill(-1);
     if (m_reset_depth > 0) {
         clear_nodes();
         return;
@@ -670,6 +675,19 @@ QVariant SpecialFilterProxyModel::headerData(int section, Qt::Orientation orient
 // ---------------------------------------------------------------------------
 // The filters on the model
 
+namespace {
+
+// The place of a catalog cell's element code, or -1 for another cell or value.
+int code_place(const QStandardItem* cell)
+{
+    const int type = cell->type();
+    if (type < MyQstandardItem::MyItemType || type > MyQstandardItem::InfoType)
+        return -1;
+    return static_cast<const MyQstandardItem*>(cell)->code_place();
+}
+
+}  // namespace
+
 bool SpecialFilterProxyModel::key_matches(const QString& key) const
 {
     if (m_literal_mode >= 0 && m_literal_mode <= 3)
@@ -689,9 +707,22 @@ bool SpecialFilterProxyModel::first_accepts(const QStandardItem* parent, int row
     const QStandardItem* key_cell = parent->child(row, m_key_column);
     if (!key_cell)
         return false;
-    const QVariant key = key_cell->data(m_role);
-    if (key.userType() != QMetaType::QString || !key_matches(key.toString()))
-        return false;
+    const int place = m_role == user_data_type && m_literal_mode < 0 ? code_place(key_cell) : -1;
+    if (place >= 0) {
+        signed char& verdict = m_code_verdicts[size_t(place)];
+        if (verdict < 0) {
+            const bool matches = key_matches(static_cast<const MyQstandardItem*>(key_cell)->element_code());
+            if (m_too_costly)
+                return false;
+            verdict = matches ? 1 : 0;
+        }
+        if (verdict == 0)
+            return false;
+    } else {
+        const QVariant key = key_cell->data(m_role);
+        if (key.userType() != QMetaType::QString || !key_matches(key.toString()))
+            return false;
+    }
     if (!m_search_type.isEmpty()) {
         const QStandardItem* cell = parent->child(row, col_cat_value);
         QString code = cell ? cell->data(user_data_type).toString() : QString();

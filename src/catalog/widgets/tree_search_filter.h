@@ -13,6 +13,7 @@
 #include <QStandardItemModel>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -267,6 +268,11 @@ private:
     QString m_literal_text;
     int m_literal_mode = -1;
     mutable bool m_too_costly = false;
+    // The verdict of the pattern on each element code of the catalog's cells
+    // (by its place, -1 not yet known), while rows are judged by their code:
+    // every row has one of a few, and a tree of hundreds of thousands of rows
+    // is judged at once when it is opened whole.
+    mutable std::array<signed char, MyQstandardItem::code_places> m_code_verdicts;
     Qt::CaseSensitivity m_literal_case = Qt::CaseInsensitive;
     QString m_literal_folded;
 };

@@ -175,6 +175,23 @@ private Q_SLOTS:
         QCOMPARE(visible_names(view), QStringLiteral("Murs,Béton,MUR01,C1,MUR02,MUR02,C2,Sols,SOL01"));
     }
 
+    // Rows are judged by their element code against the type pattern: each
+    // new pattern judges every row anew.
+    void type_pattern_judged_anew()
+    {
+        Hierarchy view;
+        QStandardItemModel* model = catalog_model();
+        view.loading_model(model);
+        const QString rest = visible_names(view);
+        const QRegularExpression at_rest = view.cat_filter_1()->filterRegularExpression();
+        view.cat_filter_1()->setFilterRegularExpression(QRegularExpression("^(Material)$"));
+        QCOMPARE(visible_names(view), QStringLiteral("Murs,Béton,MUR01,MUR02,Sols,SOL01"));
+        view.cat_filter_1()->setFilterRegularExpression(QRegularExpression("^(Folder)$"));
+        QCOMPARE(visible_names(view), QStringLiteral("Murs,Béton,Sols"));
+        view.cat_filter_1()->setFilterRegularExpression(at_rest);
+        QCOMPARE(visible_names(view), rest);
+    }
+
     // What the tree shows after an edit, which rows stay open and which stays selected.
     void tree_follows_edits_data()
     {
