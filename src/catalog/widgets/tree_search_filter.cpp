@@ -59,7 +59,15 @@ QRegularExpression case_insensitive(const QString& pattern)
 
 SpecialFilterProxyModel::SpecialFilterProxyModel(QObject* parent) : QAbstractProxyModel(parent)
 {
+    patterns_changed();
+}
+
+void SpecialFilterProxyModel::patterns_changed() const
+{
     m_code_verdicts.fill(-1);
+    // Asked for every row judged: a pattern's text is a copy each time it is asked for.
+    m_any_key = m_pattern.pattern().isEmpty();
+    m_any_type = m_type_filter.pattern().isEmpty();
 }
 
 void SpecialFilterProxyModel::setFilterKeyColumn(int column)
@@ -86,6 +94,7 @@ void SpecialFilterProxyModel::setFilterRegularExpression(const QRegularExpressio
         return;
     precomputed_off();
     m_pattern = pattern;
+    patterns_changed();
     reset_nodes();
 }
 
@@ -94,6 +103,7 @@ void SpecialFilterProxyModel::set_type_filter(const QRegularExpression& pattern)
     // Two empty patterns keep every row, whatever their options.
     const bool same = pattern == m_type_filter || (pattern.pattern().isEmpty() && m_type_filter.pattern().isEmpty());
     m_type_filter = pattern;
+    patterns_changed();
     if (same)
         return;
     if (use_index())
@@ -127,6 +137,7 @@ void SpecialFilterProxyModel::set_filter(int column, int role, const QRegularExp
     m_key_column = column;
     m_role = role;
     m_pattern = pattern;
+    patterns_changed();
     m_search_number = number;
     m_search_type = type_pattern;
     m_type_regex = case_insensitive(type_pattern);
@@ -138,6 +149,7 @@ void SpecialFilterProxyModel::set_search(const QRegularExpression& pattern, cons
                                          const QRegularExpression& shown_types)
 {
     m_type_filter = shown_types;
+    patterns_changed();
     if (!literal || !m_source || literal->second < 0 || literal->second > 3) {
         set_filter(col_cat_value, Qt::DisplayRole, pattern, number, type_pattern);
         return;
@@ -167,6 +179,7 @@ void SpecialFilterProxyModel::set_search(const QRegularExpression& pattern, cons
     m_key_column = col_cat_value;
     m_role = Qt::DisplayRole;
     m_pattern = pattern;
+    patterns_changed();
     m_search_number = number;
     m_search_type = type_pattern;
     m_type_regex = case_insensitive(type_pattern);
@@ -458,7 +471,7 @@ void SpecialFilterProxyModel::clear_nodes()
 void SpecialFilterProxyModel::reset_nodes()
 {
     // The pattern or what it reads may have changed.
-    m_code_verdicts.fill(-1);
+    patterns_changed();
     if (m_reset_depth > 0) {
         clear_nodes();
         return;
@@ -702,7 +715,7 @@ bool SpecialFilterProxyModel::key_matches(const QString& key) const
 
 bool SpecialFilterProxyModel::first_accepts(const QStandardItem* parent, int row) const
 {
-    if (m_pattern.pattern().isEmpty())
+    if (m_any_key)
         return true;
     const QStandardItem* key_cell = parent->child(row, m_key_column);
     if (!key_cell)
@@ -742,7 +755,7 @@ bool SpecialFilterProxyModel::first_accepts(const QStandardItem* parent, int row
 
 bool SpecialFilterProxyModel::type_accepts(const QStandardItem* parent, int row) const
 {
-    if (m_type_filter.pattern().isEmpty())
+    if (m_any_type)
         return true;
     const QStandardItem* cell = parent->child(row, col_cat_value);
     return m_type_filter.match(cell ? cell->data(user_data_type).toString() : QString()).hasMatch();

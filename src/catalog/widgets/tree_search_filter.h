@@ -273,6 +273,11 @@ private:
     // every row has one of a few, and a tree of hundreds of thousands of rows
     // is judged at once when it is opened whole.
     mutable std::array<signed char, MyQstandardItem::code_places> m_code_verdicts;
+    // Whether the key pattern, the type filter is empty: every row passes it.
+    mutable bool m_any_key = true;
+    mutable bool m_any_type = true;
+    // Takes the patterns as they now are: every setter of one calls it.
+    void patterns_changed() const;
     Qt::CaseSensitivity m_literal_case = Qt::CaseInsensitive;
     QString m_literal_folded;
 };
