@@ -45,7 +45,9 @@
 // The whole save does more than libxml2's write (backups, the check that the
 // catalog's bytes parse, both files written through a temporary file): it is
 // printed beside libxml2's write of both documents into files, unjudged.
-// Each write, ours and libxml2's, is timed three times and the best kept.
+// Each write, ours and libxml2's, is timed three times and the best kept;
+// so is the read, as xmllint's parse: twice in a child process of its own,
+// then in this one, whose read also gives the peak memory and the model saved.
 #include "bench_support.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_save.h"
@@ -343,8 +345,8 @@ void keep_least(qint64& kept, qint64 value)
 }
 
 // Runs measure in a child process and hands back what it filled in.
-template <typename Measure>
-bool in_child(LibxmlFigures* figures, Measure measure)
+template <typename Figures, typename Measure>
+bool in_child(Figures* figures, Measure measure)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -352,7 +354,7 @@ bool in_child(LibxmlFigures* figures, Measure measure)
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        LibxmlFigures measured = *figures;
+        Figures measured = *figures;
         measure(measured);
         const ssize_t written = write(fds[1], &measured, sizeof(measured));
         _exit(written == sizeof(measured) ? 0 : 1);
@@ -517,6 +519,33 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
     const XmllintFigures xmllint = xmllint_figures(in);
     if (xmllint.ms < 0)
         out() << "xmllint --noout could not be run on the file (package libxml2-utils)\n";
+    // The read timed twice more, each in a process of its own, before the
+    // one below: xmllint is judged by its best of three runs, so is the read.
+    struct ReadFigures {
+        qint64 ms = -1;
+        qint64 cpu_ms = -1;
+    };
+    std::vector<ReadFigures> reads;
+    for (int round = 0; round < 2; ++round) {
+        ReadFigures measured;
+        const bool timed = in_child(&measured, [&](ReadFigures& child) {
+            material_list.clear();
+            material_upper_list.clear();
+            link_list.clear();
+            material_with_link_list.clear();
+            CatalogLoad loader(&tectora, in, QFileInfo(in).completeBaseName());
+            loader.use_shared_name_lists();
+            const qint64 start_cpu = cpu_ms();
+            QElapsedTimer clock;
+            clock.start();
+            loader.run();
+            child.ms = clock.elapsed();
+            child.cpu_ms = cpu_ms() - start_cpu;
+        });
+        if (timed && measured.ms >= 0)
+            reads.push_back(measured);
+    }
+
     QElapsedTimer timer;
     const long resident_before = resident_kb();
 
@@ -539,9 +568,16 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
     qint64 cpu = cpu_ms();
     timer.start();
     loaded.loader->run();
-    const qint64 read_ms = timer.elapsed();
-    const qint64 read_cpu_ms = cpu_ms() - cpu;
+    reads.push_back({timer.elapsed(), cpu_ms() - cpu});
     profiler.leave("read");
+    QStringList read_times;
+    qint64 read_ms = -1;
+    qint64 read_cpu_ms = -1;
+    for (const ReadFigures& one : reads) {
+        read_times.append(QString::number(one.ms));
+        keep_least(read_ms, one.ms);
+        keep_least(read_cpu_ms, one.cpu_ms);
+    }
     const long read_kb = peak_memory_kb() - resident_before;
     if (!loaded.loader->errors_list.isEmpty())
         out() << "reading errors: " << loaded.loader->errors_list.size() << " (first: "
@@ -601,8 +637,11 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
                  .arg(libxml.write_ms)
                  .arg(libxml.catalog_write_ms)
                  .arg(libxml.file_write_ms);
-    out() << QString("read: %1 ms (parse %2 ms, model build %3 ms) = %4 x libxml2 parse\n")
+    out() << QString("read: best of %1 runs %2 ms (runs %3 ms; the last, in this process: parse %4 ms, model build "
+                     "%5 ms) = %6 x libxml2 parse\n")
+                 .arg(reads.size())
                  .arg(read_ms)
+                 .arg(read_times.join(", "))
                  .arg(parse_ms)
                  .arg(build_ms)
                  .arg(ratio(read_ms, libxml_ms));
