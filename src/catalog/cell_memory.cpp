@@ -85,6 +85,19 @@ struct Local {
     char* next = nullptr;
     char* end = nullptr;
     bool gone = false;  // the thread is ending: its blocks went to the others
+
+    // Hands the freed blocks to the others.
+    void give_freed()
+    {
+        if (!first)
+            return;
+        FreeBlock* last = first;
+        while (last->next)
+            last = last->next;
+        shared().give(first, last, count);
+        first = nullptr;
+        count = 0;
+    }
 };
 thread_local Local local;
 
@@ -101,12 +114,7 @@ struct LocalEnd {
             ++mine.count;
             mine.next += pooled_size;
         }
-        if (mine.first) {
-            FreeBlock* last = mine.first;
-            while (last->next)
-                last = last->next;
-            shared().give(mine.first, last, mine.count);
-        }
+        mine.give_freed();
         mine = Local();
         mine.gone = true;
     }
@@ -218,15 +226,7 @@ std::size_t give_back_free_slabs()
 {
     Shared& all = shared();
     // This thread's own freed blocks count too.
-    Local& mine = local;
-    if (mine.first && !mine.gone) {
-        FreeBlock* last = mine.first;
-        while (last->next)
-            last = last->next;
-        all.give(mine.first, last, mine.count);
-        mine.first = nullptr;
-        mine.count = 0;
-    }
+    local.give_freed();
     FreeBlock* list = nullptr;
     std::vector<char*> slabs;
     {
