@@ -4,6 +4,7 @@
 // catalog tree model. Name rules, region and date texts are in catalog_naming.h.
 #include "catalog/catalog_naming.h"
 #include "catalog/convert_template.h"
+#include "foundation/input_bounds.h"
 #include "foundation/notice.h"
 #include "foundation/tools_format.h"
 #include "foundation/tools_xml.h"
@@ -26,12 +27,8 @@ class QStandardItemModel;
 struct AttributeDatas;
 
 // What a catalog or display file may hold, checked by the reader and by the
-// writer before it replaces a file: far beyond any real catalog (and beyond
-// libxml2's defaults of 256 levels and 10 MB), so that every saved catalog
-// opens again, and still a clear error before stack or memory run out. A
-// file of 1 GB (five times a catalog of 100,000 materials) already asks for
-// some 15 GB once read.
-inline constexpr XmlLimits catalog_xml_limits{1000, 64 * 1024 * 1024, qint64(1) << 30};
+// writer before it replaces a file, so that every saved catalog opens again.
+inline constexpr XmlLimits catalog_xml_limits{catalog_max_depth, catalog_value_max_bytes, catalog_file_max_bytes};
 
 // "XML" for a catalog file, "XML_O" for a catalog without any component,
 // empty for an empty file, one that is not a catalog, one that cannot be

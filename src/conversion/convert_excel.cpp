@@ -1,7 +1,7 @@
 #include "conversion/convert_excel.h"
 
 #include "catalog/creation.h"
-#include "conversion/converter_limits.h"
+#include "foundation/input_bounds.h"
 #include "conversion/flat_table.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_excel.h"

@@ -1,7 +1,7 @@
 #include "conversion/convert_lomat.h"
 
 #include "catalog/creation.h"
-#include "conversion/converter_limits.h"
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_files.h"
 #include "host/tectora_manage.h"

@@ -3,7 +3,7 @@
 // table, the field values as the converters take them, the check of a
 // "CAD.<key>: <formula>" attribute text, and the check that every record
 // hangs under the root once all records are read.
-#include "conversion/converter_limits.h"
+#include "foundation/input_bounds.h"
 
 #include <QHash>
 #include <QSet>

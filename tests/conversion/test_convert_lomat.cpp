@@ -5,7 +5,7 @@
 // into the program-wide name lists.
 #include "catalog/catalog_host.h"
 #include "conversion/convert_lomat.h"
-#include "conversion/converter_limits.h"
+#include "foundation/input_bounds.h"
 #include "convert_support.h"
 #include "foundation/main_datas.h"
 #include "support/converter_inputs.h"

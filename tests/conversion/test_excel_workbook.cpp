@@ -6,7 +6,7 @@
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_rows.h"
 #include "conversion/convert_excel.h"
-#include "conversion/converter_limits.h"
+#include "foundation/input_bounds.h"
 #include "conversion/export_excel.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_excel.h"
