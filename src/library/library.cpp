@@ -105,7 +105,7 @@ Library::~Library()
 void Library::show_library(QStandardItem* item, QWidget* current_parent, const QString& mode)
 {
     current_mode = mode;
-    current_qs = item;
+    current_qs = ItemRef(item);
     const Qt::WindowModality modality = mode == QLatin1String("Ajout") ? Qt::NonModal : Qt::ApplicationModal;
     if (windowModality() != modality) {
         // A modality takes effect on a hidden window only.
@@ -154,7 +154,7 @@ void Library::hierarchy_selection_changed(QStandardItem* item)
 {
     for (int index = 1; index < ui->librairies_tabs->count(); ++index) {
         if (LibraryTab* page = library_tab(index)) {
-            page->current_qs = item;
+            page->current_qs = ItemRef(item);
             page->mode_manage();
         }
     }

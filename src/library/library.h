@@ -7,6 +7,8 @@
 // search-and-replace window, application-modal). Every catalog load and
 // every language change closes it and drops its tabs; the next showing
 // rebuilds them from the library list.
+#include "catalog/item_ref.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -92,7 +94,8 @@ public:
     LibraryTabBar* tab_bar = nullptr;
     bool ismaximized_on = false;
     QString current_mode = QStringLiteral("Ajout");
-    QStandardItem* current_qs = nullptr;
+    // The catalog item handed over last, for the tabs made later.
+    ItemRef current_qs;
     int current_tab_index = 0;
     LibraryTabManage* widget_manage_tab = nullptr;
     ModelsTabDel* widget_library_del = nullptr;

@@ -375,16 +375,14 @@ void LibraryTab::retranslate()
 // ---------------------------------------------------------------------------
 // Mode, indicators and add button.
 
-bool LibraryTab::current_is_element() const
+MyQstandardItem* LibraryTab::current_element() const
 {
-    const int type = current_qs ? current_qs->type() : 0;
-    return type == MyQstandardItem::FolderType || type == MyQstandardItem::MaterialType
-           || type == MyQstandardItem::ComponentType || type == MyQstandardItem::LinkType;
-}
-
-QString LibraryTab::current_type() const
-{
-    return current_is_element() ? static_cast<MyQstandardItem*>(current_qs)->element_code() : QString();
+    QStandardItem* current = current_qs.item();
+    const int type = current ? current->type() : 0;
+    if (type == MyQstandardItem::FolderType || type == MyQstandardItem::MaterialType
+        || type == MyQstandardItem::ComponentType || type == MyQstandardItem::LinkType)
+        return static_cast<MyQstandardItem*>(current);
+    return nullptr;
 }
 
 void LibraryTab::mode_manage()
@@ -412,15 +410,14 @@ void LibraryTab::mode_manage()
 
 void LibraryTab::creation_bottom_message()
 {
-    if (current_mode != QLatin1String("Ajout") || !current_qs)
+    if (current_mode != QLatin1String("Ajout") || !current_qs.valid())
         return;
     QStringList types;
-    const bool root = current_qs->model() && current_qs == current_qs->model()->invisibleRootItem();
-    if (root) {
+    if (current_qs.is_root()) {
         types = QStringList{folder_code};
-    } else if (current_is_element()) {
-        types = static_cast<MyQstandardItem*>(current_qs)->get_type_possibilities().keys();
-        if (current_qs->type() != MyQstandardItem::LinkType)
+    } else if (MyQstandardItem* element = current_element()) {
+        types = element->get_type_possibilities().keys();
+        if (element->type() != MyQstandardItem::LinkType)
             types.append(attribute_code);
     } else {
         return;
@@ -704,7 +701,8 @@ void LibraryTab::details_selected()
         manage_add_button();
         return;
     }
-    const bool folder = current_qs && current_qs->type() == MyQstandardItem::FolderType;
+    const MyQstandardItem* element = current_element();
+    const bool folder = element && element->type() == MyQstandardItem::FolderType;
     bool any = false;
     for (const QModelIndex& index : rows) {
         const QString number = index.data().toString();

@@ -19,14 +19,19 @@
 #include "library/library_tab_manage.h"
 #include "search/bar_search.h"
 #include "search/replace.h"
+#include "support/scripted_dialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -88,12 +93,12 @@ private Q_SLOTS:
         // Modeless, so the tree can be used beside it.
         QCOMPARE(w.library()->windowModality(), Qt::NonModal);
         QCOMPARE(w.library()->tab_texts(), (QStringList{"Gestion", "Web"}));
-        QCOMPARE(w.library()->library_tab(1)->current_qs, w.first_item());
+        QCOMPARE(w.library()->library_tab(1)->current_qs.item(), w.first_item());
 
         // The selection drives the tabs while the window is shown.
         QStandardItem* second = w.tree()->cat_model()->item(1);
         w.tree()->select_list(QList<QStandardItem*>{second});
-        QCOMPARE(w.library()->library_tab(1)->current_qs, second);
+        QCOMPARE(w.library()->library_tab(1)->current_qs.item(), second);
 
         // An add the catalog refused leaves the current tab's flag down.
         w.library()->ui->librairies_tabs->setCurrentIndex(1);
@@ -122,7 +127,7 @@ private Q_SLOTS:
         entry->trigger();
         QVERIFY(w.library()->isVisible());
         // Nothing selected: additions go to the catalog's root.
-        QCOMPARE(w.library()->current_qs, w.tree()->cat_model()->invisibleRootItem());
+        QCOMPARE(w.library()->current_qs.item(), w.tree()->cat_model()->invisibleRootItem());
     }
 
     void catalogLoadResetsTheWindow()
@@ -220,6 +225,76 @@ private Q_SLOTS:
             QCOMPARE(replace->ui->lineedit_value->text(), value);
         }
         w.library()->close();
+        replace->close();
+    }
+
+    // The tabs keep the catalog item that additions go to while the window
+    // is closed. A folder taken from a copy of the catalog, undone, then
+    // dropped for good by an edit that empties the redo list: opened from the
+    // search-and-replace window, a tab must not read that item when a details
+    // row is chosen, and it offers nothing to add to until told of another.
+    void itemTakenUndoneAndDroppedIsNotReadAgain()
+    {
+        apptest::AppEnv env;
+        env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+        QTemporaryDir copies;
+        const QString copy = copies.path() + "/Demo copie.xml";
+        QVERIFY(QFile::copy(env.demo(), copy));
+        json config = json::object();
+        config["Demo copie"] = {{"path", copy.toStdString()}, {"type", "Tectora - Quillon"}, {"use", 1}};
+        settings_save(library_config_file, config);
+        Mainwindow window;
+        Hierarchy* tree = window.ui->hierarchy;
+        Library* library = window.library_widget;
+        QVERIFY(library);
+
+        tree->select_list(QList<QStandardItem*>{bartest::named(tree->cat_model(), "Gros œuvre")});
+        window.ui->library_bt->click();
+        library->ui->librairies_tabs->setCurrentIndex(1);
+        LibraryTab* tab = library->library_tab(1);
+        QVERIFY(tab);
+        tab->loading_wait();
+        tab->hierarchy->select_list(QList<QStandardItem*>{bartest::named(tab->hierarchy->cat_model(), "Gros œuvre")});
+        QVERIFY(tab->ui->ok->isEnabled());
+        {
+            testsupport::ScriptedConflicts conflicts;
+            conflicts.answer(QMessageBox::Yes).answer(QMessageBox::Yes);  // with the children, as a child
+            tab->ui->ok->click();
+            QCOMPARE(conflicts.pending(), 0);
+        }
+        QStandardItem* taken = tree->get_current_qs();
+        QVERIFY(taken && taken->parent() && taken->parent()->text() == QStringLiteral("Gros œuvre"));
+        QCOMPARE(tab->current_qs.item(), taken);
+        tab->ui->quit->click();
+        QVERIFY(!library->isVisible());
+
+        window.action_bar->undo_button_pressed();
+        QCOMPARE(window.catalog->redo_list.action_get_list().size(), 1);
+        tree->select_list(QList<QStandardItem*>{bartest::named(tree->cat_model(), "Maçonnerie")});
+        window.action_bar->monter();
+        QVERIFY(window.catalog->redo_list.action_get_list().isEmpty());
+
+        window.ui->search_replace_bt->click();
+        Replace* replace = window.search_bar->replace_widget;
+        QVERIFY(replace->isVisible());
+        QVERIFY(replace->ui->library_show_bt->isEnabled());
+        replace->ui->library_show_bt->click();
+        QVERIFY(library->isVisible());
+        QCOMPARE(library->ui->librairies_tabs->currentWidget(), tab);
+        QVERIFY(!tab->current_qs.item());
+
+        tab->hierarchy->select_list(QList<QStandardItem*>{bartest::named(tab->hierarchy->cat_model(), "GO-007")});
+        QStandardItemModel* details = tab->library_detail_model;
+        int row_209 = -1;
+        for (int row = 0; row < details->rowCount(); ++row) {
+            if (details->item(row, 0)->text() == QStringLiteral("209"))
+                row_209 = row;
+        }
+        QVERIFY(row_209 >= 0);
+        tab->ui->library_details->selectRow(row_209);
+        QVERIFY(tab->ui->ok->isEnabled());
+        QCOMPARE(tab->ui->ok->text(), QStringLiteral("Choisir"));
+        library->close();
         replace->close();
     }
 };

@@ -749,6 +749,79 @@ private Q_SLOTS:
                  kind == bdd_type_xml && (current.isEmpty() || current == "Murs" || current == "Autres"));
     }
 
+    // The catalog item that additions go to leaves the tree while the tab
+    // keeps it (freed with a redo list, or with the model a load replaces):
+    // the tab reads nothing of it, offers nothing to add to, and takes the
+    // next item it is told of.
+    void currentItemGone_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("model_replaced");
+        QTest::newRow("folder deleted") << "Murs" << false;
+        QTest::newRow("material deleted") << "Murs/MUR-01" << false;
+        QTest::newRow("component deleted") << "Murs/MUR-01/C-1" << false;
+        QTest::newRow("root of a replaced model") << "" << true;
+        QTest::newRow("material of a replaced model") << "Autres/MAT-A" << true;
+    }
+    void currentItemGone()
+    {
+        QFETCH(QString, current);
+        QFETCH(bool, model_replaced);
+        Bench bench(m_tectora.get(), bdd_type_xml, catalog_library_path());
+        bench.catalog_select(current);
+        bench.library_select({"Bibliothèque/MAT-A/COMP-1"});
+        QVERIFY(bench.tab->current_qs.valid());
+        if (model_replaced) {
+            bench.hub.tree.loading_model(open_catalog());
+        } else {
+            QStandardItem* item = item_at(bench.model(), current);
+            bench.hub.tree.selectionModel()->clearSelection();
+            QStandardItem* parent = item->parent() ? item->parent() : bench.model()->invisibleRootItem();
+            qDeleteAll(parent->takeRow(item->row()));
+        }
+        QVERIFY(!bench.tab->current_qs.valid());
+        QVERIFY(!bench.library->current_qs.valid() || !model_replaced);
+
+        // The window shown again for a choice of the search-and-replace window.
+        bench.library->show_library(nullptr, &bench.main, QStringLiteral("Replace"));
+        bench.library_select({"Bibliothèque/MAT-A"});
+        bench.details_select({"202"});
+        QVERIFY(bench.tab->ui->ok->isEnabled());
+        bench.library->close();
+
+        // Back in mode "Ajout" on no item, nothing may be taken.
+        bench.tab->current_mode = QStringLiteral("Ajout");
+        bench.tab->mode_manage();
+        bench.library_select({"Bibliothèque/MAT-A/COMP-1"});
+        QVERIFY(!bench.tab->verification_possibility());
+        QVERIFY(!bench.tab->ui->ok->isEnabled());
+        bench.catalog_select("Autres/MAT-A");
+        QVERIFY(bench.tab->verification_possibility());
+        QVERIFY(bench.tab->ui->ok->isEnabled());
+    }
+
+    // The library read again between the start of a synchronisation and its
+    // run: the items gathered at the start are gone and nothing is synchronised.
+    void synchroAfterRefresh()
+    {
+        Bench bench(m_tectora.get(), bdd_type_xml, catalog_library_path());
+        const QStringList before = tree_lines(bench.model()->invisibleRootItem());
+        bench.library_select({"Bibliothèque/MAT-A"});
+        QVERIFY(!bench.tab->get_attributes_selection().isEmpty());
+        QVERIFY(!bench.tab->get_attributes_all().isEmpty());
+        bench.tab->library_refresh();
+        bench.tab->loading_wait();
+
+        testsupport::ScriptedMessages boxes;
+        boxes.answer(MessageButton::Ok).answer(MessageButton::Ok);
+        bench.tab->library_synchro_started(true, {}, {"202", "207"}, {}, false);
+        bench.tab->library_synchro_started(false, {"207"}, {"202", "207"}, {"207"}, false);
+        QCOMPARE(boxes.calls().size(), 2);
+        QCOMPARE(boxes.calls().at(0).message, QString("Aucun élément a été synchronisé."));
+        QCOMPARE(boxes.calls().at(1).message, QString("Aucun élément a été synchronisé."));
+        QCOMPARE(tree_lines(bench.model()->invisibleRootItem()), before);
+    }
+
     // A material goes with its component, not with its own link; one undo takes it out again.
     void takeMaterialThenUndo()
     {
