@@ -510,9 +510,9 @@ void CatalogRecent::closeEvent(QCloseEvent* event)
 // ---------------------------------------------------------------------------
 // Title-bar commands.
 
-MainBar::MainBar(Mainwindow* main_window)
-    : QObject(main_window), tqe(main_window), ui(main_window->ui), catalog(main_window->catalog),
-      tectora(main_window->tectora)
+MainBar::MainBar(Mainwindow* main_window, Ui_MainWindow* main_form)
+    : QObject(main_window), tqe(main_window), catalog(main_window->catalog), tectora(main_window->tectora),
+      ui(main_form)
 {
     recent_widget = new CatalogRecent(tectora, tqe);
     connect(tqe, &Mainwindow::langue_change, recent_widget, &CatalogRecent::retranslateUi);

@@ -1,6 +1,8 @@
 #pragma once
 // The title bar's catalog commands (new, open, recent catalogs, data path,
 // save, save as) and the recent-catalogs popup.
+#include "foundation/widgets/form_access.h"
+
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -93,10 +95,10 @@ private:
 class MainBar : public QObject {
     Q_OBJECT
 public:
-    explicit MainBar(Mainwindow* tqe);
+    // main_form: the main window's form, whose title-bar widgets the bar drives.
+    MainBar(Mainwindow* tqe, Ui_MainWindow* main_form);
 
     Mainwindow* tqe = nullptr;
-    Ui_MainWindow* ui = nullptr;
     CatalogDatas* catalog = nullptr;
     TectoraDatas* tectora = nullptr;
     CatalogRecent* recent_widget = nullptr;
@@ -128,4 +130,8 @@ private:
 
     // The save question of the running command was answered No.
     bool m_guard_declined = false;
+
+    // The main window's form (the tests reach it through FormAccess).
+    Ui_MainWindow* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

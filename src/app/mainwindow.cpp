@@ -215,9 +215,9 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     library_widget_creation();
 
     // The action bar and the title-bar commands.
-    action_bar = new ActionBar(this);
+    action_bar = new ActionBar(this, ui);
     action_bar->panel_rebuild = [this] { attributes_panel->hierarchie_selection_change(); };
-    main_bar = new MainBar(this);
+    main_bar = new MainBar(this, ui);
     report_error_creation();
     search_bar_creation();
     // The selection the load restored.

@@ -198,6 +198,27 @@ QStringList Library::tab_texts() const
     return texts;
 }
 
+int Library::tab_count() const
+{
+    return ui->librairies_tabs->count();
+}
+
+QString Library::tab_text(int index) const
+{
+    return ui->librairies_tabs->tabText(index);
+}
+
+int Library::tab_current() const
+{
+    return ui->librairies_tabs->currentIndex();
+}
+
+void Library::tab_set_current(int index)
+{
+    if (ui->librairies_tabs->currentIndex() != index)
+        ui->librairies_tabs->setCurrentIndex(index);
+}
+
 QString Library::tab_tooltip(const QString& title, int index)
 {
     if (index >= 1 && index <= 6)

@@ -299,10 +299,10 @@ LibraryTab::LibraryTab(Library* library, const QString& kind, const QString& pat
       widget_library(library),
       tectora(library ? library->tectora : nullptr),
       catalog(library ? library->catalog : nullptr),
-      ui(new Ui_LibraryTab),
       bdd_type(kind),
       bdd_path_file(path),
-      title(library_title)
+      title(library_title),
+      ui(new Ui_LibraryTab)
 {
     ui->setupUi(this);
     hierarchy = ui->hierarchy;
@@ -864,7 +864,7 @@ void LibraryTab::dragEnterEvent(QDragEnterEvent* event)
 {
     if (event->mimeData()->urls().size() == 1) {
         if (widget_library)
-            widget_library->ui->librairies_tabs->setCurrentIndex(0);
+            widget_library->tab_set_current(0);
         event->acceptProposedAction();
         return;
     }

@@ -7,6 +7,7 @@
 // window (mode "Replace"), and the synchronisation of attribute values from
 // the library into the catalog.
 #include "catalog/item_ref.h"
+#include "foundation/widgets/form_access.h"
 
 #include <QMap>
 #include <QPointer>
@@ -187,7 +188,6 @@ public:
     Library* widget_library = nullptr;
     TectoraDatas* tectora = nullptr;
     CatalogDatas* catalog = nullptr;
-    Ui_LibraryTab* ui = nullptr;
     Hierarchy* hierarchy = nullptr;
     Hierarchy* hierarchy_main = nullptr;
     QString bdd_type;
@@ -230,4 +230,8 @@ private:
     void loading_show(bool shown);
     bool m_loading = false;
     QPointer<LoaderThread> m_load;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_LibraryTab* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

@@ -24,6 +24,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using json = nlohmann::ordered_json;
 
 namespace {
@@ -182,7 +184,7 @@ void Ui_LibraryTabManage::retranslateUi(QWidget*)
 
 LibraryTabManage::LibraryTabManage(Library* library)
     : QWidget(nullptr), widget_library(library), tqe(library ? library->tqe : nullptr),
-      library_tabs(library ? library->ui->librairies_tabs : nullptr), ui(new Ui_LibraryTabManage)
+      ui(new Ui_LibraryTabManage)
 {
     ui->setupUi(this);
 
@@ -282,7 +284,7 @@ void LibraryTabManage::library_initialize()
         QStandardItem* title_cell = find_qm_title(entry.title);
         if (!title_cell)
             continue;
-        if (widget_library && library_tabs && library_tabs->count() < tab_max_count)
+        if (widget_library && widget_library->tab_count() < tab_max_count)
             widget_library->tab_add(entry.title, entry.path, entry.type);
         if (get_index_tab_by_name(entry.title) == 0) {
             log_manage(QStringLiteral("library_initialize"), QStringLiteral("no tab for ") + entry.title);
@@ -531,13 +533,8 @@ QStandardItem* LibraryTabManage::find_qm_title(const QString& title) const
 
 int LibraryTabManage::get_index_tab_by_name(const QString& title) const
 {
-    if (!library_tabs)
-        return 0;
-    for (int index = library_tabs->count() - 1; index >= 0; --index) {
-        if (library_tabs->tabText(index) == title)
-            return index;
-    }
-    return 0;
+    const QStringList texts = widget_library ? widget_library->tab_texts() : QStringList();
+    return std::max(0, int(texts.lastIndexOf(title)));
 }
 
 QModelIndex LibraryTabManage::current_source_index() const

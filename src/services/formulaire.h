@@ -3,6 +3,8 @@
 // user's contact details, a request type, a message and attachments, turned
 // into an e-mail to the support by the desktop's mail program (xdg-email),
 // by Thunderbird, or on the clipboard. Nothing is ever sent by the program.
+#include "foundation/widgets/form_access.h"
+
 #include <QMainWindow>
 #include <QPair>
 #include <QStringList>
@@ -95,7 +97,6 @@ public:
     // The fields as typed.
     SupportFields fields() const;
 
-    Ui_Formulaire* ui = nullptr;
     QStandardItemModel* model_pj = nullptr;
     QString chemin_defaut;
 
@@ -122,4 +123,8 @@ private:
 
     // The private folders of the bodies written, removed at the latest when the form closes.
     QStringList m_body_folders;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_Formulaire* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

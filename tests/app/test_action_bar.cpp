@@ -17,6 +17,7 @@
 #include "catalog/widgets/history.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/widgets/tools_widgets.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 
 #include <QListWidget>
@@ -40,7 +41,7 @@ struct Window {
         env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
         window = std::make_unique<Mainwindow>();
     }
-    Hierarchy* tree() const { return window->ui->hierarchy; }
+    Hierarchy* tree() const { return ui_of(window)->hierarchy; }
     QStandardItemModel* model() const { return tree()->cat_model(); }
     ActionBar* bar() const { return window->action_bar; }
     void select(QStandardItem* item) const
@@ -101,10 +102,10 @@ private Q_SLOTS:
         const int made = w.window->catalog->undo_list.action_get_list().size() - records;                 \
         QVERIFY2(made >= 1, label);                                                                       \
         for (int i = 0; i < made; ++i)                                                                    \
-            w.window->ui->undo_bt->click();                                                               \
+            ui_of(w.window)->undo_bt->click();                                                               \
         QCOMPARE(dump(w.model()), before);                                                                \
         for (int i = 0; i < made; ++i)                                                                    \
-            w.window->ui->redo_bt->click();                                                               \
+            ui_of(w.window)->redo_bt->click();                                                               \
         QCOMPARE(dump(w.model()), after);                                                                 \
     } while (false)
 
@@ -120,20 +121,20 @@ void TestActionBar::everyCommandUndoneRedoneAndSaved()
     // A folder inside a folder of folders: the user chooses "child".
     w.select(parent_folder);
     conflicts.answer(QMessageBox::Yes);
-    STEP("folder", w.click(w.window->ui->folder_add_bt));
+    STEP("folder", w.click(ui_of(w.window)->folder_add_bt));
     QCOMPARE(conflicts.calls().size(), 1);
     QStandardItem* folder = named(w.model(), QStringLiteral("Dossier"));
     QVERIFY(folder);
     QCOMPARE(folder->parent()->text(), parent_name);
 
     w.select(named(w.model(), QStringLiteral("Dossier")));
-    STEP("material", w.click(w.window->ui->material_add_bt));
+    STEP("material", w.click(ui_of(w.window)->material_add_bt));
     QStandardItem* material = named(w.model(), QStringLiteral("Ouvrage"));
     QVERIFY(material);
     QCOMPARE(material->parent()->text(), QStringLiteral("Dossier"));
 
     w.select(material);
-    STEP("component", w.click(w.window->ui->component_add_bt));
+    STEP("component", w.click(ui_of(w.window)->component_add_bt));
     QVERIFY(named(w.model(), QStringLiteral("Composant")));
 
     w.select(named(w.model(), QStringLiteral("Ouvrage")));
@@ -141,19 +142,19 @@ void TestActionBar::everyCommandUndoneRedoneAndSaved()
 
     // The link went first among the elements; the component moves above it.
     w.select(named(w.model(), QStringLiteral("Composant")));
-    STEP("move", w.click(w.window->ui->move_up_bt));
+    STEP("move", w.click(ui_of(w.window)->move_up_bt));
     material = named(w.model(), QStringLiteral("Ouvrage"));
     const int first = static_cast<MyQstandardItem*>(material)->get_insertion_index();
     QCOMPARE(material->child(first)->text(), QStringLiteral("Composant"));
     QCOMPARE(material->child(first + 1)->text(), QStringLiteral("RM-004"));
 
     w.select(material->child(first + 1));
-    STEP("delete", w.click(w.window->ui->del_bt));
+    STEP("delete", w.click(ui_of(w.window)->del_bt));
     QCOMPARE(named(w.model(), QStringLiteral("Ouvrage"))->rowCount(), first + 1);
 
     // Cut the material and paste it into another folder of materials.
     w.select(named(w.model(), QStringLiteral("Ouvrage")));
-    w.click(w.window->ui->cut_bt);
+    w.click(ui_of(w.window)->cut_bt);
     QStandardItem* target = bartest::find(w.model()->invisibleRootItem(), [](QStandardItem* i) {
         return dynamic_cast<Folder*>(i) && i->text() != QLatin1String("Dossier")
                && static_cast<Folder*>(i)->get_children_type_list().contains(material_code);
@@ -161,7 +162,7 @@ void TestActionBar::everyCommandUndoneRedoneAndSaved()
     QVERIFY(target);
     const QString target_name = target->text();
     w.select(target);
-    STEP("cut and paste", w.click(w.window->ui->paste_bt));
+    STEP("cut and paste", w.click(ui_of(w.window)->paste_bt));
     QStandardItem* moved = named(w.model(), QStringLiteral("Ouvrage"));
     QVERIFY(moved);
     QCOMPARE(moved->parent()->text(), target_name);
@@ -169,7 +170,7 @@ void TestActionBar::everyCommandUndoneRedoneAndSaved()
 
     // Saved, then read back as it was.
     const QStringList saved = dump(w.model());
-    w.click(w.window->ui->save_bt);
+    w.click(ui_of(w.window)->save_bt);
     QVERIFY(!w.window->catalog->change_made);
     QVERIFY(w.window->catalog->catalog_load_start(w.env.demo()));
     QCOMPARE(dump(w.model()), saved);
@@ -260,8 +261,8 @@ void TestActionBar::addRecordsEveryItem()
     QCOMPARE(added.at(1)->text(), QStringLiteral("Dossier - 1"));
     QCOMPARE(w.window->catalog->undo_list.action_get_list().size(), 2);
     QVERIFY(w.window->catalog->change_made);
-    w.window->ui->undo_bt->click();
-    w.window->ui->undo_bt->click();
+    ui_of(w.window)->undo_bt->click();
+    ui_of(w.window)->undo_bt->click();
     QCOMPARE(w.model()->rowCount(), rows);
     // Materials and components need a selection.
     w.select(nullptr);
@@ -308,7 +309,7 @@ void TestActionBar::groupAttributesUndoable()
     const int made = w.window->catalog->undo_list.action_get_list().size() - records;
     QVERIFY(made >= 1);
     for (int i = 0; i < made; ++i)
-        w.window->ui->undo_bt->click();
+        ui_of(w.window)->undo_bt->click();
     QCOMPARE(dump(w.model()), before);
 }
 
@@ -368,7 +369,7 @@ void TestActionBar::movesWithEdge()
         moved += got.at(i) != QStringLiteral("C%1").arg(i) ? 1 : 0;
     QCOMPARE(made > 0, moved > 0);
     for (int i = 0; i < made; ++i)
-        w.window->ui->undo_bt->click();
+        ui_of(w.window)->undo_bt->click();
     QCOMPARE(dump(w.model()), before);
 }
 
@@ -430,7 +431,7 @@ void TestActionBar::treeMenuEntries()
     // Mirrored entries carry their button's help id.
     for (QAction* action : menu->actions()) {
         if (action->text() == QLatin1String("Supprimer"))
-            QCOMPARE(action->whatsThis(), w.window->ui->del_bt->whatsThis());
+            QCOMPARE(action->whatsThis(), ui_of(w.window)->del_bt->whatsThis());
     }
 }
 
@@ -452,8 +453,8 @@ void TestActionBar::pickerAddsToTwoMaterials()
     QCOMPARE(materials.size(), 2);
     w.tree()->select_list(materials);
     w.window->buttons_manage();
-    QVERIFY(w.window->ui->attribute_list_bt->isEnabled());
-    w.click(w.window->ui->attribute_add_bt);
+    QVERIFY(ui_of(w.window)->attribute_list_bt->isEnabled());
+    w.click(ui_of(w.window)->attribute_add_bt);
     AttributesWidget* picker = w.window->attributes_widget;
     QVERIFY(picker && picker->isVisible());
     QCOMPARE(picker->windowTitle(), QString("Ajouter attribut"));
@@ -498,7 +499,7 @@ void TestActionBar::pickerOpenedFromEveryPlace()
     QVERIFY(material);
     w.select(material);
     AttributesWidget* picker = w.window->attributes_widget;
-    QVERIFY(w.window->ui->attribute_add_bt->isEnabled());
+    QVERIFY(ui_of(w.window)->attribute_add_bt->isEnabled());
 
     w.window->attributs_ajouter();
     QVERIFY(picker->isVisible());
@@ -548,10 +549,10 @@ void TestActionBar::orderWindowFromPanel()
     OrderWidget* order = window.action_bar->order_widget;
     QVERIFY(order);
 
-    QStandardItem* material = bartest::find(window.ui->hierarchy->cat_model()->invisibleRootItem(),
+    QStandardItem* material = bartest::find(ui_of(window)->hierarchy->cat_model()->invisibleRootItem(),
                                             [](QStandardItem* i) { return dynamic_cast<Material*>(i) != nullptr; });
     QVERIFY(material);
-    window.ui->hierarchy->select_list(QList<QStandardItem*>{material});
+    ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{material});
     MyContextMenu* menu = window.action_bar->attribut_menu_creation();
     QVERIFY(menu);
     QAction* entry = menu->findChild<QAction*>(QStringLiteral("order_setting"));
@@ -562,7 +563,7 @@ void TestActionBar::orderWindowFromPanel()
     QCOMPARE(order->order_rows(), (QStringList{"83", "207", "202", "120"}));
     QVERIFY(order->close());
 
-    QListWidget* panel = window.ui->attributes_detail;
+    QListWidget* panel = ui_of(window)->attributes_detail;
     AttributeTitle* title = nullptr;
     for (int row = 0; row < panel->count() && !title; ++row)
         title = qobject_cast<AttributeTitle*>(panel->itemWidget(panel->item(row)));

@@ -10,6 +10,7 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "host/tectora_manage.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 
 #include <QPushButton>
@@ -257,14 +258,14 @@ void TestBarMain::recentEntryCheckedBeforeLoad()
     QVERIFY(testsupport::write_file(broken, "<html><body>rien</body></html>"));
     Mainwindow window;
     QVERIFY(window.started());
-    const QStringList before = bartest::dump(window.ui->hierarchy->cat_model());
+    const QStringList before = bartest::dump(ui_of(window)->hierarchy->cat_model());
     testsupport::ScriptedMessages messages;
     messages.answer(MessageButton::Ok);
     QVERIFY(!window.main_bar->catalog_open_file(broken));
     QCOMPARE(messages.calls().size(), 1);
     QCOMPARE(messages.calls().first().message, QStringLiteral("Le fichier ne semble pas être un Catalogue, désolé"));
     QCOMPARE(QFileInfo(window.catalog->catalog_path).canonicalFilePath(), QFileInfo(env.demo()).canonicalFilePath());
-    QCOMPARE(bartest::dump(window.ui->hierarchy->cat_model()), before);
+    QCOMPARE(bartest::dump(ui_of(window)->hierarchy->cat_model()), before);
 }
 
 QTEST_MAIN(TestBarMain)

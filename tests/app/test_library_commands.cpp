@@ -19,6 +19,7 @@
 #include "library/library_tab_manage.h"
 #include "search/bar_search.h"
 #include "search/replace.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
@@ -52,7 +53,7 @@ struct Window {
         settings_save(library_config_file, config);
         window = std::make_unique<Mainwindow>();
     }
-    Hierarchy* tree() const { return window->ui->hierarchy; }
+    Hierarchy* tree() const { return ui_of(window)->hierarchy; }
     Library* library() const { return window->library_widget; }
     QStandardItem* first_item() const { return tree()->cat_model()->item(0); }
 };
@@ -83,11 +84,11 @@ private Q_SLOTS:
     {
         Window w;
         QVERIFY(w.library());
-        QVERIFY(w.window->ui->library_bt->isEnabled());
-        QVERIFY(!w.window->commands_waiting.contains(w.window->ui->library_bt));
+        QVERIFY(ui_of(w.window)->library_bt->isEnabled());
+        QVERIFY(!w.window->commands_waiting.contains(ui_of(w.window)->library_bt));
         w.tree()->select_list(QList<QStandardItem*>{w.first_item()});
 
-        w.window->ui->library_bt->click();
+        ui_of(w.window)->library_bt->click();
         QVERIFY(w.library()->isVisible());
         QCOMPARE(w.library()->current_mode, QStringLiteral("Ajout"));
         // Modeless, so the tree can be used beside it.
@@ -101,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(w.library()->library_tab(1)->current_qs.item(), second);
 
         // An add the catalog refused leaves the current tab's flag down.
-        w.library()->ui->librairies_tabs->setCurrentIndex(1);
+        ui_of(w.library())->librairies_tabs->setCurrentIndex(1);
         w.window->library_keep_pending();
         QVERIFY(!w.library()->library_tab(1)->close_ui);
 
@@ -133,16 +134,16 @@ private Q_SLOTS:
     void catalogLoadResetsTheWindow()
     {
         Window w;
-        w.window->ui->library_bt->click();
+        ui_of(w.window)->library_bt->click();
         QVERIFY(w.library()->widget_manage_tab->initialize_ok);
         QVERIFY(w.window->catalog->catalog_load_start(w.env.demo()));
         QVERIFY(!w.library()->isVisible());
-        QCOMPARE(w.library()->ui->librairies_tabs->count(), 0);
+        QCOMPARE(ui_of(w.library())->librairies_tabs->count(), 0);
         QVERIFY(!w.library()->widget_manage_tab->initialize_ok);
 
-        w.window->ui->library_bt->click();
+        ui_of(w.window)->library_bt->click();
         QCOMPARE(w.library()->tab_texts(), (QStringList{"Gestion", "Web"}));
-        QCOMPARE(w.library()->ui->librairies_tabs->currentIndex(), 0);
+        QCOMPARE(ui_of(w.library())->librairies_tabs->currentIndex(), 0);
     }
 
     // With a library window, the button works once a value is searched, and
@@ -153,12 +154,12 @@ private Q_SLOTS:
         Replace* replace = w.window->search_bar->replace_widget;
         QVERIFY(replace);
         replace->replace_show();
-        replace->ui->value_search->clear();
-        QVERIFY(!replace->ui->library_show_bt->isEnabled());
-        replace->ui->value_search->setText("MUR");
-        QVERIFY(replace->ui->library_show_bt->isEnabled());
+        ui_of(replace)->value_search->clear();
+        QVERIFY(!ui_of(replace)->library_show_bt->isEnabled());
+        ui_of(replace)->value_search->setText("MUR");
+        QVERIFY(ui_of(replace)->library_show_bt->isEnabled());
 
-        replace->ui->library_show_bt->click();
+        ui_of(replace)->library_show_bt->click();
         QVERIFY(w.library()->isVisible());
         QCOMPARE(w.library()->current_mode, QStringLiteral("Replace"));
         QCOMPARE(w.library()->windowModality(), Qt::ApplicationModal);
@@ -193,7 +194,7 @@ private Q_SLOTS:
         QVERIFY2(!number.isEmpty(), qPrintable("no attribute of the kind " + kind));
         Replace* replace = w.window->search_bar->replace_widget;
         replace->replace_show();
-        replace->ui->value_search->setText("MUR");
+        ui_of(replace)->value_search->setText("MUR");
         const QStandardItemModel* entries = w.window->tectora->attributes_dict.value(number).enumeration.get();
         const bool list = kind.startsWith("ComboBox");
         if (list && entry >= 0)
@@ -202,27 +203,27 @@ private Q_SLOTS:
         if (kind == code_attr_chk) {
             // The opposite state first, so that the choice shows.
             replace->attribute_changed(number);
-            replace->ui->checkbox_value->setChecked(value != "1");
+            ui_of(replace)->checkbox_value->setChecked(value != "1");
         }
 
-        replace->ui->library_show_bt->click();
+        ui_of(replace)->library_show_bt->click();
         QVERIFY(w.library()->isVisible());
         // What a tab sends when a detail row is taken.
         w.library()->librairie_reception_valeur(number, value);
 
         QCOMPARE(replace->get_combo_current_number(), number);
         if (kind == code_attr_chk) {
-            QVERIFY(!replace->ui->checkbox_widget->isHidden());
-            QCOMPARE(replace->ui->checkbox_value->isChecked(), value == "1");
+            QVERIFY(!ui_of(replace)->checkbox_widget->isHidden());
+            QCOMPARE(ui_of(replace)->checkbox_value->isChecked(), value == "1");
         } else if (list) {
-            QVERIFY(!replace->ui->combo_widget->isHidden());
+            QVERIFY(!ui_of(replace)->combo_widget->isHidden());
             // A text outside the list leaves the first entry, current since the attribute was chosen.
             const int row = entry >= 0 ? entry : 0;
-            QCOMPARE(replace->ui->combo_value->currentIndex(), row);
-            QCOMPARE(replace->ui->combo_index->text(), entries->item(row, col_enum_index)->text());
+            QCOMPARE(ui_of(replace)->combo_value->currentIndex(), row);
+            QCOMPARE(ui_of(replace)->combo_index->text(), entries->item(row, col_enum_index)->text());
         } else {
-            QVERIFY(!replace->ui->lineedit_widget->isHidden());
-            QCOMPARE(replace->ui->lineedit_value->text(), value);
+            QVERIFY(!ui_of(replace)->lineedit_widget->isHidden());
+            QCOMPARE(ui_of(replace)->lineedit_value->text(), value);
         }
         w.library()->close();
         replace->close();
@@ -244,28 +245,28 @@ private Q_SLOTS:
         config["Demo copie"] = {{"path", copy.toStdString()}, {"type", "Tectora - Quillon"}, {"use", 1}};
         settings_save(library_config_file, config);
         Mainwindow window;
-        Hierarchy* tree = window.ui->hierarchy;
+        Hierarchy* tree = ui_of(window)->hierarchy;
         Library* library = window.library_widget;
         QVERIFY(library);
 
         tree->select_list(QList<QStandardItem*>{bartest::named(tree->cat_model(), "Gros œuvre")});
-        window.ui->library_bt->click();
-        library->ui->librairies_tabs->setCurrentIndex(1);
+        ui_of(window)->library_bt->click();
+        ui_of(library)->librairies_tabs->setCurrentIndex(1);
         LibraryTab* tab = library->library_tab(1);
         QVERIFY(tab);
         tab->loading_wait();
         tab->hierarchy->select_list(QList<QStandardItem*>{bartest::named(tab->hierarchy->cat_model(), "Gros œuvre")});
-        QVERIFY(tab->ui->ok->isEnabled());
+        QVERIFY(ui_of(tab)->ok->isEnabled());
         {
             testsupport::ScriptedConflicts conflicts;
             conflicts.answer(QMessageBox::Yes).answer(QMessageBox::Yes);  // with the children, as a child
-            tab->ui->ok->click();
+            ui_of(tab)->ok->click();
             QCOMPARE(conflicts.pending(), 0);
         }
         QStandardItem* taken = tree->get_current_qs();
         QVERIFY(taken && taken->parent() && taken->parent()->text() == QStringLiteral("Gros œuvre"));
         QCOMPARE(tab->current_qs.item(), taken);
-        tab->ui->quit->click();
+        ui_of(tab)->quit->click();
         QVERIFY(!library->isVisible());
 
         window.action_bar->undo_button_pressed();
@@ -274,13 +275,13 @@ private Q_SLOTS:
         window.action_bar->monter();
         QVERIFY(window.catalog->redo_list.action_get_list().isEmpty());
 
-        window.ui->search_replace_bt->click();
+        ui_of(window)->search_replace_bt->click();
         Replace* replace = window.search_bar->replace_widget;
         QVERIFY(replace->isVisible());
-        QVERIFY(replace->ui->library_show_bt->isEnabled());
-        replace->ui->library_show_bt->click();
+        QVERIFY(ui_of(replace)->library_show_bt->isEnabled());
+        ui_of(replace)->library_show_bt->click();
         QVERIFY(library->isVisible());
-        QCOMPARE(library->ui->librairies_tabs->currentWidget(), tab);
+        QCOMPARE(ui_of(library)->librairies_tabs->currentWidget(), tab);
         QVERIFY(!tab->current_qs.item());
 
         tab->hierarchy->select_list(QList<QStandardItem*>{bartest::named(tab->hierarchy->cat_model(), "GO-007")});
@@ -291,9 +292,9 @@ private Q_SLOTS:
                 row_209 = row;
         }
         QVERIFY(row_209 >= 0);
-        tab->ui->library_details->selectRow(row_209);
-        QVERIFY(tab->ui->ok->isEnabled());
-        QCOMPARE(tab->ui->ok->text(), QStringLiteral("Choisir"));
+        ui_of(tab)->library_details->selectRow(row_209);
+        QVERIFY(ui_of(tab)->ok->isEnabled());
+        QCOMPARE(ui_of(tab)->ok->text(), QStringLiteral("Choisir"));
         library->close();
         replace->close();
     }

@@ -13,6 +13,7 @@
 #include "catalog/widgets/hierarchy.h"
 #include "conversion/widgets/widget_catalog_new.h"
 #include "host/tectora_manage.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 
 #include <QLabel>
@@ -140,7 +141,7 @@ void TestMainwindow::startCatalog()
     QVERIFY(window.isVisible());
     const QString expected = demo ? env.demo() : env.default_catalog();
     QCOMPARE(canonical(window.catalog->catalog_path), canonical(expected));
-    QVERIFY(window.ui->hierarchy->cat_model()->rowCount() > 0);
+    QVERIFY(ui_of(window)->hierarchy->cat_model()->rowCount() > 0);
     QVERIFY(!window.catalog->change_made);
     QVERIFY(window.windowTitle().startsWith(QStringLiteral("Tectora - Quillon Editor -- ") + window.catalog->catalog_path
                                            + QStringLiteral(" -- Dernier enregistrement : ")));
@@ -160,7 +161,7 @@ void TestMainwindow::changeFlagFollowsEveryLoadedModel()
     // A second load installs another model: an edit in it is a change too.
     QVERIFY(window.catalog->catalog_load_start(env.default_catalog()));
     QVERIFY(!window.catalog->change_made);
-    QStandardItem* folder = find_item(window.ui->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Revêtements"));
+    QStandardItem* folder = find_item(ui_of(window)->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Revêtements"));
     QVERIFY(folder);
     folder->setText(QStringLiteral("Revêtements muraux"));
     QVERIFY(window.catalog->change_made);
@@ -189,20 +190,20 @@ void TestMainwindow::panelFollowsTheTree()
     Mainwindow window;
     QVERIFY(window.started());
     QListWidget* panel = window.attributes_detail();
-    QCOMPARE(window.ui->splitter->indexOf(panel), 1);
+    QCOMPARE(ui_of(window)->splitter->indexOf(panel), 1);
     QVERIFY(panel->isVisible());
 
-    QStandardItem* root = window.ui->hierarchy->cat_model()->invisibleRootItem();
-    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("TER-001"))}));
+    QStandardItem* root = ui_of(window)->hierarchy->cat_model()->invisibleRootItem();
+    QVERIFY(ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("TER-001"))}));
     const QStringList numbers = panel_numbers(panel);
     QVERIFY2(numbers.mid(0, 2) == (QStringList{"83", "207"}), qPrintable(numbers.join(',')));
     QVERIFY(numbers.size() > 2);
 
     // Another element: the rows are its own; a folder shows its name and description.
-    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("GO-006.1"))}));
+    QVERIFY(ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("GO-006.1"))}));
     QCOMPARE(panel_numbers(panel).mid(0, 2), (QStringList{"83", "207"}));
     QVERIFY(panel_numbers(panel) != numbers);
-    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("Fouilles"))}));
+    QVERIFY(ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("Fouilles"))}));
     // The name row shows the folder's icon in place of a number.
     QCOMPARE(panel->count(), 2);
     QCOMPARE(panel_numbers(panel), QStringList{"207"});
@@ -232,9 +233,9 @@ void TestMainwindow::saveKeys()
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     // The save button is on: its Ctrl variant must not take the key.
-    window.commands_waiting.remove(window.ui->save_bt);
-    window.ui->save_bt->setEnabled(true);
-    QStandardItem* folder = find_item(window.ui->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Fouilles"));
+    window.commands_waiting.remove(ui_of(window)->save_bt);
+    ui_of(window)->save_bt->setEnabled(true);
+    QStandardItem* folder = find_item(ui_of(window)->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Fouilles"));
     QVERIFY(folder);
     folder->setText(QStringLiteral("Fouilles et terrassements"));
     QVERIFY(window.catalog->change_made);
@@ -318,7 +319,7 @@ void TestMainwindow::languageSwitch()
     {
         // Ok: the catalog is saved first, then the interface switches and the catalog is reloaded.
         QStandardItem* folder =
-            find_item(window.ui->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Fouilles"));
+            find_item(ui_of(window)->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Fouilles"));
         QVERIFY(folder);
         folder->setText(QStringLiteral("Fouilles en DE"));
         testsupport::ScriptedMessages messages;
@@ -329,7 +330,7 @@ void TestMainwindow::languageSwitch()
         QCOMPARE(apptest::AppEnv::stored("language").get<QString>(), QStringLiteral("DE"));
         QCOMPARE(retranslated.size(), 1);
         QVERIFY(testsupport::read_file(env.demo()).contains("Fouilles en DE"));
-        QVERIFY(find_item(window.ui->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Fouilles en DE")));
+        QVERIFY(find_item(ui_of(window)->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Fouilles en DE")));
         QVERIFY(!window.catalog->change_made);
         QCOMPARE(window.catalog->clipboard_current, QString());
     }
@@ -472,21 +473,21 @@ void TestMainwindow::buttonsAfterALoadWithoutSelection()
     env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
     Mainwindow window;
     QVERIFY(window.started());
-    QStandardItem* root = window.ui->hierarchy->cat_model()->invisibleRootItem();
-    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("TER-001"))}));
-    QVERIFY(window.ui->del_bt->isEnabled());
-    QVERIFY(window.ui->material_add_bt->isEnabled());
+    QStandardItem* root = ui_of(window)->hierarchy->cat_model()->invisibleRootItem();
+    QVERIFY(ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("TER-001"))}));
+    QVERIFY(ui_of(window)->del_bt->isEnabled());
+    QVERIFY(ui_of(window)->material_add_bt->isEnabled());
 
     // Opened as the recent list opens it.
     QVERIFY(window.main_bar->catalog_open_file(other));
     QCOMPARE(canonical(window.catalog->catalog_path), canonical(other));
-    QVERIFY(window.ui->hierarchy->get_qs_selection_list().isEmpty());
-    for (QWidget* button : {static_cast<QWidget*>(window.ui->del_bt), static_cast<QWidget*>(window.ui->cut_bt),
-                            static_cast<QWidget*>(window.ui->copy_bt), static_cast<QWidget*>(window.ui->material_add_bt),
-                            static_cast<QWidget*>(window.ui->material_list_bt), static_cast<QWidget*>(window.ui->move_up_bt)})
+    QVERIFY(ui_of(window)->hierarchy->get_qs_selection_list().isEmpty());
+    for (QWidget* button : {static_cast<QWidget*>(ui_of(window)->del_bt), static_cast<QWidget*>(ui_of(window)->cut_bt),
+                            static_cast<QWidget*>(ui_of(window)->copy_bt), static_cast<QWidget*>(ui_of(window)->material_add_bt),
+                            static_cast<QWidget*>(ui_of(window)->material_list_bt), static_cast<QWidget*>(ui_of(window)->move_up_bt)})
         QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
-    QVERIFY(window.ui->folder_add_bt->isEnabled());
-    QVERIFY(window.ui->save_bt->isEnabled());
+    QVERIFY(ui_of(window)->folder_add_bt->isEnabled());
+    QVERIFY(ui_of(window)->save_bt->isEnabled());
 }
 
 void TestMainwindow::renameKey()
@@ -497,9 +498,9 @@ void TestMainwindow::renameKey()
     Mainwindow window;
     QVERIFY(window.started());
     QApplication::setActiveWindow(&window);
-    QStandardItem* root = window.ui->hierarchy->cat_model()->invisibleRootItem();
-    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("TER-001"))}));
-    window.ui->hierarchy->setFocus();
+    QStandardItem* root = ui_of(window)->hierarchy->cat_model()->invisibleRootItem();
+    QVERIFY(ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("TER-001"))}));
+    ui_of(window)->hierarchy->setFocus();
 
     QListWidget* panel = window.attributes_detail();
     QWidget* code_row = panel->itemWidget(panel->item(0));
@@ -601,7 +602,7 @@ void TestMainwindow::catalogWithoutSettingsFolder()
                      QStringLiteral("Le dossier des paramètres de ce catalogue ne peut pas être créé : ")),
                  qPrintable(messages.calls().first().message));
         QCOMPARE(canonical(window.catalog->catalog_path), canonical(path));
-        QVERIFY(window.ui->hierarchy->cat_model()->rowCount() > 0);
+        QVERIFY(ui_of(window)->hierarchy->cat_model()->rowCount() > 0);
     }
     {
         // Saving there fails, and says the catalog was not saved.

@@ -21,6 +21,7 @@
 #include "library/library_tab.h"
 #include "resources/resources_init.h"
 #include "search/bar_search_filter.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -224,8 +225,8 @@ struct Bench {
         // Shown, the window reads a library when its tab becomes current.
         library->show_library(model->invisibleRootItem(), &main);
         library->tab_add("Lib", path, kind);
-        tab = library->library_tab(library->ui->librairies_tabs->count() - 1);
-        library->ui->librairies_tabs->setCurrentWidget(tab);
+        tab = library->library_tab(ui_of(library)->librairies_tabs->count() - 1);
+        ui_of(library)->librairies_tabs->setCurrentWidget(tab);
         if (wait)
             tab->loading_wait();
     }
@@ -256,7 +257,7 @@ struct Bench {
     // Selects the details rows of these numbers.
     void details_select(const QStringList& numbers)
     {
-        QTableView* view = tab->ui->library_details;
+        QTableView* view = ui_of(tab)->library_details;
         view->selectionModel()->clearSelection();
         for (int row = 0; row < tab->library_detail_model->rowCount(); ++row) {
             if (numbers.contains(tab->library_detail_model->item(row, 0)->text()))
@@ -348,16 +349,16 @@ private Q_SLOTS:
         Bench bench(m_tectora.get(), kind, path);
         QCOMPARE(bench.tab->load_requests, 1);
         QVERIFY(!bench.tab->loading_running());
-        QVERIFY(bench.tab->ui->library_refresh->isEnabled());
+        QVERIFY(ui_of(bench.tab)->library_refresh->isEnabled());
         QStandardItemModel* model = bench.tab->hierarchy->cat_model();
         if (first_row.isEmpty()) {
             QCOMPARE(model->rowCount(), 0);
-            QVERIFY(!bench.tab->ui->library_synchro->isEnabled());
+            QVERIFY(!ui_of(bench.tab)->library_synchro->isEnabled());
             return;
         }
         QVERIFY(model->rowCount() > 0);
         QCOMPARE(model->item(0)->text(), first_row);
-        QVERIFY(bench.tab->ui->library_synchro->isEnabled());
+        QVERIFY(ui_of(bench.tab)->library_synchro->isEnabled());
         // The tree's header shows the library's title.
         QCOMPARE(model->horizontalHeaderItem(0)->text(), QString("Lib"));
         // A refresh reads the library again into a new model.
@@ -427,7 +428,7 @@ private Q_SLOTS:
         Bench bench(m_tectora.get(), kind, path);
         QVERIFY(!bench.tab->loading_running());
         QCOMPARE(loads_left(), 0);
-        QVERIFY(!bench.tab->ui->loading_progress->isVisibleTo(bench.tab));
+        QVERIFY(!ui_of(bench.tab)->loading_progress->isVisibleTo(bench.tab));
         QVERIFY(bench.tab->hierarchy->dragEnabled());
         const QStringList through_worker = tree_lines(bench.tab->hierarchy->cat_model()->invisibleRootItem());
         QVERIFY(through_worker.size() > 3);
@@ -489,9 +490,9 @@ private Q_SLOTS:
         reached.acquire();
         QPointer<LibraryTab> tab = bench->tab;
         QVERIFY(tab->loading_running());
-        QVERIFY(tab->ui->loading_progress->isVisibleTo(tab));
-        QVERIFY(!tab->ui->library_refresh->isEnabled());
-        QVERIFY(!tab->ui->ok->isEnabled());
+        QVERIFY(ui_of(tab)->loading_progress->isVisibleTo(tab));
+        QVERIFY(!ui_of(tab)->library_refresh->isEnabled());
+        QVERIFY(!ui_of(tab)->ok->isEnabled());
         QVERIFY(!tab->hierarchy->dragEnabled());
         // A second request while reading starts nothing.
         tab->loading_model();
@@ -560,7 +561,7 @@ private Q_SLOTS:
         QVERIFY(details.first().startsWith("catalog_load -- "));
         // What could be read is shown.
         QCOMPARE(bench.tab->hierarchy->cat_model()->item(0)->text(), QString("Gros oeuvre"));
-        QVERIFY(bench.tab->ui->library_refresh->isEnabled());
+        QVERIFY(ui_of(bench.tab)->library_refresh->isEnabled());
     }
 
     // The delimited-text reader's question is asked on the application's
@@ -614,10 +615,10 @@ private Q_SLOTS:
         bench.library_select({"Bibliothèque/MAT-A"});
         bench.details_select({"207"});
         QVERIFY(bench.tab->details_select);
-        QCOMPARE(bench.tab->ui->ok->text(), QString("Ajouter attribut"));
+        QCOMPARE(ui_of(bench.tab)->ok->text(), QString("Ajouter attribut"));
         bench.details_select({"207", "202"});
         QVERIFY(!bench.tab->details_select);
-        QCOMPARE(bench.tab->ui->ok->text(), QString("Ajouter"));
+        QCOMPARE(ui_of(bench.tab)->ok->text(), QString("Ajouter"));
         bench.details_select({"83"});
         QVERIFY(!bench.tab->details_select);
     }
@@ -630,24 +631,24 @@ private Q_SLOTS:
         LibraryTab* tab = bench.tab;
         QAbstractItemModel* shown = tab->hierarchy->cat_filter_2();
         const int rows = shown->rowCount();
-        tab->ui->search_line->setText("COMP-3");
-        tab->ui->search_bt->setChecked(true);
+        ui_of(tab)->search_line->setText("COMP-3");
+        ui_of(tab)->search_bt->setChecked(true);
         tab->search_filter_changed();
         QVERIFY(tab->search_active());
         QCOMPARE(shown->rowCount(), 1);  // the folder holding COMP-3
-        tab->ui->search_line->setText("C");
+        ui_of(tab)->search_line->setText("C");
         QVERIFY(tab->search_active());
         QCOMPARE(shown->rowCount(), 1);
-        tab->ui->search_line->setText("");
+        ui_of(tab)->search_line->setText("");
         QVERIFY(!tab->search_active());
         QCOMPARE(shown->rowCount(), rows);
 
-        tab->ui->search_line->setText("MAT-B");
-        tab->ui->search_bt->setChecked(true);
+        ui_of(tab)->search_line->setText("MAT-B");
+        ui_of(tab)->search_bt->setChecked(true);
         tab->search_filter_changed();
         QVERIFY(tab->search_active());
         // A click on the active button unchecks it first: the search ends, no popup opens.
-        tab->ui->search_bt->click();
+        ui_of(tab)->search_bt->click();
         QVERIFY(!tab->search_active());
         QVERIFY(!tab->search_filter_widget->isVisible());
         QCOMPARE(shown->rowCount(), rows);
@@ -660,9 +661,9 @@ private Q_SLOTS:
         Bench bench(m_tectora.get(), bdd_type_xml, catalog_library_path());
         bench.library->show_library(nullptr, &bench.main, QStringLiteral("Replace"));
         LibraryTab* tab = bench.tab;
-        QCOMPARE(tab->ui->ok->text(), QString("Choisir"));
-        QVERIFY(!tab->ui->library_synchro->isVisibleTo(tab));
-        QVERIFY(!tab->ui->add_possibilities_title->isVisibleTo(tab));
+        QCOMPARE(ui_of(tab)->ok->text(), QString("Choisir"));
+        QVERIFY(!ui_of(tab)->library_synchro->isVisibleTo(tab));
+        QVERIFY(!ui_of(tab)->add_possibilities_title->isVisibleTo(tab));
         bench.library_select({"Bibliothèque/MAT-A/COMP-1"});
         tab->hierarchy->setCurrentIndex(tab->hierarchy->map_to_filter(
             item_at(tab->hierarchy->cat_model(), "Bibliothèque/MAT-A/COMP-1")->index()));
@@ -673,11 +674,11 @@ private Q_SLOTS:
             QCOMPARE(boxes.calls().size(), 1);
             QVERIFY(boxes.calls().first().message.contains("Rechercher et Remplacer"));
         }
-        QVERIFY(!tab->ui->ok->isEnabled());
+        QVERIFY(!ui_of(tab)->ok->isEnabled());
         bench.details_select({"83"});
-        QVERIFY(tab->ui->ok->isEnabled());
+        QVERIFY(ui_of(tab)->ok->isEnabled());
         QSignalSpy chosen(bench.library.get(), &Library::choisir_attribut_signal);
-        tab->ui->ok->click();
+        ui_of(tab)->ok->click();
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first().at(0).toString(), QString("83"));
         QCOMPARE(chosen.first().at(1).toString(), QString("COMP-1"));
@@ -685,8 +686,8 @@ private Q_SLOTS:
 
         // Back in mode "Ajout" the add title shows again.
         bench.library->show_library(bench.model()->invisibleRootItem(), &bench.main);
-        QVERIFY(tab->ui->add_possibilities_title->isVisibleTo(tab));
-        QCOMPARE(tab->ui->ok->text(), QString("Ajouter"));
+        QVERIFY(ui_of(tab)->add_possibilities_title->isVisibleTo(tab));
+        QCOMPARE(ui_of(tab)->ok->text(), QString("Ajouter"));
     }
 
     // The details menu opens on a name or value, never on a number.
@@ -694,7 +695,7 @@ private Q_SLOTS:
     {
         Bench bench(m_tectora.get(), bdd_type_xml, catalog_library_path());
         bench.library_select({"Bibliothèque/MAT-A"});
-        QTableView* view = bench.tab->ui->library_details;
+        QTableView* view = ui_of(bench.tab)->library_details;
         const QPoint number = view->visualRect(bench.tab->library_detail_model->index(1, 0)).center();
         const QPoint value = view->visualRect(bench.tab->library_detail_model->index(1, 2)).center();
         QVERIFY(!bench.tab->details_menu_creation(number));
@@ -743,9 +744,9 @@ private Q_SLOTS:
         bench.catalog_select(current);
         bench.library_select({taken});
         QCOMPARE(bench.tab->verification_possibility(), allowed);
-        QCOMPARE(bench.tab->ui->ok->isEnabled(), allowed);
+        QCOMPARE(ui_of(bench.tab)->ok->isEnabled(), allowed);
         // Folders are offered by catalog libraries only.
-        QCOMPARE(bench.tab->ui->folder->isVisibleTo(bench.tab),
+        QCOMPARE(ui_of(bench.tab)->folder->isVisibleTo(bench.tab),
                  kind == bdd_type_xml && (current.isEmpty() || current == "Murs" || current == "Autres"));
     }
 
@@ -786,7 +787,7 @@ private Q_SLOTS:
         bench.library->show_library(nullptr, &bench.main, QStringLiteral("Replace"));
         bench.library_select({"Bibliothèque/MAT-A"});
         bench.details_select({"202"});
-        QVERIFY(bench.tab->ui->ok->isEnabled());
+        QVERIFY(ui_of(bench.tab)->ok->isEnabled());
         bench.library->close();
 
         // Back in mode "Ajout" on no item, nothing may be taken.
@@ -794,10 +795,10 @@ private Q_SLOTS:
         bench.tab->mode_manage();
         bench.library_select({"Bibliothèque/MAT-A/COMP-1"});
         QVERIFY(!bench.tab->verification_possibility());
-        QVERIFY(!bench.tab->ui->ok->isEnabled());
+        QVERIFY(!ui_of(bench.tab)->ok->isEnabled());
         bench.catalog_select("Autres/MAT-A");
         QVERIFY(bench.tab->verification_possibility());
-        QVERIFY(bench.tab->ui->ok->isEnabled());
+        QVERIFY(ui_of(bench.tab)->ok->isEnabled());
     }
 
     // The library read again between the start of a synchronisation and its
@@ -1021,15 +1022,15 @@ private Q_SLOTS:
         // Nothing selected in the library: all items only, 207 chosen under each type.
         bench.tab->library_synchro_clicked();
         QVERIFY(dialog->isVisible());
-        QVERIFY(!dialog->ui->synchro_select->isEnabled());
-        QVERIFY(dialog->ui->synchro_all->isChecked());
+        QVERIFY(!ui_of(dialog)->synchro_select->isEnabled());
+        QVERIFY(ui_of(dialog)->synchro_all->isChecked());
         LibrarySynchro::Record chosen = dialog->synchro_save_selections();
         QCOMPARE(chosen.dump(), std::string(R"({"folders_list":["207"],"materials_list":["207"],"components_list":["207"]})"));
         // The folder type offers 207 alone.
         QCOMPARE(dialog->synchro_model->item(0)->rowCount(), 1);
 
         QSignalSpy runs(dialog, &LibrarySynchro::library_synchro_siganl);
-        dialog->ui->synchro_creation->setChecked(false);
+        ui_of(dialog)->synchro_creation->setChecked(false);
         dialog->synchro_tree_clicked(dialog->synchro_model->item(0)->index());
         testsupport::ScriptedMessages boxes;
         boxes.answer(MessageButton::Ok);
@@ -1050,7 +1051,7 @@ private Q_SLOTS:
 
         // Closing with nothing selected stores three empty lists.
         bench.tab->library_synchro_clicked();
-        dialog->ui->synchro_tree->selectionModel()->clearSelection();
+        ui_of(dialog)->synchro_tree->selectionModel()->clearSelection();
         dialog->close();
         QCOMPARE(settings_read(library_synchro_config_file).dump(),
                  std::string(R"({"folders_list":[],"materials_list":[],"components_list":[]})"));
@@ -1065,7 +1066,7 @@ private Q_SLOTS:
         LibrarySynchro* dialog = bench.tab->widget_synchro;
         bench.library_select({"Bibliothèque/MAT-A"});
         bench.tab->library_synchro_clicked();
-        QVERIFY(dialog->ui->synchro_select->isChecked());
+        QVERIFY(ui_of(dialog)->synchro_select->isChecked());
         const QString file = m_folder + "choix.ini";
         QVERIFY(write_file(file, R"({"folders_list": [], "materials_list": ["202", "9999", 141], "components_list": ["202"]})"));
         {

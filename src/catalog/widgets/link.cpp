@@ -429,7 +429,7 @@ QString link_row_text(const QString& name, const QString& description)
 // LinkAdd
 
 LinkAdd::LinkAdd(Hierarchy* hierarchy, QWidget* parent)
-    : QWidget(parent), ui(new Ui_LinkAdd), m_hierarchy(hierarchy)
+    : QWidget(parent), m_hierarchy(hierarchy), ui(new Ui_LinkAdd)
 {
     register_link_pairs();
     ui->setupUi(this);

@@ -3,6 +3,8 @@
 // would close a loop), the structure shown for a selected link, and the two
 // windows that choose link targets. The windows only choose: they emit
 // [material name, description] pairs and the action bar inserts the rows.
+#include "foundation/widgets/form_access.h"
+
 #include <QList>
 #include <QSet>
 #include <QSortFilterProxyModel>
@@ -135,7 +137,6 @@ public:
 
     QStandardItemModel* link_model = nullptr;
     NaturalSortProxyModel* link_filter = nullptr;
-    Ui_LinkAdd* ui = nullptr;
 
 public Q_SLOTS:
     // "Ajouter" is on while a row that may be chosen is selected.
@@ -156,6 +157,10 @@ private:
     LinkPairs chosen_pairs() const;
 
     Hierarchy* m_hierarchy = nullptr;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_LinkAdd* ui = nullptr;
+    template <class> friend struct FormAccess;
 };
 
 // The popup of link targets already in use.
@@ -178,7 +183,6 @@ public:
 
     QStandardItemModel* link_model = nullptr;
     NaturalSortProxyModel* link_filter = nullptr;
-    Ui_LinkAddAgain* ui = nullptr;
 
 public Q_SLOTS:
     // "Ajouter" is on while the current row is selected and may be chosen.
@@ -193,4 +197,9 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_LinkAddAgain* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

@@ -47,10 +47,10 @@ const QString updater_style = QStringLiteral(
 
 CatalogUpdaterWidget::CatalogUpdaterWidget(QWidget* main_window, TectoraDatas* tectora_datas, CatalogDatas* catalog)
     : QWidget(main_window, Qt::Window),
-      ui(new Ui_CatalogUpdate),
       tqe(main_window),
       catalogue(catalog),
-      tectora(tectora_datas)
+      tectora(tectora_datas),
+      ui(new Ui_CatalogUpdate)
 {
     ui->setupUi(this);
     setWindowIcon(get_icon(tqe_icon));

@@ -319,10 +319,10 @@ void Ui_CatalogNew::retranslateUi(QWidget*)
 
 WidgetCatalogNew::WidgetCatalogNew(QWidget* main_window, TectoraDatas* tectora_datas, CatalogDatas* catalogue)
     : QWidget(main_window, Qt::Window),
-      ui(new Ui_CatalogNew),
       tqe(main_window),
       catalog(catalogue),
-      tectora(tectora_datas)
+      tectora(tectora_datas),
+      ui(new Ui_CatalogNew)
 {
     ui->setupUi(this);
     apply_dialog_look(this, ui->fond, form_style);

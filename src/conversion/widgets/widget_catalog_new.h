@@ -6,6 +6,7 @@
 // the mode and refills the fields. The work itself is the catalog
 // controller's: path file, empty catalog, load (or conversion) and save.
 #include "foundation/main_datas_resources.h"
+#include "foundation/widgets/form_access.h"
 
 #include <QString>
 #include <QStringList>
@@ -131,7 +132,6 @@ public:
     // Tests hold Ctrl without a keyboard.
     static void set_modifiers_provider(std::function<Qt::KeyboardModifiers()> provider);
 
-    Ui_CatalogNew* ui = nullptr;
     QWidget* tqe = nullptr;
     CatalogDatas* catalog = nullptr;
     TectoraDatas* tectora = nullptr;
@@ -169,4 +169,8 @@ private:
 
     LoaderThread* m_running = nullptr;
     bool m_cancelled = false;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_CatalogNew* ui = nullptr;
+    template <class> friend struct FormAccess;
 };
