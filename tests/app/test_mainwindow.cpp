@@ -13,6 +13,7 @@
 #include "catalog/widgets/hierarchy.h"
 #include "conversion/widgets/widget_catalog_new.h"
 #include "host/tectora_manage.h"
+#include "support/file_modes.h"
 #include "support/scripted_dialogs.h"
 
 #include <QLabel>
@@ -25,7 +26,6 @@
 
 #include <memory>
 
-#include <unistd.h>
 
 namespace {
 
@@ -574,8 +574,7 @@ void TestMainwindow::catalogWithoutSettingsFolder_data()
 void TestMainwindow::catalogWithoutSettingsFolder()
 {
     QFETCH(bool, read_only);
-    if (read_only && ::geteuid() == 0)
-        QSKIP("root writes into read-only folders");
+    testsupport::FileModesBind modes;
     apptest::AppEnv env;
     QVERIFY(env.valid());
     env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
@@ -584,9 +583,10 @@ void TestMainwindow::catalogWithoutSettingsFolder()
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile::copy(env.demo(), path));
     const QByteArray before = testsupport::read_file(path);
-    if (read_only)
+    if (read_only) {
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    else
+        QVERIFY2(!testsupport::can_create_in(folder), "a read-only folder takes files here");
+    } else
         QVERIFY(testsupport::write_file(folder + QStringLiteral("TQE_settings"), "not a folder"));
     Mainwindow window;
     QVERIFY(window.started());

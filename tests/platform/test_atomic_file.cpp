@@ -1,4 +1,5 @@
 #include "platform/atomic_file.h"
+#include "support/file_modes.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 
 #include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
 
 class TestAtomicFile : public QObject {
     Q_OBJECT
@@ -42,12 +42,12 @@ private Q_SLOTS:
 
     void failure_keeps_the_old_file_and_says_why()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes into read-only folders");
+        testsupport::FileModesBind modes;
         QTemporaryDir dir;
         const QString path = dir.path() + "/a.xml";
         testsupport::write_file(path, "old");
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY2(!testsupport::can_create_in(dir.path()), "a read-only folder takes files here");
         QString error;
         QVERIFY(!platform::write_file_atomic(path, "new", &error));
         QVERIFY(!error.isEmpty());
