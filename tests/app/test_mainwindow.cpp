@@ -615,6 +615,37 @@ void TestMainwindow::catalogWithoutSettingsFolder()
         QVERIFY(window.catalog->change_made);
         QCOMPARE(testsupport::read_file(path), before);
     }
+    {
+        // Saving it elsewhere keeps the work: the catalog with its side
+        // files, its path file made from the version and data folder in use.
+        const QString version = window.tectora->version_tectora_current;
+        const QString user_path = window.tectora->catalog_user_path;
+        const QString copies = env.sample() + QStringLiteral("copies/");
+        const QString target = copies + QStringLiteral("Sauvé.xml");
+        QVERIFY(QDir().mkpath(copies));
+        testsupport::ScriptedFileDialogs dialogs;
+        dialogs.answer(target);
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::No);
+        QVERIFY(window.main_bar->catalog_save_as());
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(messages.calls().first().message, QStringLiteral("Voulez-vous ouvrir ce nouveau catalogue?"));
+        QVERIFY(testsupport::read_file(target).contains("PositionDef"));
+        QVERIFY(QFileInfo(copies + QStringLiteral("TQE_settings/Sauvé_display.xml")).isFile());
+        const auto stored =
+            nlohmann::ordered_json::parse(testsupport::read_file(copies + QStringLiteral("TQE_settings/Sauvé_path.ini"))
+                                              .toStdString());
+        QCOMPARE(QString::fromStdString(stored.value("tectora_version", std::string())), version);
+        QCOMPARE(QString::fromStdString(stored.value("user_data_path", std::string())), user_path);
+        // The open catalog stays open and changed.
+        QVERIFY(window.catalog->change_made);
+        QCOMPARE(canonical(window.catalog->catalog_path), canonical(path));
+        // Opened, it is edited with the same version and data folder.
+        QVERIFY(window.catalog->catalog_load_start(target));
+        QCOMPARE(window.tectora->version_tectora_current, version);
+        QCOMPARE(window.tectora->catalog_user_path, user_path);
+        QVERIFY(window.ui->hierarchy->cat_model()->rowCount() > 0);
+    }
     window.catalog->change_made = false;
     if (read_only)
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
