@@ -19,8 +19,9 @@ constexpr quint64 prime3 = 0x165667B19E3779F9ULL;
 constexpr quint64 prime4 = 0x85EBCA77C2B2AE63ULL;
 constexpr quint64 prime5 = 0x27D4EB2F165667C5ULL;
 
+constexpr qint64 ns_per_second = 1000000000;
 // The coarsest modification time a file system keeps (FAT: two seconds).
-constexpr qint64 time_resolution_ns = 2'000'000'000;
+constexpr qint64 time_resolution_ns = 2 * ns_per_second;
 
 inline quint64 rotl(quint64 value, int bits)
 {
@@ -58,7 +59,7 @@ qint64 realtime_ns()
 {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    return qint64(now.tv_sec) * ns_per_second + now.tv_nsec;
 }
 
 }  // namespace
@@ -123,7 +124,7 @@ FileStamp stamp_of_stat(bool found, const struct stat& status)
         return stamp;
     stamp.present = true;
     stamp.size = status.st_size;
-    stamp.modified_ns = qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+    stamp.modified_ns = qint64(status.st_mtim.tv_sec) * ns_per_second + status.st_mtim.tv_nsec;
     return stamp;
 }
 
