@@ -1,5 +1,8 @@
 #include "platform/atomic_file.h"
 
+#include "platform/file_read.h"
+
+#include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -25,10 +28,8 @@ int injected(const QString& path, WriteStep step)
 // Every byte to fd; the system's error number, 0 when all were written.
 // Qt reports a write cut short by a full disk as done in part, with no
 // error: only the next write says why.
-int write_all(int fd, const QByteArray& bytes)
+int write_all(int fd, const char* at, qint64 left)
 {
-    const char* at = bytes.constData();
-    qint64 left = bytes.size();
     while (left > 0) {
         const ssize_t done = ::write(fd, at, size_t(left));
         if (done < 0) {
@@ -79,7 +80,7 @@ bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* er
     const int fd = file.handle();
     int code = injected(path, WriteStep::Write);
     if (code == 0)
-        code = write_all(fd, bytes);
+        code = write_all(fd, bytes.constData(), bytes.size());
     if (code == 0)
         code = injected(path, WriteStep::Sync);
     if (code == 0)
@@ -98,6 +99,48 @@ bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* er
     }
     if (written)
         *written = stamp;
+    return true;
+}
+
+bool copy_file_atomic(const QString& from, const QString& to, QString* error)
+{
+    QFile source;
+    if (!open_regular_file(source, from, error))
+        return false;
+    QSaveFile file(to);
+    const auto failed = [&](const QString& reason) {
+        file.cancelWriting();
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    const int fd = file.handle();
+    int code = injected(to, WriteStep::Write);
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    while (code == 0) {
+        const qint64 got = source.read(block.data(), block.size());
+        if (got < 0)
+            return failed(source.errorString() + QStringLiteral(" : ") + from);
+        if (got == 0)
+            break;
+        code = write_all(fd, block.constData(), got);
+    }
+    if (code == 0)
+        code = injected(to, WriteStep::Sync);
+    if (code == 0)
+        code = sync_file(fd);
+    if (code == 0)
+        code = injected(to, WriteStep::Rename);
+    if (code != 0)
+        return failed(qt_error_string(code));
+    file.setPermissions(source.permissions());
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
     return true;
 }
 

@@ -22,6 +22,12 @@ using WriteCheck = std::function<bool(const QByteArray& bytes, QString* why)>;
 bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                        const WriteCheck& check = {}, FileStamp* written = nullptr);
 
+// Copies the regular file from to the path to, in the same way and block by
+// block (a file of any size costs little memory); the copy takes the
+// permissions of from. False with the system's reason in *error; whatever
+// was at to stays as it was.
+bool copy_file_atomic(const QString& from, const QString& to, QString* error = nullptr);
+
 // The steps of a write that the system may refuse.
 enum class WriteStep { Write, Sync, Rename };
 // Test seam: the error number (errno) a step of a write to path fails with,
