@@ -114,6 +114,26 @@ quint64 content_hash(const char* data, qint64 size)
 
 namespace {
 
+// The hash of the file's content, read through a mapping so that a large
+// catalog costs no heap memory; false when it cannot be read.
+bool hash_of_file(const QString& path, qint64* size, quint64* hash)
+{
+    QFile file;
+    if (!open_regular_file(file, path))
+        return false;
+    *size = file.size();
+    if (*size == 0) {
+        *hash = content_hash(nullptr, 0);
+        return true;
+    }
+    const uchar* mapped = file.map(0, *size);
+    if (!mapped)
+        return false;
+    *hash = content_hash(reinterpret_cast<const char*>(mapped), *size);
+    file.unmap(const_cast<uchar*>(mapped));
+    return true;
+}
+
 // A stamp of what a stat gave, taken now; nothing there when it failed.
 FileStamp stamp_of_stat(bool found, const struct stat& status)
 {
@@ -155,11 +175,10 @@ FileStamp file_stamp_of_read(const FileStamp& before_read, const QByteArray& byt
 
 FileStamp file_stamp_with_content(const QString& path)
 {
-    const FileStamp before = file_stamp(path);
-    QByteArray bytes;
-    if (!before.present || !read_regular_file(path, 0, &bytes))
-        return before;
-    return file_stamp_of_read(before, bytes);
+    FileStamp stamp = file_stamp(path);
+    if (stamp.present && hash_of_file(path, &stamp.size, &stamp.hash))
+        stamp.hashed = true;
+    return stamp;
 }
 
 bool file_replaced_since(const QString& path, const FileStamp& stamp)
@@ -178,10 +197,9 @@ bool file_replaced_since(const QString& path, const FileStamp& stamp)
         return false;
     if (!stamp.hashed)
         return true;
-    QByteArray bytes;
-    if (!read_regular_file(path, 0, &bytes))
-        return true;
-    return bytes.size() != stamp.size || content_hash(bytes) != stamp.hash;
+    qint64 size = 0;
+    quint64 hash = 0;
+    return !hash_of_file(path, &size, &hash) || size != stamp.size || hash != stamp.hash;
 }
 
 }  // namespace platform
