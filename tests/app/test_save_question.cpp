@@ -7,6 +7,10 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "conversion/widgets/catalog_updater_widget.h"
 #include "conversion/widgets/widget_catalog_new.h"
+#include "platform/http.h"
+#include "services/gestion_update.h"
+#include "services/services_process.h"
+#include "services/update_fixture.h"
 #include "support/scripted_dialogs.h"
 
 #include <QMimeData>
@@ -41,6 +45,44 @@ void drop_on(Mainwindow& window, const QString& path)
     QApplication::sendEvent(&window, &drop);
 }
 
+const QString update_version = QStringLiteral("2025.0.3.100");
+
+// An update check that finds a verified installer already downloaded; the
+// installer's start fails or succeeds as told.
+class UpdateAtHand {
+public:
+    UpdateAtHand(Mainwindow& window, const QString& folder, bool start_succeeds) : update(&window)
+    {
+        const QByteArray installer = servicestest::installer_bytes('g');
+        m_version_file = m_key.version_file(update_version, installer);
+        platform::set_http_fetcher([this](const QUrl&, int, qint64) {
+            return platform::HttpReply{200, QUrl(), m_version_file, QString()};
+        });
+        set_process_launcher([start_succeeds](const ProcessCall&, QString* error) {
+            if (!start_succeeds && error)
+                *error = QStringLiteral("Exec format error");
+            return start_succeeds;
+        });
+        update.url_version = QUrl(QStringLiteral("https://updates.invalid/file/Qvd/version.txt"));
+        update.url_update = QUrl(QStringLiteral("https://updates.invalid/file/Qvd/Tectora%20-%20Quillon.exe"));
+        update.update_folder = folder + QStringLiteral("/Update/");
+        m_written = testsupport::write_file(update.installer_path(update_version), installer);
+    }
+    ~UpdateAtHand()
+    {
+        set_process_launcher({});
+        platform::set_http_fetcher({});
+    }
+    bool valid() const { return m_written; }
+
+    GestionUpdate update;
+
+private:
+    servicestest::TestSigningKey m_key;
+    QByteArray m_version_file;
+    bool m_written = false;
+};
+
 }  // namespace
 
 class TestSaveQuestion : public QObject {
@@ -48,6 +90,7 @@ class TestSaveQuestion : public QObject {
 private Q_SLOTS:
     void answerNo_data();
     void answerNo();
+    void updateStartedQuitsWithoutAskingAgain();
 };
 
 void TestSaveQuestion::answerNo_data()
@@ -69,6 +112,7 @@ void TestSaveQuestion::answerNo_data()
     QTest::newRow("backup restore window") << "restore" << false;
     QTest::newRow("drop of an unreadable catalog") << "drop broken" << false;
     QTest::newRow("drop of a database, window closed") << "drop database" << false;
+    QTest::newRow("update, installer not started") << "update" << false;
 }
 
 void TestSaveQuestion::answerNo()
@@ -152,6 +196,14 @@ void TestSaveQuestion::answerNo()
             drop_on(window, database);
             QVERIFY(window.new_catalog_widget->isVisible());
             window.new_catalog_widget->close();
+        } else if (command == QLatin1String("update")) {
+            UpdateAtHand update(window, env.home(), false);
+            QVERIFY(update.valid());
+            // Install the one found, drop the changes, then the failed start.
+            messages.answer(MessageButton::Ok).answer(MessageButton::No).answer(MessageButton::Ok);
+            update.update.check_update(false);
+            QCOMPARE(messages.calls().size(), 3);
+            QVERIFY(window.isVisible());
         } else {
             QFAIL("unknown command");
         }
@@ -170,6 +222,25 @@ void TestSaveQuestion::answerNo()
     if (!replaced)
         QVERIFY(closing.calls().first().options.icone_sauvegarde);
     QCOMPARE(window.isVisible(), !replaced);
+}
+
+void TestSaveQuestion::updateStartedQuitsWithoutAskingAgain()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    window.catalog->catalog_modif_manage();
+    UpdateAtHand update(window, env.home(), true);
+    QVERIFY(update.valid());
+    testsupport::ScriptedMessages messages;
+    messages.answer(MessageButton::Ok).answer(MessageButton::No);
+    update.update.check_update(false);
+    // The installer runs: the window closes on the No already given.
+    QCOMPARE(messages.calls().size(), 2);
+    QVERIFY(messages.calls().at(1).options.icone_sauvegarde);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestSaveQuestion)
