@@ -4,7 +4,8 @@
 
 #include <QFile>
 
-#include <cstring>
+#include <xxhash.h>
+
 #include <ctime>
 
 #include <sys/stat.h>
@@ -13,47 +14,9 @@ namespace platform {
 
 namespace {
 
-constexpr quint64 prime1 = 0x9E3779B185EBCA87ULL;
-constexpr quint64 prime2 = 0xC2B2AE3D27D4EB4FULL;
-constexpr quint64 prime3 = 0x165667B19E3779F9ULL;
-constexpr quint64 prime4 = 0x85EBCA77C2B2AE63ULL;
-constexpr quint64 prime5 = 0x27D4EB2F165667C5ULL;
-
 constexpr qint64 ns_per_second = 1000000000;
 // The coarsest modification time a file system keeps (FAT: two seconds).
 constexpr qint64 time_resolution_ns = 2 * ns_per_second;
-
-inline quint64 rotl(quint64 value, int bits)
-{
-    return (value << bits) | (value >> (64 - bits));
-}
-
-inline quint64 read64(const char* at)
-{
-    quint64 value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-inline quint32 read32(const char* at)
-{
-    quint32 value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-inline quint64 round(quint64 accumulator, quint64 input)
-{
-    accumulator += input * prime2;
-    accumulator = rotl(accumulator, 31);
-    return accumulator * prime1;
-}
-
-inline quint64 merge(quint64 accumulator, quint64 lane)
-{
-    accumulator ^= round(0, lane);
-    return accumulator * prime1 + prime4;
-}
 
 qint64 realtime_ns()
 {
@@ -66,50 +29,7 @@ qint64 realtime_ns()
 
 quint64 content_hash(const char* data, qint64 size)
 {
-    const char* at = data;
-    const char* const end = data + size;
-    quint64 hash;
-    if (size >= 32) {
-        quint64 v1 = prime1 + prime2;
-        quint64 v2 = prime2;
-        quint64 v3 = 0;
-        quint64 v4 = 0 - prime1;
-        const char* const limit = end - 32;
-        do {
-            v1 = round(v1, read64(at));
-            v2 = round(v2, read64(at + 8));
-            v3 = round(v3, read64(at + 16));
-            v4 = round(v4, read64(at + 24));
-            at += 32;
-        } while (at <= limit);
-        hash = rotl(v1, 1) + rotl(v2, 7) + rotl(v3, 12) + rotl(v4, 18);
-        hash = merge(hash, v1);
-        hash = merge(hash, v2);
-        hash = merge(hash, v3);
-        hash = merge(hash, v4);
-    } else {
-        hash = prime5;
-    }
-    hash += quint64(size);
-    for (; at + 8 <= end; at += 8) {
-        hash ^= round(0, read64(at));
-        hash = rotl(hash, 27) * prime1 + prime4;
-    }
-    if (at + 4 <= end) {
-        hash ^= quint64(read32(at)) * prime1;
-        hash = rotl(hash, 23) * prime2 + prime3;
-        at += 4;
-    }
-    for (; at < end; ++at) {
-        hash ^= quint64(static_cast<unsigned char>(*at)) * prime5;
-        hash = rotl(hash, 11) * prime1;
-    }
-    hash ^= hash >> 33;
-    hash *= prime2;
-    hash ^= hash >> 29;
-    hash *= prime3;
-    hash ^= hash >> 32;
-    return hash;
+    return XXH64(data, size_t(size), 0);
 }
 
 namespace {
