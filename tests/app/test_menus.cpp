@@ -4,6 +4,7 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app_env.h"
+#include "catalog/change_access.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "conversion/widgets/catalog_updater_widget.h"
 #include "foundation/main_datas_folders.h"
@@ -519,7 +520,7 @@ void TestMenus::projectCommands()
     QVERIFY(ui_of(window)->update_cat_bt->isEnabled());
 
     // A No at the save question copies the saved catalog, and the changes stay.
-    window.catalog->change_made = true;
+    window.catalog->catalog_modif_manage();
     {
         testsupport::ScriptedMessages boxes;
         boxes.answer(MessageButton::No);
@@ -529,7 +530,7 @@ void TestMenus::projectCommands()
     }
     QVERIFY(window.catalog_updater_widget->isVisible());
     QCOMPARE(window.catalog_updater_widget->projects_models->rowCount(), 2);
-    QVERIFY(window.catalog->change_made);
+    QVERIFY(window.catalog->change_made());
     window.catalog_updater_widget->close();
     // Cancel stops the command.
     {
@@ -557,9 +558,9 @@ void TestMenus::projectCommands()
     ui_of(window)->update_cat_bt->setEnabled(true);
 
     // The restore window after a save; its No keeps the changes until a restore.
-    window.catalog->change_made = false;
+    CatalogChangeTestAccess::clear(window.catalog);
     QVERIFY(window.catalog->catalog_save_action());
-    window.catalog->change_made = true;
+    window.catalog->catalog_modif_manage();
     {
         testsupport::ScriptedMessages boxes;
         boxes.answer(MessageButton::No);
@@ -568,7 +569,7 @@ void TestMenus::projectCommands()
     QWidget* restore = window.findChild<QWidget*>(QStringLiteral("BackupRestore"));
     QVERIFY(restore);
     QVERIFY(restore->isVisible());
-    QVERIFY(window.catalog->change_made);
+    QVERIFY(window.catalog->change_made());
     restore->close();
 }
 
