@@ -616,21 +616,13 @@ MainBar::MainBar(Mainwindow* main_window)
     tqe->open_list_manage(recent);
 }
 
-bool MainBar::guard()
+std::unique_ptr<CatalogSaveQuestion> MainBar::guard()
 {
     tqe->formula_widget_close();
-    if (!catalog->catalog_save_ask())
-        return false;
-    m_guard_declined = catalog->save_declined;
-    return true;
-}
-
-void MainBar::guard_end()
-{
-    // The catalog stays open: a No at the question must not lose its changes.
-    if (m_guard_declined)
-        catalog->change_made = true;
-    m_guard_declined = false;
+    auto question = std::make_unique<CatalogSaveQuestion>(catalog);
+    if (!question->go_on())
+        return nullptr;
+    return question;
 }
 
 void MainBar::catalogue_nouveau()
@@ -650,12 +642,13 @@ void MainBar::catalogue_modifier_parametres()
 
 bool MainBar::new_catalog_open(bool new_catalog, bool modify, bool convert)
 {
-    if (!tqe->new_catalog_widget || !guard())
+    if (!tqe->new_catalog_widget)
         return false;
-    const bool shown = tqe->new_catalog_widget->personnalisation(new_catalog, modify, convert);
     // The open catalog stays until the window replaces it.
-    guard_end();
-    return shown;
+    const auto question = guard();
+    if (!question)
+        return false;
+    return tqe->new_catalog_widget->personnalisation(new_catalog, modify, convert);
 }
 
 QStringList MainBar::shortcut_places() const
@@ -678,7 +671,8 @@ bool MainBar::load_checked(const QString& path)
 
 void MainBar::catalog_open_browse()
 {
-    if (!guard())
+    const auto question = guard();
+    if (!question)
         return;
     const QString std_folder = tectora && tectora->tectora_paths ? tectora->tectora_paths->std_cat_path : QString();
     QString path = browser_file(tqe, application_title,
@@ -686,10 +680,8 @@ void MainBar::catalog_open_browse()
                                              {QStringLiteral(".xml"), QStringLiteral(".tpx"), QStringLiteral(".prj")}}},
                                 {app_setting_file, QStringLiteral("path_catalog_open")}, shortcut_places(),
                                 catalog->catalog_folder, std_folder);
-    if (path.isEmpty()) {
-        guard_end();
+    if (path.isEmpty())
         return;
-    }
     if (path.endsWith(QLatin1String(".tpx")) || path.endsWith(QLatin1String(".prj"))) {
         QString prj_folder;
         for (const char* version : {"2024", "2025"}) {
@@ -700,25 +692,19 @@ void MainBar::catalog_open_browse()
             }
         }
         path = prj_folder.isEmpty() ? QString() : get_real_path_of_tpx_file(path, prj_folder, true);
-        if (path.isEmpty()) {
-            guard_end();
+        if (path.isEmpty())
             return;
-        }
     }
-    if (!load_checked(path))
-        guard_end();
+    load_checked(path);
 }
 
 bool MainBar::catalog_open_file(const QString& path)
 {
-    if (!guard())
+    const auto question = guard();
+    if (!question)
         return false;
     // A listed catalog may have changed or gone since it was listed.
-    if (!load_checked(path)) {
-        guard_end();
-        return false;
-    }
-    return true;
+    return load_checked(path);
 }
 
 void MainBar::menu_cat_recent_show()
@@ -802,10 +788,8 @@ bool MainBar::catalog_save_as()
     options.defaut_bouton = MessageButton::No;
     if (afficher_message(application_title, MainBarTr::tr("Voulez-vous ouvrir ce nouveau catalogue?"), options)
         == MessageButton::Ok) {
-        if (!guard())
-            return true;
-        if (!catalog->catalog_load_start(target))
-            guard_end();
+        if (const auto question = guard())
+            catalog->catalog_load_start(target);
         return true;
     }
     settings_save_value(app_setting_file, QStringLiteral("path_catalog"), nlohmann::ordered_json(target));

@@ -247,7 +247,7 @@ void TestBarMain::saveAs()
     QCOMPARE(QFileInfo(target).isFile() && testsupport::read_file(target).contains("PositionDef"), written);
     // The open catalog stays open, unchanged on disk, still changed.
     QCOMPARE(testsupport::read_file(env.demo()), open_before);
-    QVERIFY(catalog->change_made);
+    QVERIFY(catalog->change_made());
     QCOMPARE(QFileInfo(catalog->catalog_path).canonicalFilePath(), QFileInfo(env.demo()).canonicalFilePath());
     QStringList recent;
     for (const auto& entry : settings_list(cat_list_file))
@@ -275,7 +275,7 @@ void TestBarMain::openCancelledKeepsChanges()
     dialogs.answer(QString());
     window.main_bar->catalog_open_browse();
     QCOMPARE(messages.calls().size(), 1);
-    QVERIFY(window.catalog->change_made);
+    QVERIFY(window.catalog->change_made());
 }
 
 void TestBarMain::recentEntryCheckedBeforeLoad()

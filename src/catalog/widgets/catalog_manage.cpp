@@ -325,7 +325,7 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     const QString previous_version = tectora->version_tectora_current;
     const QString previous_user_path = tectora->catalog_user_path;
     const bool previous_convert = tectora->formula_convert_name;
-    const bool previous_change = change_made;
+    const ChangeState previous_change = m_change;
     const NameLists previous_lists = NameLists::current();
 
     catalog_lock_file(paths.catalog_path, true);
@@ -394,7 +394,7 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
         tectora->formula_convert_name = previous_convert;
         // The open catalog stays as it was, shown as it was.
         hub->attributes_panel_rebuild();
-        change_made = previous_change;
+        m_change = previous_change;
         if (!same_catalog)
             catalog_lock_file(paths.catalog_path, false);
         loading_hide();
@@ -448,6 +448,9 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
                 Qt::UniqueConnection);
     }
     catalog_load_end();
+    // A converted tree is on no disk yet: it stays to save until written.
+    if (converting)
+        catalog_modif_manage();
     if (!side_files_kept) {
         log_manage(where, QStringLiteral("warning : no settings folder for ") + catalog_path);
         MessageOptions options;
@@ -489,7 +492,7 @@ void CatalogDatas::catalog_load_end()
     // buttons would keep the state of the catalog before.
     if (hub)
         hub->buttons_manage();
-    change_made = false;
+    change_clear();
 }
 
 void CatalogDatas::catalog_number_error_show(const QStringList& numbers)
@@ -532,11 +535,11 @@ void CatalogDatas::catalog_error_show(const QStringList& errors)
 
 bool CatalogDatas::catalog_save_ask()
 {
-    save_declined = false;
+    m_save_declined = false;
     const Hierarchy* tree = hierarchy();
     if (!tree || !tree->cat_model() || tree->cat_model()->rowCount() == 0)
         return true;
-    if (!change_made)
+    if (!change_made())
         return true;
     MessageOptions options;
     options.icone_sauvegarde = true;
@@ -551,8 +554,8 @@ bool CatalogDatas::catalog_save_ask()
     }
     if (answer == MessageButton::No) {
         formula_error_search_end();
-        change_made = false;
-        save_declined = true;
+        change_clear();
+        m_save_declined = true;
         return true;
     }
     return false;
@@ -597,7 +600,7 @@ bool CatalogDatas::catalog_save_action(const WriteRunner& runner)
         hub->catalog_load_title();
     loading_hide();
     if (saved) {
-        change_made = false;
+        change_clear();
         log_manage(where, QStringLiteral("%1 saved in %2 ms").arg(catalog_path).arg(timer.elapsed()));
     } else {
         log_manage(where, QStringLiteral("error : not saved : ") + catalog_path);
@@ -643,7 +646,48 @@ bool CatalogDatas::catalog_write(const QString& path, const QString& display_pat
 
 void CatalogDatas::catalog_modif_manage()
 {
-    change_made = true;
+    m_change.marked = true;
+}
+
+bool CatalogDatas::change_made() const
+{
+    return m_change.marked || m_history_revision != m_change.clean_revision;
+}
+
+void CatalogDatas::change_clear()
+{
+    m_change = ChangeState{m_history_revision, false};
+    ++m_clean_points;
+}
+
+CatalogSaveQuestion::CatalogSaveQuestion(CatalogDatas* catalog) : m_catalog(catalog)
+{
+    if (!catalog)
+        return;
+    m_before = catalog->m_change;
+    m_go_on = catalog->catalog_save_ask();
+    m_declined = m_go_on && catalog->m_save_declined;
+    m_clean_point = catalog->m_clean_points;
+}
+
+CatalogSaveQuestion::~CatalogSaveQuestion()
+{
+    // A load or a save since the No decided what the catalog holds.
+    if (!m_declined || !m_catalog || m_catalog->m_clean_points != m_clean_point)
+        return;
+    m_catalog->m_change.clean_revision = m_before.clean_revision;
+    m_catalog->m_change.marked = m_catalog->m_change.marked || m_before.marked;
+}
+
+CatalogShownAsLoaded::CatalogShownAsLoaded(CatalogDatas* catalog)
+    : m_catalog(catalog), m_changed_before(catalog && catalog->change_made())
+{
+}
+
+CatalogShownAsLoaded::~CatalogShownAsLoaded()
+{
+    if (m_catalog && !m_changed_before)
+        m_catalog->change_clear();
 }
 
 void CatalogDatas::loading_show(const QString& title)

@@ -10,6 +10,7 @@
 #include "catalog/background_free.h"
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_rows.h"
+#include "catalog/change_access.h"
 #include "catalog/loader_thread.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
@@ -231,7 +232,7 @@ private Q_SLOTS:
         const QString target = setup.catalogs() + "Nouveau catalogue - 2.xml";
         QVERIFY(QFileInfo::exists(target));
         QCOMPARE(setup.window->catalog->catalog_path, target);
-        QVERIFY(!setup.window->catalog->change_made);
+        QVERIFY(!setup.window->catalog->change_made());
     }
 
     // A folder that cannot take the catalog: the user is told what was not
@@ -344,7 +345,7 @@ private Q_SLOTS:
         QStandardItem* material = converttest::find_element(model->invisibleRootItem(), "GO-006");
         QVERIFY(material);
         QVERIFY(setup.window->ui->hierarchy->select_list(QList<QStandardItem*>{material}));
-        setup.window->catalog->change_made = false;
+        CatalogChangeTestAccess::clear(setup.window->catalog);
         const QStringList rows_before = catalogtest::dump(model->invisibleRootItem());
         const QStringList panel_before = panel_texts(setup.window->attributes_detail());
         QVERIFY(panel_before.size() > 5);
@@ -373,11 +374,11 @@ private Q_SLOTS:
             QCOMPARE(setup.window->ui->hierarchy->cat_model(), model);
             QCOMPARE(catalogtest::dump(model->invisibleRootItem()), rows_before);
             QCOMPARE(panel_texts(setup.window->attributes_detail()), panel_before);
-            QVERIFY(!setup.window->catalog->change_made);
+            QVERIFY(!setup.window->catalog->change_made());
             return;
         }
         QCOMPARE(setup.window->catalog->catalog_path, target);
-        QVERIFY(!setup.window->catalog->change_made);
+        QVERIFY(!setup.window->catalog->change_made());
         const QByteArray written = testsupport::read_file(target);
         QVERIFY(written.contains("Mur A"));
         QVERIFY(written.contains("P1"));
@@ -396,7 +397,7 @@ private Q_SLOTS:
         const QString target = setup.catalogs() + "Base Rekon.xml";
         CatalogDatas* catalog = setup.window->catalog;
         QCOMPARE(catalog->catalog_path, target);
-        QVERIFY(!catalog->change_made);
+        QVERIFY(!catalog->change_made());
         QVERIFY(QFileInfo::exists(catalog_side_paths(target).catalog_setting_path_file));
         QVERIFY(QFileInfo::exists(catalog_side_paths(target).catalog_setting_display_file));
         // Written away from the application's thread, the files hold the
