@@ -727,13 +727,24 @@ bool MainBar::catalog_save_as()
     if (target.isEmpty() || target == catalog->catalog_path)
         return false;
     target = verification_nom_catalogue(target);
+    // A catalog opened from a folder where its settings could not be written
+    // has no path file; save-as is then the way to keep the work, so the
+    // target's path file is made from the version and data folder the
+    // catalog is edited with.
+    const bool path_file_found = QFileInfo(catalog->catalog_setting_path_file).isFile();
+    const QString version = tectora ? tectora->version_tectora_current : QString();
+    const QString user_data_path = tectora ? tectora->catalog_user_path : QString();
+    if (!path_file_found && (version.isEmpty() || user_data_path.isEmpty())) {
+        log_bar(where, QStringLiteral("no path file and no version or data folder : ")
+                           + catalog->catalog_setting_path_file);
+        copy_failed(MainBarTr::tr("Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora "
+                                  "ou son chemin de données est inconnu.")
+                    + QStringLiteral(" : ") + catalog->catalog_setting_path_file);
+        return false;
+    }
     const QString target_folder = find_folder_path(target);
     const QString settings_folder = get_catalog_setting_folder(target_folder);
     const QString new_name = find_filename(target);
-    if (!QFileInfo(catalog->catalog_setting_path_file).isFile()) {
-        log_bar(where, QStringLiteral("no path file : ") + catalog->catalog_setting_path_file);
-        return false;
-    }
     // A catalog somebody else has open is asked about as a save is.
     if (CatalogDatas::catalog_is_locked(target)) {
         MessageOptions options;
@@ -762,7 +773,17 @@ bool MainBar::catalog_save_as()
         && !make_backup(settings_folder, new_name + QStringLiteral("_path"), QStringLiteral(".ini"),
                         settings_folder + QStringLiteral("backup/"), false))
         return false;
-    QString error = copy_file(catalog->catalog_setting_path_file, path_file);
+    QString error;
+    if (path_file_found) {
+        error = copy_file(catalog->catalog_setting_path_file, path_file);
+    } else {
+        log_bar(where, QStringLiteral("no path file, made for the target : ") + catalog->catalog_setting_path_file);
+        nlohmann::ordered_json datas = nlohmann::ordered_json::object();
+        datas["user_data_path"] = user_data_path;
+        datas["tectora_version"] = version;
+        if (!platform::write_file_atomic(path_file, settings_dump(datas), &error))
+            error += QStringLiteral(" : ") + path_file;
+    }
     if (!error.isEmpty()) {
         copy_failed(error);
         return false;

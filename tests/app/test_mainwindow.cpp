@@ -14,6 +14,7 @@
 #include "catalog/widgets/hierarchy.h"
 #include "conversion/widgets/widget_catalog_new.h"
 #include "host/tectora_manage.h"
+#include "support/file_modes.h"
 #include "support/scripted_dialogs.h"
 
 #include <QLabel>
@@ -26,7 +27,6 @@
 
 #include <memory>
 
-#include <unistd.h>
 
 namespace {
 
@@ -575,8 +575,7 @@ void TestMainwindow::catalogWithoutSettingsFolder_data()
 void TestMainwindow::catalogWithoutSettingsFolder()
 {
     QFETCH(bool, read_only);
-    if (read_only && ::geteuid() == 0)
-        QSKIP("root writes into read-only folders");
+    testsupport::FileModesBind modes;
     apptest::AppEnv env;
     QVERIFY(env.valid());
     env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
@@ -585,9 +584,10 @@ void TestMainwindow::catalogWithoutSettingsFolder()
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile::copy(env.demo(), path));
     const QByteArray before = testsupport::read_file(path);
-    if (read_only)
+    if (read_only) {
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    else
+        QVERIFY2(!testsupport::can_create_in(folder), "a read-only folder takes files here");
+    } else
         QVERIFY(testsupport::write_file(folder + QStringLiteral("TQE_settings"), "not a folder"));
     Mainwindow window;
     QVERIFY(window.started());
@@ -615,6 +615,37 @@ void TestMainwindow::catalogWithoutSettingsFolder()
                  qPrintable(messages.calls().first().message));
         QVERIFY(window.catalog->change_made());
         QCOMPARE(testsupport::read_file(path), before);
+    }
+    {
+        // Saving it elsewhere keeps the work: the catalog with its side
+        // files, its path file made from the version and data folder in use.
+        const QString version = window.tectora->version_tectora_current;
+        const QString user_path = window.tectora->catalog_user_path;
+        const QString copies = env.sample() + QStringLiteral("copies/");
+        const QString target = copies + QStringLiteral("Sauvé.xml");
+        QVERIFY(QDir().mkpath(copies));
+        testsupport::ScriptedFileDialogs dialogs;
+        dialogs.answer(target);
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::No);
+        QVERIFY(window.main_bar->catalog_save_as());
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(messages.calls().first().message, QStringLiteral("Voulez-vous ouvrir ce nouveau catalogue?"));
+        QVERIFY(testsupport::read_file(target).contains("PositionDef"));
+        QVERIFY(QFileInfo(copies + QStringLiteral("TQE_settings/Sauvé_display.xml")).isFile());
+        const auto stored =
+            nlohmann::ordered_json::parse(testsupport::read_file(copies + QStringLiteral("TQE_settings/Sauvé_path.ini"))
+                                              .toStdString());
+        QCOMPARE(QString::fromStdString(stored.value("tectora_version", std::string())), version);
+        QCOMPARE(QString::fromStdString(stored.value("user_data_path", std::string())), user_path);
+        // The open catalog stays open and changed.
+        QVERIFY(window.catalog->change_made());
+        QCOMPARE(canonical(window.catalog->catalog_path), canonical(path));
+        // Opened, it is edited with the same version and data folder.
+        QVERIFY(window.catalog->catalog_load_start(target));
+        QCOMPARE(window.tectora->version_tectora_current, version);
+        QCOMPARE(window.tectora->catalog_user_path, user_path);
+        QVERIFY(window.ui->hierarchy->cat_model()->rowCount() > 0);
     }
     CatalogChangeTestAccess::clear(window.catalog);
     if (read_only)

@@ -425,6 +425,8 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     catalog_settings_folder = paths.catalog_settings_folder;
     catalog_setting_path_file = paths.catalog_setting_path_file;
     catalog_setting_display_file = paths.catalog_setting_display_file;
+    // A conversion read no catalog: what is in its place now is what a save replaces.
+    m_catalog_stamp = converting ? platform::file_stamp_with_content(catalog_path) : reader->read_stamp;
 
     if (QListWidget* panel = hub->attributes_detail())
         panel->clear();
@@ -592,6 +594,10 @@ bool CatalogDatas::catalog_save_action(const WriteRunner& runner)
             return false;
         }
     }
+    if (!catalog_replace_asked()) {
+        log_manage(where, QStringLiteral("not saved : changed by another program : ") + catalog_path);
+        return false;
+    }
     QElapsedTimer timer;
     timer.start();
     loading_show(CatalogDatasTr::tr("Enregistrement du catalogue ..."));
@@ -622,26 +628,50 @@ bool CatalogDatas::catalog_write(const QString& path, const QString& display_pat
     const QModelIndexList expanded = tree->get_qm_model_expanded_list();
     QStandardItemModel* model = tree->cat_model();
     const CatalogSaveTarget target{catalog_path, catalog_folder, catalog_name, catalog_setting_display_file};
+    const bool own_files = path.isEmpty() || display_path.isEmpty();
     Notices problems;
     bool written = false;
     bool result = false;
+    platform::FileStamp stamp;
     // The writer lives and dies where it runs; only its outcome comes back.
     const auto write = [&]() {
-        const auto writer = path.isEmpty() || display_path.isEmpty()
+        const auto writer = own_files
                                 ? std::make_unique<CatalogSave>(model, selection, expanded, tectora, target)
                                 : std::make_unique<CatalogSave>(model, selection, expanded, tectora, path, display_path);
         problems = writer->problems;
         written = writer->catalog_written();
         result = writer->result();
+        stamp = writer->catalog_stamp;
     };
     if (runner)
         runner(write);
     else
         write();
+    // What was written over the open catalog's file is now the one read.
+    if (written && (own_files || same_file(path, catalog_path)))
+        m_catalog_stamp = stamp;
     show_notices(problems);
     if (catalog_written)
         *catalog_written = written;
     return result;
+}
+
+bool CatalogDatas::catalog_replace_asked()
+{
+    if (!platform::file_replaced_since(catalog_path, m_catalog_stamp))
+        return true;
+    MessageOptions options;
+    options.icone_avertissement = true;
+    options.type_bouton = MessageButton::Ok | MessageButton::Cancel;
+    options.defaut_bouton = MessageButton::Cancel;
+    options.bt_ok = CatalogDatasTr::tr("Remplacer");
+    options.details = catalog_path;
+    const QString message =
+        CatalogDatasTr::tr("Le fichier de ce catalogue a été modifié par un autre programme depuis son ouverture ou "
+                           "son dernier enregistrement : l'enregistrer remplacera ces modifications (le fichier "
+                           "actuel sera gardé dans les sauvegardes).")
+        + QStringLiteral("<br><b>") + CatalogDatasTr::tr("Voulez-vous le remplacer?") + QStringLiteral("</b>");
+    return afficher_message(application_title, message, options) == MessageButton::Ok;
 }
 
 void CatalogDatas::catalog_modif_manage()

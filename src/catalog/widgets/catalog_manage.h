@@ -24,6 +24,7 @@
 #include "catalog/hierarchy_items.h"
 #include "catalog/history_records.h"
 #include "foundation/main_datas.h"
+#include "platform/file_stamp.h"
 
 #include <QModelIndex>
 #include <QObject>
@@ -202,7 +203,9 @@ public:
     // catalog (the result of catalog_save_action).
     bool catalog_save();
     // Saves the open catalog after the lock question when somebody else has
-    // it open. True when the catalog and its display file were written; the
+    // it open, and after the question whether to replace a file that another
+    // program changed since it was read or last saved here (Cancel by
+    // default). True when the catalog and its display file were written; the
     // change flag is cleared only then. False when no catalog is open, the
     // user declined or the writer failed (the writer told the user).
     // A runner, given, runs the writing (which reads the tree and the host
@@ -681,6 +684,12 @@ private:
     // and moves the history past the clean point.
     void history_recorded();
 
+    // The open catalog's file as it was last read or written: a save asks
+    // before replacing a file that another program changed since.
+    platform::FileStamp m_catalog_stamp;
+    // False when the catalog's file was replaced since it was read and the
+    // user chose not to write over it.
+    bool catalog_replace_asked();
     // Makes a host version and user data folder the host data's current ones.
     void set_host_paths(const QString& version, const QString& user_path);
     void show_user_path();

@@ -13,6 +13,7 @@
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
+#include "platform/atomic_file.h"
 #include "platform/services.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
@@ -294,6 +295,111 @@ private Q_SLOTS:
             QCOMPARE(read_file(demo()), before);
             QVERIFY(setup.hub.splash_titles.size() == 1);  // no save splash either
         }
+    }
+
+    // Another program wrote the catalog's file since it was read, or since
+    // it was last saved here: the save asks before replacing it, Cancel by
+    // default. Declined, the file, its backups and the change flag stay as
+    // they were; accepted, the other program's file is the newest backup.
+    // Whatever is saved becomes the file read: the next save asks nothing.
+    void changed_on_disk_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<MessageButton>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("rewritten, replaced") << "rewritten" << MessageButton::Ok << true << true;
+        QTest::newRow("rewritten, cancelled") << "rewritten" << MessageButton::Cancel << true << false;
+        QTest::newRow("same size, cancelled") << "same size" << MessageButton::Cancel << true << false;
+        QTest::newRow("after a save here, cancelled") << "after save" << MessageButton::Cancel << true << false;
+        QTest::newRow("only touched") << "touched" << MessageButton::Ok << false << true;
+        QTest::newRow("unchanged") << "none" << MessageButton::Ok << false << true;
+        QTest::newRow("saved here only") << "saved" << MessageButton::Ok << false << true;
+    }
+    void changed_on_disk()
+    {
+        QFETCH(QString, change);
+        QFETCH(MessageButton, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, saved);
+        Setup setup(m_tectora.get());
+        CatalogDatas& catalog = setup.catalog;
+        QVERIFY(catalog.catalog_load_start(demo()));
+        if (change == "after save" || change == "saved") {
+            catalog.catalog_modif_manage();
+            QVERIFY(catalog.catalog_save_action());
+        }
+        QByteArray other = read_file(demo());
+        if (change == "rewritten" || change == "after save") {
+            other.replace("</TectoraCatalog>", "<!-- autre programme -->\n</TectoraCatalog>");
+            QVERIFY(write_file(demo(), other));
+        } else if (change == "same size") {
+            QVERIFY(other.contains("version=\"1.0\""));
+            other.replace("version=\"1.0\"", "version=\"1.1\"");
+            QVERIFY(write_file(demo(), other));
+        } else if (change == "touched") {
+            QFile file(demo());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QFileInfo(demo()).lastModified().addSecs(90), QFileDevice::FileModificationTime));
+        }
+        const QByteArray backup_before = read_file(m_folder + "backup/Demo.xml");
+        catalog.catalog_modif_manage();
+
+        {
+            testsupport::ScriptedMessages messages;
+            if (asked)
+                messages.answer(answer);
+            QCOMPARE(catalog.catalog_save_action(), saved);
+            QCOMPARE(messages.calls().size(), asked ? 1 : 0);
+            if (asked) {
+                const auto& question = messages.calls().first();
+                QVERIFY2(question.message.startsWith("Le fichier de ce catalogue a été modifié par un autre "
+                                                     "programme"),
+                         qPrintable(question.message));
+                QVERIFY(question.options.icone_avertissement);
+                QCOMPARE(question.options.type_bouton, MessageButton::Ok | MessageButton::Cancel);
+                QCOMPARE(question.options.defaut_bouton, MessageButton::Cancel);
+                QCOMPARE(question.options.bt_ok, QString("Remplacer"));
+            }
+        }
+        QCOMPARE(catalog.change_made(), !saved);
+        if (!saved) {
+            QCOMPARE(read_file(demo()), other);
+            QCOMPARE(read_file(m_folder + "backup/Demo.xml"), backup_before);
+            return;
+        }
+        QCOMPARE(read_file(m_folder + "backup/Demo.xml"), other);
+        // What was saved is now the file read.
+        testsupport::ScriptedMessages none;
+        catalog.catalog_modif_manage();
+        QVERIFY(catalog.catalog_save_action());
+        QVERIFY(none.calls().isEmpty());
+    }
+
+    // A disk that fills while the catalog is written: the message names the
+    // system's reason, unfolded; the file and the change flag stay.
+    void full_disk_named()
+    {
+        Setup setup(m_tectora.get());
+        CatalogDatas& catalog = setup.catalog;
+        QVERIFY(catalog.catalog_load_start(demo()));
+        const QByteArray before = read_file(demo());
+        catalog.catalog_modif_manage();
+        platform::set_write_fault([this](const QString& path, platform::WriteStep step) {
+            return path == demo() && step == platform::WriteStep::Write ? ENOSPC : 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        QVERIFY(!catalog.catalog_save_action());
+        QCOMPARE(messages.calls().size(), 1);
+        const auto& call = messages.calls().first();
+        QCOMPARE(call.message, "Une erreur est survenue. : " + demo());
+        QVERIFY(call.options.icone_critique);
+        QCOMPARE(call.options.details.toString(), qt_error_string(ENOSPC));
+        QVERIFY(call.options.afficher_details);
+        QCOMPARE(read_file(demo()), before);
+        QVERIFY(catalog.change_made());
     }
 
     void save_question_data()

@@ -20,6 +20,7 @@
 #include "conversion/widgets/widget_catalog_new.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
+#include "platform/services.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -37,6 +38,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -386,6 +388,9 @@ private Q_SLOTS:
 
     void rekon_conversion_saved_and_opened()
     {
+        // Both saves write the same date line, however far apart they run.
+        platform::set_clock([] { return QDateTime(QDate(2025, 3, 14), QTime(9, 5)); });
+        const auto clock_back = qScopeGuard([] { platform::set_clock({}); });
         Setup setup;
         testsupport::ScriptedMessages messages;
         QVERIFY(!setup.rekon_ready().isEmpty());
