@@ -341,7 +341,7 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
 
     // What would hold libxml2 for minutes is refused before it sees a byte.
     XmlPrescan scan;
-    if (!scan.feed(bytes.constData(), bytes.size())) {
+    if (!scan.feed(bytes.constData(), bytes.size(), false)) {
         result.m_error = Error::Syntax;
         result.m_message = scan.refusal();
         result.m_line = scan.line();

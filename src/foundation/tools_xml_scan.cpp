@@ -7,11 +7,73 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool is_space(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The characters that end a name in a tag: blanks and the tag's markup.
+struct NameEnds {
+    bool table[256] = {};
+    constexpr NameEnds()
+    {
+        for (const char c : {' ', '\t', '\n', '\r', '=', '"', '\'', '<', '>', '/'})
+            table[static_cast<unsigned char>(c)] = true;
+    }
+};
+constexpr NameEnds name_ends;
+
+inline bool ends_name(char c)
+{
+    return name_ends.table[static_cast<unsigned char>(c)];
+}
+
+// Whether an attribute named so (its first bytes, size the whole name's)
+// declares a namespace: "xmlns" or "xmlns:" and a prefix.
+inline bool is_namespace_declaration(const char* name, int size)
+{
+    return (size == 5 && std::memcmp(name, "xmlns", 5) == 0) || (size > 6 && std::memcmp(name, "xmlns:", 6) == 0);
+}
+
+// The first of a or b from p on, or end: sixteen bytes at a time where the
+// processor allows, since values are most of a catalog's bytes.
+inline const char* find_either(const char* p, const char* end, char a, char b)
+{
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(a);
+    const __m128i second = _mm_set1_epi8(b);
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int found =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second)));
+        if (found != 0)
+            return p + __builtin_ctz(unsigned(found));
+        p += 16;
+    }
+#endif
+    while (p < end && *p != a && *p != b)
+        ++p;
+    return p;
+}
+
+// The line feeds from from to to, found by the library's fast search.
+int line_ends(const char* from, const char* to)
+{
+    int count = 0;
+    while (from < to) {
+        const char* found = static_cast<const char*>(std::memchr(from, '\n', size_t(to - from)));
+        if (!found)
+            break;
+        ++count;
+        from = found + 1;
+    }
+    return count;
 }
 
 // Upper case without '-', '_', '.' and blanks: "utf-8", "UTF_8" and "UTF8" alike.
@@ -97,7 +159,7 @@ void XmlPrescan::refuse(const QString& text, int line)
     }
 }
 
-bool XmlPrescan::start(const char* bytes, qint64 size)
+bool XmlPrescan::start(const char* bytes, qint64 size, bool more_to_come)
 {
     int mark = 0;
     switch (start_of(bytes, size)) {
@@ -133,33 +195,33 @@ bool XmlPrescan::start(const char* bytes, qint64 size)
         refuse(QStringLiteral("documents in UCS-4 of byte order 2143 or 3412 are not read"), 0);
         return false;
     }
-    return scan_units(bytes + mark, size - mark);
+    return scan_units(bytes + mark, size - mark, more_to_come);
 }
 
-bool XmlPrescan::feed(const char* bytes, qint64 size)
+bool XmlPrescan::feed(const char* bytes, qint64 size, bool more_to_come)
 {
     if (refused())
         return false;
     if (m_width == 0) {
         // The encoding is known from four bytes on; until then they wait.
-        if (m_head.size() + size < 4) {
+        if (m_head.size() + size < 4 && more_to_come) {
             m_head.append(bytes, int(size));
             return true;
         }
         if (m_head.isEmpty())
-            return start(bytes, size);
+            return start(bytes, size, more_to_come);
         m_head.append(bytes, int(size));
         const QByteArray head = std::move(m_head);
         m_head.clear();
-        return start(head.constData(), head.size());
+        return start(head.constData(), head.size(), more_to_come);
     }
-    return scan_units(bytes, size);
+    return scan_units(bytes, size, more_to_come);
 }
 
-bool XmlPrescan::scan_units(const char* bytes, qint64 size)
+bool XmlPrescan::scan_units(const char* bytes, qint64 size, bool more_to_come)
 {
     if (m_width == 1)
-        return scan(bytes, size);
+        return scan(bytes, size, more_to_come);
     // Wide units are scanned as bytes, a piece at a time: an ASCII character
     // stays itself, any other becomes 0x80, which no markup is made of.
     const qint64 piece = qint64(64) * 1024 * m_width;
@@ -175,7 +237,7 @@ bool XmlPrescan::scan_units(const char* bytes, qint64 size)
             m_narrow[out] = value < 0x80 ? char(value) : char(0x80);
         }
         m_units.remove(0, whole);
-        if (!scan(m_narrow.constData(), m_narrow.size()))
+        if (!scan(m_narrow.constData(), m_narrow.size(), more_to_come || at + piece < size))
             return false;
     }
     return true;
@@ -183,12 +245,12 @@ bool XmlPrescan::scan_units(const char* bytes, qint64 size)
 
 int XmlPrescan::line_at(const char* bytes, const char* at) const
 {
-    return m_lines + int(std::count(bytes, at, '\n')) + 1;
+    return m_lines + line_ends(bytes, at) + 1;
 }
 
 QString XmlPrescan::element_name() const
 {
-    return QString::fromUtf8(m_name);
+    return m_name_at ? QString::fromUtf8(m_name_at, m_name_length) : QString::fromUtf8(m_name, m_name_size);
 }
 
 QString XmlPrescan::attribute_found()
@@ -227,7 +289,7 @@ bool XmlPrescan::end_of_declaration()
     return true;
 }
 
-bool XmlPrescan::scan(const char* bytes, qint64 size)
+bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
 {
     const char* p = bytes;
     const char* const end = bytes + size;
@@ -242,8 +304,7 @@ bool XmlPrescan::scan(const char* bytes, qint64 size)
         if (!m_in_attribute_name)
             return;
         m_in_attribute_name = false;
-        m_namespace_pending = (m_attribute_name_size == 5 && std::memcmp(m_attribute_start, "xmlns", 5) == 0)
-                              || (m_attribute_name_size > 6 && std::memcmp(m_attribute_start, "xmlns:", 6) == 0);
+        m_namespace_pending = is_namespace_declaration(m_attribute_start, m_attribute_name_size);
     };
     // A start tag that ends: its element is open until its end tag.
     const auto end_start_tag = [this]() {
@@ -258,8 +319,8 @@ bool XmlPrescan::scan(const char* bytes, qint64 size)
         const char c = *p;
         switch (m_state) {
         case State::Text: {
-            const char* lt = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)));
-            if (!lt) {
+            const char* lt = find_either(p, end, '<', '<');
+            if (lt == end) {
                 m_at_start = false;
                 p = end;
                 break;
@@ -290,7 +351,8 @@ bool XmlPrescan::scan(const char* bytes, qint64 size)
                 ++p;
             } else {
                 // The element's name starts here (not consumed).
-                m_name.clear();
+                m_name_size = 0;
+                m_name_at = nullptr;
                 m_attributes = 0;
                 m_namespaces = 0;
                 m_self_closing = false;
@@ -370,76 +432,129 @@ bool XmlPrescan::scan(const char* bytes, qint64 size)
             p = gt + 1;
             break;
         }
-        case State::TagName:
-            if (c == '>') {
+        case State::TagName: {
+            // The name runs to the first character that ends it.
+            const char* start = p;
+            while (p < end && !ends_name(*p))
+                ++p;
+            if (p < end && m_name_size == 0) {
+                // Read from the bytes themselves should a refusal name it.
+                m_name_at = start;
+                m_name_length = int(std::min<qptrdiff>(p - start, int(sizeof(m_name))));
+            } else {
+                for (const char* at = start; at < p && m_name_size < int(sizeof(m_name)); ++at)
+                    m_name[m_name_size++] = *at;
+            }
+            if (p == end)
+                break;
+            if (*p == '>') {
                 end_start_tag();
                 ++p;
-            } else if (c == '/') {
+            } else if (*p == '/') {
                 m_self_closing = true;
                 m_state = State::Tag;
                 ++p;
-            } else if (is_space(c) || c == '"' || c == '\'' || c == '=' || c == '<') {
+            } else {
                 m_state = State::Tag;
-            } else {
-                if (m_name.size() < 64)
-                    m_name.append(c);
+            }
+            break;
+        }
+        case State::Tag: {
+            // The whole start tag in one loop: its attributes are most of a
+            // catalog's bytes.
+            bool in_tag = true;
+            while (in_tag && p < end) {
+                const char t = *p;
+                if (!ends_name(t)) {
+                    // An attribute's name: only its first characters tell a
+                    // namespace declaration.
+                    m_self_closing = false;
+                    if (!m_in_attribute_name) {
+                        m_in_attribute_name = true;
+                        m_attribute_name_size = 0;
+                    }
+                    const char* start = p;
+                    while (p < end && !ends_name(*p))
+                        ++p;
+                    const qptrdiff length = p - start;
+                    if (p < end && m_attribute_name_size == 0) {
+                        // The whole name is here: told at once.
+                        m_in_attribute_name = false;
+                        m_namespace_pending = *start == 'x' && is_namespace_declaration(start, int(length));
+                        continue;
+                    }
+                    const qptrdiff room = std::max(0, int(sizeof(m_attribute_start)) - m_attribute_name_size);
+                    for (qptrdiff at = 0; at < std::min(length, room); ++at)
+                        m_attribute_start[m_attribute_name_size + at] = start[at];
+                    m_attribute_name_size = int(std::min<qint64>(qint64(m_attribute_name_size) + length, 1 << 30));
+                    continue;
+                }
+                if (m_in_attribute_name)
+                    end_attribute_name();
                 ++p;
-            }
-            break;
-        case State::Tag:
-            if (c == '>') {
-                end_attribute_name();
-                end_start_tag();
-            } else if (c == '"' || c == '\'') {
-                end_attribute_name();
-                m_self_closing = false;
-                const QString refusal = attribute_found();
-                if (!refusal.isEmpty()) {
-                    refuse(refusal, tag_line());
-                    return false;
+                switch (t) {
+                case '"':
+                case '\'': {
+                    m_self_closing = false;
+                    if (++m_attributes + m_declared_defaults > xml_max_attributes || m_namespace_pending) {
+                        --m_attributes;
+                        const QString refusal = attribute_found();
+                        if (!refusal.isEmpty()) {
+                            refuse(refusal, tag_line());
+                            return false;
+                        }
+                    }
+                    // The value, up to its quote; libxml2 takes no '<' in
+                    // it: it stops there and, recovering, reads a new tag.
+                    p = find_either(p, end, t, '<');
+                    if (p == end) {
+                        m_quote = t;
+                        m_after = State::Tag;
+                        m_state = State::Value;
+                        in_tag = false;
+                    } else if (*p == '<') {
+                        tag_found(p);
+                        m_state = State::Lt;
+                        ++p;
+                        in_tag = false;
+                    } else {
+                        ++p;
+                    }
+                    break;
                 }
-                m_quote = c;
-                m_after = State::Tag;
-                m_state = State::Value;
-            } else if (c == '<') {
-                // A broken tag: libxml2 drops its element and, recovering,
-                // reads a new tag from here.
-                tag_found(p);
-                m_state = State::Lt;
-            } else if (is_space(c) || c == '=') {
-                end_attribute_name();
-            } else if (c == '/') {
-                end_attribute_name();
-                m_self_closing = true;
-            } else {
-                m_self_closing = false;
-                if (!m_in_attribute_name) {
-                    m_in_attribute_name = true;
-                    m_attribute_name_size = 0;
-                }
-                if (m_attribute_name_size < int(sizeof(m_attribute_start)))
-                    m_attribute_start[m_attribute_name_size] = c;
-                ++m_attribute_name_size;
-            }
-            ++p;
-            break;
-        case State::Value: {
-            const char* quote = static_cast<const char*>(std::memchr(p, m_quote, size_t(end - p)));
-            const char* stop = quote ? quote : end;
-            // libxml2 takes no '<' in a value of a tag: it stops there and,
-            // recovering, reads a new tag from it.
-            if (m_after == State::Tag) {
-                const char* lt = static_cast<const char*>(std::memchr(p, '<', size_t(stop - p)));
-                if (lt) {
-                    tag_found(lt);
+                case '>':
+                    end_start_tag();
+                    in_tag = false;
+                    break;
+                case '<':
+                    // A broken tag: libxml2 drops its element and,
+                    // recovering, reads a new tag from here.
+                    tag_found(p - 1);
                     m_state = State::Lt;
-                    p = lt + 1;
+                    in_tag = false;
+                    break;
+                case '/':
+                    m_self_closing = true;
+                    break;
+                default:
                     break;
                 }
             }
-            if (quote)
+            break;
+        }
+        case State::Value: {
+            // libxml2 takes no '<' in a value of a tag: it stops there and,
+            // recovering, reads a new tag from it.
+            p = find_either(p, end, m_quote, m_after == State::Tag ? '<' : m_quote);
+            if (p == end)
+                break;
+            if (*p == '<') {
+                tag_found(p);
+                m_state = State::Lt;
+            } else {
                 m_state = m_after;
-            p = quote ? quote + 1 : end;
+            }
+            ++p;
             break;
         }
         case State::Markup:
@@ -521,10 +636,17 @@ bool XmlPrescan::scan(const char* bytes, qint64 size)
             break;
         }
     }
+    if (!more_to_come)
+        return true;
+    if (m_name_at) {
+        std::memcpy(m_name, m_name_at, size_t(m_name_length));
+        m_name_size = m_name_length;
+        m_name_at = nullptr;
+    }
     if (m_tag_at) {
         m_tag_line = line_at(bytes, m_tag_at);
         m_tag_at = nullptr;
     }
-    m_lines += int(std::count(bytes, end, '\n'));
+    m_lines += line_ends(bytes, end);
     return true;
 }

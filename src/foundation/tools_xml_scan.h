@@ -21,8 +21,10 @@ public:
     static bool encoding_fixed_by_start(const char* bytes, qint64 size);
 
     // Feeds the next bytes of the document, in order; false from the first
-    // refusal on, with refusal() and line() saying why and where.
-    bool feed(const char* bytes, qint64 size);
+    // refusal on, with refusal() and line() saying why and where. Without
+    // more to come, the bytes end the document (lines need no counting
+    // for later pieces).
+    bool feed(const char* bytes, qint64 size, bool more_to_come = true);
 
     bool refused() const { return !m_refusal.isEmpty(); }
     // "document refused: ..." (no file, no line); empty when nothing was refused.
@@ -40,9 +42,9 @@ private:
         Doctype, Subset, SubsetLt, SubsetBang, SubsetDecl
     };
 
-    bool start(const char* bytes, qint64 size);
-    bool scan_units(const char* bytes, qint64 size);
-    bool scan(const char* bytes, qint64 size);
+    bool start(const char* bytes, qint64 size, bool more_to_come);
+    bool scan_units(const char* bytes, qint64 size, bool more_to_come);
+    bool scan(const char* bytes, qint64 size, bool more_to_come);
     void refuse(const QString& text, int line);
     bool end_of_declaration();
     // The refusal an attribute of the start tag brings, or empty.
@@ -68,7 +70,10 @@ private:
     QByteArray m_declaration;
     QString m_declared;
 
-    QByteArray m_name;  // of the element being read, its first bytes
+    char m_name[64] = {};  // of the element being read, its first bytes
+    int m_name_size = 0;
+    const char* m_name_at = nullptr;  // or in the bytes being scanned
+    int m_name_length = 0;
     int m_tag_line = 0;  // where its start tag begins; 0 while not known
     const char* m_tag_at = nullptr;  // the '<' in the bytes being scanned
     bool m_in_attribute_name = false;
