@@ -125,7 +125,7 @@ bool xml_encoding_keeps_ascii(const QString& name)
 {
     const QString n = folded(name);
     static const QRegularExpression kept(QStringLiteral(
-        "^(UTF8|USASCII|ASCII|ISO8859\\d+|ISO88591\\d|LATIN\\d+|L\\d|WINDOWS(125\\d|874|31J)|CP(125\\d|437|8[56]\\d|874|"
+        "^(UTF8|USASCII|ASCII|ANSIX341968|ISO646US|ISO8859\\d+|ISO88591\\d|LATIN\\d+|L\\d|WINDOWS(125\\d|874|31J)|CP(125\\d|437|8[56]\\d|874|"
         "93[26]|949|950)|IBM(437|8[56]\\d)|KOI8[RUT]?|KOI8RU|MAC|MACINTOSH|MACROMAN|XMACROMAN|SHIFTJIS|SJIS|MSKANJI|"
         "EUCJP|EUCKR|EUCCN|EUCTW|GB2312|GBK|GB18030|BIG5|BIG5HKSCS|TIS620|VISCII|ARMSCII8|GEORGIANPS|PT154|CP1133)$"));
     return kept.match(n).hasMatch();

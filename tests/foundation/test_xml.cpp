@@ -491,6 +491,27 @@ private Q_SLOTS:
         QVERIFY(light);
     }
 
+    // The encodings whose bytes below 0x80 are always ASCII are read; those
+    // that could spell markup otherwise are not.
+    void encodings_keeping_ascii_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("kept");
+        for (const char* name : {"UTF-8", "utf8", "US-ASCII", "ANSI_X3.4-1968", "ISO-8859-1", "iso-8859-15", "latin1",
+                                 "windows-1252", "CP1250", "IBM850", "KOI8-R", "macintosh", "Shift_JIS", "EUC-JP", "GB18030",
+                                 "Big5"})
+            QTest::newRow(name) << name << true;
+        for (const char* name : {"UTF-7", "ISO-2022-JP", "IBM037", "CP037", "CP500", "EBCDIC-US", "UTF-16", "UCS-2",
+                                 "HZ-GB-2312", "", "x"})
+            QTest::newRow(qPrintable(QString("not %1").arg(name))) << name << false;
+    }
+    void encodings_keeping_ascii()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, kept);
+        QCOMPARE(xml_encoding_keeps_ascii(name), kept);
+    }
+
     void node_helpers()
     {
         const XmlDocument document = XmlDocument::parse(
