@@ -88,7 +88,7 @@ private Q_SLOTS:
         QFETCH(QStringList, on_loop);
         QFETCH(QStringList, leading);
         const LinkGraph graph = graph_of(links);
-        for (const QString& title : {"A", "B", "C", "D", "E", "S", "T", "X", "Y", "Z", "absent"}) {
+        for (const char* title : {"A", "B", "C", "D", "E", "S", "T", "X", "Y", "Z", "absent"}) {
             QCOMPARE(graph.on_loop(title), on_loop.contains(title));
             QCOMPARE(graph.leads_to_loop(title), leading.contains(title));
         }
