@@ -37,6 +37,8 @@ ConvertTemplate::ConvertTemplate(TectoraDatas* tectora_datas, const QString& pat
 
 ConvertTemplate::~ConvertTemplate()
 {
+    if (m_cut_reported && creation)
+        creation->cut_report = nullptr;
     if (cat_model && !cat_model->parent())
         delete cat_model;
 }
@@ -56,12 +58,21 @@ void ConvertTemplate::start_loading()
     // receiver from seeing a half-built tree.
     ModelReset::begin(cat_model);
     m_in_reset = true;
+    // Texts cut to what a catalog holds are told with the reading errors.
+    if (creation) {
+        creation->cut_report = [this](const QString& line) { errors_list.append(line); };
+        m_cut_reported = true;
+    }
     platform::log_line({QStringLiteral("convert_template"), QString::fromLatin1(metaObject()->className()),
                         QStringLiteral("start_loading"), file_path});
 }
 
 void ConvertTemplate::end_loading()
 {
+    if (m_cut_reported && creation) {
+        creation->cut_report = nullptr;
+        m_cut_reported = false;
+    }
     if (m_in_reset) {
         ModelReset::end(cat_model);
         m_in_reset = false;

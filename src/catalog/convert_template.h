@@ -116,6 +116,7 @@ private:
     std::atomic<qint64> m_total{0};
     bool m_shared_lists = false;
     bool m_in_reset = false;
+    bool m_cut_reported = false;
     QStringList m_own_material_list;
     QStringList m_own_material_upper_list;
     QStringList m_own_link_list;
