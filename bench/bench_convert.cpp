@@ -230,8 +230,8 @@ int convert(const QString& kind, const QString& in, const QString& target, const
     out() << "peak memory after the conversion: " << peak_memory_mb() << " MB; resident " << resident_before
           << " MB before, " << resident_after << " MB after (the model kept: " << resident_after - resident_before
           << " MB)\n";
-    out() << "error lines: " << converter->errors_list.size() << "\n";
-    for (const QString& line : qAsConst(converter->errors_list))
+    out() << "error lines: " << converter->errors_list.appended() << " (listed: " << converter->errors_list.size() << ")\n";
+    for (const QString& line : converter->errors_list.lines())
         out() << "  " << line << "\n";
     if (root->rowCount() == 0) {
         out() << "nothing converted, nothing written\n";

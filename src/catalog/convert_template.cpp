@@ -85,7 +85,7 @@ void ConvertTemplate::end_loading()
                             .arg(m_timer.elapsed())
                             .arg(stopped() ? QStringLiteral(", stopped") : QString())});
     if (!errors_list.isEmpty())
-        Q_EMIT errors_signal(errors_list);
+        Q_EMIT errors_signal(errors_list.lines());
     if (!number_error_list.isEmpty())
         Q_EMIT number_error_signal(number_error_list);
 }

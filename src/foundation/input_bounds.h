@@ -27,3 +27,14 @@ inline constexpr int converter_max_depth = 100;
 inline constexpr int catalog_levels_besides_folders = 16;
 static_assert(converter_max_depth + catalog_levels_besides_folders <= catalog_max_depth,
               "a converted tree must stay writable and readable as a catalog");
+
+// Lines a reading run lists for the user; past it the rest are counted in
+// one line. A real file with that many different faults is wrong as a whole.
+inline constexpr int converter_error_lines_max = 1000;
+// Lines listed of one kind (the same text but for its numbers: one fault at
+// many places) before the rest of that kind are counted in one line.
+inline constexpr int converter_error_lines_per_kind = 20;
+// Characters of one error line: a line quotes a name or a value, which no
+// person reads past a screen's width.
+inline constexpr int converter_error_line_max_chars = 1000;
+static_assert(converter_error_lines_per_kind <= converter_error_lines_max, "a kind is listed within the whole list");

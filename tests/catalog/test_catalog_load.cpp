@@ -8,6 +8,7 @@
 #include "catalog/creation.h"
 #include "catalog_host.h"
 #include "catalog_rows.h"
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas_resources.h"
 #include "support/scripted_messages.h"
 #include "support/unusual_files.h"
@@ -455,12 +456,15 @@ private Q_SLOTS:
         QVERIFY(write_file(path, xml));
 
         const auto loaded = load(m_2025.get(), path);
-        QCOMPARE(loaded->errors.size(), count);
+        // The renames of one title are listed a few times, then counted.
+        QCOMPARE(loaded->errors.size(), converter_error_lines_per_kind + 2);
         QCOMPARE(loaded->errors.first(), QString("Détection Doublons dans le dossier 'F' : 'A' -->  A - 1"));
         QCOMPARE(loaded->errors.at(1), QString("Détection Doublons dans le dossier 'F' : 'A' -->  A - 3"));
-        QCOMPARE(loaded->errors.at(count - 2),
-                 QString("Détection Doublons dans le dossier 'F' : 'A' -->  A - %1").arg(count));
+        QCOMPARE(loaded->errors.at(converter_error_lines_per_kind),
+                 QString("%1 more lines of the same kind as the one above, not listed")
+                     .arg(count - 1 - converter_error_lines_per_kind));
         QCOMPARE(loaded->errors.last(), QString("Détection Doublons dans le dossier 'F' : 'b7' -->  b8"));
+        QVERIFY(material_upper_list.contains(QString("A - %1").arg(count)));
         QCOMPARE(material_upper_list.size(), count + 3);
         QCOMPARE(QSet<QString>(material_upper_list.cbegin(), material_upper_list.cend()).size(), count + 3);
 
@@ -1147,7 +1151,10 @@ private Q_SLOTS:
                                                    + body + "</GroupDef></Group></Node></TectoraCatalog>\n"));
         const auto loaded = load(host.get(), m_folder + "Large.xml");
         QCOMPARE(loaded->numbers, met);
-        QCOMPARE(loaded->errors.size(), count / 3);
+        // One fault at a thousand places: a few listed, the others counted.
+        QCOMPARE(loaded->errors.size(), converter_error_lines_per_kind + 1);
+        QCOMPARE(loaded->errors.last(), QString("%1 more lines of the same kind as the one above, not listed")
+                                            .arg(count / 3 - converter_error_lines_per_kind));
         MyQstandardItem* material = element(loaded->model, {"F", "M"});
         QVERIFY(material);
         QStringList numbers{"207"};

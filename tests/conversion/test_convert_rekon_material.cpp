@@ -158,7 +158,7 @@ private Q_SLOTS:
         ConvertRekonMaterial converter(m_2025.get(), path, "Titre");
         const Converted converted = run_converter(converter);
         QVERIFY(converter.run_ok);
-        QCOMPARE(converter.errors_list, QStringList());
+        QCOMPARE(converter.errors_list.lines(), QStringList());
         const QStandardItem* component = find_element(converted.model->invisibleRootItem(), "C1");
         QVERIFY(component);
         QVERIFY(!static_cast<const MyQstandardItem*>(component)->get_attribute_value_by_number("203"));

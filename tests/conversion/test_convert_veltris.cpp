@@ -102,9 +102,9 @@ private Q_SLOTS:
                 + row(def, "P2", "Position", "Pos 2") + row(h(3), "B", "Element", "Mat B")
                 + row(def, "A", "Link", "to A"))
             << QStringList{}
-            << QStringList{"parse_excel_xml -- the row A has no parent", "parse_excel_xml -- the row P1 has no parent",
-                           "parse_excel_xml -- the row P2 has no parent", "parse_excel_xml -- the row B has no parent",
-                           "parse_excel_xml -- the row A has no parent"};
+            << QStringList{"parse_excel_xml -- the row A has no parent (\u00D7 2)",
+                           "parse_excel_xml -- the row P1 has no parent", "parse_excel_xml -- the row P2 has no parent",
+                           "parse_excel_xml -- the row B has no parent"};
         QTest::newRow("materials beside a sub-folder go into a folder of their own")
             << (row(h(2), "F", "Element", "Folder F") + row(h(3), "E", "Element", "Mat E")
                 + row(def, "P", "Position", "Pos") + row(h(3), "G", "Element", "Folder G"))
@@ -129,7 +129,7 @@ private Q_SLOTS:
             << (row("", "X", "Element", "no style") + row(h(2), "", "Element", "Named by text")
                 + row("VELTRIS_STYLE_H9", "Y", "Element", "odd style"))
             << QStringList{"Folder Named by text | Named by text"}
-            << QStringList{"parse_excel_xml -- style_index not found", "parse_excel_xml -- style_index not found"};
+            << QStringList{"parse_excel_xml -- style_index not found (\u00D7 2)"};
         QTest::newRow("position after a row without type")
             << (row(h(2), "F", "Element", "F") + "<Row ss:StyleID=\"VELTRIS_STYLE_H3\"><Cell><Data>T</Data></Cell></Row>\n"
                 + row(def, "P", "Position", "p"))

@@ -495,7 +495,7 @@ private Q_SLOTS:
             << QStringList{"Folder A | Dossier A | 83", "  Attribute Dossier A | -1 | 207", "  Folder B |  | 83",
                            "    Attribute  | -1 | 207"}
             << QStringList{"load_material_excel -- row 5: the parent refused the element 2",
-                           "load_material_excel -- error object", "load_material_excel -- error object"};
+                           "load_material_excel -- error object (\u00D7 2)"};
         QTest::newRow("attribute before any element; numbers as text with zeros; a bad number")
             << SheetRows{header,
                          {"Attribute", "", "207", "rien"},
@@ -600,9 +600,7 @@ private Q_SLOTS:
         QTest::newRow("the tree layout's titles and a fifth column")
             << SheetRows{{"Type", "Parent", "Attribute", "Value", "Note"}, {"Folder", "", "", "F", ""}} << false
             << QStringList()
-            << QStringList{"load_component_excel -- number not found", "load_component_excel -- number not found",
-                           "load_component_excel -- number not found", "load_component_excel -- number not found",
-                           "load_component_excel -- number not found",
+            << QStringList{"load_component_excel -- number not found (\u00D7 5)",
                            "load_component_excel -- 83 not in columns_base"};
         QTest::newRow("a number named twice")
             << SheetRows{{"83", "202", "Unité"}, {"M1", "m2", "m3"}} << true
