@@ -15,7 +15,8 @@
 //                                            writes the result with the catalog writer
 //                                            and prints the error lines
 //   bench_convert --export-excel IN OUT      reads the catalog IN and exports it to the
-//                                            workbook OUT, timing both
+//                                            workbook OUT, timing both, then reads OUT
+//                                            back and counts the elements that came back
 //
 // Both use the host data of the sample installation (version 2025 unless
 // --version V names another installed one); the workbook is not opened.
@@ -28,6 +29,7 @@
 #include "catalog/convert_template.h"
 #include "catalog/creation.h"
 #include "conversion/bdd_type_detection.h"
+#include "conversion/convert_excel.h"
 #include "conversion/converter_table.h"
 #include "conversion/dbase_table.h"
 #include "conversion/export_excel.h"
@@ -279,10 +281,37 @@ int export_excel(const QString& in, const QString& target, const QString& versio
     const ExportExcel exported(&tectora, model, target);
     out() << "read in " << read_ms << " ms; " << (exported.result ? "exported in " : "NOT exported, ")
           << timer.elapsed() << " ms: " << target << "\n";
-    if (!exported.result)
+    if (!exported.result) {
         out() << exported.error_text << "\n";
+        out() << "peak memory: " << peak_memory_mb() << " MB\n";
+        return 1;
+    }
     out() << "peak memory: " << peak_memory_mb() << " MB\n";
-    return exported.result ? 0 : 1;
+
+    // The workbook read back as a library reads it: every element must come back.
+    timer.restart();
+    ConvertExcel reader(&tectora, target, QStringLiteral("Bibliothèque"));
+    QStandardItemModel* read_back = nullptr;
+    QObject::connect(&reader, &ConvertTemplate::loading_completed, [&](QStandardItemModel* built) {
+        read_back = built;
+        read_back->setParent(qApp);
+    });
+    reader.run();
+    if (!read_back || !reader.run_ok) {
+        out() << "NOT read back: " << reader.errors_list.join("; ") << "\n";
+        return 1;
+    }
+    bool whole = true;
+    for (const QString& type : {folder_code, material_code, component_code}) {
+        const int written = count_rows(model->invisibleRootItem(), type);
+        const int read = count_rows(read_back->invisibleRootItem(), type);
+        out() << type << ": " << written << " exported, " << read << " read back\n";
+        whole = whole && written == read;
+    }
+    out() << "read back in " << timer.elapsed() << " ms" << (whole ? ", every element back" : ", ELEMENTS MISSING")
+          << "; error lines: " << reader.errors_list.appended() << "\n"
+          << "peak memory: " << peak_memory_mb() << " MB\n";
+    return whole ? 0 : 1;
 }
 
 }  // namespace
