@@ -250,6 +250,10 @@ private Q_SLOTS:
         // The rows written: header, then one row per element, link and defined attribute.
         const ExcelRows rows = exported.export_model();
         QCOMPARE(rows.first(), (QStringList{"Type", "Parent", "Attribute", "Value"}));
+        // A description is written as the catalog holds it, its line break included.
+        const QStringList two_lines = {"Attribute", QStringLiteral("Ouvrages composés"), "207",
+                                       "Ouvrages qui reprennent d'autres ouvrages par des liens\nExemples de liens"};
+        QVERIFY(rows.contains(two_lines));
         int link_rows = 0;
         for (const QStringList& row : rows)
             link_rows += row.first() == link_code;
@@ -287,11 +291,10 @@ private Q_SLOTS:
         const Read read = read_workbook(m_tectora.get(), target);
         QVERIFY(read.ok);
         QCOMPARE(read.errors, QStringList());
-        // The row factory turns line breaks of values into blanks, descriptions included.
-        QStringList expected_elements = original_elements;
-        for (QString& line : expected_elements)
-            line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        QCOMPARE(element_lines(read.model), expected_elements);
+        // Descriptions keep their line breaks (the folder "Ouvrages composés" has one).
+        QVERIFY(std::any_of(original_elements.cbegin(), original_elements.cend(),
+                            [](const QString& line) { return line.contains(QLatin1Char('\n')); }));
+        QCOMPARE(element_lines(read.model), original_elements);
         ExcelRows original_without_links;
         for (const QStringList& row : rows) {
             if (row.first() != link_code)
