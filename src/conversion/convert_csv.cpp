@@ -11,8 +11,8 @@
 #include <QStandardItemModel>
 
 #include <algorithm>
-#include <numeric>
 #include <exception>
+#include <numeric>
 
 namespace {
 
