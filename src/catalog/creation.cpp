@@ -304,8 +304,8 @@ void Creation::bound_element(QString& name, QString& description, const QString&
                                 : kind == material_code ? QStringLiteral("material")
                                                         : QStringLiteral("component");
         name = bounded(name, name_max, step, QStringLiteral("name %1 of a %2").arg(quoted(name), element), QString());
-        description =
-            bounded(description, description_max, step, QStringLiteral("description of the ") + element, name);
+        description = bounded(description, description_max, step,
+                              QStringLiteral("description of the %1 %2").arg(element, quoted(name)), QString());
     }
     m_element = name;
 }

@@ -280,7 +280,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         const QString number = text_number();
         QTest::newRow("description") << "207"
-                                     << "component_line -- the description of the component of \"C1\" (%1 bytes) is "
+                                     << "component_line -- the description of the component \"C1\" (%1 bytes) is "
                                         "cut to the %2 bytes a catalog holds";
         QTest::newRow("attribute value") << number
                                          << "attribute_line -- the value of attribute " + number
