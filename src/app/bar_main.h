@@ -9,7 +9,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 class CatalogDatas;
+class CatalogSaveQuestion;
 class Mainwindow;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -62,6 +65,11 @@ public:
     // when no category button is on (everything shows).
     static QString recent_filter_pattern(const QMap<QString, bool>& on, const QSet<QString>& demo_years,
                                          const QString& demo_title, const QString& other_title);
+    // The titles of catalogs listed in one category: each file's name without
+    // extension, followed, where two or more share it, by as much of the end
+    // of their folders as tells them apart ("Demo (…/essai/catalogs)", or the
+    // whole folder when nothing shorter does).
+    static QStringList recent_titles(const QStringList& paths);
     // The demo catalog's name for an interface language.
     static QString demo_name(const QString& langue);
     // The nine button states by their settings keys.
@@ -117,15 +125,11 @@ public:
     bool catalog_save_as();
 
 private:
-    // Closes the formula editor and asks to save; false to stop.
-    bool guard();
-    // After a command that opened nothing: a No to the save question leaves
-    // the catalog changed.
-    void guard_end();
+    // Closes the formula editor and asks to save; null to stop. The command
+    // runs while the answer lives: a No leaves the catalog changed unless a
+    // load replaced it meanwhile.
+    std::unique_ptr<CatalogSaveQuestion> guard();
     // Loads a checked catalog; false when it is not one or did not load.
     bool load_checked(const QString& path);
     QStringList shortcut_places() const;
-
-    // The save question of the running command was answered No.
-    bool m_guard_declined = false;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/main_datas.h"
 #include "foundation/tools_message.h"
+#include "foundation/tools_xml_scan.h"
 #include "platform/file_read.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -338,6 +339,15 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
         return result;
     }
 
+    // What would hold libxml2 for minutes is refused before it sees a byte.
+    XmlPrescan scan;
+    if (!scan.feed(bytes.constData(), bytes.size(), false)) {
+        result.m_error = Error::Syntax;
+        result.m_message = scan.refusal();
+        result.m_line = scan.line();
+        return result;
+    }
+
     xmlInitParser();
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(), &xmlFreeParserCtxt);
     if (!context) {
@@ -357,6 +367,14 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
             xmlCopyError(error, kept);
     });
     int options = recover ? parse_options | XML_PARSE_RECOVER : parse_options;
+    // A byte-order mark (or UTF-16 from the first "<") says how the bytes
+    // are written; a declaration naming another encoding would garble them.
+    if (XmlPrescan::encoding_fixed_by_start(bytes.constData(), bytes.size())) {
+        options |= XML_PARSE_IGNORE_ENC;
+        const QString followed = scan.mark_over_declaration();
+        if (!followed.isEmpty())
+            platform::log_line({"tools", "XmlDocument", name + QStringLiteral(": ") + followed});
+    }
     Stream stream{sink, bytes.constData(), bytes.constData() + bytes.size(), {}, {}, {}};
     if (!build_tree) {
         // The parser still reads and checks every byte; only the handlers

@@ -1,6 +1,7 @@
 #include "support/converter_inputs.h"
 
 #include "support/dbase_files.h"
+#include "support/hostile_inputs.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -101,6 +102,19 @@ bool write_rekon_component(const QString& folder, int records)
     return write_file(folder + QStringLiteral("/VW1.DBF"), make_dbf(record_fields(), rows))
            && write_file(folder + QStringLiteral("/pr1.dbf"),
                          make_dbf({{"PRIDPOS", 'C', 12}, {"PREPB", 'N', 12, 2}}, prices));
+}
+
+// A material database of count materials in one folder, each holding a link
+// to the next and the last a link to the first.
+bool write_rekon_link_loop(const QString& folder, int count)
+{
+    QVector<DbfRecord> rows{record("X", "ROOT", "", 0, "", "Root"), record("E", "F1", "ROOT", 1, "F1", "Boucle")};
+    const auto code = [count](int i) { return "L" + number(i % count, 7); };
+    for (int i = 0; i < count; ++i) {
+        rows.append(record("T", code(i), "F1", 2 * i + 2, code(i), "Ouvrage " + code(i)));
+        rows.append(record("V", "V" + number(i, 7), code(i), 2 * i + 3, code(i + 1), "Lien"));
+    }
+    return write_file(folder + QStringLiteral("/VW1.DBF"), make_dbf(record_fields(), rows));
 }
 
 // ---------------------------------------------------------------------------
@@ -704,6 +718,22 @@ const std::vector<Form>& forms()
          [](const QString& path, int size) { return write_csv_wide_header(path, size, {}); }},
         {"csv-long-value", "Excel", "long.csv", "ampersands in the description of one line",
          [](const QString& path, int size) { return write_csv_long_value(path, 1, size, QStringLiteral("207")); }},
+        {"extern-many-attributes", "Extern", "attributs.xml", "attributes on the root element",
+         [](const QString& path, int size) { return write_extern_many_attributes(path, size, false); }},
+        {"extern-many-prefixes", "Extern", "prefixes.xml", "namespace declarations on the root element",
+         [](const QString& path, int size) { return write_extern_many_attributes(path, size, true); }},
+        {"xlsx-many-attributes", "Excel", "attributs.xlsx", "attributes on the worksheet element",
+         &write_xlsx_many_attributes},
+        {"veltris-same-code", "Veltris", "meme_code.xml", "materials of one code", &write_veltris_same_code},
+        {"rekon-link-loop", "Tectora - Rekon", "VW1.DBF", "materials, each linking the next, the last the first",
+         [](const QString& path, int size) { return write_rekon_link_loop(QFileInfo(path).path(), size); }},
+        {"catalog-many-attributes", "Tectora - Quillon", "attributs.xml", "attributes on one attribute element",
+         &write_catalog_many_attributes},
+        {"catalog-comments", "Tectora - Quillon", "commentaires.xml", "comments", &write_catalog_comments},
+        {"catalog-same-names", "Tectora - Quillon", "memes_noms.xml",
+         "sibling folders named \"a\", each with its display entry", &write_catalog_same_names},
+        {"catalog-link-loop", "Tectora - Quillon", "boucle.xml", "materials, each linking the next, the last the first",
+         &write_catalog_link_loop},
     };
     return table;
 }
