@@ -16,7 +16,8 @@
 //                                            folder, writes the result with the catalog
 //                                            writer and prints the error lines
 //   bench_convert --export-excel IN OUT      reads the catalog IN and exports it to the
-//                                            workbook OUT, timing both
+//                                            workbook OUT, timing both, then reads OUT
+//                                            back and counts the elements that came back
 //
 // Both use the host data of the sample installation (version 2025 unless
 // --version V names another installed one); the workbook is not opened.
@@ -29,6 +30,7 @@
 #include "catalog/convert_template.h"
 #include "catalog/creation.h"
 #include "conversion/bdd_type_detection.h"
+#include "conversion/convert_excel.h"
 #include "conversion/converter_table.h"
 #include "conversion/dbase_table.h"
 #include "conversion/export_excel.h"
@@ -234,15 +236,23 @@ int convert(const QString& kind, const QString& in, const QString& target, const
           << " MB before, " << resident_after << " MB after (the model kept: " << resident_after - resident_before
           << " MB)\n";
     // The lines a user would be shown, and how much text they make; the first
-    // ones printed, each cut to a screen line.
+    // ones printed, each cut to a screen line, and the last (the count of
+    // those not listed, when lines were left out).
+    const QStringList error_lines = converter->errors_list.lines();
     qint64 error_characters = 0;
-    for (const QString& line : qAsConst(converter->errors_list))
+    for (const QString& line : error_lines)
         error_characters += line.size();
-    out() << "error lines: " << converter->errors_list.size() << " (" << error_characters << " characters)\n";
-    for (const QString& line : converter->errors_list.mid(0, 20))
+    out() << "error lines: " << error_lines.size() << " (" << error_characters << " characters) for "
+          << converter->errors_list.appended() << " faults\n";
+    const auto print_line = [](const QString& line) {
         out() << "  " << (line.size() > 300 ? line.left(300) + " [...]" : line) << "\n";
-    if (converter->errors_list.size() > 20)
+    };
+    for (const QString& line : error_lines.mid(0, 20))
+        print_line(line);
+    if (error_lines.size() > 20) {
         out() << "  [...]\n";
+        print_line(error_lines.last());
+    }
     if (root->rowCount() == 0) {
         out() << "nothing converted, nothing written\n";
         return 1;
@@ -289,10 +299,37 @@ int export_excel(const QString& in, const QString& target, const QString& versio
     const ExportExcel exported(&tectora, model, target);
     out() << "read in " << read_ms << " ms; " << (exported.result ? "exported in " : "NOT exported, ")
           << timer.elapsed() << " ms: " << target << "\n";
-    if (!exported.result)
+    if (!exported.result) {
         out() << exported.error_text << "\n";
+        out() << "peak memory: " << peak_memory_mb() << " MB\n";
+        return 1;
+    }
     out() << "peak memory: " << peak_memory_mb() << " MB\n";
-    return exported.result ? 0 : 1;
+
+    // The workbook read back as a library reads it: every element must come back.
+    timer.restart();
+    ConvertExcel reader(&tectora, target, QStringLiteral("Bibliothèque"));
+    QStandardItemModel* read_back = nullptr;
+    QObject::connect(&reader, &ConvertTemplate::loading_completed, [&](QStandardItemModel* built) {
+        read_back = built;
+        read_back->setParent(qApp);
+    });
+    reader.run();
+    if (!read_back || !reader.run_ok) {
+        out() << "NOT read back: " << reader.errors_list.join("; ") << "\n";
+        return 1;
+    }
+    bool whole = true;
+    for (const QString& type : {folder_code, material_code, component_code}) {
+        const int written = count_rows(model->invisibleRootItem(), type);
+        const int read = count_rows(read_back->invisibleRootItem(), type);
+        out() << type << ": " << written << " exported, " << read << " read back\n";
+        whole = whole && written == read;
+    }
+    out() << "read back in " << timer.elapsed() << " ms" << (whole ? ", every element back" : ", ELEMENTS MISSING")
+          << "; error lines: " << reader.errors_list.appended() << "\n"
+          << "peak memory: " << peak_memory_mb() << " MB\n";
+    return whole ? 0 : 1;
 }
 
 }  // namespace

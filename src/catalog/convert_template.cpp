@@ -37,6 +37,8 @@ ConvertTemplate::ConvertTemplate(TectoraDatas* tectora_datas, const QString& pat
 
 ConvertTemplate::~ConvertTemplate()
 {
+    if (m_cut_reported && creation)
+        creation->cut_report = nullptr;
     if (cat_model && !cat_model->parent())
         delete cat_model;
 }
@@ -56,12 +58,21 @@ void ConvertTemplate::start_loading()
     // receiver from seeing a half-built tree.
     ModelReset::begin(cat_model);
     m_in_reset = true;
+    // Texts cut to what a catalog holds are told with the reading errors.
+    if (creation) {
+        creation->cut_report = [this](const QString& line) { errors_list.append(line); };
+        m_cut_reported = true;
+    }
     platform::log_line({QStringLiteral("convert_template"), QString::fromLatin1(metaObject()->className()),
                         QStringLiteral("start_loading"), file_path});
 }
 
 void ConvertTemplate::end_loading()
 {
+    if (m_cut_reported && creation) {
+        creation->cut_report = nullptr;
+        m_cut_reported = false;
+    }
     if (m_in_reset) {
         ModelReset::end(cat_model);
         m_in_reset = false;
@@ -74,7 +85,7 @@ void ConvertTemplate::end_loading()
                             .arg(m_timer.elapsed())
                             .arg(stopped() ? QStringLiteral(", stopped") : QString())});
     if (!errors_list.isEmpty())
-        Q_EMIT errors_signal(errors_list);
+        Q_EMIT errors_signal(errors_list.lines());
     if (!number_error_list.isEmpty())
         Q_EMIT number_error_signal(number_error_list);
 }

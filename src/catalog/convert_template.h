@@ -4,6 +4,7 @@
 // one complete item model in one synchronous run and hands it over by
 // loading_completed, followed by the reading errors and the attribute numbers
 // the host data does not define.
+#include "foundation/error_lines.h"
 #include "foundation/notice.h"
 #include "foundation/tools_message.h"
 
@@ -86,7 +87,8 @@ public:
     bool conversion = false;
     QList<QStandardItem*> expanded_list;
     QList<QStandardItem*> selected_list;
-    QStringList errors_list;
+    // Merged and bounded as they come: a file may hold millions of faults.
+    ErrorLines errors_list;
     QStringList number_error_list;
     // What the user must be told of the run besides the reading errors (a
     // catalog that the host version cannot open), for the caller to show.
@@ -116,6 +118,7 @@ private:
     std::atomic<qint64> m_total{0};
     bool m_shared_lists = false;
     bool m_in_reset = false;
+    bool m_cut_reported = false;
     QStringList m_own_material_list;
     QStringList m_own_material_upper_list;
     QStringList m_own_link_list;

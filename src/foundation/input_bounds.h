@@ -51,3 +51,14 @@ static_assert(xml_max_namespaces <= xml_max_attributes,
 // real catalog is a slip of two or three materials; one of thousands would
 // otherwise be spelled out once for each of its materials.
 inline constexpr int link_loop_materials_shown = 16;
+
+// Lines a reading run lists for the user; past it the rest are counted in
+// one line. A real file with that many different faults is wrong as a whole.
+inline constexpr int converter_error_lines_max = 1000;
+// Lines listed of one kind (the same text but for its numbers: one fault at
+// many places) before the rest of that kind are counted in one line.
+inline constexpr int converter_error_lines_per_kind = 20;
+// Characters of one error line: a line quotes a name or a value, which no
+// person reads past a screen's width.
+inline constexpr int converter_error_line_max_chars = 1000;
+static_assert(converter_error_lines_per_kind <= converter_error_lines_max, "a kind is listed within the whole list");

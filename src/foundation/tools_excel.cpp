@@ -610,8 +610,7 @@ std::unique_ptr<ExcelSheet> ExcelSheetReader::read(ZipReader& zip, int index, co
                     *error = name + QStringLiteral(": row %1 outside the sheet").arg(current_row);
                     return nullptr;
                 }
-                // The converters walk every row up to the last: a sheet is
-                // no longer than its bound, whatever the numbers its rows bear.
+                // A look at the first rows reads no further.
                 if (current_row > limits.rows) {
                     cut_at_row_bound();
                     break;
@@ -776,6 +775,17 @@ QVariantList ExcelSheet::row(int row) const
             values[int(m_cells[at].column) - 1] = cell(row, int(m_cells[at].column)).value;
     }
     return values;
+}
+
+QVector<int> ExcelSheet::value_columns(int row) const
+{
+    QVector<int> columns;
+    if (row < 1 || size_t(row) >= m_row_start.size())
+        return columns;
+    columns.reserve(int(m_row_start[size_t(row)] - m_row_start[size_t(row) - 1]));
+    for (quint32 at = m_row_start[size_t(row) - 1]; at < m_row_start[size_t(row)]; ++at)
+        columns.append(int(m_cells[at].column));
+    return columns;
 }
 
 QVector<int> ExcelSheet::row_numbers() const

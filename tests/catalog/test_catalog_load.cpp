@@ -461,12 +461,15 @@ private Q_SLOTS:
         QVERIFY(write_file(path, xml));
 
         const auto loaded = load(m_2025.get(), path);
-        QCOMPARE(loaded->errors.size(), count);
+        // The renames of one title are listed a few times, then counted.
+        QCOMPARE(loaded->errors.size(), converter_error_lines_per_kind + 2);
         QCOMPARE(loaded->errors.first(), QString("Détection Doublons dans le dossier 'F' : 'A' -->  A - 1"));
         QCOMPARE(loaded->errors.at(1), QString("Détection Doublons dans le dossier 'F' : 'A' -->  A - 3"));
-        QCOMPARE(loaded->errors.at(count - 2),
-                 QString("Détection Doublons dans le dossier 'F' : 'A' -->  A - %1").arg(count));
+        QCOMPARE(loaded->errors.at(converter_error_lines_per_kind),
+                 QString("%1 more lines of the same kind as the one above, not listed")
+                     .arg(count - 1 - converter_error_lines_per_kind));
         QCOMPARE(loaded->errors.last(), QString("Détection Doublons dans le dossier 'F' : 'b7' -->  b8"));
+        QVERIFY(material_upper_list.contains(QString("A - %1").arg(count)));
         QCOMPARE(material_upper_list.size(), count + 3);
         QCOMPARE(QSet<QString>(material_upper_list.cbegin(), material_upper_list.cend()).size(), count + 3);
 
@@ -616,7 +619,7 @@ private Q_SLOTS:
         QVERIFY(testsupport::write_catalog_link_loop(path, count));
         const auto loaded = load(m_2025.get(), path);
         QVERIFY(loaded->catalog_read);
-        QCOMPARE(loaded->errors.size(), count);
+        QVERIFY(loaded->errors.size() <= count);
         // L0 holds a link to L1: the first line starts at L1 and follows holders.
         const QString prefix = "Liens : Boucle détéctée : ";
         QCOMPARE(loaded->errors.first(),
@@ -625,8 +628,19 @@ private Q_SLOTS:
         QCOMPARE(loaded->errors.at(9),
                  prefix + "L10 -> L9 -> L8 -> L7 -> L6 -> L5 -> L4 -> L3 -> … -> L17 -> L16 -> L15 -> L14 -> L13 -> "
                           "L12 -> L11 -> L10");
-        for (const QString& line : loaded->errors)
+        // One line for each material: a few of each form listed, the others counted.
+        static const QRegularExpression counted("^(\\d+) more lines of the same kind as the one above, not listed$");
+        int lines = 0;
+        for (const QString& line : loaded->errors) {
+            const QRegularExpressionMatch more = counted.match(line);
+            if (more.hasMatch()) {
+                lines += more.captured(1).toInt();
+                continue;
+            }
+            ++lines;
             QCOMPARE(line.count(" -> "), link_loop_materials_shown);
+        }
+        QCOMPARE(lines, count);
 
         // A chain of three materials leading into a loop of two.
         QByteArray xml = testsupport::catalog_head() + "<Node name=\"F\">\n";
@@ -1267,7 +1281,10 @@ private Q_SLOTS:
                                                    + body + "</GroupDef></Group></Node></TectoraCatalog>\n"));
         const auto loaded = load(host.get(), m_folder + "Large.xml");
         QCOMPARE(loaded->numbers, met);
-        QCOMPARE(loaded->errors.size(), count / 3);
+        // One fault at a thousand places: a few listed, the others counted.
+        QCOMPARE(loaded->errors.size(), converter_error_lines_per_kind + 1);
+        QCOMPARE(loaded->errors.last(), QString("%1 more lines of the same kind as the one above, not listed")
+                                            .arg(count / 3 - converter_error_lines_per_kind));
         MyQstandardItem* material = element(loaded->model, {"F", "M"});
         QVERIFY(material);
         QStringList numbers{"207"};

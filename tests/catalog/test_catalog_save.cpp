@@ -3,6 +3,7 @@
 // icons, backups before an atomic write, failed writes, and the empty catalog.
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_save.h"
+#include "catalog/creation.h"
 #include "catalog_host.h"
 #include "catalog_rows.h"
 #include "foundation/input_bounds.h"
@@ -152,6 +153,59 @@ private Q_SLOTS:
         material_upper_list.clear();
     }
     void cleanup() { m_dir.reset(); }
+
+    // The row factory cuts every text to what the writer's read-back takes,
+    // measured alike (an ampersand written as five bytes), a folder's name
+    // and description together since they share one XML attribute: the
+    // catalog saves, and one character more would not.
+    void texts_cut_to_what_the_writer_takes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a folder's name and description") << "folder";
+        QTest::newRow("a material's description") << "description";
+        QTest::newRow("an attribute value") << "value";
+    }
+    void texts_cut_to_what_the_writer_takes()
+    {
+        QFETCH(QString, text);
+        Creation& creation = install_creation(*m_tectora);
+        QStringList cut;
+        creation.cut_report = [&cut](const QString& line) { cut.append(line); };
+        const QString long_text(catalog_value_max_bytes / 5 + 100, QLatin1Char('&'));
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        const QList<QStandardItem*> folder =
+            text == "folder" ? creation.folder_line(long_text, long_text) : creation.folder_line("F");
+        model->invisibleRootItem()->appendRow(folder);
+        QStandardItem* value = nullptr;
+        if (text != "folder") {
+            const QList<QStandardItem*> material = creation.material_line("M", text == "description" ? long_text : "");
+            folder.first()->appendRow(material);
+            if (text == "value") {
+                const QList<QStandardItem*> row = creation.attribute_line(long_text, "19999");
+                material.first()->appendRow(row);
+                value = row.first();
+            }
+        }
+        creation.cut_report = nullptr;
+        QCOMPARE(cut.size(), text == "folder" ? 2 : 1);
+        if (text == "folder") {
+            const QString name = folder.first()->text();
+            const QString description = folder.at(1)->text();
+            QCOMPARE(catalog_value_bytes(name + " -- " + description), qint64(catalog_value_max_bytes));
+        }
+
+        const auto writer = save(model.get());
+        QVERIFY(writer->result());
+        QVERIFY(writer->problems.isEmpty());
+        if (value) {
+            value->setText(value->text() + "&");
+            const auto refused = save(model.get());
+            QVERIFY(!refused->result());
+            QCOMPARE(refused->problems.size(), 1);
+            QVERIFY2(refused->problems.first().details.toString().contains("an attribute value longer than"),
+                     qPrintable(refused->problems.first().details.toString()));
+        }
+    }
 
     void golden_tree_written()
     {

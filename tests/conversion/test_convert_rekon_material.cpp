@@ -159,7 +159,7 @@ private Q_SLOTS:
         ConvertRekonMaterial converter(m_2025.get(), path, "Titre");
         const Converted converted = run_converter(converter);
         QVERIFY(converter.run_ok);
-        QCOMPARE(converter.errors_list, QStringList());
+        QCOMPARE(converter.errors_list.lines(), QStringList());
         const QStandardItem* component = find_element(converted.model->invisibleRootItem(), "C1");
         QVERIFY(component);
         QVERIFY(!static_cast<const MyQstandardItem*>(component)->get_attribute_value_by_number("203"));
@@ -247,11 +247,22 @@ private Q_SLOTS:
         }
         const Result result = convert(records);
         QVERIFY(result.run_ok);
-        QCOMPARE(result.errors.size(), count);
+        QVERIFY(result.errors.size() <= count);
         QCOMPARE(result.errors.first(), QString("Liens : Boucle détéctée : M1 -> M0 -> M39 -> M38 -> M37 -> M36 -> M35 "
                                                 "-> M34 -> … -> M8 -> M7 -> M6 -> M5 -> M4 -> M3 -> M2 -> M1"));
-        for (const QString& line : result.errors)
+        // One line for each material: a few of each form listed, the others counted.
+        static const QRegularExpression counted("^(\\d+) more lines of the same kind as the one above, not listed$");
+        int lines = 0;
+        for (const QString& line : result.errors) {
+            const QRegularExpressionMatch more = counted.match(line);
+            if (more.hasMatch()) {
+                lines += more.captured(1).toInt();
+                continue;
+            }
+            ++lines;
             QCOMPARE(line.count(" -> "), link_loop_materials_shown);
+        }
+        QCOMPARE(lines, count);
     }
 
     void parents_later_in_the_table_are_found()

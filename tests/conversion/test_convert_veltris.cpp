@@ -8,6 +8,7 @@
 #include "catalog/hierarchy_items.h"
 #include "conversion/convert_veltris.h"
 #include "convert_support.h"
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
 #include "support/hostile_inputs.h"
 #include "support/test_env.h"
@@ -103,9 +104,9 @@ private Q_SLOTS:
                 + row(def, "P2", "Position", "Pos 2") + row(h(3), "B", "Element", "Mat B")
                 + row(def, "A", "Link", "to A"))
             << QStringList{}
-            << QStringList{"parse_excel_xml -- the row A has no parent", "parse_excel_xml -- the row P1 has no parent",
-                           "parse_excel_xml -- the row P2 has no parent", "parse_excel_xml -- the row B has no parent",
-                           "parse_excel_xml -- the row A has no parent"};
+            << QStringList{"parse_excel_xml -- the row A has no parent (\u00D7 2)",
+                           "parse_excel_xml -- the row P1 has no parent", "parse_excel_xml -- the row P2 has no parent",
+                           "parse_excel_xml -- the row B has no parent"};
         QTest::newRow("materials beside a sub-folder go into a folder of their own")
             << (row(h(2), "F", "Element", "Folder F") + row(h(3), "E", "Element", "Mat E")
                 + row(def, "P", "Position", "Pos") + row(h(3), "G", "Element", "Folder G"))
@@ -130,7 +131,7 @@ private Q_SLOTS:
             << (row("", "X", "Element", "no style") + row(h(2), "", "Element", "Named by text")
                 + row("VELTRIS_STYLE_H9", "Y", "Element", "odd style"))
             << QStringList{"Folder Named by text | Named by text"}
-            << QStringList{"parse_excel_xml -- style_index not found", "parse_excel_xml -- style_index not found"};
+            << QStringList{"parse_excel_xml -- style_index not found (\u00D7 2)"};
         QTest::newRow("position after a row without type")
             << (row(h(2), "F", "Element", "F") + "<Row ss:StyleID=\"VELTRIS_STYLE_H3\"><Cell><Data>T</Data></Cell></Row>\n"
                 + row(def, "P", "Position", "p"))
@@ -206,8 +207,12 @@ private Q_SLOTS:
         QCOMPARE(loader.material_list->size(), count + 1);
         QCOMPARE(loader.material_list->at(0), QString("X"));
         QCOMPARE(loader.material_list->at(count - 1), QString("X - %1").arg(count - 1));
-        QCOMPARE(outcome.errors.size(), count - 1);
-        QCOMPARE(outcome.errors.last(), QString("Material : X a été renommé : X - %1").arg(count - 1));
+        // A line for each renaming: a few listed, the others counted.
+        QCOMPARE(outcome.errors.size(), converter_error_lines_per_kind + 1);
+        QCOMPARE(outcome.errors.at(converter_error_lines_per_kind - 1),
+                 QString("Material : X a été renommé : X - %1").arg(converter_error_lines_per_kind));
+        QCOMPARE(outcome.errors.last(), QString("%1 more lines of the same kind as the one above, not listed")
+                                            .arg(count - 1 - converter_error_lines_per_kind));
         QCOMPARE(QSet<QString>(loader.material_upper_list->cbegin(), loader.material_upper_list->cend()).size(),
                  count + 1);
         QCOMPARE(*loader.material_with_link_list, QStringList{"L"});

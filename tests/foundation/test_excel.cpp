@@ -475,29 +475,61 @@ private Q_SLOTS:
         QCOMPARE(read->value(1, 2).toString(), QString("M é"));
     }
 
-    // A sheet is no longer than its bound on rows, whatever number a row
-    // or a cell bears: the converters walk every row up to the last.
-    void far_rows_beyond_the_bound_data()
+    // The default bounds are on memory, not rows: a sheet of 250,000 rows
+    // of ten cells (a long price list, or the export of a large catalog) is
+    // read whole.
+    void long_sheet_read_whole()
+    {
+        const int length = 250000;
+        QByteArray ten_cells;
+        for (int column = 0; column < 10; ++column)
+            ten_cells += "<c><v>" + QByteArray::number(column) + "</v></c>";
+        QByteArray rows;
+        rows.reserve(length * (ten_cells.size() + 20));
+        for (int row = 1; row <= length; ++row)
+            rows += "<row r=\"" + QByteArray::number(row) + "\">" + ten_cells + "</row>";
+        auto workbook = ExcelWorkbook::from_bytes(crafted_workbook(rows), "long.xlsx");
+        QVERIFY(workbook);
+        const ExcelSheet* sheet = workbook->sheet(0);
+        QVERIFY2(sheet, qPrintable(workbook->error_text()));
+        QCOMPARE(sheet->cut_text(), QString());
+        QCOMPARE(sheet->max_row(), length);
+        QCOMPARE(sheet->stored_cells(), qint64(10) * length);
+        QCOMPARE(shown(sheet->cell(length, 10)), QString("Whole:9"));
+        QCOMPARE(sheet->value_columns(length), (QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    }
+
+    // Only the format bounds the rows: a row or a cell as far down as a
+    // sheet goes is read and kept; one further down is no workbook's.
+    void far_rows_up_to_the_format_limit_data()
     {
         QTest::addColumn<QByteArray>("far");
-        QTest::addColumn<int>("length");  // the rows read before it
-        QTest::newRow("row") << QByteArray("<row r=\"1048576\"><c><v>2</v></c></row>") << 1;
-        QTest::newRow("cell") << QByteArray("<row><c r=\"B1048576\"><v>2</v></c></row>") << 2;
+        QTest::addColumn<QString>("refusal");  // part of the error; empty when read
+        QTest::newRow("row") << QByteArray("<row r=\"1048576\"><c><v>2</v></c></row>") << "";
+        QTest::newRow("cell") << QByteArray("<row><c r=\"A1048576\"><v>2</v></c></row>") << "";
+        QTest::newRow("row past the sheet") << QByteArray("<row r=\"1048577\"><c><v>2</v></c></row>")
+                                            << "row 1048577 outside the sheet";
+        QTest::newRow("cell past the sheet") << QByteArray("<row><c r=\"A1048577\"><v>2</v></c></row>")
+                                             << "cell reference \"A1048577\" is not valid";
     }
-    void far_rows_beyond_the_bound()
+    void far_rows_up_to_the_format_limit()
     {
         QFETCH(QByteArray, far);
-        QFETCH(int, length);
+        QFETCH(QString, refusal);
         auto workbook = ExcelWorkbook::from_bytes(crafted_workbook("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>" + far),
                                                   "far.xlsx");
         QVERIFY(workbook);
         const ExcelSheet* sheet = workbook->sheet(0);
+        if (!refusal.isEmpty()) {
+            QVERIFY(!sheet);
+            QVERIFY2(workbook->error_text().contains(refusal), qPrintable(workbook->error_text()));
+            return;
+        }
         QVERIFY2(sheet, qPrintable(workbook->error_text()));
-        QCOMPARE(sheet->max_row(), length);
-        QCOMPARE(sheet->row_numbers(), QVector<int>{1});
-        QCOMPARE(sheet->cut_text(), QString("far.xlsx:xl/worksheets/sheet1.xml: more than %1 rows; the sheet is "
-                                            "read up to row %1")
-                                        .arg(excel_default_sheet_limits.rows));
+        QCOMPARE(sheet->max_row(), excel_max_rows);
+        QCOMPARE(sheet->row_numbers(), (QVector<int>{1, excel_max_rows}));
+        QCOMPARE(shown(sheet->cell(excel_max_rows, 1)), QString("Whole:2"));
+        QCOMPARE(sheet->cut_text(), QString());
     }
 
     // A table of shared strings longer than a sheet may keep is kept in

@@ -24,6 +24,8 @@ namespace testsupport {
 namespace {
 
 const QByteArray main_ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+// The columns of a sheet, as many as the format allows.
+constexpr int excel_columns = 16384;
 const QByteArray relationship_ns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 QByteArray number(qint64 value, int width = 0)
@@ -614,6 +616,59 @@ bool write_xlsx_folder_chain(const QString& path, int depth)
     });
 }
 
+bool write_xlsx_far_row(const QString& path, int columns, int far_row)
+{
+    StreamedWorkbook book(path);
+    if (!book.frame() || !book.open("xl/worksheets/sheet1.xml")
+        || !book.write("<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns + "\"><sheetData><row r=\"1\"><c><v>83</v></c>"))
+        return false;
+    for (int column = 1; column < columns; ++column) {
+        if (!book.write("<c><v>" + number(100000 + column) + "</v></c>"))
+            return false;
+    }
+    return book.write("</row><row r=\"" + number(far_row) + "\"><c r=\"A" + number(far_row)
+                      + "\" t=\"inlineStr\"><is><t>Loin</t></is></c></row></sheetData></worksheet>")
+           && book.close() && book.finish();
+}
+
+bool write_csv_wide_short_lines(const QString& path, int columns, int lines)
+{
+    QByteArray bytes = "83";
+    for (int column = 1; column < columns; ++column)
+        bytes += ";" + number(100000 + column);
+    bytes += "\r\n";
+    for (int line = 1; line <= lines; ++line)
+        bytes += "C" + number(line, 6) + ";\r\n";
+    return write_file(path, bytes);
+}
+
+bool write_csv_wide_header(const QString& path, int columns, const QStringList& names)
+{
+    QList<QByteArray> header = {"83", "207"};
+    for (const QString& name : names)
+        header << name.toUtf8() << name.toUpper().toUtf8();
+    for (int column = header.size(); column < columns; ++column)
+        header.append(number(100000 + column));
+    QByteArray bytes = header.join(';') + "\r\n";
+    for (int line = 1; line <= 2; ++line) {
+        bytes += "C" + number(line);
+        for (int column = 1; column < columns; ++column)
+            bytes += ";" + number(column);
+        bytes += "\r\n";
+    }
+    return write_file(path, bytes);
+}
+
+bool write_csv_long_value(const QString& path, int lines, int value_bytes, const QString& number_column)
+{
+    const bool description = number_column == QLatin1String("207");
+    QByteArray bytes = "83;207" + (description ? QByteArray() : ";" + number_column.toUtf8()) + "\r\n";
+    const QByteArray value(value_bytes, '&');
+    for (int line = 1; line <= lines; ++line)
+        bytes += "C" + number(line) + (description ? ";" + value : ";Composant;" + value) + "\r\n";
+    return write_file(path, bytes);
+}
+
 namespace {
 
 struct Form {
@@ -654,6 +709,15 @@ const std::vector<Form>& forms()
         {"xlsx-tree-rows", "Excel", "arbre.xlsx", "rows under one folder",
          [](const QString& path, int size) { return write_xlsx_component_rows(path, size, true); }},
         {"xlsx-folder-chain", "Excel", "chaine.xlsx", "folders, each in the one before", &write_xlsx_folder_chain},
+        {"xlsx-far-row", "Excel", "loin.xlsx", "the row of the one cell below a header of 16,384 attribute columns",
+         [](const QString& path, int size) { return write_xlsx_far_row(path, excel_columns, size); }},
+        {"csv-wide-short-lines", "Excel", "large.csv",
+         "header columns (attribute numbers) above twice as many lines holding the code only",
+         [](const QString& path, int size) { return write_csv_wide_short_lines(path, size, 2 * size); }},
+        {"csv-wide-header", "Excel", "entete.csv", "header columns (numbers of its own) above two full lines",
+         [](const QString& path, int size) { return write_csv_wide_header(path, size, {}); }},
+        {"csv-long-value", "Excel", "long.csv", "ampersands in the description of one line",
+         [](const QString& path, int size) { return write_csv_long_value(path, 1, size, QStringLiteral("207")); }},
         {"extern-many-attributes", "Extern", "attributs.xml", "attributes on the root element",
          [](const QString& path, int size) { return write_extern_many_attributes(path, size, false); }},
         {"extern-many-prefixes", "Extern", "prefixes.xml", "namespace declarations on the root element",

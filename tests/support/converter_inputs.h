@@ -38,5 +38,20 @@ bool write_xlsx_component_rows(const QString& path, int rows, bool tree_layout);
 // The tree layout of a chain of depth folders, each in the one before:
 // F000001 at the top, F000002 in it, and so on.
 bool write_xlsx_folder_chain(const QString& path, int depth);
+// A component table whose header names the code and columns - 1 attribute
+// numbers (100001 on), with one cell only below it: a code at row far_row.
+bool write_xlsx_far_row(const QString& path, int columns, int far_row);
+// A delimited text whose header names the code and columns - 1 attribute
+// numbers (100001 on), above lines lines that hold the code cell only.
+bool write_csv_wide_short_lines(const QString& path, int columns, int lines);
+// A delimited text whose header names the code, the description, each of
+// names as written and then in upper case, and attribute numbers of its own
+// (100000 plus the column) up to columns columns, above two lines whose
+// cells hold their column's number.
+bool write_csv_wide_header(const QString& path, int columns, const QStringList& names);
+// A delimited text of the columns 83, 207 and number, whose lines items
+// hold ampersands, value_bytes of them, in the column of number: each is
+// five bytes of a written catalog.
+bool write_csv_long_value(const QString& path, int lines, int value_bytes, const QString& number);
 
 }  // namespace testsupport

@@ -296,7 +296,7 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
         // gets no settings folder or path file.
         reader = std::make_unique<CatalogLoad>(tectora, path, title);
         if (!reader->preload()) {
-            show_failure(CatalogDatasTr::tr("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), reader->errors_list);
+            show_failure(CatalogDatasTr::tr("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), reader->errors_list.lines());
             return false;
         }
     }
