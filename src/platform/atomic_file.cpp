@@ -2,6 +2,8 @@
 
 #include <QSaveFile>
 
+#include <vector>
+
 namespace platform {
 
 bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* error, const WriteCheck& check)
@@ -22,6 +24,33 @@ bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* er
             *error = reason;
         return false;
     }
+    return true;
+}
+
+bool write_file_atomic_from(const QString& path, const PieceSource& next, QString* error)
+{
+    QSaveFile file(path);
+    QString why;
+    const auto failed = [&](const QString& reason) {
+        file.cancelWriting();
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    std::vector<char> buffer(64 * 1024);
+    while (true) {
+        const qint64 got = next(buffer.data(), qint64(buffer.size()), &why);
+        if (got < 0)
+            return failed(why);
+        if (got == 0)
+            break;
+        if (file.write(buffer.data(), got) != got)
+            return failed(file.errorString());
+    }
+    if (!file.flush() || !file.commit())
+        return failed(file.errorString());
     return true;
 }
 

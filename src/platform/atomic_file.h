@@ -19,4 +19,15 @@ using WriteCheck = std::function<bool(const QByteArray& bytes, QString* why)>;
 bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                        const WriteCheck& check = {});
 
+// Gives the next bytes of a file written piece by piece: puts at most size
+// bytes into buffer and returns their count, 0 at the end, or -1 with the
+// reason in *why to stop the write.
+using PieceSource = std::function<qint64(char* buffer, qint64 size, QString* why)>;
+
+// Writes the pieces to path atomically, as write_file_atomic writes bytes,
+// never holding more than one piece: the previous file stays as it was when
+// the source stops the write or a piece cannot be written (false, with the
+// reason in *error).
+bool write_file_atomic_from(const QString& path, const PieceSource& next, QString* error = nullptr);
+
 }  // namespace platform

@@ -137,6 +137,82 @@ private Q_SLOTS:
         QVERIFY2(reader.error_text().startsWith("small.zip: a: "), qPrintable(reader.error_text()));
     }
 
+    // Entries listed at one local entry would each unpack it: the archive is
+    // refused as it is opened, before anything is written.
+    void entries_sharing_their_bytes()
+    {
+        QTemporaryDir dir;
+        const QByteArray archive =
+            testsupport::make_zip_sharing_one_entry(QByteArray(4096, 'x'), {"VW1.DBF", "VW2.DBF", "VW3.DBF"});
+        QVERIFY(!archive.isEmpty());
+        ZipReader reader;
+        QVERIFY(!reader.open_bytes(archive, "shared.ara"));
+        QCOMPARE(reader.error_text(),
+                 QString("shared.ara: entries that share their bytes (entry 3, VW3.DBF, lies over others): refused"));
+        QString error;
+        QVERIFY(!zip_extract_bytes(archive, "shared.ara", dir.path(), &error));
+        QCOMPARE(error, reader.error_text());
+        QVERIFY(files_below(dir.path()).isEmpty());
+
+        // One entry alone is an archive like any other.
+        const QByteArray alone = testsupport::make_zip_sharing_one_entry(QByteArray(4096, 'x'), {"VW1.DBF"});
+        QVERIFY2(zip_extract_bytes(alone, "alone.ara", dir.path(), &error), qPrintable(error));
+        QCOMPARE(testsupport::read_file(dir.path() + "/VW1.DBF"), QByteArray(4096, 'x'));
+    }
+
+    // What an archive unpacks to is bounded by its own size past the free
+    // part, whatever its entries announce, and every entry counts.
+    void unpacking_far_beyond_the_archive_data()
+    {
+        QTest::addColumn<QVector<qint64>>("sizes");
+        QTest::addColumn<bool>("unpacked");
+        const qint64 free_part = zip_unpacked_ratio_free_bytes;
+        QTest::newRow("blanks within the free part") << QVector<qint64>{free_part - 4096} << true;
+        QTest::newRow("blanks past it") << QVector<qint64>{free_part + (1 << 20)} << false;
+        QTest::newRow("two entries past it together")
+            << QVector<qint64>{free_part / 2 + (1 << 20), free_part / 2 + (1 << 20)} << false;
+    }
+    void unpacking_far_beyond_the_archive()
+    {
+        QFETCH(QVector<qint64>, sizes);
+        QFETCH(bool, unpacked);
+        QVector<testsupport::ZipPart> parts;
+        for (int i = 0; i < sizes.size(); ++i)
+            parts.append({QString("part%1.dbf").arg(i), QByteArray(int(sizes.at(i)), ' ')});
+        const QByteArray archive = testsupport::make_zip(parts);
+        // Small enough that the free part is what decides.
+        QVERIFY(archive.size() * zip_unpacked_max_ratio < zip_unpacked_ratio_free_bytes);
+        QTemporaryDir dir;
+        QString error;
+        QCOMPARE(zip_extract_bytes(archive, "blanks.ara", dir.path(), &error), unpacked);
+        if (unpacked)
+            return;
+        QVERIFY2(error.contains(QString(": the archive would unpack to more than %1 bytes (%2 times its own %3 bytes, "
+                                        "at most %4): refused")
+                                    .arg(zip_unpacked_ratio_free_bytes)
+                                    .arg(zip_unpacked_max_ratio)
+                                    .arg(archive.size())
+                                    .arg(zip_unpacked_max_bytes)),
+                 qPrintable(error));
+    }
+
+    // A zipped database holds a few tables: ten thousand entries and more
+    // are refused as the archive is opened.
+    void too_many_entries()
+    {
+        QVector<testsupport::ZipPart> parts;
+        for (int i = 0; i <= zip_max_entries; ++i)
+            parts.append({QString("t/%1.txt").arg(i), "x"});
+        const QByteArray archive = testsupport::make_stored_zip(parts);
+        ZipReader reader;
+        QVERIFY(!reader.open_bytes(archive, "many.ara"));
+        QCOMPARE(reader.error_text(), QString("many.ara: more than %1 entries: refused").arg(zip_max_entries));
+        parts.removeLast();
+        ZipReader fewer;
+        QVERIFY2(fewer.open_bytes(testsupport::make_stored_zip(parts), "fewer.ara"), qPrintable(fewer.error_text()));
+        QCOMPARE(fewer.entries().size(), zip_max_entries);
+    }
+
     void not_archives()
     {
         QTemporaryDir dir;
