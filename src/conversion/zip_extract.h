@@ -12,8 +12,11 @@
 // left of the name.
 QString zip_entry_relative_path(const QString& entry_name);
 
-// What one unpacking may write: the archive's bounds (ZipLimits).
-using ZipExtractLimits = ZipLimits;
+// What one unpacking may write: the archive's bounds, with fewer entries,
+// each of which becomes a file.
+struct ZipExtractLimits : ZipLimits {
+    ZipExtractLimits() { max_entries = zip_unpack_max_entries; }
+};
 
 // Unpacks every entry of the archive into folder (which must exist), each
 // entry streamed to its file. A symbolic link, an encrypted or damaged

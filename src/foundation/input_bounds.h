@@ -45,9 +45,12 @@ inline constexpr qint64 zip_unpacked_max_ratio = 200;
 // near-empty tables cost nothing.
 inline constexpr qint64 zip_unpacked_ratio_free_bytes = qint64(16) << 20;
 static_assert(zip_unpacked_ratio_free_bytes <= zip_unpacked_max_bytes, "the free part lies within the total");
-// Entries of one archive: a zipped database holds a few tables, a workbook
-// a few hundred parts.
+// Entries of one archive: a workbook holds a few hundred parts.
 inline constexpr int zip_max_entries = 10000;
+// Entries of an archive unpacked to disk, each a file written and synced: a
+// zipped database holds a few tables and their memo files.
+inline constexpr int zip_unpack_max_entries = 1000;
+static_assert(zip_unpack_max_entries <= zip_max_entries, "an unpacked archive is one the reader lists");
 
 // Rows a favourites file may give: one per attribute set and one per value
 // shown, some 400 bytes each; a file holds the favourites of one kind of

@@ -446,7 +446,7 @@ private Q_SLOTS:
         QTest::newRow("entries sharing one local entry")
             << testsupport::make_zip_sharing_one_entry(content("dbf-rekon"), {"VW1.DBF", "VW2.DBF"});
         QVector<testsupport::ZipPart> many{{"VW1.DBF", content("dbf-rekon")}};
-        for (int i = 1; i <= zip_max_entries; ++i)
+        for (int i = 1; i <= zip_unpack_max_entries; ++i)
             many.append({QString("t/%1").arg(i), "x"});
         QTest::newRow("too many entries") << testsupport::make_stored_zip(many);
     }

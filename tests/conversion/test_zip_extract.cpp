@@ -196,21 +196,28 @@ private Q_SLOTS:
                  qPrintable(error));
     }
 
-    // A zipped database holds a few tables: ten thousand entries and more
-    // are refused as the archive is opened.
+    // A workbook holds a few hundred parts, a zipped database a few tables:
+    // archives of more entries are refused as they are opened, before
+    // anything is read or written.
     void too_many_entries()
     {
         QVector<testsupport::ZipPart> parts;
         for (int i = 0; i <= zip_max_entries; ++i)
             parts.append({QString("t/%1.txt").arg(i), "x"});
-        const QByteArray archive = testsupport::make_stored_zip(parts);
         ZipReader reader;
-        QVERIFY(!reader.open_bytes(archive, "many.ara"));
-        QCOMPARE(reader.error_text(), QString("many.ara: more than %1 entries: refused").arg(zip_max_entries));
-        parts.removeLast();
+        QVERIFY(!reader.open_bytes(testsupport::make_stored_zip(parts), "many.xlsx"));
+        QCOMPARE(reader.error_text(), QString("many.xlsx: more than %1 entries: refused").arg(zip_max_entries));
+        parts.resize(zip_max_entries);
         ZipReader fewer;
-        QVERIFY2(fewer.open_bytes(testsupport::make_stored_zip(parts), "fewer.ara"), qPrintable(fewer.error_text()));
+        QVERIFY2(fewer.open_bytes(testsupport::make_stored_zip(parts), "fewer.xlsx"), qPrintable(fewer.error_text()));
         QCOMPARE(fewer.entries().size(), zip_max_entries);
+
+        QTemporaryDir dir;
+        QString error;
+        parts.resize(zip_unpack_max_entries + 1);
+        QVERIFY(!zip_extract_bytes(testsupport::make_stored_zip(parts), "many.ara", dir.path(), &error));
+        QCOMPARE(error, QString("many.ara: more than %1 entries: refused").arg(zip_unpack_max_entries));
+        QVERIFY(files_below(dir.path()).isEmpty());
     }
 
     void not_archives()
