@@ -1,4 +1,5 @@
 #include "conversion/zip_extract.h"
+#include "foundation/input_bounds.h"
 #include "foundation/tools_zip.h"
 #include "support/dbase_files.h"
 #include "support/test_env.h"

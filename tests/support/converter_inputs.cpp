@@ -578,9 +578,14 @@ bool write_xlsx_filled(const QString& path, int megabytes)
         || !book.write("<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns
                        + "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>83</t></is></c></row>"))
         return false;
-    const QByteArray blanks(1 << 20, ' ');
+    // Comments, which the reader passes over, rather than one text node,
+    // which libxml2 itself bounds.
+    QByteArray comments;
+    while (comments.size() < (1 << 20))
+        comments += "<!-- -->";
+    comments.truncate(1 << 20);
     for (int i = 0; i < megabytes; ++i) {
-        if (!book.write(blanks))
+        if (!book.write(comments))
             return false;
     }
     return book.write("</sheetData></worksheet>") && book.close() && book.finish();
@@ -710,7 +715,7 @@ const std::vector<Form>& forms()
         {"xlsx-folder-chain", "Excel", "chaine.xlsx", "folders, each in the one before", &write_xlsx_folder_chain},
         {"rekon-shared-memo", "Tectora - Rekon", "VW1.DBF", "records, all with the one long text of 8 MB",
          [](const QString& path, int size) { return write_rekon_shared_memo(QFileInfo(path).path(), size, 8 << 20); }},
-        {"xlsx-filled", "Excel", "rempli.xlsx", "megabytes of blanks in its sheet", &write_xlsx_filled},
+        {"xlsx-filled", "Excel", "rempli.xlsx", "megabytes of comments in its sheet", &write_xlsx_filled},
         {"ara-filled", "", "rempli.ara", "megabytes its one table unpacks to", &write_ara_filled},
         {"ara-sharing-one-entry", "", "partage.ara", "entries, each the one local entry of 1 MB",
          &write_ara_sharing_one_entry},

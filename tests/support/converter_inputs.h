@@ -37,7 +37,7 @@ bool write_xlsx_empty_cells(const QString& path, int rows, int cells);
 // components in the tree layout, under one folder.
 bool write_xlsx_component_rows(const QString& path, int rows, bool tree_layout);
 // A workbook whose one sheet holds the cell A1 and then megabytes MB of
-// blanks: a few kilobytes that unpack to far more.
+// comments: a few kilobytes that unpack to far more.
 bool write_xlsx_filled(const QString& path, int megabytes);
 // A record table (VW1.DBF, with its memo file VW1.DBT) whose records all
 // point their long text at one memo block of block_bytes.

@@ -4,6 +4,7 @@
 // with a result of its own, or killed by a signal.
 #include <QtGlobal>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 
@@ -41,6 +42,10 @@ inline int run_with_memory_limit(qint64 extra_bytes, const std::function<int()>&
     if (child < 0)
         return -1000;
     if (child == 0) {
+        // A crash ends the child at once: the test framework's handlers
+        // would wait on a debugger.
+        for (const int signal_number : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE})
+            std::signal(signal_number, SIG_DFL);
         long pages = 0;
         FILE* statm = std::fopen("/proc/self/statm", "r");
         if (!statm || std::fscanf(statm, "%ld", &pages) != 1)
