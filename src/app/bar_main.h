@@ -9,7 +9,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 class CatalogDatas;
+class CatalogSaveQuestion;
 class Mainwindow;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -117,15 +120,11 @@ public:
     bool catalog_save_as();
 
 private:
-    // Closes the formula editor and asks to save; false to stop.
-    bool guard();
-    // After a command that opened nothing: a No to the save question leaves
-    // the catalog changed.
-    void guard_end();
+    // Closes the formula editor and asks to save; null to stop. The command
+    // runs while the answer lives: a No leaves the catalog changed unless a
+    // load replaced it meanwhile.
+    std::unique_ptr<CatalogSaveQuestion> guard();
     // Loads a checked catalog; false when it is not one or did not load.
     bool load_checked(const QString& path);
     QStringList shortcut_places() const;
-
-    // The save question of the running command was answered No.
-    bool m_guard_declined = false;
 };

@@ -350,7 +350,7 @@ public:
     QString services_langue() override { return langue; }
     const VersionDatas& services_installations() override;
     QString services_current_version() override;
-    bool services_save_before_install() override;
+    std::unique_ptr<InstallPreparation> services_save_before_install() override;
     void services_quit_for_install() override;
 
     // ---------------------------------------------------------------------

@@ -592,12 +592,22 @@ void CatalogLoad::run()
 
 bool CatalogLoad::preload()
 {
-    m_preloaded = XmlLightDocument::load_file(file_path, catalog_xml_limits);
+    // Read as load_file does, keeping the bytes for the stamp: the time is
+    // taken first, so a change during the read shows as a later time.
+    const platform::FileStamp before = platform::file_stamp(file_path);
+    QByteArray bytes;
+    XmlDocument not_read;
     QString reason;
-    if (!m_preloaded)
-        reason = m_preloaded.failure().error_text();
-    else if (m_preloaded.name_of(m_preloaded.root()) != Names(&m_preloaded).catalog)
-        reason = root_error(m_preloaded);
+    if (!XmlDocument::read_file(file_path, &bytes, &not_read, catalog_xml_limits.max_bytes)) {
+        reason = not_read.error_text();
+    } else {
+        m_preloaded = XmlLightDocument::parse(bytes, file_path, catalog_xml_limits);
+        read_stamp = platform::file_stamp_of_read(before, bytes);
+        if (!m_preloaded)
+            reason = m_preloaded.failure().error_text();
+        else if (m_preloaded.name_of(m_preloaded.root()) != Names(&m_preloaded).catalog)
+            reason = root_error(m_preloaded);
+    }
     if (reason.isEmpty())
         return true;
     m_preloaded = XmlLightDocument();

@@ -9,6 +9,7 @@
 #include "foundation/tools_format.h"
 #include "foundation/tools_xml.h"
 #include "foundation/tools_xml_light.h"
+#include "platform/file_stamp.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -68,6 +69,8 @@ public:
     // read. False, with the reason in errors_list, when the file cannot be
     // parsed or is not a catalog.
     bool preload();
+    // The catalog file as preload read it.
+    platform::FileStamp read_stamp;
 
     using Node = XmlLightDocument::Node;
 

@@ -546,6 +546,7 @@ bool CatalogSave::backup_catalogue()
 bool CatalogSave::sauvegarde_catalogue()
 {
     m_catalog_written = false;
+    catalog_stamp = platform::FileStamp();
     m_display_written = false;
     unsaved_attributes.clear();
     renamed_materials.clear();
@@ -628,10 +629,12 @@ bool CatalogSave::sauvegarde_catalogue()
         return false;
     }
 
+    // The system's reason (a full disk, rights) is what the user needs: shown unfolded.
     QString error;
-    if (!platform::write_file_atomic(catalog_path, catalog_bytes, &error)) {
+    if (!platform::write_file_atomic(catalog_path, catalog_bytes, &error, {}, &catalog_stamp)) {
         log_save(QStringLiteral("sauvegarde_catalogue"), QStringLiteral("error : ") + catalog_path + " : " + error);
         report(Notice::Error, CatalogSaveTr::tr("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_path, error);
+        problems.last().show_details = true;
         return false;
     }
     m_catalog_written = true;
@@ -640,6 +643,7 @@ bool CatalogSave::sauvegarde_catalogue()
                  QStringLiteral("error : ") + catalog_setting_display_file + " : " + error);
         report(Notice::Warning, CatalogSaveTr::tr("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_setting_display_file,
                error);
+        problems.last().show_details = true;
     } else {
         m_display_written = true;
     }

@@ -5,6 +5,7 @@
 // catalog a new catalog starts with.
 #include "foundation/notice.h"
 #include "foundation/tools_format.h"
+#include "platform/file_stamp.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -75,6 +76,8 @@ public:
     // The two documents as written by the last sauvegarde_catalogue.
     QByteArray catalog_bytes;
     QByteArray display_bytes;
+    // The catalog file as written, when it was.
+    platform::FileStamp catalog_stamp;
     // Attribute rows left out because the host cannot take them (no
     // definition, an option list row without its index cell), one text
     // each: "<element> : <number> = <value>". An index that is no whole

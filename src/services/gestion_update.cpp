@@ -406,9 +406,9 @@ void GestionUpdate::telechargement_termine(const QString& version_server, const 
         launch_install(version_server);
 }
 
-bool GestionUpdate::recherche_modifications()
+std::unique_ptr<InstallPreparation> GestionUpdate::recherche_modifications()
 {
-    return tqe && tqe->services_save_before_install();
+    return tqe ? tqe->services_save_before_install() : nullptr;
 }
 
 void GestionUpdate::launch_install(const QString& version_server)
@@ -432,7 +432,8 @@ void GestionUpdate::launch_install(const QString& version_server)
                      why);
         return;
     }
-    if (!recherche_modifications())
+    const std::unique_ptr<InstallPreparation> preparation = recherche_modifications();
+    if (!preparation)
         return;
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
     QString error;

@@ -12,6 +12,7 @@
 #include "attributes/attribute_title.h"
 #include "attributes/attributes_detail.h"
 #include "bar_support.h"
+#include "catalog/change_access.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "catalog/widgets/history.h"
@@ -170,7 +171,7 @@ void TestActionBar::everyCommandUndoneRedoneAndSaved()
     // Saved, then read back as it was.
     const QStringList saved = dump(w.model());
     w.click(w.window->ui->save_bt);
-    QVERIFY(!w.window->catalog->change_made);
+    QVERIFY(!w.window->catalog->change_made());
     QVERIFY(w.window->catalog->catalog_load_start(w.env.demo()));
     QCOMPARE(dump(w.model()), saved);
     QCOMPARE(conflicts.pending(), 0);
@@ -259,7 +260,7 @@ void TestActionBar::addRecordsEveryItem()
     QCOMPARE(added.at(1)->row(), rows + 1);
     QCOMPARE(added.at(1)->text(), QStringLiteral("Dossier - 1"));
     QCOMPARE(w.window->catalog->undo_list.action_get_list().size(), 2);
-    QVERIFY(w.window->catalog->change_made);
+    QVERIFY(w.window->catalog->change_made());
     w.window->ui->undo_bt->click();
     w.window->ui->undo_bt->click();
     QCOMPARE(w.model()->rowCount(), rows);
@@ -276,14 +277,14 @@ void TestActionBar::cancelPartWayKeepsTheChange()
     w.select(nullptr);
     const QList<QStandardItem*> empties = w.bar()->item_ajouter_action({{"A"}, {"B"}}, folder_code);
     w.tree()->select_list(empties);
-    w.window->catalog->change_made = false;
+    CatalogChangeTestAccess::clear(w.window->catalog);
     testsupport::ScriptedConflicts conflicts;
     conflicts.answer(QMessageBox::Yes).answer(QMessageBox::Cancel);
     const QList<QStandardItem*> added = w.bar()->item_ajouter_action({{QString()}}, folder_code);
     QCOMPARE(added.size(), 1);
     QCOMPARE(added.first()->parent()->text(), QStringLiteral("A"));
     QCOMPARE(named(w.model(), QStringLiteral("B"))->rowCount(), 1);
-    QVERIFY(w.window->catalog->change_made);
+    QVERIFY(w.window->catalog->change_made());
     QCOMPARE(w.window->catalog->undo_list.action_get_list().size(), 3);
 }
 
@@ -423,7 +424,7 @@ void TestActionBar::treeMenuEntries()
         });
     QVERIFY(selection.isEmpty() || item);
     w.select(item);
-    w.window->catalog->change_made = false;
+    CatalogChangeTestAccess::clear(w.window->catalog);
     MyContextMenu* menu = w.bar()->hierarchie_menu_creation();
     QVERIFY(menu);
     QCOMPARE(entries(menu), expected);
@@ -476,7 +477,7 @@ void TestActionBar::pickerAddsToTwoMaterials()
         for (const char* number : {"600", "141", "349", "346", "345", "347"})
             QVERIFY2(numbers.contains(QLatin1String(number)), number);
     }
-    QVERIFY(w.window->catalog->change_made);
+    QVERIFY(w.window->catalog->change_made());
     const int made = w.window->catalog->undo_list.action_get_list().size() - records;
     QVERIFY(made >= 2);
 

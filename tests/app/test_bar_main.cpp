@@ -175,6 +175,13 @@ void TestBarMain::saveAs_data()
                                         << true;
     QTest::newRow("write fails") << "unwritable" << QList<MessageButton>{MessageButton::Ok} << false
                                  << false;
+    // The open catalog's path file gone (its folder refused it): the
+    // target's is made from the version and data folder in use, or, when
+    // they are unknown, the user is told why nothing was written.
+    QTest::newRow("without path file") << "no path file" << QList<MessageButton>{MessageButton::No} << true
+                                       << true;
+    QTest::newRow("without path file nor version") << "no version" << QList<MessageButton>{MessageButton::Ok}
+                                                   << false << false;
 }
 
 void TestBarMain::saveAs()
@@ -203,6 +210,11 @@ void TestBarMain::saveAs()
     }
     if (situation == QLatin1String("unwritable"))
         QVERIFY(QDir().mkpath(target));  // a folder where the catalog goes
+    const QString version = window.tectora->version_tectora_current;
+    if (situation == QLatin1String("no path file") || situation == QLatin1String("no version"))
+        QVERIFY(QFile::remove(catalog->catalog_setting_path_file));
+    if (situation == QLatin1String("no version"))
+        window.tectora->version_tectora_current.clear();
     catalog->catalog_modif_manage();
     const QByteArray open_before = testsupport::read_file(env.demo());
 
@@ -213,11 +225,18 @@ void TestBarMain::saveAs()
         for (const auto answer : answers)
             messages.answer(answer);
         QCOMPARE(window.main_bar->catalog_save_as(), written);
+        if (situation == QLatin1String("no version")) {
+            window.tectora->version_tectora_current = version;
+            QCOMPARE(messages.calls().size(), 1);
+            QCOMPARE(messages.calls().first().message,
+                     QStringLiteral("Le catalogue n'a pas été enregistré sous ce nom."));
+            QCOMPARE(testsupport::read_file(target_path_file), QByteArray("{\n  \"previous\": true\n}"));
+        }
     }
     QCOMPARE(QFileInfo(target).isFile() && testsupport::read_file(target).contains("PositionDef"), written);
     // The open catalog stays open, unchanged on disk, still changed.
     QCOMPARE(testsupport::read_file(env.demo()), open_before);
-    QVERIFY(catalog->change_made);
+    QVERIFY(catalog->change_made());
     QCOMPARE(QFileInfo(catalog->catalog_path).canonicalFilePath(), QFileInfo(env.demo()).canonicalFilePath());
     QStringList recent;
     for (const auto& entry : settings_list(cat_list_file))
@@ -228,6 +247,12 @@ void TestBarMain::saveAs()
         QVERIFY(testsupport::read_file(target_path_file) != "{\n  \"previous\": true\n}");
         QVERIFY(QFileInfo(folder + QStringLiteral("TQE_settings/backup/Copie_path.ini")).isFile());
         QVERIFY(QFileInfo(folder + QStringLiteral("TQE_settings/Copie_display.xml")).isFile());
+    }
+    if (written && situation == QLatin1String("no path file")) {
+        const auto stored = nlohmann::ordered_json::parse(testsupport::read_file(target_path_file).toStdString());
+        QCOMPARE(QString::fromStdString(stored.value("tectora_version", std::string())), version);
+        QCOMPARE(QString::fromStdString(stored.value("user_data_path", std::string())),
+                 window.tectora->catalog_user_path);
     }
 }
 
@@ -245,7 +270,7 @@ void TestBarMain::openCancelledKeepsChanges()
     dialogs.answer(QString());
     window.main_bar->catalog_open_browse();
     QCOMPARE(messages.calls().size(), 1);
-    QVERIFY(window.catalog->change_made);
+    QVERIFY(window.catalog->change_made());
 }
 
 void TestBarMain::recentEntryCheckedBeforeLoad()

@@ -7,6 +7,7 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app_env.h"
+#include "catalog/change_access.h"
 #include "catalog/hierarchy_items.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
@@ -364,7 +365,7 @@ void TestControls::everyEnabledControlActs()
         walk_menu(menu, QStringLiteral("panel menu"));
 
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    window.catalog->change_made = false;
+    CatalogChangeTestAccess::clear(window.catalog);
 }
 
 QTEST_MAIN(TestControls)

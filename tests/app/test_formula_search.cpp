@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "app_env.h"
 #include "attributes/attribute_formula.h"
+#include "catalog/change_access.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "formula/text_formule.h"
@@ -105,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(messages, QStringList{"Aucune formule avec erreur trouvée!"});
 
         set_message_presenter({});
-        window.catalog->change_made = false;
+        CatalogChangeTestAccess::clear(window.catalog);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app_env.h"
+#include "catalog/change_access.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "conversion/widgets/catalog_updater_widget.h"
 #include "foundation/main_datas_folders.h"
@@ -518,7 +519,7 @@ void TestMenus::projectCommands()
     QVERIFY(window.ui->update_cat_bt->isEnabled());
 
     // A No at the save question copies the saved catalog, and the changes stay.
-    window.catalog->change_made = true;
+    window.catalog->catalog_modif_manage();
     {
         testsupport::ScriptedMessages boxes;
         boxes.answer(MessageButton::No);
@@ -528,7 +529,7 @@ void TestMenus::projectCommands()
     }
     QVERIFY(window.catalog_updater_widget->isVisible());
     QCOMPARE(window.catalog_updater_widget->projects_models->rowCount(), 2);
-    QVERIFY(window.catalog->change_made);
+    QVERIFY(window.catalog->change_made());
     window.catalog_updater_widget->close();
     // Cancel stops the command.
     {
@@ -556,9 +557,9 @@ void TestMenus::projectCommands()
     window.ui->update_cat_bt->setEnabled(true);
 
     // The restore window after a save; its No keeps the changes until a restore.
-    window.catalog->change_made = false;
+    CatalogChangeTestAccess::clear(window.catalog);
     QVERIFY(window.catalog->catalog_save_action());
-    window.catalog->change_made = true;
+    window.catalog->catalog_modif_manage();
     {
         testsupport::ScriptedMessages boxes;
         boxes.answer(MessageButton::No);
@@ -567,7 +568,7 @@ void TestMenus::projectCommands()
     QWidget* restore = window.findChild<QWidget*>(QStringLiteral("BackupRestore"));
     QVERIFY(restore);
     QVERIFY(restore->isVisible());
-    QVERIFY(window.catalog->change_made);
+    QVERIFY(window.catalog->change_made());
     restore->close();
 }
 

@@ -178,7 +178,7 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<Material*>(added));
         QCOMPARE(numbers_of(added), (QStringList{"207", "141", "349", "346", "345", "347", "120"}));
         QCOMPARE(w.window->catalog->undo_list.action_get_list().size(), records + 1);
-        QVERIFY(w.window->catalog->change_made);
+        QVERIFY(w.window->catalog->change_made());
 
         w.window->ui->undo_bt->click();
         QCOMPARE(dump(w.model()), before);

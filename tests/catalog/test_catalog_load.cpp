@@ -9,6 +9,7 @@
 #include "catalog_host.h"
 #include "catalog_rows.h"
 #include "foundation/main_datas_resources.h"
+#include "support/file_modes.h"
 #include "support/scripted_messages.h"
 #include "support/unusual_files.h"
 #include "support/test_env.h"
@@ -1255,10 +1256,12 @@ private Q_SLOTS:
         QCOMPARE(empty.text, QString("Le fichier semble être vide, désolé"));
         QCOMPARE(other.text, QString("Le fichier ne semble pas être un Catalogue, désolé"));
         QCOMPARE(other.level, Notice::Error);
-        // A file the user may not read is not reported as empty (root reads everything).
-        if (::geteuid() != 0) {
+        // A file the user may not read is not reported as empty.
+        {
+            testsupport::FileModesBind modes;
             QVERIFY(write_file(m_folder + "ferme.xml", "<TectoraCatalog><PositionDef/></TectoraCatalog>"));
             QVERIFY(QFile::setPermissions(m_folder + "ferme.xml", QFileDevice::WriteOwner));
+            QVERIFY2(!testsupport::can_read(m_folder + "ferme.xml"), "a file of mode 200 reads here");
             Notice closed;
             QCOMPARE(verification_catalogue_correct(m_folder + "ferme.xml", &closed), QString());
             QVERIFY2(closed.text.startsWith("Le fichier ne peut pas être lu : "), qPrintable(closed.text));

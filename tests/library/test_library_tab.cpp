@@ -5,6 +5,7 @@
 // quantity formula of a taken component, attributes taken singly and as a
 // group, and a synchronisation of two attributes undone and redone, whose
 // undo applies nothing once a synchronised item has gone.
+#include "catalog/change_access.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "catalog/catalog_host.h"
@@ -756,14 +757,14 @@ private Q_SLOTS:
         const QStringList before = tree_lines(bench.model()->invisibleRootItem());
         bench.catalog_select("Murs");
         bench.library_select({"Bibliothèque/MAT-C"});
-        bench.catalog.change_made = false;
+        CatalogChangeTestAccess::clear(bench.catalog);
         testsupport::ScriptedConflicts conflicts;
         conflicts.answer(QMessageBox::Yes);  // with its children
         bench.tab->ajouter_datas();
         QCOMPARE(conflicts.pending(), 0);
         QCOMPARE(outline(item_at(bench.model(), "Murs")), QString("MAT-C[COMP-3],MUR-01[C-1]"));
         QCOMPARE(value_at(bench.model(), "Murs/MAT-C", "202"), QString("m²"));
-        QVERIFY(bench.catalog.change_made);
+        QVERIFY(bench.catalog.change_made());
         // The library keeps its own rows.
         QCOMPARE(outline(item_at(bench.tab->hierarchy->cat_model(), "Bibliothèque/MAT-C")), QString("COMP-3,>MAT-B"));
         // Taken items have guids of their own.
@@ -784,12 +785,12 @@ private Q_SLOTS:
         const QStringList before = tree_lines(bench.model()->invisibleRootItem());
         bench.catalog_select("Murs");
         bench.library_select({"Bibliothèque/MAT-A"});
-        bench.catalog.change_made = false;
+        CatalogChangeTestAccess::clear(bench.catalog);
         testsupport::ScriptedConflicts conflicts;
         conflicts.answer(QMessageBox::Cancel);
         bench.tab->ajouter_datas();
         QCOMPARE(tree_lines(bench.model()->invisibleRootItem()), before);
-        QVERIFY(!bench.catalog.change_made);
+        QVERIFY(!bench.catalog.change_made());
         QVERIFY(bench.tab->close_ui);
     }
 
@@ -831,7 +832,7 @@ private Q_SLOTS:
         bench.library_select({"Bibliothèque/MAT-A"});
         bench.details_select({"141", "202"});
         QVERIFY(bench.tab->details_select);
-        bench.catalog.change_made = false;
+        CatalogChangeTestAccess::clear(bench.catalog);
         testsupport::ScriptedMessages boxes;
         boxes.answer(MessageButton::Ok);  // update the existing 202
         bench.tab->ajouter_datas();
@@ -842,7 +843,7 @@ private Q_SLOTS:
                  value_at(bench.tab->hierarchy->cat_model(), "Bibliothèque/MAT-A", "141"));
         for (const char* number : {"349", "346", "345", "347"})
             QVERIFY2(value_at(bench.model(), "Murs/MUR-01", number) != "<none>", qPrintable(number));
-        QVERIFY(bench.catalog.change_made);
+        QVERIFY(bench.catalog.change_made());
         // One record for the single attribute, one for the whole group; undone, the material is as it was.
         QCOMPARE(bench.catalog.undo_list.action_get_list().size(), 2);
         QVERIFY(bench.catalog.history_pressed(bench.catalog.undo_list.action_get_list().last(), true));
@@ -863,7 +864,7 @@ private Q_SLOTS:
                  (QStringList{"141", "202", "207", "345", "346", "347", "349", "2004", "98765"}));
         QCOMPARE(offered.value(component_code), (QStringList{"202", "207"}));
         QVERIFY(!offered.contains(folder_code));
-        bench.catalog.change_made = false;
+        CatalogChangeTestAccess::clear(bench.catalog);
         const int records = bench.catalog.undo_list.action_get_list().size();
 
         testsupport::ScriptedMessages boxes;
@@ -877,7 +878,7 @@ private Q_SLOTS:
         QStandardItem* synchronised = item_at(bench.model(), "Autres/MAT-A");
         QCOMPARE(synchronised->parent()->child(synchronised->row(), col_cat_desc)->text(), QString("Mur A"));
         QCOMPARE(value_at(bench.model(), "Murs/MUR-01", "202"), QString("m²"));  // another code: untouched
-        QVERIFY(bench.catalog.change_made);
+        QVERIFY(bench.catalog.change_made());
         QCOMPARE(bench.catalog.undo_list.action_get_list().size(), records + 1);
         const QStringList after = tree_lines(bench.model()->invisibleRootItem());
 

@@ -6,6 +6,7 @@
 #include "../catalog/catalog_rows.h"
 #include "../catalog/fake_hub.h"
 
+#include "catalog/change_access.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/creation.h"
 #include "catalog/widgets/hierarchy.h"
@@ -262,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(b.messages.calls().size(), 2);
         QVERIFY(b.messages.calls().last().options.icone_valide);
         QVERIFY(b.window->results_model->rowCount() == 0);
-        QVERIFY(b.catalog.change_made);
+        QVERIFY(b.catalog.change_made());
         QCOMPARE(b.catalog.undo_list.action_dict.size(), 1);
 
         auto check = [&](const QString& value, const QString& index, bool new_check) {
@@ -334,7 +335,7 @@ private Q_SLOTS:
         QCOMPARE(call.options.details.toString(),
                  QString("Réussite : \n\n\nEchec : \nMurs\\WALL-01 : Ce titre est déjà utilisé."));
         QVERIFY(b.catalog.undo_list.action_dict.isEmpty());
-        QVERIFY(b.catalog.change_made);
+        QVERIFY(b.catalog.change_made());
         // Its own code in another case is no clash.
         b.search("83", "WALL-01");
         b.window->ui->lineedit_value->setText("Wall-01");
@@ -405,13 +406,13 @@ private Q_SLOTS:
     {
         Bench b(m_tectora.get());
         b.search("83", "WALL-01");
-        b.catalog.change_made = false;
+        CatalogChangeTestAccess::clear(b.catalog);
         for (const QString& value : {QString("WALL-01"), QString()}) {
             b.window->ui->lineedit_value->setText(value);
             b.window->replace_all();
         }
         QVERIFY(b.messages.calls().isEmpty());
-        QVERIFY(!b.catalog.change_made);
+        QVERIFY(!b.catalog.change_made());
         QCOMPARE(b.paths().size(), 1);
     }
 

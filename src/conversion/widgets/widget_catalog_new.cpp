@@ -803,11 +803,9 @@ bool WidgetCatalogNew::catalog_convert_action(const QString& target, const QStri
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         thread->wait();
     };
-    if (!catalog->catalog_save_action(write_away)) {
-        // The converted tree stays open and asks to be saved.
-        catalog->change_made = true;
+    // Not written, the converted tree stays open and asks to be saved.
+    if (!catalog->catalog_save_action(write_away))
         return false;
-    }
     catalog->catalog_lock_file(target, true);
     return true;
 }

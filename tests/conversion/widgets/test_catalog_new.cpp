@@ -10,6 +10,7 @@
 #include "catalog/background_free.h"
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_rows.h"
+#include "catalog/change_access.h"
 #include "catalog/loader_thread.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
@@ -19,6 +20,7 @@
 #include "conversion/widgets/widget_catalog_new.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
+#include "platform/services.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -36,6 +38,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -231,7 +234,7 @@ private Q_SLOTS:
         const QString target = setup.catalogs() + "Nouveau catalogue - 2.xml";
         QVERIFY(QFileInfo::exists(target));
         QCOMPARE(setup.window->catalog->catalog_path, target);
-        QVERIFY(!setup.window->catalog->change_made);
+        QVERIFY(!setup.window->catalog->change_made());
     }
 
     // A folder that cannot take the catalog: the user is told what was not
@@ -344,7 +347,7 @@ private Q_SLOTS:
         QStandardItem* material = converttest::find_element(model->invisibleRootItem(), "GO-006");
         QVERIFY(material);
         QVERIFY(setup.window->ui->hierarchy->select_list(QList<QStandardItem*>{material}));
-        setup.window->catalog->change_made = false;
+        CatalogChangeTestAccess::clear(setup.window->catalog);
         const QStringList rows_before = catalogtest::dump(model->invisibleRootItem());
         const QStringList panel_before = panel_texts(setup.window->attributes_detail());
         QVERIFY(panel_before.size() > 5);
@@ -373,11 +376,11 @@ private Q_SLOTS:
             QCOMPARE(setup.window->ui->hierarchy->cat_model(), model);
             QCOMPARE(catalogtest::dump(model->invisibleRootItem()), rows_before);
             QCOMPARE(panel_texts(setup.window->attributes_detail()), panel_before);
-            QVERIFY(!setup.window->catalog->change_made);
+            QVERIFY(!setup.window->catalog->change_made());
             return;
         }
         QCOMPARE(setup.window->catalog->catalog_path, target);
-        QVERIFY(!setup.window->catalog->change_made);
+        QVERIFY(!setup.window->catalog->change_made());
         const QByteArray written = testsupport::read_file(target);
         QVERIFY(written.contains("Mur A"));
         QVERIFY(written.contains("P1"));
@@ -385,6 +388,9 @@ private Q_SLOTS:
 
     void rekon_conversion_saved_and_opened()
     {
+        // Both saves write the same date line, however far apart they run.
+        platform::set_clock([] { return QDateTime(QDate(2025, 3, 14), QTime(9, 5)); });
+        const auto clock_back = qScopeGuard([] { platform::set_clock({}); });
         Setup setup;
         testsupport::ScriptedMessages messages;
         QVERIFY(!setup.rekon_ready().isEmpty());
@@ -396,7 +402,7 @@ private Q_SLOTS:
         const QString target = setup.catalogs() + "Base Rekon.xml";
         CatalogDatas* catalog = setup.window->catalog;
         QCOMPARE(catalog->catalog_path, target);
-        QVERIFY(!catalog->change_made);
+        QVERIFY(!catalog->change_made());
         QVERIFY(QFileInfo::exists(catalog_side_paths(target).catalog_setting_path_file));
         QVERIFY(QFileInfo::exists(catalog_side_paths(target).catalog_setting_display_file));
         // Written away from the application's thread, the files hold the
