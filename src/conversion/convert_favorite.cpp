@@ -53,10 +53,12 @@ QStandardItemModel* filling_list(const TectoraDatas* tectora, const QString& typ
 // itself is never held. Entries whose number no row can use are not kept.
 class SetReader : public XmlStreamSink {
 public:
-    // take gets each set and the line of its start tag; false ends the reading.
+    // take gets each set and the line of its start tag; false ends the
+    // reading. Sets wait for those that hold them (a set within a set) with
+    // at most max_waiting entries in all.
     SetReader(std::function<bool(const QString&)> usable,
-              std::function<bool(const ConvertFavorite::AttributeSet&, int)> take)
-        : m_usable(std::move(usable)), m_take(std::move(take))
+              std::function<bool(const ConvertFavorite::AttributeSet&, int)> take, qint64 max_waiting)
+        : m_usable(std::move(usable)), m_take(std::move(take)), m_max_waiting(max_waiting)
     {
     }
 
@@ -120,6 +122,8 @@ public:
             element_end();
     }
     bool root_seen() const { return m_root_seen; }
+    // The line of the first set left out because too many entries waited; 0: none.
+    int waiting_cut_line() const { return m_waiting_cut_line; }
 
 private:
     enum class Field { None, Number, Value };
@@ -158,6 +162,10 @@ private:
         }
         set.places.insert(number, set.set.size());
         set.set.append({number, value});
+        if (++m_waiting > m_max_waiting) {
+            m_waiting_cut_line = m_pending.front().line;
+            m_finished = true;
+        }
     }
 
     // The sets read whose earlier ones are all handed over, in order.
@@ -167,6 +175,7 @@ private:
             Pending front = std::move(m_pending.front());
             m_pending.pop_front();
             ++m_first_slot;
+            m_waiting -= front.set.size();
             m_finished = !m_take(front.set, front.line);
         }
     }
@@ -176,6 +185,9 @@ private:
     std::vector<Frame> m_stack;
     std::deque<Pending> m_pending;
     int m_first_slot = 0;
+    qint64 m_max_waiting;
+    qint64 m_waiting = 0;  // entries of the sets not yet handed over
+    int m_waiting_cut_line = 0;
     bool m_root_seen = false;
     bool m_finished = false;
 };
@@ -233,6 +245,12 @@ void ConvertFavorite::run()
     };
     qint64 rows = 0;
     QString cut;
+    const auto cut_line = [this](int line) {
+        return QStringLiteral("run -- %1:%2: more than %3 rows; the attribute sets from this one on are left out")
+            .arg(file_path)
+            .arg(line)
+            .arg(max_rows);
+    };
     const auto take = [&](const AttributeSet& set, int line) {
         if (!keep_going())
             return false;
@@ -244,13 +262,10 @@ void ConvertFavorite::run()
         if (rows <= max_rows)
             return true;
         folder_item->removeRow(before);
-        cut = QStringLiteral("run -- %1:%2: more than %3 rows; the attribute sets from this one on are left out")
-                  .arg(file_path)
-                  .arg(line)
-                  .arg(max_rows);
+        cut = cut_line(line);
         return false;
     };
-    SetReader reader(usable, take);
+    SetReader reader(usable, take, max_rows);
     XmlDocument failure;
     const bool read = XmlDocument::stream_file(file_path, true, XmlLimits(), reader, &failure);
     if (read)
@@ -262,6 +277,8 @@ void ConvertFavorite::run()
         end_loading();
         return;
     }
+    if (cut.isEmpty() && reader.waiting_cut_line() > 0)
+        cut = cut_line(reader.waiting_cut_line());
     if (!cut.isEmpty()) {
         platform::log_line({QStringLiteral("convert_favorite"), QStringLiteral("ConvertFavorite"),
                             QStringLiteral("run"), cut});

@@ -193,6 +193,18 @@ private Q_SLOTS:
                 materials.append(line);
         }
         QCOMPARE(materials, QStringList({"  Material W1 | Mur W1", "  Material W2 | Mur W2"}));
+
+        // Sets within a set wait for it: their entries count while they wait.
+        QByteArray nested = "<HLV_ATTRIB_SET>" + entry("83", "OUT") + "\n";
+        for (const QByteArray code : {"W1", "W2", "W3"})
+            nested += "<HLV_ATTRIB_SET>" + entry("83", code) + entry("207", "Mur " + code) + "</HLV_ATTRIB_SET>\n";
+        QVERIFY(testsupport::write_file(path, nested + "</HLV_ATTRIB_SET>\n"));
+        ConvertFavorite waiting(m_tectora.get(), path, "Favoris");
+        waiting.max_rows = 4;
+        const Outcome cut = run_loader(waiting);
+        QCOMPARE(cut.errors, QStringList{"run -- " + path
+                                         + ":1: more than 4 rows; the attribute sets from this one on are left out"});
+        QVERIFY(!cut.tree.join('\n').contains("Material"));
     }
 
     // A file whose rows need more memory than there is ends its run with a
