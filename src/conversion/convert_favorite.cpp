@@ -281,7 +281,7 @@ void ConvertFavorite::run()
         cut = cut_line(reader.waiting_cut_line());
     if (!cut.isEmpty()) {
         platform::log_line({QStringLiteral("convert_favorite"), QStringLiteral("ConvertFavorite"),
-                            QStringLiteral("run"), cut});
+                            QStringLiteral("run"), cut.mid(QStringLiteral("run -- ").size())});
         errors_list.append(cut);
     }
     cat_model->invisibleRootItem()->appendRow(folder.take());
