@@ -11,9 +11,10 @@
 //                                            and prints the --convert command that reads
 //                                            it; --generate alone lists the forms
 //   bench_convert --convert KIND IN OUT      runs the converter of a kind (the kind text
-//                                            as the detector gives it) on a file or folder,
-//                                            writes the result with the catalog writer
-//                                            and prints the error lines
+//                                            as the detector gives it; for "Tectora -
+//                                            Quillon" the catalog reader) on a file or
+//                                            folder, writes the result with the catalog
+//                                            writer and prints the error lines
 //   bench_convert --export-excel IN OUT      reads the catalog IN and exports it to the
 //                                            workbook OUT, timing both
 //
@@ -201,7 +202,9 @@ int convert(const QString& kind, const QString& in, const QString& target, const
     link_list.clear();
     material_with_link_list.clear();
     const QString name = QFileInfo(target).completeBaseName();
-    std::unique_ptr<ConvertTemplate> converter(make_converter(kind, &tectora, in, name, true));
+    // A catalog is read as the program opens one.
+    std::unique_ptr<ConvertTemplate> converter(kind == bdd_type_xml ? new CatalogLoad(&tectora, in, name)
+                                                                    : make_converter(kind, &tectora, in, name, true));
     if (!converter) {
         out() << "no converter for the kind \"" << kind << "\"\n";
         return 2;
@@ -238,9 +241,16 @@ int convert(const QString& kind, const QString& in, const QString& target, const
     out() << "peak memory after the conversion: " << peak_memory_mb() << " MB; resident " << resident_before
           << " MB before, " << resident_after << " MB after (the model kept: " << resident_after - resident_before
           << " MB)\n";
-    out() << "error lines: " << converter->errors_list.size() << "\n";
+    // The lines a user would be shown, and how much text they make; the first
+    // ones printed, each cut to a screen line.
+    qint64 error_characters = 0;
     for (const QString& line : qAsConst(converter->errors_list))
-        out() << "  " << line << "\n";
+        error_characters += line.size();
+    out() << "error lines: " << converter->errors_list.size() << " (" << error_characters << " characters)\n";
+    for (const QString& line : converter->errors_list.mid(0, 20))
+        out() << "  " << (line.size() > 300 ? line.left(300) + " [...]" : line) << "\n";
+    if (converter->errors_list.size() > 20)
+        out() << "  [...]\n";
     if (root->rowCount() == 0) {
         out() << "nothing converted, nothing written\n";
         return 1;

@@ -1440,13 +1440,6 @@
     </message>
 </context>
 <context>
-    <name>ConvertRekonMaterial</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Legături: buclă detectată</translation>
-    </message>
-</context>
-<context>
     <name>ConvertTemplate</name>
     <message>
         <source>Description</source>

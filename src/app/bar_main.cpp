@@ -255,6 +255,48 @@ void CatalogRecent::recent_save_setting()
     settings_save(recent_config_file, datas);
 }
 
+QStringList CatalogRecent::recent_titles(const QStringList& paths)
+{
+    QStringList titles;
+    for (const QString& path : paths)
+        titles.append(find_filename(path));
+    QMap<QString, QList<int>> same;
+    for (int i = 0; i < titles.size(); ++i)
+        same[titles.at(i)].append(i);
+    for (const QList<int>& group : qAsConst(same)) {
+        if (group.size() < 2)
+            continue;
+        QList<QStringList> folders;
+        int deepest = 0;
+        for (int i : group) {
+            folders.append(find_folder_path(paths.at(i)).split(QLatin1Char('/'), Qt::SkipEmptyParts));
+            deepest = std::max(deepest, int(folders.last().size()));
+        }
+        // The fewest last folders that differ between all of them.
+        const auto tail = [](const QStringList& parts, int count) {
+            return parts.mid(std::max(0, int(parts.size()) - count)).join(QLatin1Char('/'));
+        };
+        int count = 1;
+        for (; count < deepest; ++count) {
+            QSet<QString> seen;
+            for (const QStringList& parts : qAsConst(folders))
+                seen.insert(tail(parts, count));
+            if (seen.size() == folders.size())
+                break;
+        }
+        for (int member = 0; member < group.size(); ++member) {
+            const QStringList& parts = folders.at(member);
+            QString shown = find_folder_path(paths.at(group.at(member)));
+            if (count < parts.size())
+                shown = QStringLiteral("…/") + tail(parts, count);
+            else if (shown.size() > 1 && shown.endsWith(QLatin1Char('/')))
+                shown.chop(1);
+            titles[group.at(member)] += QStringLiteral(" (") + shown + QLatin1Char(')');
+        }
+    }
+    return titles;
+}
+
 void CatalogRecent::recent_add_path(const QString& title, const QString& path, const QString& filter_key,
                                     CatalogRecentCategory& category, bool locked)
 {
@@ -329,6 +371,13 @@ void CatalogRecent::recent_fill(const QString& path)
         }
     }
 
+    // The catalogs of each category, titled once all are known.
+    struct Listed {
+        QString path;
+        QString key;
+        CatalogRecentCategory* category;
+    };
+    QList<Listed> listed;
     if (list.is_array()) {
         for (const auto& entry : list) {
             if (!entry.is_string()) {
@@ -364,8 +413,27 @@ void CatalogRecent::recent_fill(const QString& path)
                         std::make_unique<CatalogRecentCategory>(other_title, key, QStringLiteral(":/Images/usr.png"));
                 category = other_category.get();
             }
-            recent_add_path(find_filename(catalog), catalog, key, *category, catalog == catalog_path);
+            listed.append({catalog, key, category});
         }
+    }
+    QList<CatalogRecentCategory*> categories;
+    for (const Listed& entry : qAsConst(listed)) {
+        if (!categories.contains(entry.category))
+            categories.append(entry.category);
+    }
+    for (CatalogRecentCategory* category : qAsConst(categories)) {
+        QList<Listed> members;
+        QStringList paths;
+        for (const Listed& entry : qAsConst(listed)) {
+            if (entry.category == category) {
+                members.append(entry);
+                paths.append(entry.path);
+            }
+        }
+        const QStringList titles = recent_titles(paths);
+        for (int i = 0; i < members.size(); ++i)
+            recent_add_path(titles.at(i), members.at(i).path, members.at(i).key, *category,
+                            members.at(i).path == catalog_path);
     }
 
     if (demo_category)
@@ -539,6 +607,13 @@ MainBar::MainBar(Mainwindow* main_window)
         tqe->commands_waiting.remove(button);
     ui->open_bt->setEnabled(true);
     ui->save_as_bt->setEnabled(true);
+    // The first load, before this bar, could not turn the recent list on.
+    QStringList recent;
+    for (const auto& entry : settings_list(cat_list_file)) {
+        if (entry.is_string())
+            recent.append(entry.get<QString>());
+    }
+    tqe->open_list_manage(recent);
 }
 
 std::unique_ptr<CatalogSaveQuestion> MainBar::guard()

@@ -65,6 +65,11 @@ public:
     // when no category button is on (everything shows).
     static QString recent_filter_pattern(const QMap<QString, bool>& on, const QSet<QString>& demo_years,
                                          const QString& demo_title, const QString& other_title);
+    // The titles of catalogs listed in one category: each file's name without
+    // extension, followed, where two or more share it, by as much of the end
+    // of their folders as tells them apart ("Demo (…/essai/catalogs)", or the
+    // whole folder when nothing shorter does).
+    static QStringList recent_titles(const QStringList& paths);
     // The demo catalog's name for an interface language.
     static QString demo_name(const QString& langue);
     // The nine button states by their settings keys.

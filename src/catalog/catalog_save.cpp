@@ -4,6 +4,8 @@
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_naming.h"
 #include "catalog/hierarchy_items.h"
+#include "catalog/link_graph.h"
+#include "foundation/input_bounds.h"
 #include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
@@ -994,13 +996,25 @@ void CatalogSave::save_links(QByteArray& out)
     // The components listed here were reported with their materials already.
     m_collect_unsaved = false;
     m_link_bytes.clear();
+    // Which written materials lead into a loop of links: their chains are
+    // listed up to a bound, since listing each whole goes once around the
+    // loop for every material on it.
+    LinkGraph graph;
+    for (auto material = material_dict.cbegin(); material != material_dict.cend(); ++material) {
+        const QStandardItem* item = material.value();
+        for (int row = 0; row < item->rowCount(); ++row) {
+            const QStandardItem* cell = item->child(row, col_cat_value);
+            if (cell_is(cell, MyQstandardItem::LinkType))
+                graph.add(material.key(), cell->text());
+        }
+    }
     for (const QString& title : qAsConst(titles)) {
         QByteArray one;
         XmlTextWriter link_def(one, 2);
         link_def.start("LinkDef");
         link_def.attribute("name", title);
         QSet<QString> visited;
-        save_sub_links(title, link_def, visited);
+        save_sub_links(title, link_def, visited, graph.leads_to_loop(title) ? link_loop_materials_shown : 0);
         const bool filled = link_def.current_has_children();
         link_def.end();
         link_def.finish();
@@ -1014,7 +1028,7 @@ void CatalogSave::save_links(QByteArray& out)
     out.append("  <Links>\n").append(definitions).append("  </Links>\n");
 }
 
-bool CatalogSave::save_sub_links(const QString& title, XmlTextWriter& link_def, QSet<QString>& visited)
+bool CatalogSave::save_sub_links(const QString& title, XmlTextWriter& link_def, QSet<QString>& visited, int most)
 {
     // Depth first with a stack of our own: a chain of links can be as long as
     // the catalog. What a material gives when its chain is written without a
@@ -1026,8 +1040,13 @@ bool CatalogSave::save_sub_links(const QString& title, XmlTextWriter& link_def, 
         int start;
     };
     std::vector<Step> steps;
+    int entered = 0;
     // True when the filling must stop.
     const auto enter = [&](const QString& current) {
+        if (most > 0 && entered++ >= most) {
+            log_save(QStringLiteral("save_sub_links"), QStringLiteral("chain into a loop cut : ") + current);
+            return true;
+        }
         const auto done = m_link_bytes.constFind(current);
         if (done != m_link_bytes.cend()) {
             link_def.append_children(done.value());

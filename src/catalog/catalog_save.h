@@ -126,8 +126,9 @@ private:
     // Notes the element when the writer left characters out of what it wrote for it.
     void note_changed(XmlTextWriter& catalog, const QString& title);
     void save_links(QByteArray& out);
-    // True when the filling must stop (a loop, a title without material).
-    bool save_sub_links(const QString& title, XmlTextWriter& link_def, QSet<QString>& visited);
+    // True when the filling must stop (a loop, a title without material, or
+    // most materials entered when most is above 0).
+    bool save_sub_links(const QString& title, XmlTextWriter& link_def, QSet<QString>& visited, int most = 0);
 
     QSet<const QStandardItem*> m_selected;
     QSet<const QStandardItem*> m_expanded;

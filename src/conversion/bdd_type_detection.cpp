@@ -3,13 +3,13 @@
 #include "conversion/dbase_table.h"
 #include "conversion/outside_xml.h"
 #include "conversion/zip_extract.h"
+#include "foundation/database_kinds.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_excel.h"
 #include "foundation/tools_files.h"
 #include "foundation/tools_format.h"
-#include "foundation/tools_help.h"
 #include "foundation/tools_settings.h"
 #include "foundation/tools_xml.h"
 #include "platform/file_read.h"
@@ -56,7 +56,30 @@ bool is_second_row(const xmlNode* row)
 // The kinds that the external-library converter reads, which alone may come from a root tag.
 bool root_tag_kind(const QString& tag)
 {
-    return tag == bdd_type_synermi || tag == bdd_type_capmi || tag == bdd_type_progemi || tag == bdd_type_extern;
+    const DatabaseKind* kind = database_kind(tag);
+    return kind && kind->from_root_tag;
+}
+
+// The kind an https address names by a word of its own, or null.
+const DatabaseKind* address_kind(const QString& lower_address)
+{
+    for (const DatabaseKind& kind : database_kinds()) {
+        if (!kind.address_word.isEmpty() && lower_address.contains(kind.address_word))
+            return &kind;
+    }
+    return nullptr;
+}
+
+// The kind a file ending tells without reading the file, or null.
+const DatabaseKind* ending_kind(const QString& path)
+{
+    for (const DatabaseKind& kind : database_kinds()) {
+        for (const QString& ending : kind.endings) {
+            if (path.endsWith(ending, kind.endings_case))
+                return &kind;
+        }
+    }
+    return nullptr;
 }
 
 QString text_of(const DbaseRecord& record, const QString& field, QString* error)
@@ -118,8 +141,7 @@ bool BddTypeDetection::detect(const QString& path)
     if (path.startsWith(QLatin1String("https"))) {
         file_path = path;
         const QString lower = path.toLower();
-        const bool named = lower.contains(QLatin1String("synermi")) || lower.contains(QLatin1String("capmi"))
-                           || lower.contains(QLatin1String("progemi"));
+        const DatabaseKind* named = address_kind(lower);
         // An address that does not answer is refused now rather than when
         // its tab opens; a workbook is fetched whole, for its test.
         QString reason;
@@ -137,15 +159,9 @@ bool BddTypeDetection::detect(const QString& path)
             file_path.clear();
             return refuse(tr("Cette adresse n'a pas pu être atteinte.") + QLatin1Char('\n') + reason);
         }
-        if (lower.contains(QLatin1String("synermi"))) {
-            bdd_type = bdd_type_synermi;
-            bdd_title = QStringLiteral("Synermi");
-        } else if (lower.contains(QLatin1String("capmi"))) {
-            bdd_type = bdd_type_capmi;
-            bdd_title = QStringLiteral("Capmi");
-        } else if (lower.contains(QLatin1String("progemi"))) {
-            bdd_type = bdd_type_progemi;
-            bdd_title = QStringLiteral("Progemi");
+        if (named) {
+            bdd_type = named->name;
+            bdd_title = named->name;
         } else if (!(workbook && excel_test(*workbook))) {
             bdd_type = bdd_type_extern;
             bdd_title = tr("Bible externe");
@@ -166,18 +182,8 @@ bool BddTypeDetection::detect(const QString& path)
     }
     if (upper.endsWith(QLatin1String(".XLSX")) && excel_file())
         return true;
-    if (upper.endsWith(QLatin1String(".CSV"))) {
-        bdd_type = bdd_type_excel;
-        bdd_title = title;
-        return true;
-    }
-    if (upper.endsWith(QLatin1String(".MXDB"))) {
-        bdd_type = bdd_type_mxdb;
-        bdd_title = title;
-        return true;
-    }
-    if (upper.endsWith(QLatin1String(".XPWE"))) {
-        bdd_type = bdd_type_xpwe;
+    if (const DatabaseKind* kind = ending_kind(path)) {
+        bdd_type = kind->name;
         bdd_title = title;
         return true;
     }
@@ -203,13 +209,6 @@ bool BddTypeDetection::detect(const QString& path)
         bdd_type = bdd_type_gimi;
         bdd_title = tr("Bible externe") + QStringLiteral(" - ") + bdd_type_gimi;
         return true;
-    }
-    for (const auto& entry : get_favorites_tectora_dict()) {
-        if (path.endsWith(entry.first)) {
-            bdd_type = bdd_type_fav;
-            bdd_title = title;
-            return true;
-        }
     }
     return not_recognised();
 }

@@ -28,6 +28,30 @@ inline constexpr int catalog_levels_besides_folders = 16;
 static_assert(converter_max_depth + catalog_levels_besides_folders <= catalog_max_depth,
               "a converted tree must stay writable and readable as a catalog");
 
+// Attributes of one start tag in any XML file read, namespace declarations
+// and the attribute defaults of a document type included: libxml2 checks
+// each against all the others, so its time grows with their square. The
+// most a real element here holds is a few dozen (an Excel page setup, the
+// namespace declarations of a worksheet).
+inline constexpr int xml_max_attributes = 1000;
+// Namespace declarations in force at once on an element and its ancestors:
+// libxml2 looks every element's namespace up among all of them. Real files
+// declare a dozen or two, all on their root.
+inline constexpr int xml_max_namespaces = 256;
+// Bytes of an XML declaration: a real one names a version, an encoding and
+// whether it stands alone in well under a hundred.
+inline constexpr int xml_max_declaration_bytes = 1024;
+static_assert(xml_max_namespaces <= xml_max_attributes,
+              "namespace declarations are attributes of their element: an element at the namespace bound must "
+              "still be within the attribute bound");
+
+// Materials of a loop of links spelled out: in the line that reports it (a
+// longer loop is shown by its ends around an ellipsis), and in what the
+// writer lists for a linked material whose chain runs into one. A loop in a
+// real catalog is a slip of two or three materials; one of thousands would
+// otherwise be spelled out once for each of its materials.
+inline constexpr int link_loop_materials_shown = 16;
+
 // Memo text a dBase table may decode beyond the size of its memo file: each
 // record of a real table has blocks of its own, so its memo texts never add
 // up to more than the file; records that all point at one block would make

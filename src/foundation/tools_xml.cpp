@@ -2,6 +2,7 @@
 
 #include "foundation/main_datas.h"
 #include "foundation/tools_message.h"
+#include "foundation/tools_xml_scan.h"
 #include "platform/file_read.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -139,10 +140,22 @@ int close_memory(void*)
     return 0;
 }
 
+// A file read by libxml2 piece by piece, each piece scanned first: the
+// scan's refusal stops the reading before libxml2 sees the piece.
+struct DeviceReader {
+    QIODevice* device;
+    XmlPrescan* scan;
+};
+
 int read_device(void* context, char* buffer, int length)
 {
-    const qint64 got = static_cast<QIODevice*>(context)->read(buffer, length);
-    return got < 0 ? -1 : int(got);
+    auto* reader = static_cast<DeviceReader*>(context);
+    const qint64 got = reader->device->read(buffer, length);
+    if (got < 0)
+        return -1;
+    if (!reader->scan->feed(buffer, got, got > 0))
+        return -1;
+    return int(got);
 }
 
 // A streamed parse: the sink, the bytes parsed, and the attributes of the
@@ -398,6 +411,15 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
         return result;
     }
 
+    // What would hold libxml2 for minutes is refused before it sees a byte.
+    XmlPrescan scan;
+    if (!scan.feed(bytes.constData(), bytes.size(), false)) {
+        result.m_error = Error::Syntax;
+        result.m_message = scan.refusal();
+        result.m_line = scan.line();
+        return result;
+    }
+
     xmlInitParser();
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(), &xmlFreeParserCtxt);
     if (!context) {
@@ -417,6 +439,18 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
             xmlCopyError(error, kept);
     });
     int options = recover ? parse_options | XML_PARSE_RECOVER : parse_options;
+    // A byte-order mark (or UTF-16 from the first "<") says how the bytes
+    // are written; a declaration naming another encoding would garble them.
+    const QByteArray device_start = device ? device->peek(4) : QByteArray();
+    if (device && XmlPrescan::encoding_fixed_by_start(device_start.constData(), device_start.size())) {
+        // The declaration is read with the first piece: what was followed is told after the parse.
+        options |= XML_PARSE_IGNORE_ENC;
+    } else if (XmlPrescan::encoding_fixed_by_start(bytes.constData(), bytes.size())) {
+        options |= XML_PARSE_IGNORE_ENC;
+        const QString followed = scan.mark_over_declaration();
+        if (!followed.isEmpty())
+            platform::log_line({"tools", "XmlDocument", name + QStringLiteral(": ") + followed});
+    }
     Stream stream{sink, bytes.constData(), bytes.constData() + bytes.size(), {}, {}, {}};
     if (!build_tree) {
         // The parser still reads and checks every byte; only the handlers
@@ -464,8 +498,12 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
     current_guard = &guard;
     const QByteArray url = name.toUtf8();
     if (device) {
-        result.m_doc = xmlCtxtReadIO(context.get(), read_device, close_memory, device, url.constData(), nullptr,
+        DeviceReader reader{device, &scan};
+        result.m_doc = xmlCtxtReadIO(context.get(), read_device, close_memory, &reader, url.constData(), nullptr,
                                      options);
+        const QString followed = (options & XML_PARSE_IGNORE_ENC) ? scan.mark_over_declaration() : QString();
+        if (!followed.isEmpty())
+            platform::log_line({"tools", "XmlDocument", name + QStringLiteral(": ") + followed});
     } else if (build_tree) {
         result.m_doc = xmlCtxtReadMemory(context.get(), bytes.constData(), int(bytes.size()), url.constData(),
                                          nullptr, options);
@@ -494,6 +532,10 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
         return result;
     }
 
+    if (scan.refused() && guard.problem.isEmpty()) {
+        guard.problem = scan.refusal();
+        guard.line = scan.line();
+    }
     if (!guard.problem.isEmpty()) {
         // A stopped parse may still hand over what it built: never use it.
         if (result.m_doc)

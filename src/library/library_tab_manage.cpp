@@ -297,8 +297,12 @@ void LibraryTabManage::library_initialize()
     if (order != settings.end() && order->is_number_integer() && order_col != settings.end()
         && order_col->is_number_integer()) {
         const Qt::SortOrder sort_order = order->get<int>() == 1 ? Qt::DescendingOrder : Qt::AscendingOrder;
-        ui->library->sortByColumn(order_col->get<int>(), sort_order);
-        ui->library->horizontalHeader()->setSortIndicator(order_col->get<int>(), sort_order);
+        // A column past the table (written by earlier versions) sorts by title.
+        int column = order_col->get<int>();
+        if (column < 0 || column >= library_model->columnCount())
+            column = title_col;
+        ui->library->sortByColumn(column, sort_order);
+        ui->library->horizontalHeader()->setSortIndicator(column, sort_order);
     }
     initialize_ok = true;
     if (library_model->rowCount() == 0)
@@ -328,8 +332,14 @@ void LibraryTabManage::library_initialize()
 void LibraryTabManage::library_reset()
 {
     if (initialize_ok && library_model->rowCount() > 0) {
+        // The columns set again after clear() would push the sort indicator
+        // past them (one table width at each reset): it keeps its column.
+        QHeaderView* header = ui->library->horizontalHeader();
+        const int sorted = header->sortIndicatorSection();
+        const Qt::SortOrder order = header->sortIndicatorOrder();
         library_model->clear();
         set_headers();
+        header->setSortIndicator(sorted, order);
         library_header_manage();
     }
     dropped_members.clear();
@@ -345,8 +355,13 @@ void LibraryTabManage::library_save_setting()
 {
     json datas = settings_read(library_setting_file);
     const QHeaderView* header = ui->library->horizontalHeader();
-    datas["order"] = header->sortIndicatorOrder() == Qt::DescendingOrder ? 1 : 0;
-    datas["order_col"] = header->sortIndicatorSection();
+    // Only a column of the table: a stored one past its end leaves the next
+    // start unsorted.
+    const int sorted = header->sortIndicatorSection();
+    if (sorted >= 0 && sorted < library_model->columnCount()) {
+        datas["order"] = header->sortIndicatorOrder() == Qt::DescendingOrder ? 1 : 0;
+        datas["order_col"] = sorted;
+    }
     const QModelIndex category = ui->category->currentIndex();
     if (category.isValid())
         datas["category"] = category.row();

@@ -120,6 +120,7 @@ private:
     // Removes a body folder of this form and what it holds.
     void body_folder_remove(const QString& folder);
 
-    // The private folders of the bodies written, removed at the latest when the form closes.
+    // The private folders of the bodies written, removed when their composer
+    // fails; the others stay for the mail program (support_body_folders_clean).
     QStringList m_body_folders;
 };

@@ -55,12 +55,15 @@ class TestBarMain : public QObject {
 private Q_SLOTS:
     void filterPattern_data();
     void filterPattern();
+    void recentTitles_data();
+    void recentTitles();
     void recentCategories();
     void recentRemoveRewritesList();
     void saveAs_data();
     void saveAs();
     void openCancelledKeepsChanges();
     void recentEntryCheckedBeforeLoad();
+    void recentButtonAfterStart();
 };
 
 void TestBarMain::filterPattern_data()
@@ -89,6 +92,32 @@ void TestBarMain::filterPattern()
              pattern);
 }
 
+void TestBarMain::recentTitles_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("different titles") << QStringList{"/a/Demo.xml", "/b/Bureau.xml"}
+                                      << QStringList{"Demo", "Bureau"};
+    QTest::newRow("last folders differ") << QStringList{"/home/jo/essai/Demo.xml", "/home/jo/copie/Demo.xml"}
+                                         << QStringList{"Demo (…/essai)", "Demo (…/copie)"};
+    QTest::newRow("as far back as they differ")
+        << QStringList{"/srv/run1/sample/catalogs/Demo.xml", "/srv/run2/sample/catalogs/Demo.xml",
+                       "/srv/run3/sample/catalogs/Demo.xml", "/srv/run1/sample/catalogs/Bureau.xml"}
+        << QStringList{"Demo (…/run1/sample/catalogs)", "Demo (…/run2/sample/catalogs)",
+                       "Demo (…/run3/sample/catalogs)", "Bureau"};
+    QTest::newRow("one folder inside the other") << QStringList{"/x/cat/Demo.xml", "/y/x/cat/Demo.xml"}
+                                                 << QStringList{"Demo (/x/cat)", "Demo (/y/x/cat)"};
+    QTest::newRow("titles compared with case") << QStringList{"/a/demo.xml", "/b/Demo.xml"}
+                                               << QStringList{"demo", "Demo"};
+}
+
+void TestBarMain::recentTitles()
+{
+    QFETCH(QStringList, paths);
+    QFETCH(QStringList, titles);
+    QCOMPARE(CatalogRecent::recent_titles(paths), titles);
+}
+
 void TestBarMain::recentCategories()
 {
     apptest::AppEnv env;
@@ -102,8 +131,9 @@ void TestBarMain::recentCategories()
     popup.recent_fill(env.demo());
     // Demo rows for both hosts, then the others, then STD 2025; the open
     // catalog is bold and locked; the dropped entries mark the list changed.
-    QCOMPARE(shown_rows(popup), (QStringList{"# CATALOGUE DE DÉMO", "QVD 2023", "QVD 2025", "# AUTRE", "Demo", "Demo",
-                                             "# STD 2025", "Bureau"}));
+    // Two catalogs of one title show the end of their folders.
+    QCOMPARE(shown_rows(popup), (QStringList{"# CATALOGUE DE DÉMO", "QVD 2023", "QVD 2025", "# AUTRE",
+                                             "Demo (…/Quillon)", "Demo (…/catalogs)", "# STD 2025", "Bureau"}));
     QVERIFY(popup.change);
     QCOMPARE(visible_buttons(popup), (QStringList{"std", "demo", "other", "2023", "2025"}));
     QVERIFY(!popup.button("etc")->isChecked());
@@ -290,6 +320,21 @@ void TestBarMain::recentEntryCheckedBeforeLoad()
     QCOMPARE(messages.calls().first().message, QStringLiteral("Le fichier ne semble pas être un Catalogue, désolé"));
     QCOMPARE(QFileInfo(window.catalog->catalog_path).canonicalFilePath(), QFileInfo(env.demo()).canonicalFilePath());
     QCOMPARE(bartest::dump(window.ui->hierarchy->cat_model()), before);
+}
+
+void TestBarMain::recentButtonAfterStart()
+{
+    // The first catalog loads while the title bar's commands still wait for
+    // their bar: once it is there, the recent list opens.
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    QVERIFY(window.ui->open_list_bt->isEnabled());
+    QTest::mouseClick(window.ui->open_list_bt, Qt::LeftButton);
+    QVERIFY(window.main_bar->recent_widget->isVisible());
+    window.main_bar->recent_widget->close();
 }
 
 QTEST_MAIN(TestBarMain)

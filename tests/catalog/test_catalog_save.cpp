@@ -5,6 +5,7 @@
 #include "catalog/catalog_save.h"
 #include "catalog_host.h"
 #include "catalog_rows.h"
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_xml.h"
 #include "support/file_size_limit.h"
@@ -286,6 +287,50 @@ private Q_SLOTS:
         // B: B1, then C's C1 until C's link back to B ends the filling.
         // C: C1, then B's B1 until B's link back to C ends it.
         QCOMPARE(defs, (QStringList{"B:B1,C1", "C:C1,B1"}));
+    }
+
+    // A loop of links through many materials: the chain of each of them is
+    // listed up to a bound (around the whole loop for each, the block grew
+    // with the square of the loop and the save ran out of memory), a short
+    // loop and the chains that lead into no loop as before.
+    void long_loop_listed_in_short()
+    {
+        testsupport::ScriptedMessages messages;
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        Folder* folder = add_folder(model->invisibleRootItem(), "F");
+        const int count = 40;
+        for (int at = 0; at < count; ++at) {
+            Material* material = add_material(folder, QString("L%1").arg(at));
+            add_component(material, QString("C%1").arg(at));
+            add_link(material, QString("L%1").arg((at + 1) % count));
+        }
+        // Outside the loop, a chain of two that leads nowhere.
+        Material* free = add_material(folder, "Libre");
+        add_component(free, "Cl");
+        add_link(free, "Fin");
+        add_component(add_material(folder, "Fin"), "Cf");
+
+        const auto writer = save(model.get());
+        QVERIFY(writer->result());
+        const XmlDocument doc = XmlDocument::parse(writer->catalog_bytes, "written");
+        QVERIFY(doc);
+        QMap<QString, QStringList> defs;
+        for (xmlNodePtr def : xml_children(xml_child(doc.root(), "Links"))) {
+            QStringList positions;
+            for (xmlNodePtr position : xml_children(def))
+                positions.append(xml_attribute(position, "name"));
+            defs.insert(xml_attribute(def, "name"), positions);
+        }
+        QCOMPARE(defs.size(), count + 1);
+        QStringList first;
+        for (int at = 0; at < link_loop_materials_shown; ++at)
+            first.append(QString("C%1").arg(at));
+        QCOMPARE(defs.value("L0"), first);
+        for (const QStringList& positions : qAsConst(defs)) {
+            if (positions != QStringList{"Cf"})
+                QCOMPARE(positions.size(), link_loop_materials_shown);
+        }
+        QCOMPARE(defs.value("Fin"), QStringList{"Cf"});
     }
 
     void no_links_no_block()

@@ -1,10 +1,12 @@
 #include "conversion/bdd_type_detection.h"
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
 #include "platform/http.h"
 #include "foundation/input_bounds.h"
 #include "support/dbase_files.h"
+#include "support/hostile_inputs.h"
 #include "support/memory_limit.h"
 #include "support/test_env.h"
 #include "support/workbook_files.h"
@@ -108,6 +110,18 @@ QByteArray content(const QString& id)
     }
     if (id == "xml-malformed")
         return "<Synermi><Folder></Synermi>";
+    if (id == "xml-crowded") {
+        QByteArray attributes;
+        for (int i = 0; i <= xml_max_attributes; ++i)
+            attributes += " a" + QByteArray::number(i) + "=\"\"";
+        return "<Synermi" + attributes + "><Folder/></Synermi>";
+    }
+    if (id == "xlsx-crowded") {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/crowded.xlsx";
+        return testsupport::write_xlsx_many_attributes(path, xml_max_attributes + 1) ? testsupport::read_file(path)
+                                                                                  : QByteArray();
+    }
     if (id == "dbf-ajsoft")
         return vw_table({{"X", "Demo base", "Pos."}, {"E", "Folder", ""}});
     if (id == "dbf-euriciel")
@@ -285,6 +299,10 @@ private Q_SLOTS:
         QTest::newRow("capmi root with dossier") << "lib.xml" << "xml-root-Capmi-Dossier" << "Capmi" << "Capmi" << 0;
         QTest::newRow("root without folder") << "lib.xml" << "xml-root-Synermi-Item" << "" << not_recognised << 0;
         QTest::newRow("malformed xml") << "lib.xml" << "xml-malformed" << "" << not_recognised << 0;
+        // Refused before the parser reads them (they held it for minutes).
+        QTest::newRow("xml root of too many attributes") << "lib.xml" << "xml-crowded" << "" << not_recognised << 0;
+        QTest::newRow("worksheet of too many attributes") << "prix.xlsx" << "xlsx-crowded" << "" << not_recognised
+                                                          << 0;
         QTest::newRow("missing xml") << "lib.xml" << "" << "" << not_recognised << 0;
         QTest::newRow("ajsoft whatever follows") << "VW1.DBF" << "dbf-ajsoft" << "Ajsoft - Quantor" << "Demo Base" << 0;
         QTest::newRow("euriciel") << "vw1.dbf" << "dbf-euriciel" << "Euriciel - Quantor" << "Demo Base" << 0;

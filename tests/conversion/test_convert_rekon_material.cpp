@@ -234,6 +234,27 @@ private Q_SLOTS:
         QCOMPARE(result.material_with_link_list, (QStringList{"A", "B", "C"}));
     }
 
+    // A loop through many materials: one line for each, naming only the
+    // ends of the loop (the whole loop once for each of its materials grew
+    // with its square: 20,000 materials took minutes and gigabytes).
+    void long_loop_reported_in_short()
+    {
+        const int count = 40;
+        QVector<VwRecord> records{{"X", "R", "", "0", "", "Base"}, {"E", "F", "", "1", "F", "Lot"}};
+        const auto code = [count](int at) { return QByteArray("M") + QByteArray::number(at % count); };
+        for (int at = 0; at < count; ++at) {
+            records.append({"E", code(at), "F", QByteArray::number(at + 1), code(at), code(at)});
+            records.append({"V", "V" + code(at), code(at), "1", code(at + 1), "to next"});
+        }
+        const Result result = convert(records);
+        QVERIFY(result.run_ok);
+        QCOMPARE(result.errors.size(), count);
+        QCOMPARE(result.errors.first(), QString("Liens : Boucle détéctée : M1 -> M0 -> M39 -> M38 -> M37 -> M36 -> M35 "
+                                                "-> M34 -> … -> M8 -> M7 -> M6 -> M5 -> M4 -> M3 -> M2 -> M1"));
+        for (const QString& line : result.errors)
+            QCOMPARE(line.count(" -> "), link_loop_materials_shown);
+    }
+
     void parents_later_in_the_table_are_found()
     {
         const QVector<VwRecord> ordered = demo_records();

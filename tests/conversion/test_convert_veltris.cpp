@@ -9,6 +9,7 @@
 #include "conversion/convert_veltris.h"
 #include "convert_support.h"
 #include "foundation/main_datas.h"
+#include "support/hostile_inputs.h"
 #include "support/test_env.h"
 #include "support/workbook_files.h"
 
@@ -185,6 +186,34 @@ private Q_SLOTS:
         QCOMPARE(material->used_by_links_count, 3);
         // Folders get their tooltips in a conversion only.
         QVERIFY(!catalogtest::find_named(loader.cat_model, "F")->toolTip().isEmpty());
+    }
+
+    // One code on thousands of materials: each takes the next free title in
+    // turn, with its line, and links to the code are counted on the first.
+    // (Each renaming searched every title taken so far: 10,000 took minutes.)
+    void xml_one_code_on_many_materials()
+    {
+        const int count = 5000;
+        const QString path = m_dir.path() + "/same.xml";
+        QVERIFY(testsupport::write_veltris_same_code(path, count));
+        QByteArray bytes = testsupport::read_file(path);
+        bytes.replace("</Table>", row(h(3), "L", "Element", "holder") + row(def, "X", "Link", "to X")
+                                      + row(def, "X", "Link", "to X") + "</Table>");
+        QVERIFY(testsupport::write_file(path, bytes));
+        ConvertVeltrisXml loader(m_tectora.get(), path, "Export", true);
+        const Outcome outcome = run_loader(loader);
+        QVERIFY(loader.run_ok);
+        QCOMPARE(loader.material_list->size(), count + 1);
+        QCOMPARE(loader.material_list->at(0), QString("X"));
+        QCOMPARE(loader.material_list->at(count - 1), QString("X - %1").arg(count - 1));
+        QCOMPARE(outcome.errors.size(), count - 1);
+        QCOMPARE(outcome.errors.last(), QString("Material : X a été renommé : X - %1").arg(count - 1));
+        QCOMPARE(QSet<QString>(loader.material_upper_list->cbegin(), loader.material_upper_list->cend()).size(),
+                 count + 1);
+        QCOMPARE(*loader.material_with_link_list, QStringList{"L"});
+        auto* first = dynamic_cast<Material*>(catalogtest::find_named(loader.cat_model, "X"));
+        QVERIFY(first);
+        QCOMPARE(first->used_by_links_count, 2);
     }
 
     void xml_unreadable()

@@ -1,3 +1,4 @@
+#include "foundation/input_bounds.h"
 #include "foundation/tools_excel.h"
 #include "platform/http.h"
 #include "support/test_env.h"
@@ -406,6 +407,72 @@ private Q_SLOTS:
         }
         QVERIFY(!read);
         QVERIFY2(error.contains(QString("declares the entity \"%1\"").arg(refused)), qPrintable(error));
+    }
+
+    // An element of more attributes than any workbook holds is refused
+    // before the parser reads it (300,000 held it for minutes), whether its
+    // part is streamed (sheets, shared strings) or read whole (the workbook
+    // part), naming the part, the line and the element.
+    void crowded_elements_refused_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("where");
+
+        QTest::newRow("sheet") << "sheet" << "crafted.xlsx:xl/worksheets/sheet1.xml:2";
+        QTest::newRow("shared strings") << "strings" << "crafted.xlsx:xl/sharedStrings.xml:2";
+        QTest::newRow("workbook part") << "workbook" << "crafted.xlsx:xl/workbook.xml:2";
+    }
+    void crowded_elements_refused()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, where);
+        QByteArray crowded = "\n<x";
+        for (int i = 0; i <= xml_max_attributes; ++i)
+            crowded += " a" + QByteArray::number(i) + "=\"\"";
+        crowded += "/>";
+        const QByteArray sheet = "<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns + "\">"
+                                 + (part == "sheet" ? crowded : QByteArray())
+                                 + "<sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData>"
+                                   "</worksheet>";
+        QByteArray bytes = crafted_workbook(sheet, {"<t>s</t>"});
+        if (part == "strings") {
+            bytes = testsupport::rewrite_zip_part(bytes, "xl/sharedStrings.xml", [&](const QByteArray& strings) {
+                return QByteArray(strings).replace("\">", "\">" + crowded);
+            });
+        } else if (part == "workbook") {
+            bytes = testsupport::rewrite_zip_part(bytes, "xl/workbook.xml", [&](const QByteArray& workbook) {
+                return QByteArray(workbook).replace("<sheets>", crowded + "<sheets>");
+            });
+        }
+        QString error;
+        auto workbook = ExcelWorkbook::from_bytes(bytes, "crafted.xlsx", &error);
+        if (workbook) {
+            QVERIFY(!workbook->sheet(0));
+            error = workbook->error_text();
+        }
+        QCOMPARE(error, QString("%1: document refused: the element <x> holds more than %2 attributes")
+                            .arg(where)
+                            .arg(xml_max_attributes));
+    }
+
+    // A part that starts with a UTF-8 byte-order mark is read as UTF-8
+    // whatever encoding its declaration names, never garbled.
+    void marked_parts_read_as_marked()
+    {
+        const QByteArray declaration = "\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"windows-1252\"?>";
+        const auto marked = [&](const QByteArray& part) { return declaration + part.mid(part.indexOf("?>") + 2); };
+        QByteArray bytes = crafted_workbook("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>F \xc3\xa9</t></is></c>"
+                                            "<c r=\"B1\" t=\"s\"><v>0</v></c></row>",
+                                            {"<t>M \xc3\xa9</t>"});
+        bytes = testsupport::rewrite_zip_part(bytes, "xl/sharedStrings.xml", marked);
+        bytes = testsupport::rewrite_zip_part(bytes, "xl/worksheets/sheet1.xml", marked);
+        QString error;
+        auto workbook = ExcelWorkbook::from_bytes(bytes, "crafted.xlsx", &error);
+        QVERIFY2(workbook, qPrintable(error));
+        const ExcelSheet* read = workbook->sheet(0);
+        QVERIFY2(read, qPrintable(workbook->error_text()));
+        QCOMPARE(read->value(1, 1).toString(), QString("F é"));
+        QCOMPARE(read->value(1, 2).toString(), QString("M é"));
     }
 
     // A sheet is no longer than its bound on rows, whatever number a row

@@ -20,6 +20,7 @@
 #include "support/test_env.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -336,6 +337,42 @@ private Q_SLOTS:
         host.tabs()->setCurrentIndex(2);
         QCOMPARE(host.library->library_tab(2)->load_requests, 1);
         QCOMPARE(host.library->library_tab(1)->load_requests, 0);
+    }
+
+    void sortSurvivesCatalogLoads()
+    {
+        Host host(addresses(3));
+        host.open();
+        auto* table = host.manage()->findChild<QTableView*>("library");
+        QVERIFY(table);
+        table->sortByColumn(LibraryTabManage::bdd_path_col, Qt::DescendingOrder);
+        // A load while the window is open, then two while it is closed.
+        for (int load = 0; load < 3; ++load)
+            host.library->tabs_reset_all();
+        const json settings = settings_read(library_setting_file);
+        QCOMPARE(settings["order_col"].get<int>(), LibraryTabManage::bdd_path_col);
+        QCOMPARE(settings["order"].get<int>(), 1);
+
+        host.open();
+        QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), LibraryTabManage::bdd_path_col);
+        QCOMPARE(table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(table->model()->index(0, LibraryTabManage::title_col).data().toString(), QString("Lib 3"));
+    }
+
+    void sortColumnPastTheTableSortsByTitle()
+    {
+        Host host(addresses(3));
+        json settings = settings_read(library_setting_file);
+        settings["order_col"] = 11;
+        settings["order"] = 1;
+        settings_save(library_setting_file, settings);
+        host.open();
+        auto* table = host.manage()->findChild<QTableView*>("library");
+        QVERIFY(table);
+        QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), LibraryTabManage::title_col);
+        QCOMPARE(table->model()->index(0, LibraryTabManage::title_col).data().toString(), QString("Lib 3"));
+        host.library->close();
+        QCOMPARE(settings_read(library_setting_file)["order_col"].get<int>(), LibraryTabManage::title_col);
     }
 
     void tabsAndKeys()

@@ -142,11 +142,17 @@ private Q_SLOTS:
         QVERIFY(value.contains(support_file_address(attached)));
         QVERIFY(body_file.startsWith(m_home->runtime()));
         QCOMPARE(store().value("entreprise").toString(), QStringLiteral("Dupont',attachment='/etc/passwd"));
-        // The form stays open to compose again; closing it takes the body away.
+        // The form stays open to compose again; closing it right away leaves
+        // the body for the mail program, which reads it once started.
         QVERIFY(form.isVisible());
         form.close();
-        QVERIFY(!QFileInfo::exists(body_file));
-        QVERIFY(!QFileInfo::exists(QFileInfo(body_file).absolutePath()));
+        QVERIFY(QFileInfo::exists(body_file));
+        // The next start of the form removes it.
+        {
+            Formulaire next;
+            QVERIFY(!QFileInfo::exists(body_file));
+            QVERIFY(!QFileInfo::exists(QFileInfo(body_file).absolutePath()));
+        }
     }
 
     void failed_composer_falls_back_to_the_clipboard()
@@ -213,9 +219,12 @@ private Q_SLOTS:
         launcher.calls.at(0).ended(exit_code);
         if (details.isEmpty()) {
             QCOMPARE(messages.calls().size(), 0);
-            // The mail program may still read it: it goes when the form closes.
+            // The mail program may still read it, also after the form has
+            // closed: it goes at the next start of the form.
             QCOMPARE(QDir(m_home->runtime()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), bodies);
             form.close();
+            QCOMPARE(QDir(m_home->runtime()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), bodies);
+            Formulaire next;
         } else {
             QCOMPARE(messages.calls().size(), 2);
             QCOMPARE(messages.calls().at(0).titre, title);

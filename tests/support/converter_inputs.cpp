@@ -1,6 +1,7 @@
 #include "support/converter_inputs.h"
 
 #include "support/dbase_files.h"
+#include "support/hostile_inputs.h"
 #include "support/test_env.h"
 #include "support/zip_files.h"
 
@@ -100,6 +101,19 @@ bool write_rekon_component(const QString& folder, int records)
     return write_file(folder + QStringLiteral("/VW1.DBF"), make_dbf(record_fields(), rows))
            && write_file(folder + QStringLiteral("/pr1.dbf"),
                          make_dbf({{"PRIDPOS", 'C', 12}, {"PREPB", 'N', 12, 2}}, prices));
+}
+
+// A material database of count materials in one folder, each holding a link
+// to the next and the last a link to the first.
+bool write_rekon_link_loop(const QString& folder, int count)
+{
+    QVector<DbfRecord> rows{record("X", "ROOT", "", 0, "", "Root"), record("E", "F1", "ROOT", 1, "F1", "Boucle")};
+    const auto code = [count](int i) { return "L" + number(i % count, 7); };
+    for (int i = 0; i < count; ++i) {
+        rows.append(record("T", code(i), "F1", 2 * i + 2, code(i), "Ouvrage " + code(i)));
+        rows.append(record("V", "V" + number(i, 7), code(i), 2 * i + 3, code(i + 1), "Lien"));
+    }
+    return write_file(folder + QStringLiteral("/VW1.DBF"), make_dbf(record_fields(), rows));
 }
 
 // ---------------------------------------------------------------------------
@@ -713,6 +727,22 @@ const std::vector<Form>& forms()
         {"xlsx-tree-rows", "Excel", "arbre.xlsx", "rows under one folder",
          [](const QString& path, int size) { return write_xlsx_component_rows(path, size, true); }},
         {"xlsx-folder-chain", "Excel", "chaine.xlsx", "folders, each in the one before", &write_xlsx_folder_chain},
+        {"extern-many-attributes", "Extern", "attributs.xml", "attributes on the root element",
+         [](const QString& path, int size) { return write_extern_many_attributes(path, size, false); }},
+        {"extern-many-prefixes", "Extern", "prefixes.xml", "namespace declarations on the root element",
+         [](const QString& path, int size) { return write_extern_many_attributes(path, size, true); }},
+        {"xlsx-many-attributes", "Excel", "attributs.xlsx", "attributes on the worksheet element",
+         &write_xlsx_many_attributes},
+        {"veltris-same-code", "Veltris", "meme_code.xml", "materials of one code", &write_veltris_same_code},
+        {"rekon-link-loop", "Tectora - Rekon", "VW1.DBF", "materials, each linking the next, the last the first",
+         [](const QString& path, int size) { return write_rekon_link_loop(QFileInfo(path).path(), size); }},
+        {"catalog-many-attributes", "Tectora - Quillon", "attributs.xml", "attributes on one attribute element",
+         &write_catalog_many_attributes},
+        {"catalog-comments", "Tectora - Quillon", "commentaires.xml", "comments", &write_catalog_comments},
+        {"catalog-same-names", "Tectora - Quillon", "memes_noms.xml",
+         "sibling folders named \"a\", each with its display entry", &write_catalog_same_names},
+        {"catalog-link-loop", "Tectora - Quillon", "boucle.xml", "materials, each linking the next, the last the first",
+         &write_catalog_link_loop},
         {"rekon-shared-memo", "Tectora - Rekon", "VW1.DBF", "records, all with the one long text of 8 MB",
          [](const QString& path, int size) { return write_rekon_shared_memo(QFileInfo(path).path(), size, 8 << 20); }},
         {"xlsx-filled", "Excel", "rempli.xlsx", "megabytes of comments in its sheet", &write_xlsx_filled},

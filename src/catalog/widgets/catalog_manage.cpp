@@ -8,6 +8,7 @@
 #include "catalog/loader_thread.h"
 #include "catalog/widgets/catalog_hub.h"
 #include "catalog/widgets/hierarchy.h"
+#include "foundation/database_kinds.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_message.h"
@@ -330,7 +331,8 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     catalog_lock_file(paths.catalog_path, true);
     Q_EMIT close_library_signal();
     catalog_name_warnings(paths.catalog_name);
-    const QString work = loader_word == loader_word_rekon || loader_word == loader_word_lomat
+    const DatabaseKind* converted = kind_of_loader_word(loader_word);
+    const QString work = converted && converted->splash_names_conversion
                              ? CatalogDatasTr::tr("Conversion de la base de données") + QStringLiteral(" : ")
                                    + loader_word + QStringLiteral(" ...")
                              : CatalogDatasTr::tr("Chargement en cours ...");
