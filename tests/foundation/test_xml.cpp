@@ -479,6 +479,16 @@ private Q_SLOTS:
         }
         QVERIFY(!document);
         QCOMPARE(document.error_text(), refusal);
+        // A file streamed piece by piece is scanned alike.
+        const QString path = m_dir.path() + "/crowded.xml";
+        QVERIFY(testsupport::write_file(path, xml));
+        TextSink sink;
+        XmlDocument streamed;
+        QVERIFY(!XmlDocument::stream_file(path, recover, XmlLimits(), sink, &streamed));
+        QCOMPARE(streamed.error_line(), document.error_line());
+        // Wide units scanned in pieces of thousands of bytes name the element with their zero bytes.
+        if (!QByteArray(QTest::currentDataTag()).startsWith("UTF-16"))
+            QCOMPARE(streamed.error_text(), QString(refusal).replace(0, 3, path));
         if (recover)
             return;
         // The check without a tree and the light document refuse it alike.
