@@ -170,9 +170,12 @@ int generate(const QStringList& args)
         out() << "not written: " << error << "\n";
         return 1;
     }
-    out() << "written in " << timer.elapsed() << " ms: " << input.path << "\n"
-          << "convert with: bench_convert --convert \"" << input.kind << "\" \"" << input.path
-          << "\" OUT.xml\n";
+    out() << "written in " << timer.elapsed() << " ms: " << input.path << "\n";
+    if (input.kind.isEmpty())
+        out() << "detect with: bench_convert --detect \"" << input.path << "\"\n";
+    else
+        out() << "convert with: bench_convert --convert \"" << input.kind << "\" \"" << input.path
+              << "\" OUT.xml\n";
     return 0;
 }
 
@@ -219,8 +222,13 @@ int convert(const QString& kind, const QString& in, const QString& target, const
     const long resident_before = bench::resident_memory_mb();
     QElapsedTimer timer;
     timer.start();
-    converter->run();
+    const QString failure = converter->run_guarded();
     const qint64 convert_ms = timer.elapsed();
+    if (!failure.isEmpty()) {
+        out() << "conversion failed after " << convert_ms << " ms: run -- " << failure << "\n"
+              << "peak memory: " << peak_memory_mb() << " MB\n";
+        return 1;
+    }
     if (!model) {
         out() << "no model\n";
         return 1;

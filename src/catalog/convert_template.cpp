@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QStandardItemModel>
 
+#include <exception>
+#include <new>
+
 ConvertTemplate::ConvertTemplate(TectoraDatas* tectora_datas, const QString& path, const QString& title,
                                  bool conversion_flag, QObject* parent)
     : QObject(parent),
@@ -73,6 +76,7 @@ void ConvertTemplate::end_loading()
         creation->cut_report = nullptr;
         m_cut_reported = false;
     }
+    m_completed = true;
     if (m_in_reset) {
         ModelReset::end(cat_model);
         m_in_reset = false;
@@ -88,4 +92,34 @@ void ConvertTemplate::end_loading()
         Q_EMIT errors_signal(errors_list.lines());
     if (!number_error_list.isEmpty())
         Q_EMIT number_error_signal(number_error_list);
+}
+
+QString ConvertTemplate::run_guarded()
+{
+    QString failure;
+    try {
+        run();
+        return failure;
+    } catch (const std::bad_alloc&) {
+        failure = QStringLiteral("not enough memory to read %1: the reading was given up").arg(file_path);
+    } catch (const std::exception& error) {
+        failure = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        failure = QStringLiteral("unknown failure");
+    }
+    platform::log_line({QStringLiteral("convert_template"), QString::fromLatin1(metaObject()->className()),
+                        QStringLiteral("run_guarded"), QStringLiteral("error : ") + failure});
+    // What the run built is given back first: the memory is what ran out.
+    // Its lists may point into the rows.
+    expanded_list.clear();
+    selected_list.clear();
+    try {
+        if (cat_model)
+            cat_model->invisibleRootItem()->removeRows(0, cat_model->invisibleRootItem()->rowCount());
+        if (!m_completed)
+            end_loading();
+    } catch (...) {
+        // Told by the failure already.
+    }
+    return failure;
 }

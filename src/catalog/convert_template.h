@@ -45,6 +45,12 @@ public:
     // end_loading on every path, bad input included.
     virtual void run() = 0;
 
+    // Runs run(), from which nothing escapes: a run that cannot get memory,
+    // or fails otherwise, ends as a failed run does, its rows dropped and
+    // loading_completed emitted when it was not yet. Returns why it failed,
+    // empty when run() returned; the caller reports it as a failed run.
+    QString run_guarded();
+
     // Asks the run to end early; safe from any thread. The run ends at its
     // next step, through end_loading as every run does, with stopped() true;
     // what it built is then not to be used.
@@ -119,6 +125,7 @@ private:
     bool m_shared_lists = false;
     bool m_in_reset = false;
     bool m_cut_reported = false;
+    bool m_completed = false;  // loading_completed emitted
     QStringList m_own_material_list;
     QStringList m_own_material_upper_list;
     QStringList m_own_link_list;

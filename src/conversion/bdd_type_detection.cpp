@@ -27,6 +27,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <new>
+
 namespace {
 
 void log_detection(const QString& where, const QString& text)
@@ -115,6 +117,20 @@ bool BddTypeDetection::not_recognised()
 }
 
 bool BddTypeDetection::search_bdd_type(const QString& path)
+{
+    // Reading the first contents may ask for more memory than there is: the
+    // file is then not recognised, and the program goes on.
+    try {
+        return detect(path);
+    } catch (const std::bad_alloc&) {
+        log_detection(QStringLiteral("search_bdd_type"), QStringLiteral("error : not enough memory to read ") + path);
+    }
+    bdd_type.clear();
+    bdd_title.clear();
+    return not_recognised();
+}
+
+bool BddTypeDetection::detect(const QString& path)
 {
     if (path.isEmpty())
         return refuse(tr("Aucun chemin défini."));

@@ -62,3 +62,32 @@ inline constexpr int converter_error_lines_per_kind = 20;
 // person reads past a screen's width.
 inline constexpr int converter_error_line_max_chars = 1000;
 static_assert(converter_error_lines_per_kind <= converter_error_lines_max, "a kind is listed within the whole list");
+
+// Memo text a dBase table may decode beyond the size of its memo file: each
+// record of a real table has blocks of its own, so its memo texts never add
+// up to more than the file; records that all point at one block would make
+// a copy each.
+inline constexpr qint64 dbase_memo_shared_max_bytes = catalog_value_max_bytes;
+
+// Bytes all the entries of one ZIP archive may unpack to: past any zipped
+// database or workbook read here, whose tables stay under 2 GB.
+inline constexpr qint64 zip_unpacked_max_bytes = qint64(2) << 30;
+// And per byte of the archive: deflate reaches about 1,000 only on bytes
+// that repeat without end; tables and sheets, blank fields and all, stay
+// far below 200.
+inline constexpr qint64 zip_unpacked_max_ratio = 200;
+// Below this, an archive unpacks whatever its ratio: small archives of
+// near-empty tables cost nothing.
+inline constexpr qint64 zip_unpacked_ratio_free_bytes = qint64(16) << 20;
+static_assert(zip_unpacked_ratio_free_bytes <= zip_unpacked_max_bytes, "the free part lies within the total");
+// Entries of one archive: a workbook holds a few hundred parts.
+inline constexpr int zip_max_entries = 10000;
+// Entries of an archive unpacked to disk, each a file written and synced: a
+// zipped database holds a few tables and their memo files.
+inline constexpr int zip_unpack_max_entries = 1000;
+static_assert(zip_unpack_max_entries <= zip_max_entries, "an unpacked archive is one the reader lists");
+
+// Rows a favourites file may give: one per attribute set and one per value
+// shown, some 400 bytes each; a file holds the favourites of one kind of
+// element that a user saved one by one, never tens of thousands.
+inline constexpr int favorites_max_rows = 500000;

@@ -144,6 +144,45 @@ bool copy_file_atomic(const QString& from, const QString& to, QString* error)
     return true;
 }
 
+bool write_file_atomic_from(const QString& path, const PieceSource& next, QString* error)
+{
+    QSaveFile file(path);
+    const auto failed = [&](const QString& reason) {
+        file.cancelWriting();
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    const int fd = file.handle();
+    int code = injected(path, WriteStep::Write);
+    QByteArray piece(1 << 16, Qt::Uninitialized);
+    QString why;
+    while (code == 0) {
+        const qint64 got = next(piece.data(), piece.size(), &why);
+        if (got < 0)
+            return failed(why);
+        if (got == 0)
+            break;
+        code = write_all(fd, piece.constData(), got);
+    }
+    if (code == 0)
+        code = injected(path, WriteStep::Sync);
+    if (code == 0)
+        code = sync_file(fd);
+    if (code == 0)
+        code = injected(path, WriteStep::Rename);
+    if (code != 0)
+        return failed(qt_error_string(code));
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 void set_write_fault(WriteFault fault)
 {
     fault_override() = std::move(fault);

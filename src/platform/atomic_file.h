@@ -35,4 +35,15 @@ enum class WriteStep { Write, Sync, Rename };
 using WriteFault = std::function<int(const QString& path, WriteStep step)>;
 void set_write_fault(WriteFault fault);
 
+// Gives the next bytes of a file written piece by piece: puts at most size
+// bytes into buffer and returns their count, 0 at the end, or -1 with the
+// reason in *why to stop the write.
+using PieceSource = std::function<qint64(char* buffer, qint64 size, QString* why)>;
+
+// Writes the pieces to path atomically, as write_file_atomic writes bytes,
+// never holding more than one piece: the previous file stays as it was when
+// the source stops the write or a piece cannot be written (false, with the
+// reason in *error).
+bool write_file_atomic_from(const QString& path, const PieceSource& next, QString* error = nullptr);
+
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "convert_support.h"
 #include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
+#include "support/converter_inputs.h"
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
@@ -424,6 +425,24 @@ private Q_SLOTS:
         QCOMPARE(result.errors.last(), line.arg(table_path()));
         QCOMPARE(result.converted.order, (QStringList{"loading_completed", "errors_signal"}));
         QCOMPARE(result.converted.model->rowCount(), 0);
+    }
+
+    // Records all pointing their long text at one memo block: the table is
+    // refused once its texts pass the memo file's size, with one line,
+    // instead of a copy of the block per record.
+    void records_sharing_one_memo_block()
+    {
+        const int records = int(dbase_memo_shared_max_bytes >> 20) + 8;
+        QVERIFY(testsupport::write_rekon_shared_memo(m_folder, records, 1 << 20));
+        ConvertRekonMaterial converter(m_2025.get(), m_folder + "VW1.DBF", "Titre");
+        const Converted converted = run_converter(converter);
+        QVERIFY(!converter.run_ok);
+        QCOMPARE(converted.errors.size(), 1);
+        QVERIFY2(converted.errors.first().startsWith("run -- " + m_folder + "VW1.DBF: record "),
+                 qPrintable(converted.errors.first()));
+        QVERIFY2(converted.errors.first().endsWith("its records share memo blocks; the table is not read"),
+                 qPrintable(converted.errors.first()));
+        QCOMPARE(converted.model->rowCount(), 0);
     }
 
     void missing_table_fails()

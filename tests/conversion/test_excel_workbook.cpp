@@ -742,6 +742,27 @@ private Q_SLOTS:
         QCOMPARE(depth, converter_max_depth);
     }
 
+    // A workbook of a few kilobytes whose sheet unpacks to far more is
+    // refused by the archive's ratio, before its sheet is read whole.
+    void workbookUnpackingFarBeyondItsSize()
+    {
+        const QString path = m_folder + QStringLiteral("rempli.xlsx");
+        QVERIFY(testsupport::write_xlsx_filled(path, int(zip_unpacked_ratio_free_bytes >> 20) + 1));
+        const qint64 size = QFileInfo(path).size();
+        QVERIFY(size * zip_unpacked_max_ratio < zip_unpacked_ratio_free_bytes);
+        const Read read = read_workbook(m_tectora.get(), path);
+        QVERIFY(!read.ok);
+        QCOMPARE(read.model->rowCount(), 0);
+        QCOMPARE(read.errors.size(), 1);
+        QVERIFY2(read.errors.first().endsWith(QStringLiteral(": the archive would unpack to more than %1 bytes (%2 "
+                                                              "times its own %3 bytes, at most %4): refused")
+                                                  .arg(zip_unpacked_ratio_free_bytes)
+                                                  .arg(zip_unpacked_max_ratio)
+                                                  .arg(size)
+                                                  .arg(zip_unpacked_max_bytes)),
+                 qPrintable(read.errors.first()));
+    }
+
     // A workbook that cannot be read at all says why, and names the file.
     void unreadableWorkbook_data()
     {

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <stdexcept>
+
 namespace {
 
 struct Shown {
@@ -54,6 +56,55 @@ QByteArray utf16(const QByteArray& latin1, bool big_endian, bool mark)
         bytes += big_endian ? QByteArray(1, high) + low : QByteArray(1, low) + high;
     }
     return bytes;
+}
+
+// Each element's name and own text, in the order the elements start, as a
+// stream hands them over; it can throw at an element and finish after some.
+class TextSink : public XmlStreamSink {
+public:
+    QStringList elements;
+    int throw_at = -1;
+    int finish_after = -1;
+
+    void element_start(const xmlChar* name, const XmlStreamAttribute*, int, int) override
+    {
+        if (elements.size() == throw_at)
+            throw std::runtime_error("sink failure");
+        m_open.append(elements.size());
+        elements.append(QString::fromUtf8(reinterpret_cast<const char*>(name)) + "=");
+        m_texts.append(QByteArray());
+    }
+    void element_end() override { close(); }
+    void other_node(int) override {}
+    bool wants_text() const override { return true; }
+    void text(const char* bytes, int size) override { m_texts[m_open.last()].append(bytes, size); }
+    bool finished() const override { return finish_after >= 0 && elements.size() >= finish_after; }
+    // What a recovered document left open.
+    void close_all()
+    {
+        while (!m_open.isEmpty())
+            close();
+    }
+
+private:
+    void close()
+    {
+        const int at = m_open.takeLast();
+        elements[at] += QString::fromUtf8(m_texts.at(at));
+    }
+    QVector<int> m_open;
+    QVector<QByteArray> m_texts;
+};
+
+// The same from a tree: the elements in document order.
+void tree_elements(const xmlNode* node, QStringList& elements)
+{
+    for (; node; node = node->next) {
+        if (node->type != XML_ELEMENT_NODE)
+            continue;
+        elements.append(xml_name(node) + "=" + xml_text(node));
+        tree_elements(node->children, elements);
+    }
 }
 
 }  // namespace
@@ -428,6 +479,16 @@ private Q_SLOTS:
         }
         QVERIFY(!document);
         QCOMPARE(document.error_text(), refusal);
+        // A file streamed piece by piece is scanned alike.
+        const QString path = m_dir.path() + "/crowded.xml";
+        QVERIFY(testsupport::write_file(path, xml));
+        TextSink sink;
+        XmlDocument streamed;
+        QVERIFY(!XmlDocument::stream_file(path, recover, XmlLimits(), sink, &streamed));
+        QCOMPARE(streamed.error_line(), document.error_line());
+        // Wide units scanned in pieces of thousands of bytes name the element with their zero bytes.
+        if (!QByteArray(QTest::currentDataTag()).startsWith("UTF-16"))
+            QCOMPARE(streamed.error_text(), QString(refusal).replace(0, 3, path));
         if (recover)
             return;
         // The check without a tree and the light document refuse it alike.
@@ -535,6 +596,60 @@ private Q_SLOTS:
         QVERIFY(get_value_is_valid(xml_child(root, "d")));
         QVERIFY(!get_value_is_valid(xml_child(root, "e")));
         QVERIFY(!get_value_is_valid(nullptr));
+    }
+
+    // A file streamed in recovery gives the elements and own texts that the
+    // tree of its recovered parse holds, without the tree.
+    void streamed_file_agrees_with_the_tree_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("texts, CDATA and references")
+            << QByteArray("<r><a>x&amp;y<b>in b</b>z</a><c><![CDATA[<raw>]]> &#233;t&#xE9;</c><d/>\n</r>");
+        QTest::newRow("cut in a text") << QByteArray("<r><s><i>83</i><v>W1</v></s><s><i>110</i><v>4");
+        QTest::newRow("unknown entity") << QByteArray("<r><v>a&nothing;b</v></r>");
+        QTest::newRow("mismatched end") << QByteArray("<r><s><i>1</i></x><v>2</v></s></r>");
+    }
+    void streamed_file_agrees_with_the_tree()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = m_dir.path() + "/streamed.xml";
+        QVERIFY(testsupport::write_file(path, content));
+        const XmlDocument document = XmlDocument::load_file(path, true);
+        QVERIFY(document);
+        QStringList expected;
+        tree_elements(document.root(), expected);
+        TextSink sink;
+        XmlDocument failure;
+        QVERIFY2(XmlDocument::stream_file(path, true, XmlLimits(), sink, &failure), qPrintable(failure.error_text()));
+        sink.close_all();
+        QCOMPARE(sink.elements, expected);
+    }
+
+    // What a sink throws comes out of the stream, once the parser is left,
+    // rather than through libxml2's C frames; a finished sink ends the
+    // parse there, the rest unread.
+    void streamed_file_stops_for_its_sink()
+    {
+        const QString path = m_dir.path() + "/three.xml";
+        QVERIFY(testsupport::write_file(path, "<r><a/><b/><c/> not well-formed past here <"));
+        TextSink throwing;
+        throwing.throw_at = 2;
+        QVERIFY_EXCEPTION_THROWN(XmlDocument::stream_file(path, false, XmlLimits(), throwing), std::runtime_error);
+        QCOMPARE(throwing.elements, QStringList({"r=", "a="}));
+
+        TextSink finishing;
+        finishing.finish_after = 2;
+        XmlDocument failure;
+        QVERIFY2(XmlDocument::stream_file(path, false, XmlLimits(), finishing, &failure),
+                 qPrintable(failure.error_text()));
+        finishing.close_all();
+        QCOMPARE(finishing.elements, QStringList({"r=", "a="}));
+
+        TextSink whole;
+        QVERIFY(!XmlDocument::stream_file(path, false, XmlLimits(), whole, &failure));
+        QCOMPARE(failure.error(), XmlDocument::Error::Syntax);
+        QVERIFY(!XmlDocument::stream_file(m_dir.path() + "/none.xml", true, XmlLimits(), whole, &failure));
+        QCOMPARE(failure.error(), XmlDocument::Error::Missing);
     }
 
     void document_moves_ownership()

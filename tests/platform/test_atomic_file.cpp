@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 class TestAtomicFile : public QObject {
@@ -119,6 +120,53 @@ private Q_SLOTS:
         QVERIFY(platform::write_file_atomic(other, "other", &error));
         QCOMPARE(testsupport::read_file(other), QByteArray("other"));
         QVERIFY(asked.contains("b.xml"));
+    }
+
+    // A file written piece by piece is the pieces in order; a source that
+    // stops, or a step the system refuses, leaves the old file as it was and
+    // no temporary file.
+    void written_piece_by_piece_data()
+    {
+        QTest::addColumn<int>("stop_at");   // the piece whose source fails, -1: none
+        QTest::addColumn<int>("step");      // the step refused, -1: none
+        QTest::newRow("every piece") << -1 << -1;
+        QTest::newRow("source stops") << 2 << -1;
+        QTest::newRow("disk full at the sync") << -1 << int(platform::WriteStep::Sync);
+    }
+    void written_piece_by_piece()
+    {
+        QFETCH(int, stop_at);
+        QFETCH(int, step);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/VW1.DBF";
+        testsupport::write_file(path, "old");
+        platform::set_write_fault([&](const QString&, platform::WriteStep at) {
+            return int(at) == step ? ENOSPC : 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        int piece = 0;
+        QByteArray expected;
+        const platform::PieceSource next = [&](char* buffer, qint64 size, QString* why) -> qint64 {
+            if (piece == stop_at) {
+                *why = "source stopped";
+                return -1;
+            }
+            if (piece == 4)
+                return 0;
+            // Pieces as large as the buffer, the last one short.
+            const qint64 count = piece == 3 ? 10 : size;
+            std::memset(buffer, 'a' + piece, size_t(count));
+            expected.append(buffer, int(count));
+            ++piece;
+            return count;
+        };
+        QString error;
+        const bool written = platform::write_file_atomic_from(path, next, &error);
+        QCOMPARE(written, stop_at < 0 && step < 0);
+        QCOMPARE(testsupport::read_file(path), written ? expected : QByteArray("old"));
+        if (!written)
+            QCOMPARE(error, stop_at >= 0 ? QString("source stopped") : qt_error_string(ENOSPC));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"VW1.DBF"});
     }
 
     void missing_folder_fails()

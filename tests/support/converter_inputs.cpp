@@ -3,6 +3,7 @@
 #include "support/dbase_files.h"
 #include "support/hostile_inputs.h"
 #include "support/test_env.h"
+#include "support/zip_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -586,6 +587,78 @@ bool write_xlsx_empty_cells(const QString& path, int rows, int cells)
     return book.write("</sheetData></worksheet>") && book.close() && book.finish();
 }
 
+bool write_xlsx_filled(const QString& path, int megabytes)
+{
+    StreamedWorkbook book(path);
+    if (!book.frame() || !book.open("xl/worksheets/sheet1.xml")
+        || !book.write("<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns
+                       + "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>83</t></is></c></row>"))
+        return false;
+    // Comments, which the reader passes over, rather than one text node,
+    // which libxml2 itself bounds.
+    QByteArray comments;
+    while (comments.size() < (1 << 20))
+        comments += "<!-- -->";
+    comments.truncate(1 << 20);
+    for (int i = 0; i < megabytes; ++i) {
+        if (!book.write(comments))
+            return false;
+    }
+    return book.write("</sheetData></worksheet>") && book.close() && book.finish();
+}
+
+bool write_rekon_shared_memo(const QString& folder, int records, int block_bytes)
+{
+    QVector<DbfField> fields = record_fields();
+    for (DbfField& field : fields) {
+        if (field.name == "VWLTX") {
+            field.type = 'M';
+            field.length = 10;
+        }
+    }
+    QByteArray text;
+    text.reserve(block_bytes);
+    while (text.size() < block_bytes)
+        text += "Langtext ";
+    text.truncate(block_bytes);
+    QList<int> blocks;
+    const QByteArray memo = make_dbt3({text}, &blocks);
+    const QByteArray block = QByteArray::number(blocks.first());
+    QVector<DbfRecord> rows{record("X", "ROOT", "", 0, "", "Root")};
+    rows.append({{"E", "F1", "ROOT", "1", "F1", "F1", "Lot", block, "", "", ""}});
+    for (int i = 2; i < records; ++i) {
+        const QByteArray id = "P" + number(i, 7);
+        rows.append({{"P", id, "F1", number(i), id, id, "Composant " + id, block, "BET", "m2", ""}});
+    }
+    return write_file(folder + QStringLiteral("/VW1.DBF"), make_dbf(fields, rows, 0x83))
+           && write_file(folder + QStringLiteral("/VW1.DBT"), memo);
+}
+
+bool write_ara_filled(const QString& path, int megabytes)
+{
+    return write_zip_of_one_fill(path, QStringLiteral("VW1.DBF"), qint64(megabytes) << 20, ' ');
+}
+
+bool write_ara_sharing_one_entry(const QString& path, int entries)
+{
+    QStringList names{QStringLiteral("VW1.DBF")};
+    for (int i = 1; i < entries; ++i)
+        names.append(QStringLiteral("%1.dat").arg(i, 3, 36, QLatin1Char('0')));
+    const QByteArray archive = make_zip_sharing_one_entry(QByteArray(1 << 20, ' '), names);
+    return !archive.isEmpty() && write_file(path, archive);
+}
+
+bool write_ara_many_entries(const QString& path, int entries)
+{
+    QVector<ZipPart> parts;
+    parts.reserve(entries);
+    for (int i = 0; i < entries; ++i) {
+        const QString name = i == 0 ? QStringLiteral("VW1.DBF") : QStringLiteral("t/%1.txt").arg(i, 6, 10, QLatin1Char('0'));
+        parts.append({name, name.toUtf8()});
+    }
+    return write_file(path, make_stored_zip(parts));
+}
+
 bool write_xlsx_component_rows(const QString& path, int rows, bool tree_layout)
 {
     return write_xlsx(path, [rows, tree_layout](lxw_workbook* workbook) {
@@ -734,6 +807,13 @@ const std::vector<Form>& forms()
          "sibling folders named \"a\", each with its display entry", &write_catalog_same_names},
         {"catalog-link-loop", "Tectora - Quillon", "boucle.xml", "materials, each linking the next, the last the first",
          &write_catalog_link_loop},
+        {"rekon-shared-memo", "Tectora - Rekon", "VW1.DBF", "records, all with the one long text of 8 MB",
+         [](const QString& path, int size) { return write_rekon_shared_memo(QFileInfo(path).path(), size, 8 << 20); }},
+        {"xlsx-filled", "Excel", "rempli.xlsx", "megabytes of comments in its sheet", &write_xlsx_filled},
+        {"ara-filled", "", "rempli.ara", "megabytes its one table unpacks to", &write_ara_filled},
+        {"ara-sharing-one-entry", "", "partage.ara", "entries, each the one local entry of 1 MB",
+         &write_ara_sharing_one_entry},
+        {"ara-many-entries", "", "nombreux.ara", "entries", &write_ara_many_entries},
     };
     return table;
 }

@@ -8,8 +8,9 @@
 
 namespace testsupport {
 
-// What was written: the kind text that picks the converter, and the file or
-// folder to convert.
+// What was written: the kind text that picks the converter (empty for an
+// archive, which goes through the kind detection), and the file or folder
+// to convert.
 struct ConverterInput {
     QString kind;
     QString path;
@@ -35,6 +36,18 @@ bool write_xlsx_empty_cells(const QString& path, int rows, int cells);
 // A component table of rows rows (code and description), or the same
 // components in the tree layout, under one folder.
 bool write_xlsx_component_rows(const QString& path, int rows, bool tree_layout);
+// A workbook whose one sheet holds the cell A1 and then megabytes MB of
+// comments: a few kilobytes that unpack to far more.
+bool write_xlsx_filled(const QString& path, int megabytes);
+// A record table (VW1.DBF, with its memo file VW1.DBT) whose records all
+// point their long text at one memo block of block_bytes.
+bool write_rekon_shared_memo(const QString& folder, int records, int block_bytes);
+// Zipped databases (".ara"): one VW1.DBF that unpacks to megabytes MB of
+// blanks; entries entries that all list the one local entry of 1 MB; and
+// entries small entries, VW1.DBF first.
+bool write_ara_filled(const QString& path, int megabytes);
+bool write_ara_sharing_one_entry(const QString& path, int entries);
+bool write_ara_many_entries(const QString& path, int entries);
 // The tree layout of a chain of depth folders, each in the one before:
 // F000001 at the top, F000002 in it, and so on.
 bool write_xlsx_folder_chain(const QString& path, int depth);
