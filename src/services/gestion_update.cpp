@@ -321,7 +321,8 @@ void GestionUpdate::check_update(bool show_message)
     }
 
     QString fetch_error;
-    const QByteArray bytes = platform::http_get(url_version, version_timeout_ms, update_version_file_max_bytes, &fetch_error);
+    const QByteArray bytes =
+        platform::http_get(url_version, version_timeout_ms, update_version_file_max_bytes, &fetch_error);
     if (!fetch_error.isEmpty()) {
         error(fetch_error);
         return;
