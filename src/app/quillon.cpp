@@ -11,6 +11,7 @@
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_look.h"
 #include "foundation/widgets/widget_message.h"
+#include "platform/atomic_file.h"
 #include "platform/huge_pages.h"
 #include "platform/log.h"
 #include "platform/services.h"
@@ -122,6 +123,7 @@ int quillon_main(int argc, char* argv[])
 {
     // Before anything else: the program may start once more, its memory then in huge pages.
     platform::restart_with_huge_pages(argv);
+    platform::fail_writes_past_size_limit();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     qputenv("QT_SCALE_FACTOR", "1");

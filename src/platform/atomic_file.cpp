@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <csignal>
 #include <functional>
 
 #include <unistd.h>
@@ -168,6 +169,13 @@ bool write_file_atomic_from(const QString& path, const PieceSource& next, QStrin
 void set_write_fault(WriteFault fault)
 {
     fault_override() = std::move(fault);
+}
+
+void fail_writes_past_size_limit()
+{
+    // The signal's default action ends the process, unsaved edits with it;
+    // ignored, the write that passes the limit fails with EFBIG.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace platform

@@ -35,6 +35,11 @@ enum class WriteStep { Write, Sync, Rename };
 using WriteFault = std::function<int(const QString& path, WriteStep step)>;
 void set_write_fault(WriteFault fault);
 
+// Makes a write past the process's file-size limit (ulimit -f) fail with
+// "File too large", reported as any failed write is, instead of ending the
+// program. Called once at start.
+void fail_writes_past_size_limit();
+
 // Gives the next bytes of a file written piece by piece: puts at most size
 // bytes into buffer and returns their count, 0 at the end, or -1 with the
 // reason in *why to stop the write.

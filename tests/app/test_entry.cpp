@@ -9,7 +9,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -92,6 +95,7 @@ private Q_SLOTS:
     void supportFormMode();
     void oneCopyPerSession();
     void guardReleasedWithTheLastWindow();
+    void writesPastTheFileSizeLimitFail();
 };
 
 void TestEntry::messagesByLanguage_data()
@@ -236,6 +240,34 @@ void TestEntry::guardReleasedWithTheLastWindow()
     QTimer::singleShot(60000, &window, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(InstanceGuard(key).state(), InstanceGuard::State::Acquired);
+}
+
+// A file-size limit (ulimit -f) stands for a disk that fills: the write that
+// passes it fails and says so, where the signal's default action would end
+// the program and every unsaved edit with it.
+void TestEntry::writesPastTheFileSizeLimitFail()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    const QString registry = env.sample() + QStringLiteral("registry.json");
+    std::unique_ptr<Run> run;
+    {
+        // Only the program started here inherits the limit, with the
+        // signal's default action as a user's shell leaves it.
+        rlimit previous {};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        const auto handler = std::signal(SIGXFSZ, SIG_DFL);
+        rlimit reduced = previous;
+        reduced.rlim_cur = 8;
+        setrlimit(RLIMIT_FSIZE, &reduced);
+        run = std::make_unique<Run>(env.home(), registry, unique_suffix(), true);
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, handler);
+    }
+    // The settings written at start and at the close fail with a line each.
+    QCOMPARE(run->finish(), 0);
+    QVERIFY2(run->output.contains(qt_error_string(EFBIG)), qPrintable(run->output));
+    QVERIFY2(run->output.contains(QStringLiteral("closing after start")), qPrintable(run->output));
 }
 
 QTEST_MAIN(TestEntry)
