@@ -63,6 +63,7 @@ protected:
     // after all; that is tried again when the bar grows or loses a tab.
     void tabLayoutChange() override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -87,6 +88,13 @@ private:
     void dragging_look(bool dragging);
 
     Layout m_layout;
+    // What crowded() found, for the layout under way.
+    struct Crowding {
+        int room = 0;
+        int count = 0;
+        bool crowded = false;
+    };
+    mutable std::optional<Crowding> m_crowded;
 };
 
 class ModelsTabBar : public BoundedTabBar {

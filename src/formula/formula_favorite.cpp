@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +109,12 @@ FormulaFavorite::FormulaFavorite(TectoraDatas* tectora_datas, CatalogDatas* cata
     ismaximized_on = settings_bool(settings, "ismaximized_on", false);
 
     formulas_fav_model = new QStandardItemModel(0, 3, this);
+    // The titles known in upper case are taken again after any change of the rows.
+    const auto titles_changed = [this]() { upper_titles_valid = false; };
+    connect(formulas_fav_model, &QAbstractItemModel::rowsInserted, this, titles_changed);
+    connect(formulas_fav_model, &QAbstractItemModel::rowsRemoved, this, titles_changed);
+    connect(formulas_fav_model, &QAbstractItemModel::dataChanged, this, titles_changed);
+    connect(formulas_fav_model, &QAbstractItemModel::modelReset, this, titles_changed);
     widget_tab_modify = new FormulaFavoriteModify(ui->onglet, tectora);
     widget_tab_del = new ModelsTabDel(ui->onglet);
     connect(widget_tab_modify, &FormulaFavoriteModify::appliquer_modifications, this,
@@ -146,7 +153,7 @@ void FormulaFavorite::formula_fav_personnaliser(QWidget* parent, const QString& 
         if (!formula.isEmpty())
             page->formula_select(formula);
         formula_fav_show(parent);
-        page->ui->titre->setFocus();
+        page->titre_focus();
         return;
     }
     formula_fav_show(parent);
@@ -192,6 +199,18 @@ QStringList FormulaFavorite::formulas_lister_titre() const
     return titles;
 }
 
+bool FormulaFavorite::formula_title_used(const QString& title) const
+{
+    if (!upper_titles_valid) {
+        upper_titles.clear();
+        upper_titles.reserve(formulas_fav_model->rowCount());
+        for (int row = 0; row < formulas_fav_model->rowCount(); ++row)
+            upper_titles.insert(formulas_fav_model->item(row, col_favoris_formule_titre)->text().toUpper());
+        upper_titles_valid = true;
+    }
+    return upper_titles.contains(title.toUpper());
+}
+
 QString FormulaFavorite::formulas_recherche_titre(const QString& family) const
 {
     return formula_fav_config::formula_title_for(family, formulas_lister_titre());
@@ -217,6 +236,8 @@ FormulaFavoriteTab* FormulaFavorite::family_tab(int index) const
 void FormulaFavorite::clear_tabs()
 {
     const QSignalBlocker blocker(ui->onglet);
+    // The last tab current first: taking out the others then shows, and so builds, no page.
+    ui->onglet->setCurrentIndex(ui->onglet->count() - 1);
     while (ui->onglet->count() > 0) {
         QWidget* page = ui->onglet->widget(0);
         ui->onglet->removeTab(0);
@@ -235,29 +256,78 @@ void FormulaFavorite::add_tab_button()
 void FormulaFavorite::onglets_chargement()
 {
     log_fav(QStringLiteral("onglets_chargement"), QStringLiteral("dbu"));
-    formulas_fav_model->removeRows(0, formulas_fav_model->rowCount());
     {
         const QSignalBlocker blocker(ui->onglet);
         clear_tabs();
+        // The pages are gone: no filter follows the rows taken out or put in.
+        formulas_fav_model->removeRows(0, formulas_fav_model->rowCount());
         add_tab_button();
     }
     json datas = settings_read(formula_fav_config_file);
     if (formula_fav_config::is_empty(datas))
         datas = formula_initialization();
     dropped_entries.clear();
-    for (const FavoriteFamily& family : formula_fav_config::read(datas, &dropped_entries))
-        onglet_ajouter_action(family.title, family.icon.isEmpty() ? QString() : family.icon, family.formulas);
+    const FavoriteFamilies families = formula_fav_config::read(datas, &dropped_entries);
+    favorites_rows_load(families);
+    // Every title first, so each page fills its family list once.
+    for (const FavoriteFamily& family : families)
+        tabs_list.append(family.title);
+    for (int index = 0; index < families.size(); ++index)
+        family_page_insert(index, families.at(index).title, family_icon(families.at(index).icon));
+    tab_redefine_shortcut();
 
+    // The remembered tab, else the last family; made current once, as a page shown is built.
     const json settings = settings_read(formula_fav_setting_file);
     const int index = std::max(0, settings_int(settings, "tab_index", 0));
     if (index < ui->onglet->count() - 1)
         ui->onglet->setCurrentIndex(index);
+    else if (!families.isEmpty())
+        ui->onglet->setCurrentIndex(families.size() - 1);
     const auto name = settings.find("formula_name");
     if (name != settings.end() && name->is_string() && !name->get<std::string>().empty()) {
         if (FormulaFavoriteTab* page = family_tab(index))
             page->formula_select(QString::fromStdString(name->get<std::string>()));
     }
     change_made = false;
+}
+
+void FormulaFavorite::favorites_rows_load(const FavoriteFamilies& families)
+{
+    struct Row {
+        QString title;
+        QString formula;
+        QString family;
+    };
+    QVector<Row> rows;
+    TitleRenamer taken(formulas_lister_titre());
+    for (const FavoriteFamily& family : families) {
+        for (const auto& formula : family.formulas) {
+            const QString unique = taken.new_title(formula.first);
+            taken.add(unique);
+            rows.append({unique, formula.second, family.title});
+        }
+    }
+    // One sort gives the order that a sort after each append would: stable,
+    // by title with case, by character code.
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.title < b.title; });
+    for (const Row& row : qAsConst(rows))
+        formulas_fav_model->appendRow(
+            {new QStandardItem(row.title), new QStandardItem(row.formula), new QStandardItem(row.family)});
+}
+
+QString FormulaFavorite::family_icon(const QString& icon)
+{
+    return icon.isEmpty() ? formula_fav_config::default_icon
+                          : recherche_image(icon, formula_fav_config::default_icon_name);
+}
+
+FormulaFavoriteTab* FormulaFavorite::family_page_insert(int index, const QString& title, const QString& icon)
+{
+    auto* page = new FormulaFavoriteTab(tectora, catalog, formula_editor, this, title, icon);
+    connect(page, &FormulaFavoriteTab::famille_change, this, &FormulaFavorite::formula_changement_famille);
+    ui->onglet->insertTab(index, page, get_icon(icon), title);
+    ui->onglet->setTabToolTip(index, tab_tooltip(title, index));
+    return page;
 }
 
 QString FormulaFavorite::onglet_recherche_titre() const
@@ -269,9 +339,7 @@ QString FormulaFavorite::onglet_ajouter_action(const QString& title_given, const
                                                const QVector<QPair<QString, QString>>& formulas, int index)
 {
     const QString title = title_given.isEmpty() ? onglet_recherche_titre() : title_given;
-    const QString icon = icon_given.isEmpty()
-                             ? formula_fav_config::default_icon
-                             : recherche_image(icon_given, formula_fav_config::default_icon_name);
+    const QString icon = family_icon(icon_given);
     if (index < 0)
         index = tabs_list.size();
 
@@ -287,11 +355,8 @@ QString FormulaFavorite::onglet_ajouter_action(const QString& title_given, const
     }
 
     tabs_list.insert(index, title);
-    auto* page = new FormulaFavoriteTab(tectora, catalog, formula_editor, this, title, icon);
+    family_page_insert(index, title, icon);
     onglet_update_combo();
-    connect(page, &FormulaFavoriteTab::famille_change, this, &FormulaFavorite::formula_changement_famille);
-    ui->onglet->insertTab(index, page, get_icon(icon), title);
-    ui->onglet->setTabToolTip(index, tab_tooltip(title, index));
     tab_redefine_shortcut();
     ui->onglet->setCurrentIndex(index);
     change_made = true;
@@ -494,6 +559,7 @@ void FormulaFavorite::retranslate()
 FavoriteFamilies FormulaFavorite::families_of_tabs() const
 {
     FavoriteFamilies families;
+    QHash<QString, int> position;
     for (int index = 0; index < ui->onglet->count(); ++index) {
         const FormulaFavoriteTab* page = family_tab(index);
         if (!page)
@@ -501,16 +567,22 @@ FavoriteFamilies FormulaFavorite::families_of_tabs() const
         FavoriteFamily family;
         family.title = page->nom_onglet;
         family.icon = page->icone_onglet;
-        for (int row = 0; row < formulas_fav_model->rowCount(); ++row) {
-            if (formulas_fav_model->item(row, col_favoris_formule_famille)->text() != family.title)
-                continue;
-            family.formulas.append({formulas_fav_model->item(row, col_favoris_formule_titre)->text(),
-                                    formulas_fav_model->item(row, col_favoris_formule_formule)->text()});
-        }
+        if (!position.contains(family.title))
+            position.insert(family.title, families.size());
+        families.append(family);
+    }
+    // One pass over the rows, each going to its family in the rows' order.
+    for (int row = 0; row < formulas_fav_model->rowCount(); ++row) {
+        const auto found = position.constFind(formulas_fav_model->item(row, col_favoris_formule_famille)->text());
+        if (found == position.constEnd())
+            continue;
+        families[found.value()].formulas.append({formulas_fav_model->item(row, col_favoris_formule_titre)->text(),
+                                                 formulas_fav_model->item(row, col_favoris_formule_formule)->text()});
+    }
+    for (FavoriteFamily& family : families) {
         if (family.formulas.isEmpty())
             log_fav(QStringLiteral("favoris_model_find_familly"),
                     QStringLiteral("le titre %1 n'a pas été trouvé !").arg(family.title));
-        families.append(family);
     }
     return families;
 }

@@ -8,6 +8,7 @@
 // builds one for the whole run; it is application-modal while shown.
 #include "formula/formula_fav_config.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -77,6 +78,8 @@ public:
                                   const QString& formula = QString());
     // Every formula title of the shared model, in upper case, in model order.
     QStringList formulas_lister_titre() const;
+    // Whether a favourite of any family bears the title, compared without regard to case.
+    bool formula_title_used(const QString& title) const;
     QString formulas_recherche_titre(const QString& family) const;
     void formula_changement_famille(int index, const QString& title);
 
@@ -146,9 +149,18 @@ protected:
 
 private:
     void clear_tabs();
+    // The rows of every family, put into the shared model sorted by title.
+    void favorites_rows_load(const FavoriteFamilies& families);
+    // The page and tab of a family at a position, its title already in tabs_list.
+    FormulaFavoriteTab* family_page_insert(int index, const QString& title, const QString& icon);
+    // The icon a family shows: the default for none, else the image found for it.
+    static QString family_icon(const QString& icon);
     void add_tab_button();
     void show_save_error(const QString& reason);
 
     // Entries of the file the loading could not use, named to the user before the next save.
     QStringList dropped_entries;
+    // The titles of the shared model in upper case, taken again after any change of the rows.
+    mutable QSet<QString> upper_titles;
+    mutable bool upper_titles_valid = false;
 };

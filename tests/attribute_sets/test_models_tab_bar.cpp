@@ -137,6 +137,23 @@ private Q_SLOTS:
         QVERIFY(!b.bar->usesScrollButtons());
     }
 
+    // The room the tabs need is taken again when a title changes: a long
+    // title crowds the bar (the others give up their 110 pixels), and the
+    // short one back gives them their 110 pixels again.
+    void titleChangeCrowdsTheBar()
+    {
+        Bar b({"Ouvrage", "Composant", "Murs", "Sols", "Toits", "Dalles"});
+        QCoreApplication::processEvents();
+        QCOMPARE(b.bar->tabRect(3).width(), 110);
+        b.bar->setTabText(2, QStringLiteral("Murs porteurs extérieurs en maçonnerie de blocs creux %1").arg(2));
+        QCoreApplication::processEvents();
+        QVERIFY(b.bar->tabRect(3).width() < 110);
+        QVERIFY(b.bar->rect().contains(b.bar->tabRect(b.bar->count() - 1)));
+        b.bar->setTabText(2, QStringLiteral("Murs"));
+        QCoreApplication::processEvents();
+        QCOMPARE(b.bar->tabRect(3).width(), 110);
+    }
+
     // Past what shortened titles can hold, the tabs scroll: every one of
     // them can still be reached.
     void tooManyTabsScroll()

@@ -25,6 +25,7 @@
 #include "support/program_home_case.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -420,6 +421,33 @@ private Q_SLOTS:
         QCOMPARE(row->value_attrib->toPlainText(), after);
         QCOMPARE(b.cell->text(), after);
         QCOMPARE(b.records().size(), records);
+    }
+
+    // A favourite's tooltip, its readable rendering, is made when the mouse
+    // asks for it, not for every favourite when the menu is built; an entry
+    // whose tooltip is not asked for keeps none.
+    void favourite_tooltip_made_when_shown()
+    {
+        QVERIFY(testsupport::write_file(favourites_path(), favourites_file));
+        FormulaBench b(QStringLiteral("@229@"));
+        b.open();
+        QScopedPointer<MyContextMenu> menu(b.formula_row()->formule_menu_creation());
+        QAction* twice = entry(menu.data(), "Favoris/Double");
+        QAction* first = entry(menu.data(), "Favoris/Formule 01");
+        QVERIFY(twice && first);
+        const QString rendering = b.tectora.traduction_formule_tectora(QStringLiteral("@229@*2"), false);
+        QVERIFY(!rendering.isEmpty());
+        // Without its own tooltip an entry answers with its text.
+        QCOMPARE(twice->toolTip(), QStringLiteral("Double"));
+
+        QMenu* submenu = entry(menu.data(), "Favoris")->menu();
+        submenu->popup(QPoint(10, 10));
+        const QPoint at = submenu->actionGeometry(twice).center();
+        QHelpEvent asked(QEvent::ToolTip, at, submenu->mapToGlobal(at));
+        QCoreApplication::sendEvent(submenu, &asked);
+        QCOMPARE(twice->toolTip(), rendering);
+        QCOMPARE(first->toolTip(), QStringLiteral("Formule 01"));
+        submenu->hide();
     }
 
     // Storing the row's formula: "Formule 01" is taken in one family and
