@@ -7,10 +7,13 @@
 //                                       saved, and the favourites menu of a formula
 //                                       field built and popped up with a submenu
 //                                       and a favourite's tooltip
-//   bench_favorites --picker-import N   a favourites file of the numbers 1 to N
+//   bench_favorites --picker-import N [--defined M]
+//                                       a favourites file of the numbers 1 to N
 //                                       (", " between them) dragged over the
 //                                       attribute picker and imported into
-//                                       "Favoris Ouvrage", then imported again
+//                                       "Favoris Ouvrage", then imported again;
+//                                       the host defines M attributes (3,000
+//                                       by default, as a full installation)
 //
 // The host data are those of the sample installation, 2025, on the offscreen
 // platform; the windows are shown so that their views lay out and paint.
@@ -140,7 +143,7 @@ QByteArray numbers_file(int n)
     return text;
 }
 
-int picker_import_bench(int n)
+int picker_import_bench(int n, int defined)
 {
     apptest::AppEnv env;
     if (!env.valid())
@@ -148,6 +151,14 @@ int picker_import_bench(int n)
     TectoraDatas tectora(QStringLiteral("FR"));
     if (!bench::load_host(tectora, QStringLiteral("2025")))
         return 1;
+    // As many definitions as a full host installation holds.
+    for (int number = 1; tectora.attribute_model->rowCount() < defined; ++number) {
+        const QString text = QString::number(number);
+        if (tectora.recherche_ligne_attribut(text) < 0)
+            tectora.tectora_attribute_add(text, QStringLiteral("Attribut %1").arg(number), QStringLiteral("4"), QString(),
+                                          QStringLiteral("C"), QString(), QString(), QStringLiteral("u"), false, false,
+                                          QStringLiteral("true"), QStringLiteral("true"), QString(), QString());
+    }
     set_message_presenter([](const QString&, const QString&, const MessageOptions&, bool*) { return MessageButton::Ok; });
     const QString path = env.home() + QStringLiteral("favoris.csv");
     QFile file(path);
@@ -193,8 +204,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args.first() == "--formulas")
         return formulas_bench(args.at(1).toInt());
-    if (args.size() == 2 && args.first() == "--picker-import")
-        return picker_import_bench(args.at(1).toInt());
-    out() << "usage: bench_favorites --formulas N | --picker-import N\n";
+    if (args.size() >= 2 && args.first() == "--picker-import")
+        return picker_import_bench(args.at(1).toInt(), args.size() == 4 && args.at(2) == "--defined" ? args.at(3).toInt() : 3000);
+    out() << "usage: bench_favorites --formulas N | --picker-import N [--defined M]\n";
     return 2;
 }

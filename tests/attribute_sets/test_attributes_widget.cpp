@@ -470,6 +470,71 @@ private Q_SLOTS:
         }
     }
 
+    // A long list, as a whole numbering exported from elsewhere: repeats,
+    // blanks and junk dropped, every number this version defines taken in
+    // value order, the others counted, and the group's old members not in
+    // the list taken out.
+    void long_list_import()
+    {
+        PickerHost host;
+        QTemporaryDir dir;
+        QStringList entries;
+        for (int number = 20000; number >= 1; --number)
+            entries << QString::number(number);
+        entries << " 1200 " << "12" << "Mur" << "123456" << "0099";
+        const QString path = favourites_file(dir, "tout.csv", entries.join(", ").toLatin1());
+        AttributesWidget* picker = host.make_picker();
+        picker->attribute_show(QString(), nullptr, {"83"});
+        QVERIFY(set_group(picker, "Favoris Formule"));
+        picker->favorite_import_file_loading(path, "Favoris Formule");
+
+        QStringList defined;
+        for (const pickertest::Definition& definition : pickertest::definitions)
+            defined << QString::fromLatin1(definition.number);
+        QCOMPARE(picker->get_model_to_list("Favoris Formule"), defined);
+        QCOMPARE(*picker->favorites.list(FavoriteKind::Formula), defined);
+        QCOMPARE(host.messages.size(), 1);
+        QCOMPARE(host.messages.first().message,
+                 QString("L'import s'est correctement déroulé!\nNuméros d'attribut non définis dans cette version de "
+                         "Tectora, non importés : %1").arg(20000 - defined.size()));
+
+        // The same list again changes nothing; a shorter one takes out the rest.
+        picker->favorite_import_file_loading(path, "Favoris Formule");
+        QCOMPARE(picker->get_model_to_list("Favoris Formule"), defined);
+        picker->favorite_import_file_loading(favourites_file(dir, "court.csv", "1201, 99, 12"), "Favoris Formule");
+        QCOMPARE(picker->get_model_to_list("Favoris Formule"), (QStringList{"12", "99", "1201"}));
+        QCOMPARE(*picker->favorites.list(FavoriteKind::Formula), (QStringList{"12", "99", "1201"}));
+        QCOMPARE(host.group_text("1200").contains("Favoris Formule"), false);
+    }
+
+    // A drag is judged on the file as it is: a file that loses its numbers
+    // while the mouse moves is refused from then on, and taken again when
+    // it holds numbers again.
+    void drag_follows_the_file()
+    {
+        PickerHost host;
+        QTemporaryDir dir;
+        const QString path = favourites_file(dir, "a.csv", "12, 120");
+        AttributesWidget* picker = host.make_picker();
+        picker->attribute_show(QString(), nullptr, {"83"});
+        QVERIFY(set_group(picker, "Favoris Ouvrage"));
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        const auto taken = [&]() {
+            QDragMoveEvent move(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(picker, &move);
+            return move.isAccepted();
+        };
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(picker, &enter);
+        QVERIFY(enter.isAccepted());
+        QVERIFY(taken());
+        QVERIFY(testsupport::write_file(path, "Murs et cloisons"));
+        QVERIFY(!taken());
+        QVERIFY(testsupport::write_file(path, "202"));
+        QVERIFY(taken());
+    }
+
     void menus()
     {
         PickerHost host;
