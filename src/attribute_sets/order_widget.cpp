@@ -53,6 +53,13 @@ const FileFilters& csv_filter()
     return filters;
 }
 
+// The generated form gives the buttons their texts after their shortcuts,
+// and a new text drops a button's shortcut: they are set here, after it.
+void form_shortcuts(Ui_Order* ui)
+{
+    ui->order_save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+}
+
 }  // namespace
 
 OrderWidget::OrderWidget(QWidget* main_window, TectoraDatas* tectora, CatalogDatas* catalog)
@@ -63,6 +70,7 @@ OrderWidget::OrderWidget(QWidget* main_window, TectoraDatas* tectora, CatalogDat
       m_catalog(catalog)
 {
     ui->setupUi(this);
+    form_shortcuts(ui);
     ui->order_bar->setAttribute(Qt::WA_StyledBackground, true);
     apply_dialog_look(this, ui->order_bottom, bar_style);
     get_look_tableview(ui->order_table);
@@ -514,6 +522,7 @@ void OrderWidget::order_menu_show(const QPoint& point)
 void OrderWidget::retranslate()
 {
     ui->retranslateUi(this);
+    form_shortcuts(ui);
 }
 
 // ---------------------------------------------------------------------------

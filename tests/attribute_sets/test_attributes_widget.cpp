@@ -9,8 +9,10 @@
 #include "foundation/widgets/tools_widgets.h"
 #include "picker_bench.h"
 #include "resources/resources_init.h"
+#include "support/marking_translator.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
+#include "support/widget_parts.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -194,6 +196,25 @@ private Q_SLOTS:
         QTest::keyClick(picker->ui->search_bar, Qt::Key_Return);
         QCOMPARE(results.emitted, expected);
         QVERIFY(!results.shown_at_emission);
+        QVERIFY(!picker->isVisible());
+    }
+
+    // Ctrl+S validates, also after the form was translated again: a
+    // button's new text used to drop its shortcut.
+    void ctrl_s_validates_after_a_translation()
+    {
+        PickerHost host;
+        AttributesWidget* picker = host.make_picker();
+        Results results(picker);
+        picker->attribute_show(QStringLiteral("Order"), nullptr);
+        testsupport::MarkingTranslator translation;
+        picker->retranslate();
+        QCOMPARE(testsupport::part<QPushButton>(picker, "ok")->text(), QString("[ Ajouter]"));
+        QVERIFY(select_numbers(picker, {"220", "110"}));
+        QApplication::setActiveWindow(picker);
+        QVERIFY(QTest::qWaitForWindowActive(picker));
+        QTest::keyClick(testsupport::part<QTableView>(picker, "attributes_list"), Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(results.emitted, QStringList{"add_options: 110 220"});
         QVERIFY(!picker->isVisible());
     }
 

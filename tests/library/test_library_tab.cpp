@@ -615,6 +615,8 @@ private Q_SLOTS:
         bench.details_select({"207"});
         QVERIFY(bench.tab->details_select);
         QCOMPARE(bench.tab->ui->ok->text(), QString("Ajouter attribut"));
+        // The new text keeps the button's Ctrl+S.
+        QCOMPARE(bench.tab->ui->ok->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         bench.details_select({"207", "202"});
         QVERIFY(!bench.tab->details_select);
         QCOMPARE(bench.tab->ui->ok->text(), QString("Ajouter"));
@@ -661,6 +663,7 @@ private Q_SLOTS:
         bench.library->show_library(nullptr, &bench.main, QStringLiteral("Replace"));
         LibraryTab* tab = bench.tab;
         QCOMPARE(tab->ui->ok->text(), QString("Choisir"));
+        QCOMPARE(tab->ui->ok->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QVERIFY(!tab->ui->library_synchro->isVisibleTo(tab));
         QVERIFY(!tab->ui->add_possibilities_title->isVisibleTo(tab));
         bench.library_select({"Bibliothèque/MAT-A/COMP-1"});

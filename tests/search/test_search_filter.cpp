@@ -5,9 +5,11 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
 #include "search/bar_search_filter.h"
+#include "support/marking_translator.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messages.h"
 #include "support/test_env.h"
+#include "support/widget_parts.h"
 
 #include "attribute_sets/numeric_sort_proxy.h"
 
@@ -219,6 +221,25 @@ private Q_SLOTS:
         QCOMPARE(cancelled.count(), 1);
         QCOMPARE(accepted.count(), 1);
         QCOMPARE(popup.search_mode, 1);
+    }
+
+    // Ctrl+S is "Rechercher", also after the form was translated again: a
+    // button's new text used to drop its shortcut.
+    void ctrl_s_searches_after_a_translation()
+    {
+        store(defaults());
+        QPushButton button;
+        SearchFiterWidget popup(nullptr, tectora.get(), nullptr, &button);
+        QSignalSpy accepted(&popup, &SearchFiterWidget::modify_search_filter);
+        popup.search_show(QString());
+        testsupport::MarkingTranslator translation;
+        popup.retranslate();
+        QCOMPARE(testsupport::part<QPushButton>(&popup, "ok")->text(), QString("[Rechercher]"));
+        QApplication::setActiveWindow(&popup);
+        QVERIFY(QTest::qWaitForWindowActive(&popup));
+        QTest::keyClick(&popup, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(accepted.count(), 1);
+        QVERIFY(!popup.isVisible());
     }
 
     void reset_chooses_all_attributes()

@@ -94,6 +94,8 @@ private Q_SLOTS:
         QCOMPARE(form.ui->pj->isEnabled(), attachments_on);
         QCOMPARE(form.ui->bt_envoyer->text(),
                  attachments_on ? QStringLiteral("  Créer le message") : QStringLiteral("  Copier le message"));
+        // The new text keeps the button's Ctrl+S.
+        QCOMPARE(form.ui->bt_envoyer->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         // Every start greets and asks a question, whatever was used before.
         QCOMPARE(form.ui->message->toPlainText(), QStringLiteral("Bonjour,\n\n\n\nCordialement"));
         QCOMPARE(form.ui->demande->currentText(), QStringLiteral("Poser une question"));

@@ -138,6 +138,14 @@ bool row_pair(const QStandardItemModel* model, const QSortFilterProxyModel* prox
     return true;
 }
 
+// The generated form gives the buttons their texts after their shortcuts,
+// and a new text drops a button's shortcut: they are set here, after it.
+void form_shortcuts(Ui_LinkAdd* ui)
+{
+    ui->ok->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    ui->quit->setShortcut(QKeySequence(Qt::Key_Escape));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -433,6 +441,7 @@ LinkAdd::LinkAdd(Hierarchy* hierarchy, QWidget* parent)
 {
     register_link_pairs();
     ui->setupUi(this);
+    form_shortcuts(ui);
     // A window of its own even with a parent, blocking the program while open.
     setWindowFlags(Qt::Window);
     setWindowModality(Qt::ApplicationModal);
@@ -554,6 +563,7 @@ void LinkAdd::save()
 void LinkAdd::retranslateUi()
 {
     ui->retranslateUi(this);
+    form_shortcuts(ui);
 }
 
 void LinkAdd::keyPressEvent(QKeyEvent* event)

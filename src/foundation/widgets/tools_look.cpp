@@ -186,6 +186,15 @@ void set_appareance_button(QWidget* widget)
     widget->setPalette(palette);
 }
 
+void set_button_text(QAbstractButton* button, const QString& text)
+{
+    if (!button)
+        return;
+    const QKeySequence shortcut = button->shortcut();
+    button->setText(text);
+    button->setShortcut(shortcut);
+}
+
 void get_look_combobox(QWidget* widget)
 {
     auto* combo = qobject_cast<QComboBox*>(widget);
