@@ -133,6 +133,9 @@ void Ui_ModelTab::setupUi(QWidget* ModelTab)
     end_title = new QLabel(actionbar);
     end_title->setObjectName(QStringLiteral("end_title"));
     for (QLabel* label : {titre_edition, titre_import, end_title}) {
+        // 8 points, as every caption of the program: the page's 9 points
+        // overflow the 16 pixels and clip the accent of "Édition".
+        changer_police(label, 8);
         label->setFixedHeight(16);
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(section_style);

@@ -28,6 +28,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QLabel>
 #include <QtTest>
 
 #include <memory>
@@ -149,6 +150,15 @@ private Q_SLOTS:
         QCOMPARE(murs->tab_attributes_model->item(1, 1)->data(user_unknown).toBool(), true);
         QCOMPARE(numbers(host.page("Sols")), (QStringList{"141", "345", "346", "347", "349"}));
         QCOMPARE(murs->icone_onglet, QString(":/Images/folder.png"));
+        // The captions under the buttons take the program's caption size, 8
+        // points: at the page's 9 the 16 pixels clip the accent of "Édition".
+        for (const char* caption : {"titre_edition", "titre_import", "end_title"}) {
+            const auto* label = murs->findChild<QLabel*>(QLatin1String(caption));
+            QVERIFY2(label, caption);
+            QCOMPARE(label->font().pointSize(), 8);
+            QCOMPARE(label->height(), 16);
+        }
+        QCOMPARE(murs->findChild<QLabel*>("titre_edition")->text(), QString("Édition"));
     }
 
     void tabChoice_data()
