@@ -217,17 +217,6 @@ void AttributesWidget::attribute_show(const QString& mode, QWidget* opener_widge
 // ---------------------------------------------------------------------------
 // Filters.
 
-QString AttributesWidget::get_group_code_by_group_name(const QString& name) const
-{
-    if (!tectora)
-        return QString();
-    for (const auto& group : tectora->group_list) {
-        if (group.second == name)
-            return group.first;
-    }
-    return QString();
-}
-
 QString AttributesWidget::get_group_name_selected_if_favorite() const
 {
     const QListWidgetItem* item = ui->group_list->currentItem();

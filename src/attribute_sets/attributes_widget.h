@@ -47,8 +47,6 @@ public:
     // Validation: closes the window, then emits the mode's signal.
     void attributes_save();
     void group_changed(QListWidgetItem* item);
-    // The first host group key whose display name is the text; empty when none.
-    QString get_group_code_by_group_name(const QString& name) const;
     // The current group row's text when it is a favourites label, else empty.
     QString get_group_name_selected_if_favorite() const;
     void search_action();

@@ -181,11 +181,6 @@ void Models::model_personnaliser(const QString& type, const QString& title)
 // ---------------------------------------------------------------------------
 // Files.
 
-ModelList Models::model_config_chargement()
-{
-    return models_config::load();
-}
-
 ModelList Models::models_of_tabs() const
 {
     ModelList models;

@@ -63,7 +63,6 @@ public:
     // ---------------------------------------------------------------------
     // Files.
 
-    static ModelList model_config_chargement();
     // The tabs' models in tab order.
     ModelList models_of_tabs() const;
     // Writes model_config from the tabs and clears every tab's change flag;

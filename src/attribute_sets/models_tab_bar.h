@@ -28,7 +28,6 @@ public:
 
     explicit BoundedTabBar(const Layout& layout, QWidget* parent = nullptr);
 
-    const Layout& tab_layout() const { return m_layout; }
     // Whether the tab at index is one of the user's tabs (closable, movable).
     bool is_user_tab(int index) const;
     // Emits del_signal with the index of the user tab whose close button this

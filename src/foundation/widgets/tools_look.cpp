@@ -143,17 +143,6 @@ QPalette changer_selection_apparence(QWidget* widget)
     return palette;
 }
 
-QPalette get_look_widget(QWidget* widget)
-{
-    const QPalette palette = changer_selection_apparence(widget);
-    if (widget) {
-        QFont font = widget->font();
-        font.setFamily(look_font_family);
-        widget->setFont(font);
-    }
-    return palette;
-}
-
 void get_look_tableview(QAbstractItemView* view)
 {
     if (!view)

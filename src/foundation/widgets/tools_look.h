@@ -54,8 +54,6 @@ void changer_apparence_selection(QWidget* widget);
 // The inactive selection colours become the active ones (a selection stays
 // visible without the focus); font size 10, family unchanged. Returns the palette.
 QPalette changer_selection_apparence(QWidget* widget);
-// As changer_selection_apparence, with the font family "Segoe UI" as well.
-QPalette get_look_widget(QWidget* widget);
 // changer_apparence_selection, then the font "Segoe UI" 10.
 void get_look_tableview(QAbstractItemView* view);
 void get_look_treeview(QAbstractItemView* view);
