@@ -204,18 +204,14 @@ int convert(const QString& kind, const QString& in, const QString& target, const
         return 2;
     }
     converter->use_shared_name_lists();
-    QStandardItemModel* model = nullptr;
-    QObject::connect(converter.get(), &ConvertTemplate::loading_completed,
-                     [&](QStandardItemModel* built, const QList<QStandardItem*>&, const QList<QStandardItem*>&,
-                         const QStringList&) {
-                         model = built;
-                         model->setParent(qApp);
-                     });
     const long resident_before = bench::resident_memory_mb();
     QElapsedTimer timer;
     timer.start();
     converter->run();
     const qint64 convert_ms = timer.elapsed();
+    QStandardItemModel* model = converter->cat_model;
+    if (model)
+        model->setParent(qApp);
     if (!model) {
         out() << "no model\n";
         return 1;
@@ -262,12 +258,10 @@ int export_excel(const QString& in, const QString& target, const QString& versio
     QElapsedTimer timer;
     timer.start();
     CatalogLoad loader(&tectora, in, QStringLiteral("Catalogue"));
-    QStandardItemModel* model = nullptr;
-    QObject::connect(&loader, &ConvertTemplate::loading_completed, [&](QStandardItemModel* built) {
-        model = built;
-        model->setParent(qApp);
-    });
     loader.run();
+    QStandardItemModel* model = loader.cat_model;
+    if (model)
+        model->setParent(qApp);
     if (!model || !loader.catalog_read) {
         out() << "not a catalog: " << loader.errors_list.join("; ") << "\n";
         return 1;

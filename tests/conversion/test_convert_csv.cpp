@@ -9,6 +9,7 @@
 #include "support/scripted_messages.h"
 #include "support/test_env.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -147,18 +148,10 @@ private Q_SLOTS:
         QCOMPARE(question.options.type_bouton, MessageButton::Ok | MessageButton::No);
         QVERIFY(question.options.icone_question);
         reader.answer(MessageButton(answer));
-        QStandardItemModel* model = nullptr;
-        QStringList reported;
-        QStringList order;
-        connect(&reader, &ConvertTemplate::loading_completed, [&](QStandardItemModel* loaded) {
-            model = loaded;
-            order << "loading_completed";
-        });
-        connect(&reader, &ConvertTemplate::errors_signal, [&](const QStringList& lines) {
-            reported = lines;
-            order << "errors_signal";
-        });
+        QSignalSpy reset(reader.cat_model.data(), &QAbstractItemModel::modelReset);
         reader.run();
+        QStandardItemModel* model = reader.cat_model;
+        const QStringList reported = reader.errors_list;
 
         QVERIFY(messages.calls().isEmpty());
         QCOMPARE(reader.bdd_type, answer == int(MessageButton::Ok));
@@ -167,7 +160,8 @@ private Q_SLOTS:
         QVERIFY(model);
         QCOMPARE(dump(model->invisibleRootItem()), tree);
         QCOMPARE(reported, errors);
-        QCOMPARE(order.first(), QStringLiteral("loading_completed"));
+        // The run ended its model's reset: the model is whole for the caller.
+        QCOMPARE(reset.count(), 1);
     }
 
     // A run nobody asked for (a benchmark, a run without a person) takes the
