@@ -287,9 +287,10 @@ void Ui_FormulaFavoriteTab::retranslateUi(QWidget*)
 
 FormulaFavoriteTab::FormulaFavoriteTab(TectoraDatas* tectora_datas, CatalogDatas* catalog_datas, Formula* editor,
                                        FormulaFavorite* manager, const QString& family, const QString& icon)
-    : widget_onglet(manager), nom_onglet(family), icone_onglet(icon), tectora(tectora_datas), catalog(catalog_datas),
-      formula_editor(editor)
+    : widget_onglet(manager), tectora(tectora_datas), catalog(catalog_datas), formula_editor(editor)
 {
+    nom_onglet = family;
+    icone_onglet = icon;
     filtre_famille = new FavoriteFamilyFilter(family, this);
     filtre_famille->setSourceModel(manager->formulas_fav_model);
 }

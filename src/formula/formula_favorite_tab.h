@@ -6,6 +6,8 @@
 // favourites model at once and marks itself modified; it never writes a
 // file: the manager does. Its widgets are built when it is first shown or
 // used, so that a manager of many families opens at once.
+#include "attribute_sets/tabbed_manager.h"
+
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
@@ -76,7 +78,7 @@ public:
     QTextBrowser* formule_convertie = nullptr;
 };
 
-class FormulaFavoriteTab : public QWidget {
+class FormulaFavoriteTab : public TabbedPage {
     Q_OBJECT
 public:
     // The manager makes one page per family, after the family's rows are in
@@ -113,7 +115,7 @@ public:
     // Commits a title typed but not yet stored (the field still differs from
     // the selected favourite's title), as leaving the field would.
     void commit_pending_title();
-    void retranslate();
+    void retranslate() override;
 
     // ---------------------------------------------------------------------
     // The page's own operations.
@@ -145,10 +147,7 @@ public:
     QModelIndex recherche_current_qmodelindex(int column = 0, bool mapping = false) const;
 
     FormulaFavorite* widget_onglet = nullptr;
-    QString nom_onglet;
-    QString icone_onglet;
     FavoriteFamilyFilter* filtre_famille = nullptr;
-    bool modification_en_cours = false;
     Formatting* formatting = nullptr;
     TectoraDatas* tectora = nullptr;
     CatalogDatas* catalog = nullptr;

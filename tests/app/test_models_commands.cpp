@@ -17,6 +17,7 @@
 #include "foundation/widgets/tools_widgets.h"
 #include "resources/resources_init.h"
 #include "support/scripted_dialogs.h"
+#include "support/widget_parts.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -146,7 +147,8 @@ private Q_SLOTS:
         rows.at(2).options->click();
         Models* models = w.window->models_widget;
         QVERIFY(models->isVisible());
-        QCOMPARE(models->ui->onglet->tabText(models->ui->onglet->currentIndex()), QString("Murs"));
+        const QTabWidget* tabs = testsupport::part<QTabWidget>(models, "onglet");
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("Murs"));
         models->close();
 
         // The context menus' add submenus offer the same models.
@@ -259,7 +261,8 @@ private Q_SLOTS:
         const QString second = find_new_title(name, QStringList{name});
         QVERIFY(second != name);
         QVERIFY(settings_read(model_config_file).contains(second.toStdString()));
-        QCOMPARE(models->ui->onglet->tabText(models->ui->onglet->currentIndex()), second);
+        const QTabWidget* tabs = testsupport::part<QTabWidget>(models, "onglet");
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), second);
         models->close();
     }
 

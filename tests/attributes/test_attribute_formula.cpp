@@ -23,6 +23,7 @@
 #include "resources/resources_init.h"
 #include "support/test_env.h"
 #include "support/program_home_case.h"
+#include "support/widget_parts.h"
 
 #include <QAction>
 #include <QHelpEvent>
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 
 using namespace attributestest;
 using json = nlohmann::ordered_json;
@@ -475,8 +477,9 @@ private Q_SLOTS:
         menu.reset(row->formule_menu_creation());
         entry(menu.data(), "Favoris/Enregistrer cette formule dans 'Favoris'")->trigger();
         QVERIFY(manager.isVisible());
-        QCOMPARE(manager.tabs_list.at(manager.ui->onglet->currentIndex()), QString("Favoris"));
-        FormulaFavoriteTab* page = manager.family_tab(manager.ui->onglet->currentIndex());
+        const int current = testsupport::part<QTabWidget>(&manager, "onglet")->currentIndex();
+        QCOMPARE(manager.tabs_list.at(current), QString("Favoris"));
+        FormulaFavoriteTab* page = manager.family_tab(current);
         QCOMPARE(page->current_formula_find(), QString("Formule 04"));
         QCOMPARE(row->value_attrib->toPlainText(), QString("@229@+@7@"));
         manager.close();

@@ -123,7 +123,7 @@ struct ManagerHost {
     {
         manager->formula_fav_personnaliser(nullptr, family, formula);
     }
-    QTabWidget* tabs() const { return manager->ui->onglet; }
+    QTabWidget* tabs() const { return testsupport::part<QTabWidget>(manager.get(), "onglet"); }
     FormulaFavoriteTab* page(const QString& family) const
     {
         const int index = manager->tabs_list.indexOf(family);
@@ -302,13 +302,13 @@ private Q_SLOTS:
 
         // The popup refuses another family's title, accepts one of another case.
         auto* popup = host.manager->widget_tab_modify;
-        popup->ui->onglet_texte->setText("Favoris");
+        testsupport::part<QLineEdit>(popup, "onglet_texte")->setText("Favoris");
         QVERIFY(!popup->verification());
-        QCOMPARE(popup->ui->bt_enregistrer->toolTip(), QString("Ce titre est déjà utilisé."));
-        popup->ui->onglet_texte->setText("  ");
+        QCOMPARE(testsupport::part<QPushButton>(popup, "bt_enregistrer")->toolTip(), QString("Ce titre est déjà utilisé."));
+        testsupport::part<QLineEdit>(popup, "onglet_texte")->setText("  ");
         QVERIFY(!popup->verification());
-        QCOMPARE(popup->ui->bt_enregistrer->toolTip(), QString("Vous ne pouvez pas laisser le titre vide."));
-        popup->ui->onglet_texte->setText("Sols");
+        QCOMPARE(testsupport::part<QPushButton>(popup, "bt_enregistrer")->toolTip(), QString("Vous ne pouvez pas laisser le titre vide."));
+        testsupport::part<QLineEdit>(popup, "onglet_texte")->setText("Sols");
         popup->enregistrer();
         QVERIFY(!popup->isVisible());
         QCOMPARE(host.manager->tabs_list.last(), QString("Sols"));
@@ -352,7 +352,7 @@ private Q_SLOTS:
     {
         ManagerHost host{R"json({"Favoris": {"formulas": {"A": ""}}})json"};
         host.open();
-        FormulaFavoriteTabBar* bar = host.manager->tab_bar;
+        BoundedTabBar* bar = host.manager->tab_bar;
         QVERIFY(!bar->tabButton(0, QTabBar::RightSide)->isEnabled());
         QVERIFY(!bar->tabButton(1, QTabBar::RightSide));
         host.manager->onglet_ajouter_action();
@@ -692,7 +692,7 @@ private Q_SLOTS:
         const QString chosen = QDir::homePath() + "/famille.png";
         testsupport::ScriptedFileDialogs dialogs;
         dialogs.answer(chosen);
-        popup->ui->icone->click();
+        testsupport::part<QPushButton>(popup, "icone")->click();
         QCOMPARE(dialogs.popups(), QList<QWidget*>{nullptr});
         QCOMPARE(dialogs.requests().first().parent, static_cast<QWidget*>(host.manager.get()));
         QCOMPARE(QApplication::activePopupWidget(), popup);
