@@ -18,7 +18,6 @@
 // The host data are those of the sample installation, 2025, on the offscreen
 // platform; the windows are shown so that their views lay out and paint.
 #include "app/app_env.h"
-#include "attribute_sets/attribute_add_form.h"
 #include "attribute_sets/attributes_widget.h"
 #include "bench_support.h"
 #include "catalog/fake_hub.h"
@@ -171,10 +170,12 @@ int picker_import_bench(int n, int defined)
     AttributesWidget picker(&tectora);
     picker.attribute_show(QString(), nullptr, {});
     const QString label = favorite_label(FavoriteKind::Material);
-    const QList<QListWidgetItem*> rows = picker.ui->group_list->findItems(label, Qt::MatchExactly);
+    // The group row chosen as a user would click it.
+    auto* groups = picker.findChild<QListWidget*>(QStringLiteral("group_list"));
+    const QList<QListWidgetItem*> rows = groups ? groups->findItems(label, Qt::MatchExactly) : QList<QListWidgetItem*>();
     if (rows.isEmpty())
         return 1;
-    picker.ui->group_list->setCurrentItem(rows.first());
+    groups->setCurrentItem(rows.first());
     QCoreApplication::processEvents();
 
     QMimeData mime;

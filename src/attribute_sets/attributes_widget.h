@@ -102,7 +102,6 @@ public:
     // State.
 
     TectoraDatas* tectora = nullptr;
-    Ui_AttributeAdd* ui = nullptr;
     QSortFilterProxyModel* group_filter = nullptr;
     NumericSortProxyModel* search_filter = nullptr;
     // The mode of the current showing; kept until the next showing.
@@ -145,4 +144,7 @@ private:
     void favorite_kind_clicked(FavoriteKind kind);
     void favorite_change_status(FavoriteKind kind);
     QPushButton* favorite_button(FavoriteKind kind) const;
+
+    // The form, the window\'s own.
+    Ui_AttributeAdd* ui = nullptr;
 };

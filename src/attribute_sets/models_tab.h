@@ -91,7 +91,6 @@ public:
     Models* widget_models = nullptr;
     AttributesWidget* widget_attribut = nullptr;
     TectoraDatas* tectora = nullptr;
-    Ui_ModelTab* ui = nullptr;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -102,4 +101,7 @@ protected:
 private:
     QStringList selected_numbers() const;
     void show_nothing_found();
+
+    // The form, the window\'s own.
+    Ui_ModelTab* ui = nullptr;
 };
