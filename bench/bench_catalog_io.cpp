@@ -761,7 +761,7 @@ int run_dump(const QString& in, const QString& target, const QString& version)
     int bad_guids = 0;
     dump_cell(s, model->invisibleRootItem(), QStringLiteral("root"), guids, bad_guids);
     dump_rows(s, model->invisibleRootItem(), QString(), guids, bad_guids);
-    for (const QString& error : qAsConst(loader.errors_list))
+    for (const QString& error : loader.errors_list.lines())
         s << "error: " << error << "\n";
     for (QStandardItem* item : qAsConst(expanded))
         s << "expanded: " << item->index().row() << " " << item->text() << "\n";

@@ -11,11 +11,13 @@
 //                                            and prints the --convert command that reads
 //                                            it; --generate alone lists the forms
 //   bench_convert --convert KIND IN OUT      runs the converter of a kind (the kind text
-//                                            as the detector gives it) on a file or folder,
-//                                            writes the result with the catalog writer
-//                                            and prints the error lines
+//                                            as the detector gives it; for "Tectora -
+//                                            Quillon" the catalog reader) on a file or
+//                                            folder, writes the result with the catalog
+//                                            writer and prints the error lines
 //   bench_convert --export-excel IN OUT      reads the catalog IN and exports it to the
-//                                            workbook OUT, timing both
+//                                            workbook OUT, timing both, then reads OUT
+//                                            back and counts the elements that came back
 //
 // Both use the host data of the sample installation (version 2025 unless
 // --version V names another installed one); the workbook is not opened.
@@ -28,6 +30,7 @@
 #include "catalog/convert_template.h"
 #include "catalog/creation.h"
 #include "conversion/bdd_type_detection.h"
+#include "conversion/convert_excel.h"
 #include "conversion/converter_table.h"
 #include "conversion/dbase_table.h"
 #include "conversion/export_excel.h"
@@ -167,9 +170,12 @@ int generate(const QStringList& args)
         out() << "not written: " << error << "\n";
         return 1;
     }
-    out() << "written in " << timer.elapsed() << " ms: " << input.path << "\n"
-          << "convert with: bench_convert --convert \"" << input.kind << "\" \"" << input.path
-          << "\" OUT.xml\n";
+    out() << "written in " << timer.elapsed() << " ms: " << input.path << "\n";
+    if (input.kind.isEmpty())
+        out() << "detect with: bench_convert --detect \"" << input.path << "\"\n";
+    else
+        out() << "convert with: bench_convert --convert \"" << input.kind << "\" \"" << input.path
+              << "\" OUT.xml\n";
     return 0;
 }
 
@@ -198,7 +204,9 @@ int convert(const QString& kind, const QString& in, const QString& target, const
     link_list.clear();
     material_with_link_list.clear();
     const QString name = QFileInfo(target).completeBaseName();
-    std::unique_ptr<ConvertTemplate> converter(make_converter(kind, &tectora, in, name, true));
+    // A catalog is read as the program opens one.
+    std::unique_ptr<ConvertTemplate> converter(kind == bdd_type_xml ? new CatalogLoad(&tectora, in, name)
+                                                                    : make_converter(kind, &tectora, in, name, true));
     if (!converter) {
         out() << "no converter for the kind \"" << kind << "\"\n";
         return 2;
@@ -207,8 +215,13 @@ int convert(const QString& kind, const QString& in, const QString& target, const
     const long resident_before = bench::resident_memory_mb();
     QElapsedTimer timer;
     timer.start();
-    converter->run();
+    const QString failure = converter->run_guarded();
     const qint64 convert_ms = timer.elapsed();
+    if (!failure.isEmpty()) {
+        out() << "conversion failed after " << convert_ms << " ms: run -- " << failure << "\n"
+              << "peak memory: " << peak_memory_mb() << " MB\n";
+        return 1;
+    }
     QStandardItemModel* model = converter->cat_model;
     if (model)
         model->setParent(qApp);
@@ -226,9 +239,24 @@ int convert(const QString& kind, const QString& in, const QString& target, const
     out() << "peak memory after the conversion: " << peak_memory_mb() << " MB; resident " << resident_before
           << " MB before, " << resident_after << " MB after (the model kept: " << resident_after - resident_before
           << " MB)\n";
-    out() << "error lines: " << converter->errors_list.size() << "\n";
-    for (const QString& line : qAsConst(converter->errors_list))
-        out() << "  " << line << "\n";
+    // The lines a user would be shown, and how much text they make; the first
+    // ones printed, each cut to a screen line, and the last (the count of
+    // those not listed, when lines were left out).
+    const QStringList error_lines = converter->errors_list.lines();
+    qint64 error_characters = 0;
+    for (const QString& line : error_lines)
+        error_characters += line.size();
+    out() << "error lines: " << error_lines.size() << " (" << error_characters << " characters) for "
+          << converter->errors_list.appended() << " faults\n";
+    const auto print_line = [](const QString& line) {
+        out() << "  " << (line.size() > 300 ? line.left(300) + " [...]" : line) << "\n";
+    };
+    for (const QString& line : error_lines.mid(0, 20))
+        print_line(line);
+    if (error_lines.size() > 20) {
+        out() << "  [...]\n";
+        print_line(error_lines.last());
+    }
     if (root->rowCount() == 0) {
         out() << "nothing converted, nothing written\n";
         return 1;
@@ -273,10 +301,35 @@ int export_excel(const QString& in, const QString& target, const QString& versio
     const ExportExcel exported(&tectora, model, target);
     out() << "read in " << read_ms << " ms; " << (exported.result ? "exported in " : "NOT exported, ")
           << timer.elapsed() << " ms: " << target << "\n";
-    if (!exported.result)
+    if (!exported.result) {
         out() << exported.error_text << "\n";
+        out() << "peak memory: " << peak_memory_mb() << " MB\n";
+        return 1;
+    }
     out() << "peak memory: " << peak_memory_mb() << " MB\n";
-    return exported.result ? 0 : 1;
+
+    // The workbook read back as a library reads it: every element must come back.
+    timer.restart();
+    ConvertExcel reader(&tectora, target, QStringLiteral("Bibliothèque"));
+    reader.run();
+    QStandardItemModel* read_back = reader.cat_model;
+    if (read_back)
+        read_back->setParent(qApp);
+    if (!read_back || !reader.run_ok) {
+        out() << "NOT read back: " << reader.errors_list.join("; ") << "\n";
+        return 1;
+    }
+    bool whole = true;
+    for (const QString& type : {folder_code, material_code, component_code}) {
+        const int written = count_rows(model->invisibleRootItem(), type);
+        const int read = count_rows(read_back->invisibleRootItem(), type);
+        out() << type << ": " << written << " exported, " << read << " read back\n";
+        whole = whole && written == read;
+    }
+    out() << "read back in " << timer.elapsed() << " ms" << (whole ? ", every element back" : ", ELEMENTS MISSING")
+          << "; error lines: " << reader.errors_list.appended() << "\n"
+          << "peak memory: " << peak_memory_mb() << " MB\n";
+    return whole ? 0 : 1;
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "library/library.h"
 #include "library/library_tab.h"
 #include "resources/resources_init.h"
+#include "support/form_access.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>
@@ -133,8 +134,8 @@ int library_bench(const QString& path)
     const auto tab_open = [&]() {
         library->show_library(open->invisibleRootItem(), &main);
         library->tab_add(QStringLiteral("Lib"), path, bdd_type_xml);
-        tab = library->library_tab(library->ui->librairies_tabs->count() - 1);
-        library->ui->librairies_tabs->setCurrentWidget(tab);
+        tab = library->library_tab(ui_of(library)->librairies_tabs->count() - 1);
+        ui_of(library)->librairies_tabs->setCurrentWidget(tab);
     };
     const auto tree_shown = [&]() { return tab && !tab->loading_running() && tab->hierarchy->cat_model()->rowCount() > 0; };
     const auto reads_over = [&]() { return LoaderThread::live_count() == 0; };
@@ -154,7 +155,7 @@ int library_bench(const QString& path)
         beat, "tab closed during a refresh",
         [&]() {
             tab->library_refresh();
-            library->tab_remove(library->ui->librairies_tabs->indexOf(tab));
+            library->tab_remove(ui_of(library)->librairies_tabs->indexOf(tab));
             tab = nullptr;
         },
         reads_over);
@@ -230,15 +231,15 @@ int convert_bench(int n)
 
     const auto start = [&](const QString& name) {
         dialog->personnalisation(false, false, true, folder + "VW1.DBF");
-        dialog->ui->cat_name->setText(name);
-        dialog->ui->save_path->setText(catalogs);
+        ui_of(dialog)->cat_name->setText(name);
+        ui_of(dialog)->save_path->setText(catalogs);
         dialog->catalog_title_change();
-        dialog->ui->bt_creation->click();
+        ui_of(dialog)->bt_creation->click();
     };
     const QString target = catalogs + "Grande base.xml";
     phase(beat, "conversion, saved and opened", [&]() { start("Grande base"); },
           [&]() { return catalog->catalog_path == target && !dialog->conversion_running(); });
-    out() << "  rows at the top of the new catalog: " << window->ui->hierarchy->cat_model()->rowCount() << "\n";
+    out() << "  rows at the top of the new catalog: " << ui_of(window)->hierarchy->cat_model()->rowCount() << "\n";
 
     // The window waits for its conversion inside the click that starts it,
     // so Annuler is pressed from a timer that fires in that wait.
@@ -250,7 +251,7 @@ int convert_bench(int n)
             QTimer::singleShot(300, [&]() {
                 pressed = dialog->conversion_running();
                 if (pressed)
-                    dialog->ui->bt_quitter->click();
+                    ui_of(dialog)->bt_quitter->click();
             });
             start("Base annulée");
         },

@@ -1,7 +1,7 @@
 // The database detector on any file content: the first byte chooses the
 // file's ending among those whose content the detector reads.
 #include "conversion/bdd_type_detection.h"
-#include "foundation/main_datas_resources.h"
+#include "foundation/database_kinds.h"
 #include "fuzz_support.h"
 #include "support/dbase_files.h"
 #include "support/workbook_files.h"

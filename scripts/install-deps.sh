@@ -10,7 +10,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools libqt5sql5-sqlite libsqlite3-dev
-  libxml2-dev libxml2-utils nlohmann-json3-dev libxlsxwriter-dev libminizip-dev libsodium-dev
+  libxml2-dev libxml2-utils nlohmann-json3-dev libxlsxwriter-dev libminizip-dev libsodium-dev libxxhash-dev
   qt5-image-formats-plugins qttranslations5-l10n
   librsvg2-bin breeze-icon-theme fonts-dejavu-core xdg-utils
   xvfb xauth

@@ -1132,6 +1132,14 @@
         <source>Le catalogue n&apos;a pas été créé : ses fichiers ne peuvent pas être écrits.</source>
         <translation>Katalog nebyl vytvořen: jeho soubory nelze zapsat.</translation>
     </message>
+    <message>
+        <source>Le fichier de ce catalogue a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement : l&apos;enregistrer remplacera ces modifications (le fichier actuel sera gardé dans les sauvegardes).</source>
+        <translation>Soubor tohoto katalogu byl od otevření nebo posledního uložení změněn jiným programem: uložení tyto změny nahradí (aktuální soubor zůstane v zálohách).</translation>
+    </message>
+    <message>
+        <source>Voulez-vous le remplacer?</source>
+        <translation>Chcete jej nahradit?</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1429,13 +1437,6 @@
     <message>
         <source>Favoris Tectora</source>
         <translation>Oblíbené Tectora</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertRekonMaterial</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Odkazy: zjištěn cyklus</translation>
     </message>
 </context>
 <context>
@@ -3202,6 +3203,10 @@
     <message>
         <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
         <translation>Chcete otevřít tento nový katalog?</translation>
+    </message>
+    <message>
+        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
+        <translation>Soubor cest tohoto katalogu nebyl nalezen a jeho verze Tectora nebo datová cesta není známa.</translation>
     </message>
 </context>
 <context>

@@ -1132,6 +1132,14 @@
         <source>Le catalogue n&apos;a pas été créé : ses fichiers ne peuvent pas être écrits.</source>
         <translation>Der Katalog wurde nicht erstellt: Seine Dateien können nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Le fichier de ce catalogue a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement : l&apos;enregistrer remplacera ces modifications (le fichier actuel sera gardé dans les sauvegardes).</source>
+        <translation>Die Datei dieses Katalogs wurde seit dem Öffnen oder dem letzten Speichern von einem anderen Programm geändert: Speichern ersetzt diese Änderungen (die aktuelle Datei bleibt in den Sicherungen erhalten).</translation>
+    </message>
+    <message>
+        <source>Voulez-vous le remplacer?</source>
+        <translation>Möchten Sie sie ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1429,13 +1437,6 @@
     <message>
         <source>Favoris Tectora</source>
         <translation>Tectora-Favoriten</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertRekonMaterial</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Verknüpfungen: Schleife erkannt</translation>
     </message>
 </context>
 <context>
@@ -3202,6 +3203,10 @@
     <message>
         <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
         <translation>Möchten Sie diesen neuen Katalog öffnen?</translation>
+    </message>
+    <message>
+        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
+        <translation>Die Pfaddatei dieses Katalogs wurde nicht gefunden, und seine Tectora-Version oder sein Datenpfad ist unbekannt.</translation>
     </message>
 </context>
 <context>

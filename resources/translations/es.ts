@@ -1132,6 +1132,14 @@
         <source>Le catalogue n&apos;a pas été créé : ses fichiers ne peuvent pas être écrits.</source>
         <translation>El catálogo no se ha creado: sus archivos no se pueden escribir.</translation>
     </message>
+    <message>
+        <source>Le fichier de ce catalogue a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement : l&apos;enregistrer remplacera ces modifications (le fichier actuel sera gardé dans les sauvegardes).</source>
+        <translation>El archivo de este catálogo fue modificado por otro programa desde que se abrió o se guardó por última vez: guardarlo reemplazará esos cambios (el archivo actual se conservará en las copias de seguridad).</translation>
+    </message>
+    <message>
+        <source>Voulez-vous le remplacer?</source>
+        <translation>¿Desea reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1429,13 +1437,6 @@
     <message>
         <source>Favoris Tectora</source>
         <translation>Favoritos de Tectora</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertRekonMaterial</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Vínculos: bucle detectado</translation>
     </message>
 </context>
 <context>
@@ -3202,6 +3203,10 @@
     <message>
         <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
         <translation>¿Desea abrir este nuevo catálogo?</translation>
+    </message>
+    <message>
+        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
+        <translation>No se encuentra el archivo de rutas de este catálogo, y su versión de Tectora o su ruta de datos es desconocida.</translation>
     </message>
 </context>
 <context>

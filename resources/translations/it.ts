@@ -1132,6 +1132,14 @@
         <source>Le catalogue n&apos;a pas été créé : ses fichiers ne peuvent pas être écrits.</source>
         <translation>Il catalogo non è stato creato: i suoi file non possono essere scritti.</translation>
     </message>
+    <message>
+        <source>Le fichier de ce catalogue a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement : l&apos;enregistrer remplacera ces modifications (le fichier actuel sera gardé dans les sauvegardes).</source>
+        <translation>Il file di questo catalogo è stato modificato da un altro programma dopo la sua apertura o l&apos;ultimo salvataggio: salvarlo sostituirà tali modifiche (il file attuale sarà conservato nei backup).</translation>
+    </message>
+    <message>
+        <source>Voulez-vous le remplacer?</source>
+        <translation>Vuole sostituirlo?</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1429,13 +1437,6 @@
     <message>
         <source>Favoris Tectora</source>
         <translation>Preferiti Tectora</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertRekonMaterial</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Collegamenti: ciclo rilevato</translation>
     </message>
 </context>
 <context>
@@ -3202,6 +3203,10 @@
     <message>
         <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
         <translation>Aprire questo nuovo catalogo?</translation>
+    </message>
+    <message>
+        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
+        <translation>Il file dei percorsi di questo catalogo non è stato trovato, e la sua versione di Tectora o il suo percorso dati è sconosciuto.</translation>
     </message>
 </context>
 <context>

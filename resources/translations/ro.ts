@@ -1132,6 +1132,14 @@
         <source>Le catalogue n&apos;a pas été créé : ses fichiers ne peuvent pas être écrits.</source>
         <translation>Catalogul nu a fost creat: fișierele sale nu pot fi scrise.</translation>
     </message>
+    <message>
+        <source>Le fichier de ce catalogue a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement : l&apos;enregistrer remplacera ces modifications (le fichier actuel sera gardé dans les sauvegardes).</source>
+        <translation>Fișierul acestui catalog a fost modificat de un alt program de la deschidere sau de la ultima salvare: salvarea va înlocui aceste modificări (fișierul actual va fi păstrat în copiile de siguranță).</translation>
+    </message>
+    <message>
+        <source>Voulez-vous le remplacer?</source>
+        <translation>Doriți să îl înlocuiți?</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1429,13 +1437,6 @@
     <message>
         <source>Favoris Tectora</source>
         <translation>Favorite Tectora</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertRekonMaterial</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Legături: buclă detectată</translation>
     </message>
 </context>
 <context>
@@ -3202,6 +3203,10 @@
     <message>
         <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
         <translation>Doriți să deschideți acest catalog nou?</translation>
+    </message>
+    <message>
+        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
+        <translation>Fișierul de căi al acestui catalog nu a fost găsit, iar versiunea Tectora sau calea de date este necunoscută.</translation>
     </message>
 </context>
 <context>

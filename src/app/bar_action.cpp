@@ -25,10 +25,10 @@
 #include <QStandardItemModel>
 
 
-ActionBar::ActionBar(Mainwindow* main_window)
-    : QObject(main_window), tqe(main_window), ui(main_window->ui), hierarchy(main_window->ui->hierarchy),
-      catalog(main_window->catalog), tectora(main_window->tectora),
-      creation(main_window->tectora ? creation_of(*main_window->tectora) : nullptr)
+ActionBar::ActionBar(Mainwindow* main_window, Ui_MainWindow* main_form)
+    : QObject(main_window), tqe(main_window), hierarchy(main_form->hierarchy), catalog(main_window->catalog),
+      tectora(main_window->tectora), creation(main_window->tectora ? creation_of(*main_window->tectora) : nullptr),
+      ui(main_form)
 {
     // The menus, made once and refilled at each showing.
     material_menu = new MyContextMenu(QString(), QIcon(), true, QString(), help_material_new);

@@ -17,6 +17,7 @@
 // Commands whose windows were not built keep their buttons in the main
 // window's commands_waiting.
 #include "foundation/main_datas.h"
+#include "foundation/widgets/form_access.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -55,11 +56,11 @@ using TitleList = QList<QStringList>;
 class ActionBar : public QObject {
     Q_OBJECT
 public:
-    explicit ActionBar(Mainwindow* tqe);
+    // main_form: the main window's form, whose buttons the bar drives.
+    ActionBar(Mainwindow* tqe, Ui_MainWindow* main_form);
     ~ActionBar() override;
 
     Mainwindow* tqe = nullptr;
-    Ui_MainWindow* ui = nullptr;
     Hierarchy* hierarchy = nullptr;
     CatalogDatas* catalog = nullptr;
     TectoraDatas* tectora = nullptr;
@@ -223,4 +224,8 @@ private:
 
     // Set while a multi-selection is kept to one kind, which changes the selection again.
     bool m_keeping_selection = false;
+
+    // The main window's form (the tests reach it through FormAccess).
+    Ui_MainWindow* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

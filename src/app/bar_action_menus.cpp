@@ -145,7 +145,7 @@ MyContextMenu* ActionBar::hierarchie_menu_creation()
     QStandardItem* current = hierarchy->get_current_qs();
     const bool current_material = dynamic_cast<Material*>(current) != nullptr;
 
-    if (catalog->change_made) {
+    if (catalog->change_made()) {
         menu->add_title(ActionBarTr::tr("Enregistrer"));
         mirror(menu, image("save.svg"), ActionBarTr::tr("Enregistrer"), ui->save_bt, [this]() { catalog->catalog_save(); });
         mirror(menu, image("update_cat.svg"), ActionBarTr::tr("Mettre à jour les catalogues"), ui->update_cat_bt,
@@ -299,7 +299,7 @@ MyContextMenu* ActionBar::attribut_menu_creation()
     const QString current_type = cell ? cell->element_code() : folder_code;
     const bool panel_selection = !panel->selectedItems().isEmpty();
 
-    if (catalog->change_made) {
+    if (catalog->change_made()) {
         menu->add_title(ActionBarTr::tr("Enregistrer"));
         mirror(menu, image("save.svg"), ActionBarTr::tr("Enregistrer"), ui->save_bt, [this]() { catalog->catalog_save(); });
         mirror(menu, image("refresh.png"), ActionBarTr::tr("Mettre à jour les catalogues"), ui->update_cat_bt,

@@ -255,6 +255,48 @@ void CatalogRecent::recent_save_setting()
     settings_save(recent_config_file, datas);
 }
 
+QStringList CatalogRecent::recent_titles(const QStringList& paths)
+{
+    QStringList titles;
+    for (const QString& path : paths)
+        titles.append(find_filename(path));
+    QMap<QString, QList<int>> same;
+    for (int i = 0; i < titles.size(); ++i)
+        same[titles.at(i)].append(i);
+    for (const QList<int>& group : qAsConst(same)) {
+        if (group.size() < 2)
+            continue;
+        QList<QStringList> folders;
+        int deepest = 0;
+        for (int i : group) {
+            folders.append(find_folder_path(paths.at(i)).split(QLatin1Char('/'), Qt::SkipEmptyParts));
+            deepest = std::max(deepest, int(folders.last().size()));
+        }
+        // The fewest last folders that differ between all of them.
+        const auto tail = [](const QStringList& parts, int count) {
+            return parts.mid(std::max(0, int(parts.size()) - count)).join(QLatin1Char('/'));
+        };
+        int count = 1;
+        for (; count < deepest; ++count) {
+            QSet<QString> seen;
+            for (const QStringList& parts : qAsConst(folders))
+                seen.insert(tail(parts, count));
+            if (seen.size() == folders.size())
+                break;
+        }
+        for (int member = 0; member < group.size(); ++member) {
+            const QStringList& parts = folders.at(member);
+            QString shown = find_folder_path(paths.at(group.at(member)));
+            if (count < parts.size())
+                shown = QStringLiteral("…/") + tail(parts, count);
+            else if (shown.size() > 1 && shown.endsWith(QLatin1Char('/')))
+                shown.chop(1);
+            titles[group.at(member)] += QStringLiteral(" (") + shown + QLatin1Char(')');
+        }
+    }
+    return titles;
+}
+
 void CatalogRecent::recent_add_path(const QString& title, const QString& path, const QString& filter_key,
                                     CatalogRecentCategory& category, bool locked)
 {
@@ -329,6 +371,13 @@ void CatalogRecent::recent_fill(const QString& path)
         }
     }
 
+    // The catalogs of each category, titled once all are known.
+    struct Listed {
+        QString path;
+        QString key;
+        CatalogRecentCategory* category;
+    };
+    QList<Listed> listed;
     if (list.is_array()) {
         for (const auto& entry : list) {
             if (!entry.is_string()) {
@@ -364,8 +413,27 @@ void CatalogRecent::recent_fill(const QString& path)
                         std::make_unique<CatalogRecentCategory>(other_title, key, QStringLiteral(":/Images/usr.png"));
                 category = other_category.get();
             }
-            recent_add_path(find_filename(catalog), catalog, key, *category, catalog == catalog_path);
+            listed.append({catalog, key, category});
         }
+    }
+    QList<CatalogRecentCategory*> categories;
+    for (const Listed& entry : qAsConst(listed)) {
+        if (!categories.contains(entry.category))
+            categories.append(entry.category);
+    }
+    for (CatalogRecentCategory* category : qAsConst(categories)) {
+        QList<Listed> members;
+        QStringList paths;
+        for (const Listed& entry : qAsConst(listed)) {
+            if (entry.category == category) {
+                members.append(entry);
+                paths.append(entry.path);
+            }
+        }
+        const QStringList titles = recent_titles(paths);
+        for (int i = 0; i < members.size(); ++i)
+            recent_add_path(titles.at(i), members.at(i).path, members.at(i).key, *category,
+                            members.at(i).path == catalog_path);
     }
 
     if (demo_category)
@@ -510,9 +578,9 @@ void CatalogRecent::closeEvent(QCloseEvent* event)
 // ---------------------------------------------------------------------------
 // Title-bar commands.
 
-MainBar::MainBar(Mainwindow* main_window)
-    : QObject(main_window), tqe(main_window), ui(main_window->ui), catalog(main_window->catalog),
-      tectora(main_window->tectora)
+MainBar::MainBar(Mainwindow* main_window, Ui_MainWindow* main_form)
+    : QObject(main_window), tqe(main_window), catalog(main_window->catalog), tectora(main_window->tectora),
+      ui(main_form)
 {
     recent_widget = new CatalogRecent(tectora, tqe);
     connect(tqe, &Mainwindow::langue_change, recent_widget, &CatalogRecent::retranslateUi);
@@ -539,23 +607,22 @@ MainBar::MainBar(Mainwindow* main_window)
         tqe->commands_waiting.remove(button);
     ui->open_bt->setEnabled(true);
     ui->save_as_bt->setEnabled(true);
+    // The first load, before this bar, could not turn the recent list on.
+    QStringList recent;
+    for (const auto& entry : settings_list(cat_list_file)) {
+        if (entry.is_string())
+            recent.append(entry.get<QString>());
+    }
+    tqe->open_list_manage(recent);
 }
 
-bool MainBar::guard()
+std::unique_ptr<CatalogSaveQuestion> MainBar::guard()
 {
     tqe->formula_widget_close();
-    if (!catalog->catalog_save_ask())
-        return false;
-    m_guard_declined = catalog->save_declined;
-    return true;
-}
-
-void MainBar::guard_end()
-{
-    // The catalog stays open: a No at the question must not lose its changes.
-    if (m_guard_declined)
-        catalog->change_made = true;
-    m_guard_declined = false;
+    auto question = std::make_unique<CatalogSaveQuestion>(catalog);
+    if (!question->go_on())
+        return nullptr;
+    return question;
 }
 
 void MainBar::catalogue_nouveau()
@@ -575,12 +642,13 @@ void MainBar::catalogue_modifier_parametres()
 
 bool MainBar::new_catalog_open(bool new_catalog, bool modify, bool convert)
 {
-    if (!tqe->new_catalog_widget || !guard())
+    if (!tqe->new_catalog_widget)
         return false;
-    const bool shown = tqe->new_catalog_widget->personnalisation(new_catalog, modify, convert);
     // The open catalog stays until the window replaces it.
-    guard_end();
-    return shown;
+    const auto question = guard();
+    if (!question)
+        return false;
+    return tqe->new_catalog_widget->personnalisation(new_catalog, modify, convert);
 }
 
 QStringList MainBar::shortcut_places() const
@@ -603,7 +671,8 @@ bool MainBar::load_checked(const QString& path)
 
 void MainBar::catalog_open_browse()
 {
-    if (!guard())
+    const auto question = guard();
+    if (!question)
         return;
     const QString std_folder = tectora && tectora->tectora_paths ? tectora->tectora_paths->std_cat_path : QString();
     QString path = browser_file(tqe, application_title,
@@ -611,10 +680,8 @@ void MainBar::catalog_open_browse()
                                              {QStringLiteral(".xml"), QStringLiteral(".tpx"), QStringLiteral(".prj")}}},
                                 {app_setting_file, QStringLiteral("path_catalog_open")}, shortcut_places(),
                                 catalog->catalog_folder, std_folder);
-    if (path.isEmpty()) {
-        guard_end();
+    if (path.isEmpty())
         return;
-    }
     if (path.endsWith(QLatin1String(".tpx")) || path.endsWith(QLatin1String(".prj"))) {
         QString prj_folder;
         for (const char* version : {"2024", "2025"}) {
@@ -625,25 +692,19 @@ void MainBar::catalog_open_browse()
             }
         }
         path = prj_folder.isEmpty() ? QString() : get_real_path_of_tpx_file(path, prj_folder, true);
-        if (path.isEmpty()) {
-            guard_end();
+        if (path.isEmpty())
             return;
-        }
     }
-    if (!load_checked(path))
-        guard_end();
+    load_checked(path);
 }
 
 bool MainBar::catalog_open_file(const QString& path)
 {
-    if (!guard())
+    const auto question = guard();
+    if (!question)
         return false;
     // A listed catalog may have changed or gone since it was listed.
-    if (!load_checked(path)) {
-        guard_end();
-        return false;
-    }
-    return true;
+    return load_checked(path);
 }
 
 void MainBar::menu_cat_recent_show()
@@ -666,13 +727,24 @@ bool MainBar::catalog_save_as()
     if (target.isEmpty() || target == catalog->catalog_path)
         return false;
     target = verification_nom_catalogue(target);
+    // A catalog opened from a folder where its settings could not be written
+    // has no path file; save-as is then the way to keep the work, so the
+    // target's path file is made from the version and data folder the
+    // catalog is edited with.
+    const bool path_file_found = QFileInfo(catalog->catalog_setting_path_file).isFile();
+    const QString version = tectora ? tectora->version_tectora_current : QString();
+    const QString user_data_path = tectora ? tectora->catalog_user_path : QString();
+    if (!path_file_found && (version.isEmpty() || user_data_path.isEmpty())) {
+        log_bar(where, QStringLiteral("no path file and no version or data folder : ")
+                           + catalog->catalog_setting_path_file);
+        copy_failed(MainBarTr::tr("Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora "
+                                  "ou son chemin de données est inconnu.")
+                    + QStringLiteral(" : ") + catalog->catalog_setting_path_file);
+        return false;
+    }
     const QString target_folder = find_folder_path(target);
     const QString settings_folder = get_catalog_setting_folder(target_folder);
     const QString new_name = find_filename(target);
-    if (!QFileInfo(catalog->catalog_setting_path_file).isFile()) {
-        log_bar(where, QStringLiteral("no path file : ") + catalog->catalog_setting_path_file);
-        return false;
-    }
     // A catalog somebody else has open is asked about as a save is.
     if (CatalogDatas::catalog_is_locked(target)) {
         MessageOptions options;
@@ -701,7 +773,17 @@ bool MainBar::catalog_save_as()
         && !make_backup(settings_folder, new_name + QStringLiteral("_path"), QStringLiteral(".ini"),
                         settings_folder + QStringLiteral("backup/"), false))
         return false;
-    QString error = copy_file(catalog->catalog_setting_path_file, path_file);
+    QString error;
+    if (path_file_found) {
+        error = copy_file(catalog->catalog_setting_path_file, path_file);
+    } else {
+        log_bar(where, QStringLiteral("no path file, made for the target : ") + catalog->catalog_setting_path_file);
+        nlohmann::ordered_json datas = nlohmann::ordered_json::object();
+        datas["user_data_path"] = user_data_path;
+        datas["tectora_version"] = version;
+        if (!platform::write_file_atomic(path_file, settings_dump(datas), &error))
+            error += QStringLiteral(" : ") + path_file;
+    }
     if (!error.isEmpty()) {
         copy_failed(error);
         return false;
@@ -727,10 +809,8 @@ bool MainBar::catalog_save_as()
     options.defaut_bouton = MessageButton::No;
     if (afficher_message(application_title, MainBarTr::tr("Voulez-vous ouvrir ce nouveau catalogue?"), options)
         == MessageButton::Ok) {
-        if (!guard())
-            return true;
-        if (!catalog->catalog_load_start(target))
-            guard_end();
+        if (const auto question = guard())
+            catalog->catalog_load_start(target);
         return true;
     }
     settings_save_value(app_setting_file, QStringLiteral("path_catalog"), nlohmann::ordered_json(target));

@@ -1,6 +1,8 @@
 #pragma once
 // The title bar's catalog commands (new, open, recent catalogs, data path,
 // save, save as) and the recent-catalogs popup.
+#include "foundation/widgets/form_access.h"
+
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -9,7 +11,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 class CatalogDatas;
+class CatalogSaveQuestion;
 class Mainwindow;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -62,6 +67,11 @@ public:
     // when no category button is on (everything shows).
     static QString recent_filter_pattern(const QMap<QString, bool>& on, const QSet<QString>& demo_years,
                                          const QString& demo_title, const QString& other_title);
+    // The titles of catalogs listed in one category: each file's name without
+    // extension, followed, where two or more share it, by as much of the end
+    // of their folders as tells them apart ("Demo (…/essai/catalogs)", or the
+    // whole folder when nothing shorter does).
+    static QStringList recent_titles(const QStringList& paths);
     // The demo catalog's name for an interface language.
     static QString demo_name(const QString& langue);
     // The nine button states by their settings keys.
@@ -93,10 +103,10 @@ private:
 class MainBar : public QObject {
     Q_OBJECT
 public:
-    explicit MainBar(Mainwindow* tqe);
+    // main_form: the main window's form, whose title-bar widgets the bar drives.
+    MainBar(Mainwindow* tqe, Ui_MainWindow* main_form);
 
     Mainwindow* tqe = nullptr;
-    Ui_MainWindow* ui = nullptr;
     CatalogDatas* catalog = nullptr;
     TectoraDatas* tectora = nullptr;
     CatalogRecent* recent_widget = nullptr;
@@ -117,15 +127,15 @@ public:
     bool catalog_save_as();
 
 private:
-    // Closes the formula editor and asks to save; false to stop.
-    bool guard();
-    // After a command that opened nothing: a No to the save question leaves
-    // the catalog changed.
-    void guard_end();
+    // Closes the formula editor and asks to save; null to stop. The command
+    // runs while the answer lives: a No leaves the catalog changed unless a
+    // load replaced it meanwhile.
+    std::unique_ptr<CatalogSaveQuestion> guard();
     // Loads a checked catalog; false when it is not one or did not load.
     bool load_checked(const QString& path);
     QStringList shortcut_places() const;
 
-    // The save question of the running command was answered No.
-    bool m_guard_declined = false;
+    // The main window's form (the tests reach it through FormAccess).
+    Ui_MainWindow* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

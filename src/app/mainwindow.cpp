@@ -45,6 +45,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -155,6 +156,9 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     // expansion and collapse of the tree and on data changes of every model a
     // load installs.
     catalog = new CatalogDatas(this, tectora, this);
+    // The first load and the state shown for it are no change of the user's.
+    std::optional<CatalogShownAsLoaded> shown_as_loaded;
+    shown_as_loaded.emplace(catalog);
 
     // The attributes panel takes its place beside the tree; the action bar
     // rebuilds it on every selection change.
@@ -215,9 +219,9 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     library_widget_creation();
 
     // The action bar and the title-bar commands.
-    action_bar = new ActionBar(this);
+    action_bar = new ActionBar(this, ui);
     action_bar->panel_rebuild = [this] { attributes_panel->hierarchie_selection_change(); };
-    main_bar = new MainBar(this);
+    main_bar = new MainBar(this, ui);
     report_error_creation();
     search_bar_creation();
     // The selection the load restored.
@@ -235,8 +239,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
                             static_cast<QWidget*>(ui->paste_bt), static_cast<QWidget*>(ui->paste_list_bt)})
         button->installEventFilter(this);
 
-    // The load and the state above are no change of the user's.
-    catalog->change_made = false;
+    shown_as_loaded.reset();
 
     m_started = true;
     // The update check runs once the window and its catalog are up.
@@ -407,7 +410,9 @@ void Mainwindow::langue_changer(const QString& langue_choisie)
     formula_widget_close();
     // Asked before anything changes: Cancel, or a save that did not happen,
     // keeps the language as it is (an Ok saves in the language still current).
-    if (catalog && catalog->change_made && !catalog->catalog_save_ask()) {
+    // A reload that fails keeps the changes a No declined.
+    const CatalogSaveQuestion question(catalog);
+    if (!question.go_on()) {
         log_window(QStringLiteral("langue_changer"), QStringLiteral("language kept : ") + langue);
         return;
     }

@@ -20,6 +20,7 @@
 // their commands stay off: the buttons are listed in commands_waiting.
 #include "attributes/attributes_hub.h"
 #include "catalog/widgets/catalog_hub.h"
+#include "foundation/widgets/form_access.h"
 #include "services/services_hub.h"
 
 #include <QList>
@@ -84,8 +85,6 @@ public:
 
     // False when the start-up stopped because no host installation was found.
     bool started() const { return m_started; }
-
-    Ui_MainWindow* ui = nullptr;
 
     // View state.
     bool ismaximized_on = false;
@@ -350,7 +349,7 @@ public:
     QString services_langue() override { return langue; }
     const VersionDatas& services_installations() override;
     QString services_current_version() override;
-    bool services_save_before_install() override;
+    std::unique_ptr<InstallPreparation> services_save_before_install() override;
     void services_quit_for_install() override;
 
     // ---------------------------------------------------------------------
@@ -416,4 +415,8 @@ private:
     // The verdict of the drag under way, for its file.
     QString m_drag_path;
     bool m_drag_verdict = false;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_MainWindow* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

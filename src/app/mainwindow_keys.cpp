@@ -354,14 +354,11 @@ bool Mainwindow::verification_drop(const QString& file_path, bool add)
                             QStringLiteral("open ") + path});
         // Unsaved changes are offered for saving first; Cancel keeps the open catalog.
         formula_widget_close();
-        if (!catalog->catalog_save_ask())
-            return false;
-        const bool declined = catalog->save_declined;
-        const bool loaded = catalog->catalog_load_start(path);
         // The catalog stays open when the load fails: a No must not lose its changes.
-        if (!loaded && declined)
-            catalog->change_made = true;
-        return loaded;
+        const CatalogSaveQuestion question(catalog);
+        if (!question.go_on())
+            return false;
+        return catalog->catalog_load_start(path);
     }
 
     // A database (".dbf", ".xlsx", ".kat") is converted by the new-catalog
@@ -376,12 +373,9 @@ bool Mainwindow::drop_convert(const QString& file_path)
     // The conversion replaces the open catalog: its changes are offered for
     // saving first, and Cancel keeps it.
     formula_widget_close();
-    if (!catalog->catalog_save_ask())
+    // The open catalog stays, with its changes, until the window replaces it.
+    const CatalogSaveQuestion question(catalog);
+    if (!question.go_on())
         return false;
-    const bool declined = catalog->save_declined;
-    const bool shown = new_catalog_widget->personnalisation(false, false, true, file_path);
-    // The open catalog stays until the window replaces it.
-    if (declined)
-        catalog->change_made = true;
-    return shown;
+    return new_catalog_widget->personnalisation(false, false, true, file_path);
 }

@@ -295,14 +295,12 @@ void Mainwindow::catalogue_update()
     if (!catalog_updater_widget || !ui->update_cat_bt->isEnabled())
         return;
     formula_widget_close();
-    // What is copied into the projects is the saved catalog.
-    if (!catalog->catalog_save_ask())
+    // What is copied into the projects is the saved catalog; the open one
+    // keeps the changes a No declined.
+    const CatalogSaveQuestion question(catalog);
+    if (!question.go_on())
         return;
-    const bool declined = catalog->save_declined;
     catalog_updater_widget->update_show();
-    // The catalog stays open: a No at the question must not lose its changes.
-    if (declined)
-        catalog->change_made = true;
 }
 
 bool Mainwindow::backup_restore_available(const QString& catalog_folder, const QString& catalog_name)
@@ -318,12 +316,12 @@ bool Mainwindow::backup_restore_menu() const
 void Mainwindow::tectora_refresh()
 {
     formula_widget_close();
-    if (!catalog->catalog_save_ask())
-        return;
-    const bool declined = catalog->save_declined;
     // A reload that fails keeps the catalog open with its changes, still to save.
-    if (!catalog->catalog_path.isEmpty() && !catalog->catalog_load_start(catalog->catalog_path) && declined)
-        catalog->change_made = true;
+    const CatalogSaveQuestion question(catalog);
+    if (!question.go_on())
+        return;
+    if (!catalog->catalog_path.isEmpty())
+        catalog->catalog_load_start(catalog->catalog_path);
 }
 
 void Mainwindow::backup_restore_show()
@@ -331,17 +329,15 @@ void Mainwindow::backup_restore_show()
     formula_widget_close();
     if (!catalog || catalog->catalog_path.isEmpty())
         return;
-    if (!catalog->catalog_save_ask())
+    // Until a backup is restored (which reloads), the changes a No declined stay.
+    const CatalogSaveQuestion question(catalog);
+    if (!question.go_on())
         return;
-    const bool declined = catalog->save_declined;
     auto* window = new BackupRestore(this, catalog, catalog->catalog_folder, catalog->catalog_name, langue);
     if (window->found())
         connect(this, &Mainwindow::langue_change, window, &BackupRestore::retranslate);
     else
         delete window;
-    // Until a backup is restored (which reloads), the changes a No declined stay.
-    if (declined)
-        catalog->change_made = true;
 }
 
 // ---------------------------------------------------------------------------

@@ -91,10 +91,18 @@ QString Mainwindow::services_current_version()
     return tectora ? tectora->version_tectora_current : QString();
 }
 
-bool Mainwindow::services_save_before_install()
+std::unique_ptr<InstallPreparation> Mainwindow::services_save_before_install()
 {
+    // The save question's answer, kept until the install started or failed.
+    struct CatalogQuestion : InstallPreparation {
+        explicit CatalogQuestion(CatalogDatas* catalog) : question(catalog) {}
+        CatalogSaveQuestion question;
+    };
     app_save_datas();
-    return !catalog || catalog->catalog_save_ask();
+    auto preparation = std::make_unique<CatalogQuestion>(catalog);
+    if (!preparation->question.go_on())
+        return nullptr;
+    return preparation;
 }
 
 void Mainwindow::services_quit_for_install()

@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/services.h"
 #include "services/formulaire.h"
+#include "services/support_mail.h"
 
 // The app library does not link the resources target, so its header is reached from here.
 #include "resources/resources_init.h"
@@ -162,6 +163,8 @@ int quillon_main(int argc, char* argv[])
         return app.exec();
     }
 
+    // The messages of the support forms of earlier runs have been read.
+    support_body_folders_clean();
     Mainwindow window;
     if (!window.started())
         return 1;

@@ -143,7 +143,7 @@ void AttributesDetail::release_editors()
 void AttributesDetail::rebuild()
 {
     if (catalog)
-        catalog->change_made = true;
+        catalog->catalog_modif_manage();
     if (!hierarchy)
         return;
     QStandardItemModel* model = hierarchy->cat_model();

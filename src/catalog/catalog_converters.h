@@ -11,13 +11,9 @@
 
 class TectoraDatas;
 
-// Loader words of catalog_load_start: the catalog XML reader, and the
-// converters of outside databases.
+// The loader word of catalog_load_start for the catalog XML reader; the words
+// of the converters are those of the kinds in foundation/database_kinds.h.
 inline const QString loader_word_xml = QStringLiteral("xml");
-inline const QString loader_word_rekon = QStringLiteral("Rekon");
-inline const QString loader_word_lomat = QStringLiteral("LOMAT");
-inline const QString loader_word_veltris = QStringLiteral("VELTRIS");
-inline const QString loader_word_quantor = QStringLiteral("Quantor");
 
 // A converter made for a new catalog (conversion flag on), and how to tell
 // afterwards whether its run read the database.

@@ -5,6 +5,7 @@
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_naming.h"
 #include "catalog/creation.h"
+#include "catalog/link_graph.h"
 #include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
@@ -574,7 +575,13 @@ void CatalogLoad::run()
     m_titles = TitleRenamer(*material_upper_list);
     m_tooltips = {material_tooltip(0), component_tooltip(), link_tooltip()};
     prepare_links(root);
+    m_not_elements = 0;
+    display_entries_examined = 0;
     catalog_load(cat_model->invisibleRootItem(), root, display.root());
+    // One line for them all: a file may hold millions.
+    if (m_not_elements > 0)
+        log_load(QStringLiteral("catalog_load"),
+                 QStringLiteral("%1 comments or processing instructions skipped").arg(m_not_elements));
     if (!link_orphan.isEmpty())
         cat_model->invisibleRootItem()->appendRow(link_orphan);
     link_verification();
@@ -592,12 +599,22 @@ void CatalogLoad::run()
 
 bool CatalogLoad::preload()
 {
-    m_preloaded = XmlLightDocument::load_file(file_path, catalog_xml_limits);
+    // Read as load_file does, keeping the bytes for the stamp: the time is
+    // taken first, so a change during the read shows as a later time.
+    const platform::FileStamp before = platform::file_stamp(file_path);
+    QByteArray bytes;
+    XmlDocument not_read;
     QString reason;
-    if (!m_preloaded)
-        reason = m_preloaded.failure().error_text();
-    else if (m_preloaded.name_of(m_preloaded.root()) != Names(&m_preloaded).catalog)
-        reason = root_error(m_preloaded);
+    if (!XmlDocument::read_file(file_path, &bytes, &not_read, catalog_xml_limits.max_bytes)) {
+        reason = not_read.error_text();
+    } else {
+        m_preloaded = XmlLightDocument::parse(bytes, file_path, catalog_xml_limits);
+        read_stamp = platform::file_stamp_of_read(before, bytes);
+        if (!m_preloaded)
+            reason = m_preloaded.failure().error_text();
+        else if (m_preloaded.name_of(m_preloaded.root()) != Names(&m_preloaded).catalog)
+            reason = root_error(m_preloaded);
+    }
     if (reason.isEmpty())
         return true;
     m_preloaded = XmlLightDocument();
@@ -724,11 +741,11 @@ void CatalogLoad::report_skip(const QString& text, Node node)
     errors_list.append(entry);
 }
 
-CatalogLoad::DisplayEntries CatalogLoad::display_entries(Node display, int tag, const QString& name)
+Node CatalogLoad::display_entry(Node display, int tag, const QString& name, bool* any)
 {
     // Most display elements hold a few entries, matched in place; one of many
     // is indexed by name once. Matching stays local to its children.
-    DisplayEntries found;
+    *any = false;
     const int name_attribute = m_display_names->name;
     int children = 0;
     for (Node child = m_display->first_child(display); child != no_node && children <= few_entries;
@@ -736,7 +753,9 @@ CatalogLoad::DisplayEntries CatalogLoad::display_entries(Node display, int tag, 
         children += m_display->is_element(child) ? 1 : 0;
     }
     if (children <= few_entries) {
+        DisplayEntries found;
         for (Node child = m_display->first_child(display); child != no_node; child = m_display->next_sibling(child)) {
+            ++display_entries_examined;
             if (m_display->name_of(child) != tag)
                 continue;
             int size = 0;
@@ -744,29 +763,49 @@ CatalogLoad::DisplayEntries CatalogLoad::display_entries(Node display, int tag, 
             if (entry_name && utf8_equals(entry_name, size, name))
                 found.append(child);
         }
-        return found;
+        *any = !found.isEmpty();
+        return choose_entry(found);
     }
     auto index = m_display_index.find(display);
     if (index == m_display_index.end()) {
-        QHash<QString, QVector<Node>> entries;
+        QHash<QString, QVector<DisplayMatches>> entries;
         for (Node child = m_display->first_child(display); child != no_node; child = m_display->next_sibling(child)) {
             if (!m_display->is_element(child))
                 continue;
+            ++display_entries_examined;
             bool present = false;
             const QString entry_name = display_attr(child, name_attribute, &present);
-            if (present)
-                entries[entry_name].append(child);
+            if (!present)
+                continue;
+            QVector<DisplayMatches>& named = entries[entry_name];
+            const int child_tag = m_display->name_of(child);
+            auto same_tag = std::find_if(named.begin(), named.end(),
+                                         [child_tag](const DisplayMatches& matches) { return matches.tag == child_tag; });
+            if (same_tag == named.end())
+                same_tag = named.insert(named.end(), DisplayMatches{child_tag, {}, 0});
+            same_tag->entries.append(child);
         }
         index = m_display_index.insert(display, entries);
     }
-    const auto named = index->constFind(name);
-    if (named != index->cend()) {
-        for (Node entry : named.value()) {
-            if (m_display->name_of(entry) == tag)
-                found.append(entry);
-        }
+    const auto named = index->find(name);
+    if (named == index->end())
+        return no_node;
+    for (DisplayMatches& matches : *named) {
+        ++display_entries_examined;
+        if (matches.tag != tag)
+            continue;
+        *any = true;
+        // One entry serves every item of that name; several are taken in
+        // turn, so the next one free is where the last taken was left.
+        if (matches.entries.size() == 1)
+            return matches.entries.front();
+        if (matches.taken == matches.entries.size())
+            return no_node;
+        const Node entry = matches.entries.at(matches.taken++);
+        find_list.insert(entry);
+        return entry;
     }
-    return found;
+    return no_node;
 }
 
 bool CatalogLoad::display_true(Node entry, int name) const
@@ -800,7 +839,7 @@ void CatalogLoad::catalog_load(QStandardItem* parent, Node element, Node display
          child = m_catalog->next_sibling(child)) {
         if (!m_catalog->is_element(child)) {
             // Comments and processing instructions; text is not kept.
-            log_load(QStringLiteral("catalog_load"), QStringLiteral("not an element, skipped"));
+            ++m_not_elements;
             continue;
         }
         if (!placed_right(element, child)) {
@@ -837,7 +876,8 @@ void CatalogLoad::folder_load(QStandardItem* parent, Node element, Node display)
     if (!description.isEmpty() && name.endsWith(suffix) && name.size() > suffix.size())
         name.chop(suffix.size());
 
-    const Node entry = display != no_node ? choose_entry(display_entries(display, m_display_names->node, name)) : no_node;
+    bool any = false;
+    const Node entry = display != no_node ? display_entry(display, m_display_names->node, name, &any) : no_node;
     QString icon_path;
     bool expanded = false;
     bool selected = false;
@@ -1244,10 +1284,10 @@ Node CatalogLoad::display_parameters_check(Node display, QStandardItem* item, co
     const bool group = tag == QLatin1String("Group");
     const bool link = tag == QLatin1String("Link");
     const int tag_name = group ? shown.group : link ? shown.link : m_display->name_number(tag.toLatin1().constData());
-    DisplayEntries entries = display_entries(display, tag_name, item->text());
-    if (entries.isEmpty() && link)
-        entries = display_entries(display, shown.link_lower, item->text());
-    const Node entry = choose_entry(entries);
+    bool any = false;
+    Node entry = display_entry(display, tag_name, item->text(), &any);
+    if (!any && link)
+        entry = display_entry(display, shown.link_lower, item->text(), &any);
     if (entry == no_node)
         return display;
     if (group) {
@@ -1330,57 +1370,16 @@ void CatalogLoad::links_load(Node links)
 
 void CatalogLoad::link_verification()
 {
-    QSet<QString> holding;
-    for (const QString& title : qAsConst(*material_with_link_list))
-        holding.insert(title);
+    // Every link read, its holder by the title shown; a title that holds
+    // links and is itself linked may lie on a loop.
+    LinkGraph graph;
+    QStringList starts;
+    const QSet<QString> holding(material_with_link_list->cbegin(), material_with_link_list->cend());
     for (const QString& name : qAsConst(m_link_names)) {
-        if (!holding.contains(name.toUpper()))
-            continue;
-        QSet<QString> visited;
-        QStringList path;
-        link_detect_circular(name, visited, path);
+        for (const QStandardItem* holder : m_link_holders.value(name))
+            graph.add(holder->text(), name);
+        if (holding.contains(name.toUpper()))
+            starts.append(name);
     }
-}
-
-bool CatalogLoad::link_detect_circular(const QString& name, QSet<QString>& visited, QStringList& path)
-{
-    // Depth first over the holders with a stack of our own: a chain of links
-    // is as long as the catalog, far deeper than the call stack allows.
-    struct Step {
-        QString name;
-        QList<QStandardItem*> holders;
-        int next = 0;
-    };
-    std::vector<Step> steps;
-    // True when name closes a loop; otherwise name is entered unless no loop is reachable from it.
-    const auto enter = [&](const QString& current) {
-        if (visited.contains(current)) {
-            const QStringList loop = path.mid(path.indexOf(current));
-            errors_list.append(CatalogLoadTr::tr("Liens : Boucle détéctée") + QStringLiteral(" : ")
-                               + loop.join(QStringLiteral(" -> ")) + QStringLiteral(" -> ") + current);
-            return true;
-        }
-        // A material from which no loop was reachable stays so for any path.
-        if (m_no_loop.contains(current))
-            return false;
-        visited.insert(current);
-        path.append(current);
-        steps.push_back({current, m_link_holders.value(current), 0});
-        return false;
-    };
-    if (enter(name))
-        return true;
-    while (!steps.empty()) {
-        Step& step = steps.back();
-        if (step.next < step.holders.size()) {
-            if (enter(step.holders.at(step.next++)->text()))
-                return true;
-            continue;
-        }
-        visited.remove(step.name);
-        path.removeLast();
-        m_no_loop.insert(step.name);
-        steps.pop_back();
-    }
-    return false;
+    errors_list.append(graph.loop_texts(starts));
 }

@@ -9,6 +9,7 @@
 #include "foundation/tools_format.h"
 #include "foundation/tools_xml.h"
 #include "foundation/tools_xml_light.h"
+#include "platform/file_stamp.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -68,6 +69,8 @@ public:
     // read. False, with the reason in errors_list, when the file cannot be
     // parsed or is not a catalog.
     bool preload();
+    // The catalog file as preload read it.
+    platform::FileStamp read_stamp;
 
     using Node = XmlLightDocument::Node;
 
@@ -90,8 +93,8 @@ public:
     // mapped); empty when there is none.
     static QString find_img(const QString& icon_text);
     void links_load(Node links);
+    // Reports each loop of links through a linked material that holds links.
     void link_verification();
-    bool link_detect_circular(const QString& name, QSet<QString>& visited, QStringList& path);
 
     Node root = XmlLightDocument::none;
     QString region;
@@ -111,6 +114,9 @@ public:
     // Times of the last run's phases, in milliseconds.
     qint64 parse_ms = 0;
     qint64 build_ms = 0;
+    // Display entries the last run's matching looked at: about one for each
+    // item and each entry, however many of them share a name.
+    qint64 display_entries_examined = 0;
 
 private:
     struct Names;
@@ -161,9 +167,18 @@ private:
 
     void prepare_links(Node element);
     using DisplayEntries = QVarLengthArray<Node, 4>;
-    // The entries with this tag (a name number of the display document) and name under a display element.
-    DisplayEntries display_entries(Node display, int tag, const QString& name);
+    // The display entry under a display element for the next item with this
+    // tag (a name number of the display document) and name, or none; *any
+    // tells whether the element holds entries of that tag and name at all.
+    Node display_entry(Node display, int tag, const QString& name, bool* any);
     Node choose_entry(const DisplayEntries& entries);
+    // The entries of one tag and name under a display element, and how many
+    // of them items took (always the first ones).
+    struct DisplayMatches {
+        int tag;
+        QVector<Node> entries;
+        int taken;
+    };
     // Whether the display attribute is there and reads "True".
     bool display_true(Node entry, int name) const;
     // Up to this many entries under one display element are matched without an index.
@@ -176,6 +191,7 @@ private:
 
     QString m_langue;
     QString m_version;
+    qint64 m_not_elements = 0;  // comments and processing instructions passed over
     bool m_convert_names = false;
     // First 207 of the material whose code (83) is the key.
     QHash<QString, QString> m_code_descriptions;
@@ -187,9 +203,8 @@ private:
     struct {
         QString material, component, link;
     } m_tooltips;  // of unlinked materials, components and links, in the language of the load
-    QSet<QString> m_no_loop;
     QSet<QString> m_number_errors;
-    QHash<Node, QHash<QString, QVector<Node>>> m_display_index;
+    QHash<Node, QHash<QString, QVector<DisplayMatches>>> m_display_index;
     std::unique_ptr<ShortTexts> m_short_texts;
     QHash<QString, Placement> m_placements;
     QHash<QString, QString> m_formula_values;

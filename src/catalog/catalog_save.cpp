@@ -4,6 +4,8 @@
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_naming.h"
 #include "catalog/hierarchy_items.h"
+#include "catalog/link_graph.h"
+#include "foundation/input_bounds.h"
 #include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
@@ -546,6 +548,7 @@ bool CatalogSave::backup_catalogue()
 bool CatalogSave::sauvegarde_catalogue()
 {
     m_catalog_written = false;
+    catalog_stamp = platform::FileStamp();
     m_display_written = false;
     unsaved_attributes.clear();
     renamed_materials.clear();
@@ -573,8 +576,12 @@ bool CatalogSave::sauvegarde_catalogue()
     // known only once the tree is written, is moved in before it.
     // A save mostly replaces a file of about the same size: room for it is
     // taken at once, not grown (and copied) step by step.
-    const auto size_of = [](const QString& path) { return int(std::min<qint64>(QFileInfo(path).size(), 1 << 30)); };
-    const auto room = [](int size) { return int(std::min<qint64>(size + size / 8 + (1 << 16), 1 << 30)); };
+    const auto size_of = [](const QString& path) {
+        return int(std::min<qint64>(QFileInfo(path).size(), catalog_file_max_bytes));
+    };
+    const auto room = [](int size) {
+        return int(std::min<qint64>(size + size / 8 + (1 << 16), catalog_file_max_bytes));
+    };
     const int catalog_size = size_of(catalog_path);
     take_kept_buffer(catalog_bytes, kept_buffers().catalog, catalog_size, std::max(1 << 20, room(catalog_size)));
     write_root_start(catalog_bytes, catalog_xml_region(langue), QStringLiteral("1.0"), "\n");
@@ -628,10 +635,12 @@ bool CatalogSave::sauvegarde_catalogue()
         return false;
     }
 
+    // The system's reason (a full disk, rights) is what the user needs: shown unfolded.
     QString error;
-    if (!platform::write_file_atomic(catalog_path, catalog_bytes, &error)) {
+    if (!platform::write_file_atomic(catalog_path, catalog_bytes, &error, {}, &catalog_stamp)) {
         log_save(QStringLiteral("sauvegarde_catalogue"), QStringLiteral("error : ") + catalog_path + " : " + error);
         report(Notice::Error, CatalogSaveTr::tr("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_path, error);
+        problems.last().show_details = true;
         return false;
     }
     m_catalog_written = true;
@@ -640,6 +649,7 @@ bool CatalogSave::sauvegarde_catalogue()
                  QStringLiteral("error : ") + catalog_setting_display_file + " : " + error);
         report(Notice::Warning, CatalogSaveTr::tr("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_setting_display_file,
                error);
+        problems.last().show_details = true;
     } else {
         m_display_written = true;
     }
@@ -990,13 +1000,25 @@ void CatalogSave::save_links(QByteArray& out)
     // The components listed here were reported with their materials already.
     m_collect_unsaved = false;
     m_link_bytes.clear();
+    // Which written materials lead into a loop of links: their chains are
+    // listed up to a bound, since listing each whole goes once around the
+    // loop for every material on it.
+    LinkGraph graph;
+    for (auto material = material_dict.cbegin(); material != material_dict.cend(); ++material) {
+        const QStandardItem* item = material.value();
+        for (int row = 0; row < item->rowCount(); ++row) {
+            const QStandardItem* cell = item->child(row, col_cat_value);
+            if (cell_is(cell, MyQstandardItem::LinkType))
+                graph.add(material.key(), cell->text());
+        }
+    }
     for (const QString& title : qAsConst(titles)) {
         QByteArray one;
         XmlTextWriter link_def(one, 2);
         link_def.start("LinkDef");
         link_def.attribute("name", title);
         QSet<QString> visited;
-        save_sub_links(title, link_def, visited);
+        save_sub_links(title, link_def, visited, graph.leads_to_loop(title) ? link_loop_materials_shown : 0);
         const bool filled = link_def.current_has_children();
         link_def.end();
         link_def.finish();
@@ -1010,7 +1032,7 @@ void CatalogSave::save_links(QByteArray& out)
     out.append("  <Links>\n").append(definitions).append("  </Links>\n");
 }
 
-bool CatalogSave::save_sub_links(const QString& title, XmlTextWriter& link_def, QSet<QString>& visited)
+bool CatalogSave::save_sub_links(const QString& title, XmlTextWriter& link_def, QSet<QString>& visited, int most)
 {
     // Depth first with a stack of our own: a chain of links can be as long as
     // the catalog. What a material gives when its chain is written without a
@@ -1022,8 +1044,13 @@ bool CatalogSave::save_sub_links(const QString& title, XmlTextWriter& link_def, 
         int start;
     };
     std::vector<Step> steps;
+    int entered = 0;
     // True when the filling must stop.
     const auto enter = [&](const QString& current) {
+        if (most > 0 && entered++ >= most) {
+            log_save(QStringLiteral("save_sub_links"), QStringLiteral("chain into a loop cut : ") + current);
+            return true;
+        }
         const auto done = m_link_bytes.constFind(current);
         if (done != m_link_bytes.cend()) {
             link_def.append_children(done.value());

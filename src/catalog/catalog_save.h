@@ -5,6 +5,7 @@
 // catalog a new catalog starts with.
 #include "foundation/notice.h"
 #include "foundation/tools_format.h"
+#include "platform/file_stamp.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -75,6 +76,8 @@ public:
     // The two documents as written by the last sauvegarde_catalogue.
     QByteArray catalog_bytes;
     QByteArray display_bytes;
+    // The catalog file as written, when it was.
+    platform::FileStamp catalog_stamp;
     // Attribute rows left out because the host cannot take them (no
     // definition, an option list row without its index cell), one text
     // each: "<element> : <number> = <value>". An index that is no whole
@@ -123,8 +126,9 @@ private:
     // Notes the element when the writer left characters out of what it wrote for it.
     void note_changed(XmlTextWriter& catalog, const QString& title);
     void save_links(QByteArray& out);
-    // True when the filling must stop (a loop, a title without material).
-    bool save_sub_links(const QString& title, XmlTextWriter& link_def, QSet<QString>& visited);
+    // True when the filling must stop (a loop, a title without material, or
+    // most materials entered when most is above 0).
+    bool save_sub_links(const QString& title, XmlTextWriter& link_def, QSet<QString>& visited, int most = 0);
 
     QSet<const QStandardItem*> m_selected;
     QSet<const QStandardItem*> m_expanded;

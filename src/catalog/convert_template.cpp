@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QStandardItemModel>
 
+#include <exception>
+#include <new>
+
 ConvertTemplate::ConvertTemplate(TectoraDatas* tectora_datas, const QString& path, const QString& title,
                                  bool conversion_flag, QObject* parent)
     : QObject(parent),
@@ -37,6 +40,8 @@ ConvertTemplate::ConvertTemplate(TectoraDatas* tectora_datas, const QString& pat
 
 ConvertTemplate::~ConvertTemplate()
 {
+    if (m_cut_reported && creation)
+        creation->cut_report = nullptr;
     if (cat_model && !cat_model->parent())
         delete cat_model;
 }
@@ -56,12 +61,22 @@ void ConvertTemplate::start_loading()
     // receiver from seeing a half-built tree.
     ModelReset::begin(cat_model);
     m_in_reset = true;
+    // Texts cut to what a catalog holds are told with the reading errors.
+    if (creation) {
+        creation->cut_report = [this](const QString& line) { errors_list.append(line); };
+        m_cut_reported = true;
+    }
     platform::log_line({QStringLiteral("convert_template"), QString::fromLatin1(metaObject()->className()),
                         QStringLiteral("start_loading"), file_path});
 }
 
 void ConvertTemplate::end_loading()
 {
+    if (m_cut_reported && creation) {
+        creation->cut_report = nullptr;
+        m_cut_reported = false;
+    }
+    m_completed = true;
     if (m_in_reset) {
         ModelReset::end(cat_model);
         m_in_reset = false;
@@ -72,4 +87,34 @@ void ConvertTemplate::end_loading()
                             .arg(file_path)
                             .arg(m_timer.elapsed())
                             .arg(stopped() ? QStringLiteral(", stopped") : QString())});
+}
+
+QString ConvertTemplate::run_guarded()
+{
+    QString failure;
+    try {
+        run();
+        return failure;
+    } catch (const std::bad_alloc&) {
+        failure = QStringLiteral("not enough memory to read %1: the reading was given up").arg(file_path);
+    } catch (const std::exception& error) {
+        failure = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        failure = QStringLiteral("unknown failure");
+    }
+    platform::log_line({QStringLiteral("convert_template"), QString::fromLatin1(metaObject()->className()),
+                        QStringLiteral("run_guarded"), QStringLiteral("error : ") + failure});
+    // What the run built is given back first: the memory is what ran out.
+    // Its lists may point into the rows.
+    expanded_list.clear();
+    selected_list.clear();
+    try {
+        if (cat_model)
+            cat_model->invisibleRootItem()->removeRows(0, cat_model->invisibleRootItem()->rowCount());
+        if (!m_completed)
+            end_loading();
+    } catch (...) {
+        // Told by the failure already.
+    }
+    return failure;
 }

@@ -6,6 +6,7 @@
 // taking the pointer and clearing it) and reads from the loader's fields the
 // items to expand and to select, the reading errors and the attribute
 // numbers the host data does not define.
+#include "foundation/error_lines.h"
 #include "foundation/notice.h"
 #include "foundation/tools_message.h"
 
@@ -45,6 +46,12 @@ public:
     // Reads file_path into cat_model, fills the lists and ends with
     // end_loading on every path, bad input included.
     virtual void run() = 0;
+
+    // Runs run(), from which nothing escapes: a run that cannot get memory,
+    // or fails otherwise, ends as a failed run does, its rows dropped and
+    // its model's reset ended when it was not yet. Returns why it failed,
+    // empty when run() returned; the caller reports it as a failed run.
+    QString run_guarded();
 
     // Asks the run to end early; safe from any thread. The run ends at its
     // next step, through end_loading as every run does, with stopped() true;
@@ -88,7 +95,8 @@ public:
     bool conversion = false;
     QList<QStandardItem*> expanded_list;
     QList<QStandardItem*> selected_list;
-    QStringList errors_list;
+    // Merged and bounded as they come: a file may hold millions of faults.
+    ErrorLines errors_list;
     QStringList number_error_list;
     // What the user must be told of the run besides the reading errors (a
     // catalog that the host version cannot open), for the caller to show.
@@ -109,6 +117,8 @@ private:
     std::atomic<qint64> m_total{0};
     bool m_shared_lists = false;
     bool m_in_reset = false;
+    bool m_cut_reported = false;
+    bool m_completed = false;  // end_loading ran
     QStringList m_own_material_list;
     QStringList m_own_material_upper_list;
     QStringList m_own_link_list;

@@ -1,6 +1,7 @@
 #include "catalog/creation.h"
 
 #include "foundation/attribute_numbers.h"
+#include "foundation/input_bounds.h"
 #include "foundation/item_look.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
@@ -116,7 +117,73 @@ AttributeRowCells attribute_cells(const QString& value, const QString& index, co
     return {new Attribute(value), new Info(index), new Info(number)};
 }
 
+// A UTF-16 unit is at most three bytes of UTF-8, an ampersand five.
+constexpr int measure_per_unit_max = 5;
+
+// Whether the text surely fits max_bytes without measuring it.
+bool surely_fits(qint64 units, qint64 max_bytes)
+{
+    return units * measure_per_unit_max <= max_bytes;
+}
+
+// A name quoted in a line: its beginning.
+QString quoted(const QString& name)
+{
+    constexpr int shown = 40;
+    return QLatin1Char('"') + (name.size() > shown ? name.left(shown) + QChar(0x2026) : name) + QLatin1Char('"');
+}
+
+// Bytes of one character (a pair of surrogates counts as one) in the measure.
+int unit_bytes(const QChar* at, const QChar* end, int* units)
+{
+    const ushort c = at->unicode();
+    *units = 1;
+    if (c == '&')
+        return 5;
+    if (c < 0x80)
+        return 1;
+    if (c < 0x800)
+        return 2;
+    if (QChar::isHighSurrogate(c) && at + 1 < end && QChar::isLowSurrogate(at[1].unicode())) {
+        *units = 2;
+        return 4;
+    }
+    return 3;
+}
+
 }  // namespace
+
+qint64 catalog_value_bytes(const QString& value)
+{
+    qint64 bytes = 0;
+    const QChar* at = value.constData();
+    const QChar* const end = at + value.size();
+    while (at < end) {
+        int units = 1;
+        bytes += unit_bytes(at, end, &units);
+        at += units;
+    }
+    return bytes;
+}
+
+QString catalog_value_cut(const QString& value, qint64 max_bytes)
+{
+    if (surely_fits(value.size(), max_bytes))
+        return value;
+    qint64 bytes = 0;
+    const QChar* const begin = value.constData();
+    const QChar* at = begin;
+    const QChar* const end = begin + value.size();
+    while (at < end) {
+        int units = 1;
+        const int size = unit_bytes(at, end, &units);
+        if (bytes + size > max_bytes)
+            return value.left(int(at - begin));
+        bytes += size;
+        at += units;
+    }
+    return value;
+}
 
 uint qHash(const CreationValueKey& key, uint seed)
 {
@@ -192,6 +259,57 @@ void Creation::clear_caches()
     formula_datas.clear();
 }
 
+QString Creation::bounded(const QString& text, qint64 max_bytes, const QString& step, const QString& what,
+                          const QString& whose)
+{
+    if (surely_fits(text.size(), max_bytes))
+        return text;
+    const qint64 bytes = catalog_value_bytes(text);
+    if (bytes <= max_bytes)
+        return text;
+    // Past the writer's bound the catalog could no longer be saved.
+    const QString line = step + QStringLiteral(" -- the ") + what
+                         + (whose.isEmpty() ? QString() : QStringLiteral(" of ") + quoted(whose))
+                         + QStringLiteral(" (%1 bytes) is cut to the %2 bytes a catalog holds").arg(bytes).arg(max_bytes);
+    log_creation(step, line);
+    if (cut_report)
+        cut_report(line);
+    return catalog_value_cut(text, max_bytes);
+}
+
+void Creation::bound_element(QString& name, QString& description, const QString& step, const QString& kind)
+{
+    qint64 name_max = catalog_value_max_bytes;
+    qint64 description_max = catalog_value_max_bytes;
+    // A folder's name and description are written together, joined by " -- ", in one XML attribute.
+    if (kind == folder_code && !description.isEmpty()
+        && !surely_fits(qint64(name.size()) + description.size(), catalog_value_max_bytes - 4)) {
+        const qint64 room = catalog_value_max_bytes - 4;
+        const qint64 name_bytes = catalog_value_bytes(name);
+        const qint64 description_bytes = catalog_value_bytes(description);
+        if (name_bytes + description_bytes > room) {
+            if (name_bytes <= room / 2) {
+                description_max = room - name_bytes;
+            } else if (description_bytes <= room / 2) {
+                name_max = room - description_bytes;
+            } else {
+                name_max = room / 2;
+                description_max = room - name_max;
+            }
+        }
+    }
+    // Most texts are far shorter: nothing is measured, nor any line made.
+    if (!surely_fits(name.size(), name_max) || !surely_fits(description.size(), description_max)) {
+        const QString element = kind == folder_code     ? QStringLiteral("folder")
+                                : kind == material_code ? QStringLiteral("material")
+                                                        : QStringLiteral("component");
+        name = bounded(name, name_max, step, QStringLiteral("name %1 of a %2").arg(quoted(name), element), QString());
+        description = bounded(description, description_max, step,
+                              QStringLiteral("description of the %1 %2").arg(element, quoted(name)), QString());
+    }
+    m_element = name;
+}
+
 void Creation::append_description_row(MyQstandardItem* element, const QString& description)
 {
     // Straight from the row's cells: no variants for each element of a large catalog.
@@ -199,31 +317,48 @@ void Creation::append_description_row(MyQstandardItem* element, const QString& d
     element->appendRow({cells.value, cells.index, cells.number});
 }
 
-QList<QStandardItem*> Creation::folder_line(const QString& name, const QString& description,
+QList<QStandardItem*> Creation::folder_line(const QString& name_in, const QString& description_in,
                                             const QString& icon_path, bool tooltips)
 {
+    QString name = name_in;
+    QString description = description_in;
+    bound_element(name, description, QStringLiteral("folder_line"), folder_code);
     auto* folder = new Folder(name, tooltips, icon_path);
     append_description_row(folder, description);
     return {folder, new Info(description, folder_code), new Info(attribute_default_base, folder_code)};
 }
 
-QList<QStandardItem*> Creation::material_line(const QString& name, const QString& description,
+QList<QStandardItem*> Creation::material_line(const QString& name_in, const QString& description_in,
                                               int used_by_links_count, bool tooltips)
 {
+    QString name = name_in;
+    QString description = description_in;
+    bound_element(name, description, QStringLiteral("material_line"), material_code);
     auto* material = new Material(name, used_by_links_count, tooltips);
     append_description_row(material, description);
     return {material, new Info(description, material_code), new Info(attribute_default_base, material_code)};
 }
 
-QList<QStandardItem*> Creation::component_line(const QString& name, const QString& description, bool tooltips)
+QList<QStandardItem*> Creation::component_line(const QString& name_in, const QString& description_in,
+                                               bool tooltips)
 {
+    QString name = name_in;
+    QString description = description_in;
+    bound_element(name, description, QStringLiteral("component_line"), component_code);
     auto* component = new Component(name, tooltips);
     append_description_row(component, description);
     return {component, new Info(description, component_code), new Info(attribute_default_base, component_code)};
 }
 
-QList<QStandardItem*> Creation::link_line(const QString& name, const QString& description, bool tooltips)
+QList<QStandardItem*> Creation::link_line(const QString& name_in, const QString& description, bool tooltips)
 {
+    // Cut as the name of the material it names is.
+    const QString name = catalog_value_cut(name_in, catalog_value_max_bytes);
+    if (name.size() != name_in.size())
+        log_creation(QStringLiteral("link_line"), QStringLiteral("the name %1 of a link (%2 bytes) is cut to the %3 bytes a catalog holds")
+                                                       .arg(quoted(name_in))
+                                                       .arg(catalog_value_bytes(name_in))
+                                                       .arg(catalog_value_max_bytes));
     return {new Link(name, tooltips), new Info(description, link_code), new Info(attribute_default_base, link_code)};
 }
 
@@ -247,6 +382,9 @@ AttributeRowCells Creation::attribute_row(QString value, const QString& number, 
 {
     if (progress_hook && (++m_rows_built & 0x1ff) == 0)
         progress_hook();
+    if (!surely_fits(value.size(), catalog_value_max_bytes))
+        value = bounded(value, catalog_value_max_bytes, QStringLiteral("attribute_line"),
+                        QStringLiteral("value of attribute ") + number, m_element);
     value = blank_line_breaks(std::move(value));
 
     if (!tectora)

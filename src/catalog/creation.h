@@ -100,6 +100,10 @@ public:
     // Called every few hundred attribute rows built, so that the owner of a
     // long load can keep its windows painted; empty: nothing is called.
     std::function<void()> progress_hook;
+    // Told of each name, description or value cut to what the catalog
+    // writer takes (a line naming it and where), when set; a log line says
+    // it either way. Every text of a row is cut so, whoever made the row.
+    std::function<void(const QString&)> cut_report;
 
     TectoraDatas* tectora;
     // Shown for an index that an integer list does not hold.
@@ -113,6 +117,15 @@ public:
 
 private:
     int m_rows_built = 0;
+    // The name of the last element row made: the attribute rows that follow are its own.
+    QString m_element;
+    // The text cut to max_bytes (its measure, see catalog_value_bytes), with
+    // a line that names it as step, what and whose; text itself when it fits.
+    QString bounded(const QString& text, qint64 max_bytes, const QString& step, const QString& what,
+                    const QString& whose);
+    // Name and description of an element row of that kind, cut to what its
+    // catalog element holds; m_element becomes the name.
+    void bound_element(QString& name, QString& description, const QString& step, const QString& kind);
     FormulasAnalyzed analyse_formula(const QString& value);
     // Index text and shown text of an option-list kind; may add to the list.
     QPair<QString, QString> resolve_option(const AttributeDatas& definition, const QString& number, QString value,
@@ -122,6 +135,14 @@ private:
     // Appends the element's 207 row.
     void append_description_row(MyQstandardItem* element, const QString& description);
 };
+
+// The bytes of a value as the catalog reader measures it against
+// catalog_value_max_bytes once the writer has written it: its UTF-8, each
+// ampersand counted as the five of "&#38;", the form libxml2 hands it in.
+qint64 catalog_value_bytes(const QString& value);
+// The longest beginning of value, no character cut in two, whose measure is
+// at most max_bytes: value itself when it fits, empty for a bound under 1.
+QString catalog_value_cut(const QString& value, qint64 max_bytes);
 
 // The characters of the HTML entities &amp; &gt; &lt; &quot; &apos; &copy;
 // &reg; &euro;, replaced in that order.

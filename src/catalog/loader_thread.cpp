@@ -129,13 +129,7 @@ void LoaderThread::work()
     if (const auto& hook = worker_hook())
         hook();
     MessageCollector collector;
-    try {
-        loader->run();
-    } catch (const std::exception& error) {
-        failure = QString::fromLocal8Bit(error.what());
-    } catch (...) {
-        failure = QStringLiteral("unknown failure");
-    }
+    failure = loader->run_guarded();
     messages = collector.messages;
 }
 

@@ -1,15 +1,16 @@
+#include "foundation/input_bounds.h"
 #include "conversion/bdd_type_detection.h"
 
 #include "conversion/dbase_table.h"
 #include "conversion/outside_xml.h"
 #include "conversion/zip_extract.h"
+#include "foundation/database_kinds.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_excel.h"
 #include "foundation/tools_files.h"
 #include "foundation/tools_format.h"
-#include "foundation/tools_help.h"
 #include "foundation/tools_settings.h"
 #include "foundation/tools_xml.h"
 #include "platform/file_read.h"
@@ -26,6 +27,8 @@
 #include <QUrl>
 
 #include <nlohmann/json.hpp>
+
+#include <new>
 
 namespace {
 
@@ -54,7 +57,30 @@ bool is_second_row(const xmlNode* row)
 // The kinds that the external-library converter reads, which alone may come from a root tag.
 bool root_tag_kind(const QString& tag)
 {
-    return tag == bdd_type_synermi || tag == bdd_type_capmi || tag == bdd_type_progemi || tag == bdd_type_extern;
+    const DatabaseKind* kind = database_kind(tag);
+    return kind && kind->from_root_tag;
+}
+
+// The kind an https address names by a word of its own, or null.
+const DatabaseKind* address_kind(const QString& lower_address)
+{
+    for (const DatabaseKind& kind : database_kinds()) {
+        if (!kind.address_word.isEmpty() && lower_address.contains(kind.address_word))
+            return &kind;
+    }
+    return nullptr;
+}
+
+// The kind a file ending tells without reading the file, or null.
+const DatabaseKind* ending_kind(const QString& path)
+{
+    for (const DatabaseKind& kind : database_kinds()) {
+        for (const QString& ending : kind.endings) {
+            if (path.endsWith(ending, kind.endings_case))
+                return &kind;
+        }
+    }
+    return nullptr;
 }
 
 QString text_of(const DbaseRecord& record, const QString& field, QString* error)
@@ -93,6 +119,20 @@ bool BddTypeDetection::not_recognised()
 
 bool BddTypeDetection::search_bdd_type(const QString& path)
 {
+    // Reading the first contents may ask for more memory than there is: the
+    // file is then not recognised, and the program goes on.
+    try {
+        return detect(path);
+    } catch (const std::bad_alloc&) {
+        log_detection(QStringLiteral("search_bdd_type"), QStringLiteral("error : not enough memory to read ") + path);
+    }
+    bdd_type.clear();
+    bdd_title.clear();
+    return not_recognised();
+}
+
+bool BddTypeDetection::detect(const QString& path)
+{
     if (path.isEmpty())
         return refuse(tr("Aucun chemin défini."));
     if (path.toLower().endsWith(QLatin1String(".txt")))
@@ -102,8 +142,7 @@ bool BddTypeDetection::search_bdd_type(const QString& path)
     if (path.startsWith(QLatin1String("https"))) {
         file_path = path;
         const QString lower = path.toLower();
-        const bool named = lower.contains(QLatin1String("synermi")) || lower.contains(QLatin1String("capmi"))
-                           || lower.contains(QLatin1String("progemi"));
+        const DatabaseKind* named = address_kind(lower);
         // An address that does not answer is refused now rather than when
         // its tab opens; a workbook is fetched whole, for its test.
         QString reason;
@@ -121,15 +160,9 @@ bool BddTypeDetection::search_bdd_type(const QString& path)
             file_path.clear();
             return refuse(tr("Cette adresse n'a pas pu être atteinte.") + QLatin1Char('\n') + reason);
         }
-        if (lower.contains(QLatin1String("synermi"))) {
-            bdd_type = bdd_type_synermi;
-            bdd_title = QStringLiteral("Synermi");
-        } else if (lower.contains(QLatin1String("capmi"))) {
-            bdd_type = bdd_type_capmi;
-            bdd_title = QStringLiteral("Capmi");
-        } else if (lower.contains(QLatin1String("progemi"))) {
-            bdd_type = bdd_type_progemi;
-            bdd_title = QStringLiteral("Progemi");
+        if (named) {
+            bdd_type = named->name;
+            bdd_title = named->name;
         } else if (!(workbook && excel_test(*workbook))) {
             bdd_type = bdd_type_extern;
             bdd_title = tr("Bible externe");
@@ -150,18 +183,8 @@ bool BddTypeDetection::search_bdd_type(const QString& path)
     }
     if (upper.endsWith(QLatin1String(".XLSX")) && excel_file())
         return true;
-    if (upper.endsWith(QLatin1String(".CSV"))) {
-        bdd_type = bdd_type_excel;
-        bdd_title = title;
-        return true;
-    }
-    if (upper.endsWith(QLatin1String(".MXDB"))) {
-        bdd_type = bdd_type_mxdb;
-        bdd_title = title;
-        return true;
-    }
-    if (upper.endsWith(QLatin1String(".XPWE"))) {
-        bdd_type = bdd_type_xpwe;
+    if (const DatabaseKind* kind = ending_kind(path)) {
+        bdd_type = kind->name;
         bdd_title = title;
         return true;
     }
@@ -188,13 +211,6 @@ bool BddTypeDetection::search_bdd_type(const QString& path)
         bdd_title = tr("Bible externe") + QStringLiteral(" - ") + bdd_type_gimi;
         return true;
     }
-    for (const auto& entry : get_favorites_tectora_dict()) {
-        if (path.endsWith(entry.first)) {
-            bdd_type = bdd_type_fav;
-            bdd_title = title;
-            return true;
-        }
-    }
     return not_recognised();
 }
 
@@ -209,7 +225,10 @@ bool BddTypeDetection::excel_test(ExcelWorkbook& workbook)
     // The kind shows in the first row: the rest of the sheet is not read.
     QString error;
     const std::unique_ptr<ExcelSheet> active =
-        workbook.read_sheet(workbook.active_index(), {64, 1024 * 1024, 1, 1024}, &error);
+        workbook.read_sheet(workbook.active_index(),
+                            {detection_sheet_max_cells, detection_sheet_max_text_bytes, 1,
+                             detection_sheet_max_cells_read},
+                            &error);
     if (!active) {
         log_detection(QStringLiteral("excel_file"), QStringLiteral("error : ") + error);
         return false;
@@ -401,7 +420,7 @@ QString unpack_ara_file(const QString& archive_path, const QString& export_folde
 
     qint64 noted = 0;
     QByteArray memo_bytes;
-    if (platform::read_regular_file(memo, 1024 * 1024, &memo_bytes)) {
+    if (platform::read_regular_file(memo, detection_note_max_bytes, &memo_bytes)) {
         const nlohmann::json value = platform::parse_json_unordered(memo_bytes);
         if (value.is_number_integer())
             noted = value.get<qint64>();

@@ -22,6 +22,7 @@ public:
     // reason.
     // Its only side effects are the unpacking of an archive and, for the
     // index files of a Gimi database, its folder remembered in the settings.
+    // A file that cannot be read for want of memory is not recognised.
     bool search_bdd_type(const QString& path);
     // The workbook test on file_path (a file or an https address): true with
     // bdd_type and bdd_title set, false with the fields unchanged.
@@ -33,6 +34,8 @@ public:
     QString file_path;  // the path or address to read: the given one, or an archive's unpacked table
 
 private:
+    // The steps of search_bdd_type.
+    bool detect(const QString& path);
     // The kind and title a workbook gives, as excel_file.
     bool excel_test(ExcelWorkbook& workbook);
     bool refuse(const QString& reason);

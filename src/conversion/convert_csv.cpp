@@ -12,12 +12,17 @@
 
 #include <algorithm>
 #include <exception>
+#include <numeric>
 
 namespace {
 
 struct ConvertCSVTr {
     Q_DECLARE_TR_FUNCTIONS(ConvertCSV)
 };
+
+// A line that lacks the cells of more attribute columns than this is told
+// in one line, not one for each: a header may name a hundred thousand.
+constexpr int missing_cells_told_one_by_one = 5;
 
 }  // namespace
 
@@ -113,6 +118,15 @@ bool ConvertCSV::read_lines(const QStringList& lines)
         return false;
     }
 
+    // The attribute columns by place in the line (an index into
+    // attribute_columns each): the columns a short line holds come first.
+    QVector<int> by_place(attribute_columns.size());
+    std::iota(by_place.begin(), by_place.end(), 0);
+    std::sort(by_place.begin(), by_place.end(),
+              [&](int a, int b) { return attribute_columns.at(a).second < attribute_columns.at(b).second; });
+    // Attribute columns (indexes into attribute_columns) of one line, in number order.
+    QVector<int> held;
+
     const QList<QStandardItem*> folder = creation->folder_line(find_filename(file_path), QString(), QString(), false);
     if (folder.isEmpty())
         return false;
@@ -141,12 +155,34 @@ bool ConvertCSV::read_lines(const QStringList& lines)
                                                     : creation->component_line(code, description, false);
         if (item.isEmpty())
             continue;
-        for (const auto& column : qAsConst(attribute_columns)) {
-            if (column.second >= cells.size()) {
-                missing_cell(column.first);
-                continue;
+        // The columns the line holds, then those it lacks, each in number order.
+        const int holds = int(std::lower_bound(by_place.cbegin(), by_place.cend(), cells.size(),
+                                               [&](int column, int size) {
+                                                   return attribute_columns.at(column).second < size;
+                                               })
+                              - by_place.cbegin());
+        if (holds == attribute_columns.size()) {
+            for (const auto& column : qAsConst(attribute_columns))
+                flattable::append_row(item.first(), creation->attribute_line(cells.at(column.second), column.first));
+        } else {
+            held = by_place.mid(0, holds);
+            std::sort(held.begin(), held.end());
+            for (const int column : qAsConst(held))
+                flattable::append_row(item.first(), creation->attribute_line(cells.at(attribute_columns.at(column).second),
+                                                                             attribute_columns.at(column).first));
+            const int lacks = attribute_columns.size() - holds;
+            if (lacks <= missing_cells_told_one_by_one) {
+                held = by_place.mid(holds);
+                std::sort(held.begin(), held.end());
+                for (const int column : qAsConst(held))
+                    missing_cell(attribute_columns.at(column).first);
+            } else {
+                errors_list.append(QStringLiteral("run -- line %1 has no cell for %2 attributes, from column %3 on: "
+                                                  "column > column_count")
+                                       .arg(index + 1)
+                                       .arg(lacks)
+                                       .arg(cells.size() + 1));
             }
-            flattable::append_row(item.first(), creation->attribute_line(cells.at(column.second), column.first));
         }
         flattable::append_row(folder.first(), item);
     }

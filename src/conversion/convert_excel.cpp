@@ -478,27 +478,70 @@ bool ConvertExcel::load_component_excel(const ExcelSheet& sheet, const Columns& 
         return false;
     }
 
+    // What each column of the sheet is read as: the code, the description,
+    // an attribute column (its index in attribute_columns) or nothing.
+    constexpr int not_read = -1;
+    constexpr int code_cell = -2;
+    constexpr int description_cell = -3;
+    QVector<int> read_as(sheet.max_column() + 1, not_read);
+    read_as[code_column + 1] = code_cell;
+    if (description_column >= 0)
+        read_as[description_column + 1] = description_cell;
+    QVector<QPair<QString, int>> beyond_the_sheet;
+    for (int index = 0; index < attribute_columns.size(); ++index) {
+        const int column = attribute_columns.at(index).second + 1;
+        if (column > sheet.max_column())
+            beyond_the_sheet.append(attribute_columns.at(index));
+        else
+            read_as[column] = index;
+    }
+
     const QList<QStandardItem*> folder = creation->folder_line(find_filename(file_path), QString(), QString(), false);
     if (folder.isEmpty())
         return false;
-    for (int row = 2; row <= sheet.max_row() && keep_going(row, sheet.max_row()); ++row) {
-        const QString code = component_cell_text(sheet.cell(row, code_column + 1));
-        const QString description =
-            description_column < 0 ? QString() : component_cell_text(sheet.cell(row, description_column + 1));
+    // Only the cells that hold a value make anything: an empty cell makes
+    // no attribute row, a row without any value no component, however far
+    // down the sheet its last row lies and however many columns it names.
+    QVector<QPair<int, QString>> values;
+    for (const int row : sheet.row_numbers()) {
+        if (!keep_going(row, sheet.max_row()))
+            break;
+        if (row < 2)
+            continue;
+        QString code;
+        QString description;
+        values.clear();
+        for (const int column : sheet.value_columns(row)) {
+            const int role = column < read_as.size() ? read_as.at(column) : not_read;
+            if (role == not_read)
+                continue;
+            const QString text = component_cell_text(sheet.cell(row, column));
+            if (text.isEmpty())
+                continue;
+            if (role == code_cell)
+                code = text;
+            else if (role == description_cell)
+                description = text;
+            else
+                values.append({role, text});
+        }
+        if (code.isEmpty() && description.isEmpty() && values.isEmpty())
+            continue;
         const QList<QStandardItem*> component = creation->component_line(code, description, false);
         if (component.isEmpty())
             continue;
-        for (const auto& column : qAsConst(attribute_columns)) {
-            if (column.second >= sheet.max_column()) {
-                errors_list.append(
-                    QStringLiteral("load_component_excel -- row %1 has no cell for the attribute %2: column > column_count")
-                        .arg(row)
-                        .arg(column.first));
-                continue;
-            }
-            flattable::append_row(component.first(),
-                       creation->attribute_line(component_cell_text(sheet.cell(row, column.second + 1)), column.first));
+        for (const auto& column : qAsConst(beyond_the_sheet)) {
+            errors_list.append(
+                QStringLiteral("load_component_excel -- row %1 has no cell for the attribute %2: column > column_count")
+                    .arg(row)
+                    .arg(column.first));
         }
+        // Attribute rows by ascending number, as the columns were ordered.
+        std::sort(values.begin(), values.end(),
+                  [](const QPair<int, QString>& a, const QPair<int, QString>& b) { return a.first < b.first; });
+        for (const auto& value : qAsConst(values))
+            flattable::append_row(component.first(),
+                                  creation->attribute_line(value.second, attribute_columns.at(value.first).first));
         flattable::append_row(folder.first(), component);
     }
     flattable::append_row(cat_model->invisibleRootItem(), folder);

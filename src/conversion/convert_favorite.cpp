@@ -1,17 +1,20 @@
 #include "conversion/convert_favorite.h"
 
 #include "catalog/creation.h"
-#include "conversion/outside_xml.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_help.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
+#include "platform/log.h"
 
 #include <QCoreApplication>
 #include <QStandardItemModel>
 
 #include <algorithm>
-#include <exception>
+#include <deque>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,34 +48,156 @@ QStandardItemModel* filling_list(const TectoraDatas* tectora, const QString& typ
     return nullptr;
 }
 
-// The set's entries in order: a number met again keeps its first place and takes the later value.
-ConvertFavorite::AttributeSet read_set(const xmlNode* set)
-{
-    ConvertFavorite::AttributeSet entries;
-    for (const xmlNode* entry : xml_children(set)) {
-        const xmlNode* ifnr = xml_child(entry, "IFNR");
-        if (!get_value_is_valid(ifnr))
-            continue;
-        const QString number = xml_text(ifnr).trimmed();
-        if (number.isEmpty() || ConvertFavorite::refused_numbers().contains(number))
-            continue;
-        const xmlNode* value = xml_child(entry, "VALUE");
-        if (!value)
-            continue;
-        const QString text = xml_text(value);
-        bool replaced = false;
-        for (auto& known : entries) {
-            if (known.first == number) {
-                known.second = text;
-                replaced = true;
-                break;
+// The attribute sets of a favourites file as the file streams by, each
+// handed over once read, in the order their start tags come; the document
+// itself is never held. Entries whose number no row can use are not kept.
+class SetReader : public XmlStreamSink {
+public:
+    // take gets each set and the line of its start tag; false ends the
+    // reading. Sets wait for those that hold them (a set within a set) with
+    // at most max_waiting entries in all.
+    SetReader(std::function<bool(const QString&)> usable,
+              std::function<bool(const ConvertFavorite::AttributeSet&, int)> take, qint64 max_waiting)
+        : m_usable(std::move(usable)), m_take(std::move(take)), m_max_waiting(max_waiting)
+    {
+    }
+
+    void element_start(const xmlChar* name, const XmlStreamAttribute*, int, int line) override
+    {
+        m_root_seen = true;
+        Frame frame;
+        if (!m_stack.empty()) {
+            Frame& parent = m_stack.back();
+            if (parent.set >= 0)
+                frame.entry_of = parent.set;
+            if (parent.entry_of >= 0) {
+                if (!parent.has_number && xmlStrEqual(name, BAD_CAST "IFNR")) {
+                    parent.has_number = true;
+                    frame.field = Field::Number;
+                } else if (!parent.has_value && xmlStrEqual(name, BAD_CAST "VALUE")) {
+                    parent.has_value = true;
+                    frame.field = Field::Value;
+                }
             }
         }
-        if (!replaced)
-            entries.append({number, text});
+        if (xmlStrEqual(name, BAD_CAST "HLV_ATTRIB_SET")) {
+            frame.set = m_first_slot + int(m_pending.size());
+            m_pending.emplace_back();
+            m_pending.back().line = line;
+        }
+        m_stack.push_back(std::move(frame));
     }
-    return entries;
-}
+
+    void element_end() override
+    {
+        if (m_stack.empty())
+            return;
+        Frame frame = std::move(m_stack.back());
+        m_stack.pop_back();
+        if (frame.entry_of >= 0)
+            entry_read(frame);
+        if (frame.set >= 0) {
+            pending(frame.set).done = true;
+            hand_over();
+        }
+    }
+
+    void other_node(int) override {}
+    bool wants_text() const override { return true; }
+
+    void text(const char* bytes, int size) override
+    {
+        if (m_stack.size() < 2 || m_stack.back().field == Field::None)
+            return;
+        Frame& entry = m_stack[m_stack.size() - 2];
+        (m_stack.back().field == Field::Number ? entry.number : entry.value).append(bytes, size);
+    }
+
+    bool finished() const override { return m_finished; }
+
+    // Ends what a recovered document left open, as its tree would hold it.
+    void close_all()
+    {
+        while (!m_stack.empty() && !m_finished)
+            element_end();
+    }
+    bool root_seen() const { return m_root_seen; }
+    // The line of the first set left out because too many entries waited; 0: none.
+    int waiting_cut_line() const { return m_waiting_cut_line; }
+
+private:
+    enum class Field { None, Number, Value };
+    struct Frame {
+        int set = -1;       // the slot of the set this element is
+        int entry_of = -1;  // the slot of the set this element is an entry of
+        Field field = Field::None;
+        bool has_number = false;
+        bool has_value = false;
+        QByteArray number;  // the own text of the entry's first IFNR
+        QByteArray value;   // and of its first VALUE
+    };
+    struct Pending {
+        ConvertFavorite::AttributeSet set;
+        QHash<QString, int> places;
+        int line = 0;
+        bool done = false;
+    };
+
+    Pending& pending(int slot) { return m_pending[size_t(slot - m_first_slot)]; }
+
+    // A number met again keeps its first place and takes the later value.
+    void entry_read(const Frame& entry)
+    {
+        if (!entry.has_number || entry.number.isEmpty() || !entry.has_value)
+            return;
+        const QString number = QString::fromUtf8(entry.number).trimmed();
+        if (number.isEmpty() || ConvertFavorite::refused_numbers().contains(number) || !m_usable(number))
+            return;
+        Pending& set = pending(entry.entry_of);
+        const QString value = QString::fromUtf8(entry.value);
+        const auto known = set.places.constFind(number);
+        if (known != set.places.constEnd()) {
+            set.set[known.value()].second = value;
+            return;
+        }
+        set.places.insert(number, set.set.size());
+        set.set.append({number, value});
+        if (++m_waiting > m_max_waiting) {
+            m_waiting_cut_line = m_pending.front().line;
+            m_finished = true;
+        }
+    }
+
+    // The sets read whose earlier ones are all handed over, in order.
+    void hand_over()
+    {
+        while (!m_finished && !m_pending.empty() && m_pending.front().done) {
+            Pending front = std::move(m_pending.front());
+            m_pending.pop_front();
+            ++m_first_slot;
+            m_waiting -= front.set.size();
+            m_finished = !m_take(front.set, front.line);
+        }
+    }
+
+    std::function<bool(const QString&)> m_usable;
+    std::function<bool(const ConvertFavorite::AttributeSet&, int)> m_take;
+    std::vector<Frame> m_stack;
+    std::deque<Pending> m_pending;
+    int m_first_slot = 0;
+    qint64 m_max_waiting;
+    qint64 m_waiting = 0;  // entries of the sets not yet handed over
+    int m_waiting_cut_line = 0;
+    bool m_root_seen = false;
+    bool m_finished = false;
+};
+
+// The cells of a row not yet placed in a model, deleted unless taken.
+struct LooseRow {
+    QList<QStandardItem*> cells;
+    ~LooseRow() { qDeleteAll(cells); }
+    QList<QStandardItem*> take() { return std::exchange(cells, {}); }
+};
 
 }  // namespace
 
@@ -107,36 +232,59 @@ void ConvertFavorite::run()
 {
     start_loading();
     run_ok = false;
-    const XmlDocument document = XmlDocument::load_file(file_path, true);
-    const xmlNode* root = document.root();
-    if (!root) {
-        const QString error = document.error_text();
+    m_room = attribute_val_default_room(tectora->version_tectora_current);
+    LooseRow folder{creation->folder_line(folder_title(file_path), QString(), QString(), false)};
+    QStandardItem* folder_item = folder.cells.first();
+
+    // Only numbers some row can show are kept: the code, its stand-in, the
+    // description, the groups' members and the host's attributes.
+    const auto usable = [this](const QString& number) {
+        return number == number_83 || number == number_207 || number == number_508
+               || attribute_val_default_layer.contains(number) || attribute_val_default_fill.contains(number)
+               || m_room.contains(number) || tectora->attributes_dict.contains(number);
+    };
+    qint64 rows = 0;
+    QString cut;
+    const auto cut_line = [this](int line) {
+        return QStringLiteral("run -- %1:%2: more than %3 rows; the attribute sets from this one on are left out")
+            .arg(file_path)
+            .arg(line)
+            .arg(max_rows);
+    };
+    const auto take = [&](const AttributeSet& set, int line) {
+        if (!keep_going())
+            return false;
+        const int before = folder_item->rowCount();
+        material_add(folder_item, set);
+        if (folder_item->rowCount() == before)
+            return true;
+        rows += 1 + folder_item->child(before)->rowCount();
+        if (rows <= max_rows)
+            return true;
+        folder_item->removeRow(before);
+        cut = cut_line(line);
+        return false;
+    };
+    SetReader reader(usable, take, max_rows);
+    XmlDocument failure;
+    const bool read = XmlDocument::stream_file(file_path, true, XmlLimits(), reader, &failure);
+    if (read)
+        reader.close_all();
+    if (!read || !reader.root_seen()) {
+        const QString error = failure.error_text();
         errors_list.append(QStringLiteral("run -- ")
                            + (error.isEmpty() ? QStringLiteral("the document has no root element") : error));
         end_loading();
         return;
     }
-    QVector<AttributeSet> sets;
-    try {
-        QVector<xmlNodePtr> found = xml_named_descendants(root, "HLV_ATTRIB_SET");
-        if (xml_name(root) == QLatin1String("HLV_ATTRIB_SET"))
-            found.prepend(const_cast<xmlNodePtr>(root));
-        for (int i = 0; i < found.size() && keep_going(i, 2 * qint64(found.size())); ++i)
-            sets.append(read_set(found.at(i)));
-    } catch (const std::exception& error) {
-        errors_list.append(QStringLiteral("run -- ") + QString::fromUtf8(error.what()));
-        end_loading();
-        return;
+    if (cut.isEmpty() && reader.waiting_cut_line() > 0)
+        cut = cut_line(reader.waiting_cut_line());
+    if (!cut.isEmpty()) {
+        platform::log_line({QStringLiteral("convert_favorite"), QStringLiteral("ConvertFavorite"),
+                            QStringLiteral("run"), cut.mid(QStringLiteral("run -- ").size())});
+        errors_list.append(cut);
     }
-
-    m_room = attribute_val_default_room(tectora->version_tectora_current);
-    QList<QStandardItem*> folder_cells = creation->folder_line(folder_title(file_path), QString(), QString(), false);
-    for (const AttributeSet& set : qAsConst(sets)) {
-        if (!keep_going())
-            break;
-        material_add(folder_cells.first(), set);
-    }
-    cat_model->invisibleRootItem()->appendRow(folder_cells);
+    cat_model->invisibleRootItem()->appendRow(folder.take());
     run_ok = true;
     end_loading();
 }

@@ -4,6 +4,7 @@
 // single folder "Favoris Tectora <kind>", so that a library offers the
 // favourites' attribute values.
 #include "catalog/convert_template.h"
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
 
 #include <QPair>
@@ -18,9 +19,11 @@ public:
                     QObject* parent = nullptr);
 
     // Reads the file in libxml2's recovery mode (what can be read of a
-    // malformed file is used) into cat_model. run_ok is false, with
+    // malformed file is used) into cat_model, streamed: each set becomes
+    // its material as soon as it is read. run_ok is false, with
     // "run -- {error}" in errors_list and an empty model, when nothing could
-    // be read.
+    // be read. Past max_rows rows the sets left are not read, with a line
+    // naming the first of them.
     void run() override;
 
     // "Favoris Tectora" and the kind named by the path's ending (exact case),
@@ -33,6 +36,8 @@ public:
     using AttributeSet = QVector<QPair<QString, QString>>;
 
     bool run_ok = false;
+    // The rows a file may give (favorites_max_rows); tests lower it.
+    qint64 max_rows = favorites_max_rows;
 
 private:
     void material_add(QStandardItem* folder, const AttributeSet& set);

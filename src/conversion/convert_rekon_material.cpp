@@ -1,6 +1,7 @@
 #include "conversion/convert_rekon_material.h"
 
 #include "catalog/creation.h"
+#include "catalog/link_graph.h"
 #include "conversion/dbase_table.h"
 #include "conversion/rekon_records.h"
 #include "foundation/main_datas.h"
@@ -133,7 +134,6 @@ void ConvertRekonMaterial::run()
     m_titles = TitleRenamer(*material_upper_list);
     m_links_by_name.clear();
     m_link_names.clear();
-    m_no_loop.clear();
     rekon_load_hierarchy(*root_article, cat_model->invisibleRootItem());
     verification(cat_model->invisibleRootItem());
     if (!m_link_names.isEmpty())
@@ -337,15 +337,23 @@ void ConvertRekonMaterial::link_verification()
 {
     const QSet<QString> materials(material_list->cbegin(), material_list->cend());
     const QSet<QString> holding(material_with_link_list->cbegin(), material_with_link_list->cend());
+    // The links to materials, each by the title of the material holding it:
+    // a link to no material is removed below and closes no loop.
+    LinkGraph graph;
+    for (const QString& name : qAsConst(m_link_names)) {
+        if (!materials.contains(name))
+            continue;
+        for (const QStandardItem* link : m_links_by_name.value(name)) {
+            if (const QStandardItem* holder = link->parent())
+                graph.add(holder->text(), name);
+        }
+    }
     const QStringList names = m_link_names;
     for (const QString& name : names) {
-        if (!materials.contains(name)) {
+        if (!materials.contains(name))
             link_delete_orphan(name);
-        } else if (holding.contains(name.toUpper())) {
-            QSet<QString> visited;
-            QStringList path;
-            link_detect_circular(name, visited, path);
-        }
+        else if (holding.contains(name.toUpper()) && graph.on_loop(name))
+            errors_list.append(graph.loop_text(name));
     }
 }
 
@@ -365,45 +373,3 @@ void ConvertRekonMaterial::link_delete_orphan(const QString& name)
     }
 }
 
-bool ConvertRekonMaterial::link_detect_circular(const QString& name, QSet<QString>& visited, QStringList& path)
-{
-    // Depth first over the materials holding links, with a stack of our own:
-    // a chain of links may be as long as the database.
-    struct Step {
-        QString name;
-        QList<QStandardItem*> links;
-        int next = 0;
-    };
-    std::vector<Step> steps;
-    const auto enter = [&](const QString& current) {
-        if (visited.contains(current)) {
-            const QStringList loop = path.mid(path.indexOf(current));
-            errors_list.append(QCoreApplication::translate("ConvertRekonMaterial", "Liens : Boucle détéctée")
-                               + QStringLiteral(" : ") + loop.join(QStringLiteral(" -> ")) + QStringLiteral(" -> ")
-                               + current);
-            return true;
-        }
-        if (m_no_loop.contains(current))
-            return false;
-        visited.insert(current);
-        path.append(current);
-        steps.push_back({current, m_links_by_name.value(current), 0});
-        return false;
-    };
-    if (enter(name))
-        return true;
-    while (!steps.empty()) {
-        Step& step = steps.back();
-        if (step.next < step.links.size()) {
-            const QStandardItem* holder = step.links.at(step.next++)->parent();
-            if (holder && enter(holder->text()))
-                return true;
-            continue;
-        }
-        visited.remove(step.name);
-        path.removeLast();
-        m_no_loop.insert(step.name);
-        steps.pop_back();
-    }
-    return false;
-}

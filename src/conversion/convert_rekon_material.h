@@ -56,7 +56,6 @@ public:
     // Removes links to no material and reports loops of links.
     void link_verification();
     void link_delete_orphan(const QString& name);
-    bool link_detect_circular(const QString& name, QSet<QString>& visited, QStringList& path);
 
 private:
     // The root ids, and the non-root nodes in file order with their parent ids.
@@ -67,6 +66,4 @@ private:
     QHash<QString, QList<QStandardItem*>> m_links_by_name;
     QStringList m_link_names;
     TitleRenamer m_titles;
-    // Materials from which no loop of links is reachable.
-    QSet<QString> m_no_loop;
 };

@@ -143,16 +143,20 @@ std::optional<ConvertVeltrisXml::Record> ConvertVeltrisXml::get_cells_datas(cons
             const QString previous_type = previous ? previous->type : type_folder;
             if (previous_type == type_folder) {
                 if (previous) {
+                    index_names();
                     previous->type = type_material;
-                    if (material_upper_list->contains(previous->code.toUpper())) {
-                        const QString renamed = find_new_title(previous->code, *material_upper_list);
+                    if (m_titles.contains(previous->code)) {
+                        const QString renamed = m_titles.new_title(previous->code);
                         errors_list.append(
                             QStringLiteral("Material : %1 a été renommé : %2").arg(previous->code, renamed));
                         previous->code = renamed;
                     }
+                    const QString upper = previous->code.toUpper();
                     material_list->append(previous->code);
-                    material_upper_list->append(previous->code.toUpper());
-                    m_last_material_upper = previous->code.toUpper();
+                    material_upper_list->append(upper);
+                    m_titles.add_upper(upper);
+                    m_materials.insert(previous->code);
+                    m_last_material_upper = upper;
                 }
             } else if (previous_type != type_component && previous_type != type_link) {
                 errors_list.append(QStringLiteral("get_cells_datas -- bad parent - ") + previous_type);
@@ -161,10 +165,14 @@ std::optional<ConvertVeltrisXml::Record> ConvertVeltrisXml::get_cells_datas(cons
             if (word == word_position) {
                 record.type = type_component;
             } else {
+                index_names();
                 record.type = type_link;
                 link_list->append(record.code);
-                if (!m_last_material_upper.isEmpty() && !material_with_link_list->contains(m_last_material_upper))
+                ++m_link_counts[record.code];
+                if (!m_last_material_upper.isEmpty() && !m_holding.contains(m_last_material_upper)) {
                     material_with_link_list->append(m_last_material_upper);
+                    m_holding.insert(m_last_material_upper);
+                }
             }
         } else if (position == 3) {
             record.desc = get_datas(cell);
@@ -181,10 +189,26 @@ std::optional<ConvertVeltrisXml::Record> ConvertVeltrisXml::get_cells_datas(cons
     return record;
 }
 
+void ConvertVeltrisXml::index_names()
+{
+    if (m_names_indexed)
+        return;
+    m_names_indexed = true;
+    m_titles = TitleRenamer(*material_upper_list);
+    m_materials = QSet<QString>(material_list->cbegin(), material_list->cend());
+    m_holding = QSet<QString>(material_with_link_list->cbegin(), material_with_link_list->cend());
+    m_link_counts.clear();
+    for (const QString& name : qAsConst(*link_list))
+        ++m_link_counts[name];
+}
+
 void ConvertVeltrisXml::run()
 {
     start_loading();
     run_ok = false;
+    // The lists may have been handed over since the last run.
+    m_names_indexed = false;
+    index_names();
     const XmlDocument document = xml_load_root(file_path);
     if (!document.root()) {
         errors_list.append(QStringLiteral("run -- no XML root was read: ") + document.error_text());
@@ -255,23 +279,19 @@ void ConvertVeltrisXml::build_model(const QList<Record>& records)
                 continue;
             }
             const QList<QStandardItem*> row =
-                creation->material_line(record.code, record.desc, int(link_list->count(record.code)), true);
+                creation->material_line(record.code, record.desc, m_link_counts.value(record.code), true);
             if (row.size() != 3) {
                 qDeleteAll(row);
                 current_material = nullptr;
                 continue;
             }
             current_material = row.first();
-            int slot = -1;
-            for (int i = 0; i < m_held.size(); ++i) {
-                if (m_held.at(i).first == current_folder)
-                    slot = i;
-            }
-            if (slot < 0) {
+            auto slot = m_held_slots.constFind(current_folder);
+            if (slot == m_held_slots.cend()) {
                 m_held.append(qMakePair(current_folder, QList<QList<QStandardItem*>>()));
-                slot = m_held.size() - 1;
+                slot = m_held_slots.insert(current_folder, m_held.size() - 1);
             }
-            m_held[slot].second.append(row);
+            m_held[slot.value()].second.append(row);
         } else if (record.type == type_component) {
             if (!current_material) {
                 no_parent(record);
@@ -290,7 +310,7 @@ void ConvertVeltrisXml::build_model(const QList<Record>& records)
                 no_parent(record);
                 continue;
             }
-            if (!material_list->contains(record.code)) {
+            if (!m_materials.contains(record.code)) {
                 errors_list.append(QStringLiteral("Link : %1 est orphenlin").arg(record.code));
                 continue;
             }
@@ -303,6 +323,7 @@ void ConvertVeltrisXml::build_model(const QList<Record>& records)
 
 void ConvertVeltrisXml::place_held_materials()
 {
+    m_held_slots.clear();
     while (!m_held.isEmpty()) {
         auto held = m_held.takeFirst();
         QStandardItem* target = held.first;
@@ -350,9 +371,10 @@ std::optional<ConvertVeltrisExcel::Record> ConvertVeltrisExcel::get_row_datas(co
     if (word == word_position || word == word_link) {
         if (previous_type == type_element && previous) {
             previous->type = type_material;
-            if (m_material_upper_list.contains(previous->code.toUpper()))
-                previous->code = find_new_title(previous->code, m_material_upper_list);
+            if (m_titles.contains(previous->code))
+                previous->code = m_titles.new_title(previous->code);
             m_material_upper_list.append(previous->code.toUpper());
+            m_titles.add_upper(m_material_upper_list.last());
         }
         if (word == word_link)
             return std::nullopt;
@@ -389,6 +411,7 @@ void ConvertVeltrisExcel::run()
     start_loading();
     run_ok = false;
     m_material_upper_list.clear();
+    m_titles = TitleRenamer();
     const std::unique_ptr<ExcelWorkbook> book = excel_load_workbook(file_path);
     const ExcelSheet* sheet = book ? book->active_sheet() : nullptr;
     if (!sheet) {

@@ -5,10 +5,12 @@
 // in the XML form, links links.
 #include "catalog/convert_template.h"
 #include "foundation/tools_excel.h"
+#include "foundation/tools_format.h"
 
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -52,11 +54,21 @@ public:
 private:
     void build_model(const QList<Record>& records);
     void place_held_materials();
+    // The name lists as sets and counts, made from them once per run: one
+    // code repeated on thousands of rows must not cost a search of the lists
+    // per row.
+    void index_names();
 
     // The code of the last record turned into a material (upper case).
     QString m_last_material_upper;
     // Folders with materials waiting for them, in the order of their first one.
     QList<QPair<QStandardItem*, QList<QList<QStandardItem*>>>> m_held;
+    QHash<QStandardItem*, int> m_held_slots;
+    bool m_names_indexed = false;
+    TitleRenamer m_titles;  // material_upper_list
+    QSet<QString> m_materials;  // material_list
+    QSet<QString> m_holding;  // material_with_link_list
+    QHash<QString, int> m_link_counts;  // link_list
 };
 
 // The .xlsx form: the active sheet, a header row, then one row per element,
@@ -86,4 +98,5 @@ public:
 
 private:
     QStringList m_material_upper_list;
+    TitleRenamer m_titles;  // m_material_upper_list, searched in constant time
 };

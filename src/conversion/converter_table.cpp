@@ -11,32 +11,34 @@
 #include "conversion/convert_teamsystem.h"
 #include "conversion/convert_veltris.h"
 #include "conversion/convert_xpwe.h"
-#include "foundation/main_datas_resources.h"
+#include "foundation/database_kinds.h"
 
 #include <utility>
 #include <vector>
 
 namespace {
 
-using Maker = ConvertTemplate* (*)(TectoraDatas*, const QString&, const QString&, bool, QObject*);
+using Maker = CatalogConverter (*)(TectoraDatas*, const QString&, const QString&, bool, QObject*);
 
 template <class Converter>
-ConvertTemplate* make(TectoraDatas* tectora, const QString& path, const QString& title, bool conversion,
+CatalogConverter make(TectoraDatas* tectora, const QString& path, const QString& title, bool conversion,
                       QObject* parent)
 {
-    return new Converter(tectora, path, title, conversion, parent);
+    auto* converter = new Converter(tectora, path, title, conversion, parent);
+    return {std::unique_ptr<ConvertTemplate>(converter), [converter] { return converter->run_ok; }};
 }
 
 // An "Excel" database is a workbook or a delimited-text file.
-ConvertTemplate* make_excel(TectoraDatas* tectora, const QString& path, const QString& title, bool conversion,
+CatalogConverter make_excel(TectoraDatas* tectora, const QString& path, const QString& title, bool conversion,
                             QObject* parent)
 {
     if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
-        return new ConvertExcel(tectora, path, title, conversion, parent);
-    return new ConvertCSV(tectora, path, title, conversion, parent);
+        return make<ConvertExcel>(tectora, path, title, conversion, parent);
+    return make<ConvertCSV>(tectora, path, title, conversion, parent);
 }
 
-// One row per kind.
+// One row per kind that has a converter (the catalog kind is read by the
+// catalog reader). What else a kind is lives in foundation/database_kinds.h.
 const std::vector<std::pair<QString, Maker>>& converter_table()
 {
     static const std::vector<std::pair<QString, Maker>> table = {
@@ -62,16 +64,22 @@ const std::vector<std::pair<QString, Maker>>& converter_table()
     return table;
 }
 
+Maker maker_of(const QString& kind)
+{
+    for (const auto& row : converter_table()) {
+        if (row.first == kind)
+            return row.second;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 ConvertTemplate* make_converter(const QString& kind, TectoraDatas* tectora, const QString& path,
                                 const QString& title, bool conversion, QObject* parent)
 {
-    for (const auto& row : converter_table()) {
-        if (row.first == kind)
-            return row.second(tectora, path, title, conversion, parent);
-    }
-    return nullptr;
+    const Maker maker = maker_of(kind);
+    return maker ? maker(tectora, path, title, conversion, parent).loader.release() : nullptr;
 }
 
 QStringList converter_kinds()
@@ -84,35 +92,14 @@ QStringList converter_kinds()
 
 QString catalog_loader_word(const QString& kind)
 {
-    if (kind == bdd_type_rekon || kind == bdd_type_rekon_c || kind == bdd_type_quantor_a || kind == bdd_type_quantor_e)
-        return loader_word_rekon;
-    if (kind == bdd_type_lomat)
-        return loader_word_lomat;
-    if (kind == bdd_type_veltris)
-        return loader_word_veltris;
-    return QString();
+    const DatabaseKind* found = database_kind(kind);
+    return found ? found->loader_word : QString();
 }
-
-namespace {
-
-template <class Converter>
-CatalogConverter catalog_converter_of(TectoraDatas* tectora, const QString& source_path, const QString& title)
-{
-    auto converter = std::make_unique<Converter>(tectora, source_path, title, true);
-    Converter* run = converter.get();
-    return {std::move(converter), [run] { return run->run_ok; }};
-}
-
-}  // namespace
 
 CatalogConverter make_catalog_converter(const QString& loader_word, TectoraDatas* tectora, const QString& source_path,
                                         const QString& title)
 {
-    if (loader_word == loader_word_rekon || loader_word == loader_word_quantor)
-        return catalog_converter_of<ConvertRekonMaterial>(tectora, source_path, title);
-    if (loader_word == loader_word_lomat)
-        return catalog_converter_of<ConvertLomat>(tectora, source_path, title);
-    if (loader_word == loader_word_veltris)
-        return catalog_converter_of<ConvertVeltrisXml>(tectora, source_path, title);
-    return {};
+    const DatabaseKind* kind = kind_of_loader_word(loader_word);
+    const Maker maker = kind ? maker_of(kind->name) : nullptr;
+    return maker ? maker(tectora, source_path, title, true, nullptr) : CatalogConverter{};
 }

@@ -22,10 +22,11 @@ ConvertTemplate* make_converter(const QString& kind, TectoraDatas* tectora, cons
 QStringList converter_kinds();
 
 // The loader word of catalog_load_start for a kind that converts into a new
-// catalog: "Rekon" for the Rekon and Quantor tables (a component table is
-// read as a material one), "LOMAT", "VELTRIS"; empty for any other kind.
+// catalog (its entry in foundation/database_kinds.h); empty for any other kind.
 QString catalog_loader_word(const QString& kind);
-// The converter behind a loader word, made for a new catalog (conversion
-// flag on); the factory that set_catalog_converter_factory takes.
+// The converter behind a loader word: that of the first kind with the word
+// (the Rekon component table is read as a material one), made for a new
+// catalog (conversion flag on); no loader for a word no kind has. The
+// factory that set_catalog_converter_factory takes.
 CatalogConverter make_catalog_converter(const QString& loader_word, TectoraDatas* tectora, const QString& source_path,
                                         const QString& title);

@@ -1,5 +1,6 @@
 #include "conversion/dbase_table.h"
 
+#include "foundation/input_bounds.h"
 #include "foundation/tools_files.h"
 #include "platform/file_read.h"
 #include "platform/paths.h"
@@ -179,6 +180,7 @@ bool DbaseTable::open_bytes(const QByteArray& table, const QByteArray& memo, Mem
     m_table = table;
     m_memo = memo;
     m_memo_kind = memo.isEmpty() ? MemoKind::None : memo_kind;
+    m_memo_read = 0;
     m_fields.clear();
     m_record_count = 0;
     return parse_header();
@@ -280,6 +282,8 @@ bool DbaseTable::read_memo(qint64 block, int record_index, const DbaseField& fie
         const quint32 length = be32(data + position + 4);
         if (position + 8 + qint64(length) > size)
             return fail(where() + QStringLiteral("memo block %1 runs past the end of the memo file").arg(block));
+        if (!memo_length_allowed(length, where()))
+            return false;
         content = m_memo.mid(int(position + 8), int(length));
         text = text && type == 1;
     } else {
@@ -294,11 +298,15 @@ bool DbaseTable::read_memo(qint64 block, int record_index, const DbaseField& fie
             const quint32 length = le32(data + position + 4);  // with its 8 bytes of head
             if (length < 8 || position + qint64(length) > size)
                 return fail(where() + QStringLiteral("memo block %1 runs past the end of the memo file").arg(block));
+            if (!memo_length_allowed(length - 8, where()))
+                return false;
             content = m_memo.mid(int(position + 8), int(length - 8));
         } else {
             const char* start = data + position;
             const void* end = std::memchr(start, 0x1A, size_t(size - position));
             const qint64 length = end ? static_cast<const char*>(end) - start : size - position;
+            if (!memo_length_allowed(length, where()))
+                return false;
             content = m_memo.mid(int(position), int(length));
         }
     }
@@ -313,6 +321,22 @@ bool DbaseTable::read_memo(qint64 block, int record_index, const DbaseField& fie
     if (!decode(content, record_index, field, &decoded))
         return false;
     *value = decoded;
+    return true;
+}
+
+bool DbaseTable::memo_length_allowed(qint64 length, const QString& where)
+{
+    if (length > catalog_value_max_bytes)
+        return fail(where + QStringLiteral("a memo text of %1 bytes, more than the %2 a catalog value may hold")
+                                .arg(length)
+                                .arg(catalog_value_max_bytes));
+    // Counted as read: a table whose records share blocks would hold a copy per record.
+    m_memo_read += length;
+    if (m_memo_read > m_memo.size() + dbase_memo_shared_max_bytes)
+        return fail(where + QStringLiteral("the memo texts read add up to more than the memo file's %1 bytes and %2 "
+                                           "more: its records share memo blocks; the table is not read")
+                                .arg(m_memo.size())
+                                .arg(dbase_memo_shared_max_bytes));
     return true;
 }
 

@@ -69,7 +69,10 @@ public:
     int record_count() const { return m_record_count; }
     bool is_deleted(int index) const;
     // Decodes record index; false with error_text() naming the record and
-    // the field when a value cannot be read or, in strict mode, decoded.
+    // the field when a value cannot be read or, in strict mode, decoded, or
+    // when a memo text is longer than a catalog value may be, or the memo
+    // texts read from the table pass the size of its memo file by more than
+    // dbase_memo_shared_max_bytes (records sharing one block).
     bool read_record(int index, DbaseRecord* record);
     // Every record in file order, deleted ones too when asked; false at the
     // first record that cannot be read.
@@ -79,6 +82,8 @@ private:
     bool fail(const QString& text);
     bool parse_header();
     bool read_memo(qint64 block, int record_index, const DbaseField& field, QVariant* value);
+    // Counts a memo text of that length as read; false (failed) past the bounds.
+    bool memo_length_allowed(qint64 length, const QString& where);
     bool decode(const QByteArray& bytes, int record_index, const DbaseField& field, QString* text);
 
     QString m_name;
@@ -87,6 +92,7 @@ private:
     QByteArray m_table;
     QByteArray m_memo;
     MemoKind m_memo_kind = MemoKind::None;
+    qint64 m_memo_read = 0;  // bytes of memo text decoded since the table was opened
     QVector<DbaseField> m_fields;
     int m_version = 0;
     int m_header_length = 0;

@@ -1,6 +1,7 @@
 #include "conversion/export_excel.h"
 
 #include "catalog/hierarchy_items.h"
+#include "foundation/attribute_numbers.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_excel.h"
 #include "foundation/tools_message.h"
@@ -128,6 +129,16 @@ std::optional<QPair<QString, QString>> ExportExcel::gestion_attributs(const QSta
         return std::nullopt;
 
     QString value = value_cell->text();
+    // Attribute rows hold a description with its line breaks blanked; the
+    // element's description cell holds it as written, and so does the catalog.
+    const int element_type = item->type();
+    if (number == attribute_number::description
+        && (element_type == MyQstandardItem::FolderType || element_type == MyQstandardItem::MaterialType
+            || element_type == MyQstandardItem::ComponentType)) {
+        const Info* description = static_cast<const MyQstandardItem*>(item)->get_description_cell();
+        if (description && description->text() != value && blank_line_breaks(description->text()) == value)
+            value = description->text();
+    }
     const QString& kind = definition->option;
     if (kind == code_attr_combo_int) {
         const QStandardItem* index_cell = item->child(row, col_cat_index);

@@ -1,6 +1,8 @@
 #pragma once
 // What the flat-table converters (delimited text and workbook) share: the
 // columns their header names and how a built row joins its parent.
+#include "foundation/error_lines.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -27,7 +29,7 @@ struct Columns {
 // errors as "<method> -- ..."; a name the host does not know only with
 // report_unknown_names.
 Columns read_header(const TectoraDatas* tectora, const QVector<QPair<int, QString>>& header, const QString& method,
-                    bool report_unknown_names, QStringList& errors);
+                    bool report_unknown_names, ErrorLines& errors);
 
 // Appends a row whose cells are complete; drops the cells otherwise.
 void append_row(QStandardItem* parent, const QList<QStandardItem*>& cells);

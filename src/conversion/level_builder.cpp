@@ -29,7 +29,7 @@ CodeLevel code_level(const LevelBounds& bounds, int length)
 }
 
 LevelBuilder::LevelBuilder(Creation* creation, TectoraDatas* tectora, QStandardItem* top, const LevelBounds& bounds,
-                           QStringList* errors)
+                           ErrorLines* errors)
     : m_creation(creation),
       m_tectora(tectora),
       m_top(top),

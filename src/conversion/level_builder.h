@@ -2,6 +2,8 @@
 // The code-length level builder of flat price lists (XPWE, TeamSystem): their
 // entries come in hierarchical order, and the length of an entry's code alone
 // tells whether it is a folder of some level, a material or a component.
+#include "foundation/error_lines.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -45,7 +47,7 @@ class LevelBuilder {
 public:
     // errors collects the problems; every pointer must outlive the builder.
     LevelBuilder(Creation* creation, TectoraDatas* tectora, QStandardItem* top, const LevelBounds& bounds,
-                 QStringList* errors);
+                 ErrorLines* errors);
 
     // Builds the row of one entry and appends it where its level puts it:
     // folders with their short description only, materials and components
@@ -69,7 +71,7 @@ private:
     TectoraDatas* m_tectora;
     QStandardItem* m_top;
     LevelBounds m_bounds;
-    QStringList* m_errors;
+    ErrorLines* m_errors;
     // The last folder built at each folder level, null when none in this branch.
     QVector<QStandardItem*> m_folders;
     QStandardItem* m_material = nullptr;

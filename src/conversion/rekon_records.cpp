@@ -16,7 +16,7 @@ QString rekon_price_table_path(const QString& record_table_path)
     return platform::resolve_case_insensitive(info.path() + QLatin1Char('/') + name + QStringLiteral(".dbf"));
 }
 
-QHash<QString, QString> rekon_read_prices(const QString& record_table_path, QStringList* errors)
+QHash<QString, QString> rekon_read_prices(const QString& record_table_path, ErrorLines* errors)
 {
     QHash<QString, QString> prices;
     const QString path = rekon_price_table_path(record_table_path);
@@ -88,7 +88,7 @@ QStringList rekon_malformed_pieces(const QString& attribute_text)
 }
 
 QVector<bool> rekon_check_parents(const QVector<RekonParentLink>& records, const QSet<QString>& root_ids,
-                                  const QString& step, QStringList* errors, QVector<int>* depths)
+                                  const QString& step, ErrorLines* errors, QVector<int>* depths)
 {
     enum State : char { Unknown, Visiting, Ok, Bad };
     const int count = records.size();

@@ -3,6 +3,7 @@
 // table, the field values as the converters take them, the check of a
 // "CAD.<key>: <formula>" attribute text, and the check that every record
 // hangs under the root once all records are read.
+#include "foundation/error_lines.h"
 #include "foundation/input_bounds.h"
 
 #include <QHash>
@@ -26,7 +27,7 @@ QString rekon_price_table_path(const QString& record_table_path);
 // decimal number, and an id that is not text, are passed over. No price
 // table, or a record table whose name holds no "vw": no prices. A table that cannot be read adds one line
 // "get_all_prices -- <error>" to errors; the prices read before stay.
-QHash<QString, QString> rekon_read_prices(const QString& record_table_path, QStringList* errors);
+QHash<QString, QString> rekon_read_prices(const QString& record_table_path, ErrorLines* errors);
 
 // A field value as the converters take it (trimmed text, or a number).
 QVariant rekon_value(const QVariant& stored);
@@ -55,4 +56,4 @@ struct RekonParentLink {
 // begins with step and " -- "; they and every record below them are out.
 // depths (when given) receives each record's level, 1 for a child of the root.
 QVector<bool> rekon_check_parents(const QVector<RekonParentLink>& records, const QSet<QString>& root_ids,
-                                  const QString& step, QStringList* errors, QVector<int>* depths = nullptr);
+                                  const QString& step, ErrorLines* errors, QVector<int>* depths = nullptr);

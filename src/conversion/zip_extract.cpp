@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 bool extract(ZipReader& zip, const QString& folder, QString* error, const ZipExtractLimits& limits)
@@ -17,8 +19,6 @@ bool extract(ZipReader& zip, const QString& folder, QString* error, const ZipExt
         return false;
     };
     const QVector<ZipEntry>& entries = zip.entries();
-    if (entries.size() > limits.max_entries)
-        return fail(zip.name() + QStringLiteral(": more than %1 entries").arg(limits.max_entries));
     // Links could point anywhere: the whole archive is refused before anything is written.
     for (const ZipEntry& entry : entries) {
         if (entry.is_symlink)
@@ -28,7 +28,6 @@ bool extract(ZipReader& zip, const QString& folder, QString* error, const ZipExt
     const QString base = platform::with_trailing_slash(QDir::cleanPath(folder));
     if (!QFileInfo(base).isDir())
         return fail(base + QStringLiteral(": folder not found"));
-    qint64 total = 0;
     for (int i = 0; i < entries.size(); ++i) {
         const ZipEntry& entry = entries.at(i);
         const QString relative = zip_entry_relative_path(entry.name);
@@ -40,16 +39,27 @@ bool extract(ZipReader& zip, const QString& folder, QString* error, const ZipExt
                 return fail(target + QStringLiteral(": folder cannot be created"));
             continue;
         }
-        QByteArray bytes;
-        if (!zip.read(i, limits.max_total_bytes - total, &bytes))
-            return fail(zip.error_text());
-        total += bytes.size();
         const QString parent = QFileInfo(target).path();
         if (!QDir().mkpath(parent))
             return fail(parent + QStringLiteral(": folder cannot be created"));
+        // Unpacked piece by piece straight to the file: an entry is never held whole.
+        if (!zip.open_entry(i, limits.max_total_bytes))
+            return fail(zip.error_text());
+        bool zip_failed = false;
+        const platform::PieceSource next = [&](char* buffer, qint64 size, QString* why) -> qint64 {
+            const int got = zip.read_entry(buffer, int(std::min<qint64>(size, 1 << 20)));
+            zip_failed = got < 0 || (got == 0 && !zip.close_entry());
+            if (zip_failed) {
+                *why = zip.error_text();
+                return -1;
+            }
+            return got;
+        };
         QString why;
-        if (!platform::write_file_atomic(target, bytes, &why))
-            return fail(target + QStringLiteral(": ") + why);
+        if (!platform::write_file_atomic_from(target, next, &why)) {
+            zip.close_entry();
+            return fail(zip_failed ? why : target + QStringLiteral(": ") + why);
+        }
     }
     return true;
 }
@@ -74,7 +84,7 @@ QString zip_entry_relative_path(const QString& entry_name)
 bool zip_extract_all(const QString& archive_path, const QString& folder, QString* error,
                      const ZipExtractLimits& limits)
 {
-    ZipReader zip;
+    ZipReader zip(limits);
     if (!zip.open_file(archive_path)) {
         if (error)
             *error = zip.error_text();
@@ -86,7 +96,7 @@ bool zip_extract_all(const QString& archive_path, const QString& folder, QString
 bool zip_extract_bytes(const QByteArray& archive, const QString& name, const QString& folder, QString* error,
                        const ZipExtractLimits& limits)
 {
-    ZipReader zip;
+    ZipReader zip(limits);
     if (!zip.open_bytes(archive, name)) {
         if (error)
             *error = zip.error_text();

@@ -12,8 +12,9 @@
 //   ...
 //   move_window_tool(editor, finishing);   // on the finishing button
 //   finishing->show_finish();
-#include "foundation/widgets/tools_look.h"
 #include "formula/finishing_rules.h"
+#include "foundation/widgets/form_access.h"
+#include "foundation/widgets/tools_look.h"
 
 #include <QObject>
 #include <QString>
@@ -49,7 +50,6 @@ public:
     QString attribute_number;
     QStandardItemModel* finishing_model = nullptr;     // [name, number] per attribute
     NumericSortProxyModel* finishing_filter = nullptr;  // the attribute list's model, by name
-    Ui_Finishing* ui = nullptr;
 
 public Q_SLOTS:
     // The attribute chosen in the picker: the list is rebuilt with it current.
@@ -84,6 +84,10 @@ private:
     void layer_clicked(int button);
     QAbstractButton* layer_button(int button) const;
     void finishing_types_fill();
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_Finishing* ui = nullptr;
+    template <class> friend struct FormAccess;
 };
 
 // Wires the attribute picker to a builder: the builder's request opens the

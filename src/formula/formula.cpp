@@ -58,7 +58,7 @@ const QString field_invalid_style = QStringLiteral(
 }  // namespace
 
 Formula::Formula(TectoraDatas* tectora_datas, CatalogDatas* catalog_datas, AttributesWidget* attribute_picker)
-    : QWidget(nullptr), ui(new Ui_Formula), tectora(tectora_datas), catalog(catalog_datas), picker(attribute_picker)
+    : QWidget(nullptr), tectora(tectora_datas), catalog(catalog_datas), picker(attribute_picker), ui(new Ui_Formula)
 {
     ui->setupUi(this);
     setStyleSheet(QStringLiteral("QWidget#Formula{background-color: white;}"));

@@ -9,6 +9,8 @@
 // The caller's field is held through a guarded pointer: a row destroyed while
 // the editor stays open (panel rebuilt by a selection change, a reload, an
 // undo) is never touched; Valider then says that the row no longer exists.
+#include "foundation/widgets/form_access.h"
+
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
@@ -94,7 +96,6 @@ public:
     FormulaFavorite* favorites = nullptr;
     QWidget* main_window = nullptr;
 
-    Ui_Formula* ui = nullptr;
     TectoraDatas* tectora = nullptr;
     CatalogDatas* catalog = nullptr;
     AttributesWidget* picker = nullptr;
@@ -137,4 +138,8 @@ private:
     QPointer<QPlainTextEdit> value_widget;
     QString number;
     QString formule_originale;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_Formula* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

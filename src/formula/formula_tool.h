@@ -13,6 +13,7 @@
 // The window closes itself after a pick, stores its settings, then emits
 // add_formula with the text to insert at the cursor.
 #include "formula/formula_tool_rows.h"
+#include "foundation/widgets/form_access.h"
 
 #include <QList>
 #include <QString>
@@ -53,7 +54,6 @@ public:
     QStandardItemModel* tool_model = nullptr;
     NumericSortProxyModel* tool_filter = nullptr;  // the table's model
     bool ismaximized_on = false;
-    Ui_WidgetFormulaTool* ui = nullptr;
 
 public Q_SLOTS:
     // Retranslates the form, reloads the mode's list and sets the title again.
@@ -94,4 +94,8 @@ private:
     void tool_setting_save();
     // Closes the window, then hands the row's text over.
     void tool_hand_over(int proxy_row);
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_WidgetFormulaTool* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

@@ -2,6 +2,8 @@
 // The completion popup of a formula field: the words of the formula language
 // and the attributes by name and by number, filtered by the word typed before
 // the cursor; choosing an entry puts it in place of that word.
+#include "foundation/widgets/form_access.h"
+
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
@@ -29,7 +31,6 @@ public:
     // a chosen entry replaces.
     int position_cursor = 0;
     int len_position = 1;
-    Ui_Autocompletion* ui = nullptr;
 
 public Q_SLOTS:
     // Scans the text before the field's cursor and shows the popup with the
@@ -58,4 +59,8 @@ private:
     QStringList m_entries;  // column 0 of the list, read again after it changed
     bool m_entries_dirty = true;
     int m_scans = 0;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_Autocompletion* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

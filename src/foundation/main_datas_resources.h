@@ -1,7 +1,8 @@
 #pragma once
-// Kinds of outside databases and catalogs with their file endings and icons,
-// the resource paths of the program's icons, the numbered user icons named by
-// their old French names, and the identifiers of the online help articles.
+// Names of the kinds of outside databases and catalogs, the file endings of
+// libraries and dropped files, the resource paths of the program's icons, the
+// numbered user icons named by their old French names, and the identifiers of
+// the online help articles.
 #include "foundation/main_datas.h"
 
 #include <QString>
@@ -98,7 +99,8 @@ inline const QString order_91 = QStringLiteral(":/Images/91.png");
 inline const QString style_icon = QStringLiteral(":/Images/style.svg");
 inline const QString update_app_icon = QStringLiteral(":/Images/update.png");
 
-// Database kinds, as stored in the library list.
+// Database kinds, as stored in the library list; what each one is, its icon
+// and group, are in foundation/database_kinds.h.
 inline const QString bdd_type_xml = QStringLiteral("Tectora - Quillon");
 inline const QString bdd_type_fav = QStringLiteral("Tectora - Favorites");
 inline const QString bdd_type_lomat = QStringLiteral("Tectora - Lomat");
@@ -119,37 +121,6 @@ inline const QString bdd_type_xpwe = QStringLiteral("XPWE");
 inline const QString bdd_type_team_system_xml = QStringLiteral("teamsystem_xml");
 inline const QString bdd_type_team_system_xlsx = QStringLiteral("teamsystem_xlsx");
 inline const QString bdd_type_extern = QStringLiteral("Extern");
-
-// Icon of each kind; "Csv" has none and its callers show their default.
-inline const TextTable bdd_icons_dict = {
-    {bdd_type_xml, catalog_icon},
-    {bdd_type_fav, attribute_model_show_icon},
-    {bdd_type_lomat, tectora_icon},
-    {bdd_type_rekon, external_bdd_rekon_icon},
-    {bdd_type_rekon_c, external_bdd_rekon_c_icon},
-    {bdd_type_veltris, external_bdd_veltris_icon},
-    {bdd_type_veltris_xlsx, external_bdd_veltris_icon},
-    {bdd_type_excel, excel_icon},
-    {bdd_type_gimi, external_bdd_gimi_icon},
-    {bdd_type_quantor_e, external_bdd_quantor_icon},
-    {bdd_type_quantor_a, external_bdd_aj_soft_icon},
-    {bdd_type_synermi, external_bdd_synermi_icon},
-    {bdd_type_capmi, external_bdd_capmi_icon},
-    {bdd_type_progemi, external_bdd_progemi_icon},
-    {bdd_type_mxdb, external_bdd_mxdb_icon},
-    {bdd_type_xpwe, external_bdd_acca_icon},
-    {bdd_type_team_system_xml, external_bdd_ts_icon},
-    {bdd_type_team_system_xlsx, external_bdd_ts_icon},
-    {bdd_type_extern, external_bdd_show_icon}};
-
-// Groups of kinds in the library window's list.
-inline const QStringList categories_rekon = {bdd_type_rekon, bdd_type_rekon_c};
-inline const QStringList categories_excel = {bdd_type_excel, bdd_type_csv};
-inline const QStringList categories_veltris = {bdd_type_veltris, bdd_type_veltris_xlsx};
-inline const QStringList categories_extern = {
-    bdd_type_synermi, bdd_type_capmi, bdd_type_progemi, bdd_type_extern, bdd_type_gimi,
-    bdd_type_quantor_e, bdd_type_quantor_a, bdd_type_mxdb, bdd_type_xpwe,
-    bdd_type_team_system_xml, bdd_type_team_system_xlsx};
 
 // Endings of library files the user may open with their program, compared
 // with case: ".xml", ".KAT", the host's favourite-file endings and "xlsx".

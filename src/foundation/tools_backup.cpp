@@ -2,6 +2,7 @@
 
 #include "foundation/main_datas.h"
 #include "foundation/tools_message.h"
+#include "platform/atomic_file.h"
 #include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -194,9 +195,11 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
     }
     QFile source(file_path);
     const QDateTime modified = QFileInfo(file_path).lastModified();
-    const bool done = nouveau ? source.rename(target_path) : source.copy(target_path);
+    // The copy says why it failed as the system does (a full disk).
+    QString why;
+    const bool done = nouveau ? source.rename(target_path) : platform::copy_file_atomic(file_path, target_path, &why);
     if (!done) {
-        critical(problem, message, source.errorString());
+        critical(problem, message, nouveau ? source.errorString() : why);
         return false;
     }
     // A copy is dated when it is made; the backup keeps the time of the

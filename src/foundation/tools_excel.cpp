@@ -1,6 +1,7 @@
 #include "foundation/tools_excel.h"
 
 #include "foundation/tools_xml.h"
+#include "foundation/tools_xml_scan.h"
 #include "foundation/tools_zip.h"
 #include "platform/file_read.h"
 #include "platform/http.h"
@@ -159,8 +160,25 @@ public:
             m_zip_failed = true;
             return;
         }
+        // The first bytes say whether a byte-order mark fixes the encoding,
+        // which the reader must know as it is made.
+        char head[4];
+        int got = 0;
+        while (got < int(sizeof(head))) {
+            const int piece = zip.read_entry(head + got, int(sizeof(head)) - got);
+            if (piece < 0)
+                m_zip_failed = true;
+            if (piece <= 0)
+                break;
+            got += piece;
+        }
+        if (m_zip_failed)
+            return;
+        m_head = QByteArray(head, got);
+        const int options = XmlPrescan::encoding_fixed_by_start(head, got) ? reader_options | XML_PARSE_IGNORE_ENC
+                                                                           : reader_options;
         const QByteArray url = name.toUtf8();
-        m_reader = xmlReaderForIO(&PartReader::read_piece, nullptr, this, url.constData(), nullptr, reader_options);
+        m_reader = xmlReaderForIO(&PartReader::read_piece, nullptr, this, url.constData(), nullptr, options);
         if (m_reader)
             xmlTextReaderSetStructuredErrorHandler(m_reader, &PartReader::on_error, this);
     }
@@ -216,9 +234,29 @@ private:
     static int read_piece(void* self, char* buffer, int size)
     {
         auto* reader = static_cast<PartReader*>(self);
-        const int got = reader->m_zip.read_entry(buffer, size);
-        if (got < 0)
-            reader->m_zip_failed = true;
+        int got = 0;
+        if (!reader->m_head.isEmpty()) {
+            got = std::min(size, int(reader->m_head.size()));
+            std::memcpy(buffer, reader->m_head.constData(), size_t(got));
+            reader->m_head.remove(0, got);
+        } else {
+            got = reader->m_zip.read_entry(buffer, size);
+            if (got < 0) {
+                reader->m_zip_failed = true;
+                return got;
+            }
+        }
+        // What would hold libxml2 for minutes is refused before it reads it.
+        if (got > 0 && !reader->m_scan.feed(buffer, got)) {
+            reader->m_message = reader->m_scan.refusal();
+            reader->m_line = reader->m_scan.line();
+            return -1;
+        }
+        if (!reader->m_noted && !reader->m_scan.mark_over_declaration().isEmpty()) {
+            reader->m_noted = true;
+            platform::log_line({QStringLiteral("tools"), QStringLiteral("excel_load_workbook"),
+                                reader->m_name + QStringLiteral(": ") + reader->m_scan.mark_over_declaration()});
+        }
         return got;
     }
     static void on_error(void* self, xmlErrorPtr error)
@@ -233,6 +271,9 @@ private:
     QString m_name;
     ZipReader& m_zip;
     bool m_zip_failed = false;
+    QByteArray m_head;  // the first bytes, read ahead
+    XmlPrescan m_scan;
+    bool m_noted = false;
     xmlTextReaderPtr m_reader = nullptr;
     QString m_message;
     int m_line = 0;
@@ -569,8 +610,7 @@ std::unique_ptr<ExcelSheet> ExcelSheetReader::read(ZipReader& zip, int index, co
                     *error = name + QStringLiteral(": row %1 outside the sheet").arg(current_row);
                     return nullptr;
                 }
-                // The converters walk every row up to the last: a sheet is
-                // no longer than its bound, whatever the numbers its rows bear.
+                // A look at the first rows reads no further.
                 if (current_row > limits.rows) {
                     cut_at_row_bound();
                     break;
@@ -735,6 +775,17 @@ QVariantList ExcelSheet::row(int row) const
             values[int(m_cells[at].column) - 1] = cell(row, int(m_cells[at].column)).value;
     }
     return values;
+}
+
+QVector<int> ExcelSheet::value_columns(int row) const
+{
+    QVector<int> columns;
+    if (row < 1 || size_t(row) >= m_row_start.size())
+        return columns;
+    columns.reserve(int(m_row_start[size_t(row)] - m_row_start[size_t(row) - 1]));
+    for (quint32 at = m_row_start[size_t(row) - 1]; at < m_row_start[size_t(row)]; ++at)
+        columns.append(int(m_cells[at].column));
+    return columns;
 }
 
 QVector<int> ExcelSheet::row_numbers() const

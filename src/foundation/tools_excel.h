@@ -2,6 +2,8 @@
 // Office Open XML workbooks (.xlsx) read as their cells were last computed:
 // values only, never formulas, styles or dates applied. Used by the database
 // detector and the workbook converters, for files and https addresses.
+#include "foundation/input_bounds.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -22,11 +24,12 @@ struct ExcelCell {
     QVariant value;
 };
 
-// What one sheet keeps at most. Cells without a value are never kept (they
-// only make the sheet wider and longer). Past a bound the rest of the sheet
-// is left out, and the sheet says so (ExcelSheet::cut_text()).
+// What one sheet keeps at most: bounds on the memory it takes, not on the
+// rows of a price list. Cells without a value are never kept (they only make
+// the sheet wider and longer). Past a bound the rest of the sheet is left
+// out, and the sheet says so (ExcelSheet::cut_text()).
 struct ExcelSheetLimits {
-    qint64 cells = 0;       // cells kept: those holding a value
+    qint64 cells = 0;       // cells kept: those holding a value (16 bytes each)
     qint64 text_bytes = 0;  // bytes of the texts they hold (UTF-8)
     int rows = 0;           // rows read, empty ones included, and the last row's number
     qint64 cells_read = 0;  // cells read, empty ones included
@@ -69,6 +72,8 @@ public:
     QVariantList row(int row) const;
     // The numbers of the rows that hold at least one cell with a value, ascending.
     QVector<int> row_numbers() const;
+    // The columns of the row's cells that hold a value, ascending.
+    QVector<int> value_columns(int row) const;
     // The cells kept: those holding a value.
     qint64 stored_cells() const { return qint64(m_cells.size()); }
     // Empty when the whole sheet was read; else why and where the rest of it
@@ -157,19 +162,11 @@ private:
 std::unique_ptr<ExcelWorkbook> excel_load_workbook(const QString& source, QString* error = nullptr);
 
 inline constexpr int excel_download_timeout_ms = 30000;
-inline constexpr qint64 excel_download_max_bytes = qint64(256) * 1024 * 1024;
-// What one part of a workbook may unpack to: a sheet or the shared strings
-// (read as they unpack), or a part that lists the others (read whole).
-inline constexpr qint64 excel_part_max_bytes = qint64(512) * 1024 * 1024;
-inline constexpr qint64 excel_index_part_max_bytes = qint64(16) * 1024 * 1024;
-// The default bounds of a sheet (excel_sheet_limits()): well beyond the
-// price lists read as libraries (tens of thousands of articles of up to
-// twenty cells), while a catalog built from that many rows (near 1.6 KB a
-// component) still fits in memory beside the program. Empty cells cost only
-// the time to read them.
-inline constexpr ExcelSheetLimits excel_default_sheet_limits{2000000, 256 * 1024 * 1024, 200000, 16 * 1024 * 1024};
 // The workbook format's own limits.
 inline constexpr int excel_max_rows = 1048576;
+// The default bounds of a sheet (excel_sheet_limits()).
+inline constexpr ExcelSheetLimits excel_default_sheet_limits{excel_sheet_max_cells, excel_sheet_max_text_bytes,
+                                                             excel_max_rows, excel_sheet_max_cells_read};
 // The longest text a cell holds, in characters.
 inline constexpr int excel_max_text = 32767;
 inline constexpr int excel_max_columns = 16384;

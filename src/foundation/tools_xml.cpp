@@ -2,6 +2,7 @@
 
 #include "foundation/main_datas.h"
 #include "foundation/tools_message.h"
+#include "foundation/tools_xml_scan.h"
 #include "platform/file_read.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -138,6 +140,24 @@ int close_memory(void*)
     return 0;
 }
 
+// A file read by libxml2 piece by piece, each piece scanned first: the
+// scan's refusal stops the reading before libxml2 sees the piece.
+struct DeviceReader {
+    QIODevice* device;
+    XmlPrescan* scan;
+};
+
+int read_device(void* context, char* buffer, int length)
+{
+    auto* reader = static_cast<DeviceReader*>(context);
+    const qint64 got = reader->device->read(buffer, length);
+    if (got < 0)
+        return -1;
+    if (!reader->scan->feed(buffer, got, got > 0))
+        return -1;
+    return int(got);
+}
+
 // A streamed parse: the sink, the bytes parsed, and the attributes of the
 // element being handed over. It is the parser's private data.
 struct Stream {
@@ -147,6 +167,8 @@ struct Stream {
     std::vector<XmlStreamAttribute> attributes;
     QByteArray scratch;
     QByteArray decoded;  // the decoded values of the element, one after the other
+    // What the sink threw: kept until the parser is left, which C code never unwinds.
+    std::exception_ptr thrown = nullptr;
 };
 
 Stream& stream_of(void* context)
@@ -154,57 +176,81 @@ Stream& stream_of(void* context)
     return *static_cast<Stream*>(static_cast<xmlParserCtxtPtr>(context)->_private);
 }
 
+// Calls the sink, then stops the parse when it threw or is finished.
+template <typename Call>
+void stream_call(void* context, Call call)
+{
+    Stream& stream = stream_of(context);
+    if (stream.thrown)
+        return;
+    try {
+        call(stream);
+        if (!stream.sink->finished())
+            return;
+    } catch (...) {
+        stream.thrown = std::current_exception();
+    }
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
+}
+
 void stream_start(void* context, const xmlChar* localname, const xmlChar*, const xmlChar*, int, const xmlChar**,
                   int attribute_count, int, const xmlChar** attributes)
 {
-    Stream& stream = stream_of(context);
-    const xmlParserInput* input = static_cast<xmlParserCtxtPtr>(context)->input;
-    // Without a conversion, what libxml2 reads is the bytes themselves, in
-    // order: a value it left unchanged lies in them too.
-    const bool same_bytes = input && input->buf && !input->buf->encoder;
-    stream.attributes.resize(size_t(attribute_count));
-    stream.decoded.resize(0);
-    for (int at = 0; at < attribute_count; ++at) {
-        const xmlChar** attribute = attributes + 5 * at;
-        XmlStreamAttribute& given = stream.attributes[size_t(at)];
-        given.name = attribute[0];
-        given.value = XmlDocument::stream_value(attribute[3], attribute[4], stream.scratch, &given.size);
-        given.offset = -1;
-        if (given.value == stream.scratch.constData()) {
-            // Each decoded value keeps its own place; the pointer is set below.
-            given.offset = -2 - stream.decoded.size();
-            stream.decoded.append(stream.scratch);
-        } else if (same_bytes) {
-            const qint64 offset =
-                qint64(input->consumed) + (reinterpret_cast<const char*>(attribute[3]) -
-                                           reinterpret_cast<const char*>(input->base));
-            if (offset >= 0 && offset + given.size <= stream.end - stream.begin
-                && std::memcmp(stream.begin + offset, given.value, size_t(given.size)) == 0)
-                given.offset = offset;
-        }
-    }
-    for (XmlStreamAttribute& given : stream.attributes) {
-        if (given.offset <= -2) {
-            given.value = stream.decoded.constData() + (-2 - given.offset);
+    stream_call(context, [&](Stream& stream) {
+        const xmlParserInput* input = static_cast<xmlParserCtxtPtr>(context)->input;
+        // Without a conversion, what libxml2 reads is the bytes themselves, in
+        // order: a value it left unchanged lies in them too.
+        const bool same_bytes = input && input->buf && !input->buf->encoder;
+        stream.attributes.resize(size_t(attribute_count));
+        stream.decoded.resize(0);
+        for (int at = 0; at < attribute_count; ++at) {
+            const xmlChar** attribute = attributes + 5 * at;
+            XmlStreamAttribute& given = stream.attributes[size_t(at)];
+            given.name = attribute[0];
+            given.value = XmlDocument::stream_value(attribute[3], attribute[4], stream.scratch, &given.size);
             given.offset = -1;
+            if (given.value == stream.scratch.constData()) {
+                // Each decoded value keeps its own place; the pointer is set below.
+                given.offset = -2 - stream.decoded.size();
+                stream.decoded.append(stream.scratch);
+            } else if (same_bytes) {
+                const qint64 offset =
+                    qint64(input->consumed) + (reinterpret_cast<const char*>(attribute[3]) -
+                                               reinterpret_cast<const char*>(input->base));
+                if (offset >= 0 && offset + given.size <= stream.end - stream.begin
+                    && std::memcmp(stream.begin + offset, given.value, size_t(given.size)) == 0)
+                    given.offset = offset;
+            }
         }
-    }
-    stream.sink->element_start(localname, stream.attributes.data(), attribute_count, xmlSAX2GetLineNumber(context));
+        for (XmlStreamAttribute& given : stream.attributes) {
+            if (given.offset <= -2) {
+                given.value = stream.decoded.constData() + (-2 - given.offset);
+                given.offset = -1;
+            }
+        }
+        stream.sink->element_start(localname, stream.attributes.data(), attribute_count, xmlSAX2GetLineNumber(context));
+    });
 }
 
 void stream_end(void* context, const xmlChar*, const xmlChar*, const xmlChar*)
 {
-    stream_of(context).sink->element_end();
+    stream_call(context, [](Stream& stream) { stream.sink->element_end(); });
 }
 
 void stream_comment(void* context, const xmlChar*)
 {
-    stream_of(context).sink->other_node(xmlSAX2GetLineNumber(context));
+    stream_call(context, [&](Stream& stream) { stream.sink->other_node(xmlSAX2GetLineNumber(context)); });
 }
 
 void stream_instruction(void* context, const xmlChar*, const xmlChar*)
 {
-    stream_of(context).sink->other_node(xmlSAX2GetLineNumber(context));
+    stream_call(context, [&](Stream& stream) { stream.sink->other_node(xmlSAX2GetLineNumber(context)); });
+}
+
+void stream_text(void* context, const xmlChar* text, int size)
+{
+    stream_call(context,
+                [&](Stream& stream) { stream.sink->text(reinterpret_cast<const char*>(text), size); });
 }
 
 }  // namespace
@@ -290,6 +336,32 @@ bool XmlDocument::stream(const QByteArray& bytes, const QString& name, const Xml
     return read;
 }
 
+bool XmlDocument::stream_file(const QString& path, bool recover, const XmlLimits& limits, XmlStreamSink& sink,
+                              XmlDocument* failure)
+{
+    const auto failed = [&](Error error, const QString& message) {
+        if (failure)
+            *failure = XmlDocument::failed(error, message, path);
+        return false;
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return failed(Error::Missing, QStringLiteral("file not found"));
+    if (!info.isFile())
+        return failed(Error::Read, QStringLiteral("not a regular file"));
+    const qint64 max_bytes = limits.max_bytes > 0 ? limits.max_bytes : qint64(INT_MAX);
+    if (info.size() > max_bytes)
+        return failed(Error::TooLarge, too_large_text(info.size(), limits.max_bytes));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(Error::Read, file.errorString());
+    XmlDocument streamed = parse_bytes(QByteArray(), path, recover, limits, false, &sink, &file);
+    const bool read = streamed.m_error == Error::None;
+    if (failure)
+        *failure = std::move(streamed);
+    return read;
+}
+
 const char* XmlDocument::stream_value(const xmlChar* begin, const xmlChar* end, QByteArray& scratch, int* size)
 {
     const char* text = reinterpret_cast<const char*>(begin);
@@ -328,13 +400,23 @@ bool XmlDocument::parses(const QByteArray& bytes, const QString& name, const Xml
 }
 
 XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& name, bool recover,
-                                     const XmlLimits& limits, bool build_tree, XmlStreamSink* sink)
+                                     const XmlLimits& limits, bool build_tree, XmlStreamSink* sink,
+                                     QIODevice* device)
 {
     XmlDocument result;
     result.m_file = name;
     if (limits.max_bytes > 0 && bytes.size() > limits.max_bytes) {
         result.m_error = Error::TooLarge;
         result.m_message = too_large_text(bytes.size(), limits.max_bytes);
+        return result;
+    }
+
+    // What would hold libxml2 for minutes is refused before it sees a byte.
+    XmlPrescan scan;
+    if (!scan.feed(bytes.constData(), bytes.size(), false)) {
+        result.m_error = Error::Syntax;
+        result.m_message = scan.refusal();
+        result.m_line = scan.line();
         return result;
     }
 
@@ -357,6 +439,18 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
             xmlCopyError(error, kept);
     });
     int options = recover ? parse_options | XML_PARSE_RECOVER : parse_options;
+    // A byte-order mark (or UTF-16 from the first "<") says how the bytes
+    // are written; a declaration naming another encoding would garble them.
+    const QByteArray device_start = device ? device->peek(4) : QByteArray();
+    if (device && XmlPrescan::encoding_fixed_by_start(device_start.constData(), device_start.size())) {
+        // The declaration is read with the first piece: what was followed is told after the parse.
+        options |= XML_PARSE_IGNORE_ENC;
+    } else if (XmlPrescan::encoding_fixed_by_start(bytes.constData(), bytes.size())) {
+        options |= XML_PARSE_IGNORE_ENC;
+        const QString followed = scan.mark_over_declaration();
+        if (!followed.isEmpty())
+            platform::log_line({"tools", "XmlDocument", name + QStringLiteral(": ") + followed});
+    }
     Stream stream{sink, bytes.constData(), bytes.constData() + bytes.size(), {}, {}, {}};
     if (!build_tree) {
         // The parser still reads and checks every byte; only the handlers
@@ -380,6 +474,11 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
             sax->endElementNs = stream_end;
             sax->comment = stream_comment;
             sax->processingInstruction = stream_instruction;
+            if (sink->wants_text()) {
+                sax->characters = stream_text;
+                sax->ignorableWhitespace = stream_text;
+                sax->cdataBlock = stream_text;
+            }
         }
     }
     LimitGuard guard;
@@ -398,7 +497,14 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
     LimitGuard* const outer_guard = current_guard;
     current_guard = &guard;
     const QByteArray url = name.toUtf8();
-    if (build_tree) {
+    if (device) {
+        DeviceReader reader{device, &scan};
+        result.m_doc = xmlCtxtReadIO(context.get(), read_device, close_memory, &reader, url.constData(), nullptr,
+                                     options);
+        const QString followed = (options & XML_PARSE_IGNORE_ENC) ? scan.mark_over_declaration() : QString();
+        if (!followed.isEmpty())
+            platform::log_line({"tools", "XmlDocument", name + QStringLiteral(": ") + followed});
+    } else if (build_tree) {
         result.m_doc = xmlCtxtReadMemory(context.get(), bytes.constData(), int(bytes.size()), url.constData(),
                                          nullptr, options);
     } else {
@@ -410,7 +516,26 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
     }
     current_guard = outer_guard;
     xmlSetStructuredErrorFunc(previous_context, previous_handler);
+    if (stream.thrown) {
+        if (result.m_doc)
+            xmlFreeDoc(result.m_doc);
+        result.m_doc = nullptr;
+        xmlResetError(&first);
+        std::rethrow_exception(stream.thrown);
+    }
+    // A sink that had all it wanted ends the parse as a complete one.
+    if (sink && sink->finished() && guard.problem.isEmpty()) {
+        if (result.m_doc)
+            xmlFreeDoc(result.m_doc);
+        result.m_doc = nullptr;
+        xmlResetError(&first);
+        return result;
+    }
 
+    if (scan.refused() && guard.problem.isEmpty()) {
+        guard.problem = scan.refusal();
+        guard.line = scan.line();
+    }
     if (!guard.problem.isEmpty()) {
         // A stopped parse may still hand over what it built: never use it.
         if (result.m_doc)

@@ -3,6 +3,7 @@
 // entities or loading a DTD, and refused whole when they declare entities of
 // their own; with the parser's message, file and line when a document cannot
 // be read.
+#include "foundation/input_bounds.h"
 #include "foundation/notice.h"
 
 #include <QByteArray>
@@ -11,6 +12,8 @@
 #include <QtGlobal>
 
 #include <libxml/tree.h>
+
+class QIODevice;
 
 // Bounds of our own above libxml2's defaults (256 levels, 10 MB per value),
 // for the files this program writes and must read back. Zero keeps
@@ -45,6 +48,17 @@ public:
     virtual void element_end() = 0;
     // A comment or a processing instruction, wherever it stands.
     virtual void other_node(int line) = 0;
+    // Whether text() is to be called; asked once, before the parse.
+    virtual bool wants_text() const { return false; }
+    // Text or CDATA of the element that is open, in UTF-8, in pieces (not
+    // ended by a NUL; valid during the call only).
+    virtual void text(const char* bytes, int size)
+    {
+        Q_UNUSED(bytes);
+        Q_UNUSED(size);
+    }
+    // Asked after each node: true ends the parse there, as a complete one.
+    virtual bool finished() const { return false; }
 };
 
 // A parsed document owned by this object, or the reason there is none.
@@ -78,6 +92,13 @@ public:
     // document cannot be read (the sink may then have had a part of it).
     static bool stream(const QByteArray& bytes, const QString& name, const XmlLimits& limits, XmlStreamSink& sink,
                        XmlDocument* failure = nullptr);
+    // The same for a file, read piece by piece and never held whole; with
+    // recover, a malformed document gives the sink what the parser could
+    // read of it and counts as read. False as load_file() fails, or when
+    // nothing at all could be read. What the sink throws ends the parse and
+    // is thrown again here, once the parser is left.
+    static bool stream_file(const QString& path, bool recover, const XmlLimits& limits, XmlStreamSink& sink,
+                            XmlDocument* failure = nullptr);
     // The text of an attribute value as libxml2 hands it to its SAX2
     // handlers, in UTF-8: its bytes as they are, or, when libxml2 gave an
     // ampersand as its character reference "&#38;" (as it does when it
@@ -111,8 +132,10 @@ public:
 private:
     static QString too_large_text(qint64 size, qint64 max_bytes);
     // With build_tree false, only a check, or the nodes handed to sink when one is given.
+    // The bytes are read from device instead when one is given.
     static XmlDocument parse_bytes(const QByteArray& bytes, const QString& name, bool recover,
-                                   const XmlLimits& limits, bool build_tree, XmlStreamSink* sink = nullptr);
+                                   const XmlLimits& limits, bool build_tree, XmlStreamSink* sink = nullptr,
+                                   QIODevice* device = nullptr);
 
     xmlDocPtr m_doc = nullptr;
     Error m_error = Error::None;
@@ -158,4 +181,3 @@ bool get_value_is_valid(const xmlNode* node);
 XmlDocument xml_load_root(const QString& source);
 
 inline constexpr int xml_download_timeout_ms = 30000;
-inline constexpr qint64 xml_download_max_bytes = qint64(256) * 1024 * 1024;

@@ -101,7 +101,7 @@ struct ZipReader::Handle {
     }
 };
 
-ZipReader::ZipReader() = default;
+ZipReader::ZipReader(const ZipLimits& limits) : m_limits(limits) {}
 ZipReader::~ZipReader() = default;
 
 bool ZipReader::fail(const QString& text)
@@ -126,6 +126,9 @@ bool ZipReader::open_bytes(const QByteArray& bytes, const QString& name)
     m_name = name;
     m_error.clear();
     m_entries.clear();
+    m_open = -1;
+    m_total_read = 0;
+    m_archive_size = bytes.size();
     m_handle = std::make_unique<Handle>();
     m_handle->memory.bytes = bytes;
 
@@ -149,8 +152,14 @@ bool ZipReader::list_entries()
     unzFile file = m_handle->file;
     // Names without the UTF-8 mark are in the ZIP format's own code page.
     QTextCodec* dos = QTextCodec::codecForName("IBM 437");
+    // The room the entries take at the least: each one's local header and
+    // data, and its record in the directory. Entries laid side by side fit
+    // in the archive; entries sharing one local entry would each unpack it.
+    qint64 room = 0;
     int status = unzGoToFirstFile(file);
     while (status == UNZ_OK) {
+        if (m_entries.size() >= m_limits.max_entries)
+            return fail(QStringLiteral("more than %1 entries: refused").arg(m_limits.max_entries));
         unz_file_info64 info {};
         char name[65536];
         if (unzGetCurrentFileInfo64(file, &info, name, sizeof(name), nullptr, 0, nullptr, 0) != UNZ_OK)
@@ -167,6 +176,12 @@ bool ZipReader::list_entries()
         entry.is_folder = entry.name.endsWith(QLatin1Char('/')) || entry.name.endsWith(QLatin1Char('\\'));
         entry.is_symlink = is_link_mode(info.external_fa);
         entry.is_encrypted = (info.flag & 1) != 0;
+        room += 30 + 46 + qint64(info.size_filename) + qint64(info.size_file_extra) + qint64(info.size_file_comment)
+                + qint64(std::min<ZPOS64_T>(info.compressed_size, ZPOS64_T(m_archive_size) + 1));
+        if (room > m_archive_size)
+            return fail(QStringLiteral("entries that share their bytes (entry %1, %2, lies over others): refused")
+                            .arg(m_entries.size() + 1)
+                            .arg(entry.name.left(200)));
         m_entries.append(entry);
         m_handle->positions.append(position);
         status = unzGoToNextFile(file);
@@ -218,6 +233,8 @@ bool ZipReader::open_entry(int index, qint64 max_bytes)
         return fail(entry.name + QStringLiteral(": encrypted"));
     if (entry.size > max_bytes)
         return fail(entry.name + QStringLiteral(": larger than %1 bytes").arg(max_bytes));
+    if (entry.size > total_max_bytes() - m_total_read)
+        return fail(entry.name + total_refusal());
     unzFile file = m_handle->file;
     if (unzGoToFilePos64(file, &m_handle->positions.at(index)) != UNZ_OK || unzOpenCurrentFile(file) != UNZ_OK)
         return fail(entry.name + QStringLiteral(": cannot be opened"));
@@ -240,6 +257,14 @@ int ZipReader::read_entry(char* buffer, int size)
         fail(name + QStringLiteral(": larger than %1 bytes").arg(m_open_max));
         return -1;
     }
+    if (got > 0 && m_total_read + got > total_max_bytes()) {
+        unzCloseCurrentFile(m_handle->file);
+        m_open = -1;
+        fail(name + total_refusal());
+        return -1;
+    }
+    if (got > 0)
+        m_total_read += got;
     if (got < 0) {
         unzCloseCurrentFile(m_handle->file);
         m_open = -1;
@@ -265,4 +290,22 @@ bool ZipReader::close_entry()
     if (closed != UNZ_OK)
         return fail(name + QStringLiteral(": damaged (error %1)").arg(closed));
     return true;
+}
+
+qint64 ZipReader::total_max_bytes() const
+{
+    const qint64 by_ratio = m_archive_size > std::numeric_limits<qint64>::max() / std::max<qint64>(1, m_limits.max_ratio)
+                                ? std::numeric_limits<qint64>::max()
+                                : m_archive_size * m_limits.max_ratio;
+    return std::min(m_limits.max_total_bytes, std::max(m_limits.ratio_free_bytes, by_ratio));
+}
+
+QString ZipReader::total_refusal() const
+{
+    return QStringLiteral(": the archive would unpack to more than %1 bytes (%2 times its own %3 bytes, at most %4): "
+                          "refused")
+        .arg(total_max_bytes())
+        .arg(m_limits.max_ratio)
+        .arg(m_archive_size)
+        .arg(m_limits.max_total_bytes);
 }

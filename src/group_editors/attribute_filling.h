@@ -10,6 +10,7 @@
 //
 // Turning one switch of a combined filling off (hatching or pattern with a
 // colour) writes the kind that stays on, as the switches then show it.
+#include "foundation/widgets/form_access.h"
 #include "group_editors/filling_image_path.h"
 #include "group_editors/group_block.h"
 
@@ -66,7 +67,6 @@ public:
     QList<QWidget*> watched_widgets() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    std::unique_ptr<Ui_AttributeFilling> ui;
     // The block's own picker, made when first opened; it goes with the block.
     WidgetStructure* widget_popup = nullptr;
     int row_index = 0;
@@ -93,4 +93,8 @@ private:
     // Writes the group as the switches show it: one record of the four members.
     void write_group_state(const QString& routine);
     ImageFolders image_folders() const;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    std::unique_ptr<Ui_AttributeFilling> ui;
+    template <class> friend struct FormAccess;
 };

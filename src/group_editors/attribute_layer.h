@@ -10,6 +10,7 @@
 // member is written while the stored sum differs from the one shown (a sum
 // outside 0 to 7, or one left over from a layer now STANDARD), the shown sum
 // is written in the same record, so the catalog file keeps the member.
+#include "foundation/widgets/form_access.h"
 #include "group_editors/group_block.h"
 
 #include <memory>
@@ -50,7 +51,6 @@ public:
 
     QList<QWidget*> watched_widgets() const override;
 
-    std::unique_ptr<Ui_AttributeLayer> ui;
     // The block's own picker, made when first opened; it goes with the block.
     WidgetStructure* widget_popup = nullptr;
     int row_index = 0;
@@ -74,4 +74,8 @@ private:
     // The layer's check; the rows that depend on it follow when its number
     // is no longer before.
     void layer_checked(const QString& before);
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    std::unique_ptr<Ui_AttributeLayer> ui;
+    template <class> friend struct FormAccess;
 };

@@ -21,7 +21,7 @@
 #include <QTreeView>
 
 WidgetStructure::WidgetStructure(QWidget* hub_window, QWidget* owner)
-    : QWidget(owner, Qt::Window), ui(std::make_unique<Ui_Structure>()), tqe(hub_window)
+    : QWidget(owner, Qt::Window), tqe(hub_window), ui(std::make_unique<Ui_Structure>())
 {
     ui->setupUi(this);
     const nlohmann::ordered_json settings = settings_read(structure_setting_file);

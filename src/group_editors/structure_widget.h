@@ -8,6 +8,8 @@
 //
 // The block that opens it owns it (a window child of the block, modal to
 // the main window), so it goes with its block.
+#include "foundation/widgets/form_access.h"
+
 #include <QPersistentModelIndex>
 #include <QWidget>
 
@@ -46,7 +48,6 @@ public:
     void structure_save();
     void structure_save_setting();
 
-    std::unique_ptr<Ui_Structure> ui;
     QWidget* tqe = nullptr;
     QString current_mode;
     QString numero_actuel;
@@ -79,4 +80,8 @@ private:
 
     bool m_reporting_expansion = true;
     bool m_filtering = false;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    std::unique_ptr<Ui_Structure> ui;
+    template <class> friend struct FormAccess;
 };

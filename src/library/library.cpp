@@ -105,7 +105,7 @@ Library::~Library()
 void Library::show_library(QStandardItem* item, QWidget* current_parent, const QString& mode)
 {
     current_mode = mode;
-    current_qs = item;
+    current_qs = ItemRef(item);
     const Qt::WindowModality modality = mode == QLatin1String("Ajout") ? Qt::NonModal : Qt::ApplicationModal;
     if (windowModality() != modality) {
         // A modality takes effect on a hidden window only.
@@ -154,7 +154,7 @@ void Library::hierarchy_selection_changed(QStandardItem* item)
 {
     for (int index = 1; index < ui->librairies_tabs->count(); ++index) {
         if (LibraryTab* page = library_tab(index)) {
-            page->current_qs = item;
+            page->current_qs = ItemRef(item);
             page->mode_manage();
         }
     }
@@ -196,6 +196,27 @@ QStringList Library::tab_texts() const
     for (int index = 0; index < ui->librairies_tabs->count(); ++index)
         texts.append(ui->librairies_tabs->tabText(index));
     return texts;
+}
+
+int Library::tab_count() const
+{
+    return ui->librairies_tabs->count();
+}
+
+QString Library::tab_text(int index) const
+{
+    return ui->librairies_tabs->tabText(index);
+}
+
+int Library::tab_current() const
+{
+    return ui->librairies_tabs->currentIndex();
+}
+
+void Library::tab_set_current(int index)
+{
+    if (ui->librairies_tabs->currentIndex() != index)
+        ui->librairies_tabs->setCurrentIndex(index);
 }
 
 QString Library::tab_tooltip(const QString& title, int index)

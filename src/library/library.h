@@ -7,6 +7,9 @@
 // search-and-replace window, application-modal). Every catalog load and
 // every language change closes it and drops its tabs; the next showing
 // rebuilds them from the library list.
+#include "catalog/item_ref.h"
+#include "foundation/widgets/form_access.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -81,6 +84,12 @@ public:
     LibraryTab* library_tab(int index) const;
     // The texts of the tabs, in order.
     QStringList tab_texts() const;
+    int tab_count() const;
+    // The text of the tab at index; empty outside.
+    QString tab_text(int index) const;
+    int tab_current() const;
+    // Makes the tab at index current, when it is not.
+    void tab_set_current(int index);
     // The busy splash of the tabs: the main window's when it gave one, else
     // one of the window's own.
     LoadingSplash* loading_splash();
@@ -88,11 +97,11 @@ public:
     QWidget* tqe = nullptr;
     TectoraDatas* tectora = nullptr;
     CatalogDatas* catalog = nullptr;
-    Ui_Library* ui = nullptr;
     LibraryTabBar* tab_bar = nullptr;
     bool ismaximized_on = false;
     QString current_mode = QStringLiteral("Ajout");
-    QStandardItem* current_qs = nullptr;
+    // The catalog item handed over last, for the tabs made later.
+    ItemRef current_qs;
     int current_tab_index = 0;
     LibraryTabManage* widget_manage_tab = nullptr;
     ModelsTabDel* widget_library_del = nullptr;
@@ -112,4 +121,8 @@ protected:
 private:
     void tab_manager_creation();
     LoadingSplash* m_own_loading = nullptr;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_Library* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

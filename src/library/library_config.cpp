@@ -1,6 +1,6 @@
 #include "library/library_config.h"
 
-#include "foundation/main_datas_resources.h"
+#include "foundation/database_kinds.h"
 #include "foundation/tools_settings.h"
 #include "platform/log.h"
 
@@ -26,11 +26,7 @@ const QString old_catalog_kind = QStringLiteral("Tectora - Quillonet");
 
 const QStringList& bdd_type_list()
 {
-    static const QStringList kinds = {
-        bdd_type_xml,    bdd_type_fav,      bdd_type_veltris,          bdd_type_veltris_xlsx, bdd_type_rekon,
-        bdd_type_rekon_c, bdd_type_lomat,   bdd_type_excel,            bdd_type_gimi,         bdd_type_quantor_e,
-        bdd_type_quantor_a, bdd_type_synermi, bdd_type_capmi,         bdd_type_progemi,      bdd_type_mxdb,
-        bdd_type_xpwe,   bdd_type_team_system_xlsx, bdd_type_team_system_xml, bdd_type_extern};
+    static const QStringList kinds = library_kinds();
     return kinds;
 }
 
@@ -42,23 +38,30 @@ QString kind_sort_number(const QString& kind)
 
 QString kind_icon(const QString& kind)
 {
-    return bdd_icons_dict.value(kind, catalog_icon);
+    const DatabaseKind* found = database_kind(kind);
+    return found && !found->icon.isEmpty() ? found->icon : catalog_icon;
 }
 
 const QList<Category>& categories()
 {
-    static const QList<Category> rows = {
-        {QString(), QStringLiteral(QT_TRANSLATE_NOOP("LibraryTabManage", "Toutes")), true, external_bdd_all_icon, {}, {}},
-        {QString(), bdd_type_xml, false, catalog_icon, {bdd_type_xml}, {bdd_type_xml}},
-        {QStringLiteral("Tectora - "), QStringLiteral(QT_TRANSLATE_NOOP("LibraryTabManage", "Favoris")), true, attribute_model_show_icon, {bdd_type_fav},
-         {bdd_type_fav}},
-        {QString(), bdd_type_lomat, false, tectora_icon, {bdd_type_lomat}, {bdd_type_lomat}},
-        {QString(), bdd_type_rekon, false, external_bdd_rekon_icon, {bdd_type_rekon_c, bdd_type_rekon},
-         {bdd_type_rekon, bdd_type_rekon_c}},
-        {QString(), bdd_type_veltris, false, external_bdd_veltris_icon, {bdd_type_veltris, bdd_type_veltris_xlsx},
-         {bdd_type_veltris, bdd_type_veltris_xlsx}},
-        {QString(), bdd_type_excel, false, excel_icon, {bdd_type_excel}, {bdd_type_excel}},
-        {QString(), QStringLiteral(QT_TRANSLATE_NOOP("LibraryTabManage", "Autres")), true, external_bdd_show_icon, categories_extern, categories_extern}};
+    static const QList<Category> rows = [] {
+        const auto group = [](const QString& prefix, const QString& label, bool translated, const QString& icon,
+                              KindGroup kinds) {
+            const QStringList names = kinds_of_group(kinds, true);
+            return Category{prefix, label, translated, icon, names, names};
+        };
+        return QList<Category>{
+            {QString(), QStringLiteral(QT_TRANSLATE_NOOP("LibraryTabManage", "Toutes")), true, external_bdd_all_icon, {}, {}},
+            group(QString(), bdd_type_xml, false, catalog_icon, KindGroup::catalog),
+            group(QStringLiteral("Tectora - "), QStringLiteral(QT_TRANSLATE_NOOP("LibraryTabManage", "Favoris")), true,
+                  attribute_model_show_icon, KindGroup::favorites),
+            group(QString(), bdd_type_lomat, false, tectora_icon, KindGroup::lomat),
+            group(QString(), bdd_type_rekon, false, external_bdd_rekon_icon, KindGroup::rekon),
+            group(QString(), bdd_type_veltris, false, external_bdd_veltris_icon, KindGroup::veltris),
+            group(QString(), bdd_type_excel, false, excel_icon, KindGroup::excel),
+            group(QString(), QStringLiteral(QT_TRANSLATE_NOOP("LibraryTabManage", "Autres")), true,
+                  external_bdd_show_icon, KindGroup::other)};
+    }();
     return rows;
 }
 
@@ -97,21 +100,8 @@ QString start_folder_key(int category_row)
 
 QString remembered_folder_key(const QString& kind)
 {
-    if (kind == bdd_type_xml)
-        return QStringLiteral("path_cat");
-    if (kind == bdd_type_excel)
-        return QStringLiteral("path_excel");
-    if (kind == bdd_type_fav)
-        return QStringLiteral("path_favorites");
-    if (kind == bdd_type_rekon || kind == bdd_type_rekon_c)
-        return QStringLiteral("path_rekon");
-    if (kind == bdd_type_lomat)
-        return QStringLiteral("path_lomat");
-    if (kind == bdd_type_quantor_e || kind == bdd_type_quantor_a)
-        return QStringLiteral("path_corvel");
-    if (kind == bdd_type_gimi)
-        return QStringLiteral("path_gimi");
-    return QStringLiteral("path_open");
+    const DatabaseKind* found = database_kind(kind);
+    return found ? found->folder_key : QStringLiteral("path_open");
 }
 
 bool is_https_address(const QString& text)

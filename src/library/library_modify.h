@@ -4,6 +4,8 @@
 // its kind found by the detector, a free title. It never writes the library
 // list: it hands the result to the management tab by save_add or
 // save_modifications. One dialog serves the whole run.
+#include "foundation/widgets/form_access.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -80,7 +82,6 @@ public:
 
     LibraryTabManage* widget_manage_tab = nullptr;
     Formatting* widget_format = nullptr;
-    Ui_LibraryModify* ui = nullptr;
     QString current_title;
     QString default_path;
     QString bdd_type;
@@ -113,4 +114,8 @@ private:
     bool m_checked_ok = false;
     // Set while an opening runs the switches, which then check nothing.
     bool m_opening = false;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_LibraryModify* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

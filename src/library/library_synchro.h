@@ -4,6 +4,8 @@
 // items or the selected ones, with or without creating missing attributes.
 // The choice is kept in "library_synchro_config" between openings and can be
 // written to and read from selection files (".ini", JSON).
+#include "foundation/widgets/form_access.h"
+
 #include <QHash>
 #include <QMap>
 #include <QString>
@@ -84,7 +86,6 @@ public:
 
     QWidget* tqe = nullptr;
     TectoraDatas* tectora = nullptr;
-    Ui_LibrarySynchro* ui = nullptr;
     QStandardItemModel* synchro_model = nullptr;
     QMap<QString, QStringList> attributes_select;
     QMap<QString, QStringList> attributes_all;
@@ -105,4 +106,8 @@ private:
     QStringList shortcut_places() const;
     // The record key of a type code.
     static const char* record_key(const QString& type);
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_LibrarySynchro* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

@@ -299,10 +299,10 @@ LibraryTab::LibraryTab(Library* library, const QString& kind, const QString& pat
       widget_library(library),
       tectora(library ? library->tectora : nullptr),
       catalog(library ? library->catalog : nullptr),
-      ui(new Ui_LibraryTab),
       bdd_type(kind),
       bdd_path_file(path),
-      title(library_title)
+      title(library_title),
+      ui(new Ui_LibraryTab)
 {
     ui->setupUi(this);
     hierarchy = ui->hierarchy;
@@ -375,16 +375,14 @@ void LibraryTab::retranslate()
 // ---------------------------------------------------------------------------
 // Mode, indicators and add button.
 
-bool LibraryTab::current_is_element() const
+MyQstandardItem* LibraryTab::current_element() const
 {
-    const int type = current_qs ? current_qs->type() : 0;
-    return type == MyQstandardItem::FolderType || type == MyQstandardItem::MaterialType
-           || type == MyQstandardItem::ComponentType || type == MyQstandardItem::LinkType;
-}
-
-QString LibraryTab::current_type() const
-{
-    return current_is_element() ? static_cast<MyQstandardItem*>(current_qs)->element_code() : QString();
+    QStandardItem* current = current_qs.item();
+    const int type = current ? current->type() : 0;
+    if (type == MyQstandardItem::FolderType || type == MyQstandardItem::MaterialType
+        || type == MyQstandardItem::ComponentType || type == MyQstandardItem::LinkType)
+        return static_cast<MyQstandardItem*>(current);
+    return nullptr;
 }
 
 void LibraryTab::mode_manage()
@@ -412,15 +410,14 @@ void LibraryTab::mode_manage()
 
 void LibraryTab::creation_bottom_message()
 {
-    if (current_mode != QLatin1String("Ajout") || !current_qs)
+    if (current_mode != QLatin1String("Ajout") || !current_qs.valid())
         return;
     QStringList types;
-    const bool root = current_qs->model() && current_qs == current_qs->model()->invisibleRootItem();
-    if (root) {
+    if (current_qs.is_root()) {
         types = QStringList{folder_code};
-    } else if (current_is_element()) {
-        types = static_cast<MyQstandardItem*>(current_qs)->get_type_possibilities().keys();
-        if (current_qs->type() != MyQstandardItem::LinkType)
+    } else if (MyQstandardItem* element = current_element()) {
+        types = element->get_type_possibilities().keys();
+        if (element->type() != MyQstandardItem::LinkType)
             types.append(attribute_code);
     } else {
         return;
@@ -704,7 +701,8 @@ void LibraryTab::details_selected()
         manage_add_button();
         return;
     }
-    const bool folder = current_qs && current_qs->type() == MyQstandardItem::FolderType;
+    const MyQstandardItem* element = current_element();
+    const bool folder = element && element->type() == MyQstandardItem::FolderType;
     bool any = false;
     for (const QModelIndex& index : rows) {
         const QString number = index.data().toString();
@@ -866,7 +864,7 @@ void LibraryTab::dragEnterEvent(QDragEnterEvent* event)
 {
     if (event->mimeData()->urls().size() == 1) {
         if (widget_library)
-            widget_library->ui->librairies_tabs->setCurrentIndex(0);
+            widget_library->tab_set_current(0);
         event->acceptProposedAction();
         return;
     }

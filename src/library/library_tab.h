@@ -6,6 +6,9 @@
 // catalog (mode "Ajout") or of one attribute value to the search-and-replace
 // window (mode "Replace"), and the synchronisation of attribute values from
 // the library into the catalog.
+#include "catalog/item_ref.h"
+#include "foundation/widgets/form_access.h"
+
 #include <QMap>
 #include <QPointer>
 #include <QString>
@@ -19,6 +22,7 @@ class Hierarchy;
 class Library;
 class LoaderThread;
 class LibrarySynchro;
+class MyQstandardItem;
 class LoadingSplash;
 class MyContextMenu;
 class QDragEnterEvent;
@@ -184,15 +188,15 @@ public:
     Library* widget_library = nullptr;
     TectoraDatas* tectora = nullptr;
     CatalogDatas* catalog = nullptr;
-    Ui_LibraryTab* ui = nullptr;
     Hierarchy* hierarchy = nullptr;
     Hierarchy* hierarchy_main = nullptr;
     QString bdd_type;
     QString bdd_path_file;
     QString title;
     QString current_mode = QStringLiteral("Ajout");
-    // The catalog item additions go to, or the catalog model's invisible root.
-    QStandardItem* current_qs = nullptr;
+    // The catalog item additions go to, or the catalog model's invisible
+    // root; found again at each use, it reads as none once its row is gone.
+    ItemRef current_qs;
     bool details_select = false;
     // False after the catalog refused the items this tab handed over.
     bool close_ui = true;
@@ -200,12 +204,14 @@ public:
     QStandardItemModel* library_detail_model = nullptr;
     QStringList library_detail_titles_list;
     LibrarySynchro* widget_synchro = nullptr;
-    QList<QStandardItem*> folders_all_list;
-    QList<QStandardItem*> materials_all_list;
-    QList<QStandardItem*> component_all_list;
-    QList<QStandardItem*> folders_select_list;
-    QList<QStandardItem*> materials_select_list;
-    QList<QStandardItem*> component_select_list;
+    // The library items of the last synchronisation start, for its run;
+    // a refresh may replace the tree meanwhile.
+    QList<ItemRef> folders_all_list;
+    QList<ItemRef> materials_all_list;
+    QList<ItemRef> component_all_list;
+    QList<ItemRef> folders_select_list;
+    QList<ItemRef> materials_select_list;
+    QList<ItemRef> component_select_list;
     // Loads started, finished or not.
     int load_requests = 0;
 
@@ -218,10 +224,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
 
 private:
-    // Whether the current item is a folder, material, component or link of the catalog.
-    bool current_is_element() const;
-    QString current_type() const;
+    // The current item when it is a folder, material, component or link of
+    // the catalog; null otherwise (the root, none, or gone).
+    MyQstandardItem* current_element() const;
     void loading_show(bool shown);
     bool m_loading = false;
     QPointer<LoaderThread> m_load;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_LibraryTab* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

@@ -24,6 +24,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using json = nlohmann::ordered_json;
 
 namespace {
@@ -182,7 +184,7 @@ void Ui_LibraryTabManage::retranslateUi(QWidget*)
 
 LibraryTabManage::LibraryTabManage(Library* library)
     : QWidget(nullptr), widget_library(library), tqe(library ? library->tqe : nullptr),
-      library_tabs(library ? library->ui->librairies_tabs : nullptr), ui(new Ui_LibraryTabManage)
+      ui(new Ui_LibraryTabManage)
 {
     ui->setupUi(this);
 
@@ -282,7 +284,7 @@ void LibraryTabManage::library_initialize()
         QStandardItem* title_cell = find_qm_title(entry.title);
         if (!title_cell)
             continue;
-        if (widget_library && library_tabs && library_tabs->count() < tab_max_count)
+        if (widget_library && widget_library->tab_count() < tab_max_count)
             widget_library->tab_add(entry.title, entry.path, entry.type);
         if (get_index_tab_by_name(entry.title) == 0) {
             log_manage(QStringLiteral("library_initialize"), QStringLiteral("no tab for ") + entry.title);
@@ -297,8 +299,12 @@ void LibraryTabManage::library_initialize()
     if (order != settings.end() && order->is_number_integer() && order_col != settings.end()
         && order_col->is_number_integer()) {
         const Qt::SortOrder sort_order = order->get<int>() == 1 ? Qt::DescendingOrder : Qt::AscendingOrder;
-        ui->library->sortByColumn(order_col->get<int>(), sort_order);
-        ui->library->horizontalHeader()->setSortIndicator(order_col->get<int>(), sort_order);
+        // A column past the table (written by earlier versions) sorts by title.
+        int column = order_col->get<int>();
+        if (column < 0 || column >= library_model->columnCount())
+            column = title_col;
+        ui->library->sortByColumn(column, sort_order);
+        ui->library->horizontalHeader()->setSortIndicator(column, sort_order);
     }
     initialize_ok = true;
     if (library_model->rowCount() == 0)
@@ -328,8 +334,14 @@ void LibraryTabManage::library_initialize()
 void LibraryTabManage::library_reset()
 {
     if (initialize_ok && library_model->rowCount() > 0) {
+        // The columns set again after clear() would push the sort indicator
+        // past them (one table width at each reset): it keeps its column.
+        QHeaderView* header = ui->library->horizontalHeader();
+        const int sorted = header->sortIndicatorSection();
+        const Qt::SortOrder order = header->sortIndicatorOrder();
         library_model->clear();
         set_headers();
+        header->setSortIndicator(sorted, order);
         library_header_manage();
     }
     dropped_members.clear();
@@ -345,8 +357,13 @@ void LibraryTabManage::library_save_setting()
 {
     json datas = settings_read(library_setting_file);
     const QHeaderView* header = ui->library->horizontalHeader();
-    datas["order"] = header->sortIndicatorOrder() == Qt::DescendingOrder ? 1 : 0;
-    datas["order_col"] = header->sortIndicatorSection();
+    // Only a column of the table: a stored one past its end leaves the next
+    // start unsorted.
+    const int sorted = header->sortIndicatorSection();
+    if (sorted >= 0 && sorted < library_model->columnCount()) {
+        datas["order"] = header->sortIndicatorOrder() == Qt::DescendingOrder ? 1 : 0;
+        datas["order_col"] = sorted;
+    }
     const QModelIndex category = ui->category->currentIndex();
     if (category.isValid())
         datas["category"] = category.row();
@@ -531,13 +548,8 @@ QStandardItem* LibraryTabManage::find_qm_title(const QString& title) const
 
 int LibraryTabManage::get_index_tab_by_name(const QString& title) const
 {
-    if (!library_tabs)
-        return 0;
-    for (int index = library_tabs->count() - 1; index >= 0; --index) {
-        if (library_tabs->tabText(index) == title)
-            return index;
-    }
-    return 0;
+    const QStringList texts = widget_library ? widget_library->tab_texts() : QStringList();
+    return std::max(0, int(texts.lastIndexOf(title)));
 }
 
 QModelIndex LibraryTabManage::current_source_index() const

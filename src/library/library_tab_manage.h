@@ -7,6 +7,7 @@
 //
 //   library_tab_manage.cpp           form, loading, saving, rows, categories
 //   library_tab_manage_commands.cpp  add, drop, modify, delete, use, menus
+#include "foundation/widgets/form_access.h"
 #include "library/library_config.h"
 
 #include <QModelIndex>
@@ -139,9 +140,7 @@ public:
 
     Library* widget_library = nullptr;
     QWidget* tqe = nullptr;
-    QTabWidget* library_tabs = nullptr;
     LibraryModify* widget_library_modify = nullptr;
-    Ui_LibraryTabManage* ui = nullptr;
     QStandardItemModel* category_model = nullptr;
     QStandardItemModel* library_model = nullptr;
     QSortFilterProxyModel* library_filter = nullptr;
@@ -169,4 +168,8 @@ private:
     bool drag_verdict(const QMimeData* data);
     QString m_drag_path;
     bool m_drag_ok = false;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_LibraryTabManage* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

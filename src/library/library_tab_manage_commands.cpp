@@ -306,9 +306,9 @@ void LibraryTabManage::library_used_clicked()
 
 void LibraryTabManage::library_used_changed(int tab_index)
 {
-    if (!library_tabs || tab_index < 0 || tab_index >= library_tabs->count())
+    if (!widget_library || tab_index < 0 || tab_index >= widget_library->tab_count())
         return;
-    if (QStandardItem* cell = find_qm_title(library_tabs->tabText(tab_index)))
+    if (QStandardItem* cell = find_qm_title(widget_library->tab_text(tab_index)))
         library_used_action(cell->index());
 }
 
@@ -328,7 +328,7 @@ void LibraryTabManage::library_used_action(const QModelIndex& source_index)
         return;
     }
     if (*state == QLatin1String("off")) {
-        if (library_tabs && library_tabs->count() >= tab_max_count) {
+        if (widget_library && widget_library->tab_count() >= tab_max_count) {
             MessageOptions options;
             options.type_bouton = MessageButton::Ok;
             options.icone_avertissement = true;
@@ -347,23 +347,14 @@ void LibraryTabManage::library_used_action(const QModelIndex& source_index)
         }
         used = true;
     } else {
-        int index = -1;
-        for (int tab = 1; library_tabs && tab < library_tabs->count(); ++tab) {
-            if (library_tabs->tabText(tab) == *title) {
-                index = tab;
-                break;
-            }
-        }
-        if (index < 0)
+        const int index = widget_library ? int(widget_library->tab_texts().indexOf(*title, 1)) : -1;
+        if (index < 1)
             return;
         // The management tab first, so that no other library tab becomes
         // current on the way and starts reading.
-        if (library_tabs->currentIndex() != 0)
-            library_tabs->setCurrentIndex(0);
-        if (widget_library) {
-            widget_library->tab_remove(index);
-            widget_library->tab_redefine_shortcut();
-        }
+        widget_library->tab_set_current(0);
+        widget_library->tab_remove(index);
+        widget_library->tab_redefine_shortcut();
     }
     set_used_cell(used_cell, used);
     const QModelIndex proxy = library_filter->mapFromSource(used_cell->index());

@@ -49,6 +49,17 @@ void find_type(QStandardItem* parent, const QString& type, QList<QStandardItem*>
     }
 }
 
+// The items still in the library's tree, in order.
+QList<QStandardItem*> present(const QList<ItemRef>& refs)
+{
+    QList<QStandardItem*> items;
+    for (const ItemRef& ref : refs) {
+        if (QStandardItem* item = ref.item())
+            items.append(item);
+    }
+    return items;
+}
+
 // The attribute numbers of an item but 83, added once each.
 void add_numbers(const QStandardItem* item, QStringList& numbers)
 {
@@ -93,14 +104,14 @@ QMap<QString, QStringList> LibraryTab::get_attributes_all()
 
 QStringList LibraryTab::get_attributes(const QList<QStandardItem*>& items, const QString& type)
 {
-    QList<QStandardItem*>& list = type == folder_code     ? folders_all_list
-                                  : type == material_code ? materials_all_list
-                                                          : component_all_list;
+    QList<ItemRef>& list = type == folder_code     ? folders_all_list
+                           : type == material_code ? materials_all_list
+                                                   : component_all_list;
     QStringList numbers;
     for (QStandardItem* item : items) {
         if (!item)
             continue;
-        list.append(item);
+        list.append(ItemRef(item));
         if (type == folder_code) {
             if (numbers.isEmpty())
                 numbers.append(QStringLiteral("207"));
@@ -144,16 +155,16 @@ void LibraryTab::get_attributes_child_selection(QStandardItem* item, QStringList
         return;
     switch (element->type()) {
     case MyQstandardItem::FolderType:
-        folders_select_list.append(item);
+        folders_select_list.append(ItemRef(item));
         if (!folders.contains(QStringLiteral("207")))
             folders.append(QStringLiteral("207"));
         break;
     case MyQstandardItem::MaterialType:
-        materials_select_list.append(item);
+        materials_select_list.append(ItemRef(item));
         add_numbers(item, materials);
         break;
     case MyQstandardItem::ComponentType:
-        component_select_list.append(item);
+        component_select_list.append(ItemRef(item));
         add_numbers(item, components);
         return;
     default:
@@ -171,9 +182,9 @@ void LibraryTab::library_synchro_started(bool selection, const QStringList& fold
     if (!catalog)
         return;
     catalog->library_synchro_list.clear();
-    const QList<QStandardItem*>& folder_items = selection ? folders_select_list : folders_all_list;
-    const QList<QStandardItem*>& material_items = selection ? materials_select_list : materials_all_list;
-    const QList<QStandardItem*>& component_items = selection ? component_select_list : component_all_list;
+    const QList<QStandardItem*> folder_items = present(selection ? folders_select_list : folders_all_list);
+    const QList<QStandardItem*> material_items = present(selection ? materials_select_list : materials_all_list);
+    const QList<QStandardItem*> component_items = present(selection ? component_select_list : component_all_list);
     progression_show(LibraryTabTr::tr("Synchronisation") + QStringLiteral(" ..."));
     int count = 0;
     if (!folders.isEmpty() && !folder_items.isEmpty())

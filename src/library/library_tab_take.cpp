@@ -43,13 +43,10 @@ Members members_of(const TextTable& table)
 
 bool LibraryTab::possibility(const QString& type) const
 {
-    if (!current_qs)
-        return false;
-    if (current_qs->model() && current_qs == current_qs->model()->invisibleRootItem())
+    if (current_qs.is_root())
         return type == folder_code;
-    if (!current_is_element())
-        return false;
-    return static_cast<MyQstandardItem*>(current_qs)->is_possible_to_add(type);
+    const MyQstandardItem* element = current_element();
+    return element && element->is_possible_to_add(type);
 }
 
 bool LibraryTab::kind_allows(const QString& type) const
@@ -63,7 +60,7 @@ bool LibraryTab::verification_possibility()
 {
     if (current_mode != QLatin1String("Ajout"))
         return false;
-    if (!current_qs) {
+    if (!current_qs.valid()) {
         log_take(QStringLiteral("verification_possibility"), QStringLiteral("no current item"));
         return false;
     }
@@ -124,7 +121,7 @@ void LibraryTab::ajouter_datas_action()
 
 void LibraryTab::add_items_action()
 {
-    if (!current_qs)
+    if (!current_qs.valid())
         return;
     QModelIndexList indexes = hierarchy->get_qm_model_selection_list();
     std::sort(indexes.begin(), indexes.end());
@@ -206,7 +203,8 @@ void LibraryTab::formula_add(QStandardItem* cell) const
 
 void LibraryTab::add_attributes_action()
 {
-    const int current = current_qs ? current_qs->type() : 0;
+    const MyQstandardItem* element = current_element();
+    const int current = element ? element->type() : 0;
     if (current != MyQstandardItem::FolderType && current != MyQstandardItem::MaterialType
         && current != MyQstandardItem::ComponentType)
         return;

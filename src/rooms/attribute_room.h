@@ -14,6 +14,7 @@
 // another language) is written empty, unless the member holds it already.
 //
 // The block owns its room dialog and its four pop-ups; they answer to it alone.
+#include "foundation/widgets/form_access.h"
 #include "group_editors/group_block.h"
 
 #include <QStringList>
@@ -98,7 +99,6 @@ public:
     QList<QWidget*> watched_widgets() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    std::unique_ptr<Ui_AttributeRoom> ui;
     QString fichier_config;
     // The seven titles handed to the room dialog.
     QStringList liste_titres;
@@ -137,4 +137,8 @@ private:
 
     // Favourites of the file the reading could not use, named before the next write.
     QStringList dropped_favorites;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    std::unique_ptr<Ui_AttributeRoom> ui;
+    template <class> friend struct FormAccess;
 };

@@ -12,6 +12,7 @@
 // show(). Each opening starts from that value alone: a code checked at an
 // earlier opening is not offered again, and a pop-up closed without any code
 // checked reports nothing.
+#include "foundation/widgets/form_access.h"
 #include "rooms/room_attribute_forms.h"
 
 #include <QString>
@@ -85,7 +86,10 @@ public:
     // S for the balcony, loggia and outside buttons, R for the rooms.
     void enregistrer() override;
 
+private:
+    // The form, kept to this window (the tests reach it through FormAccess).
     Ui_Attribute231* ui = nullptr;
+    template <class> friend struct FormAccess;
 };
 
 class WidgetAttribute232 : public WidgetAttributeCode {
@@ -102,7 +106,11 @@ public:
     void enregistrer() override;
 
     QString langue;
+
+private:
+    // The form, kept to this window (the tests reach it through FormAccess).
     Ui_Attribute232* ui = nullptr;
+    template <class> friend struct FormAccess;
 };
 
 class WidgetAttribute233 : public WidgetAttributePicture {
@@ -116,7 +124,10 @@ public:
     // The code of the checked button.
     void enregistrer() override;
 
+private:
+    // The form, kept to this window (the tests reach it through FormAccess).
     Ui_Attribute233* ui = nullptr;
+    template <class> friend struct FormAccess;
 };
 
 class WidgetAttribute235 : public WidgetAttributePicture {
@@ -131,5 +142,8 @@ public:
     // The code of the checked button, whichever column it stands in.
     void enregistrer() override;
 
+private:
+    // The form, kept to this window (the tests reach it through FormAccess).
     Ui_Attribute235* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

@@ -5,6 +5,8 @@
 // the name on every change against the names of the dialog's favourites,
 // shows its verdict beside the field, labels its confirm button with what
 // will follow and reports it by a signal; the dialog does the rest.
+#include "foundation/widgets/form_access.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -59,7 +61,6 @@ public:
     QStringList liste_favoris_upper;
     QString mode = QStringLiteral("creation");
     Formatting* widget_options = nullptr;
-    Ui_RoomFavoriteModify* ui = nullptr;
 
 Q_SIGNALS:
     // index -1: a new favourite named name; otherwise the row of the
@@ -74,4 +75,8 @@ private:
     Offer m_offer = Offer::none;
     QStringListModel* m_names = nullptr;
     QCompleter* m_completer = nullptr;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_RoomFavoriteModify* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

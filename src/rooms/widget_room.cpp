@@ -38,7 +38,7 @@ constexpr int room_window_height = 850;
 }  // namespace
 
 WidgetRoom::WidgetRoom(TectoraDatas* tectora_datas, const QStringList& titles, QWidget* owner)
-    : QWidget(owner, Qt::Window), ui(std::make_unique<Ui_Room>()), tectora(tectora_datas), liste_titres(titles)
+    : QWidget(owner, Qt::Window), tectora(tectora_datas), liste_titres(titles), ui(std::make_unique<Ui_Room>())
 {
     ui->setupUi(this);
 

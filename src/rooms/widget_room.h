@@ -8,6 +8,8 @@
 //
 // Favourites are matched with the factors compared as numbers; a
 // favourite's factors are shown in the form of the catalog's Tectora version.
+#include "foundation/widgets/form_access.h"
+
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -95,7 +97,6 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    std::unique_ptr<Ui_Room> ui;
     TectoraDatas* tectora = nullptr;
     QStringList liste_titres;
     QStringList room_names_list;
@@ -144,4 +145,8 @@ private:
     bool is_room_name(const QString& name) const;
     // Emits what a save sends.
     void send();
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    std::unique_ptr<Ui_Room> ui;
+    template <class> friend struct FormAccess;
 };

@@ -103,8 +103,7 @@ void SearchBar::retranslate()
 {
     search_filter_widget->retranslate();
     search_filter_widget->search_reset();
-    replace_widget->ui->retranslateUi(replace_widget);
-    replace_widget->attribute_model_reset();
+    replace_widget->retranslate();
 }
 
 void SearchBar::search_line_look(bool searching)

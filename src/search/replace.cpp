@@ -556,6 +556,12 @@ void Replace::attribute_model_reset()
         ui->attribute_combo->setCurrentIndex(row);
 }
 
+void Replace::retranslate()
+{
+    ui->retranslateUi(this);
+    attribute_model_reset();
+}
+
 QString Replace::get_combo_current_number() const
 {
     const int row = ui->attribute_combo->currentIndex();

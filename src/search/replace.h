@@ -10,6 +10,8 @@
 // The code is kept by topic:
 //   replace.cpp         form, attribute list, search, results, buttons, settings
 //   replace_values.cpp  the value editors per attribute kind and the replace run
+#include "foundation/widgets/form_access.h"
+
 #include <QPersistentModelIndex>
 #include <QString>
 #include <QStringList>
@@ -111,6 +113,8 @@ public:
     void attribute_reset_clicked();
     void attribut_show();
     void attribute_model_reset();
+    // The form's texts in the current language, then the attribute list rebuilt.
+    void retranslate();
     void attribute_model_creation(const QStringList& numbers);
     // False when the number has no definition, is no whole number, or its name is listed.
     bool attribute_model_add(const QString& number, const QString& name = QString(), bool add_button = true);
@@ -163,7 +167,6 @@ public:
     Hierarchy* hierarchy = nullptr;
     TectoraDatas* tectora = nullptr;
     CatalogDatas* catalog = nullptr;
-    Ui_Replace* ui = nullptr;
     QStandardItemModel* attribute_model = nullptr;
     QSortFilterProxyModel* attribute_filter = nullptr;
     QTableView* attribute_view = nullptr;
@@ -192,4 +195,8 @@ private:
     void set_search_frame(bool highlighted);
     QString attribute_kind(const QString& number) const;
     bool m_combo_setting = false;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_Replace* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

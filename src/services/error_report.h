@@ -2,6 +2,8 @@
 // The validation log viewer: Tectora's XML validation log of one installed
 // version chosen from a list, with tools to open it, open its folder, move
 // it to the trash and read it again. It never writes the log.
+#include "foundation/widgets/form_access.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -52,8 +54,12 @@ public:
     void retranslate();
 
     ServicesHub* tqe = nullptr;
-    Ui_ErrorReport* ui = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_ErrorReport* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

@@ -247,6 +247,8 @@ void Ui_Formulaire::setupUi(QMainWindow* Formulaire)
 
 Formulaire::Formulaire() : QMainWindow(nullptr), ui(new Ui_Formulaire)
 {
+    // The mail programs started by an earlier form have had their messages.
+    support_body_folders_clean();
     ui->setupUi(this);
     chemin_defaut.clear();
     model_pj = new QStandardItemModel(0, 1, this);
@@ -273,8 +275,6 @@ Formulaire::Formulaire() : QMainWindow(nullptr), ui(new Ui_Formulaire)
 
 Formulaire::~Formulaire()
 {
-    for (const QString& folder : QStringList(m_body_folders))
-        body_folder_remove(folder);
     delete ui;
 }
 
@@ -661,10 +661,8 @@ bool Formulaire::verification(const QMimeData* data, bool ajouter)
 void Formulaire::closeEvent(QCloseEvent* event)
 {
     sauvegarder_options();
-    // The mail program has had the message while the form was open: the
-    // user's details leave no copy behind.
-    for (const QString& folder : QStringList(m_body_folders))
-        body_folder_remove(folder);
+    // The bodies stay: a mail program started a moment ago may not have read
+    // its message yet. The next start of the form or of the program removes them.
     event->accept();
 }
 

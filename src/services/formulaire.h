@@ -3,6 +3,8 @@
 // user's contact details, a request type, a message and attachments, turned
 // into an e-mail to the support by the desktop's mail program (xdg-email),
 // by Thunderbird, or on the clipboard. Nothing is ever sent by the program.
+#include "foundation/widgets/form_access.h"
+
 #include <QMainWindow>
 #include <QPair>
 #include <QStringList>
@@ -95,7 +97,6 @@ public:
     // The fields as typed.
     SupportFields fields() const;
 
-    Ui_Formulaire* ui = nullptr;
     QStandardItemModel* model_pj = nullptr;
     QString chemin_defaut;
 
@@ -120,6 +121,11 @@ private:
     // Removes a body folder of this form and what it holds.
     void body_folder_remove(const QString& folder);
 
-    // The private folders of the bodies written, removed at the latest when the form closes.
+    // The private folders of the bodies written, removed when their composer
+    // fails; the others stay for the mail program (support_body_folders_clean).
     QStringList m_body_folders;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_Formulaire* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

@@ -10,9 +10,11 @@
 #include <QWidget>
 
 #include <atomic>
+#include <memory>
 
 class QNetworkReply;
 class QFile;
+class InstallPreparation;
 class ServicesHub;
 class WidgetDownload;
 
@@ -81,9 +83,9 @@ public:
     void telechargement_termine(const QString& version_server, const QString& message, const QString& erreur);
     // Verifies and starts the installer of the version, then ends the program.
     void launch_install(const QString& version_server);
-    // Stores the main window's settings and asks to save the catalog: false
-    // when the user cancels.
-    bool recherche_modifications();
+    // Stores the main window's settings and asks to save the catalog: null
+    // when the user cancels, else held until the installer started or failed.
+    std::unique_ptr<InstallPreparation> recherche_modifications();
     // The installer's path for a version.
     QString installer_path(const QString& version_server) const;
 

@@ -3,6 +3,8 @@
 // narrowed by a search line, opened in the web browser or their address
 // copied. Built at start and kept for the whole run; shown only while the
 // program's help mode is on.
+#include "foundation/widgets/form_access.h"
+
 #include <QWidget>
 
 class HelpFilterProxy;
@@ -62,7 +64,6 @@ public:
     void retranslate();
 
     ServicesHub* tqe = nullptr;
-    Ui_Help* ui = nullptr;
     QStandardItemModel* help_model = nullptr;
     HelpFilterProxy* help_filter = nullptr;
     QString current_article;
@@ -72,4 +73,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+private:
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_Help* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

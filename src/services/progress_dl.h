@@ -2,6 +2,8 @@
 // The download's progress window: a label, a bar and the progress text; a
 // top-level window kept above the others, hidden until the first report
 // with a new whole percentage.
+#include "foundation/widgets/form_access.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -30,7 +32,6 @@ public:
     // The same for byte counts past the range of int.
     void afficher_progresion_bytes(const QString& message, qint64 index_actuel, qint64 total);
 
-    Ui_Progress* ui = nullptr;
     // The last percentage shown; never reset.
     int progression = 0;
 
@@ -40,4 +41,9 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_Progress* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

@@ -6,7 +6,15 @@
 
 #include <QString>
 
+#include <memory>
+
 class QWidget;
+
+// Held while an installer is being started: see services_save_before_install.
+class InstallPreparation {
+public:
+    virtual ~InstallPreparation() = default;
+};
 
 class ServicesHub {
 public:
@@ -20,8 +28,10 @@ public:
     virtual const VersionDatas& services_installations() = 0;
     virtual QString services_current_version() = 0;
     // Before an installer starts: stores the main window's settings and asks
-    // whether to save the open catalog. False when the user cancels.
-    virtual bool services_save_before_install() = 0;
+    // whether to save the open catalog. Null when the user cancels; else held
+    // until the installer has started (and the program ended) or failed to:
+    // changes the user chose not to save count again when it failed.
+    virtual std::unique_ptr<InstallPreparation> services_save_before_install() = 0;
     // Ends the program for an installer that has started: the windows close
     // as on a normal quit (the catalog's lock entry goes), then the process
     // ends with status 0.

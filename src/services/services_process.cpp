@@ -2,6 +2,8 @@
 
 #include "platform/log.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QProcess>
 
@@ -19,13 +21,86 @@ void set_error(QString* error, const QString& text)
         *error = text;
 }
 
+bool user_input(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::Gesture:
+    case QEvent::NativeGesture:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// While another program runs in this one's stead, what the user does to this
+// program's windows (clicks, keys, drops, closing) is dropped. Left waiting,
+// as an event loop that excludes user input leaves it, it would all act once
+// that program ends: a row selected, the support form opened again.
+// Repaints, timers and the program's own events go on.
+class UserInputDropper : public QObject {
+public:
+    UserInputDropper()
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~UserInputDropper() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window system's events only, and the shortcuts a key makes,
+        // which reach their actions as the program's own.
+        const bool shortcut = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::Shortcut;
+        if (!user_input(event->type()) || (!event->spontaneous() && !shortcut))
+            return QObject::eventFilter(watched, event);
+        // A key taken as handled acts as no shortcut either; a window asked
+        // to close stays open.
+        if (event->type() == QEvent::ShortcutOverride)
+            event->accept();
+        else if (event->type() == QEvent::Close)
+            event->ignore();
+        return true;
+    }
+};
+
 }  // namespace
 
 bool start_detached(const QString& program, const QStringList& arguments, QString* error)
 {
     platform::log_line({QStringLiteral("services"), QStringLiteral("start_detached"), program});
     if (launcher())
-        return launcher()({program, arguments, false}, error);
+        return launcher()({program, arguments, false, {}}, error);
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
@@ -39,8 +114,9 @@ bool start_detached(const QString& program, const QStringList& arguments, QStrin
 bool run_and_wait(const QString& program, const QStringList& arguments, QString* error)
 {
     platform::log_line({QStringLiteral("services"), QStringLiteral("run_and_wait"), program});
+    const UserInputDropper dropper;
     if (launcher())
-        return launcher()({program, arguments, true}, error);
+        return launcher()({program, arguments, true, {}}, error);
     QProcess process;
     QEventLoop loop;
     bool failed_to_start = false;
@@ -56,7 +132,7 @@ bool run_and_wait(const QString& program, const QStringList& arguments, QString*
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(program, arguments);
     if (!failed_to_start && process.state() != QProcess::NotRunning)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();
     if (failed_to_start || process.error() == QProcess::FailedToStart) {
         set_error(error, process.errorString());
         return false;

@@ -21,8 +21,9 @@ struct ProcessCall {
 // started, with the system's reason in *error.
 bool start_detached(const QString& program, const QStringList& arguments, QString* error = nullptr);
 // Runs the program and returns when it has ended; meanwhile the event loop
-// runs without user input, so windows still repaint. False when it could not
-// be started, with the reason in *error.
+// runs, so windows still repaint, and the user's input to this program's
+// windows is dropped, not kept for afterwards. False when it could not be
+// started, with the reason in *error.
 bool run_and_wait(const QString& program, const QStringList& arguments, QString* error = nullptr);
 
 // Starts the program and calls ended with its exit code once it has ended

@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
 
 void log_support(const QString& where, const QString& text)
@@ -228,10 +230,16 @@ QString support_body_parent_folder()
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
 
+namespace {
+
+const QString body_folder_prefix = QStringLiteral("quillon-support-");
+
+}  // namespace
+
 QString support_write_body_file(const QString& html_body, QString* folder, QString* error)
 {
     // A folder of the user's alone (mode 0700), under a name nobody can guess.
-    QTemporaryDir dir(QDir(support_body_parent_folder()).filePath(QStringLiteral("quillon-support-XXXXXX")));
+    QTemporaryDir dir(QDir(support_body_parent_folder()).filePath(body_folder_prefix + QStringLiteral("XXXXXX")));
     if (!dir.isValid()) {
         if (error)
             *error = dir.errorString();
@@ -244,4 +252,23 @@ QString support_write_body_file(const QString& html_body, QString* folder, QStri
     if (folder)
         *folder = dir.path();
     return path;
+}
+
+int support_body_folders_clean(const QString& parent)
+{
+    const QDir folder(parent.isEmpty() ? support_body_parent_folder() : parent);
+    int removed = 0;
+    const QFileInfoList entries = folder.entryInfoList({body_folder_prefix + QLatin1Char('*')},
+                                                       QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden);
+    for (const QFileInfo& entry : entries) {
+        // In the shared temporary folder, another user's folder is not ours to remove.
+        if (entry.isSymLink() || entry.ownerId() != uint(::getuid()))
+            continue;
+        if (QDir(entry.absoluteFilePath()).removeRecursively())
+            ++removed;
+        else
+            log_support(QStringLiteral("support_body_folders_clean"),
+                        QStringLiteral("error : not removed : ") + entry.absoluteFilePath());
+    }
+    return removed;
 }

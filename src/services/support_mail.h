@@ -98,6 +98,12 @@ QStringList xdg_email_attachments(const QStringList& paths, const QString& folde
 // else the temporary folder.
 QString support_body_parent_folder();
 // Writes the body file into a new folder of the user's alone under
-// support_body_parent_folder; the caller removes it once the composer has
-// had it. Returns the file's path, or an empty text with *error set.
+// support_body_parent_folder. The mail program reads it after it has started,
+// maybe after the form has closed: the folder stays until the next start of
+// the form or of the program (support_body_folders_clean). Returns the file's
+// path, or an empty text with *error set.
 QString support_write_body_file(const QString& html_body, QString* folder, QString* error);
+// Removes the body folders of the user's that earlier forms left under
+// support_body_parent_folder (parent empty: that folder), folders only, no
+// symbolic link followed. Returns how many were removed; failures are logged.
+int support_body_folders_clean(const QString& parent = QString());

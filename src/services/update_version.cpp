@@ -17,7 +17,7 @@
 namespace {
 
 // The public half of the key that signs our releases; its secret half never
-// enters the repository (see the README).
+// enters the repository (see docs/updates.md).
 const char built_in_public_key_hex[] = "b14397c8448826071958716f20fbde067849fdcb792015a50dc9dc9251becef8";
 
 QByteArray& key_override()

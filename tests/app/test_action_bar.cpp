@@ -12,11 +12,13 @@
 #include "attributes/attribute_title.h"
 #include "attributes/attributes_detail.h"
 #include "bar_support.h"
+#include "catalog/change_access.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "catalog/widgets/history.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/widgets/tools_widgets.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 #include "support/widget_parts.h"
 
@@ -41,7 +43,7 @@ struct Window {
         env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
         window = std::make_unique<Mainwindow>();
     }
-    Hierarchy* tree() const { return window->ui->hierarchy; }
+    Hierarchy* tree() const { return ui_of(window)->hierarchy; }
     QStandardItemModel* model() const { return tree()->cat_model(); }
     ActionBar* bar() const { return window->action_bar; }
     void select(QStandardItem* item) const
@@ -102,10 +104,10 @@ private Q_SLOTS:
         const int made = w.window->catalog->undo_list.action_get_list().size() - records;                 \
         QVERIFY2(made >= 1, label);                                                                       \
         for (int i = 0; i < made; ++i)                                                                    \
-            w.window->ui->undo_bt->click();                                                               \
+            ui_of(w.window)->undo_bt->click();                                                               \
         QCOMPARE(dump(w.model()), before);                                                                \
         for (int i = 0; i < made; ++i)                                                                    \
-            w.window->ui->redo_bt->click();                                                               \
+            ui_of(w.window)->redo_bt->click();                                                               \
         QCOMPARE(dump(w.model()), after);                                                                 \
     } while (false)
 
@@ -121,20 +123,20 @@ void TestActionBar::everyCommandUndoneRedoneAndSaved()
     // A folder inside a folder of folders: the user chooses "child".
     w.select(parent_folder);
     conflicts.answer(QMessageBox::Yes);
-    STEP("folder", w.click(w.window->ui->folder_add_bt));
+    STEP("folder", w.click(ui_of(w.window)->folder_add_bt));
     QCOMPARE(conflicts.calls().size(), 1);
     QStandardItem* folder = named(w.model(), QStringLiteral("Dossier"));
     QVERIFY(folder);
     QCOMPARE(folder->parent()->text(), parent_name);
 
     w.select(named(w.model(), QStringLiteral("Dossier")));
-    STEP("material", w.click(w.window->ui->material_add_bt));
+    STEP("material", w.click(ui_of(w.window)->material_add_bt));
     QStandardItem* material = named(w.model(), QStringLiteral("Ouvrage"));
     QVERIFY(material);
     QCOMPARE(material->parent()->text(), QStringLiteral("Dossier"));
 
     w.select(material);
-    STEP("component", w.click(w.window->ui->component_add_bt));
+    STEP("component", w.click(ui_of(w.window)->component_add_bt));
     QVERIFY(named(w.model(), QStringLiteral("Composant")));
 
     w.select(named(w.model(), QStringLiteral("Ouvrage")));
@@ -142,19 +144,19 @@ void TestActionBar::everyCommandUndoneRedoneAndSaved()
 
     // The link went first among the elements; the component moves above it.
     w.select(named(w.model(), QStringLiteral("Composant")));
-    STEP("move", w.click(w.window->ui->move_up_bt));
+    STEP("move", w.click(ui_of(w.window)->move_up_bt));
     material = named(w.model(), QStringLiteral("Ouvrage"));
     const int first = static_cast<MyQstandardItem*>(material)->get_insertion_index();
     QCOMPARE(material->child(first)->text(), QStringLiteral("Composant"));
     QCOMPARE(material->child(first + 1)->text(), QStringLiteral("RM-004"));
 
     w.select(material->child(first + 1));
-    STEP("delete", w.click(w.window->ui->del_bt));
+    STEP("delete", w.click(ui_of(w.window)->del_bt));
     QCOMPARE(named(w.model(), QStringLiteral("Ouvrage"))->rowCount(), first + 1);
 
     // Cut the material and paste it into another folder of materials.
     w.select(named(w.model(), QStringLiteral("Ouvrage")));
-    w.click(w.window->ui->cut_bt);
+    w.click(ui_of(w.window)->cut_bt);
     QStandardItem* target = bartest::find(w.model()->invisibleRootItem(), [](QStandardItem* i) {
         return dynamic_cast<Folder*>(i) && i->text() != QLatin1String("Dossier")
                && static_cast<Folder*>(i)->get_children_type_list().contains(material_code);
@@ -162,7 +164,7 @@ void TestActionBar::everyCommandUndoneRedoneAndSaved()
     QVERIFY(target);
     const QString target_name = target->text();
     w.select(target);
-    STEP("cut and paste", w.click(w.window->ui->paste_bt));
+    STEP("cut and paste", w.click(ui_of(w.window)->paste_bt));
     QStandardItem* moved = named(w.model(), QStringLiteral("Ouvrage"));
     QVERIFY(moved);
     QCOMPARE(moved->parent()->text(), target_name);
@@ -170,8 +172,8 @@ void TestActionBar::everyCommandUndoneRedoneAndSaved()
 
     // Saved, then read back as it was.
     const QStringList saved = dump(w.model());
-    w.click(w.window->ui->save_bt);
-    QVERIFY(!w.window->catalog->change_made);
+    w.click(ui_of(w.window)->save_bt);
+    QVERIFY(!w.window->catalog->change_made());
     QVERIFY(w.window->catalog->catalog_load_start(w.env.demo()));
     QCOMPARE(dump(w.model()), saved);
     QCOMPARE(conflicts.pending(), 0);
@@ -260,9 +262,9 @@ void TestActionBar::addRecordsEveryItem()
     QCOMPARE(added.at(1)->row(), rows + 1);
     QCOMPARE(added.at(1)->text(), QStringLiteral("Dossier - 1"));
     QCOMPARE(w.window->catalog->undo_list.action_get_list().size(), 2);
-    QVERIFY(w.window->catalog->change_made);
-    w.window->ui->undo_bt->click();
-    w.window->ui->undo_bt->click();
+    QVERIFY(w.window->catalog->change_made());
+    ui_of(w.window)->undo_bt->click();
+    ui_of(w.window)->undo_bt->click();
     QCOMPARE(w.model()->rowCount(), rows);
     // Materials and components need a selection.
     w.select(nullptr);
@@ -277,14 +279,14 @@ void TestActionBar::cancelPartWayKeepsTheChange()
     w.select(nullptr);
     const QList<QStandardItem*> empties = w.bar()->item_ajouter_action({{"A"}, {"B"}}, folder_code);
     w.tree()->select_list(empties);
-    w.window->catalog->change_made = false;
+    CatalogChangeTestAccess::clear(w.window->catalog);
     testsupport::ScriptedConflicts conflicts;
     conflicts.answer(QMessageBox::Yes).answer(QMessageBox::Cancel);
     const QList<QStandardItem*> added = w.bar()->item_ajouter_action({{QString()}}, folder_code);
     QCOMPARE(added.size(), 1);
     QCOMPARE(added.first()->parent()->text(), QStringLiteral("A"));
     QCOMPARE(named(w.model(), QStringLiteral("B"))->rowCount(), 1);
-    QVERIFY(w.window->catalog->change_made);
+    QVERIFY(w.window->catalog->change_made());
     QCOMPARE(w.window->catalog->undo_list.action_get_list().size(), 3);
 }
 
@@ -309,7 +311,7 @@ void TestActionBar::groupAttributesUndoable()
     const int made = w.window->catalog->undo_list.action_get_list().size() - records;
     QVERIFY(made >= 1);
     for (int i = 0; i < made; ++i)
-        w.window->ui->undo_bt->click();
+        ui_of(w.window)->undo_bt->click();
     QCOMPARE(dump(w.model()), before);
 }
 
@@ -369,7 +371,7 @@ void TestActionBar::movesWithEdge()
         moved += got.at(i) != QStringLiteral("C%1").arg(i) ? 1 : 0;
     QCOMPARE(made > 0, moved > 0);
     for (int i = 0; i < made; ++i)
-        w.window->ui->undo_bt->click();
+        ui_of(w.window)->undo_bt->click();
     QCOMPARE(dump(w.model()), before);
 }
 
@@ -424,14 +426,14 @@ void TestActionBar::treeMenuEntries()
         });
     QVERIFY(selection.isEmpty() || item);
     w.select(item);
-    w.window->catalog->change_made = false;
+    CatalogChangeTestAccess::clear(w.window->catalog);
     MyContextMenu* menu = w.bar()->hierarchie_menu_creation();
     QVERIFY(menu);
     QCOMPARE(entries(menu), expected);
     // Mirrored entries carry their button's help id.
     for (QAction* action : menu->actions()) {
         if (action->text() == QLatin1String("Supprimer"))
-            QCOMPARE(action->whatsThis(), w.window->ui->del_bt->whatsThis());
+            QCOMPARE(action->whatsThis(), ui_of(w.window)->del_bt->whatsThis());
     }
 }
 
@@ -453,8 +455,8 @@ void TestActionBar::pickerAddsToTwoMaterials()
     QCOMPARE(materials.size(), 2);
     w.tree()->select_list(materials);
     w.window->buttons_manage();
-    QVERIFY(w.window->ui->attribute_list_bt->isEnabled());
-    w.click(w.window->ui->attribute_add_bt);
+    QVERIFY(ui_of(w.window)->attribute_list_bt->isEnabled());
+    w.click(ui_of(w.window)->attribute_add_bt);
     AttributesWidget* picker = w.window->attributes_widget;
     QVERIFY(picker && picker->isVisible());
     QCOMPARE(picker->windowTitle(), QString("Ajouter attribut"));
@@ -477,7 +479,7 @@ void TestActionBar::pickerAddsToTwoMaterials()
         for (const char* number : {"600", "141", "349", "346", "345", "347"})
             QVERIFY2(numbers.contains(QLatin1String(number)), number);
     }
-    QVERIFY(w.window->catalog->change_made);
+    QVERIFY(w.window->catalog->change_made());
     const int made = w.window->catalog->undo_list.action_get_list().size() - records;
     QVERIFY(made >= 2);
 
@@ -499,7 +501,7 @@ void TestActionBar::pickerOpenedFromEveryPlace()
     QVERIFY(material);
     w.select(material);
     AttributesWidget* picker = w.window->attributes_widget;
-    QVERIFY(w.window->ui->attribute_add_bt->isEnabled());
+    QVERIFY(ui_of(w.window)->attribute_add_bt->isEnabled());
 
     w.window->attributs_ajouter();
     QVERIFY(picker->isVisible());
@@ -549,10 +551,10 @@ void TestActionBar::orderWindowFromPanel()
     OrderWidget* order = window.action_bar->order_widget;
     QVERIFY(order);
 
-    QStandardItem* material = bartest::find(window.ui->hierarchy->cat_model()->invisibleRootItem(),
+    QStandardItem* material = bartest::find(ui_of(window)->hierarchy->cat_model()->invisibleRootItem(),
                                             [](QStandardItem* i) { return dynamic_cast<Material*>(i) != nullptr; });
     QVERIFY(material);
-    window.ui->hierarchy->select_list(QList<QStandardItem*>{material});
+    ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{material});
     MyContextMenu* menu = window.action_bar->attribut_menu_creation();
     QVERIFY(menu);
     QAction* entry = menu->findChild<QAction*>(QStringLiteral("order_setting"));
@@ -563,7 +565,7 @@ void TestActionBar::orderWindowFromPanel()
     QCOMPARE(order->order_rows(), (QStringList{"83", "207", "202", "120"}));
     QVERIFY(order->close());
 
-    QListWidget* panel = window.ui->attributes_detail;
+    QListWidget* panel = ui_of(window)->attributes_detail;
     AttributeTitle* title = nullptr;
     for (int row = 0; row < panel->count() && !title; ++row)
         title = qobject_cast<AttributeTitle*>(panel->itemWidget(panel->item(row)));

@@ -10,6 +10,7 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "host/tectora_manage.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 
 #include <QPushButton>
@@ -55,12 +56,15 @@ class TestBarMain : public QObject {
 private Q_SLOTS:
     void filterPattern_data();
     void filterPattern();
+    void recentTitles_data();
+    void recentTitles();
     void recentCategories();
     void recentRemoveRewritesList();
     void saveAs_data();
     void saveAs();
     void openCancelledKeepsChanges();
     void recentEntryCheckedBeforeLoad();
+    void recentButtonAfterStart();
 };
 
 void TestBarMain::filterPattern_data()
@@ -89,6 +93,32 @@ void TestBarMain::filterPattern()
              pattern);
 }
 
+void TestBarMain::recentTitles_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("different titles") << QStringList{"/a/Demo.xml", "/b/Bureau.xml"}
+                                      << QStringList{"Demo", "Bureau"};
+    QTest::newRow("last folders differ") << QStringList{"/home/jo/essai/Demo.xml", "/home/jo/copie/Demo.xml"}
+                                         << QStringList{"Demo (…/essai)", "Demo (…/copie)"};
+    QTest::newRow("as far back as they differ")
+        << QStringList{"/srv/run1/sample/catalogs/Demo.xml", "/srv/run2/sample/catalogs/Demo.xml",
+                       "/srv/run3/sample/catalogs/Demo.xml", "/srv/run1/sample/catalogs/Bureau.xml"}
+        << QStringList{"Demo (…/run1/sample/catalogs)", "Demo (…/run2/sample/catalogs)",
+                       "Demo (…/run3/sample/catalogs)", "Bureau"};
+    QTest::newRow("one folder inside the other") << QStringList{"/x/cat/Demo.xml", "/y/x/cat/Demo.xml"}
+                                                 << QStringList{"Demo (/x/cat)", "Demo (/y/x/cat)"};
+    QTest::newRow("titles compared with case") << QStringList{"/a/demo.xml", "/b/Demo.xml"}
+                                               << QStringList{"demo", "Demo"};
+}
+
+void TestBarMain::recentTitles()
+{
+    QFETCH(QStringList, paths);
+    QFETCH(QStringList, titles);
+    QCOMPARE(CatalogRecent::recent_titles(paths), titles);
+}
+
 void TestBarMain::recentCategories()
 {
     apptest::AppEnv env;
@@ -102,8 +132,9 @@ void TestBarMain::recentCategories()
     popup.recent_fill(env.demo());
     // Demo rows for both hosts, then the others, then STD 2025; the open
     // catalog is bold and locked; the dropped entries mark the list changed.
-    QCOMPARE(shown_rows(popup), (QStringList{"# CATALOGUE DE DÉMO", "QVD 2023", "QVD 2025", "# AUTRE", "Demo", "Demo",
-                                             "# STD 2025", "Bureau"}));
+    // Two catalogs of one title show the end of their folders.
+    QCOMPARE(shown_rows(popup), (QStringList{"# CATALOGUE DE DÉMO", "QVD 2023", "QVD 2025", "# AUTRE",
+                                             "Demo (…/Quillon)", "Demo (…/catalogs)", "# STD 2025", "Bureau"}));
     QVERIFY(popup.change);
     QCOMPARE(visible_buttons(popup), (QStringList{"std", "demo", "other", "2023", "2025"}));
     QVERIFY(!popup.button("etc")->isChecked());
@@ -175,6 +206,13 @@ void TestBarMain::saveAs_data()
                                         << true;
     QTest::newRow("write fails") << "unwritable" << QList<MessageButton>{MessageButton::Ok} << false
                                  << false;
+    // The open catalog's path file gone (its folder refused it): the
+    // target's is made from the version and data folder in use, or, when
+    // they are unknown, the user is told why nothing was written.
+    QTest::newRow("without path file") << "no path file" << QList<MessageButton>{MessageButton::No} << true
+                                       << true;
+    QTest::newRow("without path file nor version") << "no version" << QList<MessageButton>{MessageButton::Ok}
+                                                   << false << false;
 }
 
 void TestBarMain::saveAs()
@@ -203,6 +241,11 @@ void TestBarMain::saveAs()
     }
     if (situation == QLatin1String("unwritable"))
         QVERIFY(QDir().mkpath(target));  // a folder where the catalog goes
+    const QString version = window.tectora->version_tectora_current;
+    if (situation == QLatin1String("no path file") || situation == QLatin1String("no version"))
+        QVERIFY(QFile::remove(catalog->catalog_setting_path_file));
+    if (situation == QLatin1String("no version"))
+        window.tectora->version_tectora_current.clear();
     catalog->catalog_modif_manage();
     const QByteArray open_before = testsupport::read_file(env.demo());
 
@@ -213,11 +256,18 @@ void TestBarMain::saveAs()
         for (const auto answer : answers)
             messages.answer(answer);
         QCOMPARE(window.main_bar->catalog_save_as(), written);
+        if (situation == QLatin1String("no version")) {
+            window.tectora->version_tectora_current = version;
+            QCOMPARE(messages.calls().size(), 1);
+            QCOMPARE(messages.calls().first().message,
+                     QStringLiteral("Le catalogue n'a pas été enregistré sous ce nom."));
+            QCOMPARE(testsupport::read_file(target_path_file), QByteArray("{\n  \"previous\": true\n}"));
+        }
     }
     QCOMPARE(QFileInfo(target).isFile() && testsupport::read_file(target).contains("PositionDef"), written);
     // The open catalog stays open, unchanged on disk, still changed.
     QCOMPARE(testsupport::read_file(env.demo()), open_before);
-    QVERIFY(catalog->change_made);
+    QVERIFY(catalog->change_made());
     QCOMPARE(QFileInfo(catalog->catalog_path).canonicalFilePath(), QFileInfo(env.demo()).canonicalFilePath());
     QStringList recent;
     for (const auto& entry : settings_list(cat_list_file))
@@ -228,6 +278,12 @@ void TestBarMain::saveAs()
         QVERIFY(testsupport::read_file(target_path_file) != "{\n  \"previous\": true\n}");
         QVERIFY(QFileInfo(folder + QStringLiteral("TQE_settings/backup/Copie_path.ini")).isFile());
         QVERIFY(QFileInfo(folder + QStringLiteral("TQE_settings/Copie_display.xml")).isFile());
+    }
+    if (written && situation == QLatin1String("no path file")) {
+        const auto stored = nlohmann::ordered_json::parse(testsupport::read_file(target_path_file).toStdString());
+        QCOMPARE(QString::fromStdString(stored.value("tectora_version", std::string())), version);
+        QCOMPARE(QString::fromStdString(stored.value("user_data_path", std::string())),
+                 window.tectora->catalog_user_path);
     }
 }
 
@@ -245,7 +301,7 @@ void TestBarMain::openCancelledKeepsChanges()
     dialogs.answer(QString());
     window.main_bar->catalog_open_browse();
     QCOMPARE(messages.calls().size(), 1);
-    QVERIFY(window.catalog->change_made);
+    QVERIFY(window.catalog->change_made());
 }
 
 void TestBarMain::recentEntryCheckedBeforeLoad()
@@ -257,14 +313,29 @@ void TestBarMain::recentEntryCheckedBeforeLoad()
     QVERIFY(testsupport::write_file(broken, "<html><body>rien</body></html>"));
     Mainwindow window;
     QVERIFY(window.started());
-    const QStringList before = bartest::dump(window.ui->hierarchy->cat_model());
+    const QStringList before = bartest::dump(ui_of(window)->hierarchy->cat_model());
     testsupport::ScriptedMessages messages;
     messages.answer(MessageButton::Ok);
     QVERIFY(!window.main_bar->catalog_open_file(broken));
     QCOMPARE(messages.calls().size(), 1);
     QCOMPARE(messages.calls().first().message, QStringLiteral("Le fichier ne semble pas être un Catalogue, désolé"));
     QCOMPARE(QFileInfo(window.catalog->catalog_path).canonicalFilePath(), QFileInfo(env.demo()).canonicalFilePath());
-    QCOMPARE(bartest::dump(window.ui->hierarchy->cat_model()), before);
+    QCOMPARE(bartest::dump(ui_of(window)->hierarchy->cat_model()), before);
+}
+
+void TestBarMain::recentButtonAfterStart()
+{
+    // The first catalog loads while the title bar's commands still wait for
+    // their bar: once it is there, the recent list opens.
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    QVERIFY(ui_of(window)->open_list_bt->isEnabled());
+    QTest::mouseClick(ui_of(window)->open_list_bt, Qt::LeftButton);
+    QVERIFY(window.main_bar->recent_widget->isVisible());
+    window.main_bar->recent_widget->close();
 }
 
 QTEST_MAIN(TestBarMain)

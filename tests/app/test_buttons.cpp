@@ -8,6 +8,7 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "host/tectora_manage.h"
+#include "support/form_access.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -103,7 +104,7 @@ struct Window {
         // Every command counts as built: the table is the one of the states.
         window->commands_waiting.clear();
     }
-    Hierarchy* tree() const { return window->ui->hierarchy; }
+    Hierarchy* tree() const { return ui_of(window)->hierarchy; }
     void select(QStandardItem* item) const
     {
         tree()->clearSelection();
@@ -171,22 +172,22 @@ void TestButtons::states()
     w.select(item);
     w.window->buttons_manage();
 
-    QStringList on = enabled_buttons(w.window->ui);
+    QStringList on = enabled_buttons(ui_of(w.window));
     QStringList wanted = expected.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     // Moving depends on the rows around; it has its own test.
     on.sort();
     wanted.sort();
     QCOMPARE(on, wanted);
     if (!edit_name.isEmpty()) {
-        QCOMPARE(w.window->ui->del_bt->objectName(), edit_name);
-        QCOMPARE(w.window->ui->copy_bt->objectName(), QString(edit_name).replace("delete_", "copy_"));
+        QCOMPARE(ui_of(w.window)->del_bt->objectName(), edit_name);
+        QCOMPARE(ui_of(w.window)->copy_bt->objectName(), QString(edit_name).replace("delete_", "copy_"));
     }
 
     // A search on: only the fold, attribute and model buttons follow it; the
     // catalog buttons and the search widgets keep their state.
-    w.window->ui->search_bt->setChecked(true);
+    ui_of(w.window)->search_bt->setChecked(true);
     w.window->buttons_manage();
-    on = enabled_buttons(w.window->ui);
+    on = enabled_buttons(ui_of(w.window));
     on.sort();
     QStringList searching = (catalog_on + " expand collapse attribute model model_add " + search_on)
                                 .split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -209,14 +210,14 @@ void TestButtons::noCatalogAndEmptyCatalog()
     QStandardItemModel* model = w.tree()->cat_model();
     model->removeRows(0, model->rowCount());
     w.window->buttons_manage();
-    QStringList on = enabled_buttons(w.window->ui);
+    QStringList on = enabled_buttons(ui_of(w.window));
     on.sort();
     QCOMPARE(on, (QStringList{"folder", "library", "model", "parameters"}));
 
     // No catalog at all.
     w.window->catalog->catalog_path.clear();
     w.window->buttons_manage();
-    QCOMPARE(enabled_buttons(w.window->ui), QStringList());
+    QCOMPARE(enabled_buttons(ui_of(w.window)), QStringList());
 }
 
 void TestButtons::waitingCommandsStayOff()
@@ -226,17 +227,17 @@ void TestButtons::waitingCommandsStayOff()
     env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
     Mainwindow window;
     QVERIFY(window.started());
-    QStandardItem* material = item_of(window.ui->hierarchy->cat_model(), QStringLiteral("material"));
-    window.ui->hierarchy->select_list(QList<QStandardItem*>{material});
+    QStandardItem* material = item_of(ui_of(window)->hierarchy->cat_model(), QStringLiteral("material"));
+    ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{material});
     window.buttons_manage();
     // The commands whose windows are not built yet stay off; the tree's are on.
-    QStringList on = enabled_buttons(window.ui);
+    QStringList on = enabled_buttons(ui_of(window));
     on.sort();
     QCOMPARE(on, (QStringList{"attribute", "collapse", "component", "copy", "cut", "del", "error_search", "expand",
                               "library", "link", "material", "model", "model_add", "parameters", "replace", "save",
                               "search",
                               "search_line", "update"}));
-    QVERIFY(window.ui->menu_bt->isEnabled());
+    QVERIFY(ui_of(window)->menu_bt->isEnabled());
 }
 
 void TestButtons::pasteOffer()
@@ -251,7 +252,7 @@ void TestButtons::pasteOffer()
     // Nothing copied yet: no paste, whatever is selected.
     w.select(materials_folder);
     w.window->buttons_manage();
-    QVERIFY(!w.window->ui->paste_bt->isEnabled());
+    QVERIFY(!ui_of(w.window)->paste_bt->isEnabled());
 
     catalog->clipboard_material.append(material->text(), {static_cast<MyQstandardItem*>(material)->clone_creation()});
     catalog->clipboard_current = material_code;
@@ -259,22 +260,22 @@ void TestButtons::pasteOffer()
     // A folder holding materials takes it: the paste button is named after the folder.
     w.window->buttons_manage();
     QCOMPARE(w.window->hierarchie_coller_recherche_type(), material_code);
-    QVERIFY(w.window->ui->paste_bt->isEnabled());
-    QVERIFY(w.window->ui->paste_list_bt->isEnabled());
-    QCOMPARE(w.window->ui->paste_bt->objectName(), QStringLiteral("paste_Folder"));
-    QCOMPARE(w.window->ui->paste_bt->whatsThis(), QStringLiteral("TQE8769"));
+    QVERIFY(ui_of(w.window)->paste_bt->isEnabled());
+    QVERIFY(ui_of(w.window)->paste_list_bt->isEnabled());
+    QCOMPARE(ui_of(w.window)->paste_bt->objectName(), QStringLiteral("paste_Folder"));
+    QCOMPARE(ui_of(w.window)->paste_bt->whatsThis(), QStringLiteral("TQE8769"));
 
     // A folder holding folders does not.
     w.select(folders_folder);
     w.window->buttons_manage();
     QCOMPARE(w.window->hierarchie_coller_recherche_type(), QString());
-    QVERIFY(!w.window->ui->paste_bt->isEnabled());
+    QVERIFY(!ui_of(w.window)->paste_bt->isEnabled());
 
     // Neither during a search.
     w.select(materials_folder);
-    w.window->ui->search_error_bt->setChecked(true);
+    ui_of(w.window)->search_error_bt->setChecked(true);
     w.window->buttons_manage();
-    QVERIFY(!w.window->ui->paste_bt->isEnabled());
+    QVERIFY(!ui_of(w.window)->paste_bt->isEnabled());
 }
 
 void TestButtons::attributePasteOffer()
@@ -289,7 +290,7 @@ void TestButtons::attributePasteOffer()
 
     // An attribute row of a material is copied.
     w.select(material);
-    QListWidget* panel = w.window->ui->attributes_detail;
+    QListWidget* panel = ui_of(w.window)->attributes_detail;
     QVERIFY(panel->count() > 2);
     panel->clearSelection();
     panel->item(panel->count() - 1)->setSelected(true);
@@ -302,14 +303,14 @@ void TestButtons::attributePasteOffer()
     w.select(component);
     w.window->buttons_manage();
     QCOMPARE(w.window->hierarchie_coller_recherche_type(), attribute_code);
-    QVERIFY(w.window->ui->paste_bt->isEnabled());
-    QVERIFY(w.window->ui->paste_list_bt->isEnabled());
+    QVERIFY(ui_of(w.window)->paste_bt->isEnabled());
+    QVERIFY(ui_of(w.window)->paste_list_bt->isEnabled());
 
     // A link never does.
     w.select(link);
     w.window->buttons_manage();
     QCOMPARE(w.window->hierarchie_coller_recherche_type(), QString());
-    QVERIFY(!w.window->ui->paste_bt->isEnabled());
+    QVERIFY(!ui_of(w.window)->paste_bt->isEnabled());
 }
 
 void TestButtons::moveButtons_data()
@@ -387,7 +388,7 @@ void TestButtons::attributeRows()
     Window w;
     QVERIFY(w.window && w.window->started());
     w.select(item_of(w.tree()->cat_model(), QStringLiteral("material")));
-    QListWidget* panel = w.window->ui->attributes_detail;
+    QListWidget* panel = ui_of(w.window)->attributes_detail;
     panel->clear();
     const QStringList kinds = {type_code, type_ligne, type_ligne, type_unknown};
     for (const QString& kind : kinds) {
@@ -409,19 +410,19 @@ void TestButtons::attributeRows()
     QCOMPARE(on.join(' '), expected);
 
     w.window->attribut_clic();
-    QCOMPARE(w.window->ui->del_bt->objectName(), QStringLiteral("delete_Attribute"));
-    QCOMPARE(w.window->ui->del_bt->isEnabled(), buttons.delete_on);
-    QCOMPARE(w.window->ui->cut_bt->isEnabled(), buttons.cut_on);
-    QCOMPARE(w.window->ui->copy_bt->isEnabled(), buttons.copy_on);
+    QCOMPARE(ui_of(w.window)->del_bt->objectName(), QStringLiteral("delete_Attribute"));
+    QCOMPARE(ui_of(w.window)->del_bt->isEnabled(), buttons.delete_on);
+    QCOMPARE(ui_of(w.window)->cut_bt->isEnabled(), buttons.cut_on);
+    QCOMPARE(ui_of(w.window)->copy_bt->isEnabled(), buttons.copy_on);
     // Nothing in the attribute clipboard: no paste.
-    QVERIFY(!w.window->ui->paste_bt->isEnabled());
+    QVERIFY(!ui_of(w.window)->paste_bt->isEnabled());
 }
 
 void TestButtons::searchWidgets()
 {
     Window w;
     QVERIFY(w.window && w.window->started());
-    const Ui_MainWindow* ui = w.window->ui;
+    const Ui_MainWindow* ui = ui_of(w.window);
 
     w.window->boutons_recherche();
     QVERIFY(ui->search_line->isEnabled() && ui->search_bt->isEnabled() && ui->search_error_bt->isEnabled()

@@ -7,11 +7,13 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app_env.h"
+#include "catalog/change_access.h"
 #include "catalog/hierarchy_items.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "platform/log.h"
+#include "support/form_access.h"
 #include "support/scripted_messages.h"
 
 #include <QAbstractButton>
@@ -150,8 +152,8 @@ QStandardItem* first_material(QStandardItem* parent)
 
 void select_item(Mainwindow& window, QStandardItem* item)
 {
-    window.ui->hierarchy->clearSelection();
-    window.ui->hierarchy->select_list(QList<QStandardItem*>{item});
+    ui_of(window)->hierarchy->clearSelection();
+    ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{item});
     settle();
 }
 
@@ -172,8 +174,8 @@ void TestControls::fitsA1024Screen()
     env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
     Mainwindow window;
     QVERIFY(window.started());
-    select_item(window, first_material(window.ui->hierarchy->cat_model()->invisibleRootItem()));
-    QVERIFY(window.ui->attributes_detail->count() > 2);
+    select_item(window, first_material(ui_of(window)->hierarchy->cat_model()->invisibleRootItem()));
+    QVERIFY(ui_of(window)->attributes_detail->count() > 2);
 
     // The size the start gives on a 1024x768 screen whose task bar takes 30 pixels.
     const StartPlacement placement = Mainwindow::start_placement({QRect(0, 0, 1024, 738)}, {QRect(0, 0, 1024, 768)},
@@ -191,28 +193,28 @@ void TestControls::fitsA1024Screen()
     QList<QWidget*> controls;
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
         controls.append(button);
-    controls.append(window.ui->search_line);
+    controls.append(ui_of(window)->search_line);
     for (QWidget* control : controls) {
         if (!control->isVisibleTo(&window) || control->window() != &window)
             continue;
-        if (window.ui->attributes_detail->isAncestorOf(control))
+        if (ui_of(window)->attributes_detail->isAncestorOf(control))
             continue;
         const QRect area(control->mapTo(&window, QPoint(0, 0)), control->size());
         QVERIFY2(inside.contains(area), qPrintable(describe(control) + QStringLiteral(" outside the window")));
     }
 
     // The splitter moves both ways and each pane keeps its minimum.
-    QSplitter* splitter = window.ui->splitter;
+    QSplitter* splitter = ui_of(window)->splitter;
     const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
-    splitter->setSizes({window.ui->hierarchy->minimumWidth(), total - window.ui->hierarchy->minimumWidth()});
-    QCOMPARE(splitter->sizes().value(0), window.ui->hierarchy->minimumWidth());
+    splitter->setSizes({ui_of(window)->hierarchy->minimumWidth(), total - ui_of(window)->hierarchy->minimumWidth()});
+    QCOMPARE(splitter->sizes().value(0), ui_of(window)->hierarchy->minimumWidth());
     splitter->setSizes({total, 0});
-    QCOMPARE(splitter->sizes().value(1), window.ui->attributes_detail->minimumWidth());
-    QVERIFY(splitter->sizes().value(0) > window.ui->hierarchy->minimumWidth());
+    QCOMPARE(splitter->sizes().value(1), ui_of(window)->attributes_detail->minimumWidth());
+    QVERIFY(splitter->sizes().value(0) > ui_of(window)->hierarchy->minimumWidth());
     settle();
 
     // With the panel at its narrowest, every row still fits its width.
-    QListWidget* panel = window.ui->attributes_detail;
+    QListWidget* panel = ui_of(window)->attributes_detail;
     Q_EMIT window.ui_resized();
     settle();
     const int room = panel->viewport()->width();
@@ -239,10 +241,10 @@ void TestControls::waitingCommandsOffEverywhere()
     for (QWidget* button : qAsConst(window.commands_waiting))
         QVERIFY2(!button->isEnabled(), qPrintable(describe(button)));
     const std::unique_ptr<MyContextMenu> main_menu(window.main_menu_creation());
-    const QList<QPair<const char*, QWidget*>> mirrored = {{"catalogue_nouveau", window.ui->new_bt},
-                                                          {"catalogue_importer", window.ui->new_bt},
-                                                          {"catalogue_modifier_parametres", window.ui->parameters_bt},
-                                                          {"catalogue_update", window.ui->update_cat_bt}};
+    const QList<QPair<const char*, QWidget*>> mirrored = {{"catalogue_nouveau", ui_of(window)->new_bt},
+                                                          {"catalogue_importer", ui_of(window)->new_bt},
+                                                          {"catalogue_modifier_parametres", ui_of(window)->parameters_bt},
+                                                          {"catalogue_update", ui_of(window)->update_cat_bt}};
     for (const auto& entry : mirrored) {
         QAction* action = main_menu->findChild<QAction*>(QLatin1String(entry.first));
         QVERIFY2(action, entry.first);
@@ -250,10 +252,10 @@ void TestControls::waitingCommandsOffEverywhere()
             QVERIFY2(!action->isEnabled(), entry.first);
     }
     QCOMPARE(main_menu->findChild<QAction*>(QStringLiteral("catalogue_update"))->isEnabled(),
-             window.ui->update_cat_bt->isEnabled());
+             ui_of(window)->update_cat_bt->isEnabled());
     const std::unique_ptr<MyContextMenu> status_menu(window.status_menu_creation());
     if (QAction* action = status_menu->findChild<QAction*>(QStringLiteral("catalogue_modifier_parametres")))
-        QCOMPARE(action->isEnabled(), !window.command_waiting(window.ui->parameters_bt));
+        QCOMPARE(action->isEnabled(), !window.command_waiting(ui_of(window)->parameters_bt));
 
     // The context menus offer the project update exactly as the title bar does.
     for (MyContextMenu* menu :
@@ -261,7 +263,7 @@ void TestControls::waitingCommandsOffEverywhere()
         QVERIFY(menu);
         for (QAction* action : menu->actions()) {
             if (action->text() == QLatin1String("Mettre à jour les catalogues"))
-                QCOMPARE(action->isEnabled(), window.ui->update_cat_bt->isEnabled());
+                QCOMPARE(action->isEnabled(), ui_of(window)->update_cat_bt->isEnabled());
         }
     }
 
@@ -283,9 +285,9 @@ void TestControls::everyEnabledControlActs()
     Mainwindow window;
     QVERIFY(window.started());
     Bystander bystander(&window);
-    select_item(window, first_material(window.ui->hierarchy->cat_model()->invisibleRootItem()));
-    QVERIFY(window.ui->attributes_detail->count() > 2);
-    window.ui->attributes_detail->setCurrentRow(2);
+    select_item(window, first_material(ui_of(window)->hierarchy->cat_model()->invisibleRootItem()));
+    QVERIFY(ui_of(window)->attributes_detail->count() > 2);
+    ui_of(window)->attributes_detail->setCurrentRow(2);
     settle();
 
     QStringList faults;
@@ -320,8 +322,8 @@ void TestControls::everyEnabledControlActs()
     QVERIFY2(pressed > 10, qPrintable(QString::number(pressed) + QLatin1Char(' ') + faults.join(QLatin1Char('\n'))));
 
     // The main menu, the status-bar menu and the two context menus.
-    select_item(window, first_material(window.ui->hierarchy->cat_model()->invisibleRootItem()));
-    window.ui->attributes_detail->setCurrentRow(2);
+    select_item(window, first_material(ui_of(window)->hierarchy->cat_model()->invisibleRootItem()));
+    ui_of(window)->attributes_detail->setCurrentRow(2);
     settle();
     const auto walk_menu = [&](QMenu* menu, const QString& name) {
         QList<QPair<QString, QPointer<QAction>>> entries;
@@ -354,17 +356,17 @@ void TestControls::everyEnabledControlActs()
         const std::unique_ptr<MyContextMenu> menu(window.status_menu_creation());
         walk_menu(menu.get(), QStringLiteral("status menu"));
     }
-    select_item(window, first_material(window.ui->hierarchy->cat_model()->invisibleRootItem()));
+    select_item(window, first_material(ui_of(window)->hierarchy->cat_model()->invisibleRootItem()));
     if (MyContextMenu* menu = window.action_bar->hierarchie_menu_creation())
         walk_menu(menu, QStringLiteral("tree menu"));
-    select_item(window, first_material(window.ui->hierarchy->cat_model()->invisibleRootItem()));
-    window.ui->attributes_detail->setCurrentRow(2);
+    select_item(window, first_material(ui_of(window)->hierarchy->cat_model()->invisibleRootItem()));
+    ui_of(window)->attributes_detail->setCurrentRow(2);
     settle();
     if (MyContextMenu* menu = window.action_bar->attribut_menu_creation())
         walk_menu(menu, QStringLiteral("panel menu"));
 
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    window.catalog->change_made = false;
+    CatalogChangeTestAccess::clear(window.catalog);
 }
 
 QTEST_MAIN(TestControls)

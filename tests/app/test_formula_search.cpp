@@ -6,11 +6,13 @@
 #include "app/mainwindow.h"
 #include "app_env.h"
 #include "attributes/attribute_formula.h"
+#include "catalog/change_access.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "formula/text_formule.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_message.h"
+#include "support/form_access.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,7 +33,7 @@ AttributeFormula* first_formula_row(QListWidget* panel)
 
 QString current_title(Mainwindow& window)
 {
-    const QStandardItem* current = window.ui->hierarchy->get_current_qs();
+    const QStandardItem* current = ui_of(window)->hierarchy->get_current_qs();
     return current ? current->text() : QString();
 }
 
@@ -61,15 +63,15 @@ private Q_SLOTS:
         });
         Mainwindow window;
         QVERIFY(window.started());
-        QPushButton* button = window.ui->search_error_bt;
+        QPushButton* button = ui_of(window)->search_error_bt;
         QVERIFY(button->isEnabled());
         const int records_before = window.catalog->undo_list.action_get_list().size();
 
         button->click();
         QVERIFY(button->isChecked());
         QCOMPARE(button->text(), QStringLiteral("Arrêter"));
-        QVERIFY(!window.ui->search_line->isEnabled());
-        QCOMPARE(window.ui->hierarchy->cat_filter_1()->filterRole(), int(user_formule_ok));
+        QVERIFY(!ui_of(window)->search_line->isEnabled());
+        QCOMPARE(ui_of(window)->hierarchy->cat_filter_1()->filterRole(), int(user_formule_ok));
         QCOMPARE(current_title(window), QStringLiteral("CO-003.2"));
         AttributeFormula* row = first_formula_row(window.attributes_detail());
         QVERIFY(row);
@@ -78,8 +80,8 @@ private Q_SLOTS:
         QCOMPARE(row->value_attrib->textCursor().position(), 8);
 
         // The correcting keystroke commits and selects the next error.
-        QStandardItem* first_cell = window.ui->hierarchy->get_current_qs()->child(
-            static_cast<MyQstandardItem*>(window.ui->hierarchy->get_current_qs())->get_row_attribute_by_number("267"),
+        QStandardItem* first_cell = ui_of(window)->hierarchy->get_current_qs()->child(
+            static_cast<MyQstandardItem*>(ui_of(window)->hierarchy->get_current_qs())->get_row_attribute_by_number("267"),
             col_cat_value);
         correct(row, QStringLiteral("@229@*3"));
         QCOMPARE(first_cell->text(), QStringLiteral("@229@*3"));
@@ -94,9 +96,9 @@ private Q_SLOTS:
         correct(row, QStringLiteral("CEIL(@220@/0.5)"));
         QVERIFY(!button->isChecked());
         QCOMPARE(button->text(), QString());
-        QCOMPARE(window.ui->hierarchy->cat_filter_1()->filterRole(), int(user_data_type));
+        QCOMPARE(ui_of(window)->hierarchy->cat_filter_1()->filterRole(), int(user_data_type));
         QCOMPARE(window.catalog->undo_list.action_get_list().size(), records_before + 2);
-        QVERIFY(!window.ui->hierarchy->search_formula_with_error());
+        QVERIFY(!ui_of(window)->hierarchy->search_formula_with_error());
 
         // Nothing left: the search says so and does not start.
         messages.clear();
@@ -105,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(messages, QStringList{"Aucune formule avec erreur trouvée!"});
 
         set_message_presenter({});
-        window.catalog->change_made = false;
+        CatalogChangeTestAccess::clear(window.catalog);
     }
 };
 

@@ -19,14 +19,20 @@
 #include "library/library_tab_manage.h"
 #include "search/bar_search.h"
 #include "search/replace.h"
+#include "support/form_access.h"
+#include "support/scripted_dialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -47,7 +53,7 @@ struct Window {
         settings_save(library_config_file, config);
         window = std::make_unique<Mainwindow>();
     }
-    Hierarchy* tree() const { return window->ui->hierarchy; }
+    Hierarchy* tree() const { return ui_of(window)->hierarchy; }
     Library* library() const { return window->library_widget; }
     QStandardItem* first_item() const { return tree()->cat_model()->item(0); }
 };
@@ -78,25 +84,25 @@ private Q_SLOTS:
     {
         Window w;
         QVERIFY(w.library());
-        QVERIFY(w.window->ui->library_bt->isEnabled());
-        QVERIFY(!w.window->commands_waiting.contains(w.window->ui->library_bt));
+        QVERIFY(ui_of(w.window)->library_bt->isEnabled());
+        QVERIFY(!w.window->commands_waiting.contains(ui_of(w.window)->library_bt));
         w.tree()->select_list(QList<QStandardItem*>{w.first_item()});
 
-        w.window->ui->library_bt->click();
+        ui_of(w.window)->library_bt->click();
         QVERIFY(w.library()->isVisible());
         QCOMPARE(w.library()->current_mode, QStringLiteral("Ajout"));
         // Modeless, so the tree can be used beside it.
         QCOMPARE(w.library()->windowModality(), Qt::NonModal);
         QCOMPARE(w.library()->tab_texts(), (QStringList{"Gestion", "Web"}));
-        QCOMPARE(w.library()->library_tab(1)->current_qs, w.first_item());
+        QCOMPARE(w.library()->library_tab(1)->current_qs.item(), w.first_item());
 
         // The selection drives the tabs while the window is shown.
         QStandardItem* second = w.tree()->cat_model()->item(1);
         w.tree()->select_list(QList<QStandardItem*>{second});
-        QCOMPARE(w.library()->library_tab(1)->current_qs, second);
+        QCOMPARE(w.library()->library_tab(1)->current_qs.item(), second);
 
         // An add the catalog refused leaves the current tab's flag down.
-        w.library()->ui->librairies_tabs->setCurrentIndex(1);
+        ui_of(w.library())->librairies_tabs->setCurrentIndex(1);
         w.window->library_keep_pending();
         QVERIFY(!w.library()->library_tab(1)->close_ui);
 
@@ -122,22 +128,22 @@ private Q_SLOTS:
         entry->trigger();
         QVERIFY(w.library()->isVisible());
         // Nothing selected: additions go to the catalog's root.
-        QCOMPARE(w.library()->current_qs, w.tree()->cat_model()->invisibleRootItem());
+        QCOMPARE(w.library()->current_qs.item(), w.tree()->cat_model()->invisibleRootItem());
     }
 
     void catalogLoadResetsTheWindow()
     {
         Window w;
-        w.window->ui->library_bt->click();
+        ui_of(w.window)->library_bt->click();
         QVERIFY(w.library()->widget_manage_tab->initialize_ok);
         QVERIFY(w.window->catalog->catalog_load_start(w.env.demo()));
         QVERIFY(!w.library()->isVisible());
-        QCOMPARE(w.library()->ui->librairies_tabs->count(), 0);
+        QCOMPARE(ui_of(w.library())->librairies_tabs->count(), 0);
         QVERIFY(!w.library()->widget_manage_tab->initialize_ok);
 
-        w.window->ui->library_bt->click();
+        ui_of(w.window)->library_bt->click();
         QCOMPARE(w.library()->tab_texts(), (QStringList{"Gestion", "Web"}));
-        QCOMPARE(w.library()->ui->librairies_tabs->currentIndex(), 0);
+        QCOMPARE(ui_of(w.library())->librairies_tabs->currentIndex(), 0);
     }
 
     // With a library window, the button works once a value is searched, and
@@ -148,12 +154,12 @@ private Q_SLOTS:
         Replace* replace = w.window->search_bar->replace_widget;
         QVERIFY(replace);
         replace->replace_show();
-        replace->ui->value_search->clear();
-        QVERIFY(!replace->ui->library_show_bt->isEnabled());
-        replace->ui->value_search->setText("MUR");
-        QVERIFY(replace->ui->library_show_bt->isEnabled());
+        ui_of(replace)->value_search->clear();
+        QVERIFY(!ui_of(replace)->library_show_bt->isEnabled());
+        ui_of(replace)->value_search->setText("MUR");
+        QVERIFY(ui_of(replace)->library_show_bt->isEnabled());
 
-        replace->ui->library_show_bt->click();
+        ui_of(replace)->library_show_bt->click();
         QVERIFY(w.library()->isVisible());
         QCOMPARE(w.library()->current_mode, QStringLiteral("Replace"));
         QCOMPARE(w.library()->windowModality(), Qt::ApplicationModal);
@@ -188,7 +194,7 @@ private Q_SLOTS:
         QVERIFY2(!number.isEmpty(), qPrintable("no attribute of the kind " + kind));
         Replace* replace = w.window->search_bar->replace_widget;
         replace->replace_show();
-        replace->ui->value_search->setText("MUR");
+        ui_of(replace)->value_search->setText("MUR");
         const QStandardItemModel* entries = w.window->tectora->attributes_dict.value(number).enumeration.get();
         const bool list = kind.startsWith("ComboBox");
         if (list && entry >= 0)
@@ -197,29 +203,99 @@ private Q_SLOTS:
         if (kind == code_attr_chk) {
             // The opposite state first, so that the choice shows.
             replace->attribute_changed(number);
-            replace->ui->checkbox_value->setChecked(value != "1");
+            ui_of(replace)->checkbox_value->setChecked(value != "1");
         }
 
-        replace->ui->library_show_bt->click();
+        ui_of(replace)->library_show_bt->click();
         QVERIFY(w.library()->isVisible());
         // What a tab sends when a detail row is taken.
         w.library()->librairie_reception_valeur(number, value);
 
         QCOMPARE(replace->get_combo_current_number(), number);
         if (kind == code_attr_chk) {
-            QVERIFY(!replace->ui->checkbox_widget->isHidden());
-            QCOMPARE(replace->ui->checkbox_value->isChecked(), value == "1");
+            QVERIFY(!ui_of(replace)->checkbox_widget->isHidden());
+            QCOMPARE(ui_of(replace)->checkbox_value->isChecked(), value == "1");
         } else if (list) {
-            QVERIFY(!replace->ui->combo_widget->isHidden());
+            QVERIFY(!ui_of(replace)->combo_widget->isHidden());
             // A text outside the list leaves the first entry, current since the attribute was chosen.
             const int row = entry >= 0 ? entry : 0;
-            QCOMPARE(replace->ui->combo_value->currentIndex(), row);
-            QCOMPARE(replace->ui->combo_index->text(), entries->item(row, col_enum_index)->text());
+            QCOMPARE(ui_of(replace)->combo_value->currentIndex(), row);
+            QCOMPARE(ui_of(replace)->combo_index->text(), entries->item(row, col_enum_index)->text());
         } else {
-            QVERIFY(!replace->ui->lineedit_widget->isHidden());
-            QCOMPARE(replace->ui->lineedit_value->text(), value);
+            QVERIFY(!ui_of(replace)->lineedit_widget->isHidden());
+            QCOMPARE(ui_of(replace)->lineedit_value->text(), value);
         }
         w.library()->close();
+        replace->close();
+    }
+
+    // The tabs keep the catalog item that additions go to while the window
+    // is closed. A folder taken from a copy of the catalog, undone, then
+    // dropped for good by an edit that empties the redo list: opened from the
+    // search-and-replace window, a tab must not read that item when a details
+    // row is chosen, and it offers nothing to add to until told of another.
+    void itemTakenUndoneAndDroppedIsNotReadAgain()
+    {
+        apptest::AppEnv env;
+        env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+        QTemporaryDir copies;
+        const QString copy = copies.path() + "/Demo copie.xml";
+        QVERIFY(QFile::copy(env.demo(), copy));
+        json config = json::object();
+        config["Demo copie"] = {{"path", copy.toStdString()}, {"type", "Tectora - Quillon"}, {"use", 1}};
+        settings_save(library_config_file, config);
+        Mainwindow window;
+        Hierarchy* tree = ui_of(window)->hierarchy;
+        Library* library = window.library_widget;
+        QVERIFY(library);
+
+        tree->select_list(QList<QStandardItem*>{bartest::named(tree->cat_model(), "Gros œuvre")});
+        ui_of(window)->library_bt->click();
+        ui_of(library)->librairies_tabs->setCurrentIndex(1);
+        LibraryTab* tab = library->library_tab(1);
+        QVERIFY(tab);
+        tab->loading_wait();
+        tab->hierarchy->select_list(QList<QStandardItem*>{bartest::named(tab->hierarchy->cat_model(), "Gros œuvre")});
+        QVERIFY(ui_of(tab)->ok->isEnabled());
+        {
+            testsupport::ScriptedConflicts conflicts;
+            conflicts.answer(QMessageBox::Yes).answer(QMessageBox::Yes);  // with the children, as a child
+            ui_of(tab)->ok->click();
+            QCOMPARE(conflicts.pending(), 0);
+        }
+        QStandardItem* taken = tree->get_current_qs();
+        QVERIFY(taken && taken->parent() && taken->parent()->text() == QStringLiteral("Gros œuvre"));
+        QCOMPARE(tab->current_qs.item(), taken);
+        ui_of(tab)->quit->click();
+        QVERIFY(!library->isVisible());
+
+        window.action_bar->undo_button_pressed();
+        QCOMPARE(window.catalog->redo_list.action_get_list().size(), 1);
+        tree->select_list(QList<QStandardItem*>{bartest::named(tree->cat_model(), "Maçonnerie")});
+        window.action_bar->monter();
+        QVERIFY(window.catalog->redo_list.action_get_list().isEmpty());
+
+        ui_of(window)->search_replace_bt->click();
+        Replace* replace = window.search_bar->replace_widget;
+        QVERIFY(replace->isVisible());
+        QVERIFY(ui_of(replace)->library_show_bt->isEnabled());
+        ui_of(replace)->library_show_bt->click();
+        QVERIFY(library->isVisible());
+        QCOMPARE(ui_of(library)->librairies_tabs->currentWidget(), tab);
+        QVERIFY(!tab->current_qs.item());
+
+        tab->hierarchy->select_list(QList<QStandardItem*>{bartest::named(tab->hierarchy->cat_model(), "GO-007")});
+        QStandardItemModel* details = tab->library_detail_model;
+        int row_209 = -1;
+        for (int row = 0; row < details->rowCount(); ++row) {
+            if (details->item(row, 0)->text() == QStringLiteral("209"))
+                row_209 = row;
+        }
+        QVERIFY(row_209 >= 0);
+        ui_of(tab)->library_details->selectRow(row_209);
+        QVERIFY(ui_of(tab)->ok->isEnabled());
+        QCOMPARE(ui_of(tab)->ok->text(), QStringLiteral("Choisir"));
+        library->close();
         replace->close();
     }
 };

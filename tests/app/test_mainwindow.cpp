@@ -7,12 +7,15 @@
 #include "app_env.h"
 #include "attribute_sets/order_file.h"
 #include "catalog/catalog_files.h"
+#include "catalog/change_access.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "conversion/widgets/widget_catalog_new.h"
 #include "host/tectora_manage.h"
+#include "support/file_modes.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 
 #include <QLabel>
@@ -25,7 +28,6 @@
 
 #include <memory>
 
-#include <unistd.h>
 
 namespace {
 
@@ -140,8 +142,8 @@ void TestMainwindow::startCatalog()
     QVERIFY(window.isVisible());
     const QString expected = demo ? env.demo() : env.default_catalog();
     QCOMPARE(canonical(window.catalog->catalog_path), canonical(expected));
-    QVERIFY(window.ui->hierarchy->cat_model()->rowCount() > 0);
-    QVERIFY(!window.catalog->change_made);
+    QVERIFY(ui_of(window)->hierarchy->cat_model()->rowCount() > 0);
+    QVERIFY(!window.catalog->change_made());
     QVERIFY(window.windowTitle().startsWith(QStringLiteral("Tectora - Quillon Editor -- ") + window.catalog->catalog_path
                                            + QStringLiteral(" -- Dernier enregistrement : ")));
     QCOMPARE(lock_entries(expected), QStringList{catalog_lock_entry()});
@@ -159,11 +161,11 @@ void TestMainwindow::changeFlagFollowsEveryLoadedModel()
 
     // A second load installs another model: an edit in it is a change too.
     QVERIFY(window.catalog->catalog_load_start(env.default_catalog()));
-    QVERIFY(!window.catalog->change_made);
-    QStandardItem* folder = find_item(window.ui->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Revêtements"));
+    QVERIFY(!window.catalog->change_made());
+    QStandardItem* folder = find_item(ui_of(window)->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Revêtements"));
     QVERIFY(folder);
     folder->setText(QStringLiteral("Revêtements muraux"));
-    QVERIFY(window.catalog->change_made);
+    QVERIFY(window.catalog->change_made());
     // The first catalog's lock went with it.
     QVERIFY(lock_entries(env.demo()).isEmpty());
 }
@@ -189,20 +191,20 @@ void TestMainwindow::panelFollowsTheTree()
     Mainwindow window;
     QVERIFY(window.started());
     QListWidget* panel = window.attributes_detail();
-    QCOMPARE(window.ui->splitter->indexOf(panel), 1);
+    QCOMPARE(ui_of(window)->splitter->indexOf(panel), 1);
     QVERIFY(panel->isVisible());
 
-    QStandardItem* root = window.ui->hierarchy->cat_model()->invisibleRootItem();
-    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("TER-001"))}));
+    QStandardItem* root = ui_of(window)->hierarchy->cat_model()->invisibleRootItem();
+    QVERIFY(ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("TER-001"))}));
     const QStringList numbers = panel_numbers(panel);
     QVERIFY2(numbers.mid(0, 2) == (QStringList{"83", "207"}), qPrintable(numbers.join(',')));
     QVERIFY(numbers.size() > 2);
 
     // Another element: the rows are its own; a folder shows its name and description.
-    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("GO-006.1"))}));
+    QVERIFY(ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("GO-006.1"))}));
     QCOMPARE(panel_numbers(panel).mid(0, 2), (QStringList{"83", "207"}));
     QVERIFY(panel_numbers(panel) != numbers);
-    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("Fouilles"))}));
+    QVERIFY(ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("Fouilles"))}));
     // The name row shows the folder's icon in place of a number.
     QCOMPARE(panel->count(), 2);
     QCOMPARE(panel_numbers(panel), QStringList{"207"});
@@ -232,12 +234,12 @@ void TestMainwindow::saveKeys()
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     // The save button is on: its Ctrl variant must not take the key.
-    window.commands_waiting.remove(window.ui->save_bt);
-    window.ui->save_bt->setEnabled(true);
-    QStandardItem* folder = find_item(window.ui->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Fouilles"));
+    window.commands_waiting.remove(ui_of(window)->save_bt);
+    ui_of(window)->save_bt->setEnabled(true);
+    QStandardItem* folder = find_item(ui_of(window)->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Fouilles"));
     QVERIFY(folder);
     folder->setText(QStringLiteral("Fouilles et terrassements"));
-    QVERIFY(window.catalog->change_made);
+    QVERIFY(window.catalog->change_made());
     window.search_recent = QStringList{QStringLiteral("après")};
 
     // Save as asks for its target first: cancelled here.
@@ -248,7 +250,7 @@ void TestMainwindow::saveKeys()
 
     const QByteArray catalog = testsupport::read_file(env.demo());
     QCOMPARE(catalog.contains("Fouilles et terrassements"), catalog_written);
-    QCOMPARE(window.catalog->change_made, !catalog_written);
+    QCOMPARE(window.catalog->change_made(), !catalog_written);
     const auto recent = apptest::AppEnv::stored("search_recent");
     QCOMPARE(recent.at(0).get<QString>(), settings_written ? QStringLiteral("après") : QStringLiteral("avant"));
 }
@@ -271,7 +273,7 @@ void TestMainwindow::closeWithUnsavedChanges()
         QCOMPARE(messages.calls().first().message, QStringLiteral("Voulez-vous sauvegarder votre travail?"));
     }
     QVERIFY(window.isVisible());
-    QVERIFY(window.catalog->change_made);
+    QVERIFY(window.catalog->change_made());
     QCOMPARE(lock_entries(env.demo()), QStringList{catalog_lock_entry()});
     // The window settings were stored all the same.
     QCOMPARE(canonical(apptest::AppEnv::stored("path_catalog").get<QString>()), canonical(env.demo()));
@@ -313,12 +315,12 @@ void TestMainwindow::languageSwitch()
         QCOMPARE(window.tectora->langue, QStringLiteral("FR"));
         QCOMPARE(apptest::AppEnv::stored("language").get<QString>(), QStringLiteral("FR"));
         QCOMPARE(retranslated.size(), 0);
-        QVERIFY(window.catalog->change_made);
+        QVERIFY(window.catalog->change_made());
     }
     {
         // Ok: the catalog is saved first, then the interface switches and the catalog is reloaded.
         QStandardItem* folder =
-            find_item(window.ui->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Fouilles"));
+            find_item(ui_of(window)->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Fouilles"));
         QVERIFY(folder);
         folder->setText(QStringLiteral("Fouilles en DE"));
         testsupport::ScriptedMessages messages;
@@ -329,8 +331,8 @@ void TestMainwindow::languageSwitch()
         QCOMPARE(apptest::AppEnv::stored("language").get<QString>(), QStringLiteral("DE"));
         QCOMPARE(retranslated.size(), 1);
         QVERIFY(testsupport::read_file(env.demo()).contains("Fouilles en DE"));
-        QVERIFY(find_item(window.ui->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Fouilles en DE")));
-        QVERIFY(!window.catalog->change_made);
+        QVERIFY(find_item(ui_of(window)->hierarchy->cat_model()->invisibleRootItem(), QStringLiteral("Fouilles en DE")));
+        QVERIFY(!window.catalog->change_made());
         QCOMPARE(window.catalog->clipboard_current, QString());
     }
 }
@@ -410,7 +412,7 @@ void TestMainwindow::dropAsksBeforeReplacingChanges()
         QVERIFY(!drop_on(window, {other}));
         QCOMPARE(messages.calls().size(), 1);
         QCOMPARE(canonical(window.catalog->catalog_path), canonical(env.demo()));
-        QVERIFY(window.catalog->change_made);
+        QVERIFY(window.catalog->change_made());
     }
     // A database to convert asks the same question first.
     const QString database = env.home() + QStringLiteral("/export.xml");
@@ -421,7 +423,7 @@ void TestMainwindow::dropAsksBeforeReplacingChanges()
         QVERIFY(!drop_on(window, {database}));
         QCOMPARE(messages.calls().size(), 1);
         QVERIFY(window.new_catalog_widget->isHidden());
-        QVERIFY(window.catalog->change_made);
+        QVERIFY(window.catalog->change_made());
     }
     {
         // Not saving opens the window; the changes stay until a new catalog replaces them.
@@ -430,7 +432,7 @@ void TestMainwindow::dropAsksBeforeReplacingChanges()
         QVERIFY(drop_on(window, {database}));
         QVERIFY(window.new_catalog_widget->isVisible());
         QCOMPARE(canonical(window.catalog->catalog_path), canonical(env.demo()));
-        QVERIFY(window.catalog->change_made);
+        QVERIFY(window.catalog->change_made());
         window.new_catalog_widget->close();
     }
     {
@@ -472,21 +474,21 @@ void TestMainwindow::buttonsAfterALoadWithoutSelection()
     env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
     Mainwindow window;
     QVERIFY(window.started());
-    QStandardItem* root = window.ui->hierarchy->cat_model()->invisibleRootItem();
-    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("TER-001"))}));
-    QVERIFY(window.ui->del_bt->isEnabled());
-    QVERIFY(window.ui->material_add_bt->isEnabled());
+    QStandardItem* root = ui_of(window)->hierarchy->cat_model()->invisibleRootItem();
+    QVERIFY(ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("TER-001"))}));
+    QVERIFY(ui_of(window)->del_bt->isEnabled());
+    QVERIFY(ui_of(window)->material_add_bt->isEnabled());
 
     // Opened as the recent list opens it.
     QVERIFY(window.main_bar->catalog_open_file(other));
     QCOMPARE(canonical(window.catalog->catalog_path), canonical(other));
-    QVERIFY(window.ui->hierarchy->get_qs_selection_list().isEmpty());
-    for (QWidget* button : {static_cast<QWidget*>(window.ui->del_bt), static_cast<QWidget*>(window.ui->cut_bt),
-                            static_cast<QWidget*>(window.ui->copy_bt), static_cast<QWidget*>(window.ui->material_add_bt),
-                            static_cast<QWidget*>(window.ui->material_list_bt), static_cast<QWidget*>(window.ui->move_up_bt)})
+    QVERIFY(ui_of(window)->hierarchy->get_qs_selection_list().isEmpty());
+    for (QWidget* button : {static_cast<QWidget*>(ui_of(window)->del_bt), static_cast<QWidget*>(ui_of(window)->cut_bt),
+                            static_cast<QWidget*>(ui_of(window)->copy_bt), static_cast<QWidget*>(ui_of(window)->material_add_bt),
+                            static_cast<QWidget*>(ui_of(window)->material_list_bt), static_cast<QWidget*>(ui_of(window)->move_up_bt)})
         QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
-    QVERIFY(window.ui->folder_add_bt->isEnabled());
-    QVERIFY(window.ui->save_bt->isEnabled());
+    QVERIFY(ui_of(window)->folder_add_bt->isEnabled());
+    QVERIFY(ui_of(window)->save_bt->isEnabled());
 }
 
 void TestMainwindow::renameKey()
@@ -497,9 +499,9 @@ void TestMainwindow::renameKey()
     Mainwindow window;
     QVERIFY(window.started());
     QApplication::setActiveWindow(&window);
-    QStandardItem* root = window.ui->hierarchy->cat_model()->invisibleRootItem();
-    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("TER-001"))}));
-    window.ui->hierarchy->setFocus();
+    QStandardItem* root = ui_of(window)->hierarchy->cat_model()->invisibleRootItem();
+    QVERIFY(ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{find_item(root, QStringLiteral("TER-001"))}));
+    ui_of(window)->hierarchy->setFocus();
 
     QListWidget* panel = window.attributes_detail();
     QWidget* code_row = panel->itemWidget(panel->item(0));
@@ -557,10 +559,10 @@ void TestMainwindow::failedReloadKeepsTheChanges()
     }
     QCOMPARE(messages.calls().size(), 2);
     QCOMPARE(window.catalog->catalog_path, open_path);
-    QVERIFY(window.catalog->change_made);
+    QVERIFY(window.catalog->change_made());
     if (!drop)
         QVERIFY(QFile::rename(env.demo() + QStringLiteral(".away"), env.demo()));
-    window.catalog->change_made = false;
+    CatalogChangeTestAccess::clear(window.catalog);
 }
 
 void TestMainwindow::catalogWithoutSettingsFolder_data()
@@ -574,8 +576,7 @@ void TestMainwindow::catalogWithoutSettingsFolder_data()
 void TestMainwindow::catalogWithoutSettingsFolder()
 {
     QFETCH(bool, read_only);
-    if (read_only && ::geteuid() == 0)
-        QSKIP("root writes into read-only folders");
+    testsupport::FileModesBind modes;
     apptest::AppEnv env;
     QVERIFY(env.valid());
     env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
@@ -584,9 +585,10 @@ void TestMainwindow::catalogWithoutSettingsFolder()
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile::copy(env.demo(), path));
     const QByteArray before = testsupport::read_file(path);
-    if (read_only)
+    if (read_only) {
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    else
+        QVERIFY2(!testsupport::can_create_in(folder), "a read-only folder takes files here");
+    } else
         QVERIFY(testsupport::write_file(folder + QStringLiteral("TQE_settings"), "not a folder"));
     Mainwindow window;
     QVERIFY(window.started());
@@ -601,7 +603,7 @@ void TestMainwindow::catalogWithoutSettingsFolder()
                      QStringLiteral("Le dossier des paramètres de ce catalogue ne peut pas être créé : ")),
                  qPrintable(messages.calls().first().message));
         QCOMPARE(canonical(window.catalog->catalog_path), canonical(path));
-        QVERIFY(window.ui->hierarchy->cat_model()->rowCount() > 0);
+        QVERIFY(ui_of(window)->hierarchy->cat_model()->rowCount() > 0);
     }
     {
         // Saving there fails, and says the catalog was not saved.
@@ -612,10 +614,41 @@ void TestMainwindow::catalogWithoutSettingsFolder()
         QCOMPARE(messages.calls().size(), 1);
         QVERIFY2(messages.calls().first().message.startsWith(QStringLiteral("Le catalogue n'a pas été enregistré.")),
                  qPrintable(messages.calls().first().message));
-        QVERIFY(window.catalog->change_made);
+        QVERIFY(window.catalog->change_made());
         QCOMPARE(testsupport::read_file(path), before);
     }
-    window.catalog->change_made = false;
+    {
+        // Saving it elsewhere keeps the work: the catalog with its side
+        // files, its path file made from the version and data folder in use.
+        const QString version = window.tectora->version_tectora_current;
+        const QString user_path = window.tectora->catalog_user_path;
+        const QString copies = env.sample() + QStringLiteral("copies/");
+        const QString target = copies + QStringLiteral("Sauvé.xml");
+        QVERIFY(QDir().mkpath(copies));
+        testsupport::ScriptedFileDialogs dialogs;
+        dialogs.answer(target);
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::No);
+        QVERIFY(window.main_bar->catalog_save_as());
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(messages.calls().first().message, QStringLiteral("Voulez-vous ouvrir ce nouveau catalogue?"));
+        QVERIFY(testsupport::read_file(target).contains("PositionDef"));
+        QVERIFY(QFileInfo(copies + QStringLiteral("TQE_settings/Sauvé_display.xml")).isFile());
+        const auto stored =
+            nlohmann::ordered_json::parse(testsupport::read_file(copies + QStringLiteral("TQE_settings/Sauvé_path.ini"))
+                                              .toStdString());
+        QCOMPARE(QString::fromStdString(stored.value("tectora_version", std::string())), version);
+        QCOMPARE(QString::fromStdString(stored.value("user_data_path", std::string())), user_path);
+        // The open catalog stays open and changed.
+        QVERIFY(window.catalog->change_made());
+        QCOMPARE(canonical(window.catalog->catalog_path), canonical(path));
+        // Opened, it is edited with the same version and data folder.
+        QVERIFY(window.catalog->catalog_load_start(target));
+        QCOMPARE(window.tectora->version_tectora_current, version);
+        QCOMPARE(window.tectora->catalog_user_path, user_path);
+        QVERIFY(ui_of(window)->hierarchy->cat_model()->rowCount() > 0);
+    }
+    CatalogChangeTestAccess::clear(window.catalog);
     if (read_only)
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -4,6 +4,7 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app_env.h"
+#include "catalog/change_access.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "conversion/widgets/catalog_updater_widget.h"
 #include "foundation/main_datas_folders.h"
@@ -12,6 +13,7 @@
 #include "foundation/widgets/message.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "host/tectora_manage.h"
+#include "support/form_access.h"
 #include "support/menu_entries.h"
 #include "support/scripted_dialogs.h"
 
@@ -405,7 +407,7 @@ void TestMenus::exportExcel()
         const ExcelSheet* sheet = book->active_sheet();
         QVERIFY(sheet);
         QCOMPARE(sheet->value(1, 1).toString(), QStringLiteral("Type"));
-        QStandardItem* first = window.ui->hierarchy->cat_model()->invisibleRootItem()->child(0);
+        QStandardItem* first = ui_of(window)->hierarchy->cat_model()->invisibleRootItem()->child(0);
         QVERIFY(first);
         QCOMPARE(sheet->value(2, 1).toString(), QStringLiteral("Folder"));
         QCOMPARE(sheet->value(2, 4).toString(), first->text());
@@ -466,12 +468,12 @@ void TestMenus::iconSizes()
     env.settings({{"language", "FR"}, {"path_catalog", env.demo()}, {"actionbar_size", "1"}});
     Mainwindow window;
     QVERIFY(window.started());
-    QCOMPARE(window.ui->library_bt->iconSize(), QSize(20, 20));
+    QCOMPARE(ui_of(window)->library_bt->iconSize(), QSize(20, 20));
 
     std::unique_ptr<MyContextMenu> menu(window.actionbar_menu_creation());
     QCOMPARE(entries(menu.get()), (QStringList{"Petit icône", "Moyenne icône", "Grande icône", "Très grande icône"}));
     window.actionbar_change_icon_size(step);
-    const Ui_MainWindow* ui = window.ui;
+    const Ui_MainWindow* ui = ui_of(window);
     for (QPushButton* button : {ui->expand_all_bt, ui->material_add_bt, ui->paste_bt, ui->library_bt}) {
         QCOMPARE(button->iconSize(), QSize(icon, icon));
         QCOMPARE(button->minimumWidth(), width);
@@ -515,10 +517,10 @@ void TestMenus::projectCommands()
     env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
     Mainwindow window;
     QVERIFY(window.started());
-    QVERIFY(window.ui->update_cat_bt->isEnabled());
+    QVERIFY(ui_of(window)->update_cat_bt->isEnabled());
 
     // A No at the save question copies the saved catalog, and the changes stay.
-    window.catalog->change_made = true;
+    window.catalog->catalog_modif_manage();
     {
         testsupport::ScriptedMessages boxes;
         boxes.answer(MessageButton::No);
@@ -528,7 +530,7 @@ void TestMenus::projectCommands()
     }
     QVERIFY(window.catalog_updater_widget->isVisible());
     QCOMPARE(window.catalog_updater_widget->projects_models->rowCount(), 2);
-    QVERIFY(window.catalog->change_made);
+    QVERIFY(window.catalog->change_made());
     window.catalog_updater_widget->close();
     // Cancel stops the command.
     {
@@ -543,7 +545,7 @@ void TestMenus::projectCommands()
     QVERIFY(entry(menu.get(), QStringLiteral("Mettre à jour les catalogues"))->isEnabled());
     QVERIFY(entry(window.action_bar->hierarchie_menu_creation(), QStringLiteral("Mettre à jour les catalogues"))
                 ->isEnabled());
-    window.ui->update_cat_bt->setEnabled(false);
+    ui_of(window)->update_cat_bt->setEnabled(false);
     menu.reset(window.main_menu_creation());
     QVERIFY(!entry(menu.get(), QStringLiteral("Mettre à jour les catalogues"))->isEnabled());
     QVERIFY(!entry(window.action_bar->hierarchie_menu_creation(), QStringLiteral("Mettre à jour les catalogues"))
@@ -553,12 +555,12 @@ void TestMenus::projectCommands()
         window.catalogue_update();
     }
     QVERIFY(!window.catalog_updater_widget->isVisible());
-    window.ui->update_cat_bt->setEnabled(true);
+    ui_of(window)->update_cat_bt->setEnabled(true);
 
     // The restore window after a save; its No keeps the changes until a restore.
-    window.catalog->change_made = false;
+    CatalogChangeTestAccess::clear(window.catalog);
     QVERIFY(window.catalog->catalog_save_action());
-    window.catalog->change_made = true;
+    window.catalog->catalog_modif_manage();
     {
         testsupport::ScriptedMessages boxes;
         boxes.answer(MessageButton::No);
@@ -567,7 +569,7 @@ void TestMenus::projectCommands()
     QWidget* restore = window.findChild<QWidget*>(QStringLiteral("BackupRestore"));
     QVERIFY(restore);
     QVERIFY(restore->isVisible());
-    QVERIFY(window.catalog->change_made);
+    QVERIFY(window.catalog->change_made());
     restore->close();
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/tools_format.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "resources/resources_init.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 #include "support/widget_parts.h"
 
@@ -47,7 +48,7 @@ struct Window {
         testsupport::write_file(tqe_settings_path() + "model_config.ini", models_file);
         window = std::make_unique<Mainwindow>();
     }
-    Hierarchy* tree() const { return window->ui->hierarchy; }
+    Hierarchy* tree() const { return ui_of(window)->hierarchy; }
     QStandardItemModel* model() const { return tree()->cat_model(); }
     ActionBar* bar() const { return window->action_bar; }
     void select(QStandardItem* item) const
@@ -119,9 +120,9 @@ private Q_SLOTS:
         QVERIFY(w.env.valid() && w.window->started());
         QVERIFY(w.window->models_widget);
         w.select(some_material(w.model()));
-        QVERIFY(w.window->ui->model_bt->isEnabled());
-        QVERIFY(w.window->ui->model_add_bt->isEnabled());
-        w.window->ui->model_bt->click();
+        QVERIFY(ui_of(w.window)->model_bt->isEnabled());
+        QVERIFY(ui_of(w.window)->model_add_bt->isEnabled());
+        ui_of(w.window)->model_bt->click();
         Models* models = w.window->models_widget;
         QVERIFY(models->isVisible());
         QCOMPARE(models->liste_onglets, (QStringList{"Ouvrage", "Composant", "Murs", "Cloisons"}));
@@ -180,14 +181,14 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<Material*>(added));
         QCOMPARE(numbers_of(added), (QStringList{"207", "141", "349", "346", "345", "347", "120"}));
         QCOMPARE(w.window->catalog->undo_list.action_get_list().size(), records + 1);
-        QVERIFY(w.window->catalog->change_made);
+        QVERIFY(w.window->catalog->change_made());
 
-        w.window->ui->undo_bt->click();
+        ui_of(w.window)->undo_bt->click();
         QCOMPARE(dump(w.model()), before);
 
         // The plain button uses the built-in model.
         w.select(folder->child(row));
-        w.window->ui->material_add_bt->click();
+        ui_of(w.window)->material_add_bt->click();
         QCOMPARE(numbers_of(folder->child(row + 1)), (QStringList{"207", "120", "202"}));
         // And "Sans attribut" gives none.
         w.select(folder->child(row));
@@ -232,12 +233,12 @@ private Q_SLOTS:
         w.select(material);
         w.bar()->attribut_lancer_creation("Murs");
         w.select(material);
-        QVERIFY(w.window->ui->model_add_bt->isEnabled());
+        QVERIFY(ui_of(w.window)->model_add_bt->isEnabled());
         const QString name = material->text();
         {
             testsupport::ScriptedMessages messages;
             messages.answer(MessageButton::No);
-            w.window->ui->model_add_bt->click();
+            ui_of(w.window)->model_add_bt->click();
             QCOMPARE(messages.calls().size(), 1);
             QCOMPARE(messages.calls().first().message, QString("Voulez-vous afficher les modèles d'attributs?"));
             QVERIFY(!w.window->models_widget->isVisible());
@@ -254,7 +255,7 @@ private Q_SLOTS:
 
         testsupport::ScriptedMessages messages;
         messages.answer(MessageButton::Ok);
-        w.window->ui->model_add_bt->click();
+        ui_of(w.window)->model_add_bt->click();
         Models* models = w.window->models_widget;
         QVERIFY(models->isVisible());
         // The second save is made unique as every new title is ("GO-006" gives "GO-007").

@@ -44,6 +44,7 @@
 #include "search/replace.h"
 #include "services/error_report.h"
 #include "services/formulaire.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 #include "vob/widgets/vob_widget.h"
 #include "whole_on_screen.h"
@@ -252,15 +253,15 @@ void TestSmallScreen::everyWindowWhole()
 
     // The main window with the panel on a material holding every group,
     // also after a rebuild of the panel.
-    QStandardItem* root = window.ui->hierarchy->cat_model()->invisibleRootItem();
+    QStandardItem* root = ui_of(window)->hierarchy->cat_model()->invisibleRootItem();
     QStandardItem* wall = find_item(root, "GO-008");
     QVERIFY(wall);
-    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{wall}));
+    QVERIFY(ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{wall}));
     check(&window, QStringLiteral("main window"));
-    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{find_item(root, "GO-006")}));
-    QVERIFY(window.ui->hierarchy->select_list(QList<QStandardItem*>{wall}));
+    QVERIFY(ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{find_item(root, "GO-006")}));
+    QVERIFY(ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{wall}));
     check(&window, QStringLiteral("main window, panel rebuilt"));
-    QListWidget* panel = window.ui->attributes_detail;
+    QListWidget* panel = ui_of(window)->attributes_detail;
     const auto block = [panel](auto* kind) {
         using Block = std::remove_pointer_t<decltype(kind)>;
         for (int row = 0; row < panel->count(); ++row) {
@@ -279,7 +280,7 @@ void TestSmallScreen::everyWindowWhole()
     window.attributes_widget->attribute_show(QString(), &window);
     check(window.attributes_widget, QStringLiteral("attribute picker"));
     close(window.attributes_widget);
-    window.ui->model_bt->click();
+    ui_of(window)->model_bt->click();
     check(window.models_widget, QStringLiteral("models window"));
     window.models_widget->findChild<QTabWidget*>(QStringLiteral("onglet"))->setCurrentIndex(2);
     disabled_icons_look_off(window.models_widget, QStringLiteral("model tab"));
@@ -311,18 +312,18 @@ void TestSmallScreen::everyWindowWhole()
     // The library window on the tab of each library, and its add dialog;
     // the library without its file tells so.
     messages.answer(MessageButton::Ok);
-    window.ui->library_bt->click();
+    ui_of(window)->library_bt->click();
     Library* library = window.library_widget;
     QTRY_VERIFY(library->isVisible());
-    for (int tab = 0; tab < library->ui->librairies_tabs->count(); ++tab) {
-        library->ui->librairies_tabs->setCurrentIndex(tab);
+    for (int tab = 0; tab < ui_of(library)->librairies_tabs->count(); ++tab) {
+        ui_of(library)->librairies_tabs->setCurrentIndex(tab);
         if (LibraryTab* shown = library->library_tab(tab)) {
             QTRY_VERIFY(!shown->loading_running());
             // An item's details show in the table below the tree.
             if (QStandardItem* first = shown->hierarchy->cat_model()->item(0))
                 shown->hierarchy->select_list(QList<QStandardItem*>{first});
         }
-        check(library, QStringLiteral("library window, tab ") + library->ui->librairies_tabs->tabText(tab));
+        check(library, QStringLiteral("library window, tab ") + ui_of(library)->librairies_tabs->tabText(tab));
     }
     library->widget_manage_tab->library_add_clicked();
     check(library->widget_manage_tab->widget_library_modify, QStringLiteral("library add dialog"));
@@ -332,7 +333,7 @@ void TestSmallScreen::everyWindowWhole()
     // The new-catalog window (the catalog has changed by now: not saved),
     // the backups, the project catalogs.
     messages.answer(MessageButton::No);
-    window.ui->new_bt->click();
+    ui_of(window)->new_bt->click();
     check(window.new_catalog_widget, QStringLiteral("new-catalog window"));
     close(window.new_catalog_widget);
     QVERIFY(window.catalog->catalog_save_action());
@@ -394,7 +395,7 @@ void TestSmallScreen::everyWindowWhole()
             && in_view.bottom() >= panel->viewport()->height())
             break;
     }
-    QPushButton* house = room->ui->formatting_2_bt;
+    QPushButton* house = ui_of(room)->formatting_2_bt;
     const QPoint pressed_at = house->mapToGlobal(QPoint(10, 10));
     QTest::mousePress(house, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     if (house->mapToGlobal(QPoint(10, 10)) != pressed_at)
@@ -404,19 +405,19 @@ void TestSmallScreen::everyWindowWhole()
         m_faults << QStringLiteral("room block -- the first click on the house button opens no dialog");
     else
         close(room->widget_room);
-    room->ui->formatting_bt->click();
+    ui_of(room)->formatting_bt->click();
     WidgetRoom* dialog = room->widget_room;
     // A favourite with a name of a few words shows whole.
-    dialog->ui->valeur_fav->setEditText(QStringLiteral("Salle de bains parentale"));
+    ui_of(dialog)->valeur_fav->setEditText(QStringLiteral("Salle de bains parentale"));
     check(dialog, QStringLiteral("room dialog"));
-    for (const QString& crossed : texts_crossed_by_the_drawing(dialog->ui->selection))
+    for (const QString& crossed : texts_crossed_by_the_drawing(ui_of(dialog)->selection))
         m_faults << QStringLiteral("room dialog -- the drawing runs through the text of ") + crossed;
     close(dialog);
     const QList<QPair<QPushButton*, std::function<QWidget*()>>> popups = {
-        {room->ui->bt_231, [room] { return room->ui_231; }},
-        {room->ui->bt_235, [room] { return room->ui_235; }},
-        {room->ui->bt_232, [room] { return room->ui_232; }},
-        {room->ui->bt_233, [room] { return room->ui_233; }},
+        {ui_of(room)->bt_231, [room] { return room->ui_231; }},
+        {ui_of(room)->bt_235, [room] { return room->ui_235; }},
+        {ui_of(room)->bt_232, [room] { return room->ui_232; }},
+        {ui_of(room)->bt_233, [room] { return room->ui_233; }},
     };
     for (const auto& popup : popups) {
         panel->scrollToItem(panel->item(panel->count() - 1));
@@ -428,12 +429,12 @@ void TestSmallScreen::everyWindowWhole()
     // The layer and surface-style pickers.
     AttributeLayer* layer = block(static_cast<AttributeLayer*>(nullptr));
     QVERIFY(layer);
-    layer->ui->lock_141->click();
+    ui_of(layer)->lock_141->click();
     check(layer->widget_popup, QStringLiteral("layer picker"));
     close(layer->widget_popup);
     AttributeFilling* filling = block(static_cast<AttributeFilling*>(nullptr));
     QVERIFY(filling);
-    filling->ui->bt_option->click();
+    ui_of(filling)->bt_option->click();
     check(filling->widget_popup, QStringLiteral("surface-style picker"));
     close(filling->widget_popup);
 

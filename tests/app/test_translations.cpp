@@ -26,6 +26,7 @@
 #include "search/replace.h"
 #include "services/error_report.h"
 #include "services/help_widget.h"
+#include "support/form_access.h"
 #include "support/menu_entries.h"
 #include "support/scripted_messages.h"
 
@@ -74,7 +75,7 @@ struct Shown {
 const QList<Shown>& shown()
 {
     static const QList<Shown> table = {
-        {"main window, title bar", [](Mainwindow& w) { return QStringList{w.ui->open_bt->toolTip()}; },
+        {"main window, title bar", [](Mainwindow& w) { return QStringList{ui_of(w)->open_bt->toolTip()}; },
          "Ouvrir un catalogue (CTRL+O)", "Katalog öffnen (STRG+O)", "Open a catalog (CTRL+O)"},
         {"main menu",
          [](Mainwindow& w) {
@@ -82,7 +83,7 @@ const QList<Shown>& shown()
              return testsupport::menu_entries(menu.get());
          },
          "Changer de langue", "Sprache ändern", "Change language"},
-        {"action bar, buttons", [](Mainwindow& w) { return QStringList{w.ui->expand_all_bt->toolTip()}; },
+        {"action bar, buttons", [](Mainwindow& w) { return QStringList{ui_of(w)->expand_all_bt->toolTip()}; },
          "Déplier l'ensemble des dossiers et des ouvrages", "Alle Ordner und Positionen aufklappen",
          "Expand all folders and items"},
         {"action bar, tree menu",
@@ -90,7 +91,7 @@ const QList<Shown>& shown()
          "# Affichage", "# Ansicht", "# View"},
         {"catalog tree, header",
          [](Mainwindow& w) {
-             return QStringList{w.ui->hierarchy->cat_model()->headerData(1, Qt::Horizontal).toString()};
+             return QStringList{ui_of(w)->hierarchy->cat_model()->headerData(1, Qt::Horizontal).toString()};
          },
          "Description", "Beschreibung", "Details"},
         {"attributes panel, title row",
@@ -98,7 +99,7 @@ const QList<Shown>& shown()
              // The rows of the panel before the reload go with the next turn of the event loop.
              QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
              QStringList texts;
-             for (const auto* button : w.ui->attributes_detail->findChildren<QPushButton*>(QStringLiteral("order_19")))
+             for (const auto* button : ui_of(w)->attributes_detail->findChildren<QPushButton*>(QStringLiteral("order_19")))
                  texts << button->toolTip();
              return texts;
          },

@@ -309,6 +309,14 @@ private:
             const QVariant model_font = model->headerData(logical, header->orientation(), Qt::FontRole);
             if (model_font.canConvert<QFont>())
                 font = qvariant_cast<QFont>(model_font);
+            // A section over the selection is drawn in bold.
+            if (header->highlightSections() && header->sectionsClickable() && header->selectionModel()) {
+                const QItemSelectionModel* selection = header->selectionModel();
+                const bool highlighted = header->orientation() == Qt::Horizontal
+                                             ? selection->columnIntersectsSelection(logical, header->rootIndex())
+                                             : selection->rowIntersectsSelection(logical, header->rootIndex());
+                font.setBold(font.bold() || highlighted);
+            }
             const int needed = QFontMetrics(font).horizontalAdvance(text) + 2 * margin;
             const int room = header->sectionSize(logical);
             if (needed > room)

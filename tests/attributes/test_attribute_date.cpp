@@ -29,6 +29,13 @@ QString century(int two_digits)
 class TestAttributeDate : public testsupport::ProgramHomeCase {
     Q_OBJECT
 
+    // "Today" is one day for the whole case, however long it runs: a
+    // midnight between a table and its test would part their readings.
+    struct FixedClock {
+        FixedClock() { platform::set_clock([] { return QDateTime(QDate(2025, 6, 14), QTime(12, 0)); }); }
+        ~FixedClock() { platform::set_clock({}); }
+    } m_clock;
+
 private Q_SLOTS:
     void typed_date_data()
     {

@@ -7,6 +7,7 @@
 // favourite inserted with its one undo record, the formula stored under a
 // title unique over every family, a user attribute's menu, Ctrl and Shift).
 #include "editor_bench.h"
+#include "support/form_access.h"
 
 #include "attributes/attribute_formula.h"
 #include "formula/bouton_verif.h"
@@ -305,11 +306,11 @@ private Q_SLOTS:
         QVERIFY(!row->value_attrib->isEnabled());
         QVERIFY(!row->formula_editor_bt->isEnabled());
 
-        b.editor->ui->valeur_attr->setPlainText(typed);
+        ui_of(b.editor)->valeur_attr->setPlainText(typed);
         if (how == QLatin1String("valider")) {
-            b.editor->ui->ok->click();
+            ui_of(b.editor)->ok->click();
         } else if (how == QLatin1String("quitter")) {
-            b.editor->ui->quit->click();
+            ui_of(b.editor)->quit->click();
         } else {
             const QString answer = how.mid(4);
             b.answer = answer == QLatin1String("Oui")   ? MessageButton::Ok
@@ -354,7 +355,7 @@ private Q_SLOTS:
         b.open();
         b.formula_row()->formula_editor_bt->click();
         QVERIFY(b.editor->isVisible());
-        b.editor->ui->valeur_attr->setPlainText(QStringLiteral("@229@*3"));
+        ui_of(b.editor)->valeur_attr->setPlainText(QStringLiteral("@229@*3"));
 
         b.answer = MessageButton(answer);
         b.show({second});
@@ -364,7 +365,7 @@ private Q_SLOTS:
         QCOMPARE(b.records().size(), records);
         // The editor now works on the new item's row.
         QVERIFY(b.editor->isVisible());
-        QCOMPARE(b.editor->ui->valeur_attr->toPlainText(), QStringLiteral("@229@*5"));
+        QCOMPARE(ui_of(b.editor)->valeur_attr->toPlainText(), QStringLiteral("@229@*5"));
         QCOMPARE(b.editor->caller_field(), static_cast<QPlainTextEdit*>(b.formula_row()->value_attrib));
     }
 
@@ -377,7 +378,7 @@ private Q_SLOTS:
         AttributeFormula* row = b.formula_row();
         row->formula_editor_bt->click();
         QVERIFY(b.editor->isVisible());
-        b.editor->ui->valeur_attr->setPlainText(QStringLiteral("@229@*9"));
+        ui_of(b.editor)->valeur_attr->setPlainText(QStringLiteral("@229@*9"));
 
         b.show({b.folder});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -385,7 +386,7 @@ private Q_SLOTS:
         QVERIFY(!b.editor->caller_field());
         QVERIFY(b.editor->isVisible());
 
-        b.editor->ui->ok->click();
+        ui_of(b.editor)->ok->click();
         QCOMPARE(b.cell->text(), QStringLiteral("@229@"));
         QVERIFY(b.records().isEmpty());
         QVERIFY(b.editor->isVisible());

@@ -1,6 +1,7 @@
 // The panel builder: rows and their order for each kind of selection, the
 // editor chosen for each attribute kind, the sort orders, the formula
 // editor's follow-up and the attribute-set chooser.
+#include "catalog/change_access.h"
 #include "panel_bench.h"
 
 #include "attributes/attribute_code.h"
@@ -119,11 +120,11 @@ private Q_SLOTS:
         QList<QStandardItem*> chosen;
         for (const QString& name : selection)
             chosen.append(items.value(name));
-        b.catalog.change_made = false;
+        CatalogChangeTestAccess::clear(b.catalog);
         b.show(chosen);
         QCOMPARE(b.rows(), rows);
         // Every rebuild marks the catalog changed, an empty one too.
-        QVERIFY(b.catalog.change_made);
+        QVERIFY(b.catalog.change_made());
         // Only attribute rows can be selected.
         for (int row = 0; row < b.panel.count(); ++row) {
             const QString kind = b.panel.item(row)->data(user_data_type).toString();
@@ -313,9 +314,9 @@ private Q_SLOTS:
         auto* title = qobject_cast<AttributeTitle*>(b.panel.itemWidget(b.panel.item(2)));
         QVERIFY(title);
         QCOMPARE(title->buttonGroup->checkedButton(), title->order_19);
-        b.catalog.change_made = false;
+        CatalogChangeTestAccess::clear(b.catalog);
         title->findChild<QPushButton*>(button)->click();
-        QTRY_VERIFY(b.catalog.change_made);
+        QTRY_VERIFY(b.catalog.change_made());
         QCOMPARE(b.hub.attributes_order_state().attributes_order, order);
         QCOMPARE(b.hub.attributes_order_state().attributes_order_col, column);
         auto* rebuilt = qobject_cast<AttributeTitle*>(b.panel.itemWidget(b.panel.item(2)));

@@ -8,7 +8,11 @@
 #include "catalog/creation.h"
 #include "catalog_host.h"
 #include "catalog_rows.h"
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas_resources.h"
+#include "platform/log.h"
+#include "support/file_modes.h"
+#include "support/hostile_inputs.h"
 #include "support/scripted_messages.h"
 #include "support/unusual_files.h"
 #include "support/test_env.h"
@@ -41,6 +45,7 @@ struct Loaded {
     QStringList reported;
     Notices notices;
     bool catalog_read = false;
+    qint64 display_entries_examined = 0;
 };
 
 std::unique_ptr<Loaded> load(TectoraDatas* tectora, const QString& path, bool open_catalog = true)
@@ -73,6 +78,7 @@ std::unique_ptr<Loaded> load(TectoraDatas* tectora, const QString& path, bool op
         result->reported << "numbers";
     loaded->catalog_read = loader.catalog_read;
     loaded->notices = loader.notices;
+    loaded->display_entries_examined = loader.display_entries_examined;
     return loaded;
 }
 
@@ -456,12 +462,15 @@ private Q_SLOTS:
         QVERIFY(write_file(path, xml));
 
         const auto loaded = load(m_2025.get(), path);
-        QCOMPARE(loaded->errors.size(), count);
+        // The renames of one title are listed a few times, then counted.
+        QCOMPARE(loaded->errors.size(), converter_error_lines_per_kind + 2);
         QCOMPARE(loaded->errors.first(), QString("Détection Doublons dans le dossier 'F' : 'A' -->  A - 1"));
         QCOMPARE(loaded->errors.at(1), QString("Détection Doublons dans le dossier 'F' : 'A' -->  A - 3"));
-        QCOMPARE(loaded->errors.at(count - 2),
-                 QString("Détection Doublons dans le dossier 'F' : 'A' -->  A - %1").arg(count));
+        QCOMPARE(loaded->errors.at(converter_error_lines_per_kind),
+                 QString("%1 more lines of the same kind as the one above, not listed")
+                     .arg(count - 1 - converter_error_lines_per_kind));
         QCOMPARE(loaded->errors.last(), QString("Détection Doublons dans le dossier 'F' : 'b7' -->  b8"));
+        QVERIFY(material_upper_list.contains(QString("A - %1").arg(count)));
         QCOMPARE(material_upper_list.size(), count + 3);
         QCOMPARE(QSet<QString>(material_upper_list.cbegin(), material_upper_list.cend()).size(), count + 3);
 
@@ -549,6 +558,131 @@ private Q_SLOTS:
         QCOMPARE(texts(loaded->expanded), QStringList{"Mur"});
         QCOMPARE(texts(loaded->selected), (QStringList{"Mur béton", "Enduit à la chaux", "C"}));
         QCOMPARE(loaded->selected.at(2)->row(), 2);
+    }
+
+    // Thousands of sibling folders of one name, with as many display entries
+    // of that name: each folder takes the next entry, those beyond the
+    // entries take none, and the matching looks at each entry about once
+    // (searching the taken ones again for every folder took minutes).
+    void same_named_folders_take_entries_in_turn()
+    {
+        const int entries = 2000;
+        const int folders = 2 * entries;
+        QByteArray xml = testsupport::catalog_head();
+        QByteArray display = "<?xml version='1.0' encoding='UTF-8'?>\n<Quillonet>\n";
+        for (int at = 0; at < folders; ++at)
+            xml += "<Node name=\"a\"/>\n";
+        for (int at = 0; at < entries; ++at)
+            display += at % 3 == 0 ? "<Node name=\"a\" expanded=\"True\"/>\n" : "<Node name=\"a\"/>\n";
+        const QString path = m_folder + "Memes.xml";
+        QVERIFY(write_file(path, xml + testsupport::catalog_tail()));
+        QVERIFY(write_file(m_folder + "TQE_settings/Memes_display.xml", display + "</Quillonet>\n"));
+
+        const auto loaded = load(m_2025.get(), path);
+        QCOMPARE(loaded->model->rowCount(), folders);
+        QCOMPARE(loaded->expanded.size(), (entries + 2) / 3);
+        for (const QStandardItem* folder : loaded->expanded)
+            QCOMPARE(folder->row() % 3, 0);
+        QVERIFY(loaded->expanded.last()->row() < entries);
+        QVERIFY2(loaded->display_entries_examined <= 4 * (folders + entries),
+                 qPrintable(QString::number(loaded->display_entries_examined)));
+    }
+
+    // Comments are passed over with one line for them all, not one each.
+    void comments_logged_once()
+    {
+        const QString path = m_folder + "Commentaires.xml";
+        QVERIFY(testsupport::write_catalog_comments(path, 3000));
+        QStringList logged;
+        platform::set_log_observer([&logged](const QString& line) {
+            if (line.startsWith("catalog_load -- "))
+                logged.append(line);
+        });
+        const auto loaded = load(m_2025.get(), path);
+        platform::set_log_observer({});
+        QVERIFY(loaded->catalog_read);
+        QCOMPARE(element(loaded->model, {"F"})->get_children_name(), (QStringList{"M1", "M2"}));
+        QCOMPARE(logged.filter("comments").size(), 1);
+        QCOMPARE(logged.filter("comments").first(),
+                 QString("catalog_load -- CatalogLoad -- catalog_load -- 3000 comments or processing instructions "
+                         "skipped"));
+        QVERIFY(logged.filter("not an element").isEmpty());
+    }
+
+    // A loop of links through many materials: each of them still gets its
+    // line, but a line names the first and last materials of the loop only,
+    // not the whole loop once for each of them. Materials that only lead
+    // into a loop add no line of their own.
+    void long_loop_of_links_reported_in_short()
+    {
+        const int count = 40;
+        const QString path = m_folder + "Boucle.xml";
+        QVERIFY(testsupport::write_catalog_link_loop(path, count));
+        const auto loaded = load(m_2025.get(), path);
+        QVERIFY(loaded->catalog_read);
+        QVERIFY(loaded->errors.size() <= count);
+        // L0 holds a link to L1: the first line starts at L1 and follows holders.
+        const QString prefix = "Liens : Boucle détéctée : ";
+        QCOMPARE(loaded->errors.first(),
+                 prefix + "L1 -> L0 -> L39 -> L38 -> L37 -> L36 -> L35 -> L34 -> … -> L8 -> L7 -> L6 -> L5 -> L4 -> L3 -> "
+                          "L2 -> L1");
+        QCOMPARE(loaded->errors.at(9),
+                 prefix + "L10 -> L9 -> L8 -> L7 -> L6 -> L5 -> L4 -> L3 -> … -> L17 -> L16 -> L15 -> L14 -> L13 -> "
+                          "L12 -> L11 -> L10");
+        // One line for each material: a few of each form listed, the others counted.
+        static const QRegularExpression counted("^(\\d+) more lines of the same kind as the one above, not listed$");
+        int lines = 0;
+        for (const QString& line : loaded->errors) {
+            const QRegularExpressionMatch more = counted.match(line);
+            if (more.hasMatch()) {
+                lines += more.captured(1).toInt();
+                continue;
+            }
+            ++lines;
+            QCOMPARE(line.count(" -> "), link_loop_materials_shown);
+        }
+        QCOMPARE(lines, count);
+
+        // A chain of three materials leading into a loop of two.
+        QByteArray xml = testsupport::catalog_head() + "<Node name=\"F\">\n";
+        for (const auto& link : QList<QPair<QByteArray, QByteArray>>{{"C1", "C2"}, {"C2", "C3"}, {"C3", "A"},
+                                                                      {"A", "B"}, {"B", "A"}})
+            xml += testsupport::catalog_material(link.first, link.second);
+        const QString chain = m_folder + "Chaine.xml";
+        QVERIFY(write_file(chain, xml + "</Node>\n" + testsupport::catalog_tail()));
+        QStringList errors = load(m_2025.get(), chain)->errors;
+        errors.sort();
+        QCOMPARE(errors, (QStringList{prefix + "A -> B -> A", prefix + "B -> A -> B"}));
+    }
+
+    // A catalog starting with a UTF-8 byte-order mark and declaring another
+    // encoding is read as the mark says, never garbled.
+    void byte_order_mark_over_declaration()
+    {
+        const QString path = m_folder + "Marque.xml";
+        QVERIFY(write_file(path, "\xef\xbb\xbf<?xml version='1.0' encoding='windows-1252'?>\n"
+                                 "<TectoraCatalog Region=\"FR\" version=\"1.0\">\n<Node name=\"F \xc3\xa9\">"
+                                 + testsupport::catalog_material("M \xc3\xa9") + "</Node>\n</TectoraCatalog>\n"));
+        const auto loaded = load(m_2025.get(), path);
+        QVERIFY(loaded->catalog_read);
+        QVERIFY(element(loaded->model, {"F é", "M é"}));
+        QCOMPARE(element(loaded->model, {"F é", "M é"})->get_description_cell()->text(), QString("Ouvrage M é"));
+    }
+
+    // An element of more attributes than any catalog holds is refused before
+    // the parser reads it (it took minutes), naming the element and its line.
+    void crowded_element_refused()
+    {
+        const QString path = m_folder + "Attributs.xml";
+        QVERIFY(testsupport::write_catalog_many_attributes(path, xml_max_attributes + 1));
+        const auto loaded = load(m_2025.get(), path);
+        QVERIFY(!loaded->catalog_read);
+        QCOMPARE(loaded->model->rowCount(), 0);
+        QCOMPARE(loaded->errors,
+                 QStringList{QStringLiteral("run -- %1:4: document refused: the element <Attribute> holds more than %2 "
+                                            "attributes")
+                                 .arg(path)
+                                 .arg(xml_max_attributes)});
     }
 
     void skipped_elements_reported()
@@ -1147,7 +1281,10 @@ private Q_SLOTS:
                                                    + body + "</GroupDef></Group></Node></TectoraCatalog>\n"));
         const auto loaded = load(host.get(), m_folder + "Large.xml");
         QCOMPARE(loaded->numbers, met);
-        QCOMPARE(loaded->errors.size(), count / 3);
+        // One fault at a thousand places: a few listed, the others counted.
+        QCOMPARE(loaded->errors.size(), converter_error_lines_per_kind + 1);
+        QCOMPARE(loaded->errors.last(), QString("%1 more lines of the same kind as the one above, not listed")
+                                            .arg(count / 3 - converter_error_lines_per_kind));
         MyQstandardItem* material = element(loaded->model, {"F", "M"});
         QVERIFY(material);
         QStringList numbers{"207"};
@@ -1255,10 +1392,12 @@ private Q_SLOTS:
         QCOMPARE(empty.text, QString("Le fichier semble être vide, désolé"));
         QCOMPARE(other.text, QString("Le fichier ne semble pas être un Catalogue, désolé"));
         QCOMPARE(other.level, Notice::Error);
-        // A file the user may not read is not reported as empty (root reads everything).
-        if (::geteuid() != 0) {
+        // A file the user may not read is not reported as empty.
+        {
+            testsupport::FileModesBind modes;
             QVERIFY(write_file(m_folder + "ferme.xml", "<TectoraCatalog><PositionDef/></TectoraCatalog>"));
             QVERIFY(QFile::setPermissions(m_folder + "ferme.xml", QFileDevice::WriteOwner));
+            QVERIFY2(!testsupport::can_read(m_folder + "ferme.xml"), "a file of mode 200 reads here");
             Notice closed;
             QCOMPARE(verification_catalogue_correct(m_folder + "ferme.xml", &closed), QString());
             QVERIFY2(closed.text.startsWith("Le fichier ne peut pas être lu : "), qPrintable(closed.text));

@@ -3,8 +3,10 @@
 // icons, backups before an atomic write, failed writes, and the empty catalog.
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_save.h"
+#include "catalog/creation.h"
 #include "catalog_host.h"
 #include "catalog_rows.h"
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_xml.h"
 #include "support/file_size_limit.h"
@@ -152,6 +154,59 @@ private Q_SLOTS:
     }
     void cleanup() { m_dir.reset(); }
 
+    // The row factory cuts every text to what the writer's read-back takes,
+    // measured alike (an ampersand written as five bytes), a folder's name
+    // and description together since they share one XML attribute: the
+    // catalog saves, and one character more would not.
+    void texts_cut_to_what_the_writer_takes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a folder's name and description") << "folder";
+        QTest::newRow("a material's description") << "description";
+        QTest::newRow("an attribute value") << "value";
+    }
+    void texts_cut_to_what_the_writer_takes()
+    {
+        QFETCH(QString, text);
+        Creation& creation = install_creation(*m_tectora);
+        QStringList cut;
+        creation.cut_report = [&cut](const QString& line) { cut.append(line); };
+        const QString long_text(catalog_value_max_bytes / 5 + 100, QLatin1Char('&'));
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        const QList<QStandardItem*> folder =
+            text == "folder" ? creation.folder_line(long_text, long_text) : creation.folder_line("F");
+        model->invisibleRootItem()->appendRow(folder);
+        QStandardItem* value = nullptr;
+        if (text != "folder") {
+            const QList<QStandardItem*> material = creation.material_line("M", text == "description" ? long_text : "");
+            folder.first()->appendRow(material);
+            if (text == "value") {
+                const QList<QStandardItem*> row = creation.attribute_line(long_text, "19999");
+                material.first()->appendRow(row);
+                value = row.first();
+            }
+        }
+        creation.cut_report = nullptr;
+        QCOMPARE(cut.size(), text == "folder" ? 2 : 1);
+        if (text == "folder") {
+            const QString name = folder.first()->text();
+            const QString description = folder.at(1)->text();
+            QCOMPARE(catalog_value_bytes(name + " -- " + description), qint64(catalog_value_max_bytes));
+        }
+
+        const auto writer = save(model.get());
+        QVERIFY(writer->result());
+        QVERIFY(writer->problems.isEmpty());
+        if (value) {
+            value->setText(value->text() + "&");
+            const auto refused = save(model.get());
+            QVERIFY(!refused->result());
+            QCOMPARE(refused->problems.size(), 1);
+            QVERIFY2(refused->problems.first().details.toString().contains("an attribute value longer than"),
+                     qPrintable(refused->problems.first().details.toString()));
+        }
+    }
+
     void golden_tree_written()
     {
         testsupport::ScriptedMessages messages;
@@ -286,6 +341,50 @@ private Q_SLOTS:
         // B: B1, then C's C1 until C's link back to B ends the filling.
         // C: C1, then B's B1 until B's link back to C ends it.
         QCOMPARE(defs, (QStringList{"B:B1,C1", "C:C1,B1"}));
+    }
+
+    // A loop of links through many materials: the chain of each of them is
+    // listed up to a bound (around the whole loop for each, the block grew
+    // with the square of the loop and the save ran out of memory), a short
+    // loop and the chains that lead into no loop as before.
+    void long_loop_listed_in_short()
+    {
+        testsupport::ScriptedMessages messages;
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        Folder* folder = add_folder(model->invisibleRootItem(), "F");
+        const int count = 40;
+        for (int at = 0; at < count; ++at) {
+            Material* material = add_material(folder, QString("L%1").arg(at));
+            add_component(material, QString("C%1").arg(at));
+            add_link(material, QString("L%1").arg((at + 1) % count));
+        }
+        // Outside the loop, a chain of two that leads nowhere.
+        Material* free = add_material(folder, "Libre");
+        add_component(free, "Cl");
+        add_link(free, "Fin");
+        add_component(add_material(folder, "Fin"), "Cf");
+
+        const auto writer = save(model.get());
+        QVERIFY(writer->result());
+        const XmlDocument doc = XmlDocument::parse(writer->catalog_bytes, "written");
+        QVERIFY(doc);
+        QMap<QString, QStringList> defs;
+        for (xmlNodePtr def : xml_children(xml_child(doc.root(), "Links"))) {
+            QStringList positions;
+            for (xmlNodePtr position : xml_children(def))
+                positions.append(xml_attribute(position, "name"));
+            defs.insert(xml_attribute(def, "name"), positions);
+        }
+        QCOMPARE(defs.size(), count + 1);
+        QStringList first;
+        for (int at = 0; at < link_loop_materials_shown; ++at)
+            first.append(QString("C%1").arg(at));
+        QCOMPARE(defs.value("L0"), first);
+        for (const QStringList& positions : qAsConst(defs)) {
+            if (positions != QStringList{"Cf"})
+                QCOMPARE(positions.size(), link_loop_materials_shown);
+        }
+        QCOMPARE(defs.value("Fin"), QStringList{"Cf"});
     }
 
     void no_links_no_block()

@@ -108,17 +108,17 @@ inline QStringList dump(const QStandardItem* item)
 
 // One record of a Rekon table; the sort index as stored (right-aligned digits).
 struct VwRecord {
-    QByteArray typ;
-    QByteArray cid;
-    QByteArray pid;
+    QByteArray typ{};
+    QByteArray cid{};
+    QByteArray pid{};
     QByteArray srt = "1";
-    QByteArray ctx;
-    QByteArray ktx;
-    QByteArray dim;
-    QByteArray atr;
-    QByteArray ltx;
-    QByteArray pnr;
-    QByteArray gew;
+    QByteArray ctx{};
+    QByteArray ktx{};
+    QByteArray dim{};
+    QByteArray atr{};
+    QByteArray ltx{};
+    QByteArray pnr{};
+    QByteArray gew{};
     bool deleted = false;
 };
 

@@ -1,9 +1,13 @@
 #include "conversion/bdd_type_detection.h"
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
 #include "platform/http.h"
+#include "foundation/input_bounds.h"
 #include "support/dbase_files.h"
+#include "support/hostile_inputs.h"
+#include "support/memory_limit.h"
 #include "support/test_env.h"
 #include "support/workbook_files.h"
 #include "support/zip_files.h"
@@ -106,6 +110,18 @@ QByteArray content(const QString& id)
     }
     if (id == "xml-malformed")
         return "<Synermi><Folder></Synermi>";
+    if (id == "xml-crowded") {
+        QByteArray attributes;
+        for (int i = 0; i <= xml_max_attributes; ++i)
+            attributes += " a" + QByteArray::number(i) + "=\"\"";
+        return "<Synermi" + attributes + "><Folder/></Synermi>";
+    }
+    if (id == "xlsx-crowded") {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/crowded.xlsx";
+        return testsupport::write_xlsx_many_attributes(path, xml_max_attributes + 1) ? testsupport::read_file(path)
+                                                                                  : QByteArray();
+    }
     if (id == "dbf-ajsoft")
         return vw_table({{"X", "Demo base", "Pos."}, {"E", "Folder", ""}});
     if (id == "dbf-euriciel")
@@ -283,6 +299,10 @@ private Q_SLOTS:
         QTest::newRow("capmi root with dossier") << "lib.xml" << "xml-root-Capmi-Dossier" << "Capmi" << "Capmi" << 0;
         QTest::newRow("root without folder") << "lib.xml" << "xml-root-Synermi-Item" << "" << not_recognised << 0;
         QTest::newRow("malformed xml") << "lib.xml" << "xml-malformed" << "" << not_recognised << 0;
+        // Refused before the parser reads them (they held it for minutes).
+        QTest::newRow("xml root of too many attributes") << "lib.xml" << "xml-crowded" << "" << not_recognised << 0;
+        QTest::newRow("worksheet of too many attributes") << "prix.xlsx" << "xlsx-crowded" << "" << not_recognised
+                                                          << 0;
         QTest::newRow("missing xml") << "lib.xml" << "" << "" << not_recognised << 0;
         QTest::newRow("ajsoft whatever follows") << "VW1.DBF" << "dbf-ajsoft" << "Ajsoft - Quantor" << "Demo Base" << 0;
         QTest::newRow("euriciel") << "vw1.dbf" << "dbf-euriciel" << "Euriciel - Quantor" << "Demo Base" << 0;
@@ -437,6 +457,16 @@ private Q_SLOTS:
         QTest::newRow("not an archive") << QByteArray("PK not really");
         QTest::newRow("symbolic link") << testsupport::make_zip({{"VW1.DBF", content("dbf-rekon")},
                                                                  {"link", "/etc", true}});
+        // Refused archives leave nothing of what they unpacked.
+        QTest::newRow("unpacks far beyond its size")
+            << testsupport::make_zip({{"VW1.DBF", content("dbf-rekon")},
+                                      {"pad.dbf", QByteArray(int(zip_unpacked_ratio_free_bytes), ' ')}});
+        QTest::newRow("entries sharing one local entry")
+            << testsupport::make_zip_sharing_one_entry(content("dbf-rekon"), {"VW1.DBF", "VW2.DBF"});
+        QVector<testsupport::ZipPart> many{{"VW1.DBF", content("dbf-rekon")}};
+        for (int i = 1; i <= zip_unpack_max_entries; ++i)
+            many.append({QString("t/%1").arg(i), "x"});
+        QTest::newRow("too many entries") << testsupport::make_stored_zip(many);
     }
     void failed_unpack_keeps_previous()
     {
@@ -496,6 +526,32 @@ private Q_SLOTS:
         QVERIFY(unpack_ara_file(path).isEmpty());
         QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList({"precious"}));
         QVERIFY(QFileInfo(tqe_export_path() + "base").isSymLink());
+    }
+
+    // Memory that runs out while a table is read ends the detection as a
+    // refusal, never the program: the first record's long text of 24 MB
+    // decodes to 48 MB where 32 MB are left.
+    void memory_running_out_is_a_refusal()
+    {
+        if (!testsupport::memory_limit_usable())
+            QSKIP("the address sanitizer needs the address space the limit takes away");
+        QTemporaryDir dir;
+        QList<int> blocks;
+        const QByteArray memo = testsupport::make_dbt3({QByteArray(24 << 20, 'a')}, &blocks);
+        const QVector<DbfField> fields{{"VWTYP", 'C', 1}, {"VWTPU", 'C', 10}, {"VWKTX", 'C', 20}, {"VWLTX", 'M', 10}};
+        QVERIFY(testsupport::write_file(dir.path() + "/VW1.DBT", memo));
+        QVERIFY(testsupport::write_file(
+            dir.path() + "/VW1.DBF",
+            testsupport::make_dbf(fields, {{{"X", "", "Base", QByteArray::number(blocks.first())}},
+                                           {{"E", "", "Lot", ""}}},
+                                  0x83)));
+        const int ended = testsupport::run_with_memory_limit(qint64(32) << 20, [&] {
+            BddTypeDetection detection;
+            if (detection.search_bdd_type(dir.path() + "/VW1.DBF"))
+                return 1;
+            return detection.error_message == not_recognised ? 0 : 2;
+        });
+        QCOMPARE(ended, 0);
     }
 
     void missing_archive()

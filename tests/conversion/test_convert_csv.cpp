@@ -4,8 +4,13 @@
 // asked by the caller before the run, never by the converter.
 #include "catalog/catalog_host.h"
 #include "catalog/catalog_rows.h"
+#include "catalog/catalog_save.h"
+#include "catalog/creation.h"
 #include "conversion/convert_csv.h"
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
+#include "host/tectora_attributes.h"
+#include "support/converter_inputs.h"
 #include "support/scripted_messages.h"
 #include "support/test_env.h"
 
@@ -21,6 +26,20 @@ class TestConvertCsv : public QObject {
 
     std::unique_ptr<SampleHome> m_home;
     std::unique_ptr<TectoraDatas> m_tectora;
+
+    Creation* m_creation() const { return &install_creation(*m_tectora); }
+    // A text attribute of the host, whose value a row keeps as it is.
+    QString text_number() const
+    {
+        QList<int> numbers;
+        for (auto it = m_tectora->attributes_dict.cbegin(); it != m_tectora->attributes_dict.cend(); ++it) {
+            const int number = it.key().toInt();
+            if (it->option == code_attr_str && !attribute_number_is_user(number) && number != 83 && number != 207)
+                numbers.append(number);
+        }
+        std::sort(numbers.begin(), numbers.end());
+        return numbers.isEmpty() ? QString() : QString::number(numbers.first());
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -162,6 +181,133 @@ private Q_SLOTS:
         QCOMPARE(reported, errors);
         // The run ended its model's reset: the model is whole for the caller.
         QCOMPARE(reset.count(), 1);
+    }
+
+    // A header of many attribute columns above lines that hold the code only:
+    // each line is told once, and lines of that one fault are listed a few
+    // times, then counted, not millions of lines for a small file.
+    void wide_header_above_short_lines()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Large.csv");
+        const int lines = 300;
+        QVERIFY(testsupport::write_csv_wide_short_lines(path, 100, lines));
+        ConvertCSV reader(m_tectora.get(), path, QStringLiteral("Bibliothèque"));
+        reader.answer(MessageButton::No);
+        reader.run();
+        const QStringList reported = reader.errors_list.lines();
+        QVERIFY(reader.run_ok);
+        QCOMPARE(reported.size(), converter_error_lines_per_kind + 1);
+        QCOMPARE(reported.first(),
+                 QString("run -- line 2 has no cell for 98 attributes, from column 3 on: column > column_count"));
+        QCOMPARE(reported.last(), QString("run -- %1 more lines of the same kind as the one above, not listed")
+                                      .arg(lines - converter_error_lines_per_kind));
+        QCOMPARE(reader.errors_list.appended(), qint64(lines));
+        // Every line is an item, with the cells it holds: the code and one empty cell.
+        const QStandardItem* folder = reader.cat_model->item(0);
+        QCOMPARE(folder->rowCount(), lines + 1);
+        QCOMPARE(dump(folder->child(lines)),
+                 (QStringList{"Attribute  | -1 | 207", "Attribute  | -1 | 100001"}));
+    }
+
+    // A header of thousands of columns, attribute names among them: each
+    // number taken once, at its first column, a name matched exactly first
+    // and else in any case, the repeats told in one line with their count.
+    void wide_header_with_names()
+    {
+        QStringList names;
+        QStringList numbers;
+        for (const char* number : {"202", "209", "505"}) {
+            const AttributeDatas definition = m_tectora->attributes_dict.value(number);
+            QVERIFY(!definition.name.isEmpty());
+            QCOMPARE(m_tectora->find_number_by_name(definition.name.toUpper()), QString(number));
+            names.append(definition.name);
+            numbers.append(number);
+        }
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Entete.csv");
+        const int columns = 3000;
+        QVERIFY(testsupport::write_csv_wide_header(path, columns, names));
+        ConvertCSV reader(m_tectora.get(), path, QStringLiteral("Bibliothèque"));
+        reader.answer(MessageButton::No);
+        reader.run();
+        const QStringList reported = reader.errors_list.lines();
+        QVERIFY(reader.run_ok);
+        QCOMPARE(reported, QStringList{QString::fromUtf8("run -- number in columns_dict (\u00D7 3)")});
+
+        const QStandardItem* component = reader.cat_model->item(0)->child(1);
+        QCOMPARE(component->text(), QString("C1"));
+        QCOMPARE(component->child(0, 2)->text(), QString("207"));
+        QCOMPARE(component->child(0)->text(), QString("1"));
+        // Every number once, ascending; each name's attribute from the cell
+        // under the name as written (columns 2, 4 and 6 hold "2", "4", "6").
+        QStringList attribute_numbers;
+        QMap<QString, QString> named;
+        for (int row = 1; row < component->rowCount(); ++row) {
+            const QString number = component->child(row, 2)->text();
+            attribute_numbers.append(number);
+            if (numbers.contains(number))
+                named.insert(number, component->child(row)->text());
+        }
+        QCOMPARE(attribute_numbers.size(), columns - 2 - 3);
+        QVERIFY(std::is_sorted(attribute_numbers.cbegin(), attribute_numbers.cend(),
+                               [](const QString& a, const QString& b) { return a.toLongLong() < b.toLongLong(); }));
+        QCOMPARE(attribute_numbers.last(), QString::number(100000 + columns - 1));
+        QCOMPARE(component->child(component->rowCount() - 1)->text(), QString::number(columns - 1));
+        QCOMPARE(named.size(), 3);
+        for (int at = 0; at < 3; ++at) {
+            const QList<QStandardItem*> expected =
+                m_creation()->attribute_line(QString::number(2 + 2 * at), numbers.at(at));
+            QCOMPARE(named.value(numbers.at(at)), expected.first()->text());
+            qDeleteAll(expected);
+        }
+    }
+
+    // A value longer than the catalog writer takes is cut to what it takes,
+    // with a line naming it and its item, and the catalog saves; measured
+    // as the writer's check measures it (each ampersand five bytes).
+    void value_longer_than_a_catalog_holds_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("line");
+        const QString number = text_number();
+        QTest::newRow("description") << "207"
+                                     << "component_line -- the description of the component \"C1\" (%1 bytes) is "
+                                        "cut to the %2 bytes a catalog holds";
+        QTest::newRow("attribute value") << number
+                                         << "attribute_line -- the value of attribute " + number
+                                                + " of \"C1\" (%1 bytes) is cut to the %2 bytes a catalog holds";
+    }
+    void value_longer_than_a_catalog_holds()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, line);
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Long.csv");
+        const int ampersands = catalog_value_max_bytes / 5 + 1000;
+        QVERIFY(testsupport::write_csv_long_value(path, 1, ampersands, number));
+        ConvertCSV reader(m_tectora.get(), path, QStringLiteral("Bibliothèque"));
+        reader.answer(MessageButton::No);
+        reader.run();
+        const QStringList reported = reader.errors_list.lines();
+        QVERIFY(reader.run_ok);
+        QCOMPARE(reported, QStringList{line.arg(qint64(ampersands) * 5).arg(catalog_value_max_bytes)});
+
+        QStandardItem* component = reader.cat_model->item(0)->child(1);
+        QString kept;
+        for (int row = 0; row < component->rowCount(); ++row) {
+            if (component->child(row, 2)->text() == number)
+                kept = component->child(row)->text();
+        }
+        QCOMPARE(kept, QString(catalog_value_max_bytes / 5, QLatin1Char('&')));
+        if (number == "207")
+            QCOMPARE(reader.cat_model->item(0)->child(1, 1)->text(), kept);
+
+        testsupport::ScriptedMessages messages;
+        CatalogSave writer(reader.cat_model, {}, {}, m_tectora.get(), dir.path() + QStringLiteral("/Cat.xml"),
+                           dir.path() + QStringLiteral("/TQE_settings/Cat_display.xml"));
+        QVERIFY(writer.result());
+        QVERIFY(messages.calls().isEmpty());
     }
 
     // A run nobody asked for (a benchmark, a run without a person) takes the

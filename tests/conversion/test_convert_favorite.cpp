@@ -7,6 +7,8 @@
 #include "conversion/convert_favorite.h"
 #include "convert_support.h"
 #include "foundation/tools_xml.h"
+#include "support/converter_inputs.h"
+#include "support/memory_limit.h"
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
@@ -167,6 +169,66 @@ private Q_SLOTS:
         QVERIFY(outcome.tree.isEmpty());
         QCOMPARE(outcome.errors.size(), 1);
         QVERIFY(outcome.errors.first().startsWith("run -- "));
+    }
+
+    // Past the bound on rows, the sets left are not read: the line names the
+    // first of them, and those before it stay whole.
+    void rows_past_the_bound_are_left_out()
+    {
+        const QString path = m_dir.path() + "/many.wafanfx";
+        QByteArray bytes = "<HLV_FAVORITES>\n";
+        for (const QByteArray code : {"W1", "W2", "W3", "W4"})
+            bytes += "<HLV_ATTRIB_SET>" + entry("83", code) + entry("207", "Mur " + code) + entry("110", "4")
+                     + "</HLV_ATTRIB_SET>\n";
+        QVERIFY(testsupport::write_file(path, bytes + "</HLV_FAVORITES>\n"));
+        ConvertFavorite loader(m_tectora.get(), path, "Favoris");
+        loader.max_rows = 7;  // a material, its 207 and its 110: three rows a set
+        const Outcome outcome = run_loader(loader);
+        QVERIFY(loader.run_ok);
+        QCOMPARE(outcome.errors, QStringList{"run -- " + path
+                                             + ":4: more than 7 rows; the attribute sets from this one on are left out"});
+        QStringList materials;
+        for (const QString& line : outcome.tree) {
+            if (line.startsWith("  Material "))
+                materials.append(line);
+        }
+        QCOMPARE(materials, QStringList({"  Material W1 | Mur W1", "  Material W2 | Mur W2"}));
+
+        // Sets within a set wait for it: their entries count while they wait.
+        QByteArray nested = "<HLV_ATTRIB_SET>" + entry("83", "OUT") + "\n";
+        for (const QByteArray code : {"W1", "W2", "W3"})
+            nested += "<HLV_ATTRIB_SET>" + entry("83", code) + entry("207", "Mur " + code) + "</HLV_ATTRIB_SET>\n";
+        QVERIFY(testsupport::write_file(path, nested + "</HLV_ATTRIB_SET>\n"));
+        ConvertFavorite waiting(m_tectora.get(), path, "Favoris");
+        waiting.max_rows = 4;
+        const Outcome cut = run_loader(waiting);
+        QCOMPARE(cut.errors, QStringList{"run -- " + path
+                                         + ":1: more than 4 rows; the attribute sets from this one on are left out"});
+        QVERIFY(!cut.tree.join('\n').contains("Material"));
+    }
+
+    // A file whose rows need more memory than there is ends its run with a
+    // line, not the program with a signal: the document is streamed, so
+    // what runs out is the rows' memory, which the run can give back.
+    void memory_running_out_ends_the_run()
+    {
+        if (!testsupport::memory_limit_usable())
+            QSKIP("the address sanitizer needs the address space the limit takes away");
+        QString error;
+        const testsupport::ConverterInput input =
+            testsupport::write_converter_input("favorites", m_dir.path(), 40000, &error);
+        QVERIFY2(!input.path.isEmpty(), qPrintable(error));
+        const int ended = testsupport::run_with_memory_limit(qint64(60) << 20, [&] {
+            ConvertFavorite loader(m_tectora.get(), input.path, "Favoris");
+            const QString failure = loader.run_guarded();
+            if (failure.isEmpty())
+                return 1;
+            return failure == "not enough memory to read " + input.path + ": the reading was given up"
+                           && loader.cat_model->rowCount() == 0
+                       ? 0
+                       : 2;
+        });
+        QCOMPARE(ended, 0);
     }
 
     void no_network_or_entities_in_recovery()

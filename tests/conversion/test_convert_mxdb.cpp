@@ -156,8 +156,8 @@ private Q_SLOTS:
             "        Attribute 1 | -1 | 267"};
         QCOMPARE(dump(result.model->invisibleRootItem()), expected);
         QCOMPARE(result.errors,
-                 (QStringList{"get_folders -- code are empty --> 5 : Sans code", "get_folders -- parent_id not found",
-                              "get_folders -- parent_id not found",
+                 (QStringList{"get_folders -- code are empty --> 5 : Sans code",
+                              "get_folders -- parent_id not found (\u00D7 2)",
                               "get_children -- level not found --> A1.1.002 : 1",
                               "get_children -- no material for the component --> A1.1.002.a",
                               "get_children -- no material for the component --> A1.1.003.a",

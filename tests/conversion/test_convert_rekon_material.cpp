@@ -9,7 +9,9 @@
 #include "catalog/hierarchy_items.h"
 #include "conversion/convert_rekon_material.h"
 #include "convert_support.h"
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
+#include "support/converter_inputs.h"
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
@@ -158,7 +160,7 @@ private Q_SLOTS:
         ConvertRekonMaterial converter(m_2025.get(), path, "Titre");
         const Converted converted = run_converter(converter);
         QVERIFY(converter.run_ok);
-        QCOMPARE(converter.errors_list, QStringList());
+        QCOMPARE(converter.errors_list.lines(), QStringList());
         const QStandardItem* component = find_element(converted.model->invisibleRootItem(), "C1");
         QVERIFY(component);
         QVERIFY(!static_cast<const MyQstandardItem*>(component)->get_attribute_value_by_number("203"));
@@ -230,6 +232,38 @@ private Q_SLOTS:
                                              "link_delete_orphan -- remove orphan link (Ghost in C)"}));
         QCOMPARE(result.link_list, (QStringList{"B", "A", "A"}));
         QCOMPARE(result.material_with_link_list, (QStringList{"A", "B", "C"}));
+    }
+
+    // A loop through many materials: one line for each, naming only the
+    // ends of the loop (the whole loop once for each of its materials grew
+    // with its square: 20,000 materials took minutes and gigabytes).
+    void long_loop_reported_in_short()
+    {
+        const int count = 40;
+        QVector<VwRecord> records{{"X", "R", "", "0", "", "Base"}, {"E", "F", "", "1", "F", "Lot"}};
+        const auto code = [count](int at) { return QByteArray("M") + QByteArray::number(at % count); };
+        for (int at = 0; at < count; ++at) {
+            records.append({"E", code(at), "F", QByteArray::number(at + 1), code(at), code(at)});
+            records.append({"V", "V" + code(at), code(at), "1", code(at + 1), "to next"});
+        }
+        const Result result = convert(records);
+        QVERIFY(result.run_ok);
+        QVERIFY(result.errors.size() <= count);
+        QCOMPARE(result.errors.first(), QString("Liens : Boucle détéctée : M1 -> M0 -> M39 -> M38 -> M37 -> M36 -> M35 "
+                                                "-> M34 -> … -> M8 -> M7 -> M6 -> M5 -> M4 -> M3 -> M2 -> M1"));
+        // One line for each material: a few of each form listed, the others counted.
+        static const QRegularExpression counted("^(\\d+) more lines of the same kind as the one above, not listed$");
+        int lines = 0;
+        for (const QString& line : result.errors) {
+            const QRegularExpressionMatch more = counted.match(line);
+            if (more.hasMatch()) {
+                lines += more.captured(1).toInt();
+                continue;
+            }
+            ++lines;
+            QCOMPARE(line.count(" -> "), link_loop_materials_shown);
+        }
+        QCOMPARE(lines, count);
     }
 
     void parents_later_in_the_table_are_found()
@@ -391,6 +425,24 @@ private Q_SLOTS:
         QCOMPARE(result.errors.last(), line.arg(table_path()));
         QCOMPARE(result.converted.order, (QStringList{"model", "errors"}));
         QCOMPARE(result.converted.model->rowCount(), 0);
+    }
+
+    // Records all pointing their long text at one memo block: the table is
+    // refused once its texts pass the memo file's size, with one line,
+    // instead of a copy of the block per record.
+    void records_sharing_one_memo_block()
+    {
+        const int records = int(dbase_memo_shared_max_bytes >> 20) + 8;
+        QVERIFY(testsupport::write_rekon_shared_memo(m_folder, records, 1 << 20));
+        ConvertRekonMaterial converter(m_2025.get(), m_folder + "VW1.DBF", "Titre");
+        const Converted converted = run_converter(converter);
+        QVERIFY(!converter.run_ok);
+        QCOMPARE(converted.errors.size(), 1);
+        QVERIFY2(converted.errors.first().startsWith("run -- " + m_folder + "VW1.DBF: record "),
+                 qPrintable(converted.errors.first()));
+        QVERIFY2(converted.errors.first().endsWith("its records share memo blocks; the table is not read"),
+                 qPrintable(converted.errors.first()));
+        QCOMPARE(converted.model->rowCount(), 0);
     }
 
     void missing_table_fails()

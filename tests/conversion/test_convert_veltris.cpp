@@ -8,7 +8,9 @@
 #include "catalog/hierarchy_items.h"
 #include "conversion/convert_veltris.h"
 #include "convert_support.h"
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
+#include "support/hostile_inputs.h"
 #include "support/test_env.h"
 #include "support/workbook_files.h"
 
@@ -102,9 +104,9 @@ private Q_SLOTS:
                 + row(def, "P2", "Position", "Pos 2") + row(h(3), "B", "Element", "Mat B")
                 + row(def, "A", "Link", "to A"))
             << QStringList{}
-            << QStringList{"parse_excel_xml -- the row A has no parent", "parse_excel_xml -- the row P1 has no parent",
-                           "parse_excel_xml -- the row P2 has no parent", "parse_excel_xml -- the row B has no parent",
-                           "parse_excel_xml -- the row A has no parent"};
+            << QStringList{"parse_excel_xml -- the row A has no parent (\u00D7 2)",
+                           "parse_excel_xml -- the row P1 has no parent", "parse_excel_xml -- the row P2 has no parent",
+                           "parse_excel_xml -- the row B has no parent"};
         QTest::newRow("materials beside a sub-folder go into a folder of their own")
             << (row(h(2), "F", "Element", "Folder F") + row(h(3), "E", "Element", "Mat E")
                 + row(def, "P", "Position", "Pos") + row(h(3), "G", "Element", "Folder G"))
@@ -129,7 +131,7 @@ private Q_SLOTS:
             << (row("", "X", "Element", "no style") + row(h(2), "", "Element", "Named by text")
                 + row("VELTRIS_STYLE_H9", "Y", "Element", "odd style"))
             << QStringList{"Folder Named by text | Named by text"}
-            << QStringList{"parse_excel_xml -- style_index not found", "parse_excel_xml -- style_index not found"};
+            << QStringList{"parse_excel_xml -- style_index not found (\u00D7 2)"};
         QTest::newRow("position after a row without type")
             << (row(h(2), "F", "Element", "F") + "<Row ss:StyleID=\"VELTRIS_STYLE_H3\"><Cell><Data>T</Data></Cell></Row>\n"
                 + row(def, "P", "Position", "p"))
@@ -185,6 +187,38 @@ private Q_SLOTS:
         QCOMPARE(material->used_by_links_count, 3);
         // Folders get their tooltips in a conversion only.
         QVERIFY(!catalogtest::find_named(loader.cat_model, "F")->toolTip().isEmpty());
+    }
+
+    // One code on thousands of materials: each takes the next free title in
+    // turn, with its line, and links to the code are counted on the first.
+    // (Each renaming searched every title taken so far: 10,000 took minutes.)
+    void xml_one_code_on_many_materials()
+    {
+        const int count = 5000;
+        const QString path = m_dir.path() + "/same.xml";
+        QVERIFY(testsupport::write_veltris_same_code(path, count));
+        QByteArray bytes = testsupport::read_file(path);
+        bytes.replace("</Table>", row(h(3), "L", "Element", "holder") + row(def, "X", "Link", "to X")
+                                      + row(def, "X", "Link", "to X") + "</Table>");
+        QVERIFY(testsupport::write_file(path, bytes));
+        ConvertVeltrisXml loader(m_tectora.get(), path, "Export", true);
+        const Outcome outcome = run_loader(loader);
+        QVERIFY(loader.run_ok);
+        QCOMPARE(loader.material_list->size(), count + 1);
+        QCOMPARE(loader.material_list->at(0), QString("X"));
+        QCOMPARE(loader.material_list->at(count - 1), QString("X - %1").arg(count - 1));
+        // A line for each renaming: a few listed, the others counted.
+        QCOMPARE(outcome.errors.size(), converter_error_lines_per_kind + 1);
+        QCOMPARE(outcome.errors.at(converter_error_lines_per_kind - 1),
+                 QString("Material : X a été renommé : X - %1").arg(converter_error_lines_per_kind));
+        QCOMPARE(outcome.errors.last(), QString("%1 more lines of the same kind as the one above, not listed")
+                                            .arg(count - 1 - converter_error_lines_per_kind));
+        QCOMPARE(QSet<QString>(loader.material_upper_list->cbegin(), loader.material_upper_list->cend()).size(),
+                 count + 1);
+        QCOMPARE(*loader.material_with_link_list, QStringList{"L"});
+        auto* first = dynamic_cast<Material*>(catalogtest::find_named(loader.cat_model, "X"));
+        QVERIFY(first);
+        QCOMPARE(first->used_by_links_count, 2);
     }
 
     void xml_unreadable()

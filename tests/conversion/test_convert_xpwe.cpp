@@ -93,9 +93,8 @@ private Q_SLOTS:
         QCOMPARE(outcome.tree, expected_tree());
         QCOMPARE(outcome.errors, QStringList({
                                      "convert_data -- no UnMisura element for the code A01.01.002",
-                                     "run -- code_val is empty",
+                                     "run -- code_val is empty (\u00D7 2)",
                                      "convert_data -- no Tariffa element",
-                                     "run -- code_val is empty",
                                      "creation_add_item -- missing level: level-2 folder for the code B01.01",
                                  }));
         QCOMPARE(loader.cat_model->headerData(0, Qt::Horizontal).toString(), QString("Listino"));
@@ -116,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(asked, QList<QUrl>({QUrl("https://prezzi.example.test/listino.xpwe")}));
         QVERIFY(loader.run_ok);
         QCOMPARE(outcome.tree, expected_tree());
-        QCOMPARE(outcome.errors.size(), 5);
+        QCOMPARE(outcome.errors.size(), 4);
     }
 
     void unreadable_sources_data()

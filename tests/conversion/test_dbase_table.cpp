@@ -1,4 +1,5 @@
 #include "conversion/dbase_table.h"
+#include "foundation/input_bounds.h"
 #include "support/dbase_files.h"
 #include "support/test_env.h"
 
@@ -265,6 +266,77 @@ private Q_SLOTS:
         DbaseRecord read;
         QVERIFY(!table.read_record(0, &read));
         QVERIFY2(table.error_text().startsWith("m.dbf: record 1, field M: "), qPrintable(table.error_text()));
+    }
+
+    // Records pointing at one block would each hold a copy of it: past the
+    // memo file's own size and the slack, the table is not read.
+    void memo_blocks_shared_by_records_data()
+    {
+        QTest::addColumn<QString>("memo_kind");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("dBase III, one block for all") << "dbt3" << true;
+        QTest::newRow("FoxPro, one block for all") << "fpt" << true;
+        QTest::newRow("dBase III, a block each") << "dbt3" << false;
+    }
+    void memo_blocks_shared_by_records()
+    {
+        QFETCH(QString, memo_kind);
+        QFETCH(bool, shared);
+        const int block_bytes = 1 << 20;
+        const int records = int(dbase_memo_shared_max_bytes / block_bytes) + 8;
+        const QByteArray text(block_bytes, 'a');
+        const QList<QByteArray> texts = shared ? QList<QByteArray>{text} : QList<QByteArray>();
+        QList<QByteArray> each;
+        if (!shared) {
+            for (int i = 0; i < records; ++i)
+                each.append(text);
+        }
+        QList<int> blocks;
+        const QByteArray memo = memo_kind == "fpt" ? testsupport::make_fpt(shared ? texts : each, &blocks, 512)
+                                                    : testsupport::make_dbt3(shared ? texts : each, &blocks);
+        QVector<testsupport::DbfRecord> rows;
+        for (int i = 0; i < records; ++i)
+            rows.append(testsupport::DbfRecord{{QByteArray::number(shared ? blocks.first() : blocks.at(i))}});
+        DbaseTable table;
+        QVERIFY(table.open_bytes(testsupport::make_dbf({{"M", 'M', 10}}, rows, memo_kind == "fpt" ? 0xF5 : 0x83),
+                                 memo, memo_kind == "fpt" ? DbaseTable::MemoKind::Fpt : DbaseTable::MemoKind::Dbt,
+                                 "m.dbf", DbaseDecoding::Lenient));
+        // Sharing is found once the texts pass the memo file and the slack.
+        const int first_refused = int((memo.size() + dbase_memo_shared_max_bytes) / block_bytes);
+        for (int i = 0; i < records; ++i) {
+            DbaseRecord read;
+            const bool ok = table.read_record(i, &read);
+            if (!shared || i < first_refused) {
+                QVERIFY2(ok, qPrintable(table.error_text()));
+                QCOMPARE(read.value("M").toString().size(), block_bytes);
+                continue;
+            }
+            QVERIFY(!ok);
+            QCOMPARE(table.error_text(),
+                     QString("m.dbf: record %1, field M: the memo texts read add up to more than the memo file's "
+                             "%2 bytes and %3 more: its records share memo blocks; the table is not read")
+                         .arg(i + 1)
+                         .arg(memo.size())
+                         .arg(dbase_memo_shared_max_bytes));
+            break;
+        }
+    }
+
+    // A memo text is one attribute value: no longer than a catalog may hold.
+    void memo_longer_than_a_value()
+    {
+        QByteArray memo(512, '\0');
+        testsupport::put_le(memo, 0, 2, 4);
+        memo += QByteArray(int(catalog_value_max_bytes) + 1, 'a');
+        DbaseTable table;
+        QVERIFY(table.open_bytes(testsupport::make_dbf({{"M", 'M', 10}}, {{{"1"}}}, 0x83), memo,
+                                 DbaseTable::MemoKind::Dbt, "m.dbf", DbaseDecoding::Lenient));
+        DbaseRecord read;
+        QVERIFY(!table.read_record(0, &read));
+        QCOMPARE(table.error_text(), QString("m.dbf: record 1, field M: a memo text of %1 bytes, more than the %2 a "
+                                             "catalog value may hold")
+                                         .arg(catalog_value_max_bytes + 1)
+                                         .arg(catalog_value_max_bytes));
     }
 
     void not_tables_data()

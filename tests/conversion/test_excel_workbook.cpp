@@ -244,6 +244,10 @@ private Q_SLOTS:
         // The rows written: header, then one row per element, link and defined attribute.
         const ExcelRows rows = exported.export_model();
         QCOMPARE(rows.first(), (QStringList{"Type", "Parent", "Attribute", "Value"}));
+        // A description is written as the catalog holds it, its line break included.
+        const QStringList two_lines = {"Attribute", QStringLiteral("Ouvrages composés"), "207",
+                                       "Ouvrages qui reprennent d'autres ouvrages par des liens\nExemples de liens"};
+        QVERIFY(rows.contains(two_lines));
         int link_rows = 0;
         for (const QStringList& row : rows)
             link_rows += row.first() == link_code;
@@ -281,11 +285,10 @@ private Q_SLOTS:
         const Read read = read_workbook(m_tectora.get(), target);
         QVERIFY(read.ok);
         QCOMPARE(read.errors, QStringList());
-        // The row factory turns line breaks of values into blanks, descriptions included.
-        QStringList expected_elements = original_elements;
-        for (QString& line : expected_elements)
-            line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        QCOMPARE(element_lines(read.model), expected_elements);
+        // Descriptions keep their line breaks (the folder "Ouvrages composés" has one).
+        QVERIFY(std::any_of(original_elements.cbegin(), original_elements.cend(),
+                            [](const QString& line) { return line.contains(QLatin1Char('\n')); }));
+        QCOMPARE(element_lines(read.model), original_elements);
         ExcelRows original_without_links;
         for (const QStringList& row : rows) {
             if (row.first() != link_code)
@@ -409,6 +412,49 @@ private Q_SLOTS:
         QCOMPARE(exporter.export_model(), expected);
     }
 
+    // A catalog whose export passes 200,000 rows (where the reader used to
+    // stop) is written, checked and read back whole, every material with its
+    // attributes. bench_convert --export-excel does the same for 30,000
+    // materials, near the sheet's 1,048,576 rows.
+    void exportOfManyRowsReadsBack()
+    {
+        QStringList numbers;
+        for (auto it = m_tectora->attributes_dict.cbegin(); it != m_tectora->attributes_dict.cend(); ++it) {
+            const int number = it.key().toInt();
+            if (it->option == code_attr_str && !attribute_number_is_user(number) && number != 83 && number != 207)
+                numbers.append(it.key());
+        }
+        std::sort(numbers.begin(), numbers.end());
+        numbers = numbers.mid(0, 8);
+        QVERIFY(numbers.size() >= 2);
+        const int materials = 200000 / (2 + numbers.size()) + 1000;
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        Folder* folder = add_folder(model->invisibleRootItem(), "F", "Dossier");
+        for (int m = 0; m < materials; ++m) {
+            Material* material = add_material(folder, QStringLiteral("M%1").arg(m, 6, 10, QLatin1Char('0')),
+                                              QStringLiteral("Ouvrage %1").arg(m));
+            for (const QString& number : qAsConst(numbers))
+                add_attribute(material, number, QStringLiteral("v%1-%2").arg(number).arg(m));
+        }
+
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        testsupport::RecordingOpener opener;
+        const QString target = m_folder + QStringLiteral("Grand.xlsx");
+        const ExportExcel exported(m_tectora.get(), model.get(), target);
+        QVERIFY2(exported.result, qPrintable(exported.error_text));
+        const ExcelRows rows = exported.export_model();
+        QVERIFY(rows.size() > 200000);
+
+        const Read read = read_workbook(m_tectora.get(), target);
+        QVERIFY(read.ok);
+        QCOMPARE(read.errors, QStringList());
+        QCOMPARE(read.model->item(0)->rowCount(), materials + 1);  // its 207 row first
+        ExportExcel rows_of(m_tectora.get(), nullptr, QString());
+        rows_of.catalog_model = read.model;
+        QVERIFY(rows_of.export_model() == rows);
+    }
+
     // What was not done, and why, naming the file or the element.
     void failedExportKeepsThePreviousFile_data()
     {
@@ -489,7 +535,7 @@ private Q_SLOTS:
             << QStringList{"Folder A | Dossier A | 83", "  Attribute Dossier A | -1 | 207", "  Folder B |  | 83",
                            "    Attribute  | -1 | 207"}
             << QStringList{"load_material_excel -- row 5: the parent refused the element 2",
-                           "load_material_excel -- error object", "load_material_excel -- error object"};
+                           "load_material_excel -- error object (\u00D7 2)"};
         QTest::newRow("attribute before any element; numbers as text with zeros; a bad number")
             << SheetRows{header,
                          {"Attribute", "", "207", "rien"},
@@ -562,12 +608,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("tree");
         QTest::addColumn<QStringList>("errors");
 
-        QTest::newRow("code, description, numbers in order, names, groups and unknown names")
+        // An empty cell makes no attribute row, a row without any value read no component.
+        QTest::newRow("code, description, numbers in order, names, groups, unknown names and empty cells")
             << SheetRows{{"19999", "207", 83, "Unité", "141", "pas un attribut"},
                          {2.5, "Mur", "M1", "m2", "Calque", "x"},
                          {12, QVariant(), "M2", QVariant(), QVariant(), QVariant()},
                          {},
-                         {"", "", "M3"}}
+                         {"", "", "M3"},
+                         {QVariant(), QVariant(), QVariant(), QVariant(), "Calque", "x"},
+                         {7}}
             << true
             << QStringList{"Folder Liste |  | 83",
                            "  Attribute  | -1 | 207",
@@ -577,16 +626,12 @@ private Q_SLOTS:
                            "    Attribute 2.500 | -1 | 19999",
                            "  Component M2 |  | 83",
                            "    Attribute  | -1 | 207",
-                           "    Attribute  | -1 | 202",
                            "    Attribute 12 | -1 | 19999",
-                           "  Component  |  | 83",
-                           "    Attribute  | -1 | 207",
-                           "    Attribute  | -1 | 202",
-                           "    Attribute  | -1 | 19999",
                            "  Component M3 |  | 83",
                            "    Attribute  | -1 | 207",
-                           "    Attribute  | -1 | 202",
-                           "    Attribute  | -1 | 19999"}
+                           "  Component  |  | 83",
+                           "    Attribute  | -1 | 207",
+                           "    Attribute 7 | -1 | 19999"}
             << QStringList{"load_component_excel -- number not found"};
         QTest::newRow("083 is not the code column")
             << SheetRows{{"083", "207"}, {"M1", "Mur"}} << false << QStringList() 
@@ -594,9 +639,7 @@ private Q_SLOTS:
         QTest::newRow("the tree layout's titles and a fifth column")
             << SheetRows{{"Type", "Parent", "Attribute", "Value", "Note"}, {"Folder", "", "", "F", ""}} << false
             << QStringList()
-            << QStringList{"load_component_excel -- number not found", "load_component_excel -- number not found",
-                           "load_component_excel -- number not found", "load_component_excel -- number not found",
-                           "load_component_excel -- number not found",
+            << QStringList{"load_component_excel -- number not found (\u00D7 5)",
                            "load_component_excel -- 83 not in columns_base"};
         QTest::newRow("a number named twice")
             << SheetRows{{"83", "202", "Unité"}, {"M1", "m2", "m3"}} << true
@@ -626,6 +669,21 @@ private Q_SLOTS:
         QCOMPARE(read.ok, ok);
         QCOMPARE(dump(read.model->invisibleRootItem()), tree);
         QCOMPARE(read.errors, errors);
+    }
+
+    // One cell far down under a header of many attribute columns makes one
+    // component and nothing else: empty cells make no attribute row, and
+    // the rows without any value in between make nothing.
+    void farRowUnderAWideHeader()
+    {
+        const QString path = m_folder + QStringLiteral("loin.xlsx");
+        QVERIFY(testsupport::write_xlsx_far_row(path, 300, 2000));
+        const Read read = read_workbook(m_tectora.get(), path);
+        QVERIFY(read.ok);
+        QCOMPARE(read.errors, QStringList());
+        QCOMPARE(dump(read.model->invisibleRootItem()),
+                 (QStringList{"Folder loin |  | 83", "  Attribute  | -1 | 207", "  Component Loin |  | 83",
+                              "    Attribute  | -1 | 207"}));
     }
 
     // A sheet longer than a sheet may keep is read up to there, in either
@@ -676,6 +734,27 @@ private Q_SLOTS:
             QCOMPARE(item->text(), name(++depth));
         }
         QCOMPARE(depth, converter_max_depth);
+    }
+
+    // A workbook of a few kilobytes whose sheet unpacks to far more is
+    // refused by the archive's ratio, before its sheet is read whole.
+    void workbookUnpackingFarBeyondItsSize()
+    {
+        const QString path = m_folder + QStringLiteral("rempli.xlsx");
+        QVERIFY(testsupport::write_xlsx_filled(path, int(zip_unpacked_ratio_free_bytes >> 20) + 1));
+        const qint64 size = QFileInfo(path).size();
+        QVERIFY(size * zip_unpacked_max_ratio < zip_unpacked_ratio_free_bytes);
+        const Read read = read_workbook(m_tectora.get(), path);
+        QVERIFY(!read.ok);
+        QCOMPARE(read.model->rowCount(), 0);
+        QCOMPARE(read.errors.size(), 1);
+        QVERIFY2(read.errors.first().endsWith(QStringLiteral(": the archive would unpack to more than %1 bytes (%2 "
+                                                              "times its own %3 bytes, at most %4): refused")
+                                                  .arg(zip_unpacked_ratio_free_bytes)
+                                                  .arg(zip_unpacked_max_ratio)
+                                                  .arg(size)
+                                                  .arg(zip_unpacked_max_bytes)),
+                 qPrintable(read.errors.first()));
     }
 
     // A workbook that cannot be read at all says why, and names the file.

@@ -137,7 +137,7 @@ private Q_SLOTS:
         QFETCH(QStringList, errors);
 
         QStandardItemModel model;
-        QStringList found;
+        ErrorLines found;
         LevelBuilder builder(m_creation, m_tectora.get(), model.invisibleRootItem(), bounds_named(form), &found);
         for (const QString& code : qAsConst(codes)) {
             const bool placed = builder.creation_add_item(code, QString(), QString(), QString(), QString());
@@ -147,7 +147,7 @@ private Q_SLOTS:
             QCOMPARE(placed, !refused);
         }
         QCOMPARE(elements_only(dump(model.invisibleRootItem())), tree);
-        QCOMPARE(found, errors);
+        QCOMPARE(found.lines(), errors);
     }
 
     void attribute_rows_data()
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
 
         QStandardItemModel model;
-        QStringList errors;
+        ErrorLines errors;
         LevelBuilder builder(m_creation, m_tectora.get(), model.invisibleRootItem(), xpwe_level_bounds, &errors);
         for (const char* above : {"A", "A01", "A01.01"})
             QVERIFY(builder.creation_add_item(above, "Above", QString(), QString(), QString()));

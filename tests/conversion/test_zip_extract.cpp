@@ -1,4 +1,5 @@
 #include "conversion/zip_extract.h"
+#include "foundation/input_bounds.h"
 #include "foundation/tools_zip.h"
 #include "support/dbase_files.h"
 #include "support/test_env.h"
@@ -135,6 +136,89 @@ private Q_SLOTS:
         QVERIFY(!reader.read(0, 100, &bytes));
         QVERIFY(bytes.isEmpty());
         QVERIFY2(reader.error_text().startsWith("small.zip: a: "), qPrintable(reader.error_text()));
+    }
+
+    // Entries listed at one local entry would each unpack it: the archive is
+    // refused as it is opened, before anything is written.
+    void entries_sharing_their_bytes()
+    {
+        QTemporaryDir dir;
+        const QByteArray archive =
+            testsupport::make_zip_sharing_one_entry(QByteArray(4096, 'x'), {"VW1.DBF", "VW2.DBF", "VW3.DBF"});
+        QVERIFY(!archive.isEmpty());
+        ZipReader reader;
+        QVERIFY(!reader.open_bytes(archive, "shared.ara"));
+        QCOMPARE(reader.error_text(),
+                 QString("shared.ara: entries that share their bytes (entry 3, VW3.DBF, lies over others): refused"));
+        QString error;
+        QVERIFY(!zip_extract_bytes(archive, "shared.ara", dir.path(), &error));
+        QCOMPARE(error, reader.error_text());
+        QVERIFY(files_below(dir.path()).isEmpty());
+
+        // One entry alone is an archive like any other.
+        const QByteArray alone = testsupport::make_zip_sharing_one_entry(QByteArray(4096, 'x'), {"VW1.DBF"});
+        QVERIFY2(zip_extract_bytes(alone, "alone.ara", dir.path(), &error), qPrintable(error));
+        QCOMPARE(testsupport::read_file(dir.path() + "/VW1.DBF"), QByteArray(4096, 'x'));
+    }
+
+    // What an archive unpacks to is bounded by its own size past the free
+    // part, whatever its entries announce, and every entry counts.
+    void unpacking_far_beyond_the_archive_data()
+    {
+        QTest::addColumn<QVector<qint64>>("sizes");
+        QTest::addColumn<bool>("unpacked");
+        const qint64 free_part = zip_unpacked_ratio_free_bytes;
+        QTest::newRow("blanks within the free part") << QVector<qint64>{free_part - 4096} << true;
+        QTest::newRow("blanks past it") << QVector<qint64>{free_part + (1 << 20)} << false;
+        QTest::newRow("two entries past it together")
+            << QVector<qint64>{free_part / 2 + (1 << 20), free_part / 2 + (1 << 20)} << false;
+    }
+    void unpacking_far_beyond_the_archive()
+    {
+        QFETCH(QVector<qint64>, sizes);
+        QFETCH(bool, unpacked);
+        QVector<testsupport::ZipPart> parts;
+        for (int i = 0; i < sizes.size(); ++i)
+            parts.append({QString("part%1.dbf").arg(i), QByteArray(int(sizes.at(i)), ' ')});
+        const QByteArray archive = testsupport::make_zip(parts);
+        // Small enough that the free part is what decides.
+        QVERIFY(archive.size() * zip_unpacked_max_ratio < zip_unpacked_ratio_free_bytes);
+        QTemporaryDir dir;
+        QString error;
+        QCOMPARE(zip_extract_bytes(archive, "blanks.ara", dir.path(), &error), unpacked);
+        if (unpacked)
+            return;
+        QVERIFY2(error.contains(QString(": the archive would unpack to more than %1 bytes (%2 times its own %3 bytes, "
+                                        "at most %4): refused")
+                                    .arg(zip_unpacked_ratio_free_bytes)
+                                    .arg(zip_unpacked_max_ratio)
+                                    .arg(archive.size())
+                                    .arg(zip_unpacked_max_bytes)),
+                 qPrintable(error));
+    }
+
+    // A workbook holds a few hundred parts, a zipped database a few tables:
+    // archives of more entries are refused as they are opened, before
+    // anything is read or written.
+    void too_many_entries()
+    {
+        QVector<testsupport::ZipPart> parts;
+        for (int i = 0; i <= zip_max_entries; ++i)
+            parts.append({QString("t/%1.txt").arg(i), "x"});
+        ZipReader reader;
+        QVERIFY(!reader.open_bytes(testsupport::make_stored_zip(parts), "many.xlsx"));
+        QCOMPARE(reader.error_text(), QString("many.xlsx: more than %1 entries: refused").arg(zip_max_entries));
+        parts.resize(zip_max_entries);
+        ZipReader fewer;
+        QVERIFY2(fewer.open_bytes(testsupport::make_stored_zip(parts), "fewer.xlsx"), qPrintable(fewer.error_text()));
+        QCOMPARE(fewer.entries().size(), zip_max_entries);
+
+        QTemporaryDir dir;
+        QString error;
+        parts.resize(zip_unpack_max_entries + 1);
+        QVERIFY(!zip_extract_bytes(testsupport::make_stored_zip(parts), "many.ara", dir.path(), &error));
+        QCOMPARE(error, QString("many.ara: more than %1 entries: refused").arg(zip_unpack_max_entries));
+        QVERIFY(files_below(dir.path()).isEmpty());
     }
 
     void not_archives()

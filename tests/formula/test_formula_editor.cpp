@@ -7,6 +7,7 @@
 #include "formula/formula_editor_rules.h"
 #include "formula/formula_form.h"
 #include "formula_bench.h"
+#include "support/form_access.h"
 
 #include "foundation/widgets/tools_widgets.h"
 
@@ -112,16 +113,16 @@ private Q_SLOTS:
         QVERIFY(editor.isVisible());
         QCOMPARE(int(editor.windowModality()), modality);
         QCOMPARE(editor.caller_number(), number);
-        QCOMPARE(editor.ui->valeur_attr->toPlainText(), QStringLiteral("@229@*2"));
+        QCOMPARE(ui_of(editor)->valeur_attr->toPlainText(), QStringLiteral("@229@*2"));
         // The cursor starts where it was in the caller's field.
-        QCOMPARE(editor.ui->valeur_attr->textCursor().position(), 3);
-        QCOMPARE(editor.ui->nb_char->text(), QStringLiteral("7 caractères"));
-        QVERIFY(!editor.ui->formule_convertie->toPlainText().isEmpty());
+        QCOMPARE(ui_of(editor)->valeur_attr->textCursor().position(), 3);
+        QCOMPARE(ui_of(editor)->nb_char->text(), QStringLiteral("7 caractères"));
+        QVERIFY(!ui_of(editor)->formule_convertie->toPlainText().isEmpty());
         // The favourites button is on when the caller asks for it.
-        QVERIFY(editor.ui->bt_favoris->isEnabled());
+        QVERIFY(ui_of(editor)->bt_favoris->isEnabled());
         editor.close();
         editor.show_formula(caller.field, &caller.window, number, false);
-        QVERIFY(!editor.ui->bt_favoris->isEnabled());
+        QVERIFY(!ui_of(editor)->bt_favoris->isEnabled());
         editor.close();
     }
 
@@ -131,12 +132,12 @@ private Q_SLOTS:
         Formula editor(host.tectora.get(), nullptr, nullptr);
         Caller caller(QStringLiteral("@229@"));
         editor.show_formula(caller.field, &caller.window, QStringLiteral("267"));
-        QVERIFY(editor.ui->bt_verif->isvalid);
-        editor.ui->valeur_attr->setPlainText(QStringLiteral("ABS(@229@"));
-        QVERIFY(!editor.ui->bt_verif->isvalid);
-        QVERIFY(editor.ui->valeur_attr->styleSheet().contains(QStringLiteral("orange")));
-        editor.ui->valeur_attr->setPlainText(QStringLiteral("A"));
-        QCOMPARE(editor.ui->nb_char->text(), QStringLiteral("1 caractère"));
+        QVERIFY(ui_of(editor)->bt_verif->isvalid);
+        ui_of(editor)->valeur_attr->setPlainText(QStringLiteral("ABS(@229@"));
+        QVERIFY(!ui_of(editor)->bt_verif->isvalid);
+        QVERIFY(ui_of(editor)->valeur_attr->styleSheet().contains(QStringLiteral("orange")));
+        ui_of(editor)->valeur_attr->setPlainText(QStringLiteral("A"));
+        QCOMPARE(ui_of(editor)->nb_char->text(), QStringLiteral("1 caractère"));
         editor.close();
     }
 
@@ -157,10 +158,10 @@ private Q_SLOTS:
         Heard heard(editor);
         Caller caller(QStringLiteral("@229@*2"));
         editor.show_formula(caller.field, &caller.window, QStringLiteral("267"));
-        editor.ui->valeur_attr->setPlainText(typed);
-        QTextCursor cursor = editor.ui->valeur_attr->textCursor();
+        ui_of(editor)->valeur_attr->setPlainText(typed);
+        QTextCursor cursor = ui_of(editor)->valeur_attr->textCursor();
         cursor.setPosition(2);
-        editor.ui->valeur_attr->setTextCursor(cursor);
+        ui_of(editor)->valeur_attr->setTextCursor(cursor);
         editor.formula_save();
         QVERIFY(!editor.isVisible());
         QCOMPARE(heard.events, (QStringList{"close", QStringLiteral("modif:%1@2").arg(typed)}));
@@ -175,7 +176,7 @@ private Q_SLOTS:
         Heard heard(editor);
         Caller caller(QStringLiteral("@229@"));
         editor.show_formula(caller.field, &caller.window, QStringLiteral("267"));
-        editor.ui->valeur_attr->setPlainText(QStringLiteral("@229@*4"));
+        ui_of(editor)->valeur_attr->setPlainText(QStringLiteral("@229@*4"));
         QTest::keyClick(&editor, Qt::Key_Escape);
         QVERIFY(!editor.isVisible());
         QCOMPARE(heard.events, QStringList{"close"});
@@ -194,22 +195,22 @@ private Q_SLOTS:
         editor.show_formula(caller.field, &caller.window, QStringLiteral("267"));
         QApplication::setActiveWindow(&editor);
         QVERIFY(QTest::qWaitForWindowActive(&editor));
-        editor.ui->valeur_attr->setFocus();
+        ui_of(editor)->valeur_attr->setFocus();
         formulatest::type_keys(&editor, QStringLiteral("1+so"));
-        QWidget* list = editor.ui->valeur_attr->autocompletion;
+        QWidget* list = ui_of(editor)->valeur_attr->autocompletion;
         QVERIFY(list->isVisible());
         // The key would reach the window through the field.
         int field_escapes = 0;
-        auto* counter = new formulatest::KeyCounter(Qt::Key_Escape, &field_escapes, editor.ui->valeur_attr);
-        editor.ui->valeur_attr->installEventFilter(counter);
+        auto* counter = new formulatest::KeyCounter(Qt::Key_Escape, &field_escapes, ui_of(editor)->valeur_attr);
+        ui_of(editor)->valeur_attr->installEventFilter(counter);
 
         formulatest::press_key(&editor, Qt::Key_Escape);
         QCOMPARE(field_escapes, 0);
         QVERIFY(!list->isVisible());
         QVERIFY(editor.isVisible());
-        QCOMPARE(editor.ui->valeur_attr->toPlainText(), QStringLiteral("1+so"));
+        QCOMPARE(ui_of(editor)->valeur_attr->toPlainText(), QStringLiteral("1+so"));
         QVERIFY(heard.events.isEmpty());
-        QVERIFY(editor.ui->valeur_attr->hasFocus());
+        QVERIFY(ui_of(editor)->valeur_attr->hasFocus());
         editor.close();
     }
 
@@ -242,8 +243,8 @@ private Q_SLOTS:
         Heard heard(editor);
         Caller caller(QStringLiteral("@229@"));
         editor.show_formula(caller.field, &caller.window, QStringLiteral("267"));
-        editor.ui->valeur_attr->setPlainText(QStringLiteral("@229@*5"));
-        editor.ui->valeur_attr->moveCursor(QTextCursor::End);
+        ui_of(editor)->valeur_attr->setPlainText(QStringLiteral("@229@*5"));
+        ui_of(editor)->valeur_attr->moveCursor(QTextCursor::End);
 
         editor.formula_save_ask(close_action);
         QCOMPARE(host.messages.size(), 1);
@@ -252,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(host.messages.first().options.bt_no, QStringLiteral("Non"));
         QCOMPARE(heard.events, events);
         QCOMPARE(editor.isVisible(), visible);
-        QCOMPARE(editor.ui->valeur_attr->toPlainText(), QStringLiteral("@229@*5"));
+        QCOMPARE(ui_of(editor)->valeur_attr->toPlainText(), QStringLiteral("@229@*5"));
 
         // After "Non" the changes are still pending: the next settling asks again.
         host.messages.clear();
@@ -271,7 +272,7 @@ private Q_SLOTS:
         editor.show_formula(caller.field, &caller.window, QStringLiteral("-1"));
         QCOMPARE(editor.formula_selection_changed(), QStringLiteral("-1"));
         QVERIFY(host.messages.isEmpty());
-        editor.ui->valeur_attr->setPlainText(QStringLiteral("@229@+1"));
+        ui_of(editor)->valeur_attr->setPlainText(QStringLiteral("@229@+1"));
         QCOMPARE(editor.formula_selection_changed(), QStringLiteral("-1"));
         QCOMPARE(host.messages.size(), 1);
         QVERIFY(editor.isVisible());
@@ -296,7 +297,7 @@ private Q_SLOTS:
         Heard heard(editor);
         auto caller = std::make_unique<Caller>(QStringLiteral("@229@"));
         editor.show_formula(caller->field, &caller->window, QStringLiteral("267"));
-        editor.ui->valeur_attr->setPlainText(QStringLiteral("@229@*7"));
+        ui_of(editor)->valeur_attr->setPlainText(QStringLiteral("@229@*7"));
         caller.reset();
         QVERIFY(!editor.caller_field());
 
@@ -306,7 +307,7 @@ private Q_SLOTS:
             QVERIFY(!editor.formula_save_ask(true));
         QVERIFY(heard.events.filter(QStringLiteral("modif")).isEmpty());
         QVERIFY(editor.isVisible());
-        QCOMPARE(editor.ui->valeur_attr->toPlainText(), QStringLiteral("@229@*7"));
+        QCOMPARE(ui_of(editor)->valeur_attr->toPlainText(), QStringLiteral("@229@*7"));
         QVERIFY(!host.messages.isEmpty());
         QVERIFY(host.messages.last().message.contains(QStringLiteral("n'existe plus")));
         QVERIFY(host.messages.last().options.icone_avertissement);
@@ -319,7 +320,7 @@ private Q_SLOTS:
         Formula editor(host.tectora.get(), nullptr, nullptr);
         Caller caller(QStringLiteral("@229@*2"));
         editor.show_formula(caller.field, &caller.window, QStringLiteral("267"));
-        TextFormule* field = editor.ui->valeur_attr;
+        TextFormule* field = ui_of(editor)->valeur_attr;
 
         // A selection is replaced.
         QTextCursor cursor = field->textCursor();

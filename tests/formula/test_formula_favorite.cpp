@@ -22,6 +22,7 @@
 #include "host/formula_fixtures.h"
 #include "formula_bench.h"
 #include "resources/resources_init.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 #include "support/widget_parts.h"
@@ -555,8 +556,8 @@ private Q_SLOTS:
         FormulaFavoriteTab* page = host.page("Favoris");
         page->ouvrir_createur_formule();
         QVERIFY(host.editor->isVisible());
-        QVERIFY(!host.editor->ui->bt_favoris->isEnabled());
-        host.editor->ui->valeur_attr->setPlainText("@12@+1");
+        QVERIFY(!ui_of(host.editor)->bt_favoris->isEnabled());
+        ui_of(host.editor)->valeur_attr->setPlainText("@12@+1");
         host.editor->formula_save();
         QCOMPARE(page_part<TextFormule>(page, "valeur_attr")->toPlainText(), QString("@12@+1"));
         const QStandardItem* zone = host.manager->formulas_fav_model->findItems("Zone").value(0);
@@ -566,7 +567,7 @@ private Q_SLOTS:
         QVERIFY(page->modification_en_cours);
 
         page->ouvrir_createur_formule();
-        host.editor->ui->valeur_attr->setPlainText("@7@");
+        ui_of(host.editor)->valeur_attr->setPlainText("@7@");
         // The manager reloads the file: every page is replaced.
         page->modification_en_cours = false;
         host.open("Favoris", "Zone");
@@ -608,7 +609,7 @@ private Q_SLOTS:
                         field->setPlainText(text);
                 });
         host.editor->show_formula(field, &window, "267", true);
-        QVERIFY(host.editor->ui->bt_favoris->isEnabled());
+        QVERIFY(ui_of(host.editor)->bt_favoris->isEnabled());
         QScopedPointer<MyContextMenu> menu(host.editor->formule_menu_creation());
         QAction* zone = nullptr;
         for (QAction* action : menu->actions()) {
@@ -621,7 +622,7 @@ private Q_SLOTS:
         }
         QVERIFY(zone);
         zone->trigger();
-        QCOMPARE(host.editor->ui->valeur_attr->toPlainText(), QString("@12@"));
+        QCOMPARE(ui_of(host.editor)->valeur_attr->toPlainText(), QString("@12@"));
         QCOMPARE(field->toPlainText(), QString("@229@"));
 
         host.answers.enqueue(MessageButton(answer));
@@ -631,7 +632,7 @@ private Q_SLOTS:
         QCOMPARE(host.manager->isVisible(), !editor_open);
         QCOMPARE(field->toPlainText(), caller_text);
         if (editor_open)
-            QCOMPARE(host.editor->ui->valeur_attr->toPlainText(), QString("@12@"));
+            QCOMPARE(ui_of(host.editor)->valeur_attr->toPlainText(), QString("@12@"));
     }
 
     // Dragging a family: it stops before "+", which stays last and shows

@@ -1,10 +1,14 @@
 #include "foundation/tools_backup.h"
 #include "foundation/tools_message.h"
+#include "platform/atomic_file.h"
 #include "platform/services.h"
 #include "support/test_env.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -229,6 +233,47 @@ private Q_SLOTS:
         QCOMPARE(testsupport::read_file(backup + "Cat.xml"), QByteArray("first"));
         QCOMPARE(QFileInfo(backup + "Cat.xml").lastModified(), saved);
         QCOMPARE(m_shown.size(), 0);
+    }
+
+    // A disk that fills during the copy: the details give the system's
+    // reason, the file and the series stay, no partial copy is left.
+    void full_disk_during_the_copy_named()
+    {
+        testsupport::TestHome home;
+        const QString folder = home.path() + "catalogs/";
+        const QString backup = folder + "backup/";
+        QVERIFY(testsupport::write_file(folder + "Cat.xml", "second"));
+        QVERIFY(testsupport::write_file(backup + "Cat.xml", "first"));
+        platform::set_write_fault([](const QString& path, platform::WriteStep step) {
+            return path.contains("/backup/") && step == platform::WriteStep::Write ? ENOSPC : 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        QVERIFY(!make_backup(folder, "Cat", ".xml", backup, false));
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY(m_shown.first().critical);
+        QCOMPARE(m_shown.first().details, qt_error_string(ENOSPC));
+        QCOMPARE(testsupport::read_file(folder + "Cat.xml"), QByteArray("second"));
+        QCOMPARE(folder_state(backup), QStringList{"Cat - 01.xml<-first"});
+    }
+
+    // A copy of any size, block by block, keeps its bytes and its mode.
+    void copy_keeps_bytes_and_mode()
+    {
+        testsupport::TestHome home;
+        QByteArray bytes;
+        for (int i = 0; i < (3 << 20) + 7; ++i)
+            bytes.append(char(i * 7));
+        QVERIFY(testsupport::write_file(home.path() + "a.bin", bytes));
+        QVERIFY(QFile::setPermissions(home.path() + "a.bin", QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        QString error;
+        QVERIFY(platform::copy_file_atomic(home.path() + "a.bin", home.path() + "b.bin", &error));
+        QCOMPARE(testsupport::read_file(home.path() + "b.bin"), bytes);
+        // The owner's, group's and others' bits (the user's tell what this process may do).
+        QCOMPARE(QFileInfo(home.path() + "b.bin").permissions() & 0x7077,
+                 QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        QVERIFY(!platform::copy_file_atomic(home.path() + "missing", home.path() + "c.bin", &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFileInfo::exists(home.path() + "c.bin"));
     }
 
     void bad_arguments_are_reported()

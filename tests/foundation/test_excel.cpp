@@ -1,3 +1,4 @@
+#include "foundation/input_bounds.h"
 #include "foundation/tools_excel.h"
 #include "platform/http.h"
 #include "support/test_env.h"
@@ -408,29 +409,127 @@ private Q_SLOTS:
         QVERIFY2(error.contains(QString("declares the entity \"%1\"").arg(refused)), qPrintable(error));
     }
 
-    // A sheet is no longer than its bound on rows, whatever number a row
-    // or a cell bears: the converters walk every row up to the last.
-    void far_rows_beyond_the_bound_data()
+    // An element of more attributes than any workbook holds is refused
+    // before the parser reads it (300,000 held it for minutes), whether its
+    // part is streamed (sheets, shared strings) or read whole (the workbook
+    // part), naming the part, the line and the element.
+    void crowded_elements_refused_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("where");
+
+        QTest::newRow("sheet") << "sheet" << "crafted.xlsx:xl/worksheets/sheet1.xml:2";
+        QTest::newRow("shared strings") << "strings" << "crafted.xlsx:xl/sharedStrings.xml:2";
+        QTest::newRow("workbook part") << "workbook" << "crafted.xlsx:xl/workbook.xml:2";
+    }
+    void crowded_elements_refused()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, where);
+        QByteArray crowded = "\n<x";
+        for (int i = 0; i <= xml_max_attributes; ++i)
+            crowded += " a" + QByteArray::number(i) + "=\"\"";
+        crowded += "/>";
+        const QByteArray sheet = "<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns + "\">"
+                                 + (part == "sheet" ? crowded : QByteArray())
+                                 + "<sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData>"
+                                   "</worksheet>";
+        QByteArray bytes = crafted_workbook(sheet, {"<t>s</t>"});
+        if (part == "strings") {
+            bytes = testsupport::rewrite_zip_part(bytes, "xl/sharedStrings.xml", [&](const QByteArray& strings) {
+                return QByteArray(strings).replace("\">", "\">" + crowded);
+            });
+        } else if (part == "workbook") {
+            bytes = testsupport::rewrite_zip_part(bytes, "xl/workbook.xml", [&](const QByteArray& workbook) {
+                return QByteArray(workbook).replace("<sheets>", crowded + "<sheets>");
+            });
+        }
+        QString error;
+        auto workbook = ExcelWorkbook::from_bytes(bytes, "crafted.xlsx", &error);
+        if (workbook) {
+            QVERIFY(!workbook->sheet(0));
+            error = workbook->error_text();
+        }
+        QCOMPARE(error, QString("%1: document refused: the element <x> holds more than %2 attributes")
+                            .arg(where)
+                            .arg(xml_max_attributes));
+    }
+
+    // A part that starts with a UTF-8 byte-order mark is read as UTF-8
+    // whatever encoding its declaration names, never garbled.
+    void marked_parts_read_as_marked()
+    {
+        const QByteArray declaration = "\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"windows-1252\"?>";
+        const auto marked = [&](const QByteArray& part) { return declaration + part.mid(part.indexOf("?>") + 2); };
+        QByteArray bytes = crafted_workbook("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>F \xc3\xa9</t></is></c>"
+                                            "<c r=\"B1\" t=\"s\"><v>0</v></c></row>",
+                                            {"<t>M \xc3\xa9</t>"});
+        bytes = testsupport::rewrite_zip_part(bytes, "xl/sharedStrings.xml", marked);
+        bytes = testsupport::rewrite_zip_part(bytes, "xl/worksheets/sheet1.xml", marked);
+        QString error;
+        auto workbook = ExcelWorkbook::from_bytes(bytes, "crafted.xlsx", &error);
+        QVERIFY2(workbook, qPrintable(error));
+        const ExcelSheet* read = workbook->sheet(0);
+        QVERIFY2(read, qPrintable(workbook->error_text()));
+        QCOMPARE(read->value(1, 1).toString(), QString("F é"));
+        QCOMPARE(read->value(1, 2).toString(), QString("M é"));
+    }
+
+    // The default bounds are on memory, not rows: a sheet of 250,000 rows
+    // of ten cells (a long price list, or the export of a large catalog) is
+    // read whole.
+    void long_sheet_read_whole()
+    {
+        const int length = 250000;
+        QByteArray ten_cells;
+        for (int column = 0; column < 10; ++column)
+            ten_cells += "<c><v>" + QByteArray::number(column) + "</v></c>";
+        QByteArray rows;
+        rows.reserve(length * (ten_cells.size() + 20));
+        for (int row = 1; row <= length; ++row)
+            rows += "<row r=\"" + QByteArray::number(row) + "\">" + ten_cells + "</row>";
+        auto workbook = ExcelWorkbook::from_bytes(crafted_workbook(rows), "long.xlsx");
+        QVERIFY(workbook);
+        const ExcelSheet* sheet = workbook->sheet(0);
+        QVERIFY2(sheet, qPrintable(workbook->error_text()));
+        QCOMPARE(sheet->cut_text(), QString());
+        QCOMPARE(sheet->max_row(), length);
+        QCOMPARE(sheet->stored_cells(), qint64(10) * length);
+        QCOMPARE(shown(sheet->cell(length, 10)), QString("Whole:9"));
+        QCOMPARE(sheet->value_columns(length), (QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    }
+
+    // Only the format bounds the rows: a row or a cell as far down as a
+    // sheet goes is read and kept; one further down is no workbook's.
+    void far_rows_up_to_the_format_limit_data()
     {
         QTest::addColumn<QByteArray>("far");
-        QTest::addColumn<int>("length");  // the rows read before it
-        QTest::newRow("row") << QByteArray("<row r=\"1048576\"><c><v>2</v></c></row>") << 1;
-        QTest::newRow("cell") << QByteArray("<row><c r=\"B1048576\"><v>2</v></c></row>") << 2;
+        QTest::addColumn<QString>("refusal");  // part of the error; empty when read
+        QTest::newRow("row") << QByteArray("<row r=\"1048576\"><c><v>2</v></c></row>") << "";
+        QTest::newRow("cell") << QByteArray("<row><c r=\"A1048576\"><v>2</v></c></row>") << "";
+        QTest::newRow("row past the sheet") << QByteArray("<row r=\"1048577\"><c><v>2</v></c></row>")
+                                            << "row 1048577 outside the sheet";
+        QTest::newRow("cell past the sheet") << QByteArray("<row><c r=\"A1048577\"><v>2</v></c></row>")
+                                             << "cell reference \"A1048577\" is not valid";
     }
-    void far_rows_beyond_the_bound()
+    void far_rows_up_to_the_format_limit()
     {
         QFETCH(QByteArray, far);
-        QFETCH(int, length);
+        QFETCH(QString, refusal);
         auto workbook = ExcelWorkbook::from_bytes(crafted_workbook("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>" + far),
                                                   "far.xlsx");
         QVERIFY(workbook);
         const ExcelSheet* sheet = workbook->sheet(0);
+        if (!refusal.isEmpty()) {
+            QVERIFY(!sheet);
+            QVERIFY2(workbook->error_text().contains(refusal), qPrintable(workbook->error_text()));
+            return;
+        }
         QVERIFY2(sheet, qPrintable(workbook->error_text()));
-        QCOMPARE(sheet->max_row(), length);
-        QCOMPARE(sheet->row_numbers(), QVector<int>{1});
-        QCOMPARE(sheet->cut_text(), QString("far.xlsx:xl/worksheets/sheet1.xml: more than %1 rows; the sheet is "
-                                            "read up to row %1")
-                                        .arg(excel_default_sheet_limits.rows));
+        QCOMPARE(sheet->max_row(), excel_max_rows);
+        QCOMPARE(sheet->row_numbers(), (QVector<int>{1, excel_max_rows}));
+        QCOMPARE(shown(sheet->cell(excel_max_rows, 1)), QString("Whole:2"));
+        QCOMPARE(sheet->cut_text(), QString());
     }
 
     // A table of shared strings longer than a sheet may keep is kept in

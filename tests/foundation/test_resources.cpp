@@ -1,3 +1,4 @@
+#include "foundation/database_kinds.h"
 #include "foundation/main_datas_resources.h"
 #include "resources/resources_init.h"
 
@@ -105,8 +106,14 @@ private Q_SLOTS:
         // Every kind falls in at most one category of the library list.
         const QStringList grouped = categories_rekon + categories_excel + categories_veltris + categories_extern;
         QCOMPARE(QSet<QString>(grouped.begin(), grouped.end()).size(), grouped.size());
-        QCOMPARE(categories_extern.first(), QString("Synermi"));
-        QCOMPARE(categories_extern.last(), QString("teamsystem_xlsx"));
+        const QStringList outside = {"Synermi", "Capmi", "Progemi", "Extern", "Euriciel - Gimi",
+                                     "Euriciel - Quantor", "Ajsoft - Quantor", "SQL", "XPWE",
+                                     "teamsystem_xml", "teamsystem_xlsx"};
+        QCOMPARE(QSet<QString>(categories_extern.begin(), categories_extern.end()),
+                 QSet<QString>(outside.begin(), outside.end()));
+        QCOMPARE(categories_rekon, QStringList({bdd_type_rekon, bdd_type_rekon_c}));
+        QCOMPARE(categories_excel, QStringList({bdd_type_excel, bdd_type_csv}));
+        QCOMPARE(categories_veltris, QStringList({bdd_type_veltris, bdd_type_veltris_xlsx}));
     }
 
     void file_endings_data()

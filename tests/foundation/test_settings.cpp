@@ -5,6 +5,7 @@
 #include "foundation/tools_settings.h"
 #include "platform/registry.h"
 #include "platform/services.h"
+#include "support/file_modes.h"
 #include "support/scripted_messages.h"
 #include "support/unusual_files.h"
 #include "support/test_env.h"
@@ -15,7 +16,6 @@
 
 #include <memory>
 
-#include <unistd.h>
 
 using json = nlohmann::ordered_json;
 
@@ -56,8 +56,10 @@ void put_in_the_way(const QString& path, const QString& kind)
         QVERIFY(testsupport::make_sparse_file(path, qint64(1) << 31));
     } else {
         QVERIFY(testsupport::write_file(path, R"({"Base": {"path": "/a.xml", "type": "Excel"}})"));
-        if (kind == "unreadable")
+        if (kind == "unreadable") {
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+            QVERIFY2(!testsupport::can_read(path), "a file of mode 200 reads here");
+        }
     }
 }
 
@@ -197,8 +199,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(QString, subject);
         SettingsHome h;
-        if (kind == "unreadable" && ::geteuid() == 0)
-            QSKIP("root reads a file of mode 200");
+        testsupport::FileModesBind modes;
         const QString path = h.file(file);
         QVERIFY(QDir().mkpath(h.settings()));
         put_in_the_way(path, kind);
@@ -244,9 +245,8 @@ private Q_SLOTS:
     void never_replaced_unread_or_without_backup()
     {
         QFETCH(QString, kind);
-        if (kind == "unreadable" && ::geteuid() == 0)
-            QSKIP("root reads a file of mode 200");
         SettingsHome h;
+        testsupport::FileModesBind modes;
         const QString path = h.file(library_config_file);
         QVERIFY(QDir().mkpath(h.settings()));
         // A file where the backup folder should be: nothing can go into it.

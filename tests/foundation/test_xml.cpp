@@ -1,10 +1,16 @@
+#include "foundation/input_bounds.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_xml.h"
+#include "foundation/tools_xml_light.h"
+#include "foundation/tools_xml_scan.h"
 #include "platform/http.h"
+#include "platform/log.h"
 #include "support/unusual_files.h"
 #include "support/test_env.h"
 
 #include <QtTest>
+
+#include <stdexcept>
 
 namespace {
 
@@ -18,6 +24,87 @@ struct Shown {
 QString fixture(const QString& name)
 {
     return testsupport::fixtures_folder() + QStringLiteral("foundation/") + name;
+}
+
+// count attributes with distinct names: a0="", a1="", ...
+QByteArray attributes(int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += " a" + QByteArray::number(i) + "=\"\"";
+    return bytes;
+}
+
+// count namespace declarations: xmlns:p0="u0", ...
+QByteArray prefixes(int count, int first = 0)
+{
+    QByteArray bytes;
+    for (int i = first; i < first + count; ++i)
+        bytes += " xmlns:p" + QByteArray::number(i) + "='u" + QByteArray::number(i) + "'";
+    return bytes;
+}
+
+// Latin-1 text written in UTF-16, little or big endian, with or without its mark.
+QByteArray utf16(const QByteArray& latin1, bool big_endian, bool mark)
+{
+    QByteArray bytes;
+    const QString text = QString::fromLatin1(latin1);
+    const QString marked = mark ? QChar(0xFEFF) + text : text;
+    for (const QChar c : marked) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += big_endian ? QByteArray(1, high) + low : QByteArray(1, low) + high;
+    }
+    return bytes;
+}
+
+// Each element's name and own text, in the order the elements start, as a
+// stream hands them over; it can throw at an element and finish after some.
+class TextSink : public XmlStreamSink {
+public:
+    QStringList elements;
+    int throw_at = -1;
+    int finish_after = -1;
+
+    void element_start(const xmlChar* name, const XmlStreamAttribute*, int, int) override
+    {
+        if (elements.size() == throw_at)
+            throw std::runtime_error("sink failure");
+        m_open.append(elements.size());
+        elements.append(QString::fromUtf8(reinterpret_cast<const char*>(name)) + "=");
+        m_texts.append(QByteArray());
+    }
+    void element_end() override { close(); }
+    void other_node(int) override {}
+    bool wants_text() const override { return true; }
+    void text(const char* bytes, int size) override { m_texts[m_open.last()].append(bytes, size); }
+    bool finished() const override { return finish_after >= 0 && elements.size() >= finish_after; }
+    // What a recovered document left open.
+    void close_all()
+    {
+        while (!m_open.isEmpty())
+            close();
+    }
+
+private:
+    void close()
+    {
+        const int at = m_open.takeLast();
+        elements[at] += QString::fromUtf8(m_texts.at(at));
+    }
+    QVector<int> m_open;
+    QVector<QByteArray> m_texts;
+};
+
+// The same from a tree: the elements in document order.
+void tree_elements(const xmlNode* node, QStringList& elements)
+{
+    for (; node; node = node->next) {
+        if (node->type != XML_ELEMENT_NODE)
+            continue;
+        elements.append(xml_name(node) + "=" + xml_text(node));
+        tree_elements(node->children, elements);
+    }
 }
 
 }  // namespace
@@ -316,6 +403,176 @@ private Q_SLOTS:
         QCOMPARE(xml_text(document.root()), QString("Béton"));
     }
 
+    // An element of many attributes, or many namespace declarations in
+    // force, holds libxml2 for a time growing with their square: refused
+    // before it reads, naming the element and the line where it starts,
+    // however quoted values, comments, sections or broken markup hide or
+    // show the same bytes.
+    void crowded_elements_refused_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("recover");
+        QTest::addColumn<QString>("refusal");  // empty: read
+
+        const int most = xml_max_attributes;
+        const QString too_many = QStringLiteral("document refused: the element <e> holds more than %1 attributes").arg(most);
+        QTest::newRow("attributes at the bound") << "<r>\n<e" + attributes(most) + "/></r>" << false << "";
+        QTest::newRow("one attribute more") << "<r>\n\n<e" + attributes(most + 1) + "/></r>" << false
+                                            << "doc:3: " + too_many;
+        QTest::newRow("a tag over lines, '>' in a value") << "<r>\n<e\nx='a>b/>'\n" + attributes(most) + "/></r>"
+                                                          << false << "doc:2: " + too_many;
+        QTest::newRow("in a comment, a section, an instruction")
+            << "<r><!-- <e" + attributes(most + 1) + "/> --><![CDATA[<e" + attributes(most + 1) + ">]]><?p <e"
+                   + attributes(most + 1) + "?></r>"
+            << false << "";
+        QTest::newRow("recovering at a '<' in a value") << "<r>\n<f x='\n<e" + attributes(most + 1) + "/></r>"
+                                                        << true << "doc:3: " + too_many;
+        const QString in_force =
+            QStringLiteral("document refused: more than %1 namespace declarations in force at the element <%2>")
+                .arg(xml_max_namespaces);
+        QTest::newRow("prefixes on one element") << "<r" + prefixes(xml_max_namespaces + 1) + "/>" << false
+                                                 << "doc:1: " + in_force.arg("r");
+        QTest::newRow("prefixes of an ancestor") << "<r" + prefixes(200) + ">\n<e" + prefixes(57, 200) + "/></r>"
+                                                 << false << "doc:2: " + in_force.arg("e");
+        QTest::newRow("prefixes of siblings")
+            << "<r" + prefixes(100) + ">" + ("<e" + prefixes(150, 100) + "></e>").repeated(3) + "<e"
+                   + prefixes(150, 100) + "/></r>"
+            << false << "";
+        QByteArray defaults;
+        QByteArray more_defaults;
+        for (int i = 0; i < 200; ++i) {
+            defaults += " a" + QByteArray::number(i) + " CDATA ''";
+            more_defaults += " b" + QByteArray::number(i) + " CDATA \"\"";
+        }
+        QTest::newRow("defaults count for every element")
+            << "<!DOCTYPE r [<!ATTLIST e" + defaults + ">]>\n<r>\n<e" + attributes(most - 199) + "/></r>" << false
+            << "doc:3: " + too_many;
+        QTest::newRow("defaults and attributes within the bound")
+            << "<!DOCTYPE r [<!ATTLIST e" + defaults + ">]>\n<r>\n<e" + attributes(most - 200) + "/></r>" << false
+            << "";
+        QTest::newRow("too many defaults")
+            << "<!DOCTYPE r [\n<!ATTLIST e" + defaults + more_defaults + ">]><r/>" << false
+            << QStringLiteral("doc:2: document refused: its document type declares more than %1 attribute defaults")
+                   .arg(xml_max_namespaces);
+        QTest::newRow("UTF-16") << utf16("<r>\n<e" + attributes(most + 1) + "/></r>", false, true) << false
+                                << "doc:2: " + too_many;
+        QTest::newRow("UTF-16 without a mark") << utf16("<?xml version='1.0'?><e" + attributes(most + 1) + "/>", true, false)
+                                               << false << "doc:1: " + too_many;
+    }
+    void crowded_elements_refused()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, recover);
+        QFETCH(QString, refusal);
+        // Fed a byte at a time, as a streamed part may come, the pass says the same.
+        XmlPrescan pieces;
+        bool fed = true;
+        for (int at = 0; at < xml.size() && fed; ++at)
+            fed = pieces.feed(xml.constData() + at, 1);
+        QCOMPARE(fed, refusal.isEmpty());
+        if (!fed)
+            QCOMPARE(QString("doc:%1: %2").arg(pieces.line()).arg(pieces.refusal()), refusal);
+        const XmlDocument document = XmlDocument::parse(xml, "doc", recover);
+        if (refusal.isEmpty()) {
+            QVERIFY2(document, qPrintable(document.error_text()));
+            return;
+        }
+        QVERIFY(!document);
+        QCOMPARE(document.error_text(), refusal);
+        // A file streamed piece by piece is scanned alike.
+        const QString path = m_dir.path() + "/crowded.xml";
+        QVERIFY(testsupport::write_file(path, xml));
+        TextSink sink;
+        XmlDocument streamed;
+        QVERIFY(!XmlDocument::stream_file(path, recover, XmlLimits(), sink, &streamed));
+        QCOMPARE(streamed.error_line(), document.error_line());
+        // Wide units scanned in pieces of thousands of bytes name the element with their zero bytes.
+        if (!QByteArray(QTest::currentDataTag()).startsWith("UTF-16"))
+            QCOMPARE(streamed.error_text(), QString(refusal).replace(0, 3, path));
+        if (recover)
+            return;
+        // The check without a tree and the light document refuse it alike.
+        QString why;
+        QVERIFY(!XmlDocument::parses(xml, "doc", XmlLimits(), &why));
+        QCOMPARE(why, refusal);
+        const XmlLightDocument light = XmlLightDocument::parse(xml, "doc");
+        QVERIFY(!light);
+        QCOMPARE(light.failure().error_text(), refusal);
+    }
+
+    // A byte-order mark says how the bytes are written: it is followed over
+    // a declaration naming another encoding (with a line saying so), never
+    // garbling the text; an encoding whose bytes could hide markup from the
+    // check above is refused.
+    void encoding_marks_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");  // empty: refused
+        QTest::addColumn<QString>("line");  // logged, or the refusal
+
+        const QString followed = QStringLiteral("tools -- XmlDocument -- doc: the byte-order mark (%1) is followed, "
+                                                "not the declared encoding \"%2\"");
+        QTest::newRow("UTF-8 mark, windows-1252 declared")
+            << QByteArray("\xef\xbb\xbf<?xml version='1.0' encoding='windows-1252'?>\n<r>F \xc3\xa9</r>") << "F é"
+            << followed.arg("UTF-8", "windows-1252");
+        QTest::newRow("UTF-8 mark, UTF-8 declared")
+            << QByteArray("\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"utf-8\"?><r>F \xc3\xa9</r>") << "F é" << "";
+        QTest::newRow("UTF-16 mark, ISO-8859-1 declared")
+            << utf16("<?xml version='1.0' encoding='ISO-8859-1'?><r>F \xe9</r>", false, true) << "F é"
+            << followed.arg("UTF-16LE", "ISO-8859-1");
+        QTest::newRow("UTF-16 mark, UTF-16 declared")
+            << utf16("<?xml version='1.0' encoding='UTF-16'?><r>F \xe9</r>", true, true) << "F é" << "";
+        QTest::newRow("windows-1252 declared, no mark")
+            << QByteArray("<?xml version='1.0' encoding='windows-1252'?><r>F \xe9</r>") << "F é" << "";
+        QTest::newRow("UTF-7 declared")
+            << QByteArray("<?xml version='1.0' encoding='UTF-7'?><r>F +AOk-</r>") << ""
+            << "doc:1: document refused: the encoding \"UTF-7\" is not read";
+        QTest::newRow("EBCDIC") << QByteArray("\x4c\x6f\xa7\x94\x93@\xa5\x85\x99") << ""
+                                << "doc: document refused: documents in EBCDIC are not read";
+    }
+    void encoding_marks()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        QStringList logged;
+        platform::set_log_observer([&logged](const QString& entry) { logged.append(entry); });
+        const XmlDocument document = XmlDocument::parse(bytes, "doc");
+        platform::set_log_observer({});
+        if (text.isEmpty()) {
+            QVERIFY(!document);
+            QCOMPARE(document.error_text(), line);
+            return;
+        }
+        QVERIFY2(document, qPrintable(document.error_text()));
+        QCOMPARE(xml_text(document.root()), text);
+        QCOMPARE(logged, line.isEmpty() ? QStringList() : QStringList{line});
+        // The light document reads the same text.
+        const XmlLightDocument light = XmlLightDocument::parse(bytes, "doc");
+        QVERIFY(light);
+    }
+
+    // The encodings whose bytes below 0x80 are always ASCII are read; those
+    // that could spell markup otherwise are not.
+    void encodings_keeping_ascii_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("kept");
+        for (const char* name : {"UTF-8", "utf8", "US-ASCII", "ANSI_X3.4-1968", "ISO-8859-1", "iso-8859-15", "latin1",
+                                 "windows-1252", "CP1250", "IBM850", "KOI8-R", "macintosh", "Shift_JIS", "EUC-JP", "GB18030",
+                                 "Big5"})
+            QTest::newRow(name) << name << true;
+        for (const char* name : {"UTF-7", "ISO-2022-JP", "IBM037", "CP037", "CP500", "EBCDIC-US", "UTF-16", "UCS-2",
+                                 "HZ-GB-2312", "", "x"})
+            QTest::newRow(qPrintable(QString("not %1").arg(name))) << name << false;
+    }
+    void encodings_keeping_ascii()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, kept);
+        QCOMPARE(xml_encoding_keeps_ascii(name), kept);
+    }
+
     void node_helpers()
     {
         const XmlDocument document = XmlDocument::parse(
@@ -339,6 +596,60 @@ private Q_SLOTS:
         QVERIFY(get_value_is_valid(xml_child(root, "d")));
         QVERIFY(!get_value_is_valid(xml_child(root, "e")));
         QVERIFY(!get_value_is_valid(nullptr));
+    }
+
+    // A file streamed in recovery gives the elements and own texts that the
+    // tree of its recovered parse holds, without the tree.
+    void streamed_file_agrees_with_the_tree_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("texts, CDATA and references")
+            << QByteArray("<r><a>x&amp;y<b>in b</b>z</a><c><![CDATA[<raw>]]> &#233;t&#xE9;</c><d/>\n</r>");
+        QTest::newRow("cut in a text") << QByteArray("<r><s><i>83</i><v>W1</v></s><s><i>110</i><v>4");
+        QTest::newRow("unknown entity") << QByteArray("<r><v>a&nothing;b</v></r>");
+        QTest::newRow("mismatched end") << QByteArray("<r><s><i>1</i></x><v>2</v></s></r>");
+    }
+    void streamed_file_agrees_with_the_tree()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = m_dir.path() + "/streamed.xml";
+        QVERIFY(testsupport::write_file(path, content));
+        const XmlDocument document = XmlDocument::load_file(path, true);
+        QVERIFY(document);
+        QStringList expected;
+        tree_elements(document.root(), expected);
+        TextSink sink;
+        XmlDocument failure;
+        QVERIFY2(XmlDocument::stream_file(path, true, XmlLimits(), sink, &failure), qPrintable(failure.error_text()));
+        sink.close_all();
+        QCOMPARE(sink.elements, expected);
+    }
+
+    // What a sink throws comes out of the stream, once the parser is left,
+    // rather than through libxml2's C frames; a finished sink ends the
+    // parse there, the rest unread.
+    void streamed_file_stops_for_its_sink()
+    {
+        const QString path = m_dir.path() + "/three.xml";
+        QVERIFY(testsupport::write_file(path, "<r><a/><b/><c/> not well-formed past here <"));
+        TextSink throwing;
+        throwing.throw_at = 2;
+        QVERIFY_EXCEPTION_THROWN(XmlDocument::stream_file(path, false, XmlLimits(), throwing), std::runtime_error);
+        QCOMPARE(throwing.elements, QStringList({"r=", "a="}));
+
+        TextSink finishing;
+        finishing.finish_after = 2;
+        XmlDocument failure;
+        QVERIFY2(XmlDocument::stream_file(path, false, XmlLimits(), finishing, &failure),
+                 qPrintable(failure.error_text()));
+        finishing.close_all();
+        QCOMPARE(finishing.elements, QStringList({"r=", "a="}));
+
+        TextSink whole;
+        QVERIFY(!XmlDocument::stream_file(path, false, XmlLimits(), whole, &failure));
+        QCOMPARE(failure.error(), XmlDocument::Error::Syntax);
+        QVERIFY(!XmlDocument::stream_file(m_dir.path() + "/none.xml", true, XmlLimits(), whole, &failure));
+        QCOMPARE(failure.error(), XmlDocument::Error::Missing);
     }
 
     void document_moves_ownership()

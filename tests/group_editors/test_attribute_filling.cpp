@@ -3,6 +3,7 @@
 // undone), where a colour goes, list values with leading zeros, the stored
 // form of image paths with their preview, and the surface-style picker.
 #include "group_bench.h"
+#include "support/form_access.h"
 
 #include "attributes/widget_apercu.h"
 #include "foundation/main_datas_settings.h"
@@ -43,7 +44,7 @@ void add_group(GroupBench& b, const QString& stored)
 // The switches on, by their first letters: h(atching), p(attern), c(olour), i(mage), s(tyle).
 QString switches_on(const AttributeFilling* block)
 {
-    const Ui_AttributeFilling& ui = *block->ui;
+    const Ui_AttributeFilling& ui = *ui_of(block);
     QString on;
     const QList<QPair<QChar, QCheckBox*>> all{{'h', ui.chb_hachurage}, {'p', ui.chb_motif}, {'c', ui.chb_couleur},
                                               {'i', ui.chb_surface}, {'s', ui.chb_style}};
@@ -55,7 +56,7 @@ QString switches_on(const AttributeFilling* block)
 
 QString rows_shown(const AttributeFilling* block)
 {
-    const Ui_AttributeFilling& ui = *block->ui;
+    const Ui_AttributeFilling& ui = *ui_of(block);
     QStringList shown_rows;
     const QList<QPair<QString, QWidget*>> rows{{"118", ui.line_118},     {"hatching", ui.line_hatching},
                                                {"pattern", ui.line_pattern}, {"color", ui.line_color},
@@ -68,7 +69,7 @@ QString rows_shown(const AttributeFilling* block)
 
 QCheckBox* switch_named(AttributeFilling* block, QChar letter)
 {
-    const Ui_AttributeFilling& ui = *block->ui;
+    const Ui_AttributeFilling& ui = *ui_of(block);
     switch (letter.toLatin1()) {
     case 'h':
         return ui.chb_hachurage;
@@ -163,7 +164,7 @@ private Q_SLOTS:
         b.open();
         AttributeFilling* block = b.filling();
         QVERIFY(block);
-        const Ui_AttributeFilling& ui = *block->ui;
+        const Ui_AttributeFilling& ui = *ui_of(block);
         QCOMPARE(switches_on(block), on);
         QCOMPARE(rows_shown(block), rows);
         QCOMPARE(ui.numero_identification->text(), stored.section(" ; ", 0, 0));
@@ -257,7 +258,7 @@ private Q_SLOTS:
             click(switch_named(block, letter));
         QCOMPARE(switches_on(block), on);
         QCOMPARE(group_state(b), after);
-        QCOMPARE(block->ui->numero_identification->text(), after.section(" ; ", 0, 0));
+        QCOMPARE(ui_of(block)->numero_identification->text(), after.section(" ; ", 0, 0));
         QCOMPARE(b.records().size(), records);
         if (records == 0)
             return;
@@ -267,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(b.dump(), before);
         // Undone, a rebuilt panel shows the stored kind again.
         b.open();
-        QCOMPARE(b.filling()->ui->numero_identification->text(), stored.section(" ; ", 0, 0));
+        QCOMPARE(ui_of(b.filling())->numero_identification->text(), stored.section(" ; ", 0, 0));
     }
 
     void switch_gives_the_focus_to_its_list()
@@ -276,12 +277,12 @@ private Q_SLOTS:
         add_group(b, "0 ; |-1 ; |-1 ; ");
         b.open();
         AttributeFilling* block = b.filling();
-        click(block->ui->chb_motif);
-        QVERIFY(block->ui->motif->hasFocus());
-        click(block->ui->chb_surface);
-        QVERIFY(block->ui->browser_bt->hasFocus());
-        click(block->ui->chb_surface);
-        QVERIFY(block->ui->browser_bt->hasFocus() || !block->ui->browser_bt->isVisible());
+        click(ui_of(block)->chb_motif);
+        QVERIFY(ui_of(block)->motif->hasFocus());
+        click(ui_of(block)->chb_surface);
+        QVERIFY(ui_of(block)->browser_bt->hasFocus());
+        click(ui_of(block)->chb_surface);
+        QVERIFY(ui_of(block)->browser_bt->hasFocus() || !ui_of(block)->browser_bt->isVisible());
     }
 
     void list_values_data()
@@ -393,16 +394,16 @@ private Q_SLOTS:
         add_group(b, "6 ; |-1 ; |-1 ; ");
         b.open();
         AttributeFilling* block = b.filling();
-        QVERIFY(!block->ui->preview_bt->isVisible());
+        QVERIFY(!ui_of(block)->preview_bt->isVisible());
 
         testsupport::ScriptedFileDialogs dialogs;
         dialogs.answer(QString());
-        QTest::mouseClick(block->ui->browser_bt, Qt::LeftButton);
+        QTest::mouseClick(ui_of(block)->browser_bt, Qt::LeftButton);
         QVERIFY(b.records().isEmpty());
         QCOMPARE(b.hub.formula_widget_closes, 1);
 
         dialogs.answer(dir.path() + "/cat/design/Briques/rouge.png");
-        QTest::mouseDClick(block->ui->surface, Qt::LeftButton);
+        QTest::mouseDClick(ui_of(block)->surface, Qt::LeftButton);
         QCOMPARE(dialogs.requests().size(), 2);
         const FileDialogRequest& request = dialogs.requests().last();
         QCOMPARE(request.filters.keys().first(), QString("Fichier image"));
@@ -411,14 +412,14 @@ private Q_SLOTS:
         QCOMPARE(request.shortcuts.mid(0, 3), (QStringList{paths->std_path, paths->prj_path, paths->tmp_path}));
         QCOMPARE(b.stored("336"), QString("Briques\\\\rouge.png|-1"));
         QCOMPARE(b.last_tooltip(), QString("[MUR-01] modification : 336\n     Vide --> Briques\\\\rouge.png"));
-        QVERIFY(block->ui->preview_bt->isVisible());
-        QVERIFY(!block->ui->preview_bt->icon().isNull());
+        QVERIFY(ui_of(block)->preview_bt->isVisible());
+        QVERIFY(!ui_of(block)->preview_bt->icon().isNull());
         // The next browse starts in the chosen file's folder, proposing its name.
         dialogs.answer(QString());
-        QTest::mouseClick(block->ui->browser_bt, Qt::LeftButton);
+        QTest::mouseClick(ui_of(block)->browser_bt, Qt::LeftButton);
         QVERIFY(dialogs.requests().last().start.endsWith("/cat/design/Briques/rouge.png"));
         // The preview opens under its button, owned by the block.
-        QTest::mouseClick(block->ui->preview_bt, Qt::LeftButton);
+        QTest::mouseClick(ui_of(block)->preview_bt, Qt::LeftButton);
         auto* preview = block->findChild<WidgetApercu*>();
         QVERIFY(preview && preview->isVisible());
         preview->close();
@@ -433,24 +434,24 @@ private Q_SLOTS:
         // Inert while the style switch is off.
         block->afficher_choix_surface();
         QVERIFY(!block->widget_popup);
-        click(block->ui->chb_style);
+        click(ui_of(block)->chb_style);
         QCOMPARE(b.stored("118"), QString("5|-1"));
-        QTest::mouseClick(block->ui->bt_option, Qt::LeftButton);
+        QTest::mouseClick(ui_of(block)->bt_option, Qt::LeftButton);
         WidgetStructure* picker = block->widget_popup;
         QVERIFY(picker && picker->isVisible());
         QCOMPARE(picker->parentWidget(), block);
         QCOMPARE(picker->windowTitle(), QString("Style de surface"));
-        QCOMPARE(picker->ui->tree->currentIndex().data().toString(), QString("Aucun"));
+        QCOMPARE(ui_of(picker)->tree->currentIndex().data().toString(), QString("Aucun"));
         // The second "Béton", by its number.
-        const QModelIndex group = picker->ui->tree->model()->index(2, 0);
-        picker->ui->tree->setCurrentIndex(picker->ui->tree->model()->index(1, 0, group));
-        QTest::mouseClick(picker->ui->choose, Qt::LeftButton);
+        const QModelIndex group = ui_of(picker)->tree->model()->index(2, 0);
+        ui_of(picker)->tree->setCurrentIndex(ui_of(picker)->tree->model()->index(1, 0, group));
+        QTest::mouseClick(ui_of(picker)->choose, Qt::LeftButton);
         QCOMPARE(b.stored("111"), QString("Béton|8"));
         QCOMPARE(b.last_tooltip(), QString("[MUR-01] modification : 111\n     Vide --> Béton"));
         // "Aucun" empties the style in a record of its own.
-        QTest::mouseClick(block->ui->bt_option, Qt::LeftButton);
-        QTest::mouseClick(picker->ui->none, Qt::LeftButton);
-        QTest::mouseClick(picker->ui->choose, Qt::LeftButton);
+        QTest::mouseClick(ui_of(block)->bt_option, Qt::LeftButton);
+        QTest::mouseClick(ui_of(picker)->none, Qt::LeftButton);
+        QTest::mouseClick(ui_of(picker)->choose, Qt::LeftButton);
         QCOMPARE(b.stored("111"), QString("|-1"));
         QCOMPARE(b.last_tooltip(), QString("[MUR-01] modification : 111\n     Béton --> Vide"));
         QCOMPARE(b.records().size(), 3);

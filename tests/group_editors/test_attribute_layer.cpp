@@ -4,6 +4,7 @@
 // passing the focus through it write nothing, and the records of each edit,
 // undone.
 #include "group_bench.h"
+#include "support/form_access.h"
 
 #include "group_editors/structure_widget.h"
 #include "resources/resources_init.h"
@@ -33,7 +34,7 @@ QStringList split_stored(const QString& text)
 QString rows_shown(const AttributeLayer* block)
 {
     QStringList shown_rows;
-    const Ui_AttributeLayer& ui = *block->ui;
+    const Ui_AttributeLayer& ui = *ui_of(block);
     const QList<QPair<QString, QWidget*>> rows{{"141", ui.line_141}, {"349", ui.line_349}, {"346", ui.line_346},
                                                {"345", ui.line_345}, {"347", ui.line_347}};
     for (const auto& row : rows) {
@@ -46,15 +47,15 @@ QString rows_shown(const AttributeLayer* block)
 QString boxes(const AttributeLayer* block)
 {
     return QString("%1%2%3")
-        .arg(int(block->ui->value_349_stroke->isChecked()))
-        .arg(int(block->ui->value_349_pen->isChecked()))
-        .arg(int(block->ui->value_349_color->isChecked()));
+        .arg(int(ui_of(block)->value_349_stroke->isChecked()))
+        .arg(int(ui_of(block)->value_349_pen->isChecked()))
+        .arg(int(ui_of(block)->value_349_color->isChecked()));
 }
 
 // What the block shows of the members with a list, "text|index" joined by " ; ".
 QString shown_members(const AttributeLayer* block)
 {
-    const Ui_AttributeLayer& ui = *block->ui;
+    const Ui_AttributeLayer& ui = *ui_of(block);
     return QStringList{shown(ui.value_141, ui.index_141), ui.index_349->text(), shown(ui.value_346, ui.index_346),
                        shown(ui.value_345, ui.index_345), shown(ui.value_347, ui.index_347)}
         .join(" ; ");
@@ -134,7 +135,7 @@ private Q_SLOTS:
         // 40 pixels a row, and the panel row follows the block.
         const int height = 40 * rows.split(',').size();
         QCOMPARE(block->sizeHint().height(), height);
-        QCOMPARE(block->ui->name_141->text(), QString("Calque"));
+        QCOMPARE(ui_of(block)->name_141->text(), QString("Calque"));
         QListWidgetItem* item = b.panel.item(3);
         QCOMPARE(b.panel.itemWidget(item), block);
         QCOMPARE(item->sizeHint().height(), height);
@@ -248,14 +249,14 @@ private Q_SLOTS:
         b.open();
         AttributeLayer* block = b.layer();
         QListWidgetItem* item = b.panel.item(3);
-        QTest::mouseClick(block->ui->value_349_stroke, Qt::LeftButton, {}, QPoint(10, 13));
-        QTest::mouseClick(block->ui->value_349_color, Qt::LeftButton, {}, QPoint(10, 13));
+        QTest::mouseClick(ui_of(block)->value_349_stroke, Qt::LeftButton, {}, QPoint(10, 13));
+        QTest::mouseClick(ui_of(block)->value_349_color, Qt::LeftButton, {}, QPoint(10, 13));
         QCOMPARE(rows_shown(block), QString("141,349,345"));
         QCOMPARE(item->sizeHint().height(), 120);
         QCOMPARE(b.stored("349"), QString("5|-1"));
         QCOMPARE(b.records().size(), 2);
         // The standard layer: no sum, every member shown.
-        b.type_into(block->ui->value_141, "STANDARD");
+        b.type_into(ui_of(block)->value_141, "STANDARD");
         QCOMPARE(rows_shown(block), QString("141,346,345,347"));
         QCOMPARE(boxes(block), QString("000"));
         QCOMPARE(item->sizeHint().height(), 160);
@@ -273,27 +274,27 @@ private Q_SLOTS:
         add_group(b, "Dalle|20 ; 0 ; 0.25|1 ; 01|1 ; 1|1");
         b.open();
         AttributeLayer* block = b.layer();
-        QTest::mouseClick(block->ui->lock_141, Qt::LeftButton);
+        QTest::mouseClick(ui_of(block)->lock_141, Qt::LeftButton);
         WidgetStructure* picker = block->widget_popup;
         QVERIFY(picker->isVisible());
         QCOMPARE(picker->parentWidget(), block);
         QCOMPARE(b.hub.formula_widget_closes, 1);
-        QCOMPARE(picker->ui->tree->currentIndex().data().toString(), QString("Dalle"));
+        QCOMPARE(ui_of(picker)->tree->currentIndex().data().toString(), QString("Dalle"));
         // The second "Mur" of the tree, by its number.
-        const QModelIndex group = picker->ui->tree->model()->index(1, 0);
-        const QModelIndex walls = picker->ui->tree->model()->index(0, 0, group);
-        const QModelIndex second = picker->ui->tree->model()->index(1, 0, walls);
+        const QModelIndex group = ui_of(picker)->tree->model()->index(1, 0);
+        const QModelIndex walls = ui_of(picker)->tree->model()->index(0, 0, group);
+        const QModelIndex second = ui_of(picker)->tree->model()->index(1, 0, walls);
         QCOMPARE(second.siblingAtColumn(1).data().toString(), QString("30"));
-        picker->ui->tree->setCurrentIndex(second);
-        QTest::mouseClick(picker->ui->choose, Qt::LeftButton);
+        ui_of(picker)->tree->setCurrentIndex(second);
+        QTest::mouseClick(ui_of(picker)->choose, Qt::LeftButton);
         QVERIFY(!picker->isVisible());
         QCOMPARE(b.stored("141"), QString("Mur|30"));
-        QCOMPARE(shown(block->ui->value_141, block->ui->index_141), QString("Mur|30"));
+        QCOMPARE(shown(ui_of(block)->value_141, ui_of(block)->index_141), QString("Mur|30"));
         QCOMPARE(b.last_tooltip(), QString("[MUR-01] modification attribut : Groupe Layer\n     Dalle --> Mur"));
         // The standard layer from the picker resets nothing more than from the list.
         block->popup_enregitrer("0", "STANDARD");
         QCOMPARE(b.stored(members), QString("STANDARD|0 ; 0|-1 ; 0.25|1 ; 01|1 ; 1|1"));
-        QVERIFY(!block->ui->line_349->isVisible());
+        QVERIFY(!ui_of(block)->line_349->isVisible());
         // The picker goes with its block.
         QPointer<WidgetStructure> watched(picker);
         b.show({});
@@ -306,7 +307,7 @@ private Q_SLOTS:
         GroupBench b;
         add_group(b, "Mur|10 ; 0 ; 0.25|1 ; 01|1 ; 1|1");
         b.open();
-        QComboBox* pens = b.layer()->ui->value_346;
+        QComboBox* pens = ui_of(b.layer())->value_346;
         b.panel.setFocus();
         QWheelEvent wheel(QPointF(5, 5), pens->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -329,14 +330,14 @@ private Q_SLOTS:
         AttributeLayer* block = b.layer();
         b.material->setData(QVariant(), user_guid);
         const QStringList before = b.dump();
-        b.type_into(block->ui->value_346, "0.35");
-        QCOMPARE(block->ui->value_346->currentText(), QString("0.35"));
-        QTest::mouseClick(block->ui->value_349_color, Qt::LeftButton, {}, QPoint(10, 13));
+        b.type_into(ui_of(block)->value_346, "0.35");
+        QCOMPARE(ui_of(block)->value_346->currentText(), QString("0.35"));
+        QTest::mouseClick(ui_of(block)->value_349_color, Qt::LeftButton, {}, QPoint(10, 13));
         QCOMPARE(b.dump(), before);
         QVERIFY(b.records().isEmpty());
         // With its guid back, the element takes the next edit.
         b.material->setData(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"), user_guid);
-        b.type_into(block->ui->value_345, "5");
+        b.type_into(ui_of(block)->value_345, "5");
         QCOMPARE(b.stored(members), QString("Mur|10 ; 4|-1 ; 0.25|1 ; 05|5 ; 1|1"));
         QCOMPARE(b.last_tooltip(), QString("[MUR-01] modification attribut : Groupe Layer\n     01 --> 05\n     0 --> 4"));
     }

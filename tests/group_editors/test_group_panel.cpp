@@ -3,6 +3,7 @@
 // its row current, and a catalog edited through the blocks is saved and read
 // back with every edited member intact.
 #include "group_bench.h"
+#include "support/form_access.h"
 
 #include "attributes/attributes_detail.h"
 #include "catalog/widgets/catalog_hub.h"
@@ -122,13 +123,13 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<AttributeLayer*>(b.editor(4)));
         QVERIFY(qobject_cast<AttributeRoom*>(b.editor(5)));
         // Members the element lacks stay unbound and show empty.
-        QCOMPARE(b.layer()->ui->value_346->currentText(), QString());
+        QCOMPARE(ui_of(b.layer())->value_346->currentText(), QString());
         // A press in a block's field makes its row current.
         b.panel.setCurrentRow(0);
-        QLineEdit* pens = b.filling()->ui->hachurage->lineEdit();
-        QTest::mousePress(b.filling()->ui->chb_motif, Qt::LeftButton);
+        QLineEdit* pens = ui_of(b.filling())->hachurage->lineEdit();
+        QTest::mousePress(ui_of(b.filling())->chb_motif, Qt::LeftButton);
         QCOMPARE(b.panel.currentRow(), 3);
-        QTest::mousePress(b.layer()->ui->value_141->lineEdit(), Qt::LeftButton);
+        QTest::mousePress(ui_of(b.layer())->value_141->lineEdit(), Qt::LeftButton);
         QCOMPARE(b.panel.currentRow(), 4);
         QVERIFY(b.hub.attribute_clicks >= 2);
         Q_UNUSED(pens)
@@ -162,13 +163,13 @@ private Q_SLOTS:
             auto* filling = b.block<AttributeFilling>();
             QVERIFY(layer && filling);
             layer->popup_enregitrer("101", "Murs porteurs");
-            b.type_into(layer->ui->value_346, "0.50");
-            b.type_into(layer->ui->value_345, "5");
-            b.type_into(layer->ui->value_347, "12");
-            QTest::mouseClick(filling->ui->chb_motif, Qt::LeftButton, {}, QPoint(8, 13));
-            b.choose(filling->ui->motif, tectora->model_pattern->item(4, 1)->text());
-            QTest::mouseClick(filling->ui->chb_couleur, Qt::LeftButton, {}, QPoint(8, 13));
-            b.type_into(filling->ui->couleur, "200");
+            b.type_into(ui_of(layer)->value_346, "0.50");
+            b.type_into(ui_of(layer)->value_345, "5");
+            b.type_into(ui_of(layer)->value_347, "12");
+            QTest::mouseClick(ui_of(filling)->chb_motif, Qt::LeftButton, {}, QPoint(8, 13));
+            b.choose(ui_of(filling)->motif, tectora->model_pattern->item(4, 1)->text());
+            QTest::mouseClick(ui_of(filling)->chb_couleur, Qt::LeftButton, {}, QPoint(8, 13));
+            b.type_into(ui_of(filling)->couleur, "200");
             edited_walls = group_cells(footing);
             QCOMPARE(edited_walls,
                      (QStringList{"118=2|-1", "111=" + tectora->model_pattern->item(4, 1)->text() + "|4",
@@ -179,10 +180,10 @@ private Q_SLOTS:
             QVERIFY(ground);
             b.select(ground);
             filling = b.block<AttributeFilling>();
-            QTest::mouseClick(filling->ui->chb_surface, Qt::LeftButton, {}, QPoint(8, 13));
+            QTest::mouseClick(ui_of(filling)->chb_surface, Qt::LeftButton, {}, QPoint(8, 13));
             testsupport::ScriptedFileDialogs dialogs;
             dialogs.answer(tectora->tectora_paths->std_path + "Design/Bois/Chene.surf");
-            QTest::mouseClick(filling->ui->browser_bt, Qt::LeftButton);
+            QTest::mouseClick(ui_of(filling)->browser_bt, Qt::LeftButton);
             edited_ground = group_cells(ground);
             QCOMPARE(edited_ground, (QStringList{"118=6|-1", "111=|-1", "252=|-1", "336=Bois\\\\Chene.surf|-1"}));
 
@@ -192,8 +193,8 @@ private Q_SLOTS:
             b.select(room);
             auto* block = b.block<AttributeRoom>();
             QVERIFY(block);
-            block->ui->valeur_fav->setCurrentIndex(block->ui->valeur_fav->findText("Débarras"));
-            b.type_into(block->ui->valeur_232, "M");
+            ui_of(block)->valeur_fav->setCurrentIndex(ui_of(block)->valeur_fav->findText("Débarras"));
+            b.type_into(ui_of(block)->valeur_232, "M");
             edited_room = group_cells(room);
             QCOMPARE(edited_room, (QStringList{"231=S|1", "235=SU|0", "232=M|1", "266=1.000|-1", "233=SA|1",
                                                "264=0.250|-1"}));
@@ -219,10 +220,10 @@ private Q_SLOTS:
         // Shown again, the blocks find every entry.
         again.select(catalogtest::find_named(again.hub.tree.cat_model(), "GO-001"));
         auto* layer = again.block<AttributeLayer>();
-        QCOMPARE(shown(layer->ui->value_345, layer->ui->index_345), QString("05|5"));
-        QCOMPARE(layer->ui->value_345->currentIndex(), layer->ui->value_345->findText("05"));
+        QCOMPARE(shown(ui_of(layer)->value_345, ui_of(layer)->index_345), QString("05|5"));
+        QCOMPARE(ui_of(layer)->value_345->currentIndex(), ui_of(layer)->value_345->findText("05"));
         auto* filling = again.block<AttributeFilling>();
-        QCOMPARE(filling->ui->motif->currentIndex(), 4);
+        QCOMPARE(ui_of(filling)->motif->currentIndex(), 4);
         platform::set_trash_function({});
     }
 };

@@ -3,6 +3,7 @@
 // selection given back when it is cleared, the "Aucun" button, and the
 // window size kept in its settings file.
 #include "group_bench.h"
+#include "support/form_access.h"
 
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
@@ -44,8 +45,8 @@ QString shown_names(const QTreeView* tree)
 
 QString current_name(const WidgetStructure& picker)
 {
-    const QModelIndex current = picker.ui->tree->currentIndex();
-    return picker.ui->tree->selectionModel()->isSelected(current) ? current.data().toString() : QString();
+    const QModelIndex current = ui_of(picker)->tree->currentIndex();
+    return ui_of(picker)->tree->selectionModel()->isSelected(current) ? current.data().toString() : QString();
 }
 
 // The picker's tree row at a path of rows ("1/0/1").
@@ -53,7 +54,7 @@ QModelIndex row_at(const WidgetStructure& picker, const QString& path)
 {
     QModelIndex index;
     for (const QString& part : path.split('/'))
-        index = picker.ui->tree->model()->index(part.toInt(), 0, index);
+        index = ui_of(picker)->tree->model()->index(part.toInt(), 0, index);
     return index;
 }
 
@@ -128,18 +129,18 @@ private Q_SLOTS:
             b.open_styles(number);
         QVERIFY(b.picker.isVisible());
         QCOMPARE(b.picker.windowTitle(), mode == "layer" ? QString("Layers") : QString("Style de surface"));
-        QCOMPARE(b.picker.ui->none->text(), mode == "layer" ? QString("Standard") : QString("Aucun"));
+        QCOMPARE(ui_of(b.picker)->none->text(), mode == "layer" ? QString("Standard") : QString("Aucun"));
         QCOMPARE(current_name(b.picker), selected);
         if (number == "30" || number == "8")
-            QCOMPARE(b.picker.ui->tree->currentIndex().siblingAtColumn(1).data().toString(), number);
-        QCOMPARE(shown_names(b.picker.ui->tree), shown);
+            QCOMPARE(ui_of(b.picker)->tree->currentIndex().siblingAtColumn(1).data().toString(), number);
+        QCOMPARE(shown_names(ui_of(b.picker)->tree), shown);
         QVERIFY(!b.picker.change_made);
         // Valider without another choice reports nothing; without a row it is off.
-        QCOMPARE(b.picker.ui->choose->isEnabled(), !selected.isEmpty());
+        QCOMPARE(ui_of(b.picker)->choose->isEnabled(), !selected.isEmpty());
         if (selected.isEmpty())
             b.picker.close();
         else
-            QTest::mouseClick(b.picker.ui->choose, Qt::LeftButton);
+            QTest::mouseClick(ui_of(b.picker)->choose, Qt::LeftButton);
         QVERIFY(!b.picker.isVisible());
         QVERIFY(b.reports().isEmpty());
     }
@@ -171,28 +172,28 @@ private Q_SLOTS:
         QFETCH(QStringList, reports);
         PickerBench b;
         b.open_layers("10");
-        QTreeView* tree = b.picker.ui->tree;
+        QTreeView* tree = ui_of(b.picker)->tree;
         const QModelIndex slab = row_at(b.picker, "1/1/0");
         QCOMPARE(slab.data().toString(), QString("Dalle"));
         tree->setCurrentIndex(slab);
         if (how == "choose") {
-            QTest::mouseClick(b.picker.ui->choose, Qt::LeftButton);
+            QTest::mouseClick(ui_of(b.picker)->choose, Qt::LeftButton);
         } else if (how == "close") {
             b.picker.close();
         } else if (how == "double") {
             emit tree->doubleClicked(slab);
         } else if (how == "quit") {
-            QTest::mouseClick(b.picker.ui->quit, Qt::LeftButton);
+            QTest::mouseClick(ui_of(b.picker)->quit, Qt::LeftButton);
         } else if (how == "escape") {
             // The shortcut of Annuler takes it first.
             QApplication::setActiveWindow(&b.picker);
             QVERIFY(QTest::qWaitForWindowActive(&b.picker));
             QTest::keyClick(tree, Qt::Key_Escape);
         } else {
-            QTest::mouseClick(b.picker.ui->collapse_all, Qt::LeftButton);
+            QTest::mouseClick(ui_of(b.picker)->collapse_all, Qt::LeftButton);
             QVERIFY(!tree->currentIndex().isValid());
             // Nothing left to take: Valider is off, and closing reports nothing.
-            QVERIFY(!b.picker.ui->choose->isEnabled());
+            QVERIFY(!ui_of(b.picker)->choose->isEnabled());
             b.picker.close();
         }
         // A shortcut clicks its button after a short delay.
@@ -204,7 +205,7 @@ private Q_SLOTS:
     {
         PickerBench b;
         b.open_layers("10");
-        QTreeView* tree = b.picker.ui->tree;
+        QTreeView* tree = ui_of(b.picker)->tree;
         // The row selected at opening: closes without a report.
         emit tree->doubleClicked(tree->currentIndex());
         QVERIFY(!b.picker.isVisible());
@@ -235,31 +236,31 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         PickerBench b;
         b.open_layers("0");
-        QTest::keyClicks(b.picker.ui->search, text);
-        QCOMPARE(shown_names(b.picker.ui->tree), shown);
+        QTest::keyClicks(ui_of(b.picker)->search, text);
+        QCOMPARE(shown_names(ui_of(b.picker)->tree), shown);
     }
 
     void clearing_a_search_gives_back_the_view()
     {
         PickerBench b;
         b.open_layers("10");
-        QTreeView* tree = b.picker.ui->tree;
+        QTreeView* tree = ui_of(b.picker)->tree;
         const QString before = shown_names(tree);
         QCOMPARE(before, QString("STANDARD,Architecture,Murs,Mur,Mur,Sols"));
-        b.picker.ui->search->setText("Dal");
+        ui_of(b.picker)->search->setText("Dal");
         QCOMPARE(shown_names(tree), QString("Architecture,Sols,Dalle"));
-        QTest::mouseClick(b.picker.ui->search_clear, Qt::LeftButton);
-        QVERIFY(b.picker.ui->search->text().isEmpty());
+        QTest::mouseClick(ui_of(b.picker)->search_clear, Qt::LeftButton);
+        QVERIFY(ui_of(b.picker)->search->text().isEmpty());
         QCOMPARE(shown_names(tree), before);
         QCOMPARE(current_name(b.picker), QString("Mur"));
         QCOMPARE(tree->currentIndex().siblingAtColumn(1).data().toString(), QString("10"));
 
         // A row chosen during the search stays chosen.
-        b.picker.ui->search->setText("Dal");
+        ui_of(b.picker)->search->setText("Dal");
         tree->setCurrentIndex(row_at(b.picker, "0/0/0"));
         b.picker.search_clear();
         QCOMPARE(current_name(b.picker), QString("Dalle"));
-        QTest::mouseClick(b.picker.ui->choose, Qt::LeftButton);
+        QTest::mouseClick(ui_of(b.picker)->choose, Qt::LeftButton);
         QCOMPARE(b.reports(), QStringList{"20|Dalle"});
     }
 
@@ -287,20 +288,20 @@ private Q_SLOTS:
         QFETCH(QStringList, reports);
         PickerBench b;
         b.open_layers("10");
-        QTreeView* tree = b.picker.ui->tree;
-        QVERIFY(b.picker.ui->choose->isEnabled());
+        QTreeView* tree = ui_of(b.picker)->tree;
+        QVERIFY(ui_of(b.picker)->choose->isEnabled());
         if (!chosen.isEmpty())
             tree->setCurrentIndex(row_at(b.picker, chosen));
-        QTest::keyClicks(b.picker.ui->search, text);
-        QCOMPARE(b.picker.ui->choose->isEnabled(), choose_on);
+        QTest::keyClicks(ui_of(b.picker)->search, text);
+        QCOMPARE(ui_of(b.picker)->choose->isEnabled(), choose_on);
         if (!choose_on)
             QCOMPARE(current_name(b.picker), QString());
         if (!picked.isEmpty()) {
             tree->setCurrentIndex(row_at(b.picker, picked));
-            QVERIFY(b.picker.ui->choose->isEnabled());
+            QVERIFY(ui_of(b.picker)->choose->isEnabled());
         }
-        if (b.picker.ui->choose->isEnabled())
-            QTest::mouseClick(b.picker.ui->choose, Qt::LeftButton);
+        if (ui_of(b.picker)->choose->isEnabled())
+            QTest::mouseClick(ui_of(b.picker)->choose, Qt::LeftButton);
         else
             b.picker.close();
         QVERIFY(!b.picker.isVisible());
@@ -312,12 +313,12 @@ private Q_SLOTS:
         PickerBench b;
         b.open_styles("4");
         QCOMPARE(current_name(b.picker), QString("Béton"));
-        b.picker.ui->search->setText("Bri");
-        QTest::mouseClick(b.picker.ui->none, Qt::LeftButton);
-        QVERIFY(b.picker.ui->search->text().isEmpty());
+        ui_of(b.picker)->search->setText("Bri");
+        QTest::mouseClick(ui_of(b.picker)->none, Qt::LeftButton);
+        QVERIFY(ui_of(b.picker)->search->text().isEmpty());
         QCOMPARE(current_name(b.picker), QString("Aucun"));
         QVERIFY(b.picker.isVisible());
-        QTest::mouseClick(b.picker.ui->choose, Qt::LeftButton);
+        QTest::mouseClick(ui_of(b.picker)->choose, Qt::LeftButton);
         QCOMPARE(b.reports(), QStringList{"-1|Aucun"});
     }
 
@@ -325,11 +326,11 @@ private Q_SLOTS:
     {
         PickerBench b;
         b.open_layers("0");
-        b.picker.ui->search->setText("Dalle");
+        ui_of(b.picker)->search->setText("Dalle");
         b.picker.structure_quit();
         b.open_layers("0");
-        QCOMPARE(b.picker.ui->search->text(), QString("Dalle"));
-        QCOMPARE(shown_names(b.picker.ui->tree), QString("Architecture"));
+        QCOMPARE(ui_of(b.picker)->search->text(), QString("Dalle"));
+        QCOMPARE(shown_names(ui_of(b.picker)->tree), QString("Architecture"));
         b.picker.structure_quit();
     }
 
@@ -337,11 +338,11 @@ private Q_SLOTS:
     {
         PickerBench b;
         b.open_layers("0");
-        QTest::mouseClick(b.picker.ui->expand_all, Qt::LeftButton);
-        QCOMPARE(shown_names(b.picker.ui->tree), QString("STANDARD,Architecture,Murs,Mur,Mur,Sols,Dalle"));
+        QTest::mouseClick(ui_of(b.picker)->expand_all, Qt::LeftButton);
+        QCOMPARE(shown_names(ui_of(b.picker)->tree), QString("STANDARD,Architecture,Murs,Mur,Mur,Sols,Dalle"));
         QCOMPARE(b.picker.expanded_indexes.size(), 3);
-        QTest::mouseClick(b.picker.ui->collapse_all, Qt::LeftButton);
-        QCOMPARE(shown_names(b.picker.ui->tree), QString("STANDARD,Architecture"));
+        QTest::mouseClick(ui_of(b.picker)->collapse_all, Qt::LeftButton);
+        QCOMPARE(shown_names(ui_of(b.picker)->tree), QString("STANDARD,Architecture"));
         QVERIFY(b.picker.expanded_indexes.isEmpty());
         QVERIFY(!b.picker.selected_index.isValid());
         b.picker.structure_quit();

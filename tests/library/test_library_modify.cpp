@@ -11,6 +11,7 @@
 #include "library/library_tab_manage.h"
 #include "resources/resources_init.h"
 #include "platform/http.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -68,7 +69,7 @@ struct Dialog {
 
     void add() { library->widget_manage_tab->library_add_clicked(); }
     void modify(const QString& title) { library->widget_manage_tab->library_modify_tab(title); }
-    Ui_LibraryModify* ui() const { return dialog->ui; }
+    Ui_LibraryModify* ui() const { return ui_of(dialog); }
 };
 
 }  // namespace

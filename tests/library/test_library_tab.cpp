@@ -5,6 +5,7 @@
 // quantity formula of a taken component, attributes taken singly and as a
 // group, and a synchronisation of two attributes undone and redone, whose
 // undo applies nothing once a synchronised item has gone.
+#include "catalog/change_access.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "catalog/catalog_host.h"
@@ -21,6 +22,7 @@
 #include "library/library_tab.h"
 #include "resources/resources_init.h"
 #include "search/bar_search_filter.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -224,8 +226,8 @@ struct Bench {
         // Shown, the window reads a library when its tab becomes current.
         library->show_library(model->invisibleRootItem(), &main);
         library->tab_add("Lib", path, kind);
-        tab = library->library_tab(library->ui->librairies_tabs->count() - 1);
-        library->ui->librairies_tabs->setCurrentWidget(tab);
+        tab = library->library_tab(ui_of(library)->librairies_tabs->count() - 1);
+        ui_of(library)->librairies_tabs->setCurrentWidget(tab);
         if (wait)
             tab->loading_wait();
     }
@@ -256,7 +258,7 @@ struct Bench {
     // Selects the details rows of these numbers.
     void details_select(const QStringList& numbers)
     {
-        QTableView* view = tab->ui->library_details;
+        QTableView* view = ui_of(tab)->library_details;
         view->selectionModel()->clearSelection();
         for (int row = 0; row < tab->library_detail_model->rowCount(); ++row) {
             if (numbers.contains(tab->library_detail_model->item(row, 0)->text()))
@@ -348,16 +350,16 @@ private Q_SLOTS:
         Bench bench(m_tectora.get(), kind, path);
         QCOMPARE(bench.tab->load_requests, 1);
         QVERIFY(!bench.tab->loading_running());
-        QVERIFY(bench.tab->ui->library_refresh->isEnabled());
+        QVERIFY(ui_of(bench.tab)->library_refresh->isEnabled());
         QStandardItemModel* model = bench.tab->hierarchy->cat_model();
         if (first_row.isEmpty()) {
             QCOMPARE(model->rowCount(), 0);
-            QVERIFY(!bench.tab->ui->library_synchro->isEnabled());
+            QVERIFY(!ui_of(bench.tab)->library_synchro->isEnabled());
             return;
         }
         QVERIFY(model->rowCount() > 0);
         QCOMPARE(model->item(0)->text(), first_row);
-        QVERIFY(bench.tab->ui->library_synchro->isEnabled());
+        QVERIFY(ui_of(bench.tab)->library_synchro->isEnabled());
         // The tree's header shows the library's title.
         QCOMPARE(model->horizontalHeaderItem(0)->text(), QString("Lib"));
         // A refresh reads the library again into a new model.
@@ -427,7 +429,7 @@ private Q_SLOTS:
         Bench bench(m_tectora.get(), kind, path);
         QVERIFY(!bench.tab->loading_running());
         QCOMPARE(loads_left(), 0);
-        QVERIFY(!bench.tab->ui->loading_progress->isVisibleTo(bench.tab));
+        QVERIFY(!ui_of(bench.tab)->loading_progress->isVisibleTo(bench.tab));
         QVERIFY(bench.tab->hierarchy->dragEnabled());
         const QStringList through_worker = tree_lines(bench.tab->hierarchy->cat_model()->invisibleRootItem());
         QVERIFY(through_worker.size() > 3);
@@ -489,9 +491,9 @@ private Q_SLOTS:
         reached.acquire();
         QPointer<LibraryTab> tab = bench->tab;
         QVERIFY(tab->loading_running());
-        QVERIFY(tab->ui->loading_progress->isVisibleTo(tab));
-        QVERIFY(!tab->ui->library_refresh->isEnabled());
-        QVERIFY(!tab->ui->ok->isEnabled());
+        QVERIFY(ui_of(tab)->loading_progress->isVisibleTo(tab));
+        QVERIFY(!ui_of(tab)->library_refresh->isEnabled());
+        QVERIFY(!ui_of(tab)->ok->isEnabled());
         QVERIFY(!tab->hierarchy->dragEnabled());
         // A second request while reading starts nothing.
         tab->loading_model();
@@ -560,7 +562,7 @@ private Q_SLOTS:
         QVERIFY(details.first().startsWith("catalog_load -- "));
         // What could be read is shown.
         QCOMPARE(bench.tab->hierarchy->cat_model()->item(0)->text(), QString("Gros oeuvre"));
-        QVERIFY(bench.tab->ui->library_refresh->isEnabled());
+        QVERIFY(ui_of(bench.tab)->library_refresh->isEnabled());
     }
 
     // The delimited-text reader's question is asked on the application's
@@ -614,12 +616,12 @@ private Q_SLOTS:
         bench.library_select({"Bibliothèque/MAT-A"});
         bench.details_select({"207"});
         QVERIFY(bench.tab->details_select);
-        QCOMPARE(bench.tab->ui->ok->text(), QString("Ajouter attribut"));
+        QCOMPARE(ui_of(bench.tab)->ok->text(), QString("Ajouter attribut"));
         // The new text keeps the button's Ctrl+S.
-        QCOMPARE(bench.tab->ui->ok->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(ui_of(bench.tab)->ok->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         bench.details_select({"207", "202"});
         QVERIFY(!bench.tab->details_select);
-        QCOMPARE(bench.tab->ui->ok->text(), QString("Ajouter"));
+        QCOMPARE(ui_of(bench.tab)->ok->text(), QString("Ajouter"));
         bench.details_select({"83"});
         QVERIFY(!bench.tab->details_select);
     }
@@ -632,24 +634,24 @@ private Q_SLOTS:
         LibraryTab* tab = bench.tab;
         QAbstractItemModel* shown = tab->hierarchy->cat_filter_2();
         const int rows = shown->rowCount();
-        tab->ui->search_line->setText("COMP-3");
-        tab->ui->search_bt->setChecked(true);
+        ui_of(tab)->search_line->setText("COMP-3");
+        ui_of(tab)->search_bt->setChecked(true);
         tab->search_filter_changed();
         QVERIFY(tab->search_active());
         QCOMPARE(shown->rowCount(), 1);  // the folder holding COMP-3
-        tab->ui->search_line->setText("C");
+        ui_of(tab)->search_line->setText("C");
         QVERIFY(tab->search_active());
         QCOMPARE(shown->rowCount(), 1);
-        tab->ui->search_line->setText("");
+        ui_of(tab)->search_line->setText("");
         QVERIFY(!tab->search_active());
         QCOMPARE(shown->rowCount(), rows);
 
-        tab->ui->search_line->setText("MAT-B");
-        tab->ui->search_bt->setChecked(true);
+        ui_of(tab)->search_line->setText("MAT-B");
+        ui_of(tab)->search_bt->setChecked(true);
         tab->search_filter_changed();
         QVERIFY(tab->search_active());
         // A click on the active button unchecks it first: the search ends, no popup opens.
-        tab->ui->search_bt->click();
+        ui_of(tab)->search_bt->click();
         QVERIFY(!tab->search_active());
         QVERIFY(!tab->search_filter_widget->isVisible());
         QCOMPARE(shown->rowCount(), rows);
@@ -662,10 +664,10 @@ private Q_SLOTS:
         Bench bench(m_tectora.get(), bdd_type_xml, catalog_library_path());
         bench.library->show_library(nullptr, &bench.main, QStringLiteral("Replace"));
         LibraryTab* tab = bench.tab;
-        QCOMPARE(tab->ui->ok->text(), QString("Choisir"));
-        QCOMPARE(tab->ui->ok->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QVERIFY(!tab->ui->library_synchro->isVisibleTo(tab));
-        QVERIFY(!tab->ui->add_possibilities_title->isVisibleTo(tab));
+        QCOMPARE(ui_of(tab)->ok->text(), QString("Choisir"));
+        QCOMPARE(ui_of(tab)->ok->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QVERIFY(!ui_of(tab)->library_synchro->isVisibleTo(tab));
+        QVERIFY(!ui_of(tab)->add_possibilities_title->isVisibleTo(tab));
         bench.library_select({"Bibliothèque/MAT-A/COMP-1"});
         tab->hierarchy->setCurrentIndex(tab->hierarchy->map_to_filter(
             item_at(tab->hierarchy->cat_model(), "Bibliothèque/MAT-A/COMP-1")->index()));
@@ -676,11 +678,11 @@ private Q_SLOTS:
             QCOMPARE(boxes.calls().size(), 1);
             QVERIFY(boxes.calls().first().message.contains("Rechercher et Remplacer"));
         }
-        QVERIFY(!tab->ui->ok->isEnabled());
+        QVERIFY(!ui_of(tab)->ok->isEnabled());
         bench.details_select({"83"});
-        QVERIFY(tab->ui->ok->isEnabled());
+        QVERIFY(ui_of(tab)->ok->isEnabled());
         QSignalSpy chosen(bench.library.get(), &Library::choisir_attribut_signal);
-        tab->ui->ok->click();
+        ui_of(tab)->ok->click();
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first().at(0).toString(), QString("83"));
         QCOMPARE(chosen.first().at(1).toString(), QString("COMP-1"));
@@ -688,8 +690,8 @@ private Q_SLOTS:
 
         // Back in mode "Ajout" the add title shows again.
         bench.library->show_library(bench.model()->invisibleRootItem(), &bench.main);
-        QVERIFY(tab->ui->add_possibilities_title->isVisibleTo(tab));
-        QCOMPARE(tab->ui->ok->text(), QString("Ajouter"));
+        QVERIFY(ui_of(tab)->add_possibilities_title->isVisibleTo(tab));
+        QCOMPARE(ui_of(tab)->ok->text(), QString("Ajouter"));
     }
 
     // The details menu opens on a name or value, never on a number.
@@ -697,7 +699,7 @@ private Q_SLOTS:
     {
         Bench bench(m_tectora.get(), bdd_type_xml, catalog_library_path());
         bench.library_select({"Bibliothèque/MAT-A"});
-        QTableView* view = bench.tab->ui->library_details;
+        QTableView* view = ui_of(bench.tab)->library_details;
         const QPoint number = view->visualRect(bench.tab->library_detail_model->index(1, 0)).center();
         const QPoint value = view->visualRect(bench.tab->library_detail_model->index(1, 2)).center();
         QVERIFY(!bench.tab->details_menu_creation(number));
@@ -746,10 +748,83 @@ private Q_SLOTS:
         bench.catalog_select(current);
         bench.library_select({taken});
         QCOMPARE(bench.tab->verification_possibility(), allowed);
-        QCOMPARE(bench.tab->ui->ok->isEnabled(), allowed);
+        QCOMPARE(ui_of(bench.tab)->ok->isEnabled(), allowed);
         // Folders are offered by catalog libraries only.
-        QCOMPARE(bench.tab->ui->folder->isVisibleTo(bench.tab),
+        QCOMPARE(ui_of(bench.tab)->folder->isVisibleTo(bench.tab),
                  kind == bdd_type_xml && (current.isEmpty() || current == "Murs" || current == "Autres"));
+    }
+
+    // The catalog item that additions go to leaves the tree while the tab
+    // keeps it (freed with a redo list, or with the model a load replaces):
+    // the tab reads nothing of it, offers nothing to add to, and takes the
+    // next item it is told of.
+    void currentItemGone_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("model_replaced");
+        QTest::newRow("folder deleted") << "Murs" << false;
+        QTest::newRow("material deleted") << "Murs/MUR-01" << false;
+        QTest::newRow("component deleted") << "Murs/MUR-01/C-1" << false;
+        QTest::newRow("root of a replaced model") << "" << true;
+        QTest::newRow("material of a replaced model") << "Autres/MAT-A" << true;
+    }
+    void currentItemGone()
+    {
+        QFETCH(QString, current);
+        QFETCH(bool, model_replaced);
+        Bench bench(m_tectora.get(), bdd_type_xml, catalog_library_path());
+        bench.catalog_select(current);
+        bench.library_select({"Bibliothèque/MAT-A/COMP-1"});
+        QVERIFY(bench.tab->current_qs.valid());
+        if (model_replaced) {
+            bench.hub.tree.loading_model(open_catalog());
+        } else {
+            QStandardItem* item = item_at(bench.model(), current);
+            bench.hub.tree.selectionModel()->clearSelection();
+            QStandardItem* parent = item->parent() ? item->parent() : bench.model()->invisibleRootItem();
+            qDeleteAll(parent->takeRow(item->row()));
+        }
+        QVERIFY(!bench.tab->current_qs.valid());
+        QVERIFY(!bench.library->current_qs.valid() || !model_replaced);
+
+        // The window shown again for a choice of the search-and-replace window.
+        bench.library->show_library(nullptr, &bench.main, QStringLiteral("Replace"));
+        bench.library_select({"Bibliothèque/MAT-A"});
+        bench.details_select({"202"});
+        QVERIFY(ui_of(bench.tab)->ok->isEnabled());
+        bench.library->close();
+
+        // Back in mode "Ajout" on no item, nothing may be taken.
+        bench.tab->current_mode = QStringLiteral("Ajout");
+        bench.tab->mode_manage();
+        bench.library_select({"Bibliothèque/MAT-A/COMP-1"});
+        QVERIFY(!bench.tab->verification_possibility());
+        QVERIFY(!ui_of(bench.tab)->ok->isEnabled());
+        bench.catalog_select("Autres/MAT-A");
+        QVERIFY(bench.tab->verification_possibility());
+        QVERIFY(ui_of(bench.tab)->ok->isEnabled());
+    }
+
+    // The library read again between the start of a synchronisation and its
+    // run: the items gathered at the start are gone and nothing is synchronised.
+    void synchroAfterRefresh()
+    {
+        Bench bench(m_tectora.get(), bdd_type_xml, catalog_library_path());
+        const QStringList before = tree_lines(bench.model()->invisibleRootItem());
+        bench.library_select({"Bibliothèque/MAT-A"});
+        QVERIFY(!bench.tab->get_attributes_selection().isEmpty());
+        QVERIFY(!bench.tab->get_attributes_all().isEmpty());
+        bench.tab->library_refresh();
+        bench.tab->loading_wait();
+
+        testsupport::ScriptedMessages boxes;
+        boxes.answer(MessageButton::Ok).answer(MessageButton::Ok);
+        bench.tab->library_synchro_started(true, {}, {"202", "207"}, {}, false);
+        bench.tab->library_synchro_started(false, {"207"}, {"202", "207"}, {"207"}, false);
+        QCOMPARE(boxes.calls().size(), 2);
+        QCOMPARE(boxes.calls().at(0).message, QString("Aucun élément a été synchronisé."));
+        QCOMPARE(boxes.calls().at(1).message, QString("Aucun élément a été synchronisé."));
+        QCOMPARE(tree_lines(bench.model()->invisibleRootItem()), before);
     }
 
     // A material goes with its component, not with its own link; one undo takes it out again.
@@ -759,14 +834,14 @@ private Q_SLOTS:
         const QStringList before = tree_lines(bench.model()->invisibleRootItem());
         bench.catalog_select("Murs");
         bench.library_select({"Bibliothèque/MAT-C"});
-        bench.catalog.change_made = false;
+        CatalogChangeTestAccess::clear(bench.catalog);
         testsupport::ScriptedConflicts conflicts;
         conflicts.answer(QMessageBox::Yes);  // with its children
         bench.tab->ajouter_datas();
         QCOMPARE(conflicts.pending(), 0);
         QCOMPARE(outline(item_at(bench.model(), "Murs")), QString("MAT-C[COMP-3],MUR-01[C-1]"));
         QCOMPARE(value_at(bench.model(), "Murs/MAT-C", "202"), QString("m²"));
-        QVERIFY(bench.catalog.change_made);
+        QVERIFY(bench.catalog.change_made());
         // The library keeps its own rows.
         QCOMPARE(outline(item_at(bench.tab->hierarchy->cat_model(), "Bibliothèque/MAT-C")), QString("COMP-3,>MAT-B"));
         // Taken items have guids of their own.
@@ -787,12 +862,12 @@ private Q_SLOTS:
         const QStringList before = tree_lines(bench.model()->invisibleRootItem());
         bench.catalog_select("Murs");
         bench.library_select({"Bibliothèque/MAT-A"});
-        bench.catalog.change_made = false;
+        CatalogChangeTestAccess::clear(bench.catalog);
         testsupport::ScriptedConflicts conflicts;
         conflicts.answer(QMessageBox::Cancel);
         bench.tab->ajouter_datas();
         QCOMPARE(tree_lines(bench.model()->invisibleRootItem()), before);
-        QVERIFY(!bench.catalog.change_made);
+        QVERIFY(!bench.catalog.change_made());
         QVERIFY(bench.tab->close_ui);
     }
 
@@ -834,7 +909,7 @@ private Q_SLOTS:
         bench.library_select({"Bibliothèque/MAT-A"});
         bench.details_select({"141", "202"});
         QVERIFY(bench.tab->details_select);
-        bench.catalog.change_made = false;
+        CatalogChangeTestAccess::clear(bench.catalog);
         testsupport::ScriptedMessages boxes;
         boxes.answer(MessageButton::Ok);  // update the existing 202
         bench.tab->ajouter_datas();
@@ -845,7 +920,7 @@ private Q_SLOTS:
                  value_at(bench.tab->hierarchy->cat_model(), "Bibliothèque/MAT-A", "141"));
         for (const char* number : {"349", "346", "345", "347"})
             QVERIFY2(value_at(bench.model(), "Murs/MUR-01", number) != "<none>", qPrintable(number));
-        QVERIFY(bench.catalog.change_made);
+        QVERIFY(bench.catalog.change_made());
         // One record for the single attribute, one for the whole group; undone, the material is as it was.
         QCOMPARE(bench.catalog.undo_list.action_get_list().size(), 2);
         QVERIFY(bench.catalog.history_pressed(bench.catalog.undo_list.action_get_list().last(), true));
@@ -866,7 +941,7 @@ private Q_SLOTS:
                  (QStringList{"141", "202", "207", "345", "346", "347", "349", "2004", "98765"}));
         QCOMPARE(offered.value(component_code), (QStringList{"202", "207"}));
         QVERIFY(!offered.contains(folder_code));
-        bench.catalog.change_made = false;
+        CatalogChangeTestAccess::clear(bench.catalog);
         const int records = bench.catalog.undo_list.action_get_list().size();
 
         testsupport::ScriptedMessages boxes;
@@ -880,7 +955,7 @@ private Q_SLOTS:
         QStandardItem* synchronised = item_at(bench.model(), "Autres/MAT-A");
         QCOMPARE(synchronised->parent()->child(synchronised->row(), col_cat_desc)->text(), QString("Mur A"));
         QCOMPARE(value_at(bench.model(), "Murs/MUR-01", "202"), QString("m²"));  // another code: untouched
-        QVERIFY(bench.catalog.change_made);
+        QVERIFY(bench.catalog.change_made());
         QCOMPARE(bench.catalog.undo_list.action_get_list().size(), records + 1);
         const QStringList after = tree_lines(bench.model()->invisibleRootItem());
 
@@ -951,15 +1026,15 @@ private Q_SLOTS:
         // Nothing selected in the library: all items only, 207 chosen under each type.
         bench.tab->library_synchro_clicked();
         QVERIFY(dialog->isVisible());
-        QVERIFY(!dialog->ui->synchro_select->isEnabled());
-        QVERIFY(dialog->ui->synchro_all->isChecked());
+        QVERIFY(!ui_of(dialog)->synchro_select->isEnabled());
+        QVERIFY(ui_of(dialog)->synchro_all->isChecked());
         LibrarySynchro::Record chosen = dialog->synchro_save_selections();
         QCOMPARE(chosen.dump(), std::string(R"({"folders_list":["207"],"materials_list":["207"],"components_list":["207"]})"));
         // The folder type offers 207 alone.
         QCOMPARE(dialog->synchro_model->item(0)->rowCount(), 1);
 
         QSignalSpy runs(dialog, &LibrarySynchro::library_synchro_siganl);
-        dialog->ui->synchro_creation->setChecked(false);
+        ui_of(dialog)->synchro_creation->setChecked(false);
         dialog->synchro_tree_clicked(dialog->synchro_model->item(0)->index());
         testsupport::ScriptedMessages boxes;
         boxes.answer(MessageButton::Ok);
@@ -980,7 +1055,7 @@ private Q_SLOTS:
 
         // Closing with nothing selected stores three empty lists.
         bench.tab->library_synchro_clicked();
-        dialog->ui->synchro_tree->selectionModel()->clearSelection();
+        ui_of(dialog)->synchro_tree->selectionModel()->clearSelection();
         dialog->close();
         QCOMPARE(settings_read(library_synchro_config_file).dump(),
                  std::string(R"({"folders_list":[],"materials_list":[],"components_list":[]})"));
@@ -995,7 +1070,7 @@ private Q_SLOTS:
         LibrarySynchro* dialog = bench.tab->widget_synchro;
         bench.library_select({"Bibliothèque/MAT-A"});
         bench.tab->library_synchro_clicked();
-        QVERIFY(dialog->ui->synchro_select->isChecked());
+        QVERIFY(ui_of(dialog)->synchro_select->isChecked());
         const QString file = m_folder + "choix.ini";
         QVERIFY(write_file(file, R"({"folders_list": [], "materials_list": ["202", "9999", 141], "components_list": ["202"]})"));
         {

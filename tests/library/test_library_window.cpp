@@ -16,10 +16,12 @@
 #include "library/library_tab_bar.h"
 #include "library/library_tab_manage.h"
 #include "resources/resources_init.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -72,7 +74,7 @@ struct Host {
     ~Host() { library.reset(); }
 
     void open() { library->show_library(nullptr, &main); }
-    QTabWidget* tabs() const { return library->ui->librairies_tabs; }
+    QTabWidget* tabs() const { return ui_of(library)->librairies_tabs; }
     LibraryTabManage* manage() const { return library->widget_manage_tab; }
     QStringList texts() const { return library->tab_texts(); }
     QStringList tooltips() const
@@ -164,7 +166,7 @@ private Q_SLOTS:
         QVERIFY(gimi->toolTip().contains("Fic de GIMI"));
         const QModelIndex proxy = manage->library_filter->mapFromSource(
             manage->library_model->index(gimi->row(), LibraryTabManage::used_col));
-        auto* button = qobject_cast<QPushButton*>(manage->ui->library->indexWidget(proxy));
+        auto* button = qobject_cast<QPushButton*>(ui_of(manage)->library->indexWidget(proxy));
         QVERIFY(button);
         QVERIFY(!button->isEnabled());
         manage->library_used_action(manage->library_model->index(gimi->row(), LibraryTabManage::title_col));
@@ -338,6 +340,42 @@ private Q_SLOTS:
         QCOMPARE(host.library->library_tab(1)->load_requests, 0);
     }
 
+    void sortSurvivesCatalogLoads()
+    {
+        Host host(addresses(3));
+        host.open();
+        auto* table = host.manage()->findChild<QTableView*>("library");
+        QVERIFY(table);
+        table->sortByColumn(LibraryTabManage::bdd_path_col, Qt::DescendingOrder);
+        // A load while the window is open, then two while it is closed.
+        for (int load = 0; load < 3; ++load)
+            host.library->tabs_reset_all();
+        const json settings = settings_read(library_setting_file);
+        QCOMPARE(settings["order_col"].get<int>(), LibraryTabManage::bdd_path_col);
+        QCOMPARE(settings["order"].get<int>(), 1);
+
+        host.open();
+        QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), LibraryTabManage::bdd_path_col);
+        QCOMPARE(table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(table->model()->index(0, LibraryTabManage::title_col).data().toString(), QString("Lib 3"));
+    }
+
+    void sortColumnPastTheTableSortsByTitle()
+    {
+        Host host(addresses(3));
+        json settings = settings_read(library_setting_file);
+        settings["order_col"] = 11;
+        settings["order"] = 1;
+        settings_save(library_setting_file, settings);
+        host.open();
+        auto* table = host.manage()->findChild<QTableView*>("library");
+        QVERIFY(table);
+        QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), LibraryTabManage::title_col);
+        QCOMPARE(table->model()->index(0, LibraryTabManage::title_col).data().toString(), QString("Lib 3"));
+        host.library->close();
+        QCOMPARE(settings_read(library_setting_file)["order_col"].get<int>(), LibraryTabManage::title_col);
+    }
+
     void tabsAndKeys()
     {
         json config = addresses(2);
@@ -368,10 +406,10 @@ private Q_SLOTS:
 
         // A kind change that leaves the current group hides the row, group kept.
         host.library->widget_manage_tab->catagory_choose("Extern");
-        QCOMPARE(host.manage()->ui->category->currentIndex().row(), 0);
-        host.manage()->ui->category->setCurrentIndex(host.manage()->category_model->index(7, 0));
+        QCOMPARE(ui_of(host.manage())->category->currentIndex().row(), 0);
+        ui_of(host.manage())->category->setCurrentIndex(host.manage()->category_model->index(7, 0));
         host.manage()->library_modify_action("Excel", "https://example.org/lib2.xml", "Second", "Second");
-        QCOMPARE(host.manage()->ui->category->currentIndex().row(), 7);
+        QCOMPARE(ui_of(host.manage())->category->currentIndex().row(), 7);
         QCOMPARE(host.manage()->library_filter->rowCount(), 1);
     }
 
@@ -417,12 +455,12 @@ private Q_SLOTS:
         host.open();
         LibraryTabManage* manage = host.manage();
         QVERIFY(manage->library_select_row("Lib 1"));
-        QVERIFY(!manage->ui->library_del->isEnabled());
+        QVERIFY(!ui_of(manage)->library_del->isEnabled());
         manage->library_delete_clicked();  // no message: nothing scripted
         QVERIFY(manage->find_qm_title("Lib 1"));
 
         QVERIFY(manage->library_select_row("Lib 2"));
-        QVERIFY(manage->ui->library_del->isEnabled());
+        QVERIFY(ui_of(manage)->library_del->isEnabled());
         testsupport::ScriptedMessages messages;
         messages.answer(MessageButton::No).answer(MessageButton::Ok);
         manage->library_delete_clicked();
@@ -442,8 +480,8 @@ private Q_SLOTS:
         host.open();
         QVERIFY(host.manage()->initialize_ok);
         QVERIFY(!host.manage()->current_source_index().isValid());
-        QVERIFY(!host.manage()->ui->library_modify->isEnabled());
-        QVERIFY(!host.manage()->ui->library_del->isEnabled());
+        QVERIFY(!ui_of(host.manage())->library_modify->isEnabled());
+        QVERIFY(!ui_of(host.manage())->library_del->isEnabled());
         std::unique_ptr<MyContextMenu> menu(host.manage()->library_menu_creation());
         QCOMPARE(menu_texts(menu.get()), QStringList{"Ajouter"});
         // F2 with nothing to modify opens nothing.
@@ -474,7 +512,7 @@ private Q_SLOTS:
         Library library(&main, nullptr, nullptr);
         library.show_library(nullptr, &main);
         LibraryTabManage* manage = library.widget_manage_tab;
-        manage->ui->category->setCurrentIndex(manage->category_model->index(7, 0));
+        ui_of(manage)->category->setCurrentIndex(manage->category_model->index(7, 0));
         QVERIFY(manage->library_select_row("Lib 1"));
 
         QMimeData data;
@@ -482,7 +520,7 @@ private Q_SLOTS:
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(manage, &enter);
         QVERIFY(!enter.isAccepted());
-        QCOMPARE(manage->ui->category->currentIndex().row(), 1);
+        QCOMPARE(ui_of(manage)->category->currentIndex().row(), 1);
         QCOMPARE(manage->find_qm_text(manage->current_source_index(), LibraryTabManage::title_col).value_or(""),
                  QStringLiteral("Démo"));
 

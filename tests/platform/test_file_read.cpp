@@ -1,11 +1,11 @@
 #include "platform/file_read.h"
+#include "support/file_modes.h"
 #include "support/unusual_files.h"
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <unistd.h>
 
 using platform::FileReadError;
 
@@ -54,11 +54,11 @@ private Q_SLOTS:
             QVERIFY(testsupport::make_sparse_file(path, qint64(1) << 31));
         else if (kind.startsWith('/'))
             path = kind;
+        // Mode bits stop root too, once it drops what lets it pass them.
+        testsupport::FileModesBind modes;
         if (kind == "unreadable") {
-            // Mode bits do not stop root.
-            if (geteuid() == 0)
-                QSKIP("root reads a file of mode 200");
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+            QVERIFY2(!testsupport::can_read(path), "a file of mode 200 reads here");
         }
 
         QByteArray bytes = "left over";

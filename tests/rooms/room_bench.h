@@ -3,6 +3,7 @@
 // code lists of the interface language, the six definitions, and helpers to
 // store, read and compare the six members.
 #include "group_editors/group_bench.h"
+#include "support/form_access.h"
 
 #include "rooms/attribute_room.h"
 #include "rooms/attribute_room_form.h"
@@ -65,7 +66,7 @@ struct RoomBench : groupstest::GroupBench {
 // What the block shows, in the form of room_stored (factors without index).
 inline QString room_shown(const AttributeRoom* block)
 {
-    const Ui_AttributeRoom& ui = *block->ui;
+    const Ui_AttributeRoom& ui = *ui_of(block);
     return QStringList{groupstest::shown(ui.valeur_231, ui.numero_231), groupstest::shown(ui.valeur_235, ui.numero_235),
                        groupstest::shown(ui.valeur_232, ui.numero_232), ui.valeur_266->text(),
                        groupstest::shown(ui.valeur_233, ui.numero_233), ui.valeur_264->text()}
@@ -87,7 +88,7 @@ inline void dialog_type(WidgetRoom* dialog, QWidget* field, const QString& text)
         popup->close();
     QCoreApplication::processEvents();
     QApplication::setActiveWindow(dialog);
-    dialog->ui->bt_enregistrer->setFocus();
+    ui_of(dialog)->bt_enregistrer->setFocus();
     QCoreApplication::processEvents();
 }
 

@@ -4,6 +4,7 @@
 // answer (undone), the room dialog's answer as one record, and that the
 // block writes nothing for an element it cannot name.
 #include "room_bench.h"
+#include "support/form_access.h"
 
 #include "foundation/main_datas_folders.h"
 #include "resources/resources_init.h"
@@ -30,9 +31,9 @@ const QString group_record = "[MUR-01] modification attribut : Groupe Pièce";
 
 void choose_favourite(AttributeRoom* block, const QString& name)
 {
-    const int row = block->ui->valeur_fav->findText(name);
+    const int row = ui_of(block)->valeur_fav->findText(name);
     QVERIFY2(row >= 0, qPrintable(name));
-    block->ui->valeur_fav->setCurrentIndex(row);
+    ui_of(block)->valeur_fav->setCurrentIndex(row);
 }
 
 // The blank entry's six values.
@@ -92,8 +93,8 @@ private Q_SLOTS:
         AttributeRoom* block = b.room();
         QVERIFY(block);
         QCOMPARE(room_shown(block), shown);
-        QCOMPARE(block->ui->valeur_fav->currentText(), favourite);
-        QCOMPARE(block->ui->titre_231->text(), QString("Pourtour"));
+        QCOMPARE(ui_of(block)->valeur_fav->currentText(), favourite);
+        QCOMPARE(ui_of(block)->titre_231->text(), QString("Pourtour"));
         QCOMPARE(block->model_room_favoris->item(0, col_favoris)->text(), QString());
         if (favourite.isEmpty())
             QCOMPARE(blank_values(block), block->recherche_valeurs());
@@ -152,14 +153,14 @@ private Q_SLOTS:
             return;
         QCOMPARE(b.records().first(), group_record);
         QCOMPARE(b.last_tooltip(), tooltip);
-        QCOMPARE(b.room()->ui->valeur_fav->currentText(), favourite);
+        QCOMPARE(ui_of(b.room())->valeur_fav->currentText(), favourite);
 
         // Undone, the rebuilt panel shows the stored values and their favourite again.
         QVERIFY(b.undo_last());
         QCOMPARE(b.room_stored(), stored);
         b.open();
         QCOMPARE(room_shown(b.room()), stored);
-        QVERIFY(b.room()->ui->valeur_fav->currentText() != favourite);
+        QVERIFY(ui_of(b.room())->valeur_fav->currentText() != favourite);
     }
 
     void foreign_code_of_a_favourite_empties_the_member()
@@ -230,7 +231,7 @@ private Q_SLOTS:
         QCOMPARE(b.records().size(), tooltip.isEmpty() ? 0 : 1);
         if (!tooltip.isEmpty())
             QCOMPARE(b.last_tooltip(), tooltip);
-        QCOMPARE(block->ui->valeur_fav->currentText(), favourite);
+        QCOMPARE(ui_of(block)->valeur_fav->currentText(), favourite);
         // Matching no favourite, the blank entry holds the values shown.
         if (favourite.isEmpty())
             QCOMPARE(blank_values(block), block->recherche_valeurs());
@@ -263,13 +264,13 @@ private Q_SLOTS:
         b.add_room(version == "2023" ? bain_2023 : bain);
         b.open();
         AttributeRoom* block = b.room();
-        b.type_into(block->ui->valeur_264, typed);
+        b.type_into(ui_of(block)->valeur_264, typed);
         QCOMPARE(b.cell("264", 0)->text(), after);
-        QCOMPARE(block->ui->valeur_264->text(), after);
+        QCOMPARE(ui_of(block)->valeur_264->text(), after);
         QCOMPARE(b.records().size(), records);
         if (records)
             QCOMPARE(b.records().first(), QString("[MUR-01] modification : 264"));
-        QCOMPARE(block->ui->valeur_fav->currentText(), records ? QString() : QString("Bain"));
+        QCOMPARE(ui_of(block)->valeur_fav->currentText(), records ? QString() : QString("Bain"));
     }
 
     void popup_answers_data()
@@ -370,20 +371,20 @@ private Q_SLOTS:
         b.open();
         AttributeRoom* block = b.room();
         const int closes = b.hub.formula_widget_closes;
-        QTest::mouseClick(block->ui->formatting_2_bt, Qt::LeftButton);
+        QTest::mouseClick(ui_of(block)->formatting_2_bt, Qt::LeftButton);
         QCOMPARE(b.hub.formula_widget_closes, closes + 1);
         WidgetRoom* dialog = block->widget_room;
         QVERIFY(dialog && dialog->isVisible());
         // Every favourite and the blank entry are handed over.
         QCOMPARE(dialog->model_room_favoris->rowCount(), block->model_room_favoris->rowCount());
-        QCOMPARE(dialog->ui->valeur_fav->currentText(), QString("Bain"));
+        QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), QString("Bain"));
 
         // A room, then a code of its own: the dialog's values are applied at once.
-        QTest::mouseClick(dialog->ui->bt_debarras, Qt::LeftButton);
-        QCOMPARE(dialog->ui->valeur_fav->currentText(), QString("Débarras"));
-        dialog_type(dialog, dialog->ui->valeur_232, "M");
-        QCOMPARE(dialog->ui->valeur_fav->currentText(), QString());
-        QTest::mouseClick(dialog->ui->bt_enregistrer, Qt::LeftButton);
+        QTest::mouseClick(ui_of(dialog)->bt_debarras, Qt::LeftButton);
+        QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), QString("Débarras"));
+        dialog_type(dialog, ui_of(dialog)->valeur_232, "M");
+        QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), QString());
+        QTest::mouseClick(ui_of(dialog)->bt_enregistrer, Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
 
         QCOMPARE(b.records(), QStringList{group_record});
@@ -391,7 +392,7 @@ private Q_SLOTS:
         QCOMPARE(b.last_tooltip(),
                  group_record + "\n     R --> S\n     N --> M\n     SH --> SA\n     1.000 --> 0.250");
         QCOMPARE(room_shown(block), b.room_stored());
-        QCOMPARE(block->ui->valeur_fav->currentText(), QString());
+        QCOMPARE(ui_of(block)->valeur_fav->currentText(), QString());
 
         QVERIFY(b.undo_last());
         QCOMPARE(b.room_stored(), bain);
@@ -404,25 +405,25 @@ private Q_SLOTS:
         b.add_room(bain);
         b.open();
         AttributeRoom* block = b.room();
-        QTest::mouseClick(block->ui->formatting_bt, Qt::LeftButton);
+        QTest::mouseClick(ui_of(block)->formatting_bt, Qt::LeftButton);
         WidgetRoom* dialog = block->widget_room;
         QVERIFY(dialog && dialog->isVisible());
-        dialog_type(dialog, dialog->ui->valeur_264, "0,5");
-        QCOMPARE(dialog->ui->valeur_264->text(), QString("0.500"));
+        dialog_type(dialog, ui_of(dialog)->valeur_264, "0,5");
+        QCOMPARE(ui_of(dialog)->valeur_264->text(), QString("0.500"));
 
-        QTest::mouseClick(dialog->ui->bt_ajouter, Qt::LeftButton);
+        QTest::mouseClick(ui_of(dialog)->bt_ajouter, Qt::LeftButton);
         WidgetRoomFavoriteModify* editor = dialog->widget_room_favoris;
         QVERIFY(editor->isVisible());
-        editor->ui->favorite_name->setText("Terrasse <b>");
-        QTest::mouseClick(editor->ui->ok, Qt::LeftButton);
-        QCOMPARE(dialog->ui->valeur_fav->currentText(), QString("Terrasse <b>"));
-        QTest::mouseClick(dialog->ui->bt_enregistrer, Qt::LeftButton);
+        ui_of(editor)->favorite_name->setText("Terrasse <b>");
+        QTest::mouseClick(ui_of(editor)->ok, Qt::LeftButton);
+        QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), QString("Terrasse <b>"));
+        QTest::mouseClick(ui_of(dialog)->bt_enregistrer, Qt::LeftButton);
 
         // One record, the favourite shown in the block and written to the file.
         QCOMPARE(b.records(), QStringList{group_record});
         QCOMPARE(b.cell("264", 0)->text(), QString("0.500"));
-        QCOMPARE(block->ui->valeur_fav->currentText(), QString("Terrasse <b>"));
-        const int row = block->ui->valeur_fav->findText("Terrasse <b>");
+        QCOMPARE(ui_of(block)->valeur_fav->currentText(), QString("Terrasse <b>"));
+        const int row = ui_of(block)->valeur_fav->findText("Terrasse <b>");
         QVERIFY(block->model_room_favoris->item(row, col_favoris)->toolTip().contains("Terrasse &lt;b&gt;"));
         const RoomFavoriteList written = room_favorites_read("FR");
         QCOMPARE(written.size(), 15);
@@ -438,11 +439,11 @@ private Q_SLOTS:
         RoomBench b;
         b.add_room(bain);
         b.open();
-        QTest::mouseClick(b.room()->ui->bt_233, Qt::LeftButton);
+        QTest::mouseClick(ui_of(b.room())->bt_233, Qt::LeftButton);
         QPointer<QWidget> popup = b.room()->ui_233;
         QVERIFY(popup && popup->isVisible());
         popup->close();
-        QTest::mouseClick(b.room()->ui->formatting_2_bt, Qt::LeftButton);
+        QTest::mouseClick(ui_of(b.room())->formatting_2_bt, Qt::LeftButton);
         QPointer<QWidget> dialog = b.room()->widget_room;
         QVERIFY(dialog && dialog->isVisible());
         dialog->hide();
@@ -462,8 +463,8 @@ private Q_SLOTS:
         b.open();
         AttributeRoom* block = b.room();
         choose_favourite(block, "Balcon");
-        b.type_into(block->ui->valeur_231, "S");
-        b.type_into(block->ui->valeur_266, "2");
+        b.type_into(ui_of(block)->valeur_231, "S");
+        b.type_into(ui_of(block)->valeur_266, "2");
         QCOMPARE(b.dump(), before);
         QVERIFY(b.records().isEmpty());
     }
@@ -473,7 +474,7 @@ private Q_SLOTS:
         RoomBench b;
         b.add_room(bain);
         b.open();
-        QComboBox* favourites = b.room()->ui->valeur_fav;
+        QComboBox* favourites = ui_of(b.room())->valeur_fav;
         b.activate();
         favourites->setFocus();
         QTest::keyClick(favourites, Qt::Key_Down);

@@ -3,6 +3,7 @@
 #include "foundation/widgets/formatting.h"
 #include "resources/resources_init.h"
 #include "rooms/room_favorite_modify.h"
+#include "support/form_access.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -67,13 +68,13 @@ private Q_SLOTS:
         fill(popup, dialog_names, "Neuf");
         popup.personnaliser(mode);
         QVERIFY(popup.isVisible());
-        QCOMPARE(popup.ui->ok->text(), QString(mode == "creation" ? "Création" : "Renommer"));
-        QCOMPARE(popup.ui->favorite_name->completer() != nullptr, mode == "creation");
-        popup.ui->favorite_name->setText(typed);
-        QCOMPARE(popup.ui->ok->isEnabled(), enabled);
-        QCOMPARE(popup.ui->ok->text(), ok_text);
-        QCOMPARE(popup.ui->verification->toolTip(), verdict);
-        QCOMPARE(popup.ui->favorite_name->styleSheet().contains("orange"), !enabled);
+        QCOMPARE(ui_of(popup)->ok->text(), QString(mode == "creation" ? "Création" : "Renommer"));
+        QCOMPARE(ui_of(popup)->favorite_name->completer() != nullptr, mode == "creation");
+        ui_of(popup)->favorite_name->setText(typed);
+        QCOMPARE(ui_of(popup)->ok->isEnabled(), enabled);
+        QCOMPARE(ui_of(popup)->ok->text(), ok_text);
+        QCOMPARE(ui_of(popup)->verification->toolTip(), verdict);
+        QCOMPARE(ui_of(popup)->favorite_name->styleSheet().contains("orange"), !enabled);
         popup.close();
     }
 
@@ -83,13 +84,13 @@ private Q_SLOTS:
         // Creation on the dialog's current favourite: an update at once.
         fill(popup, dialog_names, "Balcon");
         popup.personnaliser();
-        QCOMPARE(popup.ui->ok->text(), QString("Mettre à jour"));
-        QVERIFY(popup.ui->ok->isEnabled());
+        QCOMPARE(ui_of(popup)->ok->text(), QString("Mettre à jour"));
+        QVERIFY(ui_of(popup)->ok->isEnabled());
         popup.close();
         // The same name again in rename mode: refused, although the text did not change.
         popup.personnaliser("renommer");
-        QVERIFY(!popup.ui->ok->isEnabled());
-        QCOMPARE(popup.ui->verification->toolTip(), QString("Ce titre est déjà utilisé."));
+        QVERIFY(!ui_of(popup)->ok->isEnabled());
+        QCOMPARE(ui_of(popup)->verification->toolTip(), QString("Ce titre est déjà utilisé."));
         popup.close();
     }
 
@@ -115,8 +116,8 @@ private Q_SLOTS:
         QSignalSpy renamed(&popup, &WidgetRoomFavoriteModify::modif_termine);
         fill(popup, dialog_names, "Mon salon");
         popup.personnaliser(mode);
-        popup.ui->favorite_name->setText(typed);
-        QTest::mouseClick(popup.ui->ok, Qt::LeftButton);
+        ui_of(popup)->favorite_name->setText(typed);
+        QTest::mouseClick(ui_of(popup)->ok, Qt::LeftButton);
         QVERIFY(popup.isHidden());
         QSignalSpy& spy = signal == "creation" ? created : renamed;
         QCOMPARE(created.size() + renamed.size(), 1);
@@ -138,9 +139,9 @@ private Q_SLOTS:
             popup.personnaliser();
             QVERIFY(QTest::qWaitForWindowExposed(&popup));
             if (how == QLatin1String("annuler"))
-                QTest::mouseClick(popup.ui->quit, Qt::LeftButton);
+                QTest::mouseClick(ui_of(popup)->quit, Qt::LeftButton);
             else if (how == QLatin1String("escape"))
-                QTest::keyClick(popup.ui->favorite_name, Qt::Key_Escape);
+                QTest::keyClick(ui_of(popup)->favorite_name, Qt::Key_Escape);
             else
                 popup.close();
             QVERIFY2(popup.isHidden(), qPrintable(how));
@@ -153,7 +154,7 @@ private Q_SLOTS:
         WidgetRoomFavoriteModify popup;
         fill(popup, dialog_names, QString(40, 'x'));
         popup.personnaliser();
-        QCOMPARE(popup.ui->favorite_name->text(), QString(27, 'x'));
+        QCOMPARE(ui_of(popup)->favorite_name->text(), QString(27, 'x'));
         popup.close();
     }
 
@@ -162,7 +163,7 @@ private Q_SLOTS:
         WidgetRoomFavoriteModify popup;
         fill(popup, dialog_names, "bain");
         popup.personnaliser("renommer");
-        QVERIFY(!popup.ui->ok->isEnabled());
+        QVERIFY(!ui_of(popup)->ok->isEnabled());
         Formatting::set_menu_runner([&](QMenu* menu, const QPoint&) -> QAction* {
             for (QAction* action : menu->actions()) {
                 // "Mettre la 1ère lettre en Majuscule" gives "Bain": taken already.
@@ -171,9 +172,9 @@ private Q_SLOTS:
             }
             return nullptr;
         });
-        QTest::mouseClick(popup.ui->format_bt, Qt::LeftButton);
-        QCOMPARE(popup.ui->favorite_name->text(), QString("Bain"));
-        QCOMPARE(popup.ui->verification->toolTip(), QString("Ce titre est déjà utilisé."));
+        QTest::mouseClick(ui_of(popup)->format_bt, Qt::LeftButton);
+        QCOMPARE(ui_of(popup)->favorite_name->text(), QString("Bain"));
+        QCOMPARE(ui_of(popup)->verification->toolTip(), QString("Ce titre est déjà utilisé."));
         Formatting::set_menu_runner([&](QMenu* menu, const QPoint&) -> QAction* {
             for (QAction* action : menu->actions()) {
                 if (action->toolTip() == QLatin1String("BAIN"))
@@ -181,9 +182,9 @@ private Q_SLOTS:
             }
             return nullptr;
         });
-        popup.ui->favorite_name->setText("bain du haut");
-        QTest::mouseClick(popup.ui->format_bt, Qt::LeftButton);
-        QCOMPARE(popup.ui->favorite_name->text(), QString("bain du haut"));
+        ui_of(popup)->favorite_name->setText("bain du haut");
+        QTest::mouseClick(ui_of(popup)->format_bt, Qt::LeftButton);
+        QCOMPARE(ui_of(popup)->favorite_name->text(), QString("bain du haut"));
         Formatting::set_menu_runner([&](QMenu* menu, const QPoint&) -> QAction* {
             for (QAction* action : menu->actions()) {
                 if (action->toolTip() == QLatin1String("BAIN DU HAUT"))
@@ -191,10 +192,10 @@ private Q_SLOTS:
             }
             return nullptr;
         });
-        QTest::mouseClick(popup.ui->format_bt, Qt::LeftButton);
-        QCOMPARE(popup.ui->favorite_name->text(), QString("BAIN DU HAUT"));
-        QVERIFY(popup.ui->ok->isEnabled());
-        QCOMPARE(popup.ui->ok->text(), QString("Renommer"));
+        QTest::mouseClick(ui_of(popup)->format_bt, Qt::LeftButton);
+        QCOMPARE(ui_of(popup)->favorite_name->text(), QString("BAIN DU HAUT"));
+        QVERIFY(ui_of(popup)->ok->isEnabled());
+        QCOMPARE(ui_of(popup)->ok->text(), QString("Renommer"));
         popup.close();
     }
 };

@@ -5,6 +5,7 @@
 #include "host/tectora_manage.h"
 #include "resources/resources_init.h"
 #include "rooms/room_attribute_popups.h"
+#include "support/form_access.h"
 
 #include <QButtonGroup>
 #include <QImage>
@@ -214,8 +215,8 @@ private Q_SLOTS:
         WidgetAttribute231 popup(&owner, "FR");
         QSignalSpy spy(&popup, &WidgetAttribute231::modif_termine);
         open(&popup, "");
-        QTest::mouseClick(popup.ui->bt_s_balcon, Qt::LeftButton);
-        popup.ui->bt_valider->click();
+        QTest::mouseClick(ui_of(popup)->bt_s_balcon, Qt::LeftButton);
+        ui_of(popup)->bt_valider->click();
         QCOMPARE(spy.size(), 1);
         // Opened again on a value it does not offer: the balcony is not offered again.
         open(&popup, "c");
@@ -224,7 +225,7 @@ private Q_SLOTS:
         QCOMPARE(spy.size(), 1);
         // A cancel, then a plain close of the next opening.
         open(&popup, "R");
-        popup.ui->bt_quitter->click();
+        ui_of(popup)->bt_quitter->click();
         QCOMPARE(spy.size(), 1);
         open(&popup, "R");
         popup.close();
@@ -238,7 +239,7 @@ private Q_SLOTS:
         open(&list_popup, "L");
         list_popup.close();
         open(&list_popup, "");
-        QVERIFY(list_popup.ui->list->selectedItems().isEmpty());
+        QVERIFY(ui_of(list_popup)->list->selectedItems().isEmpty());
         list_popup.close();
         QCOMPARE(list_spy.size(), 1);
         QCOMPARE(list_spy.first().at(0).toString(), QString("L"));
@@ -260,24 +261,24 @@ private Q_SLOTS:
         QFETCH(QString, label_232);
         QWidget owner;
         WidgetAttribute231 p231(&owner, langue);
-        QCOMPARE(p231.ui->bt_r_garage->text(), QString("R"));
-        QCOMPARE(p231.ui->bt_s_ext->text(), QString("S"));
+        QCOMPARE(ui_of(p231)->bt_r_garage->text(), QString("R"));
+        QCOMPARE(ui_of(p231)->bt_s_ext->text(), QString("S"));
         WidgetAttribute233 p233(&owner, langue);
-        QCOMPARE(p233.ui->bt_sh->text(), code_233);
-        QCOMPARE(p233.ui->buttonGroup->buttons().size(), 4);
+        QCOMPARE(ui_of(p233)->bt_sh->text(), code_233);
+        QCOMPARE(ui_of(p233)->buttonGroup->buttons().size(), 4);
         WidgetAttribute235 p235(&owner, langue);
-        QCOMPARE(p235.ui->buttonGroup->buttons().size(), 12);
-        QCOMPARE(p235.ui->bt_st->text(), p235.ui->bt_sit->text());
-        QCOMPARE(p235.ui->bt_sd2->text(), p235.ui->bt_sd->text());
+        QCOMPARE(ui_of(p235)->buttonGroup->buttons().size(), 12);
+        QCOMPARE(ui_of(p235)->bt_st->text(), ui_of(p235)->bt_sit->text());
+        QCOMPARE(ui_of(p235)->bt_sd2->text(), ui_of(p235)->bt_sd->text());
         TectoraDatas tectora(langue);
         WidgetAttribute232 p232(&owner, &tectora);
-        QCOMPARE(p232.ui->list->count(), 3);
-        QCOMPARE(p232.ui->list->item(0)->text(), label_232);
+        QCOMPARE(ui_of(p232)->list->count(), 3);
+        QCOMPARE(ui_of(p232)->list->item(0)->text(), label_232);
         if (langue == "PT") {
             // Labels to read, but no codes of the language to report.
             QSignalSpy spy(&p232, &WidgetAttribute232::modif_termine);
             open(&p232, "");
-            p232.ui->list->setCurrentRow(0);
+            ui_of(p232)->list->setCurrentRow(0);
             p232.close();
             QCOMPARE(spy.size(), 0);
         }

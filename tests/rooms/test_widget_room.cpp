@@ -3,6 +3,7 @@
 // sends and in which order, and that closing it without saving leaves the
 // element, the undo list and the favourites file as they were.
 #include "room_bench.h"
+#include "support/form_access.h"
 
 #include "foundation/main_datas_folders.h"
 #include "resources/resources_init.h"
@@ -48,7 +49,7 @@ QStringList names(const QStandardItemModel* model)
 // The dialog of the bench's block, opened by its button.
 WidgetRoom* open_dialog(RoomBench& b)
 {
-    QTest::mouseClick(b.room()->ui->formatting_bt, Qt::LeftButton);
+    QTest::mouseClick(ui_of(b.room())->formatting_bt, Qt::LeftButton);
     WidgetRoom* dialog = b.room()->widget_room;
     if (dialog) {
         QApplication::setActiveWindow(dialog);
@@ -62,9 +63,9 @@ void name_favourite(WidgetRoom* dialog, const QString& name)
 {
     WidgetRoomFavoriteModify* editor = dialog->widget_room_favoris;
     QVERIFY(editor->isVisible());
-    editor->ui->favorite_name->setText(name);
-    QVERIFY(editor->ui->ok->isEnabled());
-    QTest::mouseClick(editor->ui->ok, Qt::LeftButton);
+    ui_of(editor)->favorite_name->setText(name);
+    QVERIFY(ui_of(editor)->ok->isEnabled());
+    QTest::mouseClick(ui_of(editor)->ok, Qt::LeftButton);
     QVERIFY(!editor->isVisible());
 }
 
@@ -125,11 +126,11 @@ private Q_SLOTS:
         QVERIFY(dialog);
         const QStringList six = values.split(" ; ");
         dialog->chargement(name, six.at(0), six.at(1), six.at(2), six.at(3), six.at(4), six.at(5));
-        QCOMPARE(dialog->ui->valeur_fav->currentText(), shown);
+        QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), shown);
         QCOMPARE(dialog_shown(dialog), values);
-        QCOMPARE(dialog->ui->bt_renommer->isEnabled(), editable);
-        QCOMPARE(dialog->ui->bt_supprimer->isEnabled(), editable);
-        QVERIFY(dialog->ui->bt_ajouter->isEnabled());
+        QCOMPARE(ui_of(dialog)->bt_renommer->isEnabled(), editable);
+        QCOMPARE(ui_of(dialog)->bt_supprimer->isEnabled(), editable);
+        QVERIFY(ui_of(dialog)->bt_ajouter->isEnabled());
         if (shown.isEmpty()) {
             QCOMPARE(room_row_values(dialog->model_room_favoris, 0), six);
             QVERIFY(dialog->model_room_favoris->item(0, col_favoris)->toolTip().startsWith("Nom favoris : <b></b>"));
@@ -169,30 +170,30 @@ private Q_SLOTS:
 
         testsupport::ScriptedMessages messages;
         if (edit == "choose") {
-            WidgetRoom::set_current_texte(dialog->ui->valeur_fav, "Serre");
+            WidgetRoom::set_current_texte(ui_of(dialog)->valeur_fav, "Serre");
             QCOMPARE(dialog_shown(dialog), QString("S ; SU 3 ; N ; 1.000 ; NH ; 0.500"));
         } else if (edit == "add") {
-            dialog_type(dialog, dialog->ui->valeur_232, "M");
-            QTest::mouseClick(dialog->ui->bt_ajouter, Qt::LeftButton);
+            dialog_type(dialog, ui_of(dialog)->valeur_232, "M");
+            QTest::mouseClick(ui_of(dialog)->bt_ajouter, Qt::LeftButton);
             name_favourite(dialog, "Cave");
-            QCOMPARE(dialog->ui->valeur_fav->currentText(), QString("Cave"));
+            QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), QString("Cave"));
         } else if (edit == "room") {
-            QTest::mouseClick(dialog->ui->bt_cour, Qt::LeftButton);
-            QCOMPARE(dialog->ui->valeur_fav->currentText(), QString("Cour"));
+            QTest::mouseClick(ui_of(dialog)->bt_cour, Qt::LeftButton);
+            QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), QString("Cour"));
         } else if (edit == "delete") {
-            WidgetRoom::set_current_texte(dialog->ui->valeur_fav, "Atelier");
+            WidgetRoom::set_current_texte(ui_of(dialog)->valeur_fav, "Atelier");
             messages.answer(MessageButton::Ok);
-            QTest::mouseClick(dialog->ui->bt_supprimer, Qt::LeftButton);
+            QTest::mouseClick(ui_of(dialog)->bt_supprimer, Qt::LeftButton);
             QVERIFY(!names(dialog->model_room_favoris).contains("Atelier"));
         } else if (edit == "factor") {
-            dialog_type(dialog, dialog->ui->valeur_266, "1");
-            QCOMPARE(dialog->ui->valeur_266->text(), QString("1.000"));
+            dialog_type(dialog, ui_of(dialog)->valeur_266, "1");
+            QCOMPARE(ui_of(dialog)->valeur_266->text(), QString("1.000"));
         }
         if (answer != int(MessageButton::NoButton))
             messages.answer(MessageButton(answer));
         const int asked = messages.calls().size();
         if (close == "annuler")
-            QTest::mouseClick(dialog->ui->bt_quitter, Qt::LeftButton);
+            QTest::mouseClick(ui_of(dialog)->bt_quitter, Qt::LeftButton);
         else
             dialog->close();
         QVERIFY(!dialog->isVisible());
@@ -208,12 +209,12 @@ private Q_SLOTS:
         QCOMPARE(testsupport::read_file(favourites_file()), file);
         QCOMPARE(names(b.room()->model_room_favoris), block_names);
         QCOMPARE(room_shown(b.room()), bain);
-        QCOMPARE(b.room()->ui->valeur_fav->currentText(), QString("Bain"));
+        QCOMPARE(ui_of(b.room())->valeur_fav->currentText(), QString("Bain"));
 
         // The next opening starts again from the block's favourites and values.
         open_dialog(b);
         QCOMPARE(names(dialog->model_room_favoris), block_names);
-        QCOMPARE(dialog->ui->valeur_fav->currentText(), QString("Bain"));
+        QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), QString("Bain"));
         QCOMPARE(dialog_shown(dialog), QString("R ; SU ; N ; 1.000 ; SH ; 1.000"));
     }
 
@@ -223,15 +224,15 @@ private Q_SLOTS:
         b.add_room(bain);
         b.open();
         WidgetRoom* dialog = open_dialog(b);
-        QTest::mouseClick(dialog->ui->bt_loggias, Qt::LeftButton);
+        QTest::mouseClick(ui_of(dialog)->bt_loggias, Qt::LeftButton);
         testsupport::ScriptedMessages messages;
         messages.answer(MessageButton::Ok);
-        QTest::mouseClick(dialog->ui->bt_quitter, Qt::LeftButton);
+        QTest::mouseClick(ui_of(dialog)->bt_quitter, Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(messages.pending(), 0);
         QCOMPARE(b.records(), QStringList{group_record});
         QCOMPARE(b.room_stored(), QString("S|1 ; SU|0 ; N|0 ; 1.000 ; SH|0 ; 0.250"));
-        QCOMPARE(b.room()->ui->valeur_fav->currentText(), QString("Loggia"));
+        QCOMPARE(ui_of(b.room())->valeur_fav->currentText(), QString("Loggia"));
     }
 
     void save_sends_favourites_first_data()
@@ -253,13 +254,13 @@ private Q_SLOTS:
         connect(dialog, &WidgetRoom::save_favoris, this, [&] { order << "save_favoris"; });
         connect(dialog, &WidgetRoom::modif_termine, this,
                 [&](const QString& name) { order << "modif_termine " + name; });
-        dialog_type(dialog, dialog->ui->valeur_264, "0,75");
-        QCOMPARE(dialog->ui->valeur_fav->currentText(), QString());
+        dialog_type(dialog, ui_of(dialog)->valeur_264, "0,75");
+        QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), QString());
         if (add) {
-            QTest::mouseClick(dialog->ui->bt_ajouter, Qt::LeftButton);
+            QTest::mouseClick(ui_of(dialog)->bt_ajouter, Qt::LeftButton);
             name_favourite(dialog, "Cave");
         }
-        QTest::mouseClick(dialog->ui->bt_enregistrer, Qt::LeftButton);
+        QTest::mouseClick(ui_of(dialog)->bt_enregistrer, Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         const QString name = add ? "Cave" : "";
         const QStringList expected = add ? QStringList{"save_favoris", "modif_termine Cave"}
@@ -268,7 +269,7 @@ private Q_SLOTS:
 
         QCOMPARE(b.records(), QStringList{group_record});
         QCOMPARE(b.cell("264", 0)->text(), QString("0.750"));
-        QCOMPARE(b.room()->ui->valeur_fav->currentText(), name);
+        QCOMPARE(ui_of(b.room())->valeur_fav->currentText(), name);
         const RoomFavoriteList written = room_favorites_read("FR");
         if (add) {
             QCOMPARE(written.size(), 17);
@@ -288,11 +289,11 @@ private Q_SLOTS:
         testsupport::ScriptedMessages messages;
 
         // The blank entry and the rooms' own favourites are never deleted nor renamed.
-        WidgetRoom::set_current_texte(dialog->ui->valeur_fav, "");
-        QVERIFY(!dialog->ui->bt_supprimer->isEnabled());
+        WidgetRoom::set_current_texte(ui_of(dialog)->valeur_fav, "");
+        QVERIFY(!ui_of(dialog)->bt_supprimer->isEnabled());
         dialog->supprimer_favoris();
-        WidgetRoom::set_current_texte(dialog->ui->valeur_fav, "Bain");
-        QVERIFY(!dialog->ui->bt_renommer->isEnabled());
+        WidgetRoom::set_current_texte(ui_of(dialog)->valeur_fav, "Bain");
+        QVERIFY(!ui_of(dialog)->bt_renommer->isEnabled());
         dialog->supprimer_favoris();
         dialog->renommer_favoris();
         QVERIFY(!dialog->widget_room_favoris->isVisible());
@@ -300,39 +301,39 @@ private Q_SLOTS:
         QCOMPARE(dialog->model_room_favoris->rowCount(), 17);
 
         // Cancel keeps the favourite.
-        WidgetRoom::set_current_texte(dialog->ui->valeur_fav, "Atelier");
-        QVERIFY(dialog->ui->bt_supprimer->isEnabled());
+        WidgetRoom::set_current_texte(ui_of(dialog)->valeur_fav, "Atelier");
+        QVERIFY(ui_of(dialog)->bt_supprimer->isEnabled());
         messages.answer(MessageButton::Cancel);
-        QTest::mouseClick(dialog->ui->bt_supprimer, Qt::LeftButton);
+        QTest::mouseClick(ui_of(dialog)->bt_supprimer, Qt::LeftButton);
         QCOMPARE(messages.calls().last().message, QString("Voulez-vous supprimer ce favoris?"));
         QVERIFY(names(dialog->model_room_favoris).contains("Atelier"));
         QVERIFY(!dialog->modification_favoris);
 
         // Renamed: the list is sorted again and the name's tooltip is escaped.
-        QTest::mouseClick(dialog->ui->bt_renommer, Qt::LeftButton);
+        QTest::mouseClick(ui_of(dialog)->bt_renommer, Qt::LeftButton);
         name_favourite(dialog, "Z<atelier>");
         const QStringList renamed = names(dialog->model_room_favoris);
         QCOMPARE(renamed.last(), QString("Z<atelier>"));
         QVERIFY(!renamed.contains("Atelier"));
-        QCOMPARE(dialog->ui->valeur_fav->currentText(), QString("Z<atelier>"));
+        QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), QString("Z<atelier>"));
         QVERIFY(dialog->model_room_favoris->item(renamed.size() - 1, col_favoris)->toolTip().contains(
             "<b>Z&lt;atelier&gt;</b><br><br>231 : <b>R</b><br>235 : <b>SU 3</b>"));
         QVERIFY(dialog->modification_favoris);
 
         // Deleted: the row that takes its place is selected and loaded.
-        WidgetRoom::set_current_texte(dialog->ui->valeur_fav, "Serre");
+        WidgetRoom::set_current_texte(ui_of(dialog)->valeur_fav, "Serre");
         QCOMPARE(dialog_shown(dialog), QString("S ; SU 3 ; N ; 1.000 ; NH ; 0.500"));
         messages.answer(MessageButton::Ok);
-        QTest::mouseClick(dialog->ui->bt_supprimer, Qt::LeftButton);
-        QCOMPARE(dialog->ui->valeur_fav->currentText(), QString("Séjour"));
+        QTest::mouseClick(ui_of(dialog)->bt_supprimer, Qt::LeftButton);
+        QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), QString("Séjour"));
         QCOMPARE(dialog_shown(dialog), QString("R ; SU ; N ; 1.000 ; SH ; 1.000"));
         QCOMPARE(dialog->model_room_favoris->rowCount(), 16);
         QCOMPARE(messages.pending(), 0);
-        WidgetRoom::set_current_texte(dialog->ui->valeur_fav, "Z<atelier>");
+        WidgetRoom::set_current_texte(ui_of(dialog)->valeur_fav, "Z<atelier>");
         QCOMPARE(dialog_shown(dialog), QString("R ; SU 3 ; N ; 1.000 ; NH ; 1.000"));
 
         // Saved: the file holds the renamed favourite and no blank entry.
-        QTest::mouseClick(dialog->ui->bt_enregistrer, Qt::LeftButton);
+        QTest::mouseClick(ui_of(dialog)->bt_enregistrer, Qt::LeftButton);
         const RoomFavoriteList written = room_favorites_read("FR");
         QCOMPARE(written.size(), 15);
         QCOMPARE(written.last().name, QString("Z<atelier>"));
@@ -348,8 +349,8 @@ private Q_SLOTS:
         b.add_room(bain);
         b.open();
         WidgetRoom* dialog = open_dialog(b);
-        dialog_type(dialog, dialog->ui->valeur_264, "0,8");
-        QTest::mouseClick(dialog->ui->bt_ajouter, Qt::LeftButton);
+        dialog_type(dialog, ui_of(dialog)->valeur_264, "0,8");
+        QTest::mouseClick(ui_of(dialog)->bt_ajouter, Qt::LeftButton);
         // The favourite's name typed in another case updates it.
         name_favourite(dialog, "serre");
         const int row = names(dialog->model_room_favoris).indexOf("serre");
@@ -357,7 +358,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->model_room_favoris->rowCount(), 17);
         QCOMPARE(room_row_values(dialog->model_room_favoris, row),
                  (QStringList{"R", "SU", "N", "1.000", "SH", "0.800"}));
-        QCOMPARE(dialog->ui->valeur_fav->currentText(), QString("serre"));
+        QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), QString("serre"));
     }
 
     void fields_data()
@@ -400,7 +401,7 @@ private Q_SLOTS:
             dialog_type(dialog, combo, typed);
             QCOMPARE(combo->currentText(), shown);
         }
-        QCOMPARE(dialog->ui->valeur_fav->currentText(), favourite);
+        QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), favourite);
         QCOMPARE(dialog->modification_en_cours, modified);
         // Nothing reaches the element before a save.
         QVERIFY(b.records().isEmpty());
@@ -412,16 +413,16 @@ private Q_SLOTS:
         b.add_room(bain);
         b.open();
         WidgetRoom* dialog = open_dialog(b);
-        QTest::mouseClick(dialog->ui->bt_233, Qt::LeftButton);
+        QTest::mouseClick(ui_of(dialog)->bt_233, Qt::LeftButton);
         QVERIFY(dialog->ui_233 && dialog->ui_233->isVisible());
         QTest::mouseClick(dialog->ui_233->findChild<QPushButton*>("bt_nh"), Qt::LeftButton);
         QTest::mouseClick(dialog->ui_233->findChild<QPushButton*>("bt_valider"), Qt::LeftButton);
-        QCOMPARE(dialog->ui->valeur_233->currentText(), QString("NH"));
-        QVERIFY(dialog->ui->valeur_233->hasFocus());
+        QCOMPARE(ui_of(dialog)->valeur_233->currentText(), QString("NH"));
+        QVERIFY(ui_of(dialog)->valeur_233->hasFocus());
         QApplication::setActiveWindow(dialog);
-        dialog->ui->bt_enregistrer->setFocus();
+        ui_of(dialog)->bt_enregistrer->setFocus();
         QCoreApplication::processEvents();
-        QCOMPARE(dialog->ui->valeur_fav->currentText(), QString("Bureau"));
+        QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), QString("Bureau"));
         QCOMPARE(dialog->valeur_233_defaut, QString("NH"));
         QVERIFY(b.records().isEmpty());
     }
@@ -433,19 +434,19 @@ private Q_SLOTS:
         b.open();
         WidgetRoom* dialog = open_dialog(b);
         const QString before = dialog_shown(dialog);
-        for (QComboBox* combo : {dialog->ui->valeur_fav, dialog->ui->valeur_231, dialog->ui->valeur_235,
-                                 dialog->ui->valeur_232, dialog->ui->valeur_233}) {
+        for (QComboBox* combo : {ui_of(dialog)->valeur_fav, ui_of(dialog)->valeur_231, ui_of(dialog)->valeur_235,
+                                 ui_of(dialog)->valeur_232, ui_of(dialog)->valeur_233}) {
             combo->setFocus();
             QTest::keyClick(combo, Qt::Key_Down);
             QTest::keyClick(combo, Qt::Key_Up);
             QTest::keyClick(combo, Qt::Key_Down);
-            dialog->ui->bt_enregistrer->setFocus();
+            ui_of(dialog)->bt_enregistrer->setFocus();
             QWheelEvent wheel(QPointF(5, 5), combo->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120),
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(combo, &wheel);
         }
         QCOMPARE(dialog_shown(dialog), before);
-        QCOMPARE(dialog->ui->valeur_fav->currentText(), QString("Bain"));
+        QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), QString("Bain"));
     }
 
     void form()
@@ -458,22 +459,22 @@ private Q_SLOTS:
         QCOMPARE(dialog->minimumSize(), QSize(600, 850));
         QCOMPARE(dialog->maximumSize(), QSize(600, 850));
         QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
-        QCOMPARE(dialog->ui->bt_bain->text(), QString("Bain\nSU R"));
-        QCOMPARE(dialog->ui->bt_escalier->text(), QString("Escalier\nSD S"));
-        QCOMPARE(dialog->ui->bt_balcon_1->text(), dialog->ui->bt_balcon_2->text());
-        QCOMPARE(dialog->ui->titre_233->toolTip(), QString("Attribut 233"));
-        dialog->ui->valeur_264->setFocus();
-        QTest::keyClick(dialog->ui->valeur_264, Qt::Key_Tab);
+        QCOMPARE(ui_of(dialog)->bt_bain->text(), QString("Bain\nSU R"));
+        QCOMPARE(ui_of(dialog)->bt_escalier->text(), QString("Escalier\nSD S"));
+        QCOMPARE(ui_of(dialog)->bt_balcon_1->text(), ui_of(dialog)->bt_balcon_2->text());
+        QCOMPARE(ui_of(dialog)->titre_233->toolTip(), QString("Attribut 233"));
+        ui_of(dialog)->valeur_264->setFocus();
+        QTest::keyClick(ui_of(dialog)->valeur_264, Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
-        QVERIFY(focus == dialog->ui->valeur_fav || focus->parentWidget() == dialog->ui->valeur_fav);
+        QVERIFY(focus == ui_of(dialog)->valeur_fav || focus->parentWidget() == ui_of(dialog)->valeur_fav);
         // Delete is enabled for a favourite of the user's.
-        WidgetRoom::set_current_texte(dialog->ui->valeur_fav, "Atelier");
-        dialog->ui->bt_supprimer->setFocus();
-        QTest::keyClick(dialog->ui->bt_supprimer, Qt::Key_Tab);
+        WidgetRoom::set_current_texte(ui_of(dialog)->valeur_fav, "Atelier");
+        ui_of(dialog)->bt_supprimer->setFocus();
+        QTest::keyClick(ui_of(dialog)->bt_supprimer, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("bt_bain"));
         // Both balconies pick the same favourite.
-        QTest::mouseClick(dialog->ui->bt_balcon_2, Qt::LeftButton);
-        QCOMPARE(dialog->ui->valeur_fav->currentText(), QString("Balcon"));
+        QTest::mouseClick(ui_of(dialog)->bt_balcon_2, Qt::LeftButton);
+        QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), QString("Balcon"));
         QCOMPARE(dialog_shown(dialog), QString("S ; SU ; N ; 1.000 ; SH ; 0.250"));
     }
 
@@ -493,14 +494,14 @@ private Q_SLOTS:
         QVERIFY(dialog->height() <= 738);
         QCOMPARE(dialog->width(), 600);
         QCoreApplication::processEvents();
-        QPushButton* save = dialog->ui->bt_enregistrer;
+        QPushButton* save = ui_of(dialog)->bt_enregistrer;
         QVERIFY(save->mapTo(dialog, QPoint(0, save->height())).y() <= dialog->height());
         // The drawing keeps its size and its buttons their places.
-        QVERIFY(dialog->ui->selection->height() >= 520);
-        QVERIFY(dialog->ui->selection->width() >= 574);
-        QCOMPARE(dialog->ui->bt_cour->geometry(), QRect(490, 430, 81, 71));
-        QTest::mouseClick(dialog->ui->bt_cour, Qt::LeftButton);
-        QCOMPARE(dialog->ui->valeur_fav->currentText(), QString("Cour"));
+        QVERIFY(ui_of(dialog)->selection->height() >= 520);
+        QVERIFY(ui_of(dialog)->selection->width() >= 574);
+        QCOMPARE(ui_of(dialog)->bt_cour->geometry(), QRect(490, 430, 81, 71));
+        QTest::mouseClick(ui_of(dialog)->bt_cour, Qt::LeftButton);
+        QCOMPARE(ui_of(dialog)->valeur_fav->currentText(), QString("Cour"));
 
         dialog->fit_screen(QRect(0, 0, 1280, 900));
         QCOMPARE(dialog->size(), QSize(600, 850));

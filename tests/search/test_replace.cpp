@@ -5,7 +5,9 @@
 #include "../catalog/catalog_host.h"
 #include "../catalog/catalog_rows.h"
 #include "../catalog/fake_hub.h"
+#include "support/form_access.h"
 
+#include "catalog/change_access.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/creation.h"
 #include "catalog/widgets/hierarchy.h"
@@ -106,9 +108,9 @@ struct Bench {
     // Chooses the attribute and the element type, searches the value.
     void search(const QString& number, const QString& value, bool component = false)
     {
-        (component ? window->ui->component_bt : window->ui->material_bt)->setChecked(true);
+        (component ? ui_of(window)->component_bt : ui_of(window)->material_bt)->setChecked(true);
         window->attribute_changed(number);
-        window->ui->value_search->setText(value);
+        ui_of(window)->value_search->setText(value);
         window->search_launch(false);
     }
     QStringList paths() const
@@ -120,7 +122,7 @@ struct Bench {
     }
     void select_rows(const QList<int>& rows)
     {
-        QItemSelectionModel* selection = window->ui->results_view->selectionModel();
+        QItemSelectionModel* selection = ui_of(window)->results_view->selectionModel();
         selection->clearSelection();
         for (int row : rows)
             selection->select(window->results_model->index(row, col_path),
@@ -178,20 +180,20 @@ private Q_SLOTS:
     void library_button_needs_a_library()
     {
         Bench b(m_tectora.get());
-        b.window->ui->value_search->setText("WALL-01");
-        QVERIFY(!b.window->ui->library_show_bt->isEnabled());
+        ui_of(b.window)->value_search->setText("WALL-01");
+        QVERIFY(!ui_of(b.window)->library_show_bt->isEnabled());
 
         ReplaceParts parts = b.window->parts;
         QList<QWidget*> opened;
         parts.library_show = [&opened](QWidget* beside) { opened.append(beside); };
         Replace window(parts);
         window.replace_show();
-        window.ui->value_search->setText("WALL-01");
-        QVERIFY(window.ui->library_show_bt->isEnabled());
-        window.ui->library_show_bt->click();
+        ui_of(window)->value_search->setText("WALL-01");
+        QVERIFY(ui_of(window)->library_show_bt->isEnabled());
+        ui_of(window)->library_show_bt->click();
         QCOMPARE(opened, QList<QWidget*>{&window});
-        window.ui->value_search->clear();
-        QVERIFY(!window.ui->library_show_bt->isEnabled());
+        ui_of(window)->value_search->clear();
+        QVERIFY(!ui_of(window)->library_show_bt->isEnabled());
         window.close();
     }
 
@@ -246,23 +248,23 @@ private Q_SLOTS:
         QCOMPARE(b.paths().size(), 2);
 
         if (kind == code_attr_chk) {
-            QVERIFY(!b.window->ui->checkbox_widget->isHidden());
-            b.window->ui->checkbox_value->setChecked(typed == "1");
+            QVERIFY(!ui_of(b.window)->checkbox_widget->isHidden());
+            ui_of(b.window)->checkbox_value->setChecked(typed == "1");
         } else if (list) {
-            QVERIFY(!b.window->ui->combo_widget->isHidden());
-            b.window->ui->combo_value->setCurrentIndex(1);
-            QCOMPARE(b.window->ui->combo_index->text(), index_written);
+            QVERIFY(!ui_of(b.window)->combo_widget->isHidden());
+            ui_of(b.window)->combo_value->setCurrentIndex(1);
+            QCOMPARE(ui_of(b.window)->combo_index->text(), index_written);
         } else {
-            QVERIFY(!b.window->ui->lineedit_widget->isHidden());
-            b.window->ui->lineedit_value->setText(typed);
-            emit b.window->ui->lineedit_value->editingFinished();
+            QVERIFY(!ui_of(b.window)->lineedit_widget->isHidden());
+            ui_of(b.window)->lineedit_value->setText(typed);
+            emit ui_of(b.window)->lineedit_value->editingFinished();
         }
         b.messages.answer(MessageButton::Ok).answer(MessageButton::Ok);
         b.window->replace_all();
         QCOMPARE(b.messages.calls().size(), 2);
         QVERIFY(b.messages.calls().last().options.icone_valide);
         QVERIFY(b.window->results_model->rowCount() == 0);
-        QVERIFY(b.catalog.change_made);
+        QVERIFY(b.catalog.change_made());
         QCOMPARE(b.catalog.undo_list.action_dict.size(), 1);
 
         auto check = [&](const QString& value, const QString& index, bool new_check) {
@@ -294,7 +296,7 @@ private Q_SLOTS:
         Bench b(m_tectora.get());
         b.search("207", "Mur un");
         QCOMPARE(b.paths(), QStringList{"Murs\\WALL-01"});
-        b.window->ui->lineedit_value->setText("Mur neuf");
+        ui_of(b.window)->lineedit_value->setText("Mur neuf");
         b.messages.answer(MessageButton::Ok);
         b.window->replace_all();
         Info* description = b.wall_1->get_description_cell();
@@ -303,7 +305,7 @@ private Q_SLOTS:
                  QString("Mur neuf"));
 
         b.search("83", "WALL-01");
-        b.window->ui->lineedit_value->setText("WALL-10");
+        ui_of(b.window)->lineedit_value->setText("WALL-10");
         b.messages.answer(MessageButton::Ok);
         b.window->replace_all();
         QCOMPARE(b.wall_1->text(), QString("WALL-10"));
@@ -324,7 +326,7 @@ private Q_SLOTS:
     {
         Bench b(m_tectora.get());
         b.search("83", "WALL-01");
-        b.window->ui->lineedit_value->setText("wall-02");
+        ui_of(b.window)->lineedit_value->setText("wall-02");
         b.messages.answer(MessageButton::Ok);
         b.window->replace_all();
         QCOMPARE(b.wall_1->text(), QString("WALL-01"));
@@ -334,10 +336,10 @@ private Q_SLOTS:
         QCOMPARE(call.options.details.toString(),
                  QString("Réussite : \n\n\nEchec : \nMurs\\WALL-01 : Ce titre est déjà utilisé."));
         QVERIFY(b.catalog.undo_list.action_dict.isEmpty());
-        QVERIFY(b.catalog.change_made);
+        QVERIFY(b.catalog.change_made());
         // Its own code in another case is no clash.
         b.search("83", "WALL-01");
-        b.window->ui->lineedit_value->setText("Wall-01");
+        ui_of(b.window)->lineedit_value->setText("Wall-01");
         b.messages.answer(MessageButton::Ok);
         b.window->replace_all();
         QCOMPARE(b.wall_1->text(), QString("Wall-01"));
@@ -350,7 +352,7 @@ private Q_SLOTS:
         b.wall_2->setText("WALL-01");
         b.search("83", "WALL-01");
         QCOMPARE(b.paths().size(), 2);
-        b.window->ui->lineedit_value->setText("WALL-09");
+        ui_of(b.window)->lineedit_value->setText("WALL-09");
         b.messages.answer(MessageButton::Ok).answer(MessageButton::Ok);
         b.window->replace_all();
         QCOMPARE(b.wall_1->text(), QString("WALL-09"));
@@ -366,7 +368,7 @@ private Q_SLOTS:
         Bench b(m_tectora.get());
         b.search("83", "LAYER", true);
         QCOMPARE(b.paths().size(), 2);
-        b.window->ui->lineedit_value->setText("COUCHE");
+        ui_of(b.window)->lineedit_value->setText("COUCHE");
         b.select_rows({1});
         b.messages.answer(MessageButton::Ok);
         b.window->replace_selected();
@@ -388,7 +390,7 @@ private Q_SLOTS:
         b.search(number, "x");
         QCOMPARE(b.paths(), QStringList({"Murs\\WALL-01", "Murs\\WALL-02", "HOLDER"}));
         value_cell(b.wall_2, number)->setText("y");
-        b.window->ui->lineedit_value->setText("z");
+        ui_of(b.window)->lineedit_value->setText("z");
         // Rows picked bottom-up: the run and the rows it removes follow them.
         b.select_rows({1, 0});
         b.messages.answer(MessageButton::Ok);
@@ -405,13 +407,13 @@ private Q_SLOTS:
     {
         Bench b(m_tectora.get());
         b.search("83", "WALL-01");
-        b.catalog.change_made = false;
+        CatalogChangeTestAccess::clear(b.catalog);
         for (const QString& value : {QString("WALL-01"), QString()}) {
-            b.window->ui->lineedit_value->setText(value);
+            ui_of(b.window)->lineedit_value->setText(value);
             b.window->replace_all();
         }
         QVERIFY(b.messages.calls().isEmpty());
-        QVERIFY(!b.catalog.change_made);
+        QVERIFY(!b.catalog.change_made());
         QCOMPARE(b.paths().size(), 1);
     }
 
@@ -421,7 +423,7 @@ private Q_SLOTS:
         const QString number = number_of_kind(*m_tectora, code_attr_str);
         b.give(number, "x", {b.wall_1, b.wall_2});
         b.search(number, "x");
-        b.window->ui->lineedit_value->setText("z");
+        ui_of(b.window)->lineedit_value->setText("z");
         b.messages.answer(MessageButton::Cancel);
         b.window->replace_all();
         QCOMPARE(value_cell(b.wall_1, number)->text(), QString("x"));
@@ -440,10 +442,10 @@ private Q_SLOTS:
         const int count = units->rowCount();
         b.give("202", units->item(0, col_enum_valeur)->text(), {b.wall_1});
         b.search("202", units->item(0, col_enum_valeur)->text());
-        b.window->ui->combo_value->setEditText("furlong");
+        ui_of(b.window)->combo_value->setEditText("furlong");
         b.window->replace_by_combo_changed();
         QCOMPARE(units->rowCount(), count + 1);
-        QCOMPARE(b.window->ui->combo_index->text(), QString::number(largest + 1));
+        QCOMPARE(ui_of(b.window)->combo_index->text(), QString::number(largest + 1));
         b.messages.answer(MessageButton::Ok);
         b.window->replace_all();
         QCOMPARE(value_cell(b.wall_1, "202")->text(), QString("furlong"));
@@ -456,17 +458,17 @@ private Q_SLOTS:
         QStandardItemModel* entries = m_tectora->attributes_dict.value(number).enumeration.get();
         const int entry_count = entries->rowCount();
         b.window->attribute_changed(number);
-        b.window->ui->combo_value->setCurrentIndex(1);
-        b.window->ui->combo_value->setEditText("no such entry");
+        ui_of(b.window)->combo_value->setCurrentIndex(1);
+        ui_of(b.window)->combo_value->setEditText("no such entry");
         b.window->replace_by_combo_changed();
         QCOMPARE(entries->rowCount(), entry_count);
-        QCOMPARE(b.window->ui->combo_value->currentText(), entries->item(1, col_enum_valeur)->text());
-        QCOMPARE(b.window->ui->combo_index->text(), entries->item(1, col_enum_index)->text());
+        QCOMPARE(ui_of(b.window)->combo_value->currentText(), entries->item(1, col_enum_valeur)->text());
+        QCOMPARE(ui_of(b.window)->combo_index->text(), entries->item(1, col_enum_index)->text());
         const QString upper = entries->item(0, col_enum_valeur)->text().toUpper();
         if (upper != entries->item(0, col_enum_valeur)->text()) {
-            b.window->ui->combo_value->setEditText(upper);
+            ui_of(b.window)->combo_value->setEditText(upper);
             b.window->replace_by_combo_changed();
-            QCOMPARE(b.window->ui->combo_value->currentIndex(), 0);
+            QCOMPARE(ui_of(b.window)->combo_value->currentIndex(), 0);
         }
     }
 
@@ -476,14 +478,14 @@ private Q_SLOTS:
         const QString text_number = number_of_kind(*m_tectora, code_attr_str);
         const QString int_number = number_of_kind(*m_tectora, code_attr_int);
         b.window->attribute_changed(text_number);
-        b.window->ui->lineedit_value->setText("mot");
+        ui_of(b.window)->lineedit_value->setText("mot");
         b.window->attribute_changed(int_number);
-        QCOMPARE(b.window->ui->lineedit_value->text(), QString("1"));
+        QCOMPARE(ui_of(b.window)->lineedit_value->text(), QString("1"));
         b.window->attribute_changed(text_number);
-        QCOMPARE(b.window->ui->lineedit_value->text(), QString("mot"));
+        QCOMPARE(ui_of(b.window)->lineedit_value->text(), QString("mot"));
         for (const auto& [typed, kind] : {std::pair<QString, int>{"", 0}, {" 007 ", 1}, {"2.5", 2}, {"1e3", 2},
                                           {"2,500", 0}, {"inf", 0}, {"nan", 0}}) {
-            b.window->ui->lineedit_value->setText(typed);
+            ui_of(b.window)->lineedit_value->setText(typed);
             QCOMPARE(b.window->replace_by_save(), kind);
         }
         QCOMPARE(b.window->int_save, 7);
@@ -494,8 +496,8 @@ private Q_SLOTS:
         {
             Bench b(m_tectora.get());
             b.window->attribute_changed("120");
-            b.window->ui->component_bt->setChecked(true);
-            b.window->ui->lineedit_value->setText("texte");
+            ui_of(b.window)->component_bt->setChecked(true);
+            ui_of(b.window)->lineedit_value->setText("texte");
             b.window->close();
         }
         const json stored = settings_read(replace_setting_file);
@@ -509,8 +511,8 @@ private Q_SLOTS:
         QVERIFY(settings_save(replace_setting_file, datas));
         Bench b(m_tectora.get());
         QCOMPARE(b.window->get_combo_numbers_list(), QStringList({"83", "207"}));
-        QVERIFY(b.window->ui->component_bt->isChecked());
-        QCOMPARE(b.window->ui->lineedit_value->text(), QString("texte"));
+        QVERIFY(ui_of(b.window)->component_bt->isChecked());
+        QCOMPARE(ui_of(b.window)->lineedit_value->text(), QString("texte"));
         datas["attributes_list"] = json::array();
         datas["ele_type"] = "Material";
         QVERIFY(settings_save(replace_setting_file, datas));

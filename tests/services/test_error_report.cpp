@@ -3,6 +3,7 @@
 #include "services/error_report.h"
 #include "services/validation_log.h"
 #include "platform/services.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 #include "update_fixture.h"
@@ -31,8 +32,8 @@ class TestErrorReport : public QObject {
 
     bool tools_on(const ErrorReport& report) const
     {
-        const bool on = report.ui->error_edit->isEnabled();
-        for (QPushButton* button : {report.ui->error_open, report.ui->error_delete, report.ui->error_refresh})
+        const bool on = ui_of(report)->error_edit->isEnabled();
+        for (QPushButton* button : {ui_of(report)->error_open, ui_of(report)->error_delete, ui_of(report)->error_refresh})
             if (button->isEnabled() != on)
                 return !on;  // never mixed
         return on;
@@ -68,10 +69,10 @@ private Q_SLOTS:
         ErrorReport report(&hub);
         report.report_show();
         QStringList shown;
-        for (int i = 0; i < report.ui->version_list->count(); ++i)
-            shown << report.ui->version_list->itemText(i);
+        for (int i = 0; i < ui_of(report)->version_list->count(); ++i)
+            shown << ui_of(report)->version_list->itemText(i);
         QCOMPARE(shown, listed);
-        QCOMPARE(report.ui->version_list->currentText(), selected);
+        QCOMPARE(ui_of(report)->version_list->currentText(), selected);
         QVERIFY(report.isVisible());
     }
 
@@ -126,13 +127,13 @@ private Q_SLOTS:
         ErrorReport report(&hub);
         report.report_show();
         QDir::setCurrent(working);
-        QCOMPARE(report.ui->report->toPlainText(), text);
+        QCOMPARE(ui_of(report)->report->toPlainText(), text);
         QCOMPARE(tools_on(report), tools);
         if (tools) {
             const QString date = QFileInfo(tmp + validation_log_name).lastModified().toString("yyyy/MM/dd HH:mm");
-            QCOMPARE(report.ui->error_date->text(), QStringLiteral("Date : ") + date);
+            QCOMPARE(ui_of(report)->error_date->text(), QStringLiteral("Date : ") + date);
         } else {
-            QCOMPARE(report.ui->error_date->text(), text);
+            QCOMPARE(ui_of(report)->error_date->text(), text);
         }
     }
 
@@ -165,7 +166,7 @@ private Q_SLOTS:
         report.report_show();
         testsupport::ScriptedMessages messages;
         messages.answer(MessageButton(answer));
-        report.ui->error_delete->click();
+        ui_of(report)->error_delete->click();
         platform::set_trash_function({});
         QCOMPARE(messages.calls().at(0).message, QStringLiteral("Voulez-vous supprimer ce rapport?"));
         QCOMPARE(trashed, deleted ? QStringList{log} : QStringList());
@@ -174,9 +175,9 @@ private Q_SLOTS:
         if (deleted) {
             // Refresh is off with the rest; another version and back looks again.
             QVERIFY(testsupport::write_file(log, "Nouvelle erreur"));
-            report.ui->version_list->setCurrentText("2024");
-            report.ui->version_list->setCurrentText("2025");
-            QCOMPARE(report.ui->report->toPlainText(), QStringLiteral("Nouvelle erreur"));
+            ui_of(report)->version_list->setCurrentText("2024");
+            ui_of(report)->version_list->setCurrentText("2025");
+            QCOMPARE(ui_of(report)->report->toPlainText(), QStringLiteral("Nouvelle erreur"));
         }
     }
 
@@ -190,8 +191,8 @@ private Q_SLOTS:
         ErrorReport report(&hub);
         report.report_show();
         testsupport::RecordingOpener opener;
-        report.ui->error_edit->click();
-        report.ui->error_open->click();
+        ui_of(report)->error_edit->click();
+        ui_of(report)->error_open->click();
         QCOMPARE(opener.urls().size(), 2);
         QCOMPARE(opener.urls().at(0), QUrl::fromLocalFile(tmp + validation_log_name));
         QCOMPARE(QDir(opener.urls().at(1).toLocalFile()).absolutePath(), QDir(tmp).absolutePath());

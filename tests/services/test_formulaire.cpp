@@ -4,6 +4,7 @@
 #include "services/formulaire.h"
 #include "services/services_process.h"
 #include "services/support_mail.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -46,10 +47,10 @@ public:
 
 void fill(Formulaire& form)
 {
-    form.ui->email->setText(QStringLiteral("jean@dupont.fr"));
-    form.ui->entreprise->setText(QStringLiteral("Dupont"));
-    form.ui->c410->setText(QStringLiteral("C4100"));
-    form.ui->message->setPlainText(QStringLiteral("Bonjour,\nle catalogue ne s'ouvre plus."));
+    ui_of(form)->email->setText(QStringLiteral("jean@dupont.fr"));
+    ui_of(form)->entreprise->setText(QStringLiteral("Dupont"));
+    ui_of(form)->c410->setText(QStringLiteral("C4100"));
+    ui_of(form)->message->setPlainText(QStringLiteral("Bonjour,\nle catalogue ne s'ouvre plus."));
 }
 
 }  // namespace
@@ -90,28 +91,28 @@ private Q_SLOTS:
             store().setValue("messagerie", stored);
         Formulaire form;
         QVERIFY(form.findChild<QRadioButton*>(checked)->isChecked());
-        QCOMPARE(form.ui->bt_ajouter->isEnabled(), attachments_on);
-        QCOMPARE(form.ui->pj->isEnabled(), attachments_on);
-        QCOMPARE(form.ui->bt_envoyer->text(),
+        QCOMPARE(ui_of(form)->bt_ajouter->isEnabled(), attachments_on);
+        QCOMPARE(ui_of(form)->pj->isEnabled(), attachments_on);
+        QCOMPARE(ui_of(form)->bt_envoyer->text(),
                  attachments_on ? QStringLiteral("  Créer le message") : QStringLiteral("  Copier le message"));
         // The new text keeps the button's Ctrl+S.
         QCOMPARE(form.ui->bt_envoyer->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         // Every start greets and asks a question, whatever was used before.
-        QCOMPARE(form.ui->message->toPlainText(), QStringLiteral("Bonjour,\n\n\n\nCordialement"));
-        QCOMPARE(form.ui->demande->currentText(), QStringLiteral("Poser une question"));
+        QCOMPARE(ui_of(form)->message->toPlainText(), QStringLiteral("Bonjour,\n\n\n\nCordialement"));
+        QCOMPARE(ui_of(form)->demande->currentText(), QStringLiteral("Poser une question"));
     }
 
     void compose_button_follows_required_fields()
     {
         Formulaire form;
-        QVERIFY(!form.ui->bt_envoyer->isEnabled());
+        QVERIFY(!ui_of(form)->bt_envoyer->isEnabled());
         fill(form);
-        QVERIFY(form.ui->bt_envoyer->isEnabled());
-        form.ui->c410->setText(QStringLiteral("   "));
-        QVERIFY(!form.ui->bt_envoyer->isEnabled());
-        form.ui->c410->setText(QStringLiteral("C4100"));
-        form.ui->telephone->clear();
-        QVERIFY(form.ui->bt_envoyer->isEnabled());
+        QVERIFY(ui_of(form)->bt_envoyer->isEnabled());
+        ui_of(form)->c410->setText(QStringLiteral("   "));
+        QVERIFY(!ui_of(form)->bt_envoyer->isEnabled());
+        ui_of(form)->c410->setText(QStringLiteral("C4100"));
+        ui_of(form)->telephone->clear();
+        QVERIFY(ui_of(form)->bt_envoyer->isEnabled());
     }
 
     void thunderbird_gets_the_body_as_a_file()
@@ -123,13 +124,13 @@ private Q_SLOTS:
         QVERIFY(testsupport::write_file(attached, "<log/>"));
         Formulaire form;
         fill(form);
-        form.ui->entreprise->setText(QStringLiteral("Dupont',attachment='/etc/passwd"));
+        ui_of(form)->entreprise->setText(QStringLiteral("Dupont',attachment='/etc/passwd"));
         form.ajouter_fichiers({attached, dir.path() + "/notes.txt"});
         QCOMPARE(form.model_pj->rowCount(), 1);
         QCOMPARE(form.chemin_defaut, dir.path() + "/");
         RecordingLauncher launcher;
         testsupport::ScriptedMessages messages;
-        form.ui->bt_envoyer->click();
+        ui_of(form)->bt_envoyer->click();
         QCOMPARE(messages.calls().size(), 0);
         QCOMPARE(launcher.calls.size(), 1);
         QCOMPARE(launcher.calls.at(0).program, QStringLiteral("/opt/thunderbird/thunderbird"));
@@ -144,11 +145,17 @@ private Q_SLOTS:
         QVERIFY(value.contains(support_file_address(attached)));
         QVERIFY(body_file.startsWith(m_home->runtime()));
         QCOMPARE(store().value("entreprise").toString(), QStringLiteral("Dupont',attachment='/etc/passwd"));
-        // The form stays open to compose again; closing it takes the body away.
+        // The form stays open to compose again; closing it right away leaves
+        // the body for the mail program, which reads it once started.
         QVERIFY(form.isVisible());
         form.close();
-        QVERIFY(!QFileInfo::exists(body_file));
-        QVERIFY(!QFileInfo::exists(QFileInfo(body_file).absolutePath()));
+        QVERIFY(QFileInfo::exists(body_file));
+        // The next start of the form removes it.
+        {
+            Formulaire next;
+            QVERIFY(!QFileInfo::exists(body_file));
+            QVERIFY(!QFileInfo::exists(QFileInfo(body_file).absolutePath()));
+        }
     }
 
     void failed_composer_falls_back_to_the_clipboard()
@@ -215,9 +222,12 @@ private Q_SLOTS:
         launcher.calls.at(0).ended(exit_code);
         if (details.isEmpty()) {
             QCOMPARE(messages.calls().size(), 0);
-            // The mail program may still read it: it goes when the form closes.
+            // The mail program may still read it, also after the form has
+            // closed: it goes at the next start of the form.
             QCOMPARE(QDir(m_home->runtime()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), bodies);
             form.close();
+            QCOMPARE(QDir(m_home->runtime()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), bodies);
+            Formulaire next;
         } else {
             QCOMPARE(messages.calls().size(), 2);
             QCOMPARE(messages.calls().at(0).titre, title);
@@ -244,7 +254,7 @@ private Q_SLOTS:
         Formulaire form;
         fill(form);
         if (blank == QLatin1String("message"))
-            form.ui->message->setPlainText(QStringLiteral(" \n "));
+            ui_of(form)->message->setPlainText(QStringLiteral(" \n "));
         else
             form.findChild<QLineEdit*>(blank)->setText(QStringLiteral("  "));
         RecordingLauncher launcher;
@@ -261,19 +271,19 @@ private Q_SLOTS:
     {
         Formulaire form;
         fill(form);
-        form.ui->bt_manuel->click();
+        ui_of(form)->bt_manuel->click();
         SupportFields without_message = form.fields();
         without_message.message.clear();
         const int fixed = support_html_body(without_message).size();
         // "<" grows to "&lt;" in the body: 4 characters each.
         const int room = support_body_limit - fixed;
-        form.ui->message->setPlainText(QString(room / 4, QLatin1Char('<')) + QString(room % 4, QLatin1Char('a')));
+        ui_of(form)->message->setPlainText(QString(room / 4, QLatin1Char('<')) + QString(room % 4, QLatin1Char('a')));
         QCOMPARE(support_html_body(form.fields()).size(), support_body_limit);
         testsupport::ScriptedMessages messages;
         messages.answer(MessageButton::Ok);
         form.envoyer();
         QCOMPARE(messages.calls().at(0).titre, QStringLiteral("Information importante"));
-        form.ui->message->setPlainText(form.ui->message->toPlainText().chopped(1));
+        ui_of(form)->message->setPlainText(ui_of(form)->message->toPlainText().chopped(1));
         messages.answer(MessageButton::Ok);
         form.envoyer();
         QCOMPARE(messages.calls().at(1).titre, QStringLiteral("Message copié dans presse-papier"));
@@ -284,12 +294,12 @@ private Q_SLOTS:
         store().setValue("telephone", "01 02 03 04 05");
         {
             Formulaire form;
-            QCOMPARE(form.ui->telephone->text(), QStringLiteral("01 02 03 04 05"));
-            form.ui->telephone->clear();
+            QCOMPARE(ui_of(form)->telephone->text(), QStringLiteral("01 02 03 04 05"));
+            ui_of(form)->telephone->clear();
             form.close();
         }
         Formulaire again;
-        QCOMPARE(again.ui->telephone->text(), QStringLiteral("01 02 03 04 05"));
+        QCOMPARE(ui_of(again)->telephone->text(), QStringLiteral("01 02 03 04 05"));
     }
 
     void clipboard_mode_keeps_rows_but_freezes_them()
@@ -298,20 +308,20 @@ private Q_SLOTS:
         const QString a = dir.path() + "/a.xml";
         QVERIFY(testsupport::write_file(a, "x"));
         Formulaire form;
-        QVERIFY(!form.ui->bt_selectionner->isEnabled());
-        QVERIFY(!form.ui->bt_supprimer->isEnabled());
+        QVERIFY(!ui_of(form)->bt_selectionner->isEnabled());
+        QVERIFY(!ui_of(form)->bt_supprimer->isEnabled());
         form.ajouter_fichiers({a, a});
         QCOMPARE(form.model_pj->rowCount(), 2);
-        QVERIFY(form.ui->bt_selectionner->isEnabled());
-        form.ui->bt_manuel->click();
-        QVERIFY(!form.ui->bt_selectionner->isEnabled());
-        QVERIFY(!form.ui->bt_ajouter->isEnabled());
+        QVERIFY(ui_of(form)->bt_selectionner->isEnabled());
+        ui_of(form)->bt_manuel->click();
+        QVERIFY(!ui_of(form)->bt_selectionner->isEnabled());
+        QVERIFY(!ui_of(form)->bt_ajouter->isEnabled());
         form.ajouter_fichiers({a});
         QCOMPARE(form.model_pj->rowCount(), 2);
-        form.ui->bt_thunderbird->click();
-        form.ui->bt_selectionner->click();
-        QVERIFY(form.ui->bt_supprimer->isEnabled());
-        form.ui->bt_supprimer->click();
+        ui_of(form)->bt_thunderbird->click();
+        ui_of(form)->bt_selectionner->click();
+        QVERIFY(ui_of(form)->bt_supprimer->isEnabled());
+        ui_of(form)->bt_supprimer->click();
         QCOMPARE(form.model_pj->rowCount(), 0);
     }
 
@@ -324,7 +334,7 @@ private Q_SLOTS:
         Formulaire form;
         testsupport::ScriptedFileDialogs dialogs;
         dialogs.answer(dir.path() + "/drop/plan.pdf\n" + dir.path() + "/drop/notes.txt");
-        form.ui->bt_ajouter->click();
+        ui_of(form)->bt_ajouter->click();
         QCOMPARE(dialogs.requests().at(0).kind, FileDialogRequest::OpenFiles);
         QCOMPARE(dialogs.requests().at(0).title, QStringLiteral("Choisir une bibliothèque"));
         QCOMPARE(form.attachments(), QStringList{dir.path() + "/drop/plan.pdf"});

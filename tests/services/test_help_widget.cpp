@@ -5,6 +5,7 @@
 #include "foundation/tools_settings.h"
 #include "services/help_articles.h"
 #include "services/help_widget.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 #include "update_fixture.h"
@@ -105,14 +106,14 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         HelpWidget help(&m_hub);
         help.help_show();
-        help.ui->search_bar->setText(search);
-        QCOMPARE(visible(help.ui->help_tree->model()), rows);
-        QVERIFY(help.ui->search_bar->styleSheet().contains(QStringLiteral("orange")));
+        ui_of(help)->search_bar->setText(search);
+        QCOMPARE(visible(ui_of(help)->help_tree->model()), rows);
+        QVERIFY(ui_of(help)->search_bar->styleSheet().contains(QStringLiteral("orange")));
         // Clearing shows every row, every group expanded.
-        help.ui->search_clear_bt->click();
-        QCOMPARE(visible(help.ui->help_tree->model()).size(), 86);
-        QVERIFY(help.ui->help_tree->isExpanded(help.ui->help_tree->model()->index(13, 0)));
-        QVERIFY(!help.ui->search_bar->styleSheet().contains(QStringLiteral("orange")));
+        ui_of(help)->search_clear_bt->click();
+        QCOMPARE(visible(ui_of(help)->help_tree->model()).size(), 86);
+        QVERIFY(ui_of(help)->help_tree->isExpanded(ui_of(help)->help_tree->model()->index(13, 0)));
+        QVERIFY(!ui_of(help)->search_bar->styleSheet().contains(QStringLiteral("orange")));
     }
 
     void article_by_code_data()
@@ -139,7 +140,7 @@ private Q_SLOTS:
     {
         HelpWidget help(&m_hub);
         help.help_show();
-        help.ui->search_bar->setText(QStringLiteral("formule"));
+        ui_of(help)->search_bar->setText(QStringLiteral("formule"));
         help.help_show(QStringLiteral("TQE8802"));
         QCOMPARE(selected_title(help), QString());
     }
@@ -152,9 +153,9 @@ private Q_SLOTS:
         HelpWidget help(&m_hub);
         help.help_show();
         QCOMPARE(selected_title(help), QStringLiteral("Coller un attribut"));
-        const QAbstractItemModel* model = help.ui->help_tree->model();
+        const QAbstractItemModel* model = ui_of(help)->help_tree->model();
         for (int g = 0; g < model->rowCount(); ++g)
-            QCOMPARE(help.ui->help_tree->isExpanded(model->index(g, 0)), g == 7);
+            QCOMPARE(ui_of(help)->help_tree->isExpanded(model->index(g, 0)), g == 7);
     }
 
     void article_address_data()
@@ -188,8 +189,8 @@ private Q_SLOTS:
     {
         HelpWidget help(&m_hub);
         help.help_show(QStringLiteral("TQE8802"));
-        const QModelIndex group = help.ui->help_tree->model()->index(0, 0);
-        help.ui->help_tree->selectionModel()->select(group, QItemSelectionModel::ClearAndSelect);
+        const QModelIndex group = ui_of(help)->help_tree->model()->index(0, 0);
+        ui_of(help)->help_tree->selectionModel()->select(group, QItemSelectionModel::ClearAndSelect);
         QCOMPARE(help.help_tree_get_full_link(), QString());
         testsupport::RecordingOpener opener;
         help.help_item_double_clicked();
@@ -233,10 +234,10 @@ private Q_SLOTS:
     {
         HelpWidget help(&m_hub);
         help.help_show(QStringLiteral("TQE8802"));
-        help.ui->search_bar->setText(QStringLiteral("lien"));
+        ui_of(help)->search_bar->setText(QStringLiteral("lien"));
         help.retranslate();
         QCOMPARE(help.help_model->rowCount(), 0);
-        QCOMPARE(help.ui->search_bar->text(), QString());
+        QCOMPARE(ui_of(help)->search_bar->text(), QString());
         help.help_show();
         QCOMPARE(help.help_model->rowCount(), 14);
     }

@@ -184,6 +184,32 @@ private Q_SLOTS:
         QDir(folder).removeRecursively();
     }
 
+    // Earlier bodies go at the next start; nothing else in the folder does,
+    // and a link named like a body folder is not followed.
+    void body_folders_cleaned_at_the_next_start()
+    {
+        testsupport::TestHome home;
+        QString first;
+        QString second;
+        QString error;
+        QVERIFY2(!support_write_body_file("a", &first, &error).isEmpty(), qPrintable(error));
+        QVERIFY2(!support_write_body_file("b", &second, &error).isEmpty(), qPrintable(error));
+        QTemporaryDir elsewhere;
+        QVERIFY(testsupport::write_file(elsewhere.path() + "/kept.xml", "<kept/>"));
+        QVERIFY(QFile::link(elsewhere.path(), home.runtime() + "quillon-support-link"));
+        QVERIFY(QDir(home.runtime()).mkdir("quillon-other"));
+        QVERIFY(testsupport::write_file(home.runtime() + "quillon-support-file", "x"));
+
+        QCOMPARE(support_body_folders_clean(), 2);
+        QVERIFY(!QFileInfo::exists(first));
+        QVERIFY(!QFileInfo::exists(second));
+        QVERIFY(QFileInfo::exists(elsewhere.path() + "/kept.xml"));
+        QVERIFY(QFileInfo(home.runtime() + "quillon-support-link").isSymLink());
+        QVERIFY(QFileInfo::exists(home.runtime() + "quillon-other"));
+        QVERIFY(QFileInfo::exists(home.runtime() + "quillon-support-file"));
+        QCOMPARE(support_body_folders_clean(), 0);
+    }
+
     void attachment_limits_data()
     {
         QTest::addColumn<QList<qint64>>("sizes");  // -1: the file vanished

@@ -188,6 +188,9 @@ private Q_SLOTS:
         QCOMPARE(launcher.calls.at(0).program, installer);
         QCOMPARE(launcher.calls.at(0).arguments, QStringList());
         QCOMPARE(m_hub.quits, 1);
+        // The save question's answer held until the program ended.
+        QVERIFY(m_hub.quit_while_prepared);
+        QCOMPARE(m_hub.preparations, 0);
         // The progress window saw the download and is closed.
         QCOMPARE(update->widget_download->progression, 100);
         QVERIFY(update->widget_download->isHidden());
@@ -321,6 +324,28 @@ private Q_SLOTS:
         QCOMPARE(launcher.calls.size(), 0);
         QVERIFY(QFileInfo::exists(installer));
         QCOMPARE(m_hub.quits, 0);
+    }
+
+    // An installer that does not start ends the save question's hold: the
+    // program goes on with the catalog's changes.
+    void failed_start_releases_the_save_answer()
+    {
+        InstallerServer server;
+        const QByteArray published = servicestest::installer_bytes('g');
+        m_version_file = m_key->version_file("2025.0.3.100", published);
+        auto update = checker(server);
+        QVERIFY(testsupport::write_file(update->installer_path("2025.0.3.100"), published));
+        RecordingLauncher launcher(false);
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok).answer(MessageButton::Ok);
+        update->check_update(false);
+        QCOMPARE(messages.calls().size(), 2);
+        QCOMPARE(messages.calls().at(1).message,
+                 QStringLiteral("Une erreur est survenue lors du lancement de la mise à jour, désolé."));
+        QCOMPARE(m_hub.save_questions, 1);
+        QCOMPARE(launcher.calls.size(), 1);
+        QCOMPARE(m_hub.quits, 0);
+        QCOMPARE(m_hub.preparations, 0);
     }
 
     void up_to_date_and_older_versions()

@@ -55,12 +55,18 @@ public:
     QString services_langue() override { return langue; }
     const VersionDatas& services_installations() override { return installations; }
     QString services_current_version() override { return current; }
-    bool services_save_before_install() override
+    std::unique_ptr<InstallPreparation> services_save_before_install() override
     {
         ++save_questions;
-        return save_answer;
+        if (!save_answer)
+            return nullptr;
+        return std::make_unique<Preparation>(this);
     }
-    void services_quit_for_install() override { ++quits; }
+    void services_quit_for_install() override
+    {
+        ++quits;
+        quit_while_prepared = preparations > 0;
+    }
 
     QWidget* window = nullptr;
     QString langue = QStringLiteral("FR");
@@ -69,6 +75,16 @@ public:
     bool save_answer = true;
     int save_questions = 0;
     int quits = 0;
+    // Preparations still held, and whether one was at the quit.
+    int preparations = 0;
+    bool quit_while_prepared = false;
+
+private:
+    struct Preparation : InstallPreparation {
+        explicit Preparation(FakeServicesHub* hub) : hub(hub) { ++hub->preparations; }
+        ~Preparation() override { --hub->preparations; }
+        FakeServicesHub* hub;
+    };
 };
 
 }  // namespace servicestest

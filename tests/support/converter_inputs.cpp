@@ -1,7 +1,9 @@
 #include "support/converter_inputs.h"
 
 #include "support/dbase_files.h"
+#include "support/hostile_inputs.h"
 #include "support/test_env.h"
+#include "support/zip_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,6 +25,8 @@ namespace testsupport {
 namespace {
 
 const QByteArray main_ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+// The columns of a sheet, as many as the format allows.
+constexpr int excel_columns = 16384;
 const QByteArray relationship_ns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 QByteArray number(qint64 value, int width = 0)
@@ -99,6 +103,19 @@ bool write_rekon_component(const QString& folder, int records)
     return write_file(folder + QStringLiteral("/VW1.DBF"), make_dbf(record_fields(), rows))
            && write_file(folder + QStringLiteral("/pr1.dbf"),
                          make_dbf({{"PRIDPOS", 'C', 12}, {"PREPB", 'N', 12, 2}}, prices));
+}
+
+// A material database of count materials in one folder, each holding a link
+// to the next and the last a link to the first.
+bool write_rekon_link_loop(const QString& folder, int count)
+{
+    QVector<DbfRecord> rows{record("X", "ROOT", "", 0, "", "Root"), record("E", "F1", "ROOT", 1, "F1", "Boucle")};
+    const auto code = [count](int i) { return "L" + number(i % count, 7); };
+    for (int i = 0; i < count; ++i) {
+        rows.append(record("T", code(i), "F1", 2 * i + 2, code(i), "Ouvrage " + code(i)));
+        rows.append(record("V", "V" + number(i, 7), code(i), 2 * i + 3, code(i + 1), "Lien"));
+    }
+    return write_file(folder + QStringLiteral("/VW1.DBF"), make_dbf(record_fields(), rows));
 }
 
 // ---------------------------------------------------------------------------
@@ -570,6 +587,78 @@ bool write_xlsx_empty_cells(const QString& path, int rows, int cells)
     return book.write("</sheetData></worksheet>") && book.close() && book.finish();
 }
 
+bool write_xlsx_filled(const QString& path, int megabytes)
+{
+    StreamedWorkbook book(path);
+    if (!book.frame() || !book.open("xl/worksheets/sheet1.xml")
+        || !book.write("<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns
+                       + "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>83</t></is></c></row>"))
+        return false;
+    // Comments, which the reader passes over, rather than one text node,
+    // which libxml2 itself bounds.
+    QByteArray comments;
+    while (comments.size() < (1 << 20))
+        comments += "<!-- -->";
+    comments.truncate(1 << 20);
+    for (int i = 0; i < megabytes; ++i) {
+        if (!book.write(comments))
+            return false;
+    }
+    return book.write("</sheetData></worksheet>") && book.close() && book.finish();
+}
+
+bool write_rekon_shared_memo(const QString& folder, int records, int block_bytes)
+{
+    QVector<DbfField> fields = record_fields();
+    for (DbfField& field : fields) {
+        if (field.name == "VWLTX") {
+            field.type = 'M';
+            field.length = 10;
+        }
+    }
+    QByteArray text;
+    text.reserve(block_bytes);
+    while (text.size() < block_bytes)
+        text += "Langtext ";
+    text.truncate(block_bytes);
+    QList<int> blocks;
+    const QByteArray memo = make_dbt3({text}, &blocks);
+    const QByteArray block = QByteArray::number(blocks.first());
+    QVector<DbfRecord> rows{record("X", "ROOT", "", 0, "", "Root")};
+    rows.append({{"E", "F1", "ROOT", "1", "F1", "F1", "Lot", block, "", "", ""}});
+    for (int i = 2; i < records; ++i) {
+        const QByteArray id = "P" + number(i, 7);
+        rows.append({{"P", id, "F1", number(i), id, id, "Composant " + id, block, "BET", "m2", ""}});
+    }
+    return write_file(folder + QStringLiteral("/VW1.DBF"), make_dbf(fields, rows, 0x83))
+           && write_file(folder + QStringLiteral("/VW1.DBT"), memo);
+}
+
+bool write_ara_filled(const QString& path, int megabytes)
+{
+    return write_zip_of_one_fill(path, QStringLiteral("VW1.DBF"), qint64(megabytes) << 20, ' ');
+}
+
+bool write_ara_sharing_one_entry(const QString& path, int entries)
+{
+    QStringList names{QStringLiteral("VW1.DBF")};
+    for (int i = 1; i < entries; ++i)
+        names.append(QStringLiteral("%1.dat").arg(i, 3, 36, QLatin1Char('0')));
+    const QByteArray archive = make_zip_sharing_one_entry(QByteArray(1 << 20, ' '), names);
+    return !archive.isEmpty() && write_file(path, archive);
+}
+
+bool write_ara_many_entries(const QString& path, int entries)
+{
+    QVector<ZipPart> parts;
+    parts.reserve(entries);
+    for (int i = 0; i < entries; ++i) {
+        const QString name = i == 0 ? QStringLiteral("VW1.DBF") : QStringLiteral("t/%1.txt").arg(i, 6, 10, QLatin1Char('0'));
+        parts.append({name, name.toUtf8()});
+    }
+    return write_file(path, make_stored_zip(parts));
+}
+
 bool write_xlsx_component_rows(const QString& path, int rows, bool tree_layout)
 {
     return write_xlsx(path, [rows, tree_layout](lxw_workbook* workbook) {
@@ -598,6 +687,59 @@ bool write_xlsx_folder_chain(const QString& path, int depth)
             put_row(sheet, level, {"Folder", level > 1 ? "F" + number(level - 1, 6) : QByteArray(), "",
                                    "F" + number(level, 6)});
     });
+}
+
+bool write_xlsx_far_row(const QString& path, int columns, int far_row)
+{
+    StreamedWorkbook book(path);
+    if (!book.frame() || !book.open("xl/worksheets/sheet1.xml")
+        || !book.write("<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns + "\"><sheetData><row r=\"1\"><c><v>83</v></c>"))
+        return false;
+    for (int column = 1; column < columns; ++column) {
+        if (!book.write("<c><v>" + number(100000 + column) + "</v></c>"))
+            return false;
+    }
+    return book.write("</row><row r=\"" + number(far_row) + "\"><c r=\"A" + number(far_row)
+                      + "\" t=\"inlineStr\"><is><t>Loin</t></is></c></row></sheetData></worksheet>")
+           && book.close() && book.finish();
+}
+
+bool write_csv_wide_short_lines(const QString& path, int columns, int lines)
+{
+    QByteArray bytes = "83";
+    for (int column = 1; column < columns; ++column)
+        bytes += ";" + number(100000 + column);
+    bytes += "\r\n";
+    for (int line = 1; line <= lines; ++line)
+        bytes += "C" + number(line, 6) + ";\r\n";
+    return write_file(path, bytes);
+}
+
+bool write_csv_wide_header(const QString& path, int columns, const QStringList& names)
+{
+    QList<QByteArray> header = {"83", "207"};
+    for (const QString& name : names)
+        header << name.toUtf8() << name.toUpper().toUtf8();
+    for (int column = header.size(); column < columns; ++column)
+        header.append(number(100000 + column));
+    QByteArray bytes = header.join(';') + "\r\n";
+    for (int line = 1; line <= 2; ++line) {
+        bytes += "C" + number(line);
+        for (int column = 1; column < columns; ++column)
+            bytes += ";" + number(column);
+        bytes += "\r\n";
+    }
+    return write_file(path, bytes);
+}
+
+bool write_csv_long_value(const QString& path, int lines, int value_bytes, const QString& number_column)
+{
+    const bool description = number_column == QLatin1String("207");
+    QByteArray bytes = "83;207" + (description ? QByteArray() : ";" + number_column.toUtf8()) + "\r\n";
+    const QByteArray value(value_bytes, '&');
+    for (int line = 1; line <= lines; ++line)
+        bytes += "C" + number(line) + (description ? ";" + value : ";Composant;" + value) + "\r\n";
+    return write_file(path, bytes);
 }
 
 namespace {
@@ -640,6 +782,38 @@ const std::vector<Form>& forms()
         {"xlsx-tree-rows", "Excel", "arbre.xlsx", "rows under one folder",
          [](const QString& path, int size) { return write_xlsx_component_rows(path, size, true); }},
         {"xlsx-folder-chain", "Excel", "chaine.xlsx", "folders, each in the one before", &write_xlsx_folder_chain},
+        {"xlsx-far-row", "Excel", "loin.xlsx", "the row of the one cell below a header of 16,384 attribute columns",
+         [](const QString& path, int size) { return write_xlsx_far_row(path, excel_columns, size); }},
+        {"csv-wide-short-lines", "Excel", "large.csv",
+         "header columns (attribute numbers) above twice as many lines holding the code only",
+         [](const QString& path, int size) { return write_csv_wide_short_lines(path, size, 2 * size); }},
+        {"csv-wide-header", "Excel", "entete.csv", "header columns (numbers of its own) above two full lines",
+         [](const QString& path, int size) { return write_csv_wide_header(path, size, {}); }},
+        {"csv-long-value", "Excel", "long.csv", "ampersands in the description of one line",
+         [](const QString& path, int size) { return write_csv_long_value(path, 1, size, QStringLiteral("207")); }},
+        {"extern-many-attributes", "Extern", "attributs.xml", "attributes on the root element",
+         [](const QString& path, int size) { return write_extern_many_attributes(path, size, false); }},
+        {"extern-many-prefixes", "Extern", "prefixes.xml", "namespace declarations on the root element",
+         [](const QString& path, int size) { return write_extern_many_attributes(path, size, true); }},
+        {"xlsx-many-attributes", "Excel", "attributs.xlsx", "attributes on the worksheet element",
+         &write_xlsx_many_attributes},
+        {"veltris-same-code", "Veltris", "meme_code.xml", "materials of one code", &write_veltris_same_code},
+        {"rekon-link-loop", "Tectora - Rekon", "VW1.DBF", "materials, each linking the next, the last the first",
+         [](const QString& path, int size) { return write_rekon_link_loop(QFileInfo(path).path(), size); }},
+        {"catalog-many-attributes", "Tectora - Quillon", "attributs.xml", "attributes on one attribute element",
+         &write_catalog_many_attributes},
+        {"catalog-comments", "Tectora - Quillon", "commentaires.xml", "comments", &write_catalog_comments},
+        {"catalog-same-names", "Tectora - Quillon", "memes_noms.xml",
+         "sibling folders named \"a\", each with its display entry", &write_catalog_same_names},
+        {"catalog-link-loop", "Tectora - Quillon", "boucle.xml", "materials, each linking the next, the last the first",
+         &write_catalog_link_loop},
+        {"rekon-shared-memo", "Tectora - Rekon", "VW1.DBF", "records, all with the one long text of 8 MB",
+         [](const QString& path, int size) { return write_rekon_shared_memo(QFileInfo(path).path(), size, 8 << 20); }},
+        {"xlsx-filled", "Excel", "rempli.xlsx", "megabytes of comments in its sheet", &write_xlsx_filled},
+        {"ara-filled", "", "rempli.ara", "megabytes its one table unpacks to", &write_ara_filled},
+        {"ara-sharing-one-entry", "", "partage.ara", "entries, each the one local entry of 1 MB",
+         &write_ara_sharing_one_entry},
+        {"ara-many-entries", "", "nombreux.ara", "entries", &write_ara_many_entries},
     };
     return table;
 }

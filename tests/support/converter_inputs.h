@@ -8,8 +8,9 @@
 
 namespace testsupport {
 
-// What was written: the kind text that picks the converter, and the file or
-// folder to convert.
+// What was written: the kind text that picks the converter (empty for an
+// archive, which goes through the kind detection), and the file or folder
+// to convert.
 struct ConverterInput {
     QString kind;
     QString path;
@@ -35,8 +36,35 @@ bool write_xlsx_empty_cells(const QString& path, int rows, int cells);
 // A component table of rows rows (code and description), or the same
 // components in the tree layout, under one folder.
 bool write_xlsx_component_rows(const QString& path, int rows, bool tree_layout);
+// A workbook whose one sheet holds the cell A1 and then megabytes MB of
+// comments: a few kilobytes that unpack to far more.
+bool write_xlsx_filled(const QString& path, int megabytes);
+// A record table (VW1.DBF, with its memo file VW1.DBT) whose records all
+// point their long text at one memo block of block_bytes.
+bool write_rekon_shared_memo(const QString& folder, int records, int block_bytes);
+// Zipped databases (".ara"): one VW1.DBF that unpacks to megabytes MB of
+// blanks; entries entries that all list the one local entry of 1 MB; and
+// entries small entries, VW1.DBF first.
+bool write_ara_filled(const QString& path, int megabytes);
+bool write_ara_sharing_one_entry(const QString& path, int entries);
+bool write_ara_many_entries(const QString& path, int entries);
 // The tree layout of a chain of depth folders, each in the one before:
 // F000001 at the top, F000002 in it, and so on.
 bool write_xlsx_folder_chain(const QString& path, int depth);
+// A component table whose header names the code and columns - 1 attribute
+// numbers (100001 on), with one cell only below it: a code at row far_row.
+bool write_xlsx_far_row(const QString& path, int columns, int far_row);
+// A delimited text whose header names the code and columns - 1 attribute
+// numbers (100001 on), above lines lines that hold the code cell only.
+bool write_csv_wide_short_lines(const QString& path, int columns, int lines);
+// A delimited text whose header names the code, the description, each of
+// names as written and then in upper case, and attribute numbers of its own
+// (100000 plus the column) up to columns columns, above two lines whose
+// cells hold their column's number.
+bool write_csv_wide_header(const QString& path, int columns, const QStringList& names);
+// A delimited text of the columns 83, 207 and number, whose lines items
+// hold ampersands, value_bytes of them, in the column of number: each is
+// five bytes of a written catalog.
+bool write_csv_long_value(const QString& path, int lines, int value_bytes, const QString& number);
 
 }  // namespace testsupport

@@ -114,7 +114,6 @@ bool CatalogDatas::attribute_delete_action(QStandardItem* element, const QString
     if (removed.empty())
         return false;
     history_del_attribute(element->data(user_guid).toString(), std::move(removed), element->text(), title);
-    change_made = true;
     return true;
 }
 
@@ -629,7 +628,7 @@ bool CatalogDatas::attribute_paste_into(QStandardItem* element, const AttributeP
             data.row_original = origin_row;
             data.qs_list_original.hold(source.owner->takeRow(origin_row));
             gather.cut.push_back(std::move(data));
-            change_made = true;
+            catalog_modif_manage();
         } else if (cut_number) {
             // Passed over: kept on its own element, or updating was refused.
         } else if (present) {
@@ -651,7 +650,7 @@ bool CatalogDatas::attribute_paste_into(QStandardItem* element, const AttributeP
                 }
                 gather.modified.append(AttributeModifyData(number, before, before_index, guid_desc));
                 gather.changes.append({number, QStringList{before, after}});
-                change_made = true;
+                catalog_modif_manage();
             }
         } else {
             QList<QStandardItem*> clones;
@@ -660,7 +659,7 @@ bool CatalogDatas::attribute_paste_into(QStandardItem* element, const AttributeP
             const int row = owner->get_attribute_insertion_index(number);
             element->insertRow(row, clones);
             gather.added.emplace_back(clones.first()->data(user_guid).toString(), row, clones);
-            change_made = true;
+            catalog_modif_manage();
         }
         if (closes)
             flush(first);

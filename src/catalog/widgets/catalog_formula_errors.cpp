@@ -153,7 +153,6 @@ bool CatalogDatas::formula_correct(QStandardItem* cell, const QString& number, c
                                  {AttributeModifyData(own_number, previous,
                                                       index_cell ? index_cell->text() : QStringLiteral("-1"))},
                                  owner->text(), changes);
-        change_made = true;
     }
 
     Hierarchy* tree = hierarchy();

@@ -75,16 +75,14 @@ void find_guid(const QStandardItem* parent, const QString& guid, int column, QSt
 void CatalogDatas::history_add_ele(const QStandardItem* item, bool paste)
 {
     undo_list.action_add_ele(element_name(paste ? CatalogDatasTr::tr("Coller") : CatalogDatasTr::tr("Ajout"), item), item);
-    redo_clear();
-    undo_button_manage();
+    history_recorded();
 }
 
 void CatalogDatas::history_del_ele(const QStandardItem* parent, const QStandardItem* item, int row,
                                    const QList<QStandardItem*>& cells)
 {
     undo_list.action_del_ele(element_name(CatalogDatasTr::tr("Supprimer"), item), guid_of(parent), item, row, cells);
-    redo_clear();
-    undo_button_manage();
+    history_recorded();
 }
 
 void CatalogDatas::history_move_ele(const QStandardItem* item, int row_before, int row_after)
@@ -92,16 +90,14 @@ void CatalogDatas::history_move_ele(const QStandardItem* item, int row_before, i
     // The performer moves the item back to where it was.
     undo_list.action_move_ele(CatalogDatasTr::tr("Déplacement") + QStringLiteral(" : ") + text_of(item), guid_of(item),
                               row_after, row_before);
-    redo_clear();
-    undo_button_manage();
+    history_recorded();
 }
 
 void CatalogDatas::history_cut_ele(const QString& guid_parent_original, const QStandardItem* item, int row_original)
 {
     undo_list.action_cut_ele(element_name(CatalogDatasTr::tr("Couper/Coller"), item), guid_parent_original, guid_of(item),
                              row_original);
-    redo_clear();
-    undo_button_manage();
+    history_recorded();
 }
 
 void CatalogDatas::history_move_materials(const QString& guid_parent, const QString& guid_material,
@@ -109,8 +105,7 @@ void CatalogDatas::history_move_materials(const QString& guid_parent, const QStr
 {
     undo_list.action_move_materials(CatalogDatasTr::tr("Déplacement vers dossier") + QStringLiteral(": ") + material_name,
                                     guid_parent, guid_new_folder, guid_material);
-    redo_clear();
-    undo_button_manage();
+    history_recorded();
 }
 
 void CatalogDatas::history_change_icon(const QStandardItem* folder)
@@ -120,8 +115,7 @@ void CatalogDatas::history_change_icon(const QStandardItem* folder)
         icon_path = static_cast<const Folder*>(folder)->icon_path;
     undo_list.action_change_icon(CatalogDatasTr::tr("Changement icône") + QStringLiteral(" : ") + text_of(folder),
                                  guid_of(folder), folder ? folder->icon() : QIcon(), icon_path);
-    redo_clear();
-    undo_button_manage();
+    history_recorded();
 }
 
 void CatalogDatas::history_add_attribute(const QString& guid_parent, std::vector<AttributeData> attribute_data,
@@ -130,8 +124,7 @@ void CatalogDatas::history_add_attribute(const QString& guid_parent, std::vector
     undo_list.action_add_attribute(
         attribute_name(parent_name, number_text, CatalogDatasTr::tr("Ajouter"), CatalogDatasTr::tr("Ajouter attribut")), guid_parent,
         std::move(attribute_data));
-    redo_clear();
-    undo_button_manage();
+    history_recorded();
 }
 
 void CatalogDatas::history_del_attribute(const QString& guid_parent, std::vector<AttributeData> attribute_data,
@@ -140,8 +133,7 @@ void CatalogDatas::history_del_attribute(const QString& guid_parent, std::vector
     undo_list.action_del_attribute(
         attribute_name(parent_name, number_text, CatalogDatasTr::tr("Supprimer"), CatalogDatasTr::tr("Supprimer attribut")),
         guid_parent, std::move(attribute_data));
-    redo_clear();
-    undo_button_manage();
+    history_recorded();
 }
 
 void CatalogDatas::history_cut_attribute(const QString& guid_parent_original, const QString& guid_parent_select,
@@ -151,8 +143,7 @@ void CatalogDatas::history_cut_attribute(const QString& guid_parent_original, co
     undo_list.action_cut_attribute(
         attribute_name(parent_name, number_text, CatalogDatasTr::tr("Couper"), CatalogDatasTr::tr("Couper attribut")),
         guid_parent_original, guid_parent_select, std::move(attribute_data));
-    redo_clear();
-    undo_button_manage();
+    history_recorded();
 }
 
 bool CatalogDatas::history_modify_attribute(const QString& guid_parent,
@@ -181,8 +172,7 @@ bool CatalogDatas::history_modify_attribute(const QString& guid_parent,
     if (!lines.isEmpty())
         tooltip += QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
     undo_list.action_modify_attribute(action_name, tooltip, guid_parent, attribute_data);
-    redo_clear();
-    undo_button_manage();
+    history_recorded();
     return true;
 }
 
@@ -193,8 +183,7 @@ void CatalogDatas::history_library_synchro()
     std::vector<LibraryData> records = std::move(library_synchro_list);
     library_synchro_list.clear();
     undo_list.action_library_synchro(CatalogDatasTr::tr("Synchronisation"), std::move(records));
-    redo_clear();
-    undo_button_manage();
+    history_recorded();
 }
 
 // ---------------------------------------------------------------------------
@@ -209,6 +198,7 @@ bool CatalogDatas::undo_action_end(int action_id)
     }
     redo_list.action_dict.insert(action_id, record);
     const bool removed = undo_list.supprimer_action(action_id);
+    ++m_history_revision;
     undo_button_manage();
     redo_button_manage();
     return removed;
@@ -223,9 +213,17 @@ bool CatalogDatas::redo_action_end(int action_id)
     }
     undo_list.action_dict.insert(action_id, record);
     const bool removed = redo_list.supprimer_action(action_id);
+    ++m_history_revision;
     undo_button_manage();
     redo_button_manage();
     return removed;
+}
+
+void CatalogDatas::history_recorded()
+{
+    redo_clear();
+    undo_button_manage();
+    ++m_history_revision;
 }
 
 void CatalogDatas::redo_clear()
@@ -306,9 +304,6 @@ bool CatalogDatas::history_pressed(int action_id, bool undo)
         log_history(QStringLiteral("history_pressed"), QStringLiteral("error : no record %1").arg(action_id));
         return false;
     }
-    if (!history_perform(record, undo))
-        return false;
-    // The tree changed, whether or not a selection change follows.
-    change_made = true;
-    return true;
+    // The record's move to the other store marks the catalog changed.
+    return history_perform(record, undo);
 }

@@ -111,6 +111,5 @@ QList<QStandardItem*> CatalogDatas::link_add_action(const QList<QStringList>& pa
     if (added.isEmpty())
         return added;
     tree->select_list(QList<QStandardItem*>{added.last()});
-    change_made = true;
     return added;
 }

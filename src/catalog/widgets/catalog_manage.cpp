@@ -8,6 +8,7 @@
 #include "catalog/loader_thread.h"
 #include "catalog/widgets/catalog_hub.h"
 #include "catalog/widgets/hierarchy.h"
+#include "foundation/database_kinds.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_message.h"
@@ -295,7 +296,7 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
         // gets no settings folder or path file.
         reader = std::make_unique<CatalogLoad>(tectora, path, title);
         if (!reader->preload()) {
-            show_failure(CatalogDatasTr::tr("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), reader->errors_list);
+            show_failure(CatalogDatasTr::tr("Le catalogue ne peut pas être lu : il n'a pas été ouvert."), reader->errors_list.lines());
             return false;
         }
     }
@@ -324,13 +325,14 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     const QString previous_version = tectora->version_tectora_current;
     const QString previous_user_path = tectora->catalog_user_path;
     const bool previous_convert = tectora->formula_convert_name;
-    const bool previous_change = change_made;
+    const ChangeState previous_change = m_change;
     const NameLists previous_lists = NameLists::current();
 
     catalog_lock_file(paths.catalog_path, true);
     Q_EMIT close_library_signal();
     catalog_name_warnings(paths.catalog_name);
-    const QString work = loader_word == loader_word_rekon || loader_word == loader_word_lomat
+    const DatabaseKind* converted = kind_of_loader_word(loader_word);
+    const QString work = converted && converted->splash_names_conversion
                              ? CatalogDatasTr::tr("Conversion de la base de données") + QStringLiteral(" : ")
                                    + loader_word + QStringLiteral(" ...")
                              : CatalogDatasTr::tr("Chargement en cours ...");
@@ -392,7 +394,7 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
         tectora->formula_convert_name = previous_convert;
         // The open catalog stays as it was, shown as it was.
         hub->attributes_panel_rebuild();
-        change_made = previous_change;
+        m_change = previous_change;
         if (!same_catalog)
             catalog_lock_file(paths.catalog_path, false);
         loading_hide();
@@ -423,6 +425,8 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     catalog_settings_folder = paths.catalog_settings_folder;
     catalog_setting_path_file = paths.catalog_setting_path_file;
     catalog_setting_display_file = paths.catalog_setting_display_file;
+    // A conversion read no catalog: what is in its place now is what a save replaces.
+    m_catalog_stamp = converting ? platform::file_stamp_with_content(catalog_path) : reader->read_stamp;
 
     if (QListWidget* panel = hub->attributes_detail())
         panel->clear();
@@ -446,6 +450,9 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
                 Qt::UniqueConnection);
     }
     catalog_load_end();
+    // A converted tree is on no disk yet: it stays to save until written.
+    if (converting)
+        catalog_modif_manage();
     if (!side_files_kept) {
         log_manage(where, QStringLiteral("warning : no settings folder for ") + catalog_path);
         MessageOptions options;
@@ -487,7 +494,7 @@ void CatalogDatas::catalog_load_end()
     // buttons would keep the state of the catalog before.
     if (hub)
         hub->buttons_manage();
-    change_made = false;
+    change_clear();
 }
 
 void CatalogDatas::catalog_number_error_show(const QStringList& numbers)
@@ -530,11 +537,11 @@ void CatalogDatas::catalog_error_show(const QStringList& errors)
 
 bool CatalogDatas::catalog_save_ask()
 {
-    save_declined = false;
+    m_save_declined = false;
     const Hierarchy* tree = hierarchy();
     if (!tree || !tree->cat_model() || tree->cat_model()->rowCount() == 0)
         return true;
-    if (!change_made)
+    if (!change_made())
         return true;
     MessageOptions options;
     options.icone_sauvegarde = true;
@@ -549,8 +556,8 @@ bool CatalogDatas::catalog_save_ask()
     }
     if (answer == MessageButton::No) {
         formula_error_search_end();
-        change_made = false;
-        save_declined = true;
+        change_clear();
+        m_save_declined = true;
         return true;
     }
     return false;
@@ -587,6 +594,10 @@ bool CatalogDatas::catalog_save_action(const WriteRunner& runner)
             return false;
         }
     }
+    if (!catalog_replace_asked()) {
+        log_manage(where, QStringLiteral("not saved : changed by another program : ") + catalog_path);
+        return false;
+    }
     QElapsedTimer timer;
     timer.start();
     loading_show(CatalogDatasTr::tr("Enregistrement du catalogue ..."));
@@ -595,7 +606,7 @@ bool CatalogDatas::catalog_save_action(const WriteRunner& runner)
         hub->catalog_load_title();
     loading_hide();
     if (saved) {
-        change_made = false;
+        change_clear();
         log_manage(where, QStringLiteral("%1 saved in %2 ms").arg(catalog_path).arg(timer.elapsed()));
     } else {
         log_manage(where, QStringLiteral("error : not saved : ") + catalog_path);
@@ -617,31 +628,96 @@ bool CatalogDatas::catalog_write(const QString& path, const QString& display_pat
     const QModelIndexList expanded = tree->get_qm_model_expanded_list();
     QStandardItemModel* model = tree->cat_model();
     const CatalogSaveTarget target{catalog_path, catalog_folder, catalog_name, catalog_setting_display_file};
+    const bool own_files = path.isEmpty() || display_path.isEmpty();
     Notices problems;
     bool written = false;
     bool result = false;
+    platform::FileStamp stamp;
     // The writer lives and dies where it runs; only its outcome comes back.
     const auto write = [&]() {
-        const auto writer = path.isEmpty() || display_path.isEmpty()
+        const auto writer = own_files
                                 ? std::make_unique<CatalogSave>(model, selection, expanded, tectora, target)
                                 : std::make_unique<CatalogSave>(model, selection, expanded, tectora, path, display_path);
         problems = writer->problems;
         written = writer->catalog_written();
         result = writer->result();
+        stamp = writer->catalog_stamp;
     };
     if (runner)
         runner(write);
     else
         write();
+    // What was written over the open catalog's file is now the one read.
+    if (written && (own_files || same_file(path, catalog_path)))
+        m_catalog_stamp = stamp;
     show_notices(problems);
     if (catalog_written)
         *catalog_written = written;
     return result;
 }
 
+bool CatalogDatas::catalog_replace_asked()
+{
+    if (!platform::file_replaced_since(catalog_path, m_catalog_stamp))
+        return true;
+    MessageOptions options;
+    options.icone_avertissement = true;
+    options.type_bouton = MessageButton::Ok | MessageButton::Cancel;
+    options.defaut_bouton = MessageButton::Cancel;
+    options.bt_ok = CatalogDatasTr::tr("Remplacer");
+    options.details = catalog_path;
+    const QString message =
+        CatalogDatasTr::tr("Le fichier de ce catalogue a été modifié par un autre programme depuis son ouverture ou "
+                           "son dernier enregistrement : l'enregistrer remplacera ces modifications (le fichier "
+                           "actuel sera gardé dans les sauvegardes).")
+        + QStringLiteral("<br><b>") + CatalogDatasTr::tr("Voulez-vous le remplacer?") + QStringLiteral("</b>");
+    return afficher_message(application_title, message, options) == MessageButton::Ok;
+}
+
 void CatalogDatas::catalog_modif_manage()
 {
-    change_made = true;
+    m_change.marked = true;
+}
+
+bool CatalogDatas::change_made() const
+{
+    return m_change.marked || m_history_revision != m_change.clean_revision;
+}
+
+void CatalogDatas::change_clear()
+{
+    m_change = ChangeState{m_history_revision, false};
+    ++m_clean_points;
+}
+
+CatalogSaveQuestion::CatalogSaveQuestion(CatalogDatas* catalog) : m_catalog(catalog)
+{
+    if (!catalog)
+        return;
+    m_before = catalog->m_change;
+    m_go_on = catalog->catalog_save_ask();
+    m_declined = m_go_on && catalog->m_save_declined;
+    m_clean_point = catalog->m_clean_points;
+}
+
+CatalogSaveQuestion::~CatalogSaveQuestion()
+{
+    // A load or a save since the No decided what the catalog holds.
+    if (!m_declined || !m_catalog || m_catalog->m_clean_points != m_clean_point)
+        return;
+    m_catalog->m_change.clean_revision = m_before.clean_revision;
+    m_catalog->m_change.marked = m_catalog->m_change.marked || m_before.marked;
+}
+
+CatalogShownAsLoaded::CatalogShownAsLoaded(CatalogDatas* catalog)
+    : m_catalog(catalog), m_changed_before(catalog && catalog->change_made())
+{
+}
+
+CatalogShownAsLoaded::~CatalogShownAsLoaded()
+{
+    if (m_catalog && !m_changed_before)
+        m_catalog->change_clear();
 }
 
 void CatalogDatas::loading_show(const QString& title)

@@ -24,10 +24,12 @@
 #include "catalog/hierarchy_items.h"
 #include "catalog/history_records.h"
 #include "foundation/main_datas.h"
+#include "platform/file_stamp.h"
 
 #include <QModelIndex>
 #include <QObject>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QPair>
 #include <QSet>
 #include <QString>
@@ -117,8 +119,11 @@ public:
     QString catalog_setting_path_file;
     QString catalog_setting_display_file;
 
-    // The catalog has unsaved changes.
-    bool change_made = false;
+    // Whether the catalog has changes to save: an undo record made, undone
+    // or redone since the last clean point (the end of a load, a save, a No
+    // at the save question), or a change without record marked by
+    // catalog_modif_manage. Undoing back to a save leaves it changed.
+    bool change_made() const;
 
     // ---------------------------------------------------------------------
     // Side files and paths.
@@ -189,17 +194,18 @@ public:
     void catalog_error_show(const QStringList& errors);
     // Before an action that would lose unsaved changes: true to go on, false
     // to stop. Asks to save when the catalog has changes; a save that did not
-    // happen (refused at the lock question, or failed) gives false.
+    // happen (refused at the lock question, or failed) gives false. A No
+    // clears the changed state for good: a command that may leave the
+    // catalog open asks through CatalogSaveQuestion instead.
     bool catalog_save_ask();
-    // Whether the last save question was answered No: the changes were
-    // dropped for the action that asked, which may still not happen.
-    bool save_declined = false;
     // The save button: with exactly Ctrl or exactly Shift held, stores only
     // the main window's settings (true); otherwise stores them and saves the
     // catalog (the result of catalog_save_action).
     bool catalog_save();
     // Saves the open catalog after the lock question when somebody else has
-    // it open. True when the catalog and its display file were written; the
+    // it open, and after the question whether to replace a file that another
+    // program changed since it was read or last saved here (Cancel by
+    // default). True when the catalog and its display file were written; the
     // change flag is cleared only then. False when no catalog is open, the
     // user declined or the writer failed (the writer told the user).
     // A runner, given, runs the writing (which reads the tree and the host
@@ -637,7 +643,9 @@ public:
     void elements_move(bool up, bool edge);
 
 public Q_SLOTS:
-    // Sets the change flag.
+    // Marks the catalog changed, for what makes no undo record: the
+    // expansion and selection the display file keeps, data changes of the
+    // tree's model, and writes such as a library synchronisation's end.
     void catalog_modif_manage();
 
 Q_SIGNALS:
@@ -651,6 +659,36 @@ Q_SIGNALS:
     void close_library_signal();
 
 private:
+    friend class CatalogSaveQuestion;
+    friend class CatalogShownAsLoaded;
+    friend struct CatalogChangeTestAccess;
+
+    // ---- Changed state (catalog_manage.cpp) ----
+    // Where the catalog stands against its last clean point.
+    struct ChangeState {
+        quint64 clean_revision = 0;  // m_history_revision at the clean point
+        bool marked = false;         // a change without record since then
+    };
+    // Moves with every record made, undone or redone, never back, so that an
+    // undo back to a save still counts as a change, as the tree did change.
+    quint64 m_history_revision = 0;
+    ChangeState m_change;
+    // Counts the clean points, so a scope knows whether one came meanwhile.
+    quint64 m_clean_points = 0;
+    // The last save question was answered No.
+    bool m_save_declined = false;
+    // The catalog as it is now counts as saved.
+    void change_clear();
+    // A record was made: empties the redo store, refreshes the undo buttons
+    // and moves the history past the clean point.
+    void history_recorded();
+
+    // The open catalog's file as it was last read or written: a save asks
+    // before replacing a file that another program changed since.
+    platform::FileStamp m_catalog_stamp;
+    // False when the catalog's file was replaced since it was read and the
+    // user chose not to write over it.
+    bool catalog_replace_asked();
     // Makes a host version and user data folder the host data's current ones.
     void set_host_paths(const QString& version, const QString& user_path);
     void show_user_path();
@@ -741,4 +779,41 @@ private:
     // Swaps the record's values with the tree's (items: the record's
     // elements, in its order; checked by the caller).
     void replace_apply(ActionReplace& record, const std::vector<QStandardItem*>& items, bool undo);
+};
+
+// The save question asked before a command that may replace the open
+// catalog. Answered No, the catalog's changes count as dropped while the
+// object lives; when it ends with no load or save having come meanwhile (the
+// command stopped, or left the catalog open), they count again.
+class CatalogSaveQuestion {
+public:
+    // Asks catalog_save_ask; a null catalog asks nothing.
+    explicit CatalogSaveQuestion(CatalogDatas* catalog);
+    ~CatalogSaveQuestion();
+    CatalogSaveQuestion(const CatalogSaveQuestion&) = delete;
+    CatalogSaveQuestion& operator=(const CatalogSaveQuestion&) = delete;
+    // False when the command must stop: Cancel, or a save that did not happen.
+    bool go_on() const { return m_go_on; }
+
+private:
+    QPointer<CatalogDatas> m_catalog;
+    bool m_go_on = true;
+    bool m_declined = false;
+    CatalogDatas::ChangeState m_before;
+    quint64 m_clean_point = 0;
+};
+
+// The main window's start-up showing the catalog a load left (its panel,
+// buttons and restored expansion): no change of the user's, so a catalog
+// unchanged when the object is made is unchanged when it ends.
+class CatalogShownAsLoaded {
+public:
+    explicit CatalogShownAsLoaded(CatalogDatas* catalog);
+    ~CatalogShownAsLoaded();
+    CatalogShownAsLoaded(const CatalogShownAsLoaded&) = delete;
+    CatalogShownAsLoaded& operator=(const CatalogShownAsLoaded&) = delete;
+
+private:
+    QPointer<CatalogDatas> m_catalog;
+    bool m_changed_before = false;
 };

@@ -449,7 +449,7 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem*>& ma
             history_move_materials(parent_folder->data(user_guid).toString(), material->data(user_guid).toString(),
                                    folder->data(user_guid).toString(), material->text());
     }
-    change_made = true;
+    catalog_modif_manage();
     if (Hierarchy* tree = hierarchy())
         tree->select_list(new_folders, true, true);
     return true;
@@ -470,7 +470,6 @@ void CatalogDatas::catalog_delete()
     for (const QModelIndex& index : tree->get_qm_model_selection_list())
         selected.append(QPersistentModelIndex(index));
 
-    bool removed = false;
     bool cancelled = false;
     bool have_parent = false;
     bool parent_is_root = false;
@@ -516,19 +515,15 @@ void CatalogDatas::catalog_delete()
         }
         const QList<QStandardItem*> cells = parent->takeRow(row);
         history_del_ele(parent, item, row, cells);
-        removed = true;
         have_parent = true;
         parent_is_root = parent == model->invisibleRootItem();
         last_parent = parent_is_root ? QPersistentModelIndex() : QPersistentModelIndex(parent->index());
         last_row = row;
     }
-    // Rows already gone are a change to save, even when the command stops part-way.
-    if (cancelled) {
-        if (removed)
-            change_made = true;
+    // Rows already gone were recorded: a change to save, even when the command stops part-way.
+    if (cancelled)
         return;
-    }
     if (have_parent && !parent_is_root && last_parent.isValid())
         select_neighbour(model->itemFromIndex(last_parent), last_row, false, false);
-    change_made = true;
+    catalog_modif_manage();
 }

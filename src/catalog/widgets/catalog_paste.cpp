@@ -398,7 +398,6 @@ bool CatalogDatas::paste_at_placements(const QList<PastePlacement>& placements,
                     pasted.removeAll(old);
                     // Recorded, so undoing the paste can bring the replaced element back.
                     history_del_ele(destination, old, existing, removed);
-                    change_made = true;
                     if (existing < row) {
                         --insertion;
                         --row;
@@ -413,10 +412,10 @@ bool CatalogDatas::paste_at_placements(const QList<PastePlacement>& placements,
                     pending_cut_complete();
                 cut->clear();
                 if (!pasted.isEmpty())
-                    change_made = true;
+                    catalog_modif_manage();
                 return false;
             }
-            change_made = true;
+            catalog_modif_manage();
             QStandardItem* element = destination->child(result, col_cat_value);
             if (element && !pasted.contains(element))
                 pasted.append(element);
@@ -433,7 +432,7 @@ void CatalogDatas::hierarchie_couper_coller_action(ClipboardDatas* cut)
     m_pending_cut_clipboard = nullptr;
     if (cut)
         cut->clear();
-    change_made = true;
+    catalog_modif_manage();
 }
 
 void CatalogDatas::pending_cut_prepare(const ClipboardDatas* cut)
@@ -945,14 +944,12 @@ void CatalogDatas::update_with_record(QStandardItem* element, const QList<Attrib
     const QString guid = guid_text(element);
     if (!modified.isEmpty()) {
         history_modify_attribute(guid, modified, element->text(), changes);
-        change_made = true;
     }
     if (!added.empty()) {
         QStringList numbers;
         for (const QString& number : added_numbers)
             numbers.append(QStringLiteral("@") + number + QStringLiteral("@"));
         history_add_attribute(guid, std::move(added), element->text(), numbers.join(QStringLiteral(", ")));
-        change_made = true;
     }
 }
 
@@ -1006,7 +1003,7 @@ void CatalogDatas::paste_connect_drops()
             [this](QStandardItem* parent, const QList<QStandardItem*>& cells, int row, int current_row,
                    bool with_children, bool cut, bool update, bool start) {
                 if (coller_update(parent, cells, row, current_row, with_children, cut, update, start) >= 0)
-                    change_made = true;
+                    catalog_modif_manage();
                 for (QStandardItem* cell : cells) {
                     if (cell && !cell->model() && !cell->parent())
                         delete cell;

@@ -304,7 +304,6 @@ bool CatalogDatas::action_move_material(const ActionDict::Record& record, bool u
     if (three_cells(move->qs_list) && guid_of(move->qs_list.at(0)) == move->guid_new_folder) {
         // The very folder row the undo took out comes back.
         QStandardItem* new_folder = move_materials_into(folder, move->qs_list.give());
-        change_made = true;
         select_item(new_folder, true);
         return action_end(record->action_id, undo);
     }

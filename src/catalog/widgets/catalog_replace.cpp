@@ -142,8 +142,8 @@ QList<ReplaceOutcome> CatalogDatas::replace_run(const QList<QPersistentModelInde
         items.push_back(element);
         outcomes.append(ReplaceOutcome::done);
     }
-    // The change flag is set even when every row failed.
-    change_made = true;
+    // The catalog counts as changed even when every row failed.
+    catalog_modif_manage();
     if (entries.empty())
         return outcomes;
 
@@ -151,8 +151,7 @@ QList<ReplaceOutcome> CatalogDatas::replace_run(const QList<QPersistentModelInde
     const QString tooltip = name + QStringLiteral("\n     ") + value_search + QStringLiteral(" --> ") + value_new;
     const auto record = undo_list.action_replace(name, tooltip, std::move(entries));
     replace_apply(*record, items, false);
-    redo_clear();
-    undo_button_manage();
+    history_recorded();
     return outcomes;
 }
 

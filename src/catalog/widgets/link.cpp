@@ -1,6 +1,7 @@
 #include "catalog/widgets/link.h"
 
 #include "catalog/hierarchy_items.h"
+#include "catalog/link_graph.h"
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
@@ -79,28 +80,28 @@ QStandardItem* description_beside(const QStandardItem* cell)
 }
 
 // The links of a catalog in one pass: every name of the value column, and
-// for each link target the links pointing to it with their holding material.
-struct LinkGraph {
-    struct Holder {
-        const QStandardItem* link = nullptr;
-        QString material;
-    };
+// the links held by materials, a link about to be replaced left out.
+struct CatalogLinks {
     QSet<QString> names;
-    QHash<QString, QList<Holder>> holders;
+    LinkGraph graph;
 };
 
-LinkGraph link_graph(const QStandardItemModel* model)
+CatalogLinks catalog_links(const QStandardItemModel* model, const QStandardItem* ignored_link = nullptr,
+                           const QString& ignored_name = QString())
 {
-    LinkGraph graph;
-    walk_values(model->invisibleRootItem(), [&graph](QStandardItem* cell) {
-        graph.names.insert(cell->text());
+    CatalogLinks links;
+    walk_values(model->invisibleRootItem(), [&](QStandardItem* cell) {
+        links.names.insert(cell->text());
         if (code_of(cell) != link_code)
             return;
         const QStandardItem* holder = cell->parent();
-        if (holder && code_of(holder) == material_code)
-            graph.holders[cell->text()].append({cell, holder->text()});
+        if (!holder || code_of(holder) != material_code)
+            return;
+        if (ignored_link && cell == ignored_link && cell->text() == ignored_name)
+            return;
+        links.graph.add(holder->text(), cell->text());
     });
-    return graph;
+    return links;
 }
 
 void mark_loop(QStandardItem* name_cell, QStandardItem* description_cell)
@@ -161,23 +162,10 @@ bool link_get_forbidden_list(const QStandardItemModel* model, const QString& mat
         platform::log_line({"link", "link_get_forbidden_list", "error : no catalog model"});
         return false;
     }
-    const LinkGraph graph = link_graph(model);
-    if (!graph.names.contains(material))
+    const CatalogLinks links = catalog_links(model, ignored_link, ignored_name);
+    if (!links.names.contains(material))
         return false;
-    // Walks up from the material to every holder of a link reaching it; the
-    // set doubles as the visited set, so loops already in a file end the walk.
-    QStringList pending{material};
-    while (!pending.isEmpty()) {
-        const QString current = pending.takeLast();
-        for (const LinkGraph::Holder& holder : graph.holders.value(current)) {
-            if (ignored_link && holder.link == ignored_link && current == ignored_name)
-                continue;
-            if (forbidden.contains(holder.material))
-                continue;
-            forbidden.insert(holder.material);
-            pending.append(holder.material);
-        }
-    }
+    forbidden.unite(links.graph.reaching(material));
     return true;
 }
 
@@ -192,17 +180,25 @@ QSet<QString> link_forbidden_targets(const QStandardItemModel* model, const QStr
 QSet<QString> link_forbidden_targets(const QStandardItemModel* model, const QStringList& materials)
 {
     QSet<QString> forbidden;
-    for (const QString& material : materials)
-        forbidden.unite(link_forbidden_targets(model, material));
+    if (!model)
+        return forbidden;
+    // One reading of the tree serves every material.
+    const CatalogLinks links = catalog_links(model);
+    for (const QString& material : materials) {
+        if (links.names.contains(material))
+            forbidden.unite(links.graph.reaching(material));
+    }
     return forbidden;
 }
 
 bool link_closes_loop(const QStandardItemModel* model, const QString& holder, const QString& target)
 {
-    QSet<QString> forbidden;
-    if (!link_get_forbidden_list(model, holder, forbidden))
+    if (!model) {
+        platform::log_line({"link", "link_get_forbidden_list", "error : no catalog model"});
         return true;
-    return forbidden.contains(target);
+    }
+    const CatalogLinks links = catalog_links(model);
+    return !links.names.contains(holder) || links.graph.closes_loop(holder, target);
 }
 
 LinkPairs link_targets_in_use(const QStandardItemModel* model)
@@ -437,7 +433,7 @@ QString link_row_text(const QString& name, const QString& description)
 // LinkAdd
 
 LinkAdd::LinkAdd(Hierarchy* hierarchy, QWidget* parent)
-    : QWidget(parent), ui(new Ui_LinkAdd), m_hierarchy(hierarchy)
+    : QWidget(parent), m_hierarchy(hierarchy), ui(new Ui_LinkAdd)
 {
     register_link_pairs();
     ui->setupUi(this);

@@ -3,6 +3,9 @@
 // would close a loop), the structure shown for a selected link, and the two
 // windows that choose link targets. The windows only choose: they emit
 // [material name, description] pairs and the action bar inserts the rows.
+#include "foundation/input_bounds.h"
+#include "foundation/widgets/form_access.h"
+
 #include <QList>
 #include <QSet>
 #include <QSortFilterProxyModel>
@@ -56,10 +59,9 @@ int link_refresh_code(QStandardItemModel* model, const QString& old_name, const 
 // ---------------------------------------------------------------------------
 // Link structure (shown by the attributes panel for a selected link).
 
-// How many materials deep a structure is shown: the links of the deepest
-// are shown, not expanded, with a tooltip saying the rest is not shown.
-constexpr int link_structure_max_depth = 100;
-
+// A structure is shown link_structure_max_depth materials deep: the links of
+// the deepest are shown, not expanded, with a tooltip saying the rest is not
+// shown.
 // Appends under parent (a cell of a two-column display model) the components
 // of material and, nested, the materials reached through its links. chain
 // holds the names on the path being followed. Returns false when material is
@@ -135,7 +137,6 @@ public:
 
     QStandardItemModel* link_model = nullptr;
     NaturalSortProxyModel* link_filter = nullptr;
-    Ui_LinkAdd* ui = nullptr;
 
 public Q_SLOTS:
     // "Ajouter" is on while a row that may be chosen is selected.
@@ -156,6 +157,10 @@ private:
     LinkPairs chosen_pairs() const;
 
     Hierarchy* m_hierarchy = nullptr;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_LinkAdd* ui = nullptr;
+    template <class> friend struct FormAccess;
 };
 
 // The popup of link targets already in use.
@@ -178,7 +183,6 @@ public:
 
     QStandardItemModel* link_model = nullptr;
     NaturalSortProxyModel* link_filter = nullptr;
-    Ui_LinkAddAgain* ui = nullptr;
 
 public Q_SLOTS:
     // "Ajouter" is on while the current row is selected and may be chosen.
@@ -193,4 +197,9 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_LinkAddAgain* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

@@ -2,6 +2,8 @@
 // The paste popup: what can be pasted at the selection, grouped by element
 // type, one row per clipboard entry; a click reports either one entry or a
 // whole clipboard to the action bar, which runs the paste.
+#include "foundation/widgets/form_access.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -40,7 +42,6 @@ public:
 
     QStandardItemModel* model_coller = nullptr;
     QObject* catalogue = nullptr;
-    Ui_Paste* ui = nullptr;
 
 public Q_SLOTS:
     // Reports the clicked row with coller_menu and closes the popup; a row
@@ -57,4 +58,8 @@ protected:
 
 private:
     void prepare();
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_Paste* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

@@ -43,12 +43,12 @@ void form_shortcuts(Ui_BackupRestore* ui)
 BackupRestore::BackupRestore(QWidget* main_window, CatalogDatas* catalog, const QString& catalog_folder,
                              const QString& catalog_name, const QString& langue)
     : QWidget(main_window, Qt::Window),
-      ui(new Ui_BackupRestore),
       m_main_window(main_window),
       m_catalog(catalog),
       m_catalog_folder(catalog_folder),
       m_catalog_name(catalog_name),
-      m_langue(langue)
+      m_langue(langue),
+      ui(new Ui_BackupRestore)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);

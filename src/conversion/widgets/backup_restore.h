@@ -3,6 +3,8 @@
 // dates and puts the chosen one in place of the catalog through the catalog
 // controller. A new window is made for each use; it shows itself when it
 // found a backup, deletes itself when closed, and is application-modal.
+#include "foundation/widgets/form_access.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -37,7 +39,6 @@ public:
 
     bool found() const { return m_found; }
 
-    Ui_BackupRestore* ui = nullptr;
     QStandardItemModel* backup_model = nullptr;
 
 protected:
@@ -51,4 +52,8 @@ private:
     QString m_catalog_name;
     QString m_langue;
     bool m_found = false;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_BackupRestore* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

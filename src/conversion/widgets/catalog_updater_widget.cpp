@@ -55,10 +55,10 @@ void form_shortcuts(Ui_CatalogUpdate* ui)
 
 CatalogUpdaterWidget::CatalogUpdaterWidget(QWidget* main_window, TectoraDatas* tectora_datas, CatalogDatas* catalog)
     : QWidget(main_window, Qt::Window),
-      ui(new Ui_CatalogUpdate),
       tqe(main_window),
       catalogue(catalog),
-      tectora(tectora_datas)
+      tectora(tectora_datas),
+      ui(new Ui_CatalogUpdate)
 {
     ui->setupUi(this);
     form_shortcuts(ui);

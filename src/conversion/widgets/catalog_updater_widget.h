@@ -5,6 +5,8 @@
 // themselves are moved by CatalogUpdaterFiles). Made once by the main window
 // and shown again by update_show; application-modal. It remembers its size,
 // and per catalog the search, the sort order and the chosen projects.
+#include "foundation/widgets/form_access.h"
+
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
@@ -42,7 +44,6 @@ public:
     void update_save_config();
     void retranslate();
 
-    Ui_CatalogUpdate* ui = nullptr;
     QWidget* tqe = nullptr;
     CatalogDatas* catalogue = nullptr;
     TectoraDatas* tectora = nullptr;
@@ -60,4 +61,8 @@ private:
     // The catalog paths of the selected rows, in selection order.
     QStringList selected_paths() const;
     void search_changed(const QString& text);
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_CatalogUpdate* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

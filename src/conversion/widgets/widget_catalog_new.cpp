@@ -319,10 +319,10 @@ void Ui_CatalogNew::retranslateUi(QWidget*)
 
 WidgetCatalogNew::WidgetCatalogNew(QWidget* main_window, TectoraDatas* tectora_datas, CatalogDatas* catalogue)
     : QWidget(main_window, Qt::Window),
-      ui(new Ui_CatalogNew),
       tqe(main_window),
       catalog(catalogue),
-      tectora(tectora_datas)
+      tectora(tectora_datas),
+      ui(new Ui_CatalogNew)
 {
     ui->setupUi(this);
     apply_dialog_look(this, ui->fond, form_style);
@@ -803,11 +803,9 @@ bool WidgetCatalogNew::catalog_convert_action(const QString& target, const QStri
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         thread->wait();
     };
-    if (!catalog->catalog_save_action(write_away)) {
-        // The converted tree stays open and asks to be saved.
-        catalog->change_made = true;
+    // Not written, the converted tree stays open and asks to be saved.
+    if (!catalog->catalog_save_action(write_away))
         return false;
-    }
     catalog->catalog_lock_file(target, true);
     return true;
 }

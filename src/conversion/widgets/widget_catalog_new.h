@@ -5,7 +5,8 @@
 // the main window; every opening goes through personnalisation, which picks
 // the mode and refills the fields. The work itself is the catalog
 // controller's: path file, empty catalog, load (or conversion) and save.
-#include "foundation/main_datas_resources.h"
+#include "foundation/database_kinds.h"
+#include "foundation/widgets/form_access.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,9 +29,8 @@ class QRadioButton;
 class TectoraDatas;
 struct TectoraPaths;
 
-// The database kinds that convert into a new catalog, in this order.
-inline const QStringList convert_valid_bdd = {bdd_type_quantor_a, bdd_type_quantor_e, bdd_type_rekon,
-                                              bdd_type_lomat,     bdd_type_veltris,   bdd_type_rekon_c};
+// The database kinds that convert into a new catalog.
+inline const QStringList convert_valid_bdd = new_catalog_kinds();
 
 // The form: name, version, save folder, data folder, database, buttons.
 class Ui_CatalogNew {
@@ -131,7 +131,6 @@ public:
     // Tests hold Ctrl without a keyboard.
     static void set_modifiers_provider(std::function<Qt::KeyboardModifiers()> provider);
 
-    Ui_CatalogNew* ui = nullptr;
     QWidget* tqe = nullptr;
     CatalogDatas* catalog = nullptr;
     TectoraDatas* tectora = nullptr;
@@ -169,4 +168,8 @@ private:
 
     LoaderThread* m_running = nullptr;
     bool m_cancelled = false;
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_CatalogNew* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The busy splash of long operations and the three questions asked when
 // elements are pasted, dropped or added into the catalog tree.
+#include "foundation/widgets/form_access.h"
+
 #include <QDialog>
 #include <QMessageBox>
 #include <QSplashScreen>
@@ -53,7 +55,6 @@ public:
                                   const QString& default_bouton);
 
     QMessageBox::StandardButton reponse = QMessageBox::Cancel;
-    Ui_MessageExisting* ui = nullptr;
 
 public Q_SLOTS:
     void update_clicked();
@@ -66,6 +67,10 @@ protected:
 
 private:
     void answer(QMessageBox::StandardButton one, QMessageBox::StandardButton all);
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_MessageExisting* ui = nullptr;
+    template <class> friend struct FormAccess;
 };
 
 // "The copied element has children": take them along or not. reponse:
@@ -87,7 +92,6 @@ public:
                                   const QStringList& details, const QString& default_bouton);
 
     QMessageBox::StandardButton reponse = QMessageBox::Cancel;
-    Ui_MessageChildren* ui = nullptr;
 
 public Q_SLOTS:
     void yes_clicked();
@@ -99,6 +103,10 @@ protected:
 
 private:
     void answer(QMessageBox::StandardButton one, QMessageBox::StandardButton all);
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_MessageChildren* ui = nullptr;
+    template <class> friend struct FormAccess;
 };
 
 // "Where does the new element go": Yes as the first child of the selected
@@ -121,10 +129,14 @@ public:
     QMessageBox::StandardButton reponse = QMessageBox::Cancel;
     QString parent_txt;
     QString child_txt;
-    Ui_MessageLocation* ui = nullptr;
 
 public Q_SLOTS:
     void ok_clicked();
+
+private:
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_MessageLocation* ui = nullptr;
+    template <class> friend struct FormAccess;
 };
 
 // Replaces running the three dialogs above: the function gets the filled

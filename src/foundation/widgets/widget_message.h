@@ -2,6 +2,7 @@
 // The program's message dialog, and the call that makes it the presenter of
 // afficher_message.
 #include "foundation/tools_message.h"
+#include "foundation/widgets/form_access.h"
 
 #include <QDialog>
 
@@ -47,7 +48,6 @@ public:
     bool check = false;
     bool save = false;
     bool deplier_actif = false;
-    Ui_Message* ui = nullptr;
     // Holds the message: a message taller than the screen scrolls in it.
     QScrollArea* message_scroll = nullptr;
 
@@ -71,4 +71,8 @@ private:
     // Gives the message the height it needs at the dialog's width, within
     // the available height of the screen; the rest scrolls.
     void fit_message();
+
+    // The form, kept to this window (the tests reach it through FormAccess).
+    Ui_Message* ui = nullptr;
+    template <class> friend struct FormAccess;
 };

@@ -650,6 +650,9 @@ bool VobWidget::vob_show(const QString& file_path)
     } else if (!document->vob_browse_clicked()) {
         return false;
     }
+    // The titles of this language settle the table's least width before the
+    // window shows.
+    vob_table_header_manage();
     if (ismaximized_on)
         showMaximized();
     else

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QStyle>
@@ -442,14 +444,26 @@ void VobWidget::vob_table_header_manage()
     const QStyle* style = header->style();
     const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const int arrow = style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+    // Titles over the selected rule, that is every title while one is
+    // selected, are drawn in bold.
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
     for (int column = 0; column < col_vob_count; ++column) {
         const QString text = vob_table->model()->headerData(column, Qt::Horizontal).toString();
-        title[column] = header->fontMetrics().horizontalAdvance(text) + 2 * margin + 2
+        title[column] = metrics.horizontalAdvance(text) + 2 * margin + 2
                         + (header->isSortIndicatorShown() && header->sortIndicatorSection() == column ? arrow : 0);
         wish[column] = std::max(title[column], view->sizeHintForColumn(column));
     }
     // The stretched last column never goes below the header's minimum.
     title[col_vob_comment] = std::max(title[col_vob_comment], header->minimumSectionSize());
+    // The table is never narrower than its titles, whichever is sorted: the
+    // window and the splitter keep that room for it.
+    int titles = arrow + 2 * vob_table->frameWidth() + vob_table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < col_vob_count; ++column)
+        titles += title[column] - (header->isSortIndicatorShown() && header->sortIndicatorSection() == column ? arrow : 0);
+    if (vob_table->minimumWidth() != titles)
+        vob_table->setMinimumWidth(titles);
     int coded = 0;
     int slack = 0;
     for (int column = 0; column < col_vob_formula; ++column) {

@@ -7,11 +7,13 @@
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_host.h"
 #include "catalog/catalog_rows.h"
+#include "catalog/change_access.h"
 #include "catalog/fake_hub.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
+#include "platform/atomic_file.h"
 #include "platform/services.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
@@ -165,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(hub.titles, QStringList{demo()});
         QCOMPARE(settings_get(app_setting_file, "path_catalog").get<QString>(), demo());
         QCOMPARE(hub.recent_lists.last(), QStringList{demo()});
-        QVERIFY(!catalog.change_made);
+        QVERIFY(!catalog.change_made());
         QVERIFY(catalog.undo_list.action_dict.isEmpty());
         QCOMPARE(hub.undo_state(), 0);
 
@@ -174,26 +176,26 @@ private Q_SLOTS:
         QVERIFY(material);
         const QString old_name = material->text();
         material->setText("MUR-RENOMME");
-        QVERIFY(catalog.change_made);
-        catalog.change_made = false;
+        QVERIFY(catalog.change_made());
+        CatalogChangeTestAccess::clear(catalog);
         hub.tree.collapseAll();
         hub.tree.expand(hub.tree.cat_filter_2()->index(0, 0));
-        QVERIFY(catalog.change_made);
+        QVERIFY(catalog.change_made());
         // So do rows taken out and put back, whatever the view shows.
         QStandardItem* holder = hub.tree.get_parent(material);
         const int material_row = material->row();
-        catalog.change_made = false;
+        CatalogChangeTestAccess::clear(catalog);
         const QList<QStandardItem*> cells = holder->takeRow(material_row);
-        QVERIFY(catalog.change_made);
-        catalog.change_made = false;
+        QVERIFY(catalog.change_made());
+        CatalogChangeTestAccess::clear(catalog);
         holder->insertRow(material_row, cells);
-        QVERIFY(catalog.change_made);
+        QVERIFY(catalog.change_made());
 
         // Save: backups of both files first, then the new contents; the flag clears.
         const QByteArray first_bytes = read_file(demo());
         const QByteArray first_display = read_file(catalog.catalog_setting_display_file);
         QVERIFY(catalog.catalog_save_action());
-        QVERIFY(!catalog.change_made);
+        QVERIFY(!catalog.change_made());
         QVERIFY(!hub.splash_shown);
         QCOMPARE(hub.splash_titles.last(), QString("Enregistrement du catalogue ..."));
         QCOMPARE(hub.titles.size(), 2);
@@ -220,16 +222,16 @@ private Q_SLOTS:
         QCOMPARE(hub.recent_lists.last(), (QStringList{demo(), demo_2023()}));
         QVERIFY(catalog.undo_list.action_dict.isEmpty());
         QCOMPARE(hub.undo_state(), 0);
-        QVERIFY(!catalog.change_made);
+        QVERIFY(!catalog.change_made());
         QVERIFY(hub.tree.cat_model()->invisibleRootItem()->rowCount() > 0);
         // The model of this load is wired too.
         first_material(hub.tree.cat_model()->invisibleRootItem())->setText("AUTRE");
-        QVERIFY(catalog.change_made);
+        QVERIFY(catalog.change_made());
 
         // Reopening the open catalog (a language change does) keeps its lock entry.
         QVERIFY(catalog.catalog_load_start(demo_2023()));
         QCOMPARE(read_file(lock_of("Demo_2023")), QByteArray("[\n  \"PC01 -- alice\"\n]"));
-        QVERIFY(!catalog.change_made);
+        QVERIFY(!catalog.change_made());
     }
 
     // Save as writes the tree with what the view shows into other files; the
@@ -287,12 +289,117 @@ private Q_SLOTS:
         QCOMPARE(question.options.bt_ok, QString("Enregistrer"));
         QCOMPARE(question.options.defaut_bouton, MessageButton::Cancel);
         QCOMPARE(saved, answer == MessageButton::Ok);
-        QCOMPARE(catalog.change_made, answer != MessageButton::Ok);
+        QCOMPARE(catalog.change_made(), answer != MessageButton::Ok);
         QCOMPARE(QFileInfo::exists(m_folder + "backup/Demo.xml"), answer == MessageButton::Ok);
         if (answer != MessageButton::Ok) {
             QCOMPARE(read_file(demo()), before);
             QVERIFY(setup.hub.splash_titles.size() == 1);  // no save splash either
         }
+    }
+
+    // Another program wrote the catalog's file since it was read, or since
+    // it was last saved here: the save asks before replacing it, Cancel by
+    // default. Declined, the file, its backups and the change flag stay as
+    // they were; accepted, the other program's file is the newest backup.
+    // Whatever is saved becomes the file read: the next save asks nothing.
+    void changed_on_disk_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<MessageButton>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("rewritten, replaced") << "rewritten" << MessageButton::Ok << true << true;
+        QTest::newRow("rewritten, cancelled") << "rewritten" << MessageButton::Cancel << true << false;
+        QTest::newRow("same size, cancelled") << "same size" << MessageButton::Cancel << true << false;
+        QTest::newRow("after a save here, cancelled") << "after save" << MessageButton::Cancel << true << false;
+        QTest::newRow("only touched") << "touched" << MessageButton::Ok << false << true;
+        QTest::newRow("unchanged") << "none" << MessageButton::Ok << false << true;
+        QTest::newRow("saved here only") << "saved" << MessageButton::Ok << false << true;
+    }
+    void changed_on_disk()
+    {
+        QFETCH(QString, change);
+        QFETCH(MessageButton, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, saved);
+        Setup setup(m_tectora.get());
+        CatalogDatas& catalog = setup.catalog;
+        QVERIFY(catalog.catalog_load_start(demo()));
+        if (change == "after save" || change == "saved") {
+            catalog.catalog_modif_manage();
+            QVERIFY(catalog.catalog_save_action());
+        }
+        QByteArray other = read_file(demo());
+        if (change == "rewritten" || change == "after save") {
+            other.replace("</TectoraCatalog>", "<!-- autre programme -->\n</TectoraCatalog>");
+            QVERIFY(write_file(demo(), other));
+        } else if (change == "same size") {
+            QVERIFY(other.contains("version=\"1.0\""));
+            other.replace("version=\"1.0\"", "version=\"1.1\"");
+            QVERIFY(write_file(demo(), other));
+        } else if (change == "touched") {
+            QFile file(demo());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QFileInfo(demo()).lastModified().addSecs(90), QFileDevice::FileModificationTime));
+        }
+        const QByteArray backup_before = read_file(m_folder + "backup/Demo.xml");
+        catalog.catalog_modif_manage();
+
+        {
+            testsupport::ScriptedMessages messages;
+            if (asked)
+                messages.answer(answer);
+            QCOMPARE(catalog.catalog_save_action(), saved);
+            QCOMPARE(messages.calls().size(), asked ? 1 : 0);
+            if (asked) {
+                const auto& question = messages.calls().first();
+                QVERIFY2(question.message.startsWith("Le fichier de ce catalogue a été modifié par un autre "
+                                                     "programme"),
+                         qPrintable(question.message));
+                QVERIFY(question.options.icone_avertissement);
+                QCOMPARE(question.options.type_bouton, MessageButton::Ok | MessageButton::Cancel);
+                QCOMPARE(question.options.defaut_bouton, MessageButton::Cancel);
+                QCOMPARE(question.options.bt_ok, QString("Remplacer"));
+            }
+        }
+        QCOMPARE(catalog.change_made(), !saved);
+        if (!saved) {
+            QCOMPARE(read_file(demo()), other);
+            QCOMPARE(read_file(m_folder + "backup/Demo.xml"), backup_before);
+            return;
+        }
+        QCOMPARE(read_file(m_folder + "backup/Demo.xml"), other);
+        // What was saved is now the file read.
+        testsupport::ScriptedMessages none;
+        catalog.catalog_modif_manage();
+        QVERIFY(catalog.catalog_save_action());
+        QVERIFY(none.calls().isEmpty());
+    }
+
+    // A disk that fills while the catalog is written: the message names the
+    // system's reason, unfolded; the file and the change flag stay.
+    void full_disk_named()
+    {
+        Setup setup(m_tectora.get());
+        CatalogDatas& catalog = setup.catalog;
+        QVERIFY(catalog.catalog_load_start(demo()));
+        const QByteArray before = read_file(demo());
+        catalog.catalog_modif_manage();
+        platform::set_write_fault([this](const QString& path, platform::WriteStep step) {
+            return path == demo() && step == platform::WriteStep::Write ? ENOSPC : 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        QVERIFY(!catalog.catalog_save_action());
+        QCOMPARE(messages.calls().size(), 1);
+        const auto& call = messages.calls().first();
+        QCOMPARE(call.message, "Une erreur est survenue. : " + demo());
+        QVERIFY(call.options.icone_critique);
+        QCOMPARE(call.options.details.toString(), qt_error_string(ENOSPC));
+        QVERIFY(call.options.afficher_details);
+        QCOMPARE(read_file(demo()), before);
+        QVERIFY(catalog.change_made());
     }
 
     void save_question_data()
@@ -325,10 +432,11 @@ private Q_SLOTS:
         Setup setup(m_tectora.get());
         CatalogDatas& catalog = setup.catalog;
         if (situation == "no catalog") {
-            catalog.change_made = true;
+            catalog.catalog_modif_manage();
         } else {
             QVERIFY(catalog.catalog_load_start(demo()));
-            catalog.change_made = situation != "unchanged";
+            if (situation != "unchanged")
+                catalog.catalog_modif_manage();
         }
         if (situation == "locked")
             QVERIFY(write_file(lock_of("Demo"), "[\n  \"PC01 -- alice\",\n  \"PC02 -- bob\"\n]"));
@@ -351,12 +459,153 @@ private Q_SLOTS:
             if (situation == "unwritable")
                 QVERIFY(messages.calls().at(1).options.icone_critique);
         }
-        QCOMPARE(catalog.change_made, changed_after);
+        QCOMPARE(catalog.change_made(), changed_after);
         QCOMPARE(read_file(demo()) != before, written);
         // Ok and No end the formula-error search.
         const bool answered = !answers.isEmpty() && answers.first() != MessageButton::Cancel;
         QCOMPARE(setup.hub.formula_search_ends, answered ? 1 : 0);
         QCOMPARE(setup.hub.formula_search_on, !answered);
+    }
+
+    // What makes the catalog changed, and what makes it clean again, from a
+    // catalog just saved after an added folder.
+    void change_state_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("a record, the tree untouched") << "record" << true;
+        QTest::newRow("undo back to the save") << "undo" << true;
+        QTest::newRow("redo") << "redo" << true;
+        QTest::newRow("a change without record") << "mark" << true;
+        QTest::newRow("an expansion") << "expand" << true;
+        QTest::newRow("a save") << "save" << false;
+        QTest::newRow("a load") << "load" << false;
+        QTest::newRow("a load that fails") << "failed load" << false;
+        QTest::newRow("No at the save question") << "no" << false;
+    }
+    void change_state()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, changed);
+        Setup setup(m_tectora.get());
+        CatalogDatas& catalog = setup.catalog;
+        testsupport::ScriptedMessages messages;
+        QVERIFY(catalog.catalog_load_start(demo()));
+        // Without selection the folder goes at the end of the top level.
+        setup.hub.tree.selectionModel()->clearSelection();
+        QCOMPARE(catalog.element_add(QList<QStringList>{QStringList{"Ajouté"}}, folder_code).size(), 1);
+        QVERIFY(catalog.change_made());
+        QVERIFY(catalog.catalog_save_action());
+        QVERIFY(!catalog.change_made());
+        const int added = catalog.undo_list.action_get_list().last();
+
+        if (step == "record") {
+            catalog.history_add_ele(first_material(setup.hub.tree.cat_model()->invisibleRootItem()));
+        } else if (step == "undo") {
+            QVERIFY(catalog.history_pressed(added, true));
+        } else if (step == "redo") {
+            QVERIFY(catalog.history_pressed(added, true));
+            CatalogChangeTestAccess::clear(catalog);
+            QVERIFY(catalog.history_pressed(added, false));
+        } else if (step == "mark") {
+            catalog.catalog_modif_manage();
+        } else if (step == "expand") {
+            setup.hub.tree.collapseAll();
+            setup.hub.tree.expand(setup.hub.tree.cat_filter_2()->index(0, 0));
+        } else if (step == "save") {
+            catalog.catalog_modif_manage();
+            QVERIFY(catalog.catalog_save_action());
+        } else if (step == "load") {
+            catalog.catalog_modif_manage();
+            QVERIFY(catalog.catalog_load_start(demo_2023()));
+        } else if (step == "failed load") {
+            QVERIFY(write_file(m_folder + "Broken.xml", "<?xml version='1.0'?>\n<TectoraCatalog Region=\"FR\">\n  <Node name="));
+            messages.answer(MessageButton::Ok);
+            QVERIFY(!catalog.catalog_load_start(m_folder + "Broken.xml"));
+        } else if (step == "no") {
+            catalog.catalog_modif_manage();
+            messages.answer(MessageButton::No);
+            QVERIFY(catalog.catalog_save_ask());
+        }
+        QCOMPARE(catalog.change_made(), changed);
+    }
+
+    // The save question of a command that may leave the catalog open: a No
+    // drops the changes only for as long as the command runs, unless a load
+    // or a save came meanwhile.
+    void save_question_scope_data()
+    {
+        QTest::addColumn<bool>("changed_before");
+        QTest::addColumn<QList<MessageButton>>("answers");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("go_on");
+        QTest::addColumn<bool>("changed_during");
+        QTest::addColumn<bool>("changed_after");
+        using Answers = QList<MessageButton>;
+        QTest::newRow("unchanged") << false << Answers{} << "" << true << false << false;
+        QTest::newRow("no, the command stopped") << true << Answers{MessageButton::No} << "" << true << false << true;
+        QTest::newRow("no, an edit meanwhile") << true << Answers{MessageButton::No} << "edit" << true << true << true;
+        QTest::newRow("no, a load replaced it") << true << Answers{MessageButton::No} << "load" << true << false << false;
+        QTest::newRow("no, a save meanwhile") << true << Answers{MessageButton::No} << "save" << true << false << false;
+        QTest::newRow("ok") << true << Answers{MessageButton::Ok} << "" << true << false << false;
+        QTest::newRow("cancel") << true << Answers{MessageButton::Cancel} << "" << false << true << true;
+    }
+    void save_question_scope()
+    {
+        QFETCH(bool, changed_before);
+        QFETCH(QList<MessageButton>, answers);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, go_on);
+        QFETCH(bool, changed_during);
+        QFETCH(bool, changed_after);
+        Setup setup(m_tectora.get());
+        CatalogDatas& catalog = setup.catalog;
+        QVERIFY(catalog.catalog_load_start(demo()));
+        if (changed_before)
+            catalog.history_add_ele(first_material(setup.hub.tree.cat_model()->invisibleRootItem()));
+        testsupport::ScriptedMessages messages;
+        for (const MessageButton answer : answers)
+            messages.answer(answer);
+        {
+            const CatalogSaveQuestion question(&catalog);
+            QCOMPARE(messages.calls().size(), answers.size());
+            QCOMPARE(question.go_on(), go_on);
+            if (meanwhile == "edit")
+                catalog.catalog_modif_manage();
+            else if (meanwhile == "load")
+                QVERIFY(catalog.catalog_load_start(demo_2023()));
+            else if (meanwhile == "save")
+                QVERIFY(catalog.catalog_save_action());
+            QCOMPARE(catalog.change_made(), changed_during);
+        }
+        QCOMPARE(catalog.change_made(), changed_after);
+        // A null controller asks nothing and lets the command go on.
+        QVERIFY(CatalogSaveQuestion(nullptr).go_on());
+    }
+
+    // The main window's start-up showing a loaded catalog changes nothing of
+    // the user's; a catalog already changed stays so.
+    void shown_as_loaded_data()
+    {
+        QTest::addColumn<bool>("changed_before");
+        QTest::newRow("clean stays clean") << false;
+        QTest::newRow("changed stays changed") << true;
+    }
+    void shown_as_loaded()
+    {
+        QFETCH(bool, changed_before);
+        Setup setup(m_tectora.get());
+        CatalogDatas& catalog = setup.catalog;
+        QVERIFY(catalog.catalog_load_start(demo()));
+        if (changed_before)
+            catalog.catalog_modif_manage();
+        {
+            const CatalogShownAsLoaded shown(&catalog);
+            setup.hub.tree.collapseAll();
+            setup.hub.tree.expand(setup.hub.tree.cat_filter_2()->index(0, 0));
+            QVERIFY(catalog.change_made());
+        }
+        QCOMPARE(catalog.change_made(), changed_before);
     }
 
     void catalog_not_opened_data()
@@ -381,7 +630,7 @@ private Q_SLOTS:
         QStandardItem* material = first_material(model->invisibleRootItem());
         catalog.history_add_ele(material);
         catalog.clipboard_material_cut.append("M", {material->parent(), material});
-        catalog.change_made = true;
+        catalog.catalog_modif_manage();
         const QStringList materials = material_list;
         const QStringList statuses = hub.statuses;
         QSignalSpy library(&catalog, &CatalogDatas::close_library_signal);
@@ -407,7 +656,7 @@ private Q_SLOTS:
         QCOMPARE(m_tectora->version_tectora_current, QString("2025"));
         QCOMPARE(hub.statuses, statuses);
         QCOMPARE(material_list, materials);
-        QVERIFY(catalog.change_made);
+        QVERIFY(catalog.change_made());
         QCOMPARE(catalog.undo_list.action_dict.size(), 1);
         QCOMPARE(catalog.clipboard_material_cut.len_datas(), 1);
         QCOMPARE(library.size(), 0);
@@ -548,7 +797,7 @@ private Q_SLOTS:
         QVERIFY(numbers_below(m1).contains("202"));
         QCOMPARE(numbers_below(c1).contains("19999"), !deleted);
         QCOMPARE(catalog.undo_list.action_dict.size(), deleted ? 3 : 0);
-        QCOMPARE(catalog.change_made, deleted);
+        QCOMPARE(catalog.change_made(), deleted);
         QCOMPARE(setup.hub.undo_state(), deleted ? 1 : 0);
         if (deleted) {
             QStringList names;
@@ -606,12 +855,12 @@ private Q_SLOTS:
         QFETCH(bool, written);
         Setup setup(m_tectora.get());
         QVERIFY(setup.catalog.catalog_load_start(demo()));
-        setup.catalog.change_made = true;
+        setup.catalog.catalog_modif_manage();
         setup.hub.modifiers = modifiers;
         QVERIFY(setup.catalog.catalog_save());
         QCOMPARE(setup.hub.app_saves, 1);
         QCOMPARE(QFileInfo::exists(m_folder + "backup/Demo.xml"), written);
-        QCOMPARE(setup.catalog.change_made, !written);
+        QCOMPARE(setup.catalog.change_made(), !written);
     }
 
     void new_catalog_created_and_opened()

@@ -3,6 +3,7 @@
 // malformed change, the limit of 50 records, the moves between the undo and
 // the redo store with the four buttons, and the guid lookup.
 #include "catalog/catalog_rows.h"
+#include "catalog/change_access.h"
 #include "catalog/fake_hub.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
@@ -296,12 +297,15 @@ private Q_SLOTS:
         link_list = QStringList{"FEN-01"};
         catalog.history_add_ele(windows_material);
         const int id = catalog.undo_list.action_get_list().last();
+        // The record is a change; applying it, refused, is none.
+        QVERIFY(catalog.change_made());
+        CatalogChangeTestAccess::clear(catalog);
         QVERIFY(!catalog.history_pressed(id, true));
         QVERIFY(!catalog.history_pressed(id, false));  // not in the redo store
         QVERIFY(!catalog.history_pressed(id + 1000));
         QCOMPARE(catalog.undo_list.action_get_list(), QList<int>{id});
         QVERIFY(catalog.redo_list.action_dict.isEmpty());
-        QVERIFY(!catalog.change_made);
+        QVERIFY(!catalog.change_made());
         QCOMPARE(m_hub->undo_state(), 1);
         QCOMPARE(windows_material->parent(), m_windows);
         link_list.clear();

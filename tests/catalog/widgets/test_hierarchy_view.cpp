@@ -212,7 +212,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QStandardItemModel* model = catalog_model();
         QStandardItem* sols = find_named(model, "Sols");
-        for (const QString& code : {"SOL02", "SOL03", "SOL04"})
+        for (const char* code : {"SOL02", "SOL03", "SOL04"})
             add_attribute(add_material(sols, code), "207", QString(40, 'a') + '!');
         Hierarchy view;
         view.loading_model(model);

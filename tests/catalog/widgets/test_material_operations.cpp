@@ -4,6 +4,7 @@
 // refusals and cancel, jumping to a material or component behind a search,
 // and moving the materials of a folder into a new folder.
 #include "catalog/catalog_host.h"
+#include "catalog/change_access.h"
 #include "catalog/fake_hub.h"
 #include "catalog/full_catalog_bench.h"
 #include "catalog/widgets/catalog_manage.h"
@@ -126,15 +127,15 @@ private Q_SLOTS:
         QVERIFY(material_with_link_list.contains("C"));
         QCOMPARE(b.records(), 1);
         QCOMPARE(b.current(), added.first());
-        QVERIFY(b.catalog.change_made);
+        QVERIFY(b.catalog.change_made());
         QVERIFY2(name_lists_mismatch(b.model()).isEmpty(), qPrintable(name_lists_mismatch(b.model())));
 
         // A link to itself is refused: nothing happens.
-        b.catalog.change_made = false;
+        CatalogChangeTestAccess::clear(b.catalog);
         b.select({a});
         QVERIFY(b.catalog.link_add_action({{"A", ""}}).isEmpty());
         QCOMPARE(b.records(), 1);
-        QVERIFY(!b.catalog.change_made);
+        QVERIFY(!b.catalog.change_made());
 
         // Links inserted earlier in the same command count: D -> E goes in,
         // then E -> D would close a loop; each self link is refused.
@@ -306,7 +307,7 @@ private Q_SLOTS:
                  std::optional<QString>("Mur brique"));
         QCOMPARE(static_cast<MyQstandardItem*>(folder)->get_description_cell()->text(), QString("Mur brique"));
         QCOMPARE(b.current(), folder);
-        QVERIFY(b.catalog.change_made);
+        QVERIFY(b.catalog.change_made());
         QCOMPARE(b.catalog.undo_list.action_dict.value(b.newest())->action_name,
                  QString("Déplacement vers dossier: MUR-02"));
         const QString folder_guid = guid(folder);
@@ -349,7 +350,7 @@ private Q_SLOTS:
         // Handled last first: MUR-03 goes without a question, then Cancel at MUR-02.
         b.messages.answer(MessageButton::Cancel);
         b.select({b.c.wall_2, b.c.wall_3});
-        b.catalog.change_made = false;
+        CatalogChangeTestAccess::clear(b.catalog);
         b.catalog.catalog_delete();
         QCOMPARE(b.messages.calls().size(), 1);
         QCOMPARE(b.messages.calls().at(0).options.details.toStringList(), (QStringList{"MUR-02.1", "FEN-01"}));
@@ -357,7 +358,7 @@ private Q_SLOTS:
         QCOMPARE(b.c.wall_2->model(), b.model());
         QCOMPARE(b.records(), 1);
         // A row went: the change is to be saved, cancelled or not.
-        QVERIFY(b.catalog.change_made);
+        QVERIFY(b.catalog.change_made());
 
         // No keeps that one and goes on with the next.
         b.messages.answer(MessageButton::No).answer(MessageButton::Ok);

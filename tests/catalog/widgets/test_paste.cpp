@@ -4,6 +4,7 @@
 // that gives back the tree it started from; cuts completed as soon as they
 // are pasted, also part-way; a cut pasted at several places as a copy;
 // drops; the popup's single entry of a cut.
+#include "catalog/change_access.h"
 #include "catalog/paste_fixture.h"
 #include "catalog/widgets/paste_widget.h"
 #include "support/scripted_dialogs.h"
@@ -317,7 +318,7 @@ private Q_SLOTS:
         QCOMPARE(catalog.undo_list.action_dict.size(), 1);
         QCOMPARE(catalog.undo_list.action_dict.value(catalog.undo_list.action_get_list().last())->action_name,
                  QString("Couper/Coller Link : POR-01"));
-        QVERIFY(catalog.change_made);
+        QVERIFY(catalog.change_made());
         // Completing again changes nothing.
         catalog.hierarchie_couper_coller_action(&catalog.clipboard_link_cut);
         QCOMPARE(outline(setup().model()->invisibleRootItem()),
@@ -489,7 +490,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.calls().size(), 1);
         QCOMPARE(boxes.calls().first().message, refused);
         QCOMPARE(catalog.undo_list.action_dict.size(), records);
-        QVERIFY(!catalog.change_made);
+        QVERIFY(!catalog.change_made());
     }
 
     void drop_pastes_a_copy()
@@ -502,12 +503,12 @@ private Q_SLOTS:
         const QList<QStandardItem*> cells{material, new Info("Bibliothèque", material_code),
                                           new Info(attribute_default_base, material_code)};
         QStandardItem* walls = setup().at("Murs");
-        catalog.change_made = false;
+        CatalogChangeTestAccess::clear(catalog);
         Q_EMIT setup().hub.tree.drop_finised(walls, cells, 1, -1, true, false, false, true);
         QCOMPARE(outline(walls), QString("LIB-01[],MUR-01[MUR-01.1,>FEN-01],MUR-02[MUR-01.1,>POR-01]"));
         QCOMPARE(value_at(setup().model(), "Murs/LIB-01", "202"), QString("m"));
         QVERIFY(material_list.contains("LIB-01"));
-        QVERIFY(catalog.change_made);
+        QVERIFY(catalog.change_made());
         QVERIFY(guids_unique(setup().model()));
         QCOMPARE(catalog.undo_list.action_dict.size(), 1);
         QVERIFY(setup().undo(1));

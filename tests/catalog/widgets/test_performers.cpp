@@ -5,6 +5,7 @@
 // tree, the change flag when a search hides the rows, and the store limit
 // with records applied.
 #include "catalog/catalog_host.h"
+#include "catalog/change_access.h"
 #include "catalog/fake_hub.h"
 #include "catalog/full_catalog_bench.h"
 #include "catalog/widgets/catalog_manage.h"
@@ -266,21 +267,21 @@ private Q_SLOTS:
         QVERIFY(guids_unique(b.model()));
 
         for (int cycle = 0; cycle < 2; ++cycle) {
-            b.catalog.change_made = false;
+            CatalogChangeTestAccess::clear(b.catalog);
             QVERIFY(b.catalog.history_pressed(id, true));
             QVERIFY2(model_dump(b.model()) == before, qPrintable(first_difference(model_dump(b.model()), before)));
             QCOMPARE(name_lists_dump(), lists_before);
-            QVERIFY(b.catalog.change_made);
+            QVERIFY(b.catalog.change_made());
             QCOMPARE(b.catalog.redo_list.action_get_list(), QList<int>{id});
             QVERIFY(b.catalog.undo_list.action_dict.isEmpty());
             QCOMPARE(b.hub.redo_state(), 1);
             QCOMPARE(b.hub.undo_state(), 0);
 
-            b.catalog.change_made = false;
+            CatalogChangeTestAccess::clear(b.catalog);
             QVERIFY(b.catalog.history_pressed(id, false));
             QVERIFY2(model_dump(b.model()) == after, qPrintable(first_difference(model_dump(b.model()), after)));
             QCOMPARE(name_lists_dump(), lists_after);
-            QVERIFY(b.catalog.change_made);
+            QVERIFY(b.catalog.change_made());
             QCOMPARE(b.catalog.undo_list.action_get_list(), QList<int>{id});
             QVERIFY(b.catalog.redo_list.action_dict.isEmpty());
         }
@@ -392,9 +393,9 @@ private Q_SLOTS:
         Folder* folder = add_folder(b.model()->invisibleRootItem(), "Portes");
         b.catalog.history_add_ele(folder);
         QVERIFY(b.hub.tree.search_text("MUR-01", col_cat_value));
-        b.catalog.change_made = false;
+        CatalogChangeTestAccess::clear(b.catalog);
         QVERIFY(b.catalog.history_pressed(b.newest(), true));
-        QVERIFY(b.catalog.change_made);
+        QVERIFY(b.catalog.change_made());
         QCOMPARE(folder->model(), nullptr);
     }
 

@@ -5,6 +5,7 @@
 // description cells with 207, creation at the ordered place, and one undo
 // record that undoes the whole run.
 #include "catalog/catalog_host.h"
+#include "catalog/change_access.h"
 #include "catalog/paste_fixture.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "foundation/tools_settings.h"
@@ -287,7 +288,7 @@ private Q_SLOTS:
         const QStringList before = dump(model->invisibleRootItem());
         const QStringList before_guids = all_guids(model);
         setup.select({"Autres/MUR-02"});
-        setup.catalog.change_made = false;
+        CatalogChangeTestAccess::clear(setup.catalog);
         setup.catalog.library_synchro_list.clear();
 
         QCOMPARE(setup.catalog.library_synchro(code, number, value, "-1", type, creation), count);
@@ -306,7 +307,7 @@ private Q_SLOTS:
             return;
 
         setup.catalog.library_synchro_end();
-        QVERIFY(setup.catalog.change_made);
+        QVERIFY(setup.catalog.change_made());
         setup.catalog.history_library_synchro();
         QCOMPARE(setup.catalog.undo_list.action_dict.size(), 1);
         const QStringList after = dump(model->invisibleRootItem());

@@ -10,6 +10,7 @@
 #include "catalog/background_free.h"
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_rows.h"
+#include "catalog/change_access.h"
 #include "catalog/loader_thread.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
@@ -19,6 +20,8 @@
 #include "conversion/widgets/widget_catalog_new.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
+#include "platform/services.h"
+#include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -36,6 +39,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -159,7 +163,7 @@ struct Setup {
         if (!dialog || !QDir().mkpath(env.home() + "/rekon") || !testsupport::write_file(database, rekon_table())
             || !dialog->personnalisation(false, false, true, database))
             return QString();
-        dialog->ui->save_path->setText(catalogs());
+        ui_of(dialog)->save_path->setText(catalogs());
         return dialog->catalog_title_change() == "Ok" ? database : QString();
     }
 };
@@ -189,8 +193,8 @@ private Q_SLOTS:
         Setup setup;
         QVERIFY(setup.dialog);
         QVERIFY(setup.dialog->personnalisation(true));
-        setup.dialog->ui->save_path->setText(setup.catalogs());
-        setup.dialog->ui->cat_name->setText(name);
+        ui_of(setup.dialog)->save_path->setText(setup.catalogs());
+        ui_of(setup.dialog)->cat_name->setText(name);
         if (QString(name).startsWith("COM1"))
             return;
         const QString shown = setup.dialog->catalog_title_change();
@@ -198,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(shown == "Ok", result == "Ok");
         if (result != "Ok")
             QCOMPARE(shown, result);
-        QCOMPARE(setup.dialog->ui->bt_creation->isEnabled(), result == "Ok");
+        QCOMPARE(ui_of(setup.dialog)->bt_creation->isEnabled(), result == "Ok");
         setup.dialog->close();
     }
 
@@ -207,10 +211,10 @@ private Q_SLOTS:
         Setup setup;
         QVERIFY(setup.dialog);
         QVERIFY(setup.dialog->personnalisation(true));
-        setup.dialog->ui->cat_name->setText("COM1");
+        ui_of(setup.dialog)->cat_name->setText("COM1");
         QVERIFY(setup.dialog->catalog_title_change() != "Ok");
-        QVERIFY(!setup.dialog->ui->bt_creation->isEnabled());
-        QCOMPARE(setup.dialog->ui->cat_name->maxLength(), 27);
+        QVERIFY(!ui_of(setup.dialog)->bt_creation->isEnabled());
+        QCOMPARE(ui_of(setup.dialog)->cat_name->maxLength(), 27);
         setup.dialog->close();
     }
 
@@ -221,17 +225,17 @@ private Q_SLOTS:
         QVERIFY(testsupport::write_file(setup.catalogs() + "Nouveau catalogue.xml", "x"));
         QVERIFY(testsupport::write_file(setup.catalogs() + "NOUVEAU CATALOGUE - 1.xml", "x"));
         QVERIFY(setup.dialog->personnalisation(true));
-        QCOMPARE(setup.dialog->ui->cat_name->text(), QString("Nouveau catalogue - 2"));
-        QVERIFY(setup.dialog->ui->bdd_widget->isHidden());
-        setup.dialog->ui->save_path->setText(setup.catalogs());
+        QCOMPARE(ui_of(setup.dialog)->cat_name->text(), QString("Nouveau catalogue - 2"));
+        QVERIFY(ui_of(setup.dialog)->bdd_widget->isHidden());
+        ui_of(setup.dialog)->save_path->setText(setup.catalogs());
         setup.dialog->catalog_title_change();
-        QVERIFY(setup.dialog->ui->bt_creation->isEnabled());
-        setup.dialog->ui->bt_creation->click();
+        QVERIFY(ui_of(setup.dialog)->bt_creation->isEnabled());
+        ui_of(setup.dialog)->bt_creation->click();
         QVERIFY(setup.dialog->isHidden());
         const QString target = setup.catalogs() + "Nouveau catalogue - 2.xml";
         QVERIFY(QFileInfo::exists(target));
         QCOMPARE(setup.window->catalog->catalog_path, target);
-        QVERIFY(!setup.window->catalog->change_made);
+        QVERIFY(!setup.window->catalog->change_made());
     }
 
     // A folder that cannot take the catalog: the user is told what was not
@@ -266,13 +270,13 @@ private Q_SLOTS:
         QVERIFY(testsupport::write_file(database, veltris_export("content")));
         QVERIFY(convert ? setup.dialog->personnalisation(false, false, true, database)
                         : setup.dialog->personnalisation(true));
-        setup.dialog->ui->cat_name->setText("Mon catalogue");
-        setup.dialog->ui->save_path->setText(folder);
+        ui_of(setup.dialog)->cat_name->setText("Mon catalogue");
+        ui_of(setup.dialog)->save_path->setText(folder);
         QCOMPARE(setup.dialog->catalog_title_change(), QString("Ok"));
 
         testsupport::ScriptedMessages messages;
         messages.answer(MessageButton::Ok);
-        setup.dialog->ui->bt_creation->click();
+        ui_of(setup.dialog)->bt_creation->click();
         QCOMPARE(messages.calls().size(), 1);
         QCOMPARE(messages.calls().first().message,
                  QString("Le catalogue n'a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre."));
@@ -292,15 +296,15 @@ private Q_SLOTS:
         CatalogDatas* catalog = setup.window->catalog;
         const QByteArray before = testsupport::read_file(catalog->catalog_path);
         QVERIFY(setup.dialog->personnalisation(false, true));
-        QVERIFY(!setup.dialog->ui->cat_name->isEnabled());
-        QVERIFY(setup.dialog->ui->save_widget->isHidden());
+        QVERIFY(!ui_of(setup.dialog)->cat_name->isEnabled());
+        QVERIFY(ui_of(setup.dialog)->save_widget->isHidden());
         QCOMPARE(setup.dialog->catalog_title_change(), QString("Ok"));
         const QString other = setup.window->tectora->version_tectora_current == "2025" ? "2023" : "2025";
-        setup.dialog->ui->datas_std->setChecked(true);
-        setup.dialog->ui->version_list->setCurrentText(other);
+        ui_of(setup.dialog)->datas_std->setChecked(true);
+        ui_of(setup.dialog)->version_list->setCurrentText(other);
         const QString std_folder = setup.window->tectora->version_datas.value(other)->std_path;
-        QCOMPARE(setup.dialog->ui->datas_path->text(), std_folder);
-        setup.dialog->ui->bt_creation->click();
+        QCOMPARE(ui_of(setup.dialog)->datas_path->text(), std_folder);
+        ui_of(setup.dialog)->bt_creation->click();
         QCOMPARE(setup.window->tectora->version_tectora_current, other);
         QCOMPARE(setup.window->tectora->catalog_user_path, std_folder);
         QVERIFY(testsupport::read_file(catalog->catalog_setting_path_file).contains(other.toUtf8()));
@@ -314,7 +318,7 @@ private Q_SLOTS:
         QVERIFY(setup.dialog);
         const QByteArray path_file = testsupport::read_file(setup.window->catalog->catalog_setting_path_file);
         QVERIFY(setup.dialog->personnalisation(false, true));
-        setup.dialog->ui->bt_creation->click();
+        ui_of(setup.dialog)->bt_creation->click();
         QVERIFY(setup.dialog->isHidden());
         QCOMPARE(testsupport::read_file(setup.window->catalog->catalog_setting_path_file), path_file);
     }
@@ -340,11 +344,11 @@ private Q_SLOTS:
         QVERIFY(testsupport::write_file(database, veltris_export(rows == "gone" ? QByteArray("content") : rows)));
         const QString demo = setup.window->catalog->catalog_path;
         // A material with a unit, a quantity type and a filling shown in the panel.
-        QStandardItemModel* model = setup.window->ui->hierarchy->cat_model();
+        QStandardItemModel* model = ui_of(setup.window)->hierarchy->cat_model();
         QStandardItem* material = converttest::find_element(model->invisibleRootItem(), "GO-006");
         QVERIFY(material);
-        QVERIFY(setup.window->ui->hierarchy->select_list(QList<QStandardItem*>{material}));
-        setup.window->catalog->change_made = false;
+        QVERIFY(ui_of(setup.window)->hierarchy->select_list(QList<QStandardItem*>{material}));
+        CatalogChangeTestAccess::clear(setup.window->catalog);
         const QStringList rows_before = catalogtest::dump(model->invisibleRootItem());
         const QStringList panel_before = panel_texts(setup.window->attributes_detail());
         QVERIFY(panel_before.size() > 5);
@@ -352,16 +356,16 @@ private Q_SLOTS:
         testsupport::ScriptedMessages messages;
         QVERIFY(setup.dialog->personnalisation(false, false, true, database));
         QCOMPARE(setup.dialog->bdd_type, QString("Veltris"));
-        QCOMPARE(setup.dialog->ui->cat_name->text(), QString("Murs Veltris"));
-        setup.dialog->ui->save_path->setText(setup.catalogs());
+        QCOMPARE(ui_of(setup.dialog)->cat_name->text(), QString("Murs Veltris"));
+        ui_of(setup.dialog)->save_path->setText(setup.catalogs());
         setup.dialog->catalog_title_change();
-        QVERIFY(setup.dialog->ui->bt_creation->isEnabled());
+        QVERIFY(ui_of(setup.dialog)->bt_creation->isEnabled());
         messages.answer(MessageButton(answer));
         if (rows == "empty" || rows == "gone")
             messages.answer(MessageButton::Ok);  // the failure
         if (rows == "gone")
             QVERIFY(QFile::remove(database));
-        setup.dialog->ui->bt_creation->click();
+        ui_of(setup.dialog)->bt_creation->click();
 
         const QString target = setup.catalogs() + "Murs Veltris.xml";
         const CatalogSidePaths paths = catalog_side_paths(target);
@@ -370,14 +374,14 @@ private Q_SLOTS:
         if (!converted) {
             // The open catalog, its panel and its change flag are as they were.
             QCOMPARE(setup.window->catalog->catalog_path, demo);
-            QCOMPARE(setup.window->ui->hierarchy->cat_model(), model);
+            QCOMPARE(ui_of(setup.window)->hierarchy->cat_model(), model);
             QCOMPARE(catalogtest::dump(model->invisibleRootItem()), rows_before);
             QCOMPARE(panel_texts(setup.window->attributes_detail()), panel_before);
-            QVERIFY(!setup.window->catalog->change_made);
+            QVERIFY(!setup.window->catalog->change_made());
             return;
         }
         QCOMPARE(setup.window->catalog->catalog_path, target);
-        QVERIFY(!setup.window->catalog->change_made);
+        QVERIFY(!setup.window->catalog->change_made());
         const QByteArray written = testsupport::read_file(target);
         QVERIFY(written.contains("Mur A"));
         QVERIFY(written.contains("P1"));
@@ -385,18 +389,21 @@ private Q_SLOTS:
 
     void rekon_conversion_saved_and_opened()
     {
+        // Both saves write the same date line, however far apart they run.
+        platform::set_clock([] { return QDateTime(QDate(2025, 3, 14), QTime(9, 5)); });
+        const auto clock_back = qScopeGuard([] { platform::set_clock({}); });
         Setup setup;
         testsupport::ScriptedMessages messages;
         QVERIFY(!setup.rekon_ready().isEmpty());
         QCOMPARE(setup.dialog->bdd_type, QString("Tectora - Rekon"));
-        QCOMPARE(setup.dialog->ui->cat_name->text(), QString("Base Rekon"));
+        QCOMPARE(ui_of(setup.dialog)->cat_name->text(), QString("Base Rekon"));
         messages.answer(MessageButton::Ok);
-        setup.dialog->ui->bt_creation->click();
+        ui_of(setup.dialog)->bt_creation->click();
 
         const QString target = setup.catalogs() + "Base Rekon.xml";
         CatalogDatas* catalog = setup.window->catalog;
         QCOMPARE(catalog->catalog_path, target);
-        QVERIFY(!catalog->change_made);
+        QVERIFY(!catalog->change_made());
         QVERIFY(QFileInfo::exists(catalog_side_paths(target).catalog_setting_path_file));
         QVERIFY(QFileInfo::exists(catalog_side_paths(target).catalog_setting_display_file));
         // Written away from the application's thread, the files hold the
@@ -413,7 +420,7 @@ private Q_SLOTS:
 
         // What was written reads back as the same tree.
         const auto tree = [&]() {
-            return converttest::tree_text(setup.window->ui->hierarchy->cat_model()->invisibleRootItem());
+            return converttest::tree_text(ui_of(setup.window)->hierarchy->cat_model()->invisibleRootItem());
         };
         const QString converted = tree();
         QVERIFY2(converted.contains("M:M1") && converted.contains("C:C1") && converted.contains("L:M1"),
@@ -433,9 +440,9 @@ private Q_SLOTS:
         const QString database = setup.rekon_ready();
         QVERIFY(!database.isEmpty());
         messages.answer(MessageButton::Ok);
-        setup.dialog->ui->bt_creation->click();
+        ui_of(setup.dialog)->bt_creation->click();
         QCOMPARE(setup.window->catalog->catalog_path, setup.catalogs() + "Base Rekon.xml");
-        const QStringList adopted = catalogtest::dump(setup.window->ui->hierarchy->cat_model()->invisibleRootItem());
+        const QStringList adopted = catalogtest::dump(ui_of(setup.window)->hierarchy->cat_model()->invisibleRootItem());
 
         ConvertRekonMaterial direct(setup.window->tectora, database, "Base Rekon", true);
         direct.run();
@@ -452,7 +459,7 @@ private Q_SLOTS:
         testsupport::ScriptedMessages messages;
         const QString database = setup.rekon_ready();
         QVERIFY(!database.isEmpty());
-        Ui_CatalogNew* ui = setup.dialog->ui;
+        Ui_CatalogNew* ui = ui_of(setup.dialog);
         QVERIFY(CatalogDatas::catalog_create_path_file(setup.catalogs(), "Base Rekon", ui->datas_path->text(),
                                                        ui->version_list->currentText()));
         QMutex mutex;
@@ -476,7 +483,7 @@ private Q_SLOTS:
         for (QThread* thread : threads)
             QVERIFY(thread != QCoreApplication::instance()->thread());
         QCOMPARE(setup.window->catalog->catalog_path, target);
-        QVERIFY(converttest::tree_text(setup.window->ui->hierarchy->cat_model()->invisibleRootItem()).contains("M:M1"));
+        QVERIFY(converttest::tree_text(ui_of(setup.window)->hierarchy->cat_model()->invisibleRootItem()).contains("M:M1"));
     }
 
     // Annuler while the converter runs stops it: the open catalog, the host
@@ -488,10 +495,10 @@ private Q_SLOTS:
         QVERIFY(setup.dialog);
         CatalogDatas* catalog = setup.window->catalog;
         TectoraDatas* tectora = setup.window->tectora;
-        QStandardItemModel* model = setup.window->ui->hierarchy->cat_model();
+        QStandardItemModel* model = ui_of(setup.window)->hierarchy->cat_model();
         const QString demo = catalog->catalog_path;
         // Nothing selected: the attributes panel's editors are another matter.
-        setup.window->ui->hierarchy->selectionModel()->clearSelection();
+        ui_of(setup.window)->hierarchy->selectionModel()->clearSelection();
         QCoreApplication::processEvents();
         const QStringList rows_before = catalogtest::dump(model->invisibleRootItem());
         const QString version_before = tectora->version_tectora_current;
@@ -518,7 +525,7 @@ private Q_SLOTS:
             if (!reached.tryAcquire())
                 return;
             press.stop();
-            Ui_CatalogNew* ui = setup.dialog->ui;
+            Ui_CatalogNew* ui = ui_of(setup.dialog);
             shown_running = setup.dialog->conversion_running() && setup.dialog->isVisible()
                             && ui->convert_widget->isVisible()
                             && ui->convert_title->text() == "Conversion de la base de données : Rekon ..."
@@ -528,7 +535,7 @@ private Q_SLOTS:
             go.release();
         });
         press.start(5);
-        setup.dialog->ui->bt_creation->click();
+        ui_of(setup.dialog)->bt_creation->click();
         LoaderThread::worker_hook() = nullptr;
 
         QVERIFY(shown_running);
@@ -536,7 +543,7 @@ private Q_SLOTS:
         QVERIFY(!setup.dialog->conversion_running());
         QCOMPARE(messages.calls().size(), 1);
         QCOMPARE(catalog->catalog_path, demo);
-        QCOMPARE(setup.window->ui->hierarchy->cat_model(), model);
+        QCOMPARE(ui_of(setup.window)->hierarchy->cat_model(), model);
         QCOMPARE(catalogtest::dump(model->invisibleRootItem()), rows_before);
         QCOMPARE(tectora->version_tectora_current, version_before);
         QCOMPARE(tectora->catalog_user_path, user_path_before);
@@ -545,7 +552,7 @@ private Q_SLOTS:
         QCOMPARE(files_below(folders), files_before);
 
         // The window stays, as it was before the conversion.
-        Ui_CatalogNew* ui = setup.dialog->ui;
+        Ui_CatalogNew* ui = ui_of(setup.dialog);
         QVERIFY(setup.dialog->isVisible());
         QVERIFY(ui->bt_creation->isVisible() && ui->bt_creation->isEnabled());
         QVERIFY(ui->bt_quitter->isEnabled());
@@ -600,7 +607,7 @@ private Q_SLOTS:
         QVERIFY(setup.dialog);
         TectoraDatas* tectora = setup.window->tectora;
         QVERIFY(setup.dialog->personnalisation(true));
-        Ui_CatalogNew* ui = setup.dialog->ui;
+        Ui_CatalogNew* ui = ui_of(setup.dialog);
         // The project-file button is for 2024 and later.
         ui->version_list->setCurrentText("2023");
         QVERIFY(ui->datas_tpx_browse->isHidden());
@@ -652,7 +659,7 @@ private Q_SLOTS:
         Setup setup;
         QVERIFY(setup.dialog);
         QVERIFY(setup.dialog->personnalisation(true));
-        Ui_CatalogNew* ui = setup.dialog->ui;
+        Ui_CatalogNew* ui = ui_of(setup.dialog);
         ui->version_list->setCurrentText("2025");
         const QString prj = setup.window->tectora->version_datas.value("2025")->prj_path;
         QVERIFY(QFileInfo(prj).isDir());
@@ -699,7 +706,7 @@ private Q_SLOTS:
         // Without a database the conversion cannot start.
         setup.dialog->bdd_type.clear();
         setup.dialog->catalog_title_change();
-        QVERIFY(!setup.dialog->ui->bt_creation->isEnabled());
+        QVERIFY(!ui_of(setup.dialog)->bt_creation->isEnabled());
         setup.dialog->close();
     }
 
@@ -707,11 +714,11 @@ private Q_SLOTS:
     {
         Setup setup;
         QVERIFY(setup.dialog);
-        QVERIFY(setup.window->ui->new_bt->isEnabled());
-        setup.window->ui->new_bt->click();
+        QVERIFY(ui_of(setup.window)->new_bt->isEnabled());
+        ui_of(setup.window)->new_bt->click();
         QVERIFY(setup.dialog->isVisible());
         QCOMPARE(setup.dialog->windowTitle(), QString("Nouveau catalogue"));
-        setup.dialog->ui->bt_quitter->click();
+        ui_of(setup.dialog)->bt_quitter->click();
         QVERIFY(setup.dialog->isHidden());
         QVERIFY(setup.window->new_catalog_modify());
         QCOMPARE(setup.dialog->windowTitle(), QString("Modifier les paramètres"));

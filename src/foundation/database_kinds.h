@@ -1,0 +1,78 @@
+#pragma once
+// The kinds of outside databases and catalogs that the program reads, one
+// entry each: what the detector, the library window, the new-catalog window
+// and the catalog controller know of a kind. Content tests (XML roots, dBase
+// fields, workbook cells) stay in the detector and the converters live in the
+// conversion layer's table; everything else about a kind is here.
+#include "foundation/main_datas.h"
+#include "foundation/main_datas_resources.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The groups of kinds that the library window's category table lists.
+enum class KindGroup { catalog, favorites, lomat, rekon, veltris, excel, other };
+
+// One kind of outside database or catalog: one row of database_kinds().
+struct DatabaseKind {
+    // The kind text, stored in the library list and compared exactly
+    // (one of the bdd_type_ constants).
+    QString name;
+    // Its icon resource; empty: none of its own, callers show their default.
+    QString icon;
+    KindGroup group;
+    // The "library_setting" key under which the folder of a chosen file of
+    // this kind is remembered.
+    QString folder_key;
+    // The word catalog_load_start converts a database of this kind into a new
+    // catalog with; empty: it never becomes a new catalog. Kinds sharing a
+    // word are read by the converter of the first of them in the table.
+    QString loader_word;
+    // The loading splash of that conversion names it ("Conversion de la base
+    // de données : <word> ...") rather than saying "Chargement en cours ...".
+    bool splash_names_conversion;
+    // File endings that tell the kind without reading the file, compared
+    // with endings_case; the detector then proposes the file's name as title.
+    QStringList endings;
+    Qt::CaseSensitivity endings_case;
+    // A word (lower case) whose presence in an https address tells the kind;
+    // the kind's text is then the proposed title.
+    QString address_word;
+    // An external-library XML file whose root tag is this kind's text is of
+    // this kind (its converter reads that format).
+    bool from_root_tag;
+    // Whether a library may be registered with this kind.
+    bool library;
+};
+
+// Every kind, in the library list's sort order (a library kind's position
+// there is its sort number), "Csv" last.
+const QList<DatabaseKind>& database_kinds();
+// The kind with exactly this text, or null.
+const DatabaseKind* database_kind(const QString& name);
+// The texts of the kinds of a group, in table order; with libraries_only,
+// only those a library may have.
+QStringList kinds_of_group(KindGroup group, bool libraries_only = false);
+// The texts of the kinds a library may have, in sort order.
+QStringList library_kinds();
+// The texts of the kinds that convert into a new catalog, in table order.
+QStringList new_catalog_kinds();
+// The first kind whose loader word is this word, or null.
+const DatabaseKind* kind_of_loader_word(const QString& loader_word);
+
+// Kind text -> icon of every kind that has one, in table order.
+inline const TextTable bdd_icons_dict = [] {
+    QVector<TextTable::Entry> entries;
+    for (const DatabaseKind& kind : database_kinds()) {
+        if (!kind.icon.isEmpty())
+            entries.append({kind.name, kind.icon});
+    }
+    return TextTable(entries);
+}();
+
+// Groups of kinds in the library window's list.
+inline const QStringList categories_rekon = kinds_of_group(KindGroup::rekon);
+inline const QStringList categories_excel = kinds_of_group(KindGroup::excel);
+inline const QStringList categories_veltris = kinds_of_group(KindGroup::veltris);
+inline const QStringList categories_extern = kinds_of_group(KindGroup::other);

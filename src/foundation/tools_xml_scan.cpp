@@ -1,0 +1,652 @@
+#include "foundation/tools_xml_scan.h"
+
+#include "foundation/input_bounds.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+bool is_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The characters that end a name in a tag: blanks and the tag's markup.
+struct NameEnds {
+    bool table[256] = {};
+    constexpr NameEnds()
+    {
+        for (const char c : {' ', '\t', '\n', '\r', '=', '"', '\'', '<', '>', '/'})
+            table[static_cast<unsigned char>(c)] = true;
+    }
+};
+constexpr NameEnds name_ends;
+
+inline bool ends_name(char c)
+{
+    return name_ends.table[static_cast<unsigned char>(c)];
+}
+
+// Whether an attribute named so (its first bytes, size the whole name's)
+// declares a namespace: "xmlns" or "xmlns:" and a prefix.
+inline bool is_namespace_declaration(const char* name, int size)
+{
+    return (size == 5 && std::memcmp(name, "xmlns", 5) == 0) || (size > 6 && std::memcmp(name, "xmlns:", 6) == 0);
+}
+
+// The first of a or b from p on, or end: sixteen bytes at a time where the
+// processor allows, since values are most of a catalog's bytes.
+inline const char* find_either(const char* p, const char* end, char a, char b)
+{
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(a);
+    const __m128i second = _mm_set1_epi8(b);
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int found =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second)));
+        if (found != 0)
+            return p + __builtin_ctz(unsigned(found));
+        p += 16;
+    }
+#endif
+    while (p < end && *p != a && *p != b)
+        ++p;
+    return p;
+}
+
+// The line feeds from from to to, found by the library's fast search.
+int line_ends(const char* from, const char* to)
+{
+    int count = 0;
+    while (from < to) {
+        const char* found = static_cast<const char*>(std::memchr(from, '\n', size_t(to - from)));
+        if (!found)
+            break;
+        ++count;
+        from = found + 1;
+    }
+    return count;
+}
+
+// Upper case without '-', '_', '.' and blanks: "utf-8", "UTF_8" and "UTF8" alike.
+QString folded(const QString& name)
+{
+    QString result;
+    for (const QChar c : name) {
+        if (c != QLatin1Char('-') && c != QLatin1Char('_') && c != QLatin1Char('.') && !c.isSpace())
+            result += c.toUpper();
+    }
+    return result;
+}
+
+// What the first four bytes say, in libxml2's order of tests.
+enum class Start { Bytes, Utf8Mark, Utf16LeMark, Utf16BeMark, Utf16Le, Utf16Be, Ucs4Le, Ucs4Be, Ebcdic, Ucs4Unusual };
+
+Start start_of(const char* bytes, qint64 size)
+{
+    if (size < 4)
+        return Start::Bytes;
+    const auto b = [bytes](int i) { return static_cast<unsigned char>(bytes[i]); };
+    const auto is = [&](unsigned char b0, unsigned char b1, unsigned char b2, unsigned char b3) {
+        return b(0) == b0 && b(1) == b1 && b(2) == b2 && b(3) == b3;
+    };
+    if (is(0x00, 0x00, 0x00, 0x3C))
+        return Start::Ucs4Be;
+    if (is(0x3C, 0x00, 0x00, 0x00))
+        return Start::Ucs4Le;
+    if (is(0x00, 0x00, 0x3C, 0x00) || is(0x00, 0x3C, 0x00, 0x00))
+        return Start::Ucs4Unusual;
+    if (is(0x4C, 0x6F, 0xA7, 0x94))
+        return Start::Ebcdic;
+    if (is(0x3C, 0x00, 0x3F, 0x00))
+        return Start::Utf16Le;
+    if (is(0x00, 0x3C, 0x00, 0x3F))
+        return Start::Utf16Be;
+    if (b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF)
+        return Start::Utf8Mark;
+    if (b(0) == 0xFE && b(1) == 0xFF)
+        return Start::Utf16BeMark;
+    if (b(0) == 0xFF && b(1) == 0xFE)
+        return Start::Utf16LeMark;
+    return Start::Bytes;
+}
+
+}  // namespace
+
+bool xml_encoding_keeps_ascii(const QString& name)
+{
+    const QString n = folded(name);
+    static const QRegularExpression kept(QStringLiteral(
+        "^(UTF8|USASCII|ASCII|ANSIX341968|ISO646US|ISO8859\\d+|ISO88591\\d|LATIN\\d+|L\\d|WINDOWS(125\\d|874|31J)|CP(125\\d|437|8[56]\\d|874|"
+        "93[26]|949|950)|IBM(437|8[56]\\d)|KOI8[RUT]?|KOI8RU|MAC|MACINTOSH|MACROMAN|XMACROMAN|SHIFTJIS|SJIS|MSKANJI|"
+        "EUCJP|EUCKR|EUCCN|EUCTW|GB2312|GBK|GB18030|BIG5|BIG5HKSCS|TIS620|VISCII|ARMSCII8|GEORGIANPS|PT154|CP1133)$"));
+    return kept.match(n).hasMatch();
+}
+
+bool XmlPrescan::encoding_fixed_by_start(const char* bytes, qint64 size)
+{
+    return start_of(bytes, size) != Start::Bytes;
+}
+
+QString XmlPrescan::mark_over_declaration() const
+{
+    if (m_mark.isEmpty() || m_declared.isEmpty())
+        return QString();
+    const QString declared = folded(m_declared);
+    const QString mark = folded(m_mark);
+    const bool agrees = mark == QLatin1String("UTF8") ? declared == QLatin1String("UTF8")
+                                                      : declared.startsWith(QLatin1String("UTF16"))
+                                                            || declared.startsWith(QLatin1String("UCS2"));
+    if (agrees)
+        return QString();
+    return QStringLiteral("the byte-order mark (%1) is followed, not the declared encoding \"%2\"")
+        .arg(m_mark, m_declared.left(60));
+}
+
+void XmlPrescan::refuse(const QString& text, int line)
+{
+    if (m_refusal.isEmpty()) {
+        m_refusal = QStringLiteral("document refused: ") + text;
+        m_refusal_line = line;
+    }
+}
+
+bool XmlPrescan::start(const char* bytes, qint64 size, bool more_to_come)
+{
+    int mark = 0;
+    switch (start_of(bytes, size)) {
+    case Start::Bytes:
+        m_width = 1;
+        break;
+    case Start::Utf8Mark:
+        m_width = 1;
+        mark = 3;
+        m_mark = QStringLiteral("UTF-8");
+        break;
+    case Start::Utf16LeMark:
+    case Start::Utf16BeMark:
+        m_width = 2;
+        mark = 2;
+        m_big_endian = start_of(bytes, size) == Start::Utf16BeMark;
+        m_mark = m_big_endian ? QStringLiteral("UTF-16BE") : QStringLiteral("UTF-16LE");
+        break;
+    case Start::Utf16Le:
+    case Start::Utf16Be:
+        m_width = 2;
+        m_big_endian = start_of(bytes, size) == Start::Utf16Be;
+        break;
+    case Start::Ucs4Le:
+    case Start::Ucs4Be:
+        m_width = 4;
+        m_big_endian = start_of(bytes, size) == Start::Ucs4Be;
+        break;
+    case Start::Ebcdic:
+        refuse(QStringLiteral("documents in EBCDIC are not read"), 0);
+        return false;
+    case Start::Ucs4Unusual:
+        refuse(QStringLiteral("documents in UCS-4 of byte order 2143 or 3412 are not read"), 0);
+        return false;
+    }
+    return scan_units(bytes + mark, size - mark, more_to_come);
+}
+
+bool XmlPrescan::feed(const char* bytes, qint64 size, bool more_to_come)
+{
+    if (refused())
+        return false;
+    if (m_width == 0) {
+        // The encoding is known from four bytes on; until then they wait.
+        if (m_head.size() + size < 4 && more_to_come) {
+            m_head.append(bytes, int(size));
+            return true;
+        }
+        if (m_head.isEmpty())
+            return start(bytes, size, more_to_come);
+        m_head.append(bytes, int(size));
+        const QByteArray head = std::move(m_head);
+        m_head.clear();
+        return start(head.constData(), head.size(), more_to_come);
+    }
+    return scan_units(bytes, size, more_to_come);
+}
+
+bool XmlPrescan::scan_units(const char* bytes, qint64 size, bool more_to_come)
+{
+    if (m_width == 1)
+        return scan(bytes, size, more_to_come);
+    // Wide units are scanned as bytes, a piece at a time: an ASCII character
+    // stays itself, any other becomes 0x80, which no markup is made of.
+    const qint64 piece = qint64(64) * 1024 * m_width;
+    for (qint64 at = 0; at < size; at += piece) {
+        m_units.append(bytes + at, int(std::min(piece, size - at)));
+        const int whole = m_units.size() / m_width * m_width;
+        m_narrow.resize(whole / m_width);
+        const auto* unit = reinterpret_cast<const unsigned char*>(m_units.constData());
+        for (int from = 0, out = 0; from < whole; from += m_width, ++out) {
+            quint32 value = 0;
+            for (int i = 0; i < m_width; ++i)
+                value |= quint32(unit[from + i]) << (8 * (m_big_endian ? m_width - 1 - i : i));
+            m_narrow[out] = value < 0x80 ? char(value) : char(0x80);
+        }
+        m_units.remove(0, whole);
+        if (!scan(m_narrow.constData(), m_narrow.size(), more_to_come || at + piece < size))
+            return false;
+    }
+    return true;
+}
+
+int XmlPrescan::line_at(const char* bytes, const char* at) const
+{
+    return m_lines + line_ends(bytes, at) + 1;
+}
+
+QString XmlPrescan::element_name() const
+{
+    return m_name_at ? QString::fromUtf8(m_name_at, m_name_length) : QString::fromUtf8(m_name, m_name_size);
+}
+
+QString XmlPrescan::attribute_found()
+{
+    ++m_attributes;
+    if (m_attributes + m_declared_defaults > xml_max_attributes)
+        return QStringLiteral("the element <%1> holds more than %2 attributes").arg(element_name()).arg(xml_max_attributes);
+    if (m_namespace_pending) {
+        m_namespace_pending = false;
+        ++m_namespaces;
+        if (m_namespaces_in_force + m_namespaces + m_declared_defaults > xml_max_namespaces)
+            return QStringLiteral("more than %1 namespace declarations in force at the element <%2>")
+                .arg(xml_max_namespaces)
+                .arg(element_name());
+    }
+    return QString();
+}
+
+bool XmlPrescan::end_of_declaration()
+{
+    m_in_declaration = false;
+    // Only "<?xml" and a blank starts the declaration; "<?xml-stylesheet" does not.
+    if (!m_declaration.startsWith("xml") || m_declaration.size() < 4 || !is_space(m_declaration.at(3)))
+        return true;
+    static const QRegularExpression encoding(QStringLiteral("\\sencoding\\s*=\\s*(\"|')([^\"']*)\\1"));
+    const QRegularExpressionMatch match = encoding.match(QString::fromLatin1(m_declaration));
+    if (!match.hasMatch())
+        return true;
+    m_declared = match.captured(2);
+    // A mark, or UTF-16 or UCS-4 from the start, fixes the encoding: the
+    // declaration is then not followed and matters no more here.
+    if (m_width == 1 && m_mark.isEmpty() && !xml_encoding_keeps_ascii(m_declared)) {
+        refuse(QStringLiteral("the encoding \"%1\" is not read").arg(m_declared.left(60)), 1);
+        return false;
+    }
+    return true;
+}
+
+bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
+{
+    const char* p = bytes;
+    const char* const end = bytes + size;
+    // Where the tag being read begins: in these bytes (m_tag_at), else on
+    // the line counted when the bytes before ended.
+    const auto tag_found = [this](const char* at) {
+        m_tag_at = at;
+        m_tag_line = 0;
+    };
+    const auto tag_line = [&]() { return m_tag_at ? line_at(bytes, m_tag_at) : m_tag_line; };
+    const auto end_attribute_name = [this]() {
+        if (!m_in_attribute_name)
+            return;
+        m_in_attribute_name = false;
+        m_namespace_pending = is_namespace_declaration(m_attribute_start, m_attribute_name_size);
+    };
+    // A start tag that ends: its element is open until its end tag.
+    const auto end_start_tag = [this]() {
+        if (!m_self_closing) {
+            m_open.push_back(m_namespaces);
+            m_namespaces_in_force += m_namespaces;
+        }
+        m_state = State::Text;
+    };
+
+    while (p < end) {
+        const char c = *p;
+        switch (m_state) {
+        case State::Text: {
+            const char* lt = find_either(p, end, '<', '<');
+            if (lt == end) {
+                m_at_start = false;
+                p = end;
+                break;
+            }
+            m_in_declaration = m_at_start && lt == p;
+            m_at_start = false;
+            tag_found(lt);
+            m_state = State::Lt;
+            p = lt + 1;
+            break;
+        }
+        case State::Lt:
+            if (c == '?') {
+                m_declaration.clear();
+                m_after = State::Text;
+                m_run = 0;
+                m_state = State::Pi;
+                ++p;
+                break;
+            }
+            m_in_declaration = false;
+            if (c == '!') {
+                m_keyword.clear();
+                m_state = State::Bang;
+                ++p;
+            } else if (c == '/') {
+                m_state = State::EndTag;
+                ++p;
+            } else {
+                // The element's name starts here (not consumed).
+                m_name_size = 0;
+                m_name_at = nullptr;
+                m_attributes = 0;
+                m_namespaces = 0;
+                m_self_closing = false;
+                m_in_attribute_name = false;
+                m_namespace_pending = false;
+                m_state = State::TagName;
+            }
+            break;
+        case State::Bang:
+            m_keyword.append(c);
+            ++p;
+            if (m_keyword == "--") {
+                m_after = State::Text;
+                m_run = 0;
+                m_state = State::Comment;
+            } else if (m_keyword == "[CDATA[") {
+                m_run = 0;
+                m_state = State::CData;
+            } else if (m_keyword == "DOCTYPE") {
+                m_state = State::Doctype;
+            } else if (!QByteArray("--").startsWith(m_keyword) && !QByteArray("[CDATA[").startsWith(m_keyword)
+                       && !QByteArray("DOCTYPE").startsWith(m_keyword)) {
+                m_state = State::Markup;
+            }
+            break;
+        case State::Comment:
+            if (c == '-') {
+                ++m_run;
+            } else {
+                if (c == '>' && m_run >= 2)
+                    m_state = m_after;
+                m_run = 0;
+            }
+            ++p;
+            break;
+        case State::CData:
+            if (c == ']') {
+                ++m_run;
+            } else {
+                if (c == '>' && m_run >= 2)
+                    m_state = State::Text;
+                m_run = 0;
+            }
+            ++p;
+            break;
+        case State::Pi:
+            if (m_in_declaration) {
+                if (m_declaration.size() >= xml_max_declaration_bytes) {
+                    refuse(QStringLiteral("its XML declaration is longer than %1 bytes").arg(xml_max_declaration_bytes),
+                           1);
+                    return false;
+                }
+                m_declaration.append(c);
+            }
+            ++p;
+            if (c == '>' && m_run) {
+                m_state = m_after;
+                if (m_in_declaration) {
+                    m_declaration.chop(2);
+                    if (!end_of_declaration())
+                        return false;
+                }
+            }
+            m_run = c == '?' ? 1 : 0;
+            break;
+        case State::EndTag: {
+            const char* gt = static_cast<const char*>(std::memchr(p, '>', size_t(end - p)));
+            if (!gt) {
+                p = end;
+                break;
+            }
+            if (!m_open.empty()) {
+                m_namespaces_in_force -= m_open.back();
+                m_open.pop_back();
+            }
+            m_state = State::Text;
+            p = gt + 1;
+            break;
+        }
+        case State::TagName: {
+            // The name runs to the first character that ends it.
+            const char* start = p;
+            while (p < end && !ends_name(*p))
+                ++p;
+            if (p < end && m_name_size == 0) {
+                // Read from the bytes themselves should a refusal name it.
+                m_name_at = start;
+                m_name_length = int(std::min<qptrdiff>(p - start, int(sizeof(m_name))));
+            } else {
+                for (const char* at = start; at < p && m_name_size < int(sizeof(m_name)); ++at)
+                    m_name[m_name_size++] = *at;
+            }
+            if (p == end)
+                break;
+            if (*p == '>') {
+                end_start_tag();
+                ++p;
+            } else if (*p == '/') {
+                m_self_closing = true;
+                m_state = State::Tag;
+                ++p;
+            } else {
+                m_state = State::Tag;
+            }
+            break;
+        }
+        case State::Tag: {
+            // The whole start tag in one loop: its attributes are most of a
+            // catalog's bytes.
+            bool in_tag = true;
+            while (in_tag && p < end) {
+                const char t = *p;
+                if (!ends_name(t)) {
+                    // An attribute's name: only its first characters tell a
+                    // namespace declaration.
+                    m_self_closing = false;
+                    if (!m_in_attribute_name) {
+                        m_in_attribute_name = true;
+                        m_attribute_name_size = 0;
+                    }
+                    const char* start = p;
+                    while (p < end && !ends_name(*p))
+                        ++p;
+                    const qptrdiff length = p - start;
+                    if (p < end && m_attribute_name_size == 0) {
+                        // The whole name is here: told at once.
+                        m_in_attribute_name = false;
+                        m_namespace_pending = *start == 'x' && is_namespace_declaration(start, int(length));
+                        continue;
+                    }
+                    const qptrdiff room = std::max(0, int(sizeof(m_attribute_start)) - m_attribute_name_size);
+                    for (qptrdiff at = 0; at < std::min(length, room); ++at)
+                        m_attribute_start[m_attribute_name_size + at] = start[at];
+                    m_attribute_name_size = int(std::min<qint64>(qint64(m_attribute_name_size) + length, 1 << 30));
+                    continue;
+                }
+                if (m_in_attribute_name)
+                    end_attribute_name();
+                ++p;
+                switch (t) {
+                case '"':
+                case '\'': {
+                    m_self_closing = false;
+                    if (++m_attributes + m_declared_defaults > xml_max_attributes || m_namespace_pending) {
+                        --m_attributes;
+                        const QString refusal = attribute_found();
+                        if (!refusal.isEmpty()) {
+                            refuse(refusal, tag_line());
+                            return false;
+                        }
+                    }
+                    // The value, up to its quote; libxml2 takes no '<' in
+                    // it: it stops there and, recovering, reads a new tag.
+                    p = find_either(p, end, t, '<');
+                    if (p == end) {
+                        m_quote = t;
+                        m_after = State::Tag;
+                        m_state = State::Value;
+                        in_tag = false;
+                    } else if (*p == '<') {
+                        tag_found(p);
+                        m_state = State::Lt;
+                        ++p;
+                        in_tag = false;
+                    } else {
+                        ++p;
+                    }
+                    break;
+                }
+                case '>':
+                    end_start_tag();
+                    in_tag = false;
+                    break;
+                case '<':
+                    // A broken tag: libxml2 drops its element and,
+                    // recovering, reads a new tag from here.
+                    tag_found(p - 1);
+                    m_state = State::Lt;
+                    in_tag = false;
+                    break;
+                case '/':
+                    m_self_closing = true;
+                    break;
+                default:
+                    break;
+                }
+            }
+            break;
+        }
+        case State::Value: {
+            // libxml2 takes no '<' in a value of a tag: it stops there and,
+            // recovering, reads a new tag from it.
+            p = find_either(p, end, m_quote, m_after == State::Tag ? '<' : m_quote);
+            if (p == end)
+                break;
+            if (*p == '<') {
+                tag_found(p);
+                m_state = State::Lt;
+            } else {
+                m_state = m_after;
+            }
+            ++p;
+            break;
+        }
+        case State::Markup:
+            // "<!" and nothing known: libxml2 reads on as text, and a '<' in it as a tag.
+            if (c == '<') {
+                tag_found(p);
+                m_state = State::Lt;
+            } else if (c == '>') {
+                m_state = State::Text;
+            }
+            ++p;
+            break;
+        case State::Doctype:
+            if (c == '"' || c == '\'') {
+                m_quote = c;
+                m_after = State::Doctype;
+                m_state = State::Value;
+            } else if (c == '[') {
+                m_state = State::Subset;
+            } else if (c == '>') {
+                m_state = State::Text;
+            }
+            ++p;
+            break;
+        case State::Subset:
+            if (c == '<')
+                m_state = State::SubsetLt;
+            else if (c == ']')
+                m_state = State::Doctype;
+            ++p;
+            break;
+        case State::SubsetLt:
+            if (c == '!') {
+                m_keyword.clear();
+                m_state = State::SubsetBang;
+                ++p;
+            } else if (c == '?') {
+                m_after = State::Subset;
+                m_run = 0;
+                m_state = State::Pi;
+                ++p;
+            } else {
+                m_attlist = false;
+                m_state = State::SubsetDecl;
+            }
+            break;
+        case State::SubsetBang:
+            m_keyword.append(c);
+            ++p;
+            if (m_keyword == "--") {
+                m_after = State::Subset;
+                m_run = 0;
+                m_state = State::Comment;
+            } else if (m_keyword == "ATTLIST") {
+                m_attlist = true;
+                m_state = State::SubsetDecl;
+            } else if (!QByteArray("--").startsWith(m_keyword) && !QByteArray("ATTLIST").startsWith(m_keyword)) {
+                m_attlist = false;
+                m_state = State::SubsetDecl;
+            }
+            break;
+        case State::SubsetDecl:
+            if (c == '"' || c == '\'') {
+                // Each literal of an attribute list is a default that every
+                // element of its name gets, as if written in its start tag.
+                if (m_attlist && ++m_declared_defaults > xml_max_namespaces) {
+                    refuse(QStringLiteral("its document type declares more than %1 attribute defaults")
+                               .arg(xml_max_namespaces),
+                           line_at(bytes, p));
+                    return false;
+                }
+                m_quote = c;
+                m_after = State::SubsetDecl;
+                m_state = State::Value;
+            } else if (c == '>') {
+                m_state = State::Subset;
+            }
+            ++p;
+            break;
+        }
+    }
+    if (!more_to_come)
+        return true;
+    if (m_name_at) {
+        std::memcpy(m_name, m_name_at, size_t(m_name_length));
+        m_name_size = m_name_length;
+        m_name_at = nullptr;
+    }
+    if (m_tag_at) {
+        m_tag_line = line_at(bytes, m_tag_at);
+        m_tag_at = nullptr;
+    }
+    m_lines += line_ends(bytes, end);
+    return true;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The pass over an XML document's bytes that comes before libxml2 reads
+// them. libxml2 (2.9) checks each attribute of a start tag against all the
+// others and looks each element's namespace up among every declaration in
+// force, so one crafted element of a few megabytes holds it for minutes:
+// the pass refuses such a document in time linear in its size, naming the
+// element and its line. It also tells what the first bytes say of the
+// encoding, which the reader then trusts over the declaration.
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+class XmlPrescan {
+public:
+    // Whether the first bytes of a document (at least four, or all of a
+    // shorter one) fix its encoding by themselves: a byte-order mark, or
+    // UTF-16 or UCS-4 as "<" or "<?" shows them. Its declaration is then
+    // not followed.
+    static bool encoding_fixed_by_start(const char* bytes, qint64 size);
+
+    // Feeds the next bytes of the document, in order; false from the first
+    // refusal on, with refusal() and line() saying why and where. Without
+    // more to come, the bytes end the document (lines need no counting
+    // for later pieces).
+    bool feed(const char* bytes, qint64 size, bool more_to_come = true);
+
+    bool refused() const { return !m_refusal.isEmpty(); }
+    // "document refused: ..." (no file, no line); empty when nothing was refused.
+    QString refusal() const { return m_refusal; }
+    // The line (from 1) where the refused element starts; 0 when the refusal
+    // concerns the whole document.
+    int line() const { return m_refusal_line; }
+    // When a byte-order mark fixed the encoding and the declaration names
+    // another, what was followed; else empty.
+    QString mark_over_declaration() const;
+
+private:
+    enum class State {
+        Text, Lt, Bang, Comment, CData, Pi, EndTag, TagName, Tag, Value, Markup,
+        Doctype, Subset, SubsetLt, SubsetBang, SubsetDecl
+    };
+
+    bool start(const char* bytes, qint64 size, bool more_to_come);
+    bool scan_units(const char* bytes, qint64 size, bool more_to_come);
+    bool scan(const char* bytes, qint64 size, bool more_to_come);
+    void refuse(const QString& text, int line);
+    bool end_of_declaration();
+    // The refusal an attribute of the start tag brings, or empty.
+    QString attribute_found();
+    int line_at(const char* bytes, const char* at) const;
+    QString element_name() const;
+
+    // The encoding as the first bytes show it.
+    int m_width = 0;  // bytes per character unit; 0 until the first bytes are known
+    bool m_big_endian = false;
+    QString m_mark;  // the encoding a byte-order mark names, else empty
+    QByteArray m_head;  // the first bytes, until four are known
+    QByteArray m_units;  // a unit cut by the end of the bytes fed
+    QByteArray m_narrow;  // wide units seen as bytes: ASCII kept, others 0x80
+
+    State m_state = State::Text;
+    State m_after = State::Text;  // where a quoted value, comment or instruction returns
+    char m_quote = 0;
+    int m_run = 0;  // dashes, brackets or a question mark just met
+    QByteArray m_keyword;  // after "<!": what decides the markup
+    bool m_at_start = true;  // nothing but a mark read yet
+    bool m_in_declaration = false;
+    QByteArray m_declaration;
+    QString m_declared;
+
+    char m_name[64] = {};  // of the element being read, its first bytes
+    int m_name_size = 0;
+    const char* m_name_at = nullptr;  // or in the bytes being scanned
+    int m_name_length = 0;
+    int m_tag_line = 0;  // where its start tag begins; 0 while not known
+    const char* m_tag_at = nullptr;  // the '<' in the bytes being scanned
+    bool m_in_attribute_name = false;
+    int m_attribute_name_size = 0;
+    char m_attribute_start[6] = {};
+    bool m_namespace_pending = false;
+    bool m_self_closing = false;
+    bool m_attlist = false;
+    int m_attributes = 0;
+    int m_namespaces = 0;  // declared on the element being read
+    int m_namespaces_in_force = 0;  // declared on its open ancestors
+    int m_declared_defaults = 0;  // attribute defaults of the document type
+    std::vector<int> m_open;  // namespace declarations of each open element
+
+    int m_lines = 0;  // line ends in the bytes scanned before the current ones
+    QString m_refusal;
+    int m_refusal_line = 0;
+};
+
+// Whether an encoding a declaration names keeps every byte below 0x80 an
+// ASCII character, as the pass reads them (UTF-8, the ISO 8859 and Windows
+// code pages, the DOS and East Asian ones). Others (UTF-7, ISO-2022,
+// EBCDIC) could hide markup from the pass, and no file read here uses them.
+bool xml_encoding_keeps_ascii(const QString& name);
