@@ -46,7 +46,7 @@ constexpr int role_group_key = Qt::UserRole + 20;
 }  // namespace
 
 AttributesWidget::AttributesWidget(TectoraDatas* tectora_datas, QWidget* main_window)
-    : QWidget(main_window, Qt::Window), tectora(tectora_datas), ui(new Ui_AttributeAdd), favorites(tectora_datas)
+    : QWidget(main_window, Qt::Window), tectora(tectora_datas), favorites(tectora_datas), ui(new Ui_AttributeAdd)
 {
     ui->setupUi(this);
     hide();

@@ -145,6 +145,6 @@ private:
     void favorite_change_status(FavoriteKind kind);
     QPushButton* favorite_button(FavoriteKind kind) const;
 
-    // The form, the window\'s own.
+    // The form, the window's own.
     Ui_AttributeAdd* ui = nullptr;
 };

@@ -102,6 +102,6 @@ private:
     QStringList selected_numbers() const;
     void show_nothing_found();
 
-    // The form, the window\'s own.
+    // The form, the window's own.
     Ui_ModelTab* ui = nullptr;
 };

@@ -64,10 +64,10 @@ void form_shortcuts(Ui_Order* ui)
 
 OrderWidget::OrderWidget(QWidget* main_window, TectoraDatas* tectora, CatalogDatas* catalog)
     : QWidget(main_window, Qt::Window),
-      ui(new Ui_Order),
       m_main_window(main_window),
       m_tectora(tectora),
-      m_catalog(catalog)
+      m_catalog(catalog),
+      ui(new Ui_Order)
 {
     ui->setupUi(this);
     form_shortcuts(ui);

@@ -140,6 +140,6 @@ private:
     // The verdict of the drag under way.
     bool m_drag_accepted = false;
 
-    // The form, the window\'s own.
+    // The form, the window's own.
     Ui_Order* ui = nullptr;
 };

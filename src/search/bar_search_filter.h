@@ -149,6 +149,6 @@ private:
     // Whether this popup opened the attribute picker that answers.
     bool m_picker_asked = false;
 
-    // The form, the window\'s own.
+    // The form, the window's own.
     Ui_SearchFilter* ui = nullptr;
 };

@@ -96,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(ui_of(form)->bt_envoyer->text(),
                  attachments_on ? QStringLiteral("  Créer le message") : QStringLiteral("  Copier le message"));
         // The new text keeps the button's Ctrl+S.
-        QCOMPARE(form.ui->bt_envoyer->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(ui_of(form)->bt_envoyer->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         // Every start greets and asks a question, whatever was used before.
         QCOMPARE(ui_of(form)->message->toPlainText(), QStringLiteral("Bonjour,\n\n\n\nCordialement"));
         QCOMPARE(ui_of(form)->demande->currentText(), QStringLiteral("Poser une question"));
