@@ -46,7 +46,7 @@ constexpr int role_group_key = Qt::UserRole + 20;
 }  // namespace
 
 AttributesWidget::AttributesWidget(TectoraDatas* tectora_datas, QWidget* main_window)
-    : QWidget(main_window, Qt::Window), tectora(tectora_datas), ui(new Ui_AttributeAdd), favorites(tectora_datas)
+    : QWidget(main_window, Qt::Window), tectora(tectora_datas), favorites(tectora_datas), ui(new Ui_AttributeAdd)
 {
     ui->setupUi(this);
     hide();
@@ -216,17 +216,6 @@ void AttributesWidget::attribute_show(const QString& mode, QWidget* opener_widge
 
 // ---------------------------------------------------------------------------
 // Filters.
-
-QString AttributesWidget::get_group_code_by_group_name(const QString& name) const
-{
-    if (!tectora)
-        return QString();
-    for (const auto& group : tectora->group_list) {
-        if (group.second == name)
-            return group.first;
-    }
-    return QString();
-}
 
 QString AttributesWidget::get_group_name_selected_if_favorite() const
 {

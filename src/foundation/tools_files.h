@@ -62,6 +62,8 @@ bool qm_check(const QVariant& value);
 // (a text without a comma is one entry); without duplicate, repeated entries
 // go, the first staying in place. Empty for an empty or unreadable file.
 QStringList load_csv(const QString& path, bool duplicate = false);
+// Sorts decimal texts by value (up to 18 digits), keeping the order of equal values.
+void sort_by_value(QStringList& numbers);
 // The entries that read as whole numbers (blanks around allowed), as decimal
 // texts ("083" gives "83"), without repeats or texts longer than 5
 // characters, sorted by value.
