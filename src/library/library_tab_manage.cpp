@@ -189,14 +189,9 @@ LibraryTabManage::LibraryTabManage(Library* library)
     ui->setupUi(this);
 
     category_model = new QStandardItemModel(this);
-    category_model->setHorizontalHeaderLabels({LibraryTabManageTr::tr("Type")});
-    for (const library_config::Category& row : library_config::categories()) {
-        const QString label =
-            row.prefix + (row.translated ? QCoreApplication::translate("LibraryTabManage", row.label.toUtf8().constData())
-                                         : row.label);
-        auto* cell = new QStandardItem(get_icon(row.icon), label);
-        category_model->appendRow(cell);
-    }
+    for (const library_config::Category& row : library_config::categories())
+        category_model->appendRow(new QStandardItem(get_icon(row.icon), QString()));
+    set_category_labels();
     ui->category->setModel(category_model);
     ui->category->setCurrentIndex(category_model->index(0, 0));
 
@@ -257,7 +252,20 @@ void LibraryTabManage::retranslate()
 {
     ui->retranslateUi(this);
     widget_library_modify->retranslate();
+    set_category_labels();
+    set_headers();
+}
+
+void LibraryTabManage::set_category_labels()
+{
     category_model->setHorizontalHeaderLabels({LibraryTabManageTr::tr("Type")});
+    const QList<library_config::Category>& rows = library_config::categories();
+    for (int index = 0; index < rows.size() && index < category_model->rowCount(); ++index) {
+        const library_config::Category& row = rows.at(index);
+        category_model->item(index)->setText(
+            row.prefix + (row.translated ? QCoreApplication::translate("LibraryTabManage", row.label.toUtf8().constData())
+                                         : row.label));
+    }
 }
 
 // ---------------------------------------------------------------------------

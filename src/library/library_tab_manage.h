@@ -156,6 +156,8 @@ protected:
 private:
     void log_manage(const QString& method, const QString& text) const;
     void set_headers();
+    // The category list's header and rows in the current language.
+    void set_category_labels();
     // Marks a row whose file was not found, or whose format is no longer
     // read (library_config::is_retired_format), or clears the mark.
     void row_availability(int source_row, bool available);

@@ -17,6 +17,7 @@
 #include "library/library_tab_manage.h"
 #include "resources/resources_init.h"
 #include "support/form_access.h"
+#include "support/marking_translator.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -358,6 +359,40 @@ private Q_SLOTS:
         QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), LibraryTabManage::bdd_path_col);
         QCOMPARE(table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
         QCOMPARE(table->model()->index(0, LibraryTabManage::title_col).data().toString(), QString("Lib 3"));
+    }
+
+    // A change of language while the window lives (as the main window does
+    // it) translates the list's headers and categories too, with or without
+    // rows, and keeps the column sorted.
+    void languageChangeTranslatesTheList_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty list") << 0;
+        QTest::newRow("three libraries") << 3;
+    }
+
+    void languageChangeTranslatesTheList()
+    {
+        QFETCH(int, count);
+        Host host(addresses(count));
+        host.open();
+        auto* table = host.manage()->findChild<QTableView*>("library");
+        auto* category = host.manage()->findChild<QAbstractItemView*>("category");
+        QVERIFY(table && category);
+        table->sortByColumn(LibraryTabManage::bdd_path_col, Qt::DescendingOrder);
+        testsupport::MarkingTranslator translation;
+        host.library->retranslate();
+        host.library->tabs_reset_all();
+        host.open();
+        const QAbstractItemModel* list = table->model();
+        QCOMPARE(list->headerData(LibraryTabManage::title_col, Qt::Horizontal).toString(), QString("[Titre]"));
+        QCOMPARE(list->headerData(LibraryTabManage::bdd_path_col, Qt::Horizontal).toString(), QString("[Chemin]"));
+        QCOMPARE(list->headerData(LibraryTabManage::used_col, Qt::Horizontal).toString(), QString("[Actif]"));
+        const QAbstractItemModel* kinds = category->model();
+        QCOMPARE(kinds->headerData(0, Qt::Horizontal).toString(), QString("[Type]"));
+        QCOMPARE(kinds->index(0, 0).data().toString(), QString("[Toutes]"));
+        QCOMPARE(kinds->index(kinds->rowCount() - 1, 0).data().toString(), QString("[Autres]"));
+        QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), LibraryTabManage::bdd_path_col);
     }
 
     void sortColumnPastTheTableSortsByTitle()
