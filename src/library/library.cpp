@@ -430,6 +430,14 @@ void Library::changeEvent(QEvent* event)
     window_state_follow(this, event, ismaximized_on);
 }
 
+void Library::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A tab put in use may widen the window past the screen's edge.
+    if (isVisible())
+        keep_frame_on_screen(this);
+}
+
 void Library::closeEvent(QCloseEvent* event)
 {
     widget_manage_tab->library_save_action();

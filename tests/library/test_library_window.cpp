@@ -269,6 +269,28 @@ private Q_SLOTS:
         QCOMPARE(config_file()["Lib 11"]["use"].get<int>(), 10);
     }
 
+    // A library put in use widens the window to what its tab needs: on a
+    // small screen the window then moves back inside it, its buttons in view.
+    void windowGrownByATabStaysOnTheScreen()
+    {
+        const QRect area(0, 0, 1024, 768);
+        testsupport::FixedScreen screen(area);
+        Host host(addresses(1));
+        host.open();
+        host.library->setGeometry(112, 84, 800, 600);
+        QTRY_COMPARE(host.library->geometry(), QRect(112, 84, 800, 600));
+        host.toggle("Lib 1");
+        QCOMPARE(host.tabs()->count(), 2);
+        host.tabs()->setCurrentIndex(1);
+        QTRY_VERIFY(host.library->width() > 800);
+        QTRY_VERIFY2(area.contains(host.library->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(host.library->x())
+                                    .arg(host.library->y())
+                                    .arg(host.library->width())
+                                    .arg(host.library->height())));
+    }
+
     void tabMovesStayBehindTheManagementTab()
     {
         json config = addresses(3);
