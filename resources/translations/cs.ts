@@ -5545,6 +5545,10 @@ Chcete soubor uložit bez těchto řádků?</translation>
         <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
         <translation>Katalog nebyl vytvořen: do této složky nelze zapisovat. Zvolte jinou.</translation>
     </message>
+    <message>
+        <source>Cette base de données (%1) ne peut pas devenir un catalogue.</source>
+        <translation>Tuto databázi (%1) nelze převést na katalog.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>

@@ -5545,6 +5545,10 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
         <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
         <translation>Der Katalog wurde nicht erstellt: Dieser Ordner kann nicht beschrieben werden. Wählen Sie einen anderen.</translation>
     </message>
+    <message>
+        <source>Cette base de données (%1) ne peut pas devenir un catalogue.</source>
+        <translation>Diese Datenbank (%1) kann nicht in einen Katalog umgewandelt werden.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>

@@ -5545,6 +5545,10 @@ Do you want to save the file without these lines?</translation>
         <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
         <translation>The catalog was not created: this folder cannot be written. Choose another one.</translation>
     </message>
+    <message>
+        <source>Cette base de données (%1) ne peut pas devenir un catalogue.</source>
+        <translation>This database (%1) cannot become a catalog.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>

@@ -5545,6 +5545,10 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
         <translation>El catálogo no se ha creado: no se puede escribir en esta carpeta. Elija otra.</translation>
     </message>
+    <message>
+        <source>Cette base de données (%1) ne peut pas devenir un catalogue.</source>
+        <translation>Esta base de datos (%1) no puede convertirse en un catálogo.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>

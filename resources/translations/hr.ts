@@ -5545,6 +5545,10 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
         <translation>Katalog nije izrađen: u ovu mapu nije moguće pisati. Odaberite drugu.</translation>
     </message>
+    <message>
+        <source>Cette base de données (%1) ne peut pas devenir un catalogue.</source>
+        <translation>Ova baza podataka (%1) ne može postati katalog.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>

@@ -5545,6 +5545,10 @@ Salvare il file senza queste righe?</translation>
         <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
         <translation>Il catalogo non è stato creato: questa cartella non è scrivibile. Sceglierne un&apos;altra.</translation>
     </message>
+    <message>
+        <source>Cette base de données (%1) ne peut pas devenir un catalogue.</source>
+        <translation>Questo database (%1) non può diventare un catalogo.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>

@@ -5545,6 +5545,10 @@ Doriți să salvați fișierul fără aceste linii?</translation>
         <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
         <translation>Catalogul nu a fost creat: acest dosar nu poate fi scris. Alegeți altul.</translation>
     </message>
+    <message>
+        <source>Cette base de données (%1) ne peut pas devenir un catalogue.</source>
+        <translation>Această bază de date (%1) nu poate deveni un catalog.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>

@@ -5545,6 +5545,10 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
         <translation>Каталог не создан: в эту папку невозможно записать. Выберите другую.</translation>
     </message>
+    <message>
+        <source>Cette base de données (%1) ne peut pas devenir un catalogue.</source>
+        <translation>Эту базу данных (%1) нельзя превратить в каталог.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>

@@ -5545,6 +5545,10 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
         <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
         <translation>Katalóg nebol vytvorený: do tohto priečinka nemožno zapisovať. Vyberte iný.</translation>
     </message>
+    <message>
+        <source>Cette base de données (%1) ne peut pas devenir un catalogue.</source>
+        <translation>Túto databázu (%1) nemožno previesť na katalóg.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>

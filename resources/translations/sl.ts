@@ -5545,6 +5545,10 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
         <source>Le catalogue n&apos;a pas été créé : ce dossier ne peut pas être écrit. Choisissez-en un autre.</source>
         <translation>Katalog ni bil ustvarjen: v to mapo ni mogoče pisati. Izberite drugo.</translation>
     </message>
+    <message>
+        <source>Cette base de données (%1) ne peut pas devenir un catalogue.</source>
+        <translation>Te podatkovne zbirke (%1) ni mogoče pretvoriti v katalog.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFormulaTool</name>

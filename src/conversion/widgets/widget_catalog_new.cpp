@@ -677,6 +677,9 @@ bool WidgetCatalogNew::recherche_valide(const QString& path, bool add, bool mess
         modifiers_provider() ? modifiers_provider()() : QGuiApplication::keyboardModifiers();
     if (!found) {
         log_new(QStringLiteral("recherche_valide"), detection.error_message + QStringLiteral(" -- ") + file);
+        // A file the user chose is told why it stays unused.
+        if (message)
+            show_message(detection.error_message, true);
         return false;
     }
     if (detection.bdd_type == bdd_type_rekon_c && modifiers != Qt::ControlModifier) {
@@ -689,8 +692,13 @@ bool WidgetCatalogNew::recherche_valide(const QString& path, bool add, bool mess
             show_message(WidgetCatalogNewTr::tr("Cette base de données est déjà un Quillonne."), true);
         return false;
     }
-    if (!convert_valid_bdd.contains(detection.bdd_type))
+    if (!convert_valid_bdd.contains(detection.bdd_type)) {
+        if (message)
+            show_message(WidgetCatalogNewTr::tr("Cette base de données (%1) ne peut pas devenir un catalogue.")
+                             .arg(detection.bdd_type),
+                         true);
         return false;
+    }
     if (!add)
         return true;
     settings_save_value(app_setting_file, QStringLiteral("path_catalog_import"),

@@ -106,7 +106,7 @@ public:
     void bdd_browser();
 
     // Whether the file is a database that converts into a catalog; with add
-    // it is also adopted, with message the refusals that have a message say so.
+    // it is also adopted, with message every refusal says why.
     bool recherche_valide(const QString& path, bool add = false, bool message = false);
     bool convert_define_data(const QString& kind, const QString& title, const QString& path);
 

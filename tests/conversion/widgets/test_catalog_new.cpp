@@ -689,20 +689,33 @@ private Q_SLOTS:
         setup.dialog->close();
     }
 
-    void refused_databases_say_so_only_when_asked()
+    void refused_databases_say_why_when_chosen()
     {
         Setup setup;
         QVERIFY(setup.dialog);
         QVERIFY(setup.dialog->personnalisation(false, false, true));
         const QString csv = setup.env.home() + "/prix.csv";
         QVERIFY(testsupport::write_file(csv, "a;b\n1;2\n"));
+        const QString unknown = setup.env.home() + "/VW1.DBF";
+        QVERIFY(testsupport::write_file(unknown, "not a table"));
         testsupport::ScriptedMessages messages;
-        QVERIFY(!setup.dialog->recherche_valide(csv, true, true));
+        // Checks of a dragged file say nothing.
+        QVERIFY(!setup.dialog->recherche_valide(csv));
+        QVERIFY(!setup.dialog->recherche_valide(unknown));
+        QVERIFY(!setup.dialog->recherche_valide(setup.env.demo()));
         QVERIFY(messages.calls().isEmpty());
-        messages.answer(MessageButton::Ok);
+        // A chosen file that stays unused says why.
+        messages.answer(MessageButton::Ok).answer(MessageButton::Ok).answer(MessageButton::Ok);
         QVERIFY(!setup.dialog->recherche_valide(setup.env.demo(), true, true));
-        QCOMPARE(messages.calls().size(), 1);
-        QCOMPARE(messages.calls().first().message, QString("Cette base de données est déjà un Quillonne."));
+        QVERIFY(!setup.dialog->recherche_valide(csv, true, true));
+        QVERIFY(!setup.dialog->recherche_valide(unknown, true, true));
+        QCOMPARE(messages.calls().size(), 3);
+        QCOMPARE(messages.calls().at(0).message, QString("Cette base de données est déjà un Quillonne."));
+        QCOMPARE(messages.calls().at(1).message, QString("Cette base de données (Excel) ne peut pas devenir un catalogue."));
+        QVERIFY2(messages.calls().at(2).message.contains("Cette base de données n'a pas été reconnue."),
+                 qPrintable(messages.calls().at(2).message));
+        QVERIFY(setup.dialog->bdd_type.isEmpty());
+        QVERIFY(ui_of(setup.dialog)->bdd_path->text().isEmpty());
         // Without a database the conversion cannot start.
         setup.dialog->bdd_type.clear();
         setup.dialog->catalog_title_change();
