@@ -256,6 +256,9 @@ public:
     // The title of a recent catalog: its file name, or "<project> --> <file
     // name>" for a catalog inside a host project folder ("<project>.prj").
     static QString menu_titre_projet(const QString& chemin);
+    // The recent-catalog entries' titles: menu_titre_projet, followed where
+    // two are alike by the end of their folders ("Demo.xml (…/nord)").
+    static QStringList menu_recent_titles(const QStringList& paths);
     MyContextMenu* status_menu_creation();
     void status_menu_show(const QPoint& point);
 

@@ -134,13 +134,18 @@ MyContextMenu* Mainwindow::main_menu_creation()
     MyContextMenu* recent_menu =
         sub_menu(menu, tr("Catalogues récents"), image("recent.svg"), QStringLiteral("recent_menu"));
     const nlohmann::ordered_json recent = settings_list(cat_list_file);
+    QStringList recent_paths;
     for (auto it = recent.rbegin(); it != recent.rend(); ++it) {
         if (!it->is_string())
             continue;
         const QString path = it->get<QString>();
-        if (path.size() <= 2 || !QFileInfo(path).isFile())
-            continue;
-        recent_menu->add_action(image("recent.svg"), menu_titre_projet(path),
+        if (path.size() > 2 && QFileInfo(path).isFile())
+            recent_paths.append(path);
+    }
+    const QStringList recent_titles = menu_recent_titles(recent_paths);
+    for (int index = 0; index < recent_paths.size(); ++index) {
+        const QString path = recent_paths.at(index);
+        recent_menu->add_action(image("recent.svg"), recent_titles.at(index),
                                 [this, path]() { main_bar->catalog_open_file(path); }, path, QString(),
                                 help_cat_recent);
     }
@@ -584,6 +589,22 @@ QString Mainwindow::menu_titre_projet(const QString& chemin)
     if (separator < 0 || separator + 1 >= prj)
         return file_name;
     return path.mid(separator + 1, prj - separator - 1) + QStringLiteral(" --> ") + file_name;
+}
+
+QStringList Mainwindow::menu_recent_titles(const QStringList& paths)
+{
+    QStringList titles;
+    for (const QString& path : paths)
+        titles.append(menu_titre_projet(path));
+    // Same titles share a file name: the end of the folder that the title
+    // bar's recent list shows tells them apart.
+    const QStringList told_apart = CatalogRecent::recent_titles(paths);
+    QStringList result = titles;
+    for (int index = 0; index < titles.size(); ++index) {
+        if (titles.count(titles.at(index)) > 1)
+            result[index] += told_apart.at(index).mid(find_filename(paths.at(index)).size());
+    }
+    return result;
 }
 
 // ---------------------------------------------------------------------------

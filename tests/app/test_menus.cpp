@@ -67,6 +67,8 @@ private Q_SLOTS:
     void resetMenu_data();
     void resetMenu();
     void recentMenu();
+    void recentMenuTellsSameNamesApart_data();
+    void recentMenuTellsSameNamesApart();
     void openers();
     void exportExcel();
     void windowTitle();
@@ -317,6 +319,34 @@ void TestMenus::recentMenu()
     // added by the start-up load.
     QCOMPARE(entries(recent), (QStringList{"Demo.xml", "Maison Dupont --> Demo.xml", "Demo_2023.xml"}));
     QCOMPARE(recent->actions().at(1)->toolTip(), project);
+}
+
+void TestMenus::recentMenuTellsSameNamesApart_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("different names") << QStringList{"/a/Demo.xml", "/b/Bureau.xml"}
+                                     << QStringList{"Demo.xml", "Bureau.xml"};
+    QTest::newRow("same names, last folders differ")
+        << QStringList{"/srv/nord/Demo.xml", "/srv/sud/Demo.xml", "/srv/sud/Bureau.xml"}
+        << QStringList{"Demo.xml (…/nord)", "Demo.xml (…/sud)", "Bureau.xml"};
+    QTest::newRow("folder names with brackets")
+        << QStringList{"/srv/Lot (1)/Demo.xml", "/srv/Lot (2)/Demo.xml"}
+        << QStringList{"Demo.xml (…/Lot (1))", "Demo.xml (…/Lot (2))"};
+    QTest::newRow("projects named apart") << QStringList{"/p/Villa.prj/Demo.xml", "/p/Demo.xml"}
+                                          << QStringList{"Villa --> Demo.xml", "Demo.xml"};
+    QTest::newRow("same project entries")
+        << QStringList{"/a/Villa.prj/Xml/Demo.xml", "/b/Villa.prj/Xml/Demo.xml"}
+        << QStringList{"Villa --> Demo.xml (/a/Villa.prj/Xml)", "Villa --> Demo.xml (/b/Villa.prj/Xml)"};
+}
+
+// Catalogs of one file name in several folders are told apart in the main
+// menu as in the title bar's recent list.
+void TestMenus::recentMenuTellsSameNamesApart()
+{
+    QFETCH(QStringList, paths);
+    QFETCH(QStringList, titles);
+    QCOMPARE(Mainwindow::menu_recent_titles(paths), titles);
 }
 
 void TestMenus::openers()
