@@ -204,13 +204,7 @@ void AttributesWidget::attribute_show(const QString& mode, QWidget* opener_widge
     group_changed(ui->group_list->currentItem());
     if (!ui->attributes_list->currentIndex().isValid() && search_filter->rowCount() > 0)
         ui->attributes_list->setCurrentIndex(search_filter->index(0, 0));
-    move_window_tool(opener_widget ? opener_widget : parentWidget(), this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        showNormal();
-    raise();
-    activateWindow();
+    show_tool_window(opener_widget ? opener_widget : parentWidget(), this, ismaximized_on);
     ui->search_bar->setFocus();
 }
 

@@ -82,13 +82,7 @@ void TabbedManager::clear_tabs()
 
 void TabbedManager::show_placed(QWidget* parent)
 {
-    move_window_tool(parent ? parent : this, this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        showNormal();
-    raise();
-    activateWindow();
+    show_tool_window(parent ? parent : this, this, ismaximized_on);
 }
 
 // ---------------------------------------------------------------------------

@@ -449,6 +449,17 @@ bool move_window_tool(QWidget* parent, QWidget* window, bool always_center)
     return true;
 }
 
+void show_tool_window(QWidget* parent, QWidget* window, bool maximized)
+{
+    move_window_tool(parent, window);
+    if (maximized)
+        window->showMaximized();
+    else
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
 void keep_frame_on_screen(QWidget* window)
 {
     if (!window || window->isMaximized() || window->isFullScreen())

@@ -107,6 +107,10 @@ void set_appearence_type(QWidget* widget, const QString& editor_kind);
 // False when either is null.
 bool move_window_tool(QWidget* parent, QWidget* window, bool always_center = false);
 
+// Places a tool window against its parent as move_window_tool does, shows it
+// maximised or at its own size, and brings it to the front.
+void show_tool_window(QWidget* parent, QWidget* window, bool maximized);
+
 // The frame that the window system adds around a shown window may pass the
 // available area of its screen: the window gives up that much of its size
 // and moves inside the area. A maximised window is left alone.
