@@ -743,7 +743,8 @@ bool MainBar::catalog_save_as()
         return false;
     }
     const QString target_folder = find_folder_path(target);
-    const QString settings_folder = get_catalog_setting_folder(target_folder);
+    QString settings_why;
+    const QString settings_folder = get_catalog_setting_folder(target_folder, &settings_why);
     const QString new_name = find_filename(target);
     // A catalog somebody else has open is asked about as a save is.
     if (CatalogDatas::catalog_is_locked(target)) {
@@ -760,12 +761,10 @@ bool MainBar::catalog_save_as()
     const QString path_file = get_catalog_setting_path_file(settings_folder, new_name);
     const QString display_file = get_catalog_setting_display_file(settings_folder, new_name);
     if (settings_folder.isEmpty() || path_file.isEmpty() || display_file.isEmpty()) {
-        // The target folder exists: what fails is its settings folder, most often for want of rights.
+        // The target folder exists: what fails is its settings folder, for the system's reason.
         const QString settings = target_folder + catalog_settings_folder_name;
         copy_failed(MainBarTr::tr("Le dossier des paramètres ne peut pas être créé : ") + settings
-                    + (QFileInfo(target_folder).isWritable() ? QString()
-                                                              : QStringLiteral(" : ")
-                                                                    + QString::fromLocal8Bit(std::strerror(EACCES))));
+                    + (settings_why.isEmpty() ? QString() : QStringLiteral(" : ") + settings_why));
         return false;
     }
     // The target's own path file is kept among its backups before it is replaced.

@@ -19,7 +19,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using json = nlohmann::ordered_json;
@@ -53,9 +56,13 @@ QString existing_file(const QString& path)
     return !found.isEmpty() && QFileInfo(found).isFile() ? found : QString();
 }
 
-bool make_folder(const QString& folder)
+// Creates one folder; false with the system's reason in *why.
+bool make_folder(const QString& folder, QString* why)
 {
-    return QDir().mkdir(QDir::cleanPath(folder));
+    if (::mkdir(QFile::encodeName(QDir::cleanPath(folder)).constData(), 0777) == 0)
+        return true;
+    *why = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }
 
 // One side file: the current name, after renaming an older one when only that exists.
@@ -160,8 +167,15 @@ QString stored_version(const QString& path_file)
 
 // Names
 
-QString get_catalog_setting_folder(const QString& catalog_folder)
+QString get_catalog_setting_folder(const QString& catalog_folder, QString* why)
 {
+    QString reason;
+    // The system's reason of a failure goes to the caller that asks for it.
+    const auto failed = [&reason, why]() {
+        if (why)
+            *why = reason;
+        return QString();
+    };
     if (catalog_folder.isEmpty())
         return QString();
     const QString folder = platform::with_trailing_slash(platform::to_internal(catalog_folder));
@@ -175,25 +189,29 @@ QString get_catalog_setting_folder(const QString& catalog_folder)
     const QString settings = base + catalog_settings_folder_name + QLatin1Char('/');
 
     if (found_folder.isEmpty()) {
-        if (!make_folder(base) || !make_folder(settings)) {
-            log_files("get_catalog_setting_folder", "error : cannot create " + settings);
-            return QString();
+        if (!make_folder(base, &reason) || !make_folder(settings, &reason)) {
+            log_files("get_catalog_setting_folder", "error : cannot create " + settings + " : " + reason);
+            return failed();
         }
         return settings;
     }
 
     const QString old_settings = existing_folder(base + catalog_settings_folder_old_name);
     if (!old_settings.isEmpty()) {
-        if (!QDir().rename(QDir::cleanPath(old_settings), QDir::cleanPath(settings))) {
-            log_files("get_catalog_setting_folder", "error : cannot rename " + old_settings + " -> " + settings);
-            return QString();
+        if (std::rename(QFile::encodeName(QDir::cleanPath(old_settings)).constData(),
+                        QFile::encodeName(QDir::cleanPath(settings)).constData())
+            != 0) {
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+            log_files("get_catalog_setting_folder",
+                      "error : cannot rename " + old_settings + " -> " + settings + " : " + reason);
+            return failed();
         }
         return settings;
     }
 
-    if (!make_folder(settings)) {
-        log_files("get_catalog_setting_folder", "error : cannot create " + settings);
-        return QString();
+    if (!make_folder(settings, &reason)) {
+        log_files("get_catalog_setting_folder", "error : cannot create " + settings + " : " + reason);
+        return failed();
     }
     return settings;
 }
@@ -244,14 +262,14 @@ bool CatalogSidePaths::valid() const
            && !catalog_setting_display_file.isEmpty();
 }
 
-CatalogSidePaths catalog_side_paths(const QString& catalog_path)
+CatalogSidePaths catalog_side_paths(const QString& catalog_path, QString* why)
 {
     CatalogSidePaths paths;
     const QString path = platform::to_internal(catalog_path);
     paths.catalog_folder = find_folder_path(path);
     paths.catalog_name = find_filename(path);
     if (!paths.catalog_folder.isEmpty() && !paths.catalog_name.isEmpty()) {
-        paths.catalog_settings_folder = get_catalog_setting_folder(paths.catalog_folder);
+        paths.catalog_settings_folder = get_catalog_setting_folder(paths.catalog_folder, why);
         paths.catalog_setting_path_file =
             get_catalog_setting_path_file(paths.catalog_settings_folder, paths.catalog_name);
         paths.catalog_setting_display_file =

@@ -23,8 +23,9 @@ inline const QString catalog_attribute_default = attribute_number::code;
 // The settings folder of a catalog folder: "<folder>TQE_settings/" when it
 // exists; else, creating the catalog folder first when it is missing (one
 // level), the older "<folder>Sauvegarde_affichage/" renamed, or a new folder.
-// Empty when the folder is empty or a creation or the renaming fails.
-QString get_catalog_setting_folder(const QString& catalog_folder);
+// Empty when the folder is empty or a creation or the renaming fails, with
+// the system's reason in *why when given.
+QString get_catalog_setting_folder(const QString& catalog_folder, QString* why = nullptr);
 // "<settings folder><name>_path.ini", after giving an older "chemin_<name>.ini"
 // (and its backup "chemin_<name>.bak") the current name. The name is given
 // whether or not the file exists; empty when the settings folder is missing,
@@ -49,8 +50,9 @@ struct CatalogSidePaths {
 };
 // Folder and name of the catalog, then its settings folder (created or
 // renamed when needed) and the path and display file names. Every field is
-// empty, after a log line, when one of them cannot be had.
-CatalogSidePaths catalog_side_paths(const QString& catalog_path);
+// empty, after a log line, when one of them cannot be had; a settings folder
+// that cannot be made gives the system's reason in *why when given.
+CatalogSidePaths catalog_side_paths(const QString& catalog_path, QString* why = nullptr);
 // The same names where the catalog's folder cannot take a settings folder
 // (a read-only folder): nothing is created, the files are those that would
 // be there. Invalid when the catalog's folder or name cannot be had.

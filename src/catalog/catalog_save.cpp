@@ -530,13 +530,12 @@ bool CatalogSave::backup_catalogue()
     if (!make_backup(catalog_folder, catalog_name, QStringLiteral(".xml"), catalog_folder + QStringLiteral("backup/"),
                      false, 25, &backup_problem))
         return not_saved(backup_problem);
-    const QString settings_folder = get_catalog_setting_folder(catalog_folder);
+    QString why;
+    const QString settings_folder = get_catalog_setting_folder(catalog_folder, &why);
     if (settings_folder.isEmpty()) {
-        const QFileInfo folder(catalog_folder);
         return not_saved({Notice::Error, CatalogSaveTr::tr("La création du dossier de sauvegarde a échoué."),
                           catalog_folder + catalog_settings_folder_name
-                              + (folder.isWritable() ? QString()
-                                                     : QStringLiteral(" : ") + QString::fromLocal8Bit(std::strerror(EACCES))),
+                              + (why.isEmpty() ? QString() : QStringLiteral(" : ") + why),
                           true});
     }
     if (!make_backup(settings_folder, catalog_name + QStringLiteral("_display"), QStringLiteral(".xml"),

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 using json = nlohmann::ordered_json;
@@ -95,6 +97,31 @@ private Q_SLOTS:
         QCOMPARE(get_catalog_setting_path_file(settings, ""), QString());
         QCOMPARE(get_catalog_setting_display_file(m_base + "Absent/", "X"), QString());
         QVERIFY(!catalog_side_paths(m_base + "Absent/Loin/X.xml").valid());
+    }
+
+    // A settings folder that cannot be made gives the system's own reason,
+    // whatever the folder's permission bits say.
+    void settings_folder_failure_gives_the_reason_data()
+    {
+        QTest::addColumn<QString>("blocker");  // a file made under the base
+        QTest::addColumn<QString>("folder");   // the catalog folder, relative to the base
+        QTest::addColumn<int>("error");
+        QTest::newRow("settings name taken by a file") << "cats/TQE_settings" << "cats/" << EEXIST;
+        QTest::newRow("catalog folder under a file") << "plain.txt" << "plain.txt/cats/" << ENOTDIR;
+    }
+
+    void settings_folder_failure_gives_the_reason()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, folder);
+        QFETCH(int, error);
+        QVERIFY(write_file(m_base + blocker, "not a folder"));
+        QString why;
+        QCOMPARE(get_catalog_setting_folder(m_base + folder, &why), QString());
+        QCOMPARE(why, QString::fromLocal8Bit(std::strerror(error)));
+        why.clear();
+        QVERIFY(!catalog_side_paths(m_base + folder + "X.xml", &why).valid());
+        QCOMPARE(why, QString::fromLocal8Bit(std::strerror(error)));
     }
 
     // Whether a catalog can be written into a folder, told before anything

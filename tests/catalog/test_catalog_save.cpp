@@ -482,6 +482,26 @@ private Q_SLOTS:
                  qPrintable(writer->problems.at(0).details.toString()));
     }
 
+    // A settings folder that cannot be made stops the save before the
+    // catalog is touched, with the system's reason even where the folder's
+    // permission bits let it be written.
+    void failed_settings_folder_names_the_cause()
+    {
+        QVERIFY(write_file(catalog(), "previous"));
+        QVERIFY(write_file(m_folder + "TQE_settings", "a file where the settings folder goes"));
+        testsupport::ScriptedMessages messages;
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        add_folder(model->invisibleRootItem(), "F");
+        const auto writer = save(model.get());
+        QVERIFY(!writer->result());
+        QCOMPARE(read_file(catalog()), QByteArray("previous"));
+        QCOMPARE(writer->problems.size(), 1);
+        QCOMPARE(writer->problems.at(0).text,
+                 QString("Le catalogue n'a pas été enregistré.\nLa création du dossier de sauvegarde a échoué."));
+        QCOMPARE(writer->problems.at(0).details.toString(),
+                 m_folder + "TQE_settings : " + QString::fromLocal8Bit(std::strerror(EEXIST)));
+    }
+
     // A write that fails half-way (the file size limit stands in for a full
     // disk) leaves the previous catalog as it was and is reported.
     void failed_write_keeps_previous()

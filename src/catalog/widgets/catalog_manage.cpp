@@ -300,7 +300,8 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
             return false;
         }
     }
-    CatalogSidePaths paths = catalog_side_paths(path);
+    QString side_files_why;
+    CatalogSidePaths paths = catalog_side_paths(path, &side_files_why);
     // A catalog in a folder it may not write to still opens: only its
     // display state and its saves there are lost, and the user is told.
     const bool side_files_kept = paths.valid();
@@ -457,10 +458,8 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
         log_manage(where, QStringLiteral("warning : no settings folder for ") + catalog_path);
         MessageOptions options;
         options.icone_avertissement = true;
-        const QString reason = QFileInfo(catalog_folder).isWritable()
-                                   ? QString()
-                                   : QStringLiteral(" : ") + QString::fromLocal8Bit(std::strerror(EACCES));
-        options.details = catalog_settings_folder + reason;
+        options.details =
+            catalog_settings_folder + (side_files_why.isEmpty() ? QString() : QStringLiteral(" : ") + side_files_why);
         options.afficher_details = true;
         afficher_message(application_title,
                          CatalogDatasTr::tr("Le dossier des paramètres de ce catalogue ne peut pas être créé : l'état de "
