@@ -607,6 +607,38 @@ bool write_xlsx_filled(const QString& path, int megabytes)
     return book.write("</sheetData></worksheet>") && book.close() && book.finish();
 }
 
+bool write_xlsx_other_nodes(const QString& path, int megabytes, bool instructions)
+{
+    StreamedWorkbook book(path);
+    if (!book.frame() || !book.open("xl/worksheets/sheet1.xml")
+        || !book.write("<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns
+                       + "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>83</t></is></c></row>"))
+        return false;
+    // Short nodes of two characters drawn at random: deflate packs them
+    // some six times, far from the archive's bound on its ratio, while
+    // each costs the parser a node of its own.
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    quint32 state = 12345;
+    const auto letter = [&state]() {
+        state = state * 1103515245u + 12345u;
+        return letters[(state >> 16) % 62];
+    };
+    QByteArray piece;
+    for (int i = 0; i < megabytes; ++i) {
+        piece.resize(0);
+        while (piece.size() < (1 << 20)) {
+            piece += instructions ? "<?p " : "<!--";
+            piece += letter();
+            piece += letter();
+            piece += instructions ? "?>" : "-->";
+        }
+        if (!book.write(piece))
+            return false;
+    }
+    return book.write("<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>C1</t></is></c></row></sheetData></worksheet>")
+           && book.close() && book.finish();
+}
+
 bool write_rekon_shared_memo(const QString& folder, int records, int block_bytes)
 {
     QVector<DbfField> fields = record_fields();
@@ -810,6 +842,11 @@ const std::vector<Form>& forms()
         {"rekon-shared-memo", "Tectora - Rekon", "VW1.DBF", "records, all with the one long text of 8 MB",
          [](const QString& path, int size) { return write_rekon_shared_memo(QFileInfo(path).path(), size, 8 << 20); }},
         {"xlsx-filled", "Excel", "rempli.xlsx", "megabytes of comments in its sheet", &write_xlsx_filled},
+        {"xlsx-comments", "Excel", "commentaires.xlsx", "megabytes of short comments between the rows of its sheet",
+         [](const QString& path, int size) { return write_xlsx_other_nodes(path, size, false); }},
+        {"xlsx-instructions", "Excel", "instructions.xlsx",
+         "megabytes of short processing instructions between the rows of its sheet",
+         [](const QString& path, int size) { return write_xlsx_other_nodes(path, size, true); }},
         {"ara-filled", "", "rempli.ara", "megabytes its one table unpacks to", &write_ara_filled},
         {"ara-sharing-one-entry", "", "partage.ara", "entries, each the one local entry of 1 MB",
          &write_ara_sharing_one_entry},
