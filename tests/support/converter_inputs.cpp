@@ -827,6 +827,8 @@ const std::vector<Form>& forms()
          [](const QString& path, int size) { return write_extern_many_attributes(path, size, false); }},
         {"extern-many-prefixes", "Extern", "prefixes.xml", "namespace declarations on the root element",
          [](const QString& path, int size) { return write_extern_many_attributes(path, size, true); }},
+        {"extern-many-attributes-utf16", "Extern", "attributs16.xml", "attributes on the root element, in UTF-16",
+         &write_extern_many_attributes_utf16},
         {"xlsx-many-attributes", "Excel", "attributs.xlsx", "attributes on the worksheet element",
          &write_xlsx_many_attributes},
         {"veltris-same-code", "Veltris", "meme_code.xml", "materials of one code", &write_veltris_same_code},
