@@ -147,6 +147,9 @@ public:
         QByteArray scratch;
         for (int i = 0; i < m_count; ++i) {
             const xmlChar** attribute = m_attributes + 5 * i;
+            // A prefix no declaration binds stays part of the name, as in libxml2's tree.
+            if (attribute[1] && !attribute[2])
+                continue;
             if (std::strcmp(reinterpret_cast<const char*>(attribute[0]), name) != 0 || (!any_prefix && attribute[1]))
                 continue;
             int size = 0;
@@ -240,12 +243,18 @@ private:
         }
         return got;
     }
-    static void on_start(void* context, const xmlChar* name, const xmlChar*, const xmlChar*, int, const xmlChar**,
-                         int attribute_count, int, const xmlChar** attributes)
+    static void on_start(void* context, const xmlChar* name, const xmlChar* prefix, const xmlChar* uri, int,
+                         const xmlChar**, int attribute_count, int, const xmlChar** attributes)
     {
         PartReader& reader = of(context);
-        reader.m_handler->start(reinterpret_cast<const char*>(name), reader.m_depth++,
-                                PartAttributes(attributes, attribute_count));
+        const char* element = reinterpret_cast<const char*>(name);
+        // A prefix no declaration binds stays part of the name, as in
+        // libxml2's tree: such an element is none the sheet knows.
+        if (prefix && !uri) {
+            reader.m_prefixed = QByteArray(reinterpret_cast<const char*>(prefix)) + ':' + element;
+            element = reader.m_prefixed.constData();
+        }
+        reader.m_handler->start(element, reader.m_depth++, PartAttributes(attributes, attribute_count));
     }
     static void on_end(void* context, const xmlChar*, const xmlChar*, const xmlChar*)
     {
@@ -298,6 +307,7 @@ private:
     PartHandler* m_handler = nullptr;
     entityDeclSAXFunc m_entity = nullptr;
     int m_depth = 0;
+    QByteArray m_prefixed;  // the name of an element whose prefix is unbound
     bool m_stopped = false;
     bool m_refused = false;
     QString m_message;

@@ -308,6 +308,12 @@ private Q_SLOTS:
                           + "\"><x:sheetData><x:row r=\"1\"><x:c r=\"B1\"><x:v>4</x:v></x:c></x:row></x:sheetData>"
                             "</x:worksheet>")
             << "1,2" << "Whole:4";
+        // libxml2 keeps a prefix that no declaration binds in the name: not a cell, nor a type.
+        QTest::newRow("unbound prefix, element")
+            << QByteArray("<row r=\"1\"><c r=\"A1\"><v>1</v></c><y:c r=\"B1\"><y:v>2</y:v></y:c></row>") << "1,2"
+            << "Empty:";
+        QTest::newRow("unbound prefix, attribute")
+            << QByteArray("<row r=\"1\"><c r=\"A1\" y:t=\"b\"><v>7</v></c></row>") << "1,1" << "Whole:7";
         QTest::newRow("lower-case reference") << QByteArray("<row r=\"1\"><c r=\"b1\"><v>4</v></c></row>") << "1,2"
                                               << "Whole:4";
     }
