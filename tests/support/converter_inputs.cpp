@@ -639,6 +639,30 @@ bool write_xlsx_other_nodes(const QString& path, int megabytes, bool instruction
            && book.close() && book.finish();
 }
 
+// A material database of count links to materials it does not hold: half
+// of them from as many materials, each holding beside it a link to the
+// material M0; the other half from the one material B, between as many
+// links to M0.
+bool write_rekon_orphan_links(const QString& folder, int count)
+{
+    QVector<DbfRecord> rows{record("X", "ROOT", "", 0, "", "Root"), record("E", "F1", "ROOT", 1, "F1", "Liens"),
+                            record("T", "M0", "F1", 2, "M0", "Cible")};
+    int sort = 3;
+    const int spread = count / 2;
+    for (int i = 0; i < spread; ++i) {
+        const QByteArray code = "A" + number(i, 7);
+        rows.append(record("T", code, "F1", sort++, code, "Ouvrage " + code));
+        rows.append(record("V", "V" + code, code, sort++, "M0", "Lien"));
+        rows.append(record("V", "W" + code, code, sort++, "X" + number(i, 7), "Lien perdu"));
+    }
+    rows.append(record("T", "B", "F1", sort++, "B", "Ouvrage B"));
+    for (int i = spread; i < count; ++i) {
+        rows.append(record("V", "VB" + number(i, 7), "B", sort++, "M0", "Lien"));
+        rows.append(record("V", "WB" + number(i, 7), "B", sort++, "X" + number(i, 7), "Lien perdu"));
+    }
+    return write_file(folder + QStringLiteral("/VW1.DBF"), make_dbf(record_fields(), rows));
+}
+
 bool write_rekon_shared_memo(const QString& folder, int records, int block_bytes)
 {
     QVector<DbfField> fields = record_fields();
@@ -834,6 +858,8 @@ const std::vector<Form>& forms()
         {"veltris-same-code", "Veltris", "meme_code.xml", "materials of one code", &write_veltris_same_code},
         {"rekon-link-loop", "Tectora - Rekon", "VW1.DBF", "materials, each linking the next, the last the first",
          [](const QString& path, int size) { return write_rekon_link_loop(QFileInfo(path).path(), size); }},
+        {"rekon-orphan-links", "Tectora - Rekon", "VW1.DBF", "links to materials the database does not hold",
+         [](const QString& path, int size) { return write_rekon_orphan_links(QFileInfo(path).path(), size); }},
         {"catalog-many-attributes", "Tectora - Quillon", "attributs.xml", "attributes on one attribute element",
          &write_catalog_many_attributes},
         {"catalog-comments", "Tectora - Quillon", "commentaires.xml", "comments", &write_catalog_comments},
