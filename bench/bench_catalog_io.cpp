@@ -556,20 +556,17 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
     Loaded loaded;
     loaded.loader = std::make_unique<CatalogLoad>(&tectora, in, QFileInfo(in).completeBaseName());
     loaded.loader->use_shared_name_lists();
-    QObject::connect(loaded.loader.get(), &ConvertTemplate::loading_completed,
-                     [&](QStandardItemModel* model, const QList<QStandardItem*>& expanded,
-                         const QList<QStandardItem*>& selected, const QStringList&) {
-                         loaded.model = model;
-                         model->setParent(qApp);
-                         loaded.expanded = expanded;
-                         loaded.selected = selected;
-                     });
     profiler.enter("read");
     qint64 cpu = cpu_ms();
     timer.start();
     loaded.loader->run();
     reads.push_back({timer.elapsed(), cpu_ms() - cpu});
     profiler.leave("read");
+    loaded.model = loaded.loader->cat_model;
+    if (loaded.model)
+        loaded.model->setParent(qApp);
+    loaded.expanded = loaded.loader->expanded_list;
+    loaded.selected = loaded.loader->selected_list;
     QStringList read_times;
     qint64 read_ms = -1;
     qint64 read_cpu_ms = -1;
@@ -749,17 +746,10 @@ int run_dump(const QString& in, const QString& target, const QString& version)
         return 1;
     CatalogLoad loader(&tectora, in, QFileInfo(in).completeBaseName());
     loader.use_shared_name_lists();
-    QStandardItemModel* model = nullptr;
-    QList<QStandardItem*> expanded;
-    QList<QStandardItem*> selected;
-    QObject::connect(&loader, &ConvertTemplate::loading_completed,
-                     [&](QStandardItemModel* loaded, const QList<QStandardItem*>& e, const QList<QStandardItem*>& s,
-                         const QStringList&) {
-                         model = loaded;
-                         expanded = e;
-                         selected = s;
-                     });
     loader.run();
+    QStandardItemModel* model = loader.cat_model;
+    const QList<QStandardItem*> expanded = loader.expanded_list;
+    const QList<QStandardItem*> selected = loader.selected_list;
     QFile file(target);
     if (!model || !file.open(QIODevice::WriteOnly)) {
         out() << "could not read " << in << " or write " << target << "\n";
@@ -847,11 +837,8 @@ int run_search(const QString& in, const QString& text, const QString& version, P
         return 1;
     CatalogLoad loader(&tectora, in, QFileInfo(in).completeBaseName());
     loader.use_shared_name_lists();
-    QStandardItemModel* model = nullptr;
-    QObject::connect(&loader, &ConvertTemplate::loading_completed,
-                     [&](QStandardItemModel* loaded, const QList<QStandardItem*>&, const QList<QStandardItem*>&,
-                         const QStringList&) { model = loaded; });
     loader.run();
+    QStandardItemModel* model = loader.cat_model;
     if (!model) {
         out() << "could not read " << in << "\n";
         return 1;

@@ -212,13 +212,6 @@ int convert(const QString& kind, const QString& in, const QString& target, const
         return 2;
     }
     converter->use_shared_name_lists();
-    QStandardItemModel* model = nullptr;
-    QObject::connect(converter.get(), &ConvertTemplate::loading_completed,
-                     [&](QStandardItemModel* built, const QList<QStandardItem*>&, const QList<QStandardItem*>&,
-                         const QStringList&) {
-                         model = built;
-                         model->setParent(qApp);
-                     });
     const long resident_before = bench::resident_memory_mb();
     QElapsedTimer timer;
     timer.start();
@@ -229,6 +222,9 @@ int convert(const QString& kind, const QString& in, const QString& target, const
               << "peak memory: " << peak_memory_mb() << " MB\n";
         return 1;
     }
+    QStandardItemModel* model = converter->cat_model;
+    if (model)
+        model->setParent(qApp);
     if (!model) {
         out() << "no model\n";
         return 1;
@@ -290,12 +286,10 @@ int export_excel(const QString& in, const QString& target, const QString& versio
     QElapsedTimer timer;
     timer.start();
     CatalogLoad loader(&tectora, in, QStringLiteral("Catalogue"));
-    QStandardItemModel* model = nullptr;
-    QObject::connect(&loader, &ConvertTemplate::loading_completed, [&](QStandardItemModel* built) {
-        model = built;
-        model->setParent(qApp);
-    });
     loader.run();
+    QStandardItemModel* model = loader.cat_model;
+    if (model)
+        model->setParent(qApp);
     if (!model || !loader.catalog_read) {
         out() << "not a catalog: " << loader.errors_list.join("; ") << "\n";
         return 1;
@@ -317,12 +311,10 @@ int export_excel(const QString& in, const QString& target, const QString& versio
     // The workbook read back as a library reads it: every element must come back.
     timer.restart();
     ConvertExcel reader(&tectora, target, QStringLiteral("Bibliothèque"));
-    QStandardItemModel* read_back = nullptr;
-    QObject::connect(&reader, &ConvertTemplate::loading_completed, [&](QStandardItemModel* built) {
-        read_back = built;
-        read_back->setParent(qApp);
-    });
     reader.run();
+    QStandardItemModel* read_back = reader.cat_model;
+    if (read_back)
+        read_back->setParent(qApp);
     if (!read_back || !reader.run_ok) {
         out() << "NOT read back: " << reader.errors_list.join("; ") << "\n";
         return 1;

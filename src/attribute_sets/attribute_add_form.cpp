@@ -213,6 +213,6 @@ void Ui_AttributeAdd::retranslateUi(QWidget* window)
     search_bar->setPlaceholderText(AttributeAddTr::tr("Rechercher"));
     search_bar->setToolTip(AttributeAddTr::tr("Rechercher"));
     search_clear_bt->setToolTip(AttributeAddTr::tr("Supprimer la recherche"));
-    ok->setText(AttributeAddTr::tr(" Ajouter"));
+    set_button_text(ok, AttributeAddTr::tr(" Ajouter"));
     quit->setText(AttributeAddTr::tr(" Quitter"));
 }

@@ -46,7 +46,7 @@ constexpr int role_group_key = Qt::UserRole + 20;
 }  // namespace
 
 AttributesWidget::AttributesWidget(TectoraDatas* tectora_datas, QWidget* main_window)
-    : QWidget(main_window, Qt::Window), tectora(tectora_datas), ui(new Ui_AttributeAdd), favorites(tectora_datas)
+    : QWidget(main_window, Qt::Window), tectora(tectora_datas), favorites(tectora_datas), ui(new Ui_AttributeAdd)
 {
     ui->setupUi(this);
     hide();
@@ -204,29 +204,12 @@ void AttributesWidget::attribute_show(const QString& mode, QWidget* opener_widge
     group_changed(ui->group_list->currentItem());
     if (!ui->attributes_list->currentIndex().isValid() && search_filter->rowCount() > 0)
         ui->attributes_list->setCurrentIndex(search_filter->index(0, 0));
-    move_window_tool(opener_widget ? opener_widget : parentWidget(), this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        showNormal();
-    raise();
-    activateWindow();
+    show_tool_window(opener_widget ? opener_widget : parentWidget(), this, ismaximized_on);
     ui->search_bar->setFocus();
 }
 
 // ---------------------------------------------------------------------------
 // Filters.
-
-QString AttributesWidget::get_group_code_by_group_name(const QString& name) const
-{
-    if (!tectora)
-        return QString();
-    for (const auto& group : tectora->group_list) {
-        if (group.second == name)
-            return group.first;
-    }
-    return QString();
-}
 
 QString AttributesWidget::get_group_name_selected_if_favorite() const
 {

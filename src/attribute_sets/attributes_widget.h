@@ -47,8 +47,6 @@ public:
     // Validation: closes the window, then emits the mode's signal.
     void attributes_save();
     void group_changed(QListWidgetItem* item);
-    // The first host group key whose display name is the text; empty when none.
-    QString get_group_code_by_group_name(const QString& name) const;
     // The current group row's text when it is a favourites label, else empty.
     QString get_group_name_selected_if_favorite() const;
     void search_action();
@@ -104,7 +102,6 @@ public:
     // State.
 
     TectoraDatas* tectora = nullptr;
-    Ui_AttributeAdd* ui = nullptr;
     QSortFilterProxyModel* group_filter = nullptr;
     NumericSortProxyModel* search_filter = nullptr;
     // The mode of the current showing; kept until the next showing.
@@ -147,4 +144,7 @@ private:
     void favorite_kind_clicked(FavoriteKind kind);
     void favorite_change_status(FavoriteKind kind);
     QPushButton* favorite_button(FavoriteKind kind) const;
+
+    // The form, the window's own.
+    Ui_AttributeAdd* ui = nullptr;
 };

@@ -9,22 +9,16 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_format.h"
 #include "foundation/widgets/tools_look.h"
-#include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_widgets.h"
-#include "foundation/widgets/unsaved_changes.h"
 #include "platform/log.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
-#include <QSignalBlocker>
 
 using json = nlohmann::ordered_json;
 
@@ -92,31 +86,19 @@ void Ui_Model::retranslateUi(QWidget* Model)
 }
 
 Models::Models(TectoraDatas* tectora_datas, AttributesWidget* picker, QWidget* main_window)
-    : QWidget(main_window, Qt::Window), tectora(tectora_datas), widget_attribut(picker), tqe(main_window),
+    : TabbedManager(main_window, depart_onglet, true), tectora(tectora_datas), widget_attribut(picker),
       ui(new Ui_Model)
 {
     ui->setupUi(this);
     hide();
-    tab_bar = static_cast<ModelsTabBar*>(static_cast<BoundedTabWidget*>(ui->onglet)->bounded_bar());
-
-    const json settings = settings_read(model_setting_file);
-    resize(settings_int(settings, "width", 800), settings_int(settings, "height", 600));
-    ismaximized_on = settings_bool(settings, "ismaximized_on", false);
-    setProperty("ismaximized_on", ismaximized_on);
-    const auto clipboard = settings.find("clipboard");
-    model_clipboard = models_config::attribute_list_analyse(clipboard != settings.end() ? *clipboard : json());
-
     model_tab_modify = new ModelsTabModify(ui->onglet, tectora);
     model_tab_del = new ModelsTabDel(ui->onglet);
+    manager_setup(ui->onglet, ui->bt_enregistrer, ui->bt_quitter, model_tab_modify, model_tab_del, model_config_file,
+                  model_setting_file);
+    const json settings = settings_read(model_setting_file);
+    const auto clipboard = settings.find("clipboard");
+    model_clipboard = models_config::attribute_list_analyse(clipboard != settings.end() ? *clipboard : json());
     connect(model_tab_modify, &ModelsTabModify::appliquer_modifications, this, &Models::onglet_renommer_action);
-    connect(model_tab_del, &ModelsTabDel::validation_supprimer, this, &Models::onglet_suppression_action);
-    connect(ui->onglet, &QTabWidget::tabBarClicked, this, &Models::onglet_simple_clic);
-    connect(ui->onglet, &QTabWidget::tabBarDoubleClicked, this, &Models::onglet_double_clic);
-    connect(ui->onglet, &QWidget::customContextMenuRequested, this, &Models::onglet_afficher_menu);
-    connect(tab_bar, &BoundedTabBar::del_signal, this, &Models::onglet_suppression);
-    connect(tab_bar, &BoundedTabBar::move_signal, this, &Models::onglet_deplacement);
-    connect(ui->bt_enregistrer, &QPushButton::clicked, this, &Models::model_save);
-    connect(ui->bt_quitter, &QPushButton::clicked, this, &QWidget::close);
 }
 
 Models::~Models()
@@ -168,23 +150,11 @@ void Models::model_personnaliser(const QString& type, const QString& title)
         page->gestion_bouton();
     }
     tab_bar->setMovable(index >= depart_onglet);
-
-    move_window_tool(tqe ? tqe : this, this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        showNormal();
-    raise();
-    activateWindow();
+    show_placed(tqe);
 }
 
 // ---------------------------------------------------------------------------
 // Files.
-
-ModelList Models::model_config_chargement()
-{
-    return models_config::load();
-}
 
 ModelList Models::models_of_tabs() const
 {
@@ -205,61 +175,23 @@ ModelList Models::models_of_tabs() const
     return models;
 }
 
-bool Models::model_save_config()
+bool Models::entries_write(QString* reason)
 {
-    // Told once, before the first save that leaves them out.
-    settings_tell_dropped(model_config_file, dropped_entries);
-    dropped_entries.clear();
-    QString reason;
-    if (!models_config::save(models_of_tabs(), &reason)) {
-        show_save_error(reason);
-        return false;
-    }
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (ModelsTab* page = model_tab(index))
-            page->modification_en_cours = false;
-    }
-    return true;
+    return models_config::save(models_of_tabs(), reason);
 }
 
-void Models::show_save_error(const QString& reason)
+void Models::settings_before_size(json& datas, bool saved)
 {
-    show_changes_not_saved(this, reason);
-}
-
-void Models::model_save_setting(bool saved)
-{
-    json datas = settings_read(model_setting_file);
     if (saved)
         datas["tab_index"] = ui->onglet->currentIndex();
-    window_size_store(datas, this, ismaximized_on);
+}
+
+void Models::settings_after_size(json& datas)
+{
     json clipboard = json::array();
     for (const QString& number : qAsConst(model_clipboard))
         clipboard.push_back(number.toStdString());
     datas["clipboard"] = clipboard;
-    if (!settings_save(model_setting_file, datas))
-        log_models(QStringLiteral("model_save_setting"), QStringLiteral("model_setting not written"));
-}
-
-void Models::model_save()
-{
-    model_save_setting(true);
-    if (!model_save_config())
-        return;  // the window stays open with its changes
-    change_made = false;
-    close();
-}
-
-bool Models::model_save_check() const
-{
-    if (change_made)
-        return true;
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        const ModelsTab* page = model_tab(index);
-        if (page && page->modification_en_cours)
-            return true;
-    }
-    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -267,20 +199,7 @@ bool Models::model_save_check() const
 
 ModelsTab* Models::model_tab(int index) const
 {
-    if (index < 0 || index >= ui->onglet->count() - 1)
-        return nullptr;
-    return qobject_cast<ModelsTab*>(ui->onglet->widget(index));
-}
-
-void Models::clear_tabs()
-{
-    const QSignalBlocker blocker(ui->onglet);
-    while (ui->onglet->count() > 0) {
-        QWidget* page = ui->onglet->widget(0);
-        ui->onglet->removeTab(0);
-        delete page;
-    }
-    liste_onglets.clear();
+    return qobject_cast<ModelsTab*>(entry_page(index));
 }
 
 void Models::onglets_chargement()
@@ -290,20 +209,6 @@ void Models::onglets_chargement()
     for (const ModelDatas& model : models_config::load(&dropped_entries))
         ajouter_onglet_action(model.title, model.icon, model.type, model.attributes, -1, model.order, model.order_col);
     change_made = false;
-}
-
-void Models::onglet_ajouter_button_add()
-{
-    auto* page = new QWidget();
-    const int index = ui->onglet->addTab(page, get_icon(QStringLiteral(":/Images/add.svg")), QString());
-    ui->onglet->setTabToolTip(index, QString());
-}
-
-QString Models::tab_tooltip(const QString& title, int index)
-{
-    if (index >= 0 && index <= 6)
-        return title + QStringLiteral(" (F%1)").arg(index + 6);
-    return title;
 }
 
 QString Models::ajouter_onglet_action(const QString& title_given, const QString& icon_given, const QString& type_given,
@@ -327,11 +232,9 @@ QString Models::ajouter_onglet_action(const QString& title_given, const QString&
     return title;
 }
 
-void Models::onglet_ajouter()
+QString Models::entry_add()
 {
-    const QString icon = QStringLiteral(":/Images/material.png");
-    const QString title = ajouter_onglet_action(QString(), icon, material_code, {}, -1, 0, 0);
-    onglet_ajouter_afficher_menu(title, icon, material_code, -1);
+    return ajouter_onglet_action(QString(), QStringLiteral(":/Images/material.png"), material_code, {}, -1, 0, 0);
 }
 
 void Models::onglet_ajouter_afficher_menu(const QString& title, const QString& icon, const QString& type, int index)
@@ -342,109 +245,26 @@ void Models::onglet_ajouter_afficher_menu(const QString& title, const QString& i
     model_tab_modify->model_modifier_personnaliser(title, icon, type, &liste_onglets);
 }
 
-void Models::onglet_renommer_afficher(int index)
+void Models::title_popup_open(TabbedPage* page)
 {
-    ui->onglet->setCurrentIndex(index);
-    const ModelsTab* page = model_tab(index);
-    if (!page || index < depart_onglet)
-        return;
-    onglet_ajouter_afficher_menu(page->nom_onglet, page->icone_onglet, page->type_onglet, index);
+    model_tab_modify->model_modifier_personnaliser(page->nom_onglet, page->icone_onglet,
+                                                   static_cast<ModelsTab*>(page)->type_onglet, &liste_onglets);
 }
 
 void Models::onglet_renommer_action(const QString& old_title, const QString& new_title, const QString& icon,
                                     const QString& type)
 {
-    const int index = ui->onglet->currentIndex();
-    ModelsTab* page = model_tab(index);
-    if (!page || !liste_onglets.contains(old_title)) {
-        log_models(QStringLiteral("onglet_renommer_action"), QStringLiteral("edit ignored for ") + old_title);
+    if (!title_icon_apply(old_title, new_title, icon))
         return;
-    }
-    if (new_title != old_title) {
-        liste_onglets[liste_onglets.indexOf(old_title)] = new_title;
-        ui->onglet->setTabText(index, new_title);
-        page->nom_onglet = new_title;
-        ui->onglet->setTabToolTip(index, tab_tooltip(new_title, index));
-        change_made = true;
-    }
-    if (icon != page->icone_onglet) {
-        page->icone_onglet = icon;
-        ui->onglet->setTabIcon(index, icon.isEmpty() ? QIcon() : get_icon(icon));
-        change_made = true;
-    }
+    ModelsTab* page = model_tab(ui->onglet->currentIndex());
     if (type != page->type_onglet) {
         page->type_onglet = type;
         change_made = true;
     }
 }
 
-void Models::onglet_suppression(int index)
+void Models::entry_tab_clicked(int index)
 {
-    if (ui->onglet->count() <= depart_onglet + 1)
-        return;
-    if (!liste_onglets.contains(ui->onglet->tabText(index))) {
-        log_models(QStringLiteral("onglet_suppression"), QStringLiteral("no model tab at %1").arg(index));
-        return;
-    }
-    onglet_placement_widget(index, model_tab_del);
-    model_tab_del->del_ask_show(index);
-}
-
-void Models::onglet_suppression_action(int index)
-{
-    ModelsTab* page = model_tab(index);
-    if (!page || index < depart_onglet) {
-        log_models(QStringLiteral("onglet_suppression_action"), QStringLiteral("no user model at %1").arg(index));
-        return;
-    }
-    liste_onglets.removeOne(page->nom_onglet);
-    ui->onglet->removeTab(index);
-    page->deleteLater();
-    if (ui->onglet->currentIndex() == ui->onglet->count() - 1)
-        ui->onglet->setCurrentIndex(ui->onglet->count() - 2);
-    tab_redefine_shortcut();
-    change_made = true;
-}
-
-void Models::onglet_deplacement(int from, int to)
-{
-    Q_UNUSED(from)
-    Q_UNUSED(to)
-    // The list follows the tabs as they now stand: a drag released outside
-    // every tab still moved its tab.
-    QStringList titles;
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (const ModelsTab* page = model_tab(index))
-            titles.append(page->nom_onglet);
-    }
-    if (titles == liste_onglets)
-        return;
-    liste_onglets = titles;
-    tab_redefine_shortcut();
-    change_made = true;
-}
-
-void Models::tab_redefine_shortcut()
-{
-    for (int index = 1; index < ui->onglet->count() - 1; ++index) {
-        if (const ModelsTab* page = model_tab(index))
-            ui->onglet->setTabToolTip(index, tab_tooltip(page->nom_onglet, index));
-    }
-}
-
-void Models::onglet_placement_widget(int index, QWidget* popup)
-{
-    place_under_tab(tab_bar, this, index, popup);
-}
-
-void Models::onglet_simple_clic(int index)
-{
-    if (index < 0)
-        return;
-    if (index == ui->onglet->count() - 1) {
-        onglet_ajouter();
-        return;
-    }
     tab_bar->setMovable(index >= depart_onglet);
     if (ModelsTab* page = model_tab(index)) {
         page->gestion_header();
@@ -452,102 +272,25 @@ void Models::onglet_simple_clic(int index)
     }
 }
 
-void Models::onglet_double_clic(int index)
+QString Models::menu_text(MenuEntry entry) const
 {
-    if (index < 0) {
-        onglet_ajouter();
-        return;
+    switch (entry) {
+    case MenuEntry::add:
+        return ModelsTr::tr("Nouveau");
+    case MenuEntry::edit:
+        return ModelsTr::tr("Éditer");
+    case MenuEntry::remove:
+        break;
     }
-    if (index < depart_onglet)
-        return;
-    const int current = ui->onglet->currentIndex();
-    if (model_tab(current))
-        onglet_renommer_afficher(current);
+    return ModelsTr::tr("Supprimer");
 }
 
-MyContextMenu* Models::onglet_menu_creation(const QPoint& position)
-{
-    const int index = tab_bar->tabAt(tab_bar->mapFrom(ui->onglet, position));
-    if (index == ui->onglet->count() - 1)
-        return nullptr;
-    auto* menu = new MyContextMenu();
-    connect(menu, &MyContextMenu::help_request, this, &Models::help_request);
-    menu->add_title(windowTitle());
-    menu->add_action(get_icon(QStringLiteral(":/Images/add.svg")), ModelsTr::tr("Nouveau"), [this]() { onglet_ajouter(); });
-    if (index >= depart_onglet) {
-        ui->onglet->setCurrentIndex(index);
-        menu->add_action(get_icon(QStringLiteral(":/Images/options.svg")), ModelsTr::tr("Éditer"),
-                         [this, index]() { onglet_renommer_afficher(index); });
-        menu->add_action(get_icon(QStringLiteral(":/Images/delete.svg")), ModelsTr::tr("Supprimer"),
-                         [this, index]() { onglet_suppression_action(index); });
-    }
-    return menu;
-}
-
-void Models::onglet_afficher_menu(const QPoint& position)
-{
-    MyContextMenu* menu = onglet_menu_creation(position);
-    if (!menu)
-        return;
-    menu->exec(ui->onglet->mapToGlobal(position));
-    delete menu;
-}
-
-void Models::retranslate()
+void Models::form_retranslate()
 {
     ui->retranslateUi(this);
-    model_tab_modify->retranslate();
-    model_tab_del->retranslate();
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (ModelsTab* page = model_tab(index))
-            page->retranslate();
-    }
 }
 
-// ---------------------------------------------------------------------------
-// Events.
-
-void Models::keyPressEvent(QKeyEvent* event)
+void Models::log(const QString& method, const QString& text) const
 {
-    QWidget::keyPressEvent(event);
-    const bool ctrl = event->modifiers() == Qt::ControlModifier;
-    const int key = event->key();
-    if (ctrl && key == Qt::Key_N) {
-        onglet_ajouter();
-    } else if (ctrl && key == Qt::Key_S) {
-        model_save();
-    } else if (key == Qt::Key_F2) {
-        const int current = ui->onglet->currentIndex();
-        if (current >= depart_onglet && model_tab(current))
-            onglet_renommer_afficher(current);
-    } else if (key == Qt::Key_Escape) {
-        close();
-    } else if (key >= Qt::Key_F6 && key <= Qt::Key_F12) {
-        const int index = key - Qt::Key_F6;
-        if (index < ui->onglet->count() - 1)
-            ui->onglet->setCurrentIndex(index);
-    }
-}
-
-void Models::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    window_state_follow(this, event, ismaximized_on);
-}
-
-void Models::closeEvent(QCloseEvent* event)
-{
-    bool saved = true;
-    if (model_save_check()) {
-        const CloseChoice choice = ask_save_on_close(this, [this] { return model_save_config(); });
-        if (choice == CloseChoice::stay) {
-            event->ignore();
-            return;
-        }
-        saved = choice == CloseChoice::saved;
-    }
-    model_save_setting(saved);
-    model_tab_modify->hide();
-    model_tab_del->hide();
-    event->accept();
+    log_models(method, text);
 }

@@ -179,16 +179,6 @@ QStringList attribute_list_analyse(const QStringList& values)
     return analyse_numbers(numbers);
 }
 
-QString icone_supprimer_path(const QString& path)
-{
-    if (path.startsWith(resource_prefix))
-        return path.mid(resource_prefix.size());
-    const QString icons = icons_path();
-    if (!icons.isEmpty() && path.startsWith(icons))
-        return path.mid(icons.size());
-    return path;
-}
-
 ModelList read(const json& datas, QStringList* dropped)
 {
     ModelList models = {builtin_default(true), builtin_default(false)};

@@ -6,6 +6,7 @@
 // stored order of a model's numbers and the one-line favourites file of a
 // model tab. The models window (Models) sits on them.
 #include "foundation/main_datas.h"
+#include "foundation/tools_registry.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,9 +57,8 @@ bool is_builtin_title(const QString& title);
 QStringList attribute_list_analyse(const nlohmann::ordered_json& value);
 QStringList attribute_list_analyse(const QStringList& values);
 
-// The icon path as stored: a leading ":/Images/" or the program's icons
-// folder removed, any other path unchanged.
-QString icone_supprimer_path(const QString& path);
+// The icon path as stored (the one rule of the settings files that keep icons).
+using ::icone_supprimer_path;
 
 // The models of a file's content as read over the defaults: "Ouvrage",
 // "Composant", then the user models in file order. A built-in entry gives

@@ -133,6 +133,9 @@ void Ui_ModelTab::setupUi(QWidget* ModelTab)
     end_title = new QLabel(actionbar);
     end_title->setObjectName(QStringLiteral("end_title"));
     for (QLabel* label : {titre_edition, titre_import, end_title}) {
+        // 8 points, as every caption of the program: the page's 9 points
+        // overflow the 16 pixels and clip the accent of "Édition".
+        changer_police(label, 8);
         label->setFixedHeight(16);
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(section_style);
@@ -175,10 +178,11 @@ void Ui_ModelTab::retranslateUi(QWidget*)
 ModelsTab::ModelsTab(TectoraDatas* tectora_datas, Models* models, AttributesWidget* picker, const QString& title,
                      const QString& icon, const QString& type, const QStringList& attributes, int order_given,
                      int order_col_given)
-    : QWidget(nullptr), nom_onglet(title), icone_onglet(icon), type_onglet(type), order(order_given),
-      order_col(order_col_given), widget_models(models), widget_attribut(picker), tectora(tectora_datas),
-      ui(new Ui_ModelTab)
+    : TabbedPage(nullptr), type_onglet(type), order(order_given), order_col(order_col_given), widget_models(models),
+      widget_attribut(picker), tectora(tectora_datas), ui(new Ui_ModelTab)
 {
+    nom_onglet = title;
+    icone_onglet = icon;
     ui->setupUi(this);
     get_look_tableview(ui->liste_items);
     tab_attributes_model = new QStandardItemModel(this);

@@ -6,9 +6,10 @@
 // file. The page also carries the model's title, icon, type and sort, which
 // the window writes to model_config. Numbers this Tectora version does not
 // define stay in the model, shown as unknown attributes.
+#include "attribute_sets/tabbed_manager.h"
+
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 class AttributesWidget;
 class Models;
@@ -43,7 +44,7 @@ public:
     QTableView* liste_items = nullptr;
 };
 
-class ModelsTab : public QWidget {
+class ModelsTab : public TabbedPage {
     Q_OBJECT
 public:
     ModelsTab(TectoraDatas* tectora, Models* models, AttributesWidget* picker, const QString& title,
@@ -80,20 +81,16 @@ public:
     bool favoris_lecture(const QString& path);
     // False when nothing was written.
     bool favoris_exporter();
-    void retranslate();
+    void retranslate() override;
 
-    QString nom_onglet;
-    QString icone_onglet;
     QString type_onglet;
     int order = 0;
     int order_col = 0;
-    bool modification_en_cours = false;
     QStandardItemModel* tab_attributes_model = nullptr;
     QSortFilterProxyModel* attributes_filter = nullptr;
     Models* widget_models = nullptr;
     AttributesWidget* widget_attribut = nullptr;
     TectoraDatas* tectora = nullptr;
-    Ui_ModelTab* ui = nullptr;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -104,4 +101,7 @@ protected:
 private:
     QStringList selected_numbers() const;
     void show_nothing_found();
+
+    // The form, the window's own.
+    Ui_ModelTab* ui = nullptr;
 };

@@ -73,12 +73,16 @@ bool BoundedTabBar::crowded() const
 {
     // The tab widget lets the bar have at most its own width.
     const int room = parentWidget() ? parentWidget()->width() : width();
+    // Asked for every tab of a layout: summed once per layout, not once per tab.
+    if (m_crowded && m_crowded->room == room && m_crowded->count == count())
+        return m_crowded->crowded;
     int total = 0;
     for (int index = 0; index < count(); ++index) {
         const bool add = m_layout.add_tab && index == count() - 1;
         total += add ? 40 : std::max(110, QTabBar::tabSizeHint(index).width());
     }
-    return total > room;
+    m_crowded = Crowding{room, count(), total > room};
+    return m_crowded->crowded;
 }
 
 QWidget* BoundedTabBar::make_tab_button(int index)
@@ -103,6 +107,7 @@ QWidget* BoundedTabBar::make_tab_button(int index)
 
 void BoundedTabBar::tabInserted(int index)
 {
+    m_crowded.reset();
     QTabBar::tabInserted(index);
     if (QWidget* button = make_tab_button(index))
         setTabButton(index, QTabBar::RightSide, button);
@@ -110,12 +115,15 @@ void BoundedTabBar::tabInserted(int index)
 
 void BoundedTabBar::tabRemoved(int index)
 {
+    m_crowded.reset();
     QTabBar::tabRemoved(index);
     setUsesScrollButtons(false);
 }
 
 void BoundedTabBar::tabLayoutChange()
 {
+    // A layout is over: the next one sums the tabs as they are then.
+    m_crowded.reset();
     QTabBar::tabLayoutChange();
     if (!usesScrollButtons() && count() > 0 && tabRect(count() - 1).right() >= width())
         setUsesScrollButtons(true);
@@ -123,6 +131,7 @@ void BoundedTabBar::tabLayoutChange()
 
 void BoundedTabBar::resizeEvent(QResizeEvent* event)
 {
+    m_crowded.reset();
     QTabBar::resizeEvent(event);
     if (usesScrollButtons() && event->size().width() > event->oldSize().width())
         setUsesScrollButtons(false);
@@ -190,6 +199,12 @@ void BoundedTabBar::mouseReleaseEvent(QMouseEvent* event)
     const int arrival = arrival_index(event->pos());
     if (arrival != start)
         Q_EMIT move_signal(start, arrival);
+}
+
+void BoundedTabBar::changeEvent(QEvent* event)
+{
+    m_crowded.reset();
+    QTabBar::changeEvent(event);
 }
 
 void BoundedTabBar::drag_clear()

@@ -28,7 +28,6 @@ public:
 
     explicit BoundedTabBar(const Layout& layout, QWidget* parent = nullptr);
 
-    const Layout& tab_layout() const { return m_layout; }
     // Whether the tab at index is one of the user's tabs (closable, movable).
     bool is_user_tab(int index) const;
     // Emits del_signal with the index of the user tab whose close button this
@@ -63,6 +62,7 @@ protected:
     // after all; that is tried again when the bar grows or loses a tab.
     void tabLayoutChange() override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -87,6 +87,13 @@ private:
     void dragging_look(bool dragging);
 
     Layout m_layout;
+    // What crowded() found, for the layout under way.
+    struct Crowding {
+        int room = 0;
+        int count = 0;
+        bool crowded = false;
+    };
+    mutable std::optional<Crowding> m_crowded;
 };
 
 class ModelsTabBar : public BoundedTabBar {

@@ -37,11 +37,13 @@ public:
 
     // The tab of the last question; -1 before the first.
     int tab_index = -1;
-    Ui_ModelTabDel* ui = nullptr;
 
 Q_SIGNALS:
     void validation_supprimer(int index);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Ui_ModelTabDel* ui = nullptr;
 };

@@ -3,20 +3,16 @@
 #include "attribute_sets/models_config.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
-#include "foundation/main_datas_settings.h"
-#include "foundation/widgets/popup_aside.h"
-#include "foundation/widgets/tools_dialogs.h"
+#include "foundation/tools_files.h"
 #include "foundation/widgets/tools_look.h"
 #include "host/tectora_manage.h"
 #include "host/tectora_paths.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,17 +128,12 @@ void Ui_ModelModify::retranslateUi(QWidget*)
 }
 
 ModelsTabModify::ModelsTabModify(QWidget* parent, TectoraDatas* tectora_datas)
-    : QWidget(parent, Qt::Popup), tectora(tectora_datas), ui(new Ui_ModelModify)
+    : TabTitlePopup(parent, tectora_datas), ui(new Ui_ModelModify)
 {
     ui->setupUi(this);
-    ui->onglet_texte->setToolTip(ModelModifyTr::tr("Titre valide"));
-    connect(ui->onglet_texte, &QLineEdit::textEdited, this, [this]() { verification(); });
-    connect(ui->icone, &QPushButton::clicked, this, &ModelsTabModify::choisir_icone);
-    connect(ui->icone_clear, &QPushButton::clicked, this, &ModelsTabModify::supprimer_icone);
+    popup_setup(ui->icone, ui->icone_clear, ui->onglet_texte, ui->bt_enregistrer, ui->bt_quitter);
     connect(ui->ouvrage, &QRadioButton::clicked, this, &ModelsTabModify::changer_icone);
     connect(ui->composant, &QRadioButton::clicked, this, &ModelsTabModify::changer_icone);
-    connect(ui->bt_enregistrer, &QPushButton::clicked, this, &ModelsTabModify::enregistrer);
-    connect(ui->bt_quitter, &QPushButton::clicked, this, &QWidget::close);
 }
 
 ModelsTabModify::~ModelsTabModify()
@@ -153,19 +144,12 @@ ModelsTabModify::~ModelsTabModify()
 void ModelsTabModify::model_modifier_personnaliser(const QString& title, const QString& icon, const QString& type,
                                                    const QStringList* titles)
 {
-    ancien_titre = title;
-    ui->onglet_texte->setText(title);
-    icone_actuel = icon;
-    show_icon();
     if (type == component_code)
         ui->composant->setChecked(true);
     else
         ui->ouvrage->setChecked(true);
     liste_onglets = titles;
-    show();
-    verification();
-    ui->onglet_texte->selectAll();
-    ui->onglet_texte->setFocus();
+    popup_open(title, icon);
 }
 
 bool ModelsTabModify::titre_protege(const QString& title)
@@ -181,28 +165,37 @@ bool ModelsTabModify::titre_protege(const QString& title)
     return false;
 }
 
-bool ModelsTabModify::verification()
+QString ModelsTabModify::title_refusal(const QString& text, QString* look) const
 {
-    if (!isVisible())
-        return true;
-    const QString text = ui->onglet_texte->text();
-    QString refusal;
-    QString style = field_refused;
-    if (text != ancien_titre) {
-        if (text.trimmed().isEmpty()) {
-            refusal = ModelModifyTr::tr("Vous ne pouvez pas laisser le titre vide.");
-            style = field_empty;
-        } else if (titre_protege(text)) {
-            refusal = ModelModifyTr::tr("Ce titre est protégé.");
-        } else if (liste_onglets && liste_onglets->contains(text)) {
-            refusal = ModelModifyTr::tr("Ce titre est déjà utilisé.");
-        }
+    if (text.trimmed().isEmpty()) {
+        *look = field_empty;
+        return ModelModifyTr::tr("Vous ne pouvez pas laisser le titre vide.");
     }
-    const bool accepted = refusal.isEmpty();
-    ui->onglet_texte->setStyleSheet(accepted ? field_valid : style);
-    ui->bt_enregistrer->setToolTip(refusal);
-    ui->bt_enregistrer->setEnabled(accepted);
-    return accepted;
+    if (titre_protege(text))
+        return ModelModifyTr::tr("Ce titre est protégé.");
+    if (liste_onglets && liste_onglets->contains(text))
+        return ModelModifyTr::tr("Ce titre est déjà utilisé.");
+    return QString();
+}
+
+QString ModelsTabModify::look_accepted() const
+{
+    return field_valid;
+}
+
+QString ModelsTabModify::look_refused() const
+{
+    return field_refused;
+}
+
+QString ModelsTabModify::look_closed() const
+{
+    return field_base;
+}
+
+QString ModelsTabModify::closed_tooltip() const
+{
+    return ModelModifyTr::tr("Titre valide");
 }
 
 void ModelsTabModify::changer_icone()
@@ -222,10 +215,13 @@ void ModelsTabModify::changer_icone()
     show_icon();
 }
 
-void ModelsTabModify::choisir_icone()
+QString ModelsTabModify::image_filter_title() const
 {
-    choix_icone_actif = true;
-    const FileFilters filters = {{ModelModifyTr::tr("Fichier image"), {QStringLiteral(".png"), QStringLiteral(".jpg")}}};
+    return ModelModifyTr::tr("Fichier image");
+}
+
+QStringList ModelsTabModify::icon_dialog_shortcuts() const
+{
     QStringList shortcuts{icons_path()};
     if (tectora && tectora->tectora_paths) {
         for (const QString& folder : {tectora->tectora_paths->std_cat_path, tectora->tectora_paths->prj_path}) {
@@ -233,70 +229,22 @@ void ModelsTabModify::choisir_icone()
                 shortcuts.append(folder);
         }
     }
-    const QString start = icone_actuel.startsWith(resource_prefix) ? icons_path() : find_folder_path(icone_actuel);
-    QString chosen;
-    {
-        const PopupAside aside(this);
-        // The icon's own folder first; the remembered one when it is gone.
-        chosen = browser_file(aside.dialog_parent(), application_title, filters,
-                              {app_setting_file, QStringLiteral("path_icons")}, shortcuts, start, QString(),
-                              find_filename(icone_actuel, true), false);
-    }
-    choix_icone_actif = false;
-    if (chosen.isEmpty())
-        return;
-    icone_actuel = chosen;
-    show_icon();
+    return shortcuts;
 }
 
-void ModelsTabModify::supprimer_icone()
+QString ModelsTabModify::icon_dialog_start() const
 {
-    icone_actuel.clear();
-    show_icon();
+    // The icon's own folder first; the remembered one when it is gone.
+    return icone_actuel.startsWith(resource_prefix) ? icons_path() : find_folder_path(icone_actuel);
 }
 
-void ModelsTabModify::enregistrer()
+void ModelsTabModify::report()
 {
-    if (!verification())
-        return;
     const QString type = ui->ouvrage->isChecked() ? material_code : component_code;
     Q_EMIT appliquer_modifications(ancien_titre, ui->onglet_texte->text(), icone_actuel, type);
-    close();
 }
 
 void ModelsTabModify::retranslate()
 {
     ui->retranslateUi(this);
-}
-
-void ModelsTabModify::show_icon()
-{
-    ui->icone->setIcon(icone_actuel.isEmpty() ? QIcon() : get_icon(icone_actuel));
-}
-
-void ModelsTabModify::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return) {
-        enregistrer();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void ModelsTabModify::closeEvent(QCloseEvent* event)
-{
-    if (choix_icone_actif) {
-        // The popup stays behind the icon dialog.
-        event->ignore();
-        return;
-    }
-    ancien_titre.clear();
-    icone_actuel.clear();
-    ui->onglet_texte->setStyleSheet(field_base);
-    ui->onglet_texte->setToolTip(ModelModifyTr::tr("Titre valide"));
-    QWidget::closeEvent(event);
 }

@@ -3,9 +3,10 @@
 // title, its icon and its element type. It checks the title on every edit
 // (not empty, not a protected word, not another model's title) and reports a
 // validated edit by appliquer_modifications; the models window applies it.
+#include "attribute_sets/tab_title_popup.h"
+
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 class QButtonGroup;
 class QGridLayout;
@@ -36,7 +37,7 @@ public:
     QPushButton* bt_quitter = nullptr;
 };
 
-class ModelsTabModify : public QWidget {
+class ModelsTabModify : public TabTitlePopup {
     Q_OBJECT
 public:
     // A popup window of the models window's tab widget; the host data give
@@ -49,28 +50,16 @@ public:
     // window places the popup first.
     void model_modifier_personnaliser(const QString& title, const QString& icon, const QString& type,
                                       const QStringList* titles);
-    // Whether the field's title is acceptable; shows the verdict on the field
-    // and on Enregistrer. True without looking while the popup is hidden.
-    bool verification();
     // The type radio buttons swap a "material.png" icon for "component.png"
     // and back, when the other image exists.
     void changer_icone();
-    void choisir_icone();
-    void supprimer_icone();
-    // Emits appliquer_modifications and closes, only for an acceptable title.
-    void enregistrer();
-    void retranslate();
+    void retranslate() override;
 
     // Whether the title is a protected word: "Sans attribut" or an element
     // type's name in a catalog language, compared without regard to case.
     static bool titre_protege(const QString& title);
 
-    QString ancien_titre;
-    QString icone_actuel;
-    bool choix_icone_actif = false;
     const QStringList* liste_onglets = nullptr;
-    TectoraDatas* tectora = nullptr;
-    Ui_ModelModify* ui = nullptr;
 
 Q_SIGNALS:
     // Old title, new title as typed, icon path ("" for none), "Material" or "Component".
@@ -78,9 +67,20 @@ Q_SIGNALS:
                                  const QString& type);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // Not blank, not a protected word, not another model's title.
+    QString title_refusal(const QString& text, QString* look) const override;
+    QString look_accepted() const override;
+    QString look_refused() const override;
+    QString look_closed() const override;
+    QString closed_tooltip() const override;
+    QString image_filter_title() const override;
+    // The icons folder, and the installation's Std catalog and Prj folders.
+    QStringList icon_dialog_shortcuts() const override;
+    QString icon_dialog_start() const override;
+    void report() override;
+    // Hidden, the popup accepts any title without looking.
+    bool hidden_accepts() const override { return true; }
 
 private:
-    void show_icon();
+    Ui_ModelModify* ui = nullptr;
 };

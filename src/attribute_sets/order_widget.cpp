@@ -53,16 +53,24 @@ const FileFilters& csv_filter()
     return filters;
 }
 
+// The generated form gives the buttons their texts after their shortcuts,
+// and a new text drops a button's shortcut: they are set here, after it.
+void form_shortcuts(Ui_Order* ui)
+{
+    ui->order_save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+}
+
 }  // namespace
 
 OrderWidget::OrderWidget(QWidget* main_window, TectoraDatas* tectora, CatalogDatas* catalog)
     : QWidget(main_window, Qt::Window),
-      ui(new Ui_Order),
       m_main_window(main_window),
       m_tectora(tectora),
-      m_catalog(catalog)
+      m_catalog(catalog),
+      ui(new Ui_Order)
 {
     ui->setupUi(this);
+    form_shortcuts(ui);
     ui->order_bar->setAttribute(Qt::WA_StyledBackground, true);
     apply_dialog_look(this, ui->order_bottom, bar_style);
     get_look_tableview(ui->order_table);
@@ -514,6 +522,7 @@ void OrderWidget::order_menu_show(const QPoint& point)
 void OrderWidget::retranslate()
 {
     ui->retranslateUi(this);
+    form_shortcuts(ui);
 }
 
 // ---------------------------------------------------------------------------

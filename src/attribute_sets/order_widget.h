@@ -89,7 +89,6 @@ public:
     // The form's texts in the current language.
     void retranslate();
 
-    Ui_Order* ui = nullptr;
     QStandardItemModel* order_model = nullptr;
     bool modification_made = false;
     // The cut list, in table order; empty when nothing is cut.
@@ -140,4 +139,7 @@ private:
     bool m_setting_stored = false;
     // The verdict of the drag under way.
     bool m_drag_accepted = false;
+
+    // The form, the window's own.
+    Ui_Order* ui = nullptr;
 };

@@ -8,6 +8,8 @@
 #include "platform/atomic_file.h"
 #include "platform/log.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -59,20 +61,23 @@ bool PickerFavorites::modify(const QStringList& numbers, const QString& label, b
     QStringList* favorites = list(kind);
     if (!model || !favorites)
         return false;
+    // The rows of each number, looked up once for the whole list.
+    QHash<QString, QVector<int>> rows_of;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (const QStandardItem* number_item = model->item(row, col_attr_number))
+            rows_of[number_item->text()].append(row);
+    }
+    QSet<QString> listed(favorites->begin(), favorites->end());
+    QSet<QString> removed;
+    bool done = true;
     for (const QString& number : numbers) {
-        QStandardItem* group_item = nullptr;
-        int found = 0;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QStandardItem* number_item = model->item(row, col_attr_number);
-            if (number_item && number_item->text() == number) {
-                ++found;
-                group_item = model->item(row, col_attr_group);
-            }
-        }
-        if (found != 1 || !group_item) {
+        const QVector<int> rows = rows_of.value(number);
+        QStandardItem* group_item = rows.size() == 1 ? model->item(rows.first(), col_attr_group) : nullptr;
+        if (!group_item) {
             log_favorites(QStringLiteral("modify"),
-                          QStringLiteral("error : %1 rows for the number %2, stopped").arg(found).arg(number));
-            return false;
+                          QStringLiteral("error : %1 rows for the number %2, stopped").arg(rows.size()).arg(number));
+            done = false;
+            break;
         }
         const QString text = group_item->text();
         const QString changed = remove ? group_text_without_label(text, label) : group_text_with_label(text, label);
@@ -81,14 +86,21 @@ bool PickerFavorites::modify(const QStringList& numbers, const QString& label, b
         group_item->setText(changed);
         m_changed[kind_index(kind)] = true;
         if (remove) {
-            favorites->removeAll(number);
-        } else if (!favorites->contains(number)) {
+            removed.insert(number);
+            listed.remove(number);
+        } else if (!listed.contains(number)) {
+            listed.insert(number);
             // The host keeps its lists in ascending order.
             const auto at = std::upper_bound(favorites->begin(), favorites->end(), number, numeric_less);
             favorites->insert(static_cast<int>(at - favorites->begin()), number);
         }
     }
-    return true;
+    if (!removed.isEmpty()) {
+        favorites->erase(std::remove_if(favorites->begin(), favorites->end(),
+                                        [&removed](const QString& number) { return removed.contains(number); }),
+                         favorites->end());
+    }
+    return done;
 }
 
 QStringList PickerFavorites::members(const QString& label) const

@@ -1,6 +1,7 @@
 #include "attribute_sets/picker_rules.h"
 
 #include "foundation/main_datas_languages.h"
+#include "foundation/tools_files.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -19,11 +20,6 @@ struct AttributeAddTr {
 struct TectoraDatasTr {
     Q_DECLARE_TR_FUNCTIONS(TectoraDatas)
 };
-
-bool numeric_less(const QString& a, const QString& b)
-{
-    return a.toLongLong() < b.toLongLong();
-}
 
 void append_members(QStringList& list, const QStringList& members, const QStringList& skip)
 {
@@ -257,10 +253,12 @@ FavoriteImportPlan favorite_import_plan(const QStringList& read_numbers, const Q
 {
     FavoriteImportPlan plan;
     const QSet<QString> defined(defined_numbers.begin(), defined_numbers.end());
+    const QSet<QString> member_set(members.begin(), members.end());
     QStringList read = read_numbers;
-    std::stable_sort(read.begin(), read.end(), numeric_less);
+    sort_by_value(read);
+    const QSet<QString> read_set(read.begin(), read.end());
     for (const QString& number : qAsConst(read)) {
-        if (members.contains(number))
+        if (member_set.contains(number))
             continue;
         if (!defined.contains(number)) {
             ++plan.undefined;
@@ -269,10 +267,10 @@ FavoriteImportPlan favorite_import_plan(const QStringList& read_numbers, const Q
         plan.to_add.append(number);
     }
     for (const QString& member : members) {
-        if (!read.contains(member))
+        if (!read_set.contains(member))
             plan.to_remove.append(member);
     }
-    std::stable_sort(plan.to_remove.begin(), plan.to_remove.end(), numeric_less);
+    sort_by_value(plan.to_remove);
     return plan;
 }
 

@@ -1,3 +1,4 @@
+#include "foundation/input_bounds.h"
 #include "catalog/catalog_files.h"
 
 #include "foundation/tools_backup.h"
@@ -134,8 +135,7 @@ QString version_or(const QString& stored, const QString& default_version, const 
 // A side file's bytes: a regular file of a size no side file comes near.
 bool read_side_file(const QString& path, QByteArray* bytes, QString* error = nullptr)
 {
-    constexpr qint64 side_file_max_bytes = 16 * 1024 * 1024;
-    return platform::read_regular_file(path, side_file_max_bytes, bytes, error);
+    return platform::read_regular_file(path, catalog_side_file_max_bytes, bytes, error);
 }
 
 // The version a path file names, when it can be read at all (nothing is written).

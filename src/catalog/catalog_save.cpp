@@ -576,8 +576,12 @@ bool CatalogSave::sauvegarde_catalogue()
     // known only once the tree is written, is moved in before it.
     // A save mostly replaces a file of about the same size: room for it is
     // taken at once, not grown (and copied) step by step.
-    const auto size_of = [](const QString& path) { return int(std::min<qint64>(QFileInfo(path).size(), 1 << 30)); };
-    const auto room = [](int size) { return int(std::min<qint64>(size + size / 8 + (1 << 16), 1 << 30)); };
+    const auto size_of = [](const QString& path) {
+        return int(std::min<qint64>(QFileInfo(path).size(), catalog_file_max_bytes));
+    };
+    const auto room = [](int size) {
+        return int(std::min<qint64>(size + size / 8 + (1 << 16), catalog_file_max_bytes));
+    };
     const int catalog_size = size_of(catalog_path);
     take_kept_buffer(catalog_bytes, kept_buffers().catalog, catalog_size, std::max(1 << 20, room(catalog_size)));
     write_root_start(catalog_bytes, catalog_xml_region(langue), QStringLiteral("1.0"), "\n");

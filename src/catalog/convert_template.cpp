@@ -81,17 +81,12 @@ void ConvertTemplate::end_loading()
         ModelReset::end(cat_model);
         m_in_reset = false;
     }
-    Q_EMIT loading_completed(cat_model, expanded_list, selected_list, number_error_list);
     platform::log_line({QStringLiteral("convert_template"), QString::fromLatin1(metaObject()->className()),
                         QStringLiteral("end_loading"),
                         QStringLiteral("%1 : %2 ms%3")
                             .arg(file_path)
                             .arg(m_timer.elapsed())
                             .arg(stopped() ? QStringLiteral(", stopped") : QString())});
-    if (!errors_list.isEmpty())
-        Q_EMIT errors_signal(errors_list.lines());
-    if (!number_error_list.isEmpty())
-        Q_EMIT number_error_signal(number_error_list);
 }
 
 QString ConvertTemplate::run_guarded()

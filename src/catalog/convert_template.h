@@ -1,9 +1,11 @@
 #pragma once
 // The common base of everything that turns a file into a catalog tree: the
 // catalog XML reader and the converters of outside databases. A loader builds
-// one complete item model in one synchronous run and hands it over by
-// loading_completed, followed by the reading errors and the attribute numbers
-// the host data does not define.
+// one complete item model in one run, attached to no view. When run() has
+// returned, its caller takes the model from cat_model (giving it a parent, or
+// taking the pointer and clearing it) and reads from the loader's fields the
+// items to expand and to select, the reading errors and the attribute
+// numbers the host data does not define.
 #include "foundation/error_lines.h"
 #include "foundation/notice.h"
 #include "foundation/tools_message.h"
@@ -30,7 +32,7 @@ public:
     // [title, "Description"] and a root typed "Folder".
     ConvertTemplate(TectoraDatas* tectora, const QString& file_path, const QString& title, bool conversion = false,
                     QObject* parent = nullptr);
-    // Deletes the model unless a receiver has taken it (given it a parent).
+    // Deletes the model unless the caller has taken it (given it a parent).
     ~ConvertTemplate() override;
 
     // What the run needs the user to answer, as the message call would show
@@ -47,7 +49,7 @@ public:
 
     // Runs run(), from which nothing escapes: a run that cannot get memory,
     // or fails otherwise, ends as a failed run does, its rows dropped and
-    // loading_completed emitted when it was not yet. Returns why it failed,
+    // its model's reset ended when it was not yet. Returns why it failed,
     // empty when run() returned; the caller reports it as a failed run.
     QString run_guarded();
 
@@ -81,7 +83,7 @@ public:
 
     TectoraDatas* tectora = nullptr;
     Creation* creation = nullptr;
-    // Null once a receiver that took it has deleted it.
+    // Null once the caller that took it has deleted it.
     QPointer<QStandardItemModel> cat_model;
     // The name lists the run fills: the loader's own until use_shared_name_lists.
     QStringList* material_list = nullptr;
@@ -100,19 +102,10 @@ public:
     // catalog that the host version cannot open), for the caller to show.
     Notices notices;
 
-Q_SIGNALS:
-    // Once at the end of every run. The receiver that installs the model takes
-    // it by giving it a parent.
-    void loading_completed(QStandardItemModel* model, const QList<QStandardItem*>& expanded,
-                           const QList<QStandardItem*>& selected, const QStringList& number_errors);
-    // After loading_completed, each only when its list is not empty.
-    void errors_signal(const QStringList& errors);
-    void number_error_signal(const QStringList& numbers);
-
 protected:
     // Opens the model reset; every run calls it first.
     void start_loading();
-    // Closes the reset and emits the three signals in their order.
+    // Closes the reset, so the model is whole for its caller; every run ends with it.
     void end_loading();
     // Milliseconds since the loader was made.
     qint64 elapsed_ms() const { return m_timer.elapsed(); }
@@ -125,7 +118,7 @@ private:
     bool m_shared_lists = false;
     bool m_in_reset = false;
     bool m_cut_reported = false;
-    bool m_completed = false;  // loading_completed emitted
+    bool m_completed = false;  // end_loading ran
     QStringList m_own_material_list;
     QStringList m_own_material_upper_list;
     QStringList m_own_link_list;

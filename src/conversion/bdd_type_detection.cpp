@@ -1,3 +1,4 @@
+#include "foundation/input_bounds.h"
 #include "conversion/bdd_type_detection.h"
 
 #include "conversion/dbase_table.h"
@@ -224,7 +225,10 @@ bool BddTypeDetection::excel_test(ExcelWorkbook& workbook)
     // The kind shows in the first row: the rest of the sheet is not read.
     QString error;
     const std::unique_ptr<ExcelSheet> active =
-        workbook.read_sheet(workbook.active_index(), {64, 1024 * 1024, 1, 1024}, &error);
+        workbook.read_sheet(workbook.active_index(),
+                            {detection_sheet_max_cells, detection_sheet_max_text_bytes, 1,
+                             detection_sheet_max_cells_read},
+                            &error);
     if (!active) {
         log_detection(QStringLiteral("excel_file"), QStringLiteral("error : ") + error);
         return false;
@@ -416,7 +420,7 @@ QString unpack_ara_file(const QString& archive_path, const QString& export_folde
 
     qint64 noted = 0;
     QByteArray memo_bytes;
-    if (platform::read_regular_file(memo, 1024 * 1024, &memo_bytes)) {
+    if (platform::read_regular_file(memo, detection_note_max_bytes, &memo_bytes)) {
         const nlohmann::json value = platform::parse_json_unordered(memo_bytes);
         if (value.is_number_integer())
             noted = value.get<qint64>();

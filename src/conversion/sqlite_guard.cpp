@@ -1,3 +1,4 @@
+#include "foundation/input_bounds.h"
 #include "conversion/sqlite_guard.h"
 
 #include <QSqlDatabase>
@@ -15,8 +16,8 @@ constexpr int steps_per_call = 10000;
 
 }  // namespace
 
-const SqliteGuard::Limits SqliteGuard::default_limits{qint64(100) * 1000 * 1000, qint64(256) * 1024 * 1024,
-                                                      16 * 1024 * 1024};
+const SqliteGuard::Limits SqliteGuard::default_limits{sqlite_max_steps, sqlite_max_memory_bytes,
+                                                      sqlite_value_max_bytes};
 
 bool SqliteGuard::install(QSqlDatabase& database, const Limits& limits)
 {

@@ -63,8 +63,6 @@ public:
     QPlainTextEdit* caller_field() const { return value_widget; }
     // The number given by the caller.
     QString caller_number() const { return number; }
-    // The text the editor was opened with, or last sent by a confirmed save.
-    QString original_text() const { return formule_originale; }
 
     // The menus, built apart from being shown (the caller deletes them).
     MyContextMenu* function_menu_creation();

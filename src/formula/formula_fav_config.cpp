@@ -28,8 +28,6 @@ void log_config(const QString& method, const QString& text)
     platform::log_line({QStringLiteral("formula"), QStringLiteral("formula_fav_config"), method, text});
 }
 
-const QString resource_prefix = QStringLiteral(":/Images/");
-
 QString text_of(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -163,16 +161,6 @@ FavoriteFamilies load()
     if (is_empty(datas))
         datas = initialization();
     return read(datas);
-}
-
-QString icone_supprimer_path(const QString& path)
-{
-    if (path.startsWith(resource_prefix))
-        return path.mid(resource_prefix.size());
-    const QString icons = icons_path();
-    if (!icons.isEmpty() && path.startsWith(icons))
-        return path.mid(icons.size());
-    return path;
 }
 
 json datas(const FavoriteFamilies& families)

@@ -5,6 +5,8 @@
 // manager shows it (clashing titles renamed), its writing, and the one-entry
 // addition the favourites menus of the formula fields make. The favourites
 // manager (FormulaFavorite) and the menus sit on it.
+#include "foundation/tools_registry.h"
+
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -69,9 +71,8 @@ FavoriteFamilies read(const nlohmann::ordered_json& datas, QStringList* dropped 
 // which is written first.
 FavoriteFamilies load();
 
-// The icon as stored: a leading ":/Images/" or the program's icons folder
-// removed, any other text unchanged.
-QString icone_supprimer_path(const QString& path);
+// The icon as stored (the one rule of the settings files that keep icons).
+using ::icone_supprimer_path;
 // The file's content for the families in order (icons stripped; a family
 // without formulas has an empty "formulas" object).
 nlohmann::ordered_json datas(const FavoriteFamilies& families);

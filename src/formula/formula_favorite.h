@@ -5,25 +5,26 @@
 // page edits one shared formula model; Enregistrer writes the whole
 // formula_fav_config. It is rebuilt from the file at every opening, so
 // unsaved edits of an earlier opening are dropped then. The main window
-// builds one for the whole run; it is application-modal while shown.
+// builds one for the whole run; it is application-modal while shown. Its
+// tabs, popups, keys and saving are those of every TabbedManager.
+#include "attribute_sets/tabbed_manager.h"
 #include "formula/formula_fav_config.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+class BoundedTabWidget;
 class CatalogDatas;
 class Formula;
 class FormulaFavoriteModify;
 class FormulaFavoriteTab;
-class FormulaFavoriteTabBar;
 class ModelsTabDel;
-class MyContextMenu;
 class QFrame;
 class QHBoxLayout;
 class QPushButton;
 class QStandardItemModel;
-class QTabWidget;
 class QVBoxLayout;
 class TectoraDatas;
 
@@ -33,17 +34,15 @@ public:
     void retranslateUi(QWidget* FormulaFavorite);
 
     QVBoxLayout* layout = nullptr;
-    QTabWidget* onglet = nullptr;
+    BoundedTabWidget* onglet = nullptr;
     QFrame* fond = nullptr;
     QHBoxLayout* fond_layout = nullptr;
     QPushButton* bt_enregistrer = nullptr;
     QPushButton* bt_quitter = nullptr;
 };
 
-class FormulaFavorite : public QWidget {
+class FormulaFavorite : public TabbedManager {
     Q_OBJECT
-    // Read by move_window_tool: a maximised window goes to the screen's top left.
-    Q_PROPERTY(bool ismaximized_on MEMBER ismaximized_on)
 public:
     static constexpr int col_favoris_formule_titre = 0;
     static constexpr int col_favoris_formule_formule = 1;
@@ -77,6 +76,8 @@ public:
                                   const QString& formula = QString());
     // Every formula title of the shared model, in upper case, in model order.
     QStringList formulas_lister_titre() const;
+    // Whether a favourite of any family bears the title, compared without regard to case.
+    bool formula_title_used(const QString& title) const;
     QString formulas_recherche_titre(const QString& family) const;
     void formula_changement_famille(int index, const QString& title);
 
@@ -84,29 +85,14 @@ public:
     // Tabs.
 
     void onglets_chargement();
-    void onglet_ajouter();
     // Adds a family (index -1: before "+"); returns its final title.
     QString onglet_ajouter_action(const QString& title = QString(), const QString& icon = QString(),
                                   const QVector<QPair<QString, QString>>& formulas = {}, int index = -1);
     QString onglet_recherche_titre() const;
     void onglet_update_combo(const QString& old_title = QString(), const QString& new_title = QString());
-    void onglet_suppression(int index);
-    void onglet_suppression_action(int index);
-    void onglet_renommer_afficher(int index);
     void onglet_renommer_action(const QString& old_title, const QString& new_title, const QString& icon);
-    void onglet_deplacement(int from, int to);
-    void tab_redefine_shortcut();
-    void onglet_placement_widget(int index, QWidget* popup);
-    void onglet_clic(int index);
-    void onglet_double_clic(int index);
-    void onglet_afficher_menu(const QPoint& position);
-    // The tab menu at a point of the tab widget, built apart from being
-    // shown; null over "+" (the caller deletes it).
-    MyContextMenu* onglet_menu_creation(const QPoint& position);
     // The page of a family tab; null for "+" and outside.
     FormulaFavoriteTab* family_tab(int index) const;
-    // The tooltip of a family tab: the title, and its key F6 to F12 for the first seven.
-    static QString tab_tooltip(const QString& title, int index);
 
     // ---------------------------------------------------------------------
     // Files.
@@ -115,40 +101,53 @@ public:
     FavoriteFamilies families_of_tabs() const;
     // Writes formula_fav_config from the tabs and clears the pages' flags; a
     // failed write keeps them and is shown. False then.
-    bool enregistrer_config();
-    void enregistrer_setting(bool saved);
+    bool enregistrer_config() { return save_entries(); }
+    void enregistrer_setting(bool saved) { save_settings(saved); }
     // Enregistrer: the settings, the favourites, then closes; a failed write
     // keeps the window open with its changes.
-    void enregistrer();
-    bool enregistrer_recherche_modifs();
-    void retranslate();
+    void enregistrer() { save_and_close(); }
+    bool enregistrer_recherche_modifs() { return has_changes(); }
 
     TectoraDatas* tectora = nullptr;
     CatalogDatas* catalog = nullptr;
     Formula* formula_editor = nullptr;
-    QWidget* tqe = nullptr;
-    Ui_FormulaFavorite* ui = nullptr;
-    FormulaFavoriteTabBar* tab_bar = nullptr;
     FormulaFavoriteModify* widget_tab_modify = nullptr;
     ModelsTabDel* widget_tab_del = nullptr;
     QStandardItemModel* formulas_fav_model = nullptr;
-    QStringList tabs_list;
-    bool change_made = false;
-    bool ismaximized_on = false;
-
-Q_SIGNALS:
-    void help_request(const QString& short_link);
+    // The families' titles in tab order.
+    QStringList& tabs_list = tab_titles;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    QString entry_add() override;
+    void title_popup_open(TabbedPage* page) override;
+    bool entries_write(QString* reason) override;
+    QString menu_text(MenuEntry entry) const override;
+    void form_retranslate() override;
+    void log(const QString& method, const QString& text) const override;
+    // The family's formulas go with it; then the family before it when it was
+    // the last, and every page's family list.
+    void entry_removing(TabbedPage* page) override;
+    void entry_removed(int index) override;
+    // The family's formulas follow its new title, the page keeps its selected formula.
+    void entry_renaming(TabbedPage* page, const QString& old_title, const QString& new_title) override;
+    void entry_renamed(TabbedPage* page, const QString& old_title, const QString& new_title) override;
+    void entries_moved() override;
+    void entry_tab_clicked(int index) override;
+    void edits_commit() override;
+    void settings_before_size(nlohmann::ordered_json& datas, bool saved) override;
 
 private:
-    void clear_tabs();
-    void add_tab_button();
-    void show_save_error(const QString& reason);
+    // The rows of every family, put into the shared model sorted by title.
+    void favorites_rows_load(const FavoriteFamilies& families);
+    // The page and tab of a family at a position, its title already in tabs_list.
+    FormulaFavoriteTab* family_page_insert(int index, const QString& title, const QString& icon);
+    // The icon a family shows: the default for none, else the image found for it.
+    static QString family_icon(const QString& icon);
 
-    // Entries of the file the loading could not use, named to the user before the next save.
-    QStringList dropped_entries;
+    Ui_FormulaFavorite* ui = nullptr;
+    // The titles of the shared model in upper case, taken again after any change of the rows.
+    mutable QSet<QString> upper_titles;
+    mutable bool upper_titles_valid = false;
+    // The selected formula of a family being given another title.
+    QString renamed_formula;
 };

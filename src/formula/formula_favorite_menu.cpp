@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QMenu>
 
 using json = nlohmann::ordered_json;
@@ -40,6 +41,44 @@ QString text_of(const std::string& text)
 {
     return QString::fromStdString(text);
 }
+
+// The readable rendering of a favourite as its entry's tooltip, made when the
+// tooltip is first asked for: rendering every favourite of a large file would
+// hold the menu back for seconds.
+class FormulaTooltips : public QObject {
+public:
+    FormulaTooltips(TectoraDatas* tectora, QMenu* menu) : QObject(menu), m_tectora(tectora), m_menu(menu)
+    {
+        menu->installEventFilter(this);
+    }
+    // The entry's tooltip is the rendering of this formula.
+    static void set_formula(QAction* entry, const QString& formula) { entry->setProperty(formula_key, formula); }
+    // Renders the entry's tooltip now, when it has a formula not yet rendered.
+    static void render(QAction* entry, TectoraDatas* tectora)
+    {
+        const QVariant formula = entry->property(formula_key);
+        if (!formula.isValid())
+            return;
+        entry->setProperty(formula_key, QVariant());
+        const QString rendering = tectora->traduction_formule_tectora(formula.toString(), false);
+        if (!rendering.isEmpty())
+            entry->setToolTip(rendering);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_menu && event->type() == QEvent::ToolTip) {
+            if (QAction* entry = m_menu->actionAt(static_cast<QHelpEvent*>(event)->pos()))
+                render(entry, m_tectora);
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* formula_key = "favourite_formula";
+    TectoraDatas* m_tectora;
+    QMenu* m_menu;
+};
 
 }  // namespace
 
@@ -69,6 +108,8 @@ MyContextMenu* creation(TectoraDatas* tectora, FormulaFavorite* manager, const M
                                                     formula_fav_config::default_icon_name));
         auto* submenu = new MyContextMenu(family, icon, tooltips, QString(), QString(), menu);
         menu->addMenu(submenu);
+        if (tectora)
+            new FormulaTooltips(tectora, submenu);
         const auto save = actions.save_in;
         submenu->add_action(get_icon(save_icon),
                             FormulaFavoriteMenuTr::tr("Enregistrer cette formule dans") + QStringLiteral(" '") + family + QLatin1Char('\''),
@@ -86,8 +127,9 @@ MyContextMenu* creation(TectoraDatas* tectora, FormulaFavorite* manager, const M
                 continue;
             const QString text = text_of(formula->get<std::string>());
             const auto insert = actions.insert;
-            submenu->add_action(icon, text_of(formula.key()), [insert, text]() { insert(text); },
-                                tectora ? tectora->traduction_formule_tectora(text, false) : QString());
+            QAction* entry = submenu->add_action(icon, text_of(formula.key()), [insert, text]() { insert(text); });
+            if (tectora)
+                FormulaTooltips::set_formula(entry, text);
         }
     }
     return menu;

@@ -28,7 +28,8 @@ struct MenuActions {
 // Builds the menu: title "Favoris Formule", the manager entry, then one
 // submenu per family in stored order. An empty file is first given the
 // default family (written through the manager when there is one).
-// tooltips: entries without their own tooltip show their title.
+// tooltips: entries without their own tooltip show their title. A
+// favourite's tooltip, its readable rendering, is made when first shown.
 MyContextMenu* creation(TectoraDatas* tectora, FormulaFavorite* manager, const MenuActions& actions, bool tooltips);
 
 // Whether a click opens the manager instead of the menu: exactly Ctrl or exactly Shift held.

@@ -1,20 +1,13 @@
 #include "formula/formula_favorite_modify.h"
 
-#include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
-#include "foundation/main_datas_settings.h"
-#include "foundation/widgets/popup_aside.h"
-#include "foundation/widgets/tools_dialogs.h"
-#include "foundation/tools_files.h"
 #include "foundation/widgets/tools_look.h"
 #include "host/tectora_manage.h"
 #include "host/tectora_paths.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -94,15 +87,10 @@ void Ui_FormulaFavoriteModify::retranslateUi(QWidget*)
 }
 
 FormulaFavoriteModify::FormulaFavoriteModify(QWidget* parent, TectoraDatas* tectora_datas)
-    : QWidget(parent, Qt::Popup), tectora(tectora_datas), ui(new Ui_FormulaFavoriteModify)
+    : TabTitlePopup(parent, tectora_datas), ui(new Ui_FormulaFavoriteModify)
 {
     ui->setupUi(this);
-    ui->onglet_texte->setToolTip(FormulaFavoriteModifyTr::tr("Titre valide"));
-    connect(ui->onglet_texte, &QLineEdit::textEdited, this, [this]() { verification(); });
-    connect(ui->icone, &QPushButton::clicked, this, &FormulaFavoriteModify::choisir_icone);
-    connect(ui->icone_clear, &QPushButton::clicked, this, &FormulaFavoriteModify::supprimer_icone);
-    connect(ui->bt_enregistrer, &QPushButton::clicked, this, &FormulaFavoriteModify::enregistrer);
-    connect(ui->bt_quitter, &QPushButton::clicked, this, &QWidget::close);
+    popup_setup(ui->icone, ui->icone_clear, ui->onglet_texte, ui->bt_enregistrer, ui->bt_quitter);
 }
 
 FormulaFavoriteModify::~FormulaFavoriteModify()
@@ -113,38 +101,47 @@ FormulaFavoriteModify::~FormulaFavoriteModify()
 void FormulaFavoriteModify::formulas_fav_personnaliser(const QString& title, const QString& icon,
                                                        const QStringList& titles)
 {
-    ancien_titre = title;
-    icone_actuel = icon;
     liste_onglets = titles;
-    ui->onglet_texte->setText(title);
-    show_icon();
-    show();
-    verification();
-    ui->onglet_texte->selectAll();
-    ui->onglet_texte->setFocus();
+    popup_open(title, icon);
 }
 
-bool FormulaFavoriteModify::verification()
+QString FormulaFavoriteModify::title_refusal(const QString& text, QString* look) const
 {
-    const QString text = ui->onglet_texte->text();
-    QString refusal;
-    if (text != ancien_titre) {
-        if (text.trimmed().isEmpty())
-            refusal = FormulaFavoriteModifyTr::tr("Vous ne pouvez pas laisser le titre vide.");
-        else if (liste_onglets.contains(text))
-            refusal = FormulaFavoriteModifyTr::tr("Ce titre est déjà utilisé.");
-    }
-    const bool accepted = refusal.isEmpty();
-    ui->onglet_texte->setStyleSheet(accepted ? field_valid : field_refused);
-    ui->bt_enregistrer->setToolTip(refusal);
-    ui->bt_enregistrer->setEnabled(accepted);
-    return accepted;
+    Q_UNUSED(look)
+    if (text.trimmed().isEmpty())
+        return FormulaFavoriteModifyTr::tr("Vous ne pouvez pas laisser le titre vide.");
+    if (liste_onglets.contains(text))
+        return FormulaFavoriteModifyTr::tr("Ce titre est déjà utilisé.");
+    return QString();
 }
 
-void FormulaFavoriteModify::choisir_icone()
+QString FormulaFavoriteModify::look_accepted() const
 {
-    choix_icone_actif = true;
-    const FileFilters filters = {{FormulaFavoriteModifyTr::tr("Fichier image"), {QStringLiteral(".png"), QStringLiteral(".jpg")}}};
+    return field_valid;
+}
+
+QString FormulaFavoriteModify::look_refused() const
+{
+    return field_refused;
+}
+
+QString FormulaFavoriteModify::look_closed() const
+{
+    return QString();
+}
+
+QString FormulaFavoriteModify::closed_tooltip() const
+{
+    return FormulaFavoriteModifyTr::tr("Titre valide");
+}
+
+QString FormulaFavoriteModify::image_filter_title() const
+{
+    return FormulaFavoriteModifyTr::tr("Fichier image");
+}
+
+QStringList FormulaFavoriteModify::icon_dialog_shortcuts() const
+{
     QStringList shortcuts;
     if (tectora && tectora->tectora_paths) {
         shortcuts.append(icons_path());
@@ -153,68 +150,20 @@ void FormulaFavoriteModify::choisir_icone()
                 shortcuts.append(folder);
         }
     }
-    const QString start = icone_actuel.startsWith(resource_prefix) ? icons_path() : icone_actuel;
-    QString chosen;
-    {
-        const PopupAside aside(this);
-        chosen = browser_file(aside.dialog_parent(), application_title, filters,
-                              {app_setting_file, QStringLiteral("path_icons")}, shortcuts, start, QString(),
-                              find_filename(icone_actuel, true), false);
-    }
-    choix_icone_actif = false;
-    if (chosen.isEmpty())
-        return;
-    icone_actuel = chosen;
-    show_icon();
+    return shortcuts;
 }
 
-void FormulaFavoriteModify::supprimer_icone()
+QString FormulaFavoriteModify::icon_dialog_start() const
 {
-    icone_actuel.clear();
-    show_icon();
+    return icone_actuel.startsWith(resource_prefix) ? icons_path() : icone_actuel;
 }
 
-void FormulaFavoriteModify::enregistrer()
+void FormulaFavoriteModify::report()
 {
-    if (!verification())
-        return;
     Q_EMIT appliquer_modifications(ancien_titre, ui->onglet_texte->text(), icone_actuel);
-    close();
 }
 
 void FormulaFavoriteModify::retranslate()
 {
     ui->retranslateUi(this);
-}
-
-void FormulaFavoriteModify::show_icon()
-{
-    ui->icone->setIcon(icone_actuel.isEmpty() ? QIcon() : get_icon(icone_actuel));
-}
-
-void FormulaFavoriteModify::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return) {
-        enregistrer();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void FormulaFavoriteModify::closeEvent(QCloseEvent* event)
-{
-    if (choix_icone_actif) {
-        // The popup stays behind the icon dialog.
-        event->ignore();
-        return;
-    }
-    ancien_titre.clear();
-    icone_actuel.clear();
-    ui->onglet_texte->setStyleSheet(QString());
-    ui->onglet_texte->setToolTip(FormulaFavoriteModifyTr::tr("Titre valide"));
-    QWidget::closeEvent(event);
 }

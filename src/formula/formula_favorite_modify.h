@@ -3,9 +3,10 @@
 // manager to give the family its title and its icon. It checks the title on
 // every edit (not blank, not another family's title) and reports a validated
 // edit by appliquer_modifications; the manager applies it.
+#include "attribute_sets/tab_title_popup.h"
+
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 class QGridLayout;
 class QHBoxLayout;
@@ -28,7 +29,7 @@ public:
     QPushButton* bt_quitter = nullptr;
 };
 
-class FormulaFavoriteModify : public QWidget {
+class FormulaFavoriteModify : public TabTitlePopup {
     Q_OBJECT
 public:
     // A popup window of the manager's tab widget; the host data give the
@@ -39,30 +40,27 @@ public:
     // Opens the popup on a family: its title, icon path and the manager's
     // family titles (read at each check). The manager places the popup first.
     void formulas_fav_personnaliser(const QString& title, const QString& icon, const QStringList& titles);
-    // Whether the field's title is acceptable; shows the verdict on the field
-    // and on Enregistrer.
-    bool verification();
-    void choisir_icone();
-    void supprimer_icone();
-    // Emits appliquer_modifications and closes, only for an acceptable title.
-    void enregistrer();
-    void retranslate();
+    void retranslate() override;
 
-    QString ancien_titre;
-    QString icone_actuel;
-    bool choix_icone_actif = false;
     QStringList liste_onglets;
-    TectoraDatas* tectora = nullptr;
-    Ui_FormulaFavoriteModify* ui = nullptr;
 
 Q_SIGNALS:
     // Old title, new title as typed, icon path ("" for none).
     void appliquer_modifications(const QString& old_title, const QString& new_title, const QString& icon);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // Not blank, not another family's title (exactly, case counted).
+    QString title_refusal(const QString& text, QString* look) const override;
+    QString look_accepted() const override;
+    QString look_refused() const override;
+    QString look_closed() const override;
+    QString closed_tooltip() const override;
+    QString image_filter_title() const override;
+    // The icons folder and the installation's Std catalog and Prj folders; none without an installation.
+    QStringList icon_dialog_shortcuts() const override;
+    QString icon_dialog_start() const override;
+    void report() override;
 
 private:
-    void show_icon();
+    Ui_FormulaFavoriteModify* ui = nullptr;
 };

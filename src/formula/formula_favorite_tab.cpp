@@ -287,16 +287,41 @@ void Ui_FormulaFavoriteTab::retranslateUi(QWidget*)
 
 FormulaFavoriteTab::FormulaFavoriteTab(TectoraDatas* tectora_datas, CatalogDatas* catalog_datas, Formula* editor,
                                        FormulaFavorite* manager, const QString& family, const QString& icon)
-    : widget_onglet(manager), nom_onglet(family), icone_onglet(icon), tectora(tectora_datas), catalog(catalog_datas),
-      formula_editor(editor), ui(new Ui_FormulaFavoriteTab)
+    : widget_onglet(manager), tectora(tectora_datas), catalog(catalog_datas), formula_editor(editor)
 {
+    nom_onglet = family;
+    icone_onglet = icon;
+    filtre_famille = new FavoriteFamilyFilter(family, this);
+    filtre_famille->setSourceModel(manager->formulas_fav_model);
+}
+
+FormulaFavoriteTab::~FormulaFavoriteTab()
+{
+    if (ui && ui->valeur_attr->autocompletion)
+        ui->valeur_attr->autocompletion->hide();
+    delete ui;
+}
+
+void FormulaFavoriteTab::setVisible(bool visible)
+{
+    // Built before it shows, so its widgets show with it.
+    if (visible)
+        ensure_form();
+    QWidget::setVisible(visible);
+}
+
+void FormulaFavoriteTab::ensure_form()
+{
+    if (ui)
+        return;
+    const bool modified = modification_en_cours;
+    const QString first_title = m_first_title;
+    ui = new Ui_FormulaFavoriteTab;
     ui->setupUi(this);
     formatting = new Formatting(this);
     connect(formatting, &Formatting::save_modif_formatage, this, &FormulaFavoriteTab::options_retour_datas);
     connect(ui->format_bt, &QPushButton::clicked, this, &FormulaFavoriteTab::options_afficher);
 
-    filtre_famille = new FavoriteFamilyFilter(family, this);
-    filtre_famille->setSourceModel(manager->formulas_fav_model);
     ui->liste_formule->setModel(filtre_famille);
     gestion_header();
     get_look_tableview(ui->liste_formule);
@@ -334,62 +359,83 @@ FormulaFavoriteTab::FormulaFavoriteTab(TectoraDatas* tectora_datas, CatalogDatas
     connect(ui->bt_ajouter, &QPushButton::clicked, this, &FormulaFavoriteTab::ajouter_formule);
     connect(ui->bt_supprimer, &QPushButton::clicked, this, &FormulaFavoriteTab::supprimer_formule);
 
+    if (!first_title.isEmpty())
+        formula_select(first_title);
     changement_selection();
-    modification_en_cours = false;
+    modification_en_cours = modified;
 }
 
-FormulaFavoriteTab::~FormulaFavoriteTab()
+void FormulaFavoriteTab::titre_focus()
 {
-    if (ui->valeur_attr->autocompletion)
-        ui->valeur_attr->autocompletion->hide();
-    delete ui;
+    ensure_form();
+    ui->titre->setFocus();
 }
 
 void FormulaFavoriteTab::retranslate()
 {
-    ui->retranslateUi(this);
+    if (ui)
+        ui->retranslateUi(this);
+}
+
+QModelIndex FormulaFavoriteTab::title_index(const QString& title) const
+{
+    for (int row = 0; !title.isEmpty() && row < filtre_famille->rowCount(); ++row) {
+        const QModelIndex index = filtre_famille->index(row, col_titre);
+        if (index.data().toString() == title)
+            return index;
+    }
+    return QModelIndex();
 }
 
 QModelIndex FormulaFavoriteTab::recherche_current_qmodelindex(int column, bool mapping) const
 {
-    const QModelIndexList rows = ui->liste_formule->selectionModel()->selectedRows(col_titre);
-    if (rows.isEmpty() || !rows.first().isValid())
+    QModelIndex row;
+    if (ui) {
+        const QModelIndexList rows = ui->liste_formule->selectionModel()->selectedRows(col_titre);
+        if (!rows.isEmpty())
+            row = rows.first();
+    } else {
+        // Not built yet: the row it will select when it is.
+        row = title_index(m_first_title);
+        if (!row.isValid() && filtre_famille->rowCount() > 0)
+            row = filtre_famille->index(0, col_titre);
+    }
+    if (!row.isValid())
         return QModelIndex();
-    const QModelIndex index = filtre_famille->index(rows.first().row(), column);
+    const QModelIndex index = filtre_famille->index(row.row(), column);
     return mapping ? filtre_famille->mapToSource(index) : index;
 }
 
 void FormulaFavoriteTab::gestion_header()
 {
+    if (!ui)
+        return;
     ui->liste_formule->setColumnHidden(col_formule, true);
     ui->liste_formule->setColumnHidden(col_famille, true);
 }
 
 void FormulaFavoriteTab::formula_select(const QString& title)
 {
-    for (int row = 0; row < filtre_famille->rowCount(); ++row) {
-        const QModelIndex index = filtre_famille->index(row, col_titre);
-        if (index.data().toString() == title) {
-            ui->liste_formule->setCurrentIndex(index);
-            return;
-        }
-    }
+    const QModelIndex index = title_index(title);
+    if (!index.isValid())
+        return;
+    if (ui)
+        ui->liste_formule->setCurrentIndex(index);
+    else
+        m_first_title = title;
 }
 
 QModelIndex FormulaFavoriteTab::recherche_formule_titre(const QString& title, bool select)
 {
-    QModelIndex found;
-    for (int row = 0; !title.isEmpty() && row < filtre_famille->rowCount(); ++row) {
-        const QModelIndex index = filtre_famille->index(row, col_titre);
-        if (index.data().toString() == title) {
-            found = index;
-            break;
-        }
-    }
+    QModelIndex found = title_index(title);
     if (!found.isValid() && filtre_famille->rowCount() > 0)
         found = filtre_famille->index(0, col_titre);
-    if (select && found.isValid())
-        ui->liste_formule->setCurrentIndex(found);
+    if (select && found.isValid()) {
+        if (ui)
+            ui->liste_formule->setCurrentIndex(found);
+        else
+            m_first_title = found.data().toString();
+    }
     return found;
 }
 
@@ -407,6 +453,8 @@ void FormulaFavoriteTab::onglet_renamed(const QString& family, const QString& fo
 
 void FormulaFavoriteTab::combo_families_load(const QString& old_title, const QString& new_title)
 {
+    if (!ui)
+        return;  // filled from the family list when built
     const QSignalBlocker blocker(ui->combo_famille);
     QString shown = ui->combo_famille->currentText();
     if (shown.isEmpty())
@@ -420,6 +468,8 @@ void FormulaFavoriteTab::combo_families_load(const QString& old_title, const QSt
 
 void FormulaFavoriteTab::commit_pending_title()
 {
+    if (!ui)
+        return;
     const QModelIndex index = recherche_current_qmodelindex();
     if (index.isValid() && ui->titre->text() != index.data().toString())
         texte_finish();
@@ -430,6 +480,7 @@ void FormulaFavoriteTab::commit_pending_title()
 
 void FormulaFavoriteTab::changement_selection()
 {
+    ensure_form();
     const QModelIndex index = recherche_current_qmodelindex();
     const QList<QWidget*> details = {ui->titre, ui->combo_famille, ui->valeur_attr, ui->bt_supprimer,
                                      ui->bt_verif, ui->bt_verif_titre, ui->bt_formule_couleur, ui->bt_editeur};
@@ -473,6 +524,7 @@ void FormulaFavoriteTab::changement_selection()
 
 void FormulaFavoriteTab::actualisation_formule()
 {
+    ensure_form();
     const QString text = ui->valeur_attr->toPlainText();
     if (tectora)
         ui->bt_verif->verification(text, *tectora);
@@ -484,6 +536,8 @@ void FormulaFavoriteTab::actualisation_formule()
 
 void FormulaFavoriteTab::translate_formula_change_size(int size)
 {
+    if (!ui)
+        return;
     QFont rendering = ui->formule_convertie->font();
     rendering.setPointSize(qBound(formula_min_size, size, formula_max_size));
     ui->formule_convertie->setFont(rendering);
@@ -492,6 +546,7 @@ void FormulaFavoriteTab::translate_formula_change_size(int size)
 
 void FormulaFavoriteTab::set_title_look(const QString& refusal)
 {
+    ensure_form();
     ui->titre->setStyleSheet(refusal.isEmpty() ? title_valid_style : title_refused_style);
     ui->bt_verif_titre->setIcon(get_icon(refusal.isEmpty() ? valid_icon : error_icon));
     ui->bt_verif_titre->setToolTip(refusal.isEmpty() ? BoutonVerif::valid_tooltip() : refusal);
@@ -499,6 +554,7 @@ void FormulaFavoriteTab::set_title_look(const QString& refusal)
 
 bool FormulaFavoriteTab::verification()
 {
+    ensure_form();
     const QString text = ui->titre->text();
     QString refusal;
     if (text.isEmpty()) {
@@ -506,7 +562,7 @@ bool FormulaFavoriteTab::verification()
     } else {
         const QModelIndex current = recherche_current_qmodelindex();
         const bool own = current.isValid() && current.data().toString() == text;
-        if (!own && widget_onglet->formulas_lister_titre().contains(text.toUpper()))
+        if (!own && widget_onglet->formula_title_used(text))
             refusal = FormulaFavoriteTabTr::tr("Ce titre est déjà utilisé.");
     }
     set_title_look(refusal);
@@ -515,6 +571,7 @@ bool FormulaFavoriteTab::verification()
 
 void FormulaFavoriteTab::texte_finish()
 {
+    ensure_form();
     const QModelIndex index = recherche_current_qmodelindex();
     if (!index.isValid())
         return;
@@ -533,6 +590,7 @@ void FormulaFavoriteTab::texte_finish()
 
 void FormulaFavoriteTab::titre_message()
 {
+    ensure_form();
     MessageOptions options;
     if (ui->bt_verif_titre->toolTip() == BoutonVerif::valid_tooltip()) {
         options.icone_valide = true;
@@ -545,17 +603,20 @@ void FormulaFavoriteTab::titre_message()
 
 void FormulaFavoriteTab::options_afficher()
 {
+    ensure_form();
     formatting->formatting_show(ui->format_bt, QString(), ui->titre->text(), false, false);
 }
 
 void FormulaFavoriteTab::options_retour_datas(const QString& text)
 {
+    ensure_form();
     ui->titre->setText(text);
     verification();
 }
 
 void FormulaFavoriteTab::changement_formule()
 {
+    ensure_form();
     if (!isVisible())
         return;
     actualisation_formule();
@@ -569,6 +630,7 @@ void FormulaFavoriteTab::changement_formule()
 
 void FormulaFavoriteTab::select_near(int row)
 {
+    ensure_form();
     const int count = filtre_famille->rowCount();
     if (count == 0) {
         ui->liste_formule->selectionModel()->clear();
@@ -581,6 +643,7 @@ void FormulaFavoriteTab::select_near(int row)
 
 void FormulaFavoriteTab::changement_famille(const QString& family)
 {
+    ensure_form();
     if (!isVisible())
         return;
     const QModelIndex index = recherche_current_qmodelindex(col_famille);
@@ -605,6 +668,7 @@ void FormulaFavoriteTab::ajouter_formule()
 
 void FormulaFavoriteTab::supprimer_formule()
 {
+    ensure_form();
     const QModelIndex index = recherche_current_qmodelindex(col_titre, true);
     if (!index.isValid())
         return;
@@ -643,6 +707,7 @@ void FormulaFavoriteTab::dupliquer_formule()
 
 MyContextMenu* FormulaFavoriteTab::liste_formule_menu_creation()
 {
+    ensure_form();
     auto* menu = new MyContextMenu(QString(), QIcon(), false);
     menu->add_title(ui->titre_formule->text());
     menu->add_action(get_icon(add_icon), FormulaFavoriteTabTr::tr("Nouveau"), [this]() { ajouter_formule(); });
@@ -665,6 +730,7 @@ void FormulaFavoriteTab::liste_formule_menu_afficher(const QPoint& position)
 
 void FormulaFavoriteTab::ouvrir_createur_formule()
 {
+    ensure_form();
     if (!formula_editor || !recherche_current_qmodelindex().isValid())
         return;
     formula_editor->show_formula(ui->valeur_attr, this, QString(), false);
@@ -672,7 +738,7 @@ void FormulaFavoriteTab::ouvrir_createur_formule()
 
 void FormulaFavoriteTab::retour_widget_formule(QPlainTextEdit* field, const QString& text, int position)
 {
-    if (field != ui->valeur_attr)
+    if (!ui || field != ui->valeur_attr)
         return;
     ui->valeur_attr->setPlainText(text);
     ui->valeur_attr->setFocus();
@@ -683,7 +749,7 @@ void FormulaFavoriteTab::retour_widget_formule(QPlainTextEdit* field, const QStr
 
 void FormulaFavoriteTab::fermeture_formule()
 {
-    if (ui->valeur_attr->autocompletion)
+    if (ui && ui->valeur_attr->autocompletion)
         ui->valeur_attr->autocompletion->hide();
 }
 
@@ -702,7 +768,7 @@ void FormulaFavoriteTab::paintEvent(QPaintEvent* event)
 bool FormulaFavoriteTab::eventFilter(QObject* watched, QEvent* event)
 {
     // The wheel over an unfocused combo scrolls the page, never changes a family.
-    if (watched == ui->combo_famille && event->type() == QEvent::Wheel && !ui->combo_famille->hasFocus()) {
+    if (ui && watched == ui->combo_famille && event->type() == QEvent::Wheel && !ui->combo_famille->hasFocus()) {
         event->ignore();
         return true;
     }

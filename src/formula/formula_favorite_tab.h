@@ -4,7 +4,10 @@
 // title (checked as typed), family, formula (with check, editor, bracket
 // colouring, readable rendering and count). It edits the manager's shared
 // favourites model at once and marks itself modified; it never writes a
-// file: the manager does.
+// file: the manager does. Its widgets are built when it is first shown or
+// used, so that a manager of many families opens at once.
+#include "attribute_sets/tabbed_manager.h"
+
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
@@ -75,7 +78,7 @@ public:
     QTextBrowser* formule_convertie = nullptr;
 };
 
-class FormulaFavoriteTab : public QWidget {
+class FormulaFavoriteTab : public TabbedPage {
     Q_OBJECT
 public:
     // The manager makes one page per family, after the family's rows are in
@@ -85,6 +88,13 @@ public:
     FormulaFavoriteTab(TectoraDatas* tectora, CatalogDatas* catalog, Formula* editor, FormulaFavorite* manager,
                        const QString& family, const QString& icon);
     ~FormulaFavoriteTab() override;
+
+    // Builds the page's widgets, when not built yet.
+    void ensure_form();
+    bool form_built() const { return ui != nullptr; }
+    // Puts the keyboard focus into the title field.
+    void titre_focus();
+    void setVisible(bool visible) override;
 
     // ---------------------------------------------------------------------
     // What the manager calls.
@@ -105,7 +115,7 @@ public:
     // Commits a title typed but not yet stored (the field still differs from
     // the selected favourite's title), as leaving the field would.
     void commit_pending_title();
-    void retranslate();
+    void retranslate() override;
 
     // ---------------------------------------------------------------------
     // The page's own operations.
@@ -133,18 +143,15 @@ public:
 
     // The selected row's index in the filter model (column: title by
     // default), or in the shared model with mapping; invalid when none.
+    // A page not built yet answers with the row it will select.
     QModelIndex recherche_current_qmodelindex(int column = 0, bool mapping = false) const;
 
     FormulaFavorite* widget_onglet = nullptr;
-    QString nom_onglet;
-    QString icone_onglet;
     FavoriteFamilyFilter* filtre_famille = nullptr;
-    bool modification_en_cours = false;
     Formatting* formatting = nullptr;
     TectoraDatas* tectora = nullptr;
     CatalogDatas* catalog = nullptr;
     QPointer<Formula> formula_editor;
-    Ui_FormulaFavoriteTab* ui = nullptr;
 
 Q_SIGNALS:
     // The selected favourite went to the family at this index of the family list.
@@ -155,7 +162,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The row of exactly that title in the list; invalid when none.
+    QModelIndex title_index(const QString& title) const;
     // Selects the row now at that place of the list (else the one before), or nothing.
     void select_near(int row);
     void set_title_look(const QString& refusal);
+
+    // Null until the page is built.
+    Ui_FormulaFavoriteTab* ui = nullptr;
+    // The title to select when the page is built (the first row when none).
+    QString m_first_title;
 };

@@ -5,6 +5,8 @@
 // another (what a converter builds must still be written and read as a
 // catalog), a static_assert ties them.
 
+#include "platform/file_read.h"
+
 #include <QtGlobal>
 
 // Element levels of a catalog or display file, the root counting as one:
@@ -91,3 +93,59 @@ static_assert(zip_unpack_max_entries <= zip_max_entries, "an unpacked archive is
 // shown, some 400 bytes each; a file holds the favourites of one kind of
 // element that a user saved one by one, never tens of thousands.
 inline constexpr int favorites_max_rows = 500000;
+
+static_assert(catalog_file_max_bytes <= platform::byte_array_max_bytes, "a catalog is read into one buffer");
+
+// Bytes of a catalog's path or lock file: a few lines of JSON.
+inline constexpr qint64 catalog_side_file_max_bytes = 16 * 1024 * 1024;
+// Bytes of a settings file: the largest, the formula favourites, holds a few
+// thousand formulas in a few megabytes.
+inline constexpr qint64 settings_max_bytes = qint64(64) * 1024 * 1024;
+// Bytes of a text file of the host's (option lists, rule and definition
+// files, Lomat catalogs), read whole: the largest real ones are a few
+// megabytes.
+inline constexpr qint64 text_file_max_bytes = qint64(512) * 1024 * 1024;
+static_assert(text_file_max_bytes <= platform::byte_array_max_bytes, "a text file is read into one buffer");
+
+// Levels of the linked materials that the link window shows nested: a real
+// chain of links is a few materials long.
+inline constexpr int link_structure_max_depth = 100;
+
+// Bytes of an XML database or workbook fetched from an https address: past
+// the largest price lists published.
+inline constexpr qint64 xml_download_max_bytes = qint64(256) * 1024 * 1024;
+inline constexpr qint64 excel_download_max_bytes = qint64(256) * 1024 * 1024;
+// Bytes of the update's version file: a few lines.
+inline constexpr qint64 update_version_file_max_bytes = 64 * 1024;
+
+// What one part of a workbook may unpack to: a sheet or the shared strings
+// (read as they unpack), or a part that lists the others (read whole).
+inline constexpr qint64 excel_part_max_bytes = qint64(512) * 1024 * 1024;
+inline constexpr qint64 excel_index_part_max_bytes = qint64(16) * 1024 * 1024;
+static_assert(excel_index_part_max_bytes <= excel_part_max_bytes, "a listing part is a part");
+static_assert(excel_part_max_bytes <= zip_unpacked_max_bytes, "a part lies within what its archive unpacks to");
+static_assert(excel_index_part_max_bytes <= platform::byte_array_max_bytes, "a listing part is read into one buffer");
+// What a sheet may keep (ExcelSheetLimits): 256 MB of cells and 256 MB of
+// texts, well beyond a price list of a million rows of a dozen cells and the
+// export of a catalog that fills the sheet's rows; only the format limits
+// the rows. Empty cells cost only the time to read them: 64 million, the
+// cells of 4,000 rows as wide as a sheet goes, read in some ten seconds.
+inline constexpr qint64 excel_sheet_max_cells = 16 * 1024 * 1024;
+inline constexpr qint64 excel_sheet_max_text_bytes = 256 * 1024 * 1024;
+inline constexpr qint64 excel_sheet_max_cells_read = 64 * 1024 * 1024;
+static_assert(excel_sheet_max_cells <= excel_sheet_max_cells_read, "the cells kept are among those read");
+
+// What kind detection reads of a file: the kind shows in a workbook's first
+// row, and a dBase memo file's size note is a number.
+inline constexpr qint64 detection_sheet_max_cells = 64;
+inline constexpr qint64 detection_sheet_max_text_bytes = 1024 * 1024;
+inline constexpr qint64 detection_sheet_max_cells_read = 1024;
+inline constexpr qint64 detection_note_max_bytes = 1024 * 1024;
+
+// What one SQLite query of a price list may take: steps, SQLite's own memory
+// above what it held when the query began, and one text or blob. A real
+// price list answers in a few million steps and megabytes.
+inline constexpr qint64 sqlite_max_steps = qint64(100) * 1000 * 1000;
+inline constexpr qint64 sqlite_max_memory_bytes = qint64(256) * 1024 * 1024;
+inline constexpr int sqlite_value_max_bytes = 16 * 1024 * 1024;
+static_assert(sqlite_value_max_bytes <= catalog_value_max_bytes, "a value read from a price list fits a catalog");

@@ -5,14 +5,6 @@
 
 using json = nlohmann::ordered_json;
 
-const json& order_setting_datas()
-{
-    static const json datas = {
-        {"height", 600}, {"ismaximized_on", false}, {"path_import", ""}, {"path_export", ""}, {"other", 0}, {"width", 544},
-    };
-    return datas;
-}
-
 json settings_names()
 {
     const std::string export_path = tqe_export_path().toStdString();

@@ -36,7 +36,6 @@ inline const QString warning_setting_file = QStringLiteral("warning_setting");
 // attribute order, "<settings folder>order_config.csv".
 inline const QString order_setting_file = QStringLiteral("order_setting");
 inline const QString order_config_file = QStringLiteral("order_config");
-const nlohmann::ordered_json& order_setting_datas();
 // 207, four common attributes, then the first member of the filling, layer and room groups.
 inline const QStringList order_config_datas = {"207", "120", "202", "209", "110", "118", "141", "231"};
 

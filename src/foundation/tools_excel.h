@@ -2,6 +2,8 @@
 // Office Open XML workbooks (.xlsx) read as their cells were last computed:
 // values only, never formulas, styles or dates applied. Used by the database
 // detector and the workbook converters, for files and https addresses.
+#include "foundation/input_bounds.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -160,21 +162,11 @@ private:
 std::unique_ptr<ExcelWorkbook> excel_load_workbook(const QString& source, QString* error = nullptr);
 
 inline constexpr int excel_download_timeout_ms = 30000;
-inline constexpr qint64 excel_download_max_bytes = qint64(256) * 1024 * 1024;
-// What one part of a workbook may unpack to: a sheet or the shared strings
-// (read as they unpack), or a part that lists the others (read whole).
-inline constexpr qint64 excel_part_max_bytes = qint64(512) * 1024 * 1024;
-inline constexpr qint64 excel_index_part_max_bytes = qint64(16) * 1024 * 1024;
 // The workbook format's own limits.
 inline constexpr int excel_max_rows = 1048576;
-// The default bounds of a sheet (excel_sheet_limits()), by the memory it
-// keeps: 256 MB of cells and 256 MB of texts, well beyond a price list of a
-// million rows of a dozen cells and the export of a catalog that fills the
-// sheet's rows; only the format limits the rows. Empty cells cost only the
-// time to read them: 64 million, the cells of 4,000 rows as wide as a sheet
-// goes, read in some ten seconds.
-inline constexpr ExcelSheetLimits excel_default_sheet_limits{16 * 1024 * 1024, 256 * 1024 * 1024, excel_max_rows,
-                                                             64 * 1024 * 1024};
+// The default bounds of a sheet (excel_sheet_limits()).
+inline constexpr ExcelSheetLimits excel_default_sheet_limits{excel_sheet_max_cells, excel_sheet_max_text_bytes,
+                                                             excel_max_rows, excel_sheet_max_cells_read};
 // The longest text a cell holds, in characters.
 inline constexpr int excel_max_text = 32767;
 inline constexpr int excel_max_columns = 16384;

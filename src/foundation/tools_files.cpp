@@ -49,16 +49,22 @@ struct ToolsTr {
 // or a null text when the entry is not one. Only ASCII digits count.
 QString whole_number_text(const QString& entry)
 {
-    static const QRegularExpression re(QStringLiteral("^([+-]?)([0-9]+)$"));
-    const QRegularExpressionMatch match = re.match(entry.trimmed());
-    if (!match.hasMatch())
+    // Read by hand: a list of a hundred thousand entries is read in a blink.
+    const QString text = entry.trimmed();
+    int at = 0;
+    const bool negative = !text.isEmpty() && text.at(0) == QLatin1Char('-');
+    if (!text.isEmpty() && (negative || text.at(0) == QLatin1Char('+')))
+        ++at;
+    const int start = at;
+    while (at < text.size() && text.at(at) >= QLatin1Char('0') && text.at(at) <= QLatin1Char('9'))
+        ++at;
+    if (at == start || at != text.size())
         return QString();
-    QString digits = match.captured(2);
-    int first = 0;
-    while (first < digits.size() - 1 && digits.at(first) == QLatin1Char('0'))
+    int first = start;
+    while (first < text.size() - 1 && text.at(first) == QLatin1Char('0'))
         ++first;
-    digits = digits.mid(first);
-    if (match.captured(1) == QLatin1String("-") && digits != QLatin1String("0"))
+    QString digits = text.mid(first);
+    if (negative && digits != QLatin1String("0"))
         digits.prepend(QLatin1Char('-'));
     return digits;
 }
@@ -218,16 +224,31 @@ QStringList load_csv(const QString& path, bool duplicate)
     return duplicate ? entries : without_repeats(entries);
 }
 
+void sort_by_value(QStringList& numbers)
+{
+    // Each text read as a number once, not at every comparison.
+    QVector<QPair<qlonglong, QString>> keyed;
+    keyed.reserve(numbers.size());
+    for (const QString& number : qAsConst(numbers))
+        keyed.append({number.toLongLong(), number});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const QPair<qlonglong, QString>& a, const QPair<qlonglong, QString>& b) { return a.first < b.first; });
+    for (int i = 0; i < keyed.size(); ++i)
+        numbers[i] = keyed.at(i).second;
+}
+
 QStringList convert_list_attribute_number(const QStringList& values)
 {
     QStringList numbers;
+    QSet<QString> seen;
     for (const QString& value : values) {
         const QString number = whole_number_text(value);
-        if (number.isNull() || number.size() > 5 || numbers.contains(number))
+        if (number.isNull() || number.size() > 5 || seen.contains(number))
             continue;
+        seen.insert(number);
         numbers.append(number);
     }
-    std::stable_sort(numbers.begin(), numbers.end(), numeric_less);
+    sort_by_value(numbers);
     return numbers;
 }
 
@@ -235,7 +256,12 @@ bool favorites_import_verification(const QString& path)
 {
     if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) || !QFileInfo(path).isFile())
         return false;
-    return !convert_list_attribute_number(load_csv(path)).isEmpty();
+    // One number is enough.
+    const QStringList entries = load_csv(path, true);
+    return std::any_of(entries.begin(), entries.end(), [](const QString& entry) {
+        const QString number = whole_number_text(entry);
+        return !number.isNull() && number.size() <= 5;
+    });
 }
 
 QStringList model_verification(const QStringList& numbers, bool detail)

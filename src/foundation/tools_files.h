@@ -2,6 +2,8 @@
 // Shared file, text and list helpers: reading host text files whatever their
 // encoding, attribute-number lists, host title files, safe file names and the
 // clipboard; with the menu sizes the menus and dialogs share.
+#include "foundation/input_bounds.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QModelIndex>
@@ -43,7 +45,6 @@ QString decode_windows_1252(const QByteArray& bytes);
 // the file is missing, unreadable, no regular file or larger than
 // text_file_max_bytes (logged), with "<path> : <the reason>" in *error when
 // given (left empty for a file read).
-inline constexpr qint64 text_file_max_bytes = qint64(512) * 1024 * 1024;
 QString read_file_to_text(const QString& path, QString* error = nullptr);
 // The lines of read_file_to_text (a final line break gives a last empty
 // line); empty for a missing or empty file, *error as read_file_to_text sets
@@ -61,6 +62,8 @@ bool qm_check(const QVariant& value);
 // (a text without a comma is one entry); without duplicate, repeated entries
 // go, the first staying in place. Empty for an empty or unreadable file.
 QStringList load_csv(const QString& path, bool duplicate = false);
+// Sorts decimal texts by value (up to 18 digits), keeping the order of equal values.
+void sort_by_value(QStringList& numbers);
 // The entries that read as whole numbers (blanks around allowed), as decimal
 // texts ("083" gives "83"), without repeats or texts longer than 5
 // characters, sorted by value.

@@ -130,6 +130,16 @@ QString recherche_image(const QVariant& image_name, const QString& image_default
     return fallback.isEmpty() ? name : resource_prefix + fallback;
 }
 
+QString icone_supprimer_path(const QString& path)
+{
+    if (path.startsWith(resource_prefix))
+        return path.mid(resource_prefix.size());
+    const QString icons = icons_path();
+    if (!icons.isEmpty() && path.startsWith(icons))
+        return path.mid(icons.size());
+    return path;
+}
+
 bool customize_folder_name_apply(const QString& folder_path, const QString& display_name, bool hide)
 {
     const QString folder = bare_folder(folder_path);

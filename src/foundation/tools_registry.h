@@ -28,6 +28,9 @@ void open_folder(const QString& folder_path);
 // icon named by its French name, a file of the icons folder, else the default
 // resource ":/Images/<image_default>" (the name itself when no default).
 QString recherche_image(const QVariant& image_name, const QString& image_default);
+// An icon path as the models and favourites files store it: a leading
+// ":/Images/" or the program's icons folder removed, any other text unchanged.
+QString icone_supprimer_path(const QString& path);
 
 // Writes "desktop.ini" in the folder so that the Windows explorer shows
 // display_name instead of the folder's name. True on success; false with a

@@ -1,6 +1,8 @@
 #pragma once
 // The settings store: JSON files "<settings folder><name>.ini" read over
 // their defaults and written whole, with rotating backups.
+#include "foundation/input_bounds.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -50,8 +52,6 @@ void settings_verifications();
 // attribute order) is read and written by the two calls below, so that what
 // the user stored is never lost behind their back.
 
-// Far beyond any settings file; a larger one is not read.
-inline constexpr qint64 settings_max_bytes = qint64(64) * 1024 * 1024;
 
 enum class SettingsFileState {
     Missing,   // no file: the defaults apply

@@ -3,6 +3,7 @@
 // entities or loading a DTD, and refused whole when they declare entities of
 // their own; with the parser's message, file and line when a document cannot
 // be read.
+#include "foundation/input_bounds.h"
 #include "foundation/notice.h"
 
 #include <QByteArray>
@@ -177,4 +178,3 @@ bool get_value_is_valid(const xmlNode* node);
 XmlDocument xml_load_root(const QString& source);
 
 inline constexpr int xml_download_timeout_ms = 30000;
-inline constexpr qint64 xml_download_max_bytes = qint64(256) * 1024 * 1024;

@@ -78,15 +78,6 @@ QList<QWidget*> AttributeLayer::watched_widgets() const
             ui->value_347->lineEdit(), ui->value_349_stroke, ui->value_349_pen, ui->value_349_color, ui->lock_141};
 }
 
-int AttributeLayer::recherche_index(const QComboBox* combo, const QString& texte)
-{
-    for (int row = 0; row < combo->count(); ++row) {
-        if (combo->itemText(row) == texte)
-            return row;
-    }
-    return -1;
-}
-
 bool AttributeLayer::layer_is_standard() const
 {
     return tectora_option_key(ui->index_141->text()) == QLatin1String("0");

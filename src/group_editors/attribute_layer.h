@@ -35,8 +35,6 @@ public:
 
     // Shows the stored values; writes nothing.
     void chargement(int row_index);
-    // The row of the combo box's entry whose text is texte exactly; -1 when none.
-    static int recherche_index(const QComboBox* combo, const QString& texte);
 
     void chargement_style();
     void gestion_checkbox();

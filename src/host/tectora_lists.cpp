@@ -31,7 +31,14 @@ struct TectoraDatasTr {
     Q_DECLARE_TR_FUNCTIONS(TectoraDatas)
 };
 
-// The attribute group table, in bit order. The keys and names of the host's
+// One row of the attribute group table: key, French display name, translated.
+struct GroupRow {
+    const char* key;
+    const char* name;
+    bool translated;
+};
+
+// The attribute group table, in bit order: row i stands for bit i of a definition's group mask. The keys and names of the host's
 // product modules, editions, exchange service and partner modules (bits 9,
 // 32 to 35, 38, 41, 43, 48 and 49) are ours; the attribute picker lists the
 // groups by key, so its rows follow these names.
@@ -245,11 +252,6 @@ QStringList tectora_asw_lines(const QString& path)
     return lines;
 }
 
-const QVector<GroupRow>& tectora_group_rows()
-{
-    return group_rows;
-}
-
 QStringList tectora_group_keys(quint64 mask, const QStringList& keys)
 {
     QStringList out;
@@ -274,11 +276,6 @@ bool tectora_group_mask(const QString& text, quint64* mask)
     if (mask)
         *mask = value;
     return true;
-}
-
-const QStringList& tectora_ifc_types()
-{
-    return ifc_types;
 }
 
 QVector<QPair<QString, QString>> tectora_obj_names_read(const QStringList& lines)

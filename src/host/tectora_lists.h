@@ -34,22 +34,11 @@ inline constexpr int attribute_set_min_count = 30;
 // "IFC Common": the model of the installation's own attribute sets.
 inline const QString attribute_set_model_etc = QStringLiteral("IFC Common");
 
-// The attribute group table: (key, French display name, translated) in bit order.
-struct GroupRow {
-    const char* key;
-    const char* name;
-    bool translated;
-};
-// The 54 rows; row i stands for bit i of a definition's group mask.
-const QVector<GroupRow>& tectora_group_rows();
 // The keys of the rows whose bit is set in the mask, in row order.
 QStringList tectora_group_keys(quint64 mask, const QStringList& keys);
 // The mask of a group text ("5", " 9007199254740992 "): true when it reads as
 // a whole number of 64 bits (a negative number is taken as its two's complement).
 bool tectora_group_mask(const QString& text, quint64* mask);
-
-// The 110 IFC type names, index 0 to 109; index 0 is the untranslated "Indéfini".
-const QStringList& tectora_ifc_types();
 
 // Object types of an objekt.000 file's lines: after the two header lines,
 // each line from its thirteenth character, stripped and split at its first

@@ -204,13 +204,6 @@ QString TectoraDatas::choisir_version_defaut(bool choisir)
     return version_tectora_current;
 }
 
-void TectoraDatas::tectora_data_clear()
-{
-    attribute_definitions_clear();
-    asw_dict.clear();
-    pattern.clear();
-}
-
 QStandardItemModel* TectoraDatas::model_filling(const QString& type_118) const
 {
     const QString type = type_118.trimmed();

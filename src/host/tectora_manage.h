@@ -106,8 +106,6 @@ public:
     // Empty without installation (and, with choisir, empties the current
     // version); with choisir makes the lowest name current; returns the current version.
     QString choisir_version_defaut(bool choisir = true);
-    // Empties the attribute definitions and what is built from them.
-    void tectora_data_clear();
 
     // Discovery of the installations (run by the constructor): fills
     // version_datas, versions_list and catlog_default_file_path; false when

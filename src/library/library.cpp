@@ -126,13 +126,7 @@ void Library::show_library(QStandardItem* item, QWidget* current_parent, const Q
             page->current_qs = current_qs;
         page->mode_manage();
     }
-    move_window_tool(current_parent ? current_parent : tqe, this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        showNormal();
-    raise();
-    activateWindow();
+    show_tool_window(current_parent ? current_parent : tqe, this, ismaximized_on);
     if (current_tab_index >= ui->librairies_tabs->count())
         current_tab_index = 0;
     if (ui->librairies_tabs->currentIndex() != current_tab_index)

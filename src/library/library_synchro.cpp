@@ -171,8 +171,8 @@ void Ui_LibrarySynchro::retranslateUi(QWidget* LibrarySynchro)
     attributes_title->setText(LibrarySynchroTr::tr("Attributs à synchroniser"));
     bt_import->setToolTip(LibrarySynchroTr::tr("Charger favoris"));
     bt_export->setToolTip(LibrarySynchroTr::tr("Enregistrer favoris"));
-    synchro_launch->setText(LibrarySynchroTr::tr("Synchroniser"));
-    synchro_quit->setText(LibrarySynchroTr::tr("Quitter"));
+    set_button_text(synchro_launch, LibrarySynchroTr::tr("Synchroniser"));
+    set_button_text(synchro_quit, LibrarySynchroTr::tr("Quitter"));
 }
 
 // ---------------------------------------------------------------------------

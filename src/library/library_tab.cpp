@@ -287,8 +287,8 @@ void Ui_LibraryTab::retranslateUi(QWidget* LibraryTab)
     component->setToolTip(LibraryTabTr::tr("Composant"));
     attribute->setToolTip(LibraryTabTr::tr("Attribut"));
     none->setToolTip(LibraryTabTr::tr("Aucun ajout possible"));
-    ok->setText(LibraryTabTr::tr("Ajouter"));
-    quit->setText(LibraryTabTr::tr("Quitter"));
+    set_button_text(ok, LibraryTabTr::tr("Ajouter"));
+    set_button_text(quit, LibraryTabTr::tr("Quitter"));
 }
 
 // ---------------------------------------------------------------------------
@@ -400,7 +400,7 @@ void LibraryTab::mode_manage()
         ui->library_synchro->setEnabled(!m_loading && hierarchy->cat_model()->rowCount() > 0);
         creation_bottom_message();
     } else {
-        ui->ok->setText(LibraryTabTr::tr("Choisir"));
+        set_button_text(ui->ok, LibraryTabTr::tr("Choisir"));
         ui->ok->setToolTip(LibraryTabTr::tr("Choisir un attribut"));
         for (QPushButton* button : {ui->folder, ui->material, ui->component, ui->attribute, ui->none})
             button->setVisible(false);
@@ -439,10 +439,10 @@ void LibraryTab::manage_add_button()
     }
     if (current_mode == QLatin1String("Ajout")) {
         if (details_select) {
-            ui->ok->setText(LibraryTabTr::tr("Ajouter attribut"));
+            set_button_text(ui->ok, LibraryTabTr::tr("Ajouter attribut"));
             ui->ok->setEnabled(true);
         } else {
-            ui->ok->setText(LibraryTabTr::tr("Ajouter"));
+            set_button_text(ui->ok, LibraryTabTr::tr("Ajouter"));
             ui->ok->setEnabled(verification_possibility());
         }
         return;

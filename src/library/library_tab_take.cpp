@@ -110,13 +110,9 @@ void LibraryTab::ajouter_datas_action()
     } else {
         add_attributes_action();
     }
-    if (!close_ui) {
-        // The catalog refused or the user cancelled: nothing changed.
-        close_ui = true;
-        return;
-    }
-    if (catalog)
-        catalog->catalog_modif_manage();
+    // The catalog's own records mark it changed; a refusal or a cancel
+    // changed nothing and leaves the window open only this once.
+    close_ui = true;
 }
 
 void LibraryTab::add_items_action()

@@ -13,8 +13,6 @@ namespace platform {
 
 namespace {
 
-// What QByteArray can hold, with room for its header.
-constexpr qint64 byte_array_max = qint64(INT_MAX) - 4096;
 
 QString kind_text(mode_t mode)
 {
@@ -87,7 +85,7 @@ bool read_regular_file_head(const QString& path, qint64 max_bytes, qint64 head, 
     QFile file;
     if (!open_regular_file(file, path, error, kind))
         return false;
-    const qint64 limit = max_bytes > 0 ? std::min(max_bytes, byte_array_max) : byte_array_max;
+    const qint64 limit = max_bytes > 0 ? std::min(max_bytes, byte_array_max_bytes) : byte_array_max_bytes;
     const qint64 whole = file.size();
     if (whole > limit) {
         return fail(FileReadError::TooLarge,

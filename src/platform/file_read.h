@@ -7,7 +7,13 @@
 #include <QFile>
 #include <QString>
 
+#include <climits>
+
 namespace platform {
+
+// What one QByteArray can hold, with room for its header: the most a file
+// is read into at once.
+inline constexpr qint64 byte_array_max_bytes = qint64(INT_MAX) - 4096;
 
 enum class FileReadError {
     None,

@@ -113,8 +113,8 @@ void Ui_Attribute231::setupUi(QWidget* Attribute231)
 
 void Ui_Attribute231::retranslateUi(QWidget*)
 {
-    bt_valider->setText(QCoreApplication::translate("Attribute231", " Valider"));
-    bt_quitter->setText(QCoreApplication::translate("Attribute231", " Annuler"));
+    set_button_text(bt_valider, QCoreApplication::translate("Attribute231", " Valider"));
+    set_button_text(bt_quitter, QCoreApplication::translate("Attribute231", " Annuler"));
 }
 
 void Ui_Attribute232::setupUi(QWidget* Attribute232)
@@ -142,8 +142,8 @@ void Ui_Attribute232::setupUi(QWidget* Attribute232)
 
 void Ui_Attribute232::retranslateUi(QWidget*)
 {
-    bt_valider->setText(QCoreApplication::translate("Attribute232", " Valider"));
-    bt_quitter->setText(QCoreApplication::translate("Attribute232", " Annuler"));
+    set_button_text(bt_valider, QCoreApplication::translate("Attribute232", " Valider"));
+    set_button_text(bt_quitter, QCoreApplication::translate("Attribute232", " Annuler"));
 }
 
 void Ui_Attribute233::setupUi(QWidget* Attribute233)
@@ -161,8 +161,8 @@ void Ui_Attribute233::setupUi(QWidget* Attribute233)
 
 void Ui_Attribute233::retranslateUi(QWidget*)
 {
-    bt_valider->setText(QCoreApplication::translate("Attribute233", " Valider"));
-    bt_quitter->setText(QCoreApplication::translate("Attribute233", " Annuler"));
+    set_button_text(bt_valider, QCoreApplication::translate("Attribute233", " Valider"));
+    set_button_text(bt_quitter, QCoreApplication::translate("Attribute233", " Annuler"));
 }
 
 void Ui_Attribute235::setupUi(QWidget* Attribute235)
@@ -202,6 +202,6 @@ void Ui_Attribute235::setupUi(QWidget* Attribute235)
 
 void Ui_Attribute235::retranslateUi(QWidget*)
 {
-    bt_valider->setText(QCoreApplication::translate("Attribute235", " Valider"));
-    bt_quitter->setText(QCoreApplication::translate("Attribute235", " Annuler"));
+    set_button_text(bt_valider, QCoreApplication::translate("Attribute235", " Valider"));
+    set_button_text(bt_quitter, QCoreApplication::translate("Attribute235", " Annuler"));
 }

@@ -49,6 +49,19 @@ void WidgetAttributeCode::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+bool WidgetAttributeCode::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Cancel)
+            || (key->key() == Qt::Key_S && key->modifiers() == Qt::ControlModifier)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void WidgetAttributeCode::connect_bar(const Ui_AttributeBar& bar)
 {
     connect(bar.bt_valider, &QPushButton::clicked, this, &QWidget::close);

@@ -48,6 +48,9 @@ protected:
     explicit WidgetAttributeCode(QWidget* owner);
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Esc and Ctrl+S come to keyPressEvent at once rather than to the
+    // buttons' shortcuts, which click a moment later.
+    bool event(QEvent* event) override;
     // Valider closes with the report, Annuler cancels.
     void connect_bar(const Ui_AttributeBar& bar);
 };

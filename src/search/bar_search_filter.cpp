@@ -253,8 +253,8 @@ void Ui_SearchFilter::retranslateUi(QWidget*)
     bt_export->setToolTip(SearchFilterTr::tr("Enregistrer favoris"));
     bt_import->setToolTip(SearchFilterTr::tr("Charger favoris"));
     reset->setToolTip(SearchFilterTr::tr("Mettre les paramètres par défaut"));
-    ok->setText(SearchFilterTr::tr("Rechercher"));
-    quit->setText(SearchFilterTr::tr("Annuler"));
+    set_button_text(ok, SearchFilterTr::tr("Rechercher"));
+    set_button_text(quit, SearchFilterTr::tr("Annuler"));
 }
 
 // ---------------------------------------------------------------------------

@@ -128,7 +128,6 @@ public:
     QStandardItemModel* search_model = nullptr;
     NumericSortProxyModel* search_filter = nullptr;
     QTableView* search_tableview = nullptr;
-    Ui_SearchFilter* ui = nullptr;
 
 Q_SIGNALS:
     void modify_search_filter();
@@ -149,4 +148,7 @@ private:
     QStringList shortcut_folders() const;
     // Whether this popup opened the attribute picker that answers.
     bool m_picker_asked = false;
+
+    // The form, the window's own.
+    Ui_SearchFilter* ui = nullptr;
 };

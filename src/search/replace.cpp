@@ -309,7 +309,7 @@ void Ui_Replace::retranslateUi(QWidget* Replace)
     results_title->setText(ReplaceTr::tr("Résultats"));
     replace_bt->setText(ReplaceTr::tr("Remplacer"));
     replace_all_bt->setText(ReplaceTr::tr("Remplacer tout"));
-    quit->setText(ReplaceTr::tr("Annuler"));
+    set_button_text(quit, ReplaceTr::tr("Annuler"));
 }
 
 // ---------------------------------------------------------------------------

@@ -153,7 +153,7 @@ void Ui_ErrorReport::retranslateUi(QWidget* ErrorReport)
     error_open->setToolTip(QCoreApplication::translate("ErrorReport", "Ouvrir le dossier"));
     error_delete->setToolTip(QCoreApplication::translate("ErrorReport", "Supprimer le fichier"));
     error_refresh->setToolTip(QCoreApplication::translate("ErrorReport", "Rafraichir"));
-    quit->setText(QCoreApplication::translate("ErrorReport", "Annuler"));
+    set_button_text(quit, QCoreApplication::translate("ErrorReport", "Annuler"));
 }
 
 ErrorReport::ErrorReport(ServicesHub* hub) : QWidget(nullptr), tqe(hub), ui(new Ui_ErrorReport)

@@ -332,7 +332,7 @@ bool Formulaire::definition_messagerie()
             QStringLiteral("Impossible de supprimer une pièce jointe avec ce type de messagerie"));
         ui->pj->setEnabled(false);
         ui->pj->setToolTip(QString());
-        ui->bt_envoyer->setText(QStringLiteral("  Copier le message"));
+        set_button_text(ui->bt_envoyer, QStringLiteral("  Copier le message"));
         ui->bt_envoyer->setToolTip(QStringLiteral("  Copier le message dans le presse-papier"));
     } else {
         ui->bt_ajouter->setEnabled(true);
@@ -340,7 +340,7 @@ bool Formulaire::definition_messagerie()
         ui->bt_supprimer->setToolTip(QStringLiteral("Supprimer une pièce jointe"));
         ui->pj->setEnabled(true);
         ui->pj->setToolTip(QStringLiteral("Glisser / Déposer vos fichiers ici"));
-        ui->bt_envoyer->setText(QStringLiteral("  Créer le message"));
+        set_button_text(ui->bt_envoyer, QStringLiteral("  Créer le message"));
         ui->bt_envoyer->setToolTip(ui->bt_thunderbird->isChecked() ? QStringLiteral("Créer le message dans ThunderBird")
                                                                    : QStringLiteral("Créer le message dans Outlook"));
     }

@@ -1,3 +1,4 @@
+#include "foundation/input_bounds.h"
 #include "gestion_update.h"
 
 #include "foundation/main_datas.h"
@@ -31,8 +32,6 @@ const QString message_a = QStringLiteral(
     "Impossible d'accéder à l'url de téléchargement.\nUn proxy, Firewall doit bloquer l'accès au fichier.");
 const QString message_b = QStringLiteral("Une erreur est survenue lors du téléchargement de la mise à jour, désolé.");
 const QString stopped_message = QStringLiteral("Le téléchargement a été stoppé par l'utilisateur.");
-// The version file is a few lines: anything larger is not one.
-constexpr qint64 version_file_max_bytes = 64 * 1024;
 constexpr int version_timeout_ms = 1000;
 // A download that receives nothing for this long fails.
 constexpr int download_stall_ms = 60000;
@@ -322,7 +321,8 @@ void GestionUpdate::check_update(bool show_message)
     }
 
     QString fetch_error;
-    const QByteArray bytes = platform::http_get(url_version, version_timeout_ms, version_file_max_bytes, &fetch_error);
+    const QByteArray bytes =
+        platform::http_get(url_version, version_timeout_ms, update_version_file_max_bytes, &fetch_error);
     if (!fetch_error.isEmpty()) {
         error(fetch_error);
         return;

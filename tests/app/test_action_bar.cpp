@@ -20,6 +20,7 @@
 #include "foundation/widgets/tools_widgets.h"
 #include "support/form_access.h"
 #include "support/scripted_dialogs.h"
+#include "support/widget_parts.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -462,7 +463,7 @@ void TestActionBar::pickerAddsToTwoMaterials()
     QCOMPARE(picker->numbers_current_list.value(0), QString("83"));
 
     // Two rows: a plain attribute and a layer member.
-    QTableView* table = picker->ui->attributes_list;
+    QTableView* table = testsupport::part<QTableView>(picker, "attributes_list");
     table->selectionModel()->clear();
     for (int row = 0; row < table->model()->rowCount(); ++row) {
         const QModelIndex index = table->model()->index(row, col_attr_number);
@@ -471,7 +472,7 @@ void TestActionBar::pickerAddsToTwoMaterials()
     }
     const QStringList before = dump(w.model());
     const int records = w.window->catalog->undo_list.action_get_list().size();
-    picker->ui->ok->click();
+    testsupport::part<QPushButton>(picker, "ok")->click();
     QVERIFY(!picker->isVisible());
     for (QStandardItem* item : materials) {
         const QStringList numbers = static_cast<MyQstandardItem*>(item)->get_attribute_numbers_list();
@@ -581,7 +582,7 @@ void TestActionBar::orderWindowFromPanel()
     AttributesWidget* picker = window.attributes_widget;
     QVERIFY(picker && picker->isVisible());
     QCOMPARE(picker->current_mod, QString("Order"));
-    QTableView* table = picker->ui->attributes_list;
+    QTableView* table = testsupport::part<QTableView>(picker, "attributes_list");
     table->selectionModel()->clear();
     for (int row = 0; row < table->model()->rowCount(); ++row) {
         const QModelIndex index = table->model()->index(row, col_attr_number);
@@ -589,7 +590,7 @@ void TestActionBar::orderWindowFromPanel()
             table->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     QVERIFY(table->selectionModel()->hasSelection());
-    picker->ui->ok->click();
+    testsupport::part<QPushButton>(picker, "ok")->click();
     QVERIFY(!picker->isVisible());
     QVERIFY(order->order_rows().contains("110"));
 
@@ -604,7 +605,7 @@ void TestActionBar::orderWindowFromPanel()
             table->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     QVERIFY(table->selectionModel()->hasSelection());
-    picker->ui->ok->click();
+    testsupport::part<QPushButton>(picker, "ok")->click();
     QCOMPARE(order->order_rows(), (QStringList{"83", "207", "202", "120", "110"}));
     QCOMPARE(order->order_selected_rows(), QVector<int>{2});
     QVERIFY(order->order_save());

@@ -18,6 +18,7 @@
 #include "resources/resources_init.h"
 #include "support/form_access.h"
 #include "support/scripted_dialogs.h"
+#include "support/widget_parts.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -147,7 +148,8 @@ private Q_SLOTS:
         rows.at(2).options->click();
         Models* models = w.window->models_widget;
         QVERIFY(models->isVisible());
-        QCOMPARE(models->ui->onglet->tabText(models->ui->onglet->currentIndex()), QString("Murs"));
+        const QTabWidget* tabs = testsupport::part<QTabWidget>(models, "onglet");
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("Murs"));
         models->close();
 
         // The context menus' add submenus offer the same models.
@@ -260,7 +262,8 @@ private Q_SLOTS:
         const QString second = find_new_title(name, QStringList{name});
         QVERIFY(second != name);
         QVERIFY(settings_read(model_config_file).contains(second.toStdString()));
-        QCOMPARE(models->ui->onglet->tabText(models->ui->onglet->currentIndex()), second);
+        const QTabWidget* tabs = testsupport::part<QTabWidget>(models, "onglet");
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), second);
         models->close();
     }
 

@@ -8,9 +8,13 @@
 #include "app_env.h"
 #include "attribute_sets/attributes_widget.h"
 #include "attribute_sets/models.h"
+#include "attribute_sets/order_widget.h"
 #include "catalog/widgets/hierarchy.h"
+#include "catalog/widgets/link.h"
+#include "conversion/widgets/catalog_updater_widget.h"
 #include "conversion/widgets/widget_catalog_new.h"
 #include "formula/formula.h"
+#include "formula/formula_favorite.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_format.h"
 #include "foundation/tools_registry.h"
@@ -19,6 +23,7 @@
 #include "library/library.h"
 #include "search/bar_search.h"
 #include "search/bar_search_filter.h"
+#include "search/replace.h"
 #include "services/error_report.h"
 #include "services/help_widget.h"
 #include "support/form_access.h"
@@ -146,6 +151,7 @@ private Q_SLOTS:
     void languageSwitch_data();
     void languageSwitch();
     void startsInStoredLanguage();
+    void buttonShortcutsLast();
     void qtTextsFollowTheLanguage();
 
 private:
@@ -212,6 +218,64 @@ void TestTranslations::languageSwitch()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+void TestTranslations::buttonShortcutsLast()
+{
+    // A button given a new text after its shortcut loses the shortcut in Qt 5:
+    // every shortcut stays through the start, a change of language and a
+    // change of mode that renames its button.
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    struct Key {
+        const char* where;
+        QWidget* window;
+        const char* button;
+        QKeySequence key;
+    };
+    const QKeySequence save(QStringLiteral("Ctrl+S"));
+    const QKeySequence escape(Qt::Key_Escape);
+    const QList<Key> keys = {
+        {"attribute picker", window.attributes_widget, "ok", save},
+        {"attribute order", window.action_bar->order_widget, "order_save", save},
+        {"search options", window.search_bar->search_filter_widget, "ok", save},
+        {"search options", window.search_bar->search_filter_widget, "quit", escape},
+        {"search and replace", window.search_bar->replace_widget, "quit", escape},
+        {"new catalog", window.new_catalog_widget, "bt_creation", save},
+        {"new catalog", window.new_catalog_widget, "bt_quitter", escape},
+        {"project catalogs", window.catalog_updater_widget, "update_launch", save},
+        {"project catalogs", window.catalog_updater_widget, "update_quit", escape},
+        {"new link", window.action_bar->link_creation_widget, "ok", save},
+        {"new link", window.action_bar->link_creation_widget, "quit", escape},
+        {"validation log", window.report_error_widget, "quit", escape},
+        {"formula favourites", window.formula_fav_widget, "bt_enregistrer", save},
+        {"attribute models", window.models_widget, "bt_enregistrer", save},
+        {"formula editor", window.formula_editor_widget, "ok", save},
+    };
+    const auto check = [&keys](const char* when) {
+        for (const Key& key : keys) {
+            QVERIFY2(key.window, key.where);
+            // The window's own button, not one of its pop-ups'.
+            const QAbstractButton* button = nullptr;
+            for (const auto* found : key.window->findChildren<QAbstractButton*>(QLatin1String(key.button))) {
+                if (found->window() == key.window)
+                    button = found;
+            }
+            QVERIFY2(button, key.where);
+            QVERIFY2(button->shortcut() == key.key,
+                     qPrintable(QStringLiteral("%1, %2, %3: \"%4\"")
+                                    .arg(QLatin1String(when), QLatin1String(key.where), QLatin1String(key.button),
+                                         button->shortcut().toString())));
+        }
+    };
+    check("at start");
+    window.langue_changer(QStringLiteral("DE"));
+    check("in German");
+    QVERIFY(window.new_catalog_widget->personnalisation(false, true, false));
+    check("new catalog window for a change of settings");
 }
 
 void TestTranslations::startsInStoredLanguage()

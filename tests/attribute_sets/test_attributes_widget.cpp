@@ -9,8 +9,10 @@
 #include "foundation/widgets/tools_widgets.h"
 #include "picker_bench.h"
 #include "resources/resources_init.h"
+#include "support/marking_translator.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
+#include "support/widget_parts.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -31,7 +33,7 @@ namespace {
 QStringList shown_numbers(const AttributesWidget* picker)
 {
     QStringList numbers;
-    const QAbstractItemModel* model = picker->ui->attributes_list->model();
+    const QAbstractItemModel* model = testsupport::part<QTableView>(picker, "attributes_list")->model();
     for (int row = 0; row < model->rowCount(); ++row)
         numbers.append(model->index(row, col_attr_number).data().toString());
     return numbers;
@@ -39,17 +41,18 @@ QStringList shown_numbers(const AttributesWidget* picker)
 
 bool set_group(AttributesWidget* picker, const QString& text)
 {
-    const QList<QListWidgetItem*> items = picker->ui->group_list->findItems(text, Qt::MatchExactly);
+    QListWidget* groups = testsupport::part<QListWidget>(picker, "group_list");
+    const QList<QListWidgetItem*> items = groups->findItems(text, Qt::MatchExactly);
     if (items.isEmpty())
         return false;
-    picker->ui->group_list->setCurrentItem(items.first());
+    groups->setCurrentItem(items.first());
     return true;
 }
 
 // Selects the rows of these numbers, the last one current.
 bool select_numbers(AttributesWidget* picker, const QStringList& numbers)
 {
-    QTableView* table = picker->ui->attributes_list;
+    QTableView* table = testsupport::part<QTableView>(picker, "attributes_list");
     const QAbstractItemModel* model = table->model();
     table->selectionModel()->clear();
     for (const QString& number : numbers) {
@@ -146,14 +149,14 @@ private Q_SLOTS:
         AttributesWidget* picker = host.make_picker();
         picker->attribute_show(QString(), nullptr, {"83"});
         QVERIFY(set_group(picker, group));
-        picker->ui->search_bar->setText(search);
+        testsupport::part<QLineEdit>(picker, "search_bar")->setText(search);
         QCOMPARE(shown_numbers(picker), expected);
         // A row stays selected while the table shows any.
-        QCOMPARE(picker->ui->ok->isEnabled(), !expected.isEmpty());
+        QCOMPARE(testsupport::part<QPushButton>(picker, "ok")->isEnabled(), !expected.isEmpty());
         picker->close();
         // Closing empties the search; the group stays.
-        QVERIFY(picker->ui->search_bar->text().isEmpty());
-        QCOMPARE(picker->ui->group_list->currentItem()->text(), group);
+        QVERIFY(testsupport::part<QLineEdit>(picker, "search_bar")->text().isEmpty());
+        QCOMPARE(testsupport::part<QListWidget>(picker, "group_list")->currentItem()->text(), group);
     }
 
     void modes_data()
@@ -191,9 +194,28 @@ private Q_SLOTS:
         picker->attribute_show(mode, nullptr, present);
         QVERIFY(picker->isVisible());
         QVERIFY(select_numbers(picker, selected));
-        QTest::keyClick(picker->ui->search_bar, Qt::Key_Return);
+        QTest::keyClick(testsupport::part<QLineEdit>(picker, "search_bar"), Qt::Key_Return);
         QCOMPARE(results.emitted, expected);
         QVERIFY(!results.shown_at_emission);
+        QVERIFY(!picker->isVisible());
+    }
+
+    // Ctrl+S validates, also after the form was translated again: a
+    // button's new text used to drop its shortcut.
+    void ctrl_s_validates_after_a_translation()
+    {
+        PickerHost host;
+        AttributesWidget* picker = host.make_picker();
+        Results results(picker);
+        picker->attribute_show(QStringLiteral("Order"), nullptr);
+        testsupport::MarkingTranslator translation;
+        picker->retranslate();
+        QCOMPARE(testsupport::part<QPushButton>(picker, "ok")->text(), QString("[ Ajouter]"));
+        QVERIFY(select_numbers(picker, {"220", "110"}));
+        QApplication::setActiveWindow(picker);
+        QVERIFY(QTest::qWaitForWindowActive(picker));
+        QTest::keyClick(testsupport::part<QTableView>(picker, "attributes_list"), Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(results.emitted, QStringList{"add_options: 110 220"});
         QVERIFY(!picker->isVisible());
     }
 
@@ -203,16 +225,16 @@ private Q_SLOTS:
         AttributesWidget* picker = host.make_picker();
         Results results(picker);
         picker->attribute_show(QStringLiteral("Formula"), nullptr);
-        picker->ui->search_bar->setText(QStringLiteral("("));
-        picker->ui->attributes_list->setCurrentIndex(QModelIndex());
-        QTest::keyClick(picker->ui->search_bar, Qt::Key_Enter);
+        testsupport::part<QLineEdit>(picker, "search_bar")->setText(QStringLiteral("("));
+        testsupport::part<QTableView>(picker, "attributes_list")->setCurrentIndex(QModelIndex());
+        QTest::keyClick(testsupport::part<QLineEdit>(picker, "search_bar"), Qt::Key_Enter);
         QVERIFY(results.emitted.isEmpty());
         QVERIFY(!picker->isVisible());
 
         // In the add mode an empty table still answers, with an empty list.
         picker->attribute_show(QString(), nullptr, {"83"});
-        picker->ui->search_bar->setText(QStringLiteral("("));
-        QTest::keyClick(picker->ui->search_bar, Qt::Key_Return);
+        testsupport::part<QLineEdit>(picker, "search_bar")->setText(QStringLiteral("("));
+        QTest::keyClick(testsupport::part<QLineEdit>(picker, "search_bar"), Qt::Key_Return);
         QCOMPARE(results.emitted, QStringList{"add_attributs: "});
     }
 
@@ -236,7 +258,7 @@ private Q_SLOTS:
         PickerHost host;
         AttributesWidget* picker = host.make_picker();
         picker->attribute_show(QString(), nullptr, {"83"});
-        QPushButton* component = picker->ui->component_bt;
+        QPushButton* component = testsupport::part<QPushButton>(picker, "component_bt");
 
         QVERIFY(select_numbers(picker, {"267"}));
         QVERIFY(component->isEnabled() && component->isChecked());
@@ -268,10 +290,10 @@ private Q_SLOTS:
         QVERIFY(select_numbers(picker, shown_numbers(picker)));
         picker->favorite_manage(FavoriteKind::Formula, true);
         QVERIFY(shown_numbers(picker).isEmpty());
-        QVERIFY(!picker->ui->attributes_list->currentIndex().isValid());
-        QVERIFY(!picker->ui->ok->isEnabled());
-        QVERIFY(!picker->ui->export_bt->isEnabled());
-        QVERIFY(picker->ui->import_bt->isEnabled());
+        QVERIFY(!testsupport::part<QTableView>(picker, "attributes_list")->currentIndex().isValid());
+        QVERIFY(!testsupport::part<QPushButton>(picker, "ok")->isEnabled());
+        QVERIFY(!testsupport::part<QPushButton>(picker, "export_bt")->isEnabled());
+        QVERIFY(testsupport::part<QPushButton>(picker, "import_bt")->isEnabled());
         QVERIFY(host.tectora->formula_favorite_list.isEmpty());
         // The completion list is rebuilt at the closing, the group stored.
         picker->close();
@@ -318,7 +340,7 @@ private Q_SLOTS:
         const QString path = favourites_file(dir, "favoris.csv", content);
         testsupport::ScriptedFileDialogs dialogs;
         dialogs.answer(path);
-        picker->ui->import_bt->click();
+        testsupport::part<QPushButton>(picker, "import_bt")->click();
         QCOMPARE(shown_numbers(picker), members);
         QCOMPARE(picker->get_model_to_list(group), members);
         QCOMPARE(host.messages.size(), 1);
@@ -340,7 +362,7 @@ private Q_SLOTS:
         const QString path = dir.path() + "/Favoris Formule.csv";
         testsupport::ScriptedFileDialogs dialogs;
         dialogs.answer(path);
-        picker->ui->export_bt->click();
+        testsupport::part<QPushButton>(picker, "export_bt")->click();
         QCOMPARE(testsupport::read_file(path), QByteArray("99, 220, 221, 222, 223, 229"));
         QCOMPARE(host.messages.last().message, QString("L'export s'est correctement déroulé!"));
         QVERIFY(dialogs.requests().first().kind == FileDialogRequest::SaveFile);
@@ -470,6 +492,71 @@ private Q_SLOTS:
         }
     }
 
+    // A long list, as a whole numbering exported from elsewhere: repeats,
+    // blanks and junk dropped, every number this version defines taken in
+    // value order, the others counted, and the group's old members not in
+    // the list taken out.
+    void long_list_import()
+    {
+        PickerHost host;
+        QTemporaryDir dir;
+        QStringList entries;
+        for (int number = 20000; number >= 1; --number)
+            entries << QString::number(number);
+        entries << " 1200 " << "12" << "Mur" << "123456" << "0099";
+        const QString path = favourites_file(dir, "tout.csv", entries.join(", ").toLatin1());
+        AttributesWidget* picker = host.make_picker();
+        picker->attribute_show(QString(), nullptr, {"83"});
+        QVERIFY(set_group(picker, "Favoris Formule"));
+        picker->favorite_import_file_loading(path, "Favoris Formule");
+
+        QStringList defined;
+        for (const pickertest::Definition& definition : pickertest::definitions)
+            defined << QString::fromLatin1(definition.number);
+        QCOMPARE(picker->get_model_to_list("Favoris Formule"), defined);
+        QCOMPARE(*picker->favorites.list(FavoriteKind::Formula), defined);
+        QCOMPARE(host.messages.size(), 1);
+        QCOMPARE(host.messages.first().message,
+                 QString("L'import s'est correctement déroulé!\nNuméros d'attribut non définis dans cette version de "
+                         "Tectora, non importés : %1").arg(20000 - defined.size()));
+
+        // The same list again changes nothing; a shorter one takes out the rest.
+        picker->favorite_import_file_loading(path, "Favoris Formule");
+        QCOMPARE(picker->get_model_to_list("Favoris Formule"), defined);
+        picker->favorite_import_file_loading(favourites_file(dir, "court.csv", "1201, 99, 12"), "Favoris Formule");
+        QCOMPARE(picker->get_model_to_list("Favoris Formule"), (QStringList{"12", "99", "1201"}));
+        QCOMPARE(*picker->favorites.list(FavoriteKind::Formula), (QStringList{"12", "99", "1201"}));
+        QCOMPARE(host.group_text("1200").contains("Favoris Formule"), false);
+    }
+
+    // A drag is judged on the file as it is: a file that loses its numbers
+    // while the mouse moves is refused from then on, and taken again when
+    // it holds numbers again.
+    void drag_follows_the_file()
+    {
+        PickerHost host;
+        QTemporaryDir dir;
+        const QString path = favourites_file(dir, "a.csv", "12, 120");
+        AttributesWidget* picker = host.make_picker();
+        picker->attribute_show(QString(), nullptr, {"83"});
+        QVERIFY(set_group(picker, "Favoris Ouvrage"));
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        const auto taken = [&]() {
+            QDragMoveEvent move(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(picker, &move);
+            return move.isAccepted();
+        };
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(picker, &enter);
+        QVERIFY(enter.isAccepted());
+        QVERIFY(taken());
+        QVERIFY(testsupport::write_file(path, "Murs et cloisons"));
+        QVERIFY(!taken());
+        QVERIFY(testsupport::write_file(path, "202"));
+        QVERIFY(taken());
+    }
+
     void menus()
     {
         PickerHost host;
@@ -493,8 +580,8 @@ private Q_SLOTS:
         QVERIFY(group_menu);
         QVERIFY(set_group(picker, "Calque"));
         QVERIFY(!std::unique_ptr<MyContextMenu>(picker->group_menu_creation()));
-        QVERIFY(!picker->ui->import_bt->isEnabled());
-        QCOMPARE(picker->ui->import_bt->toolTip(), QString("Sélectionner un favori"));
+        QVERIFY(!testsupport::part<QPushButton>(picker, "import_bt")->isEnabled());
+        QCOMPARE(testsupport::part<QPushButton>(picker, "import_bt")->toolTip(), QString("Sélectionner un favori"));
     }
 
     void settings_data()
@@ -516,19 +603,19 @@ private Q_SLOTS:
         QCOMPARE(picker->width(), 700);
         QCOMPARE(picker->height(), 600);
         picker->attribute_show(QString(), nullptr, {"83"});
-        QCOMPARE(picker->ui->group_list->currentItem()->text(), current);
-        const QHeaderView* header = picker->ui->attributes_list->horizontalHeader();
+        QCOMPARE(testsupport::part<QListWidget>(picker, "group_list")->currentItem()->text(), current);
+        const QHeaderView* header = testsupport::part<QTableView>(picker, "attributes_list")->horizontalHeader();
         QCOMPARE(header->sortIndicatorSection(), col_attr_name);
         QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
         QVERIFY(set_group(picker, "Tous les attributs Tectora"));
         // Sorted by name, descending, by the locale's collation.
-        const QAbstractItemModel* model = picker->ui->attributes_list->model();
+        const QAbstractItemModel* model = testsupport::part<QTableView>(picker, "attributes_list")->model();
         QVERIFY(model->rowCount() > 10);
         for (int row = 1; row < model->rowCount(); ++row)
             QVERIFY(model->index(row - 1, col_attr_name).data().toString().localeAwareCompare(
                         model->index(row, col_attr_name).data().toString()) >= 0);
 
-        picker->ui->attributes_list->sortByColumn(col_attr_number, Qt::AscendingOrder);
+        testsupport::part<QTableView>(picker, "attributes_list")->sortByColumn(col_attr_number, Qt::AscendingOrder);
         QVERIFY(set_group(picker, "Favoris Ouvrage"));
         QCOMPARE(shown_numbers(picker).first(), QString("110"));
         picker->resize(650, 500);

@@ -9,6 +9,7 @@
 #include "foundation/main_datas.h"
 #include "resources/resources_init.h"
 #include "support/test_env.h"
+#include "support/widget_parts.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -137,6 +138,23 @@ private Q_SLOTS:
         QVERIFY(!b.bar->usesScrollButtons());
     }
 
+    // The room the tabs need is taken again when a title changes: a long
+    // title crowds the bar (the others give up their 110 pixels), and the
+    // short one back gives them their 110 pixels again.
+    void titleChangeCrowdsTheBar()
+    {
+        Bar b({"Ouvrage", "Composant", "Murs", "Sols", "Toits", "Dalles"});
+        QCoreApplication::processEvents();
+        QCOMPARE(b.bar->tabRect(3).width(), 110);
+        b.bar->setTabText(2, QStringLiteral("Murs porteurs extérieurs en maçonnerie de blocs creux %1").arg(2));
+        QCoreApplication::processEvents();
+        QVERIFY(b.bar->tabRect(3).width() < 110);
+        QVERIFY(b.bar->rect().contains(b.bar->tabRect(b.bar->count() - 1)));
+        b.bar->setTabText(2, QStringLiteral("Murs"));
+        QCoreApplication::processEvents();
+        QCOMPARE(b.bar->tabRect(3).width(), 110);
+    }
+
     // Past what shortened titles can hold, the tabs scroll: every one of
     // them can still be reached.
     void tooManyTabsScroll()
@@ -203,14 +221,14 @@ private Q_SLOTS:
         QWidget owner;
         ModelsTabDel popup(&owner);
         QCOMPARE(popup.tab_index, -1);
-        QCOMPARE(popup.ui->bt_annuler->shortcut(), QKeySequence(Qt::Key_Delete));
+        QCOMPARE(testsupport::part<QPushButton>(&popup, "bt_annuler")->shortcut(), QKeySequence(Qt::Key_Delete));
         QSignalSpy confirmed(&popup, &ModelsTabDel::validation_supprimer);
         popup.del_ask_show(3);
         QVERIFY(popup.isVisible());
         QTest::keyClick(&popup, Qt::Key_Escape);
         QVERIFY(!popup.isVisible());
         popup.del_ask_show(4);
-        popup.ui->bt_annuler->click();
+        testsupport::part<QPushButton>(&popup, "bt_annuler")->click();
         QVERIFY(!popup.isVisible());
         popup.del_ask_show(5);
         QTest::keyClick(&popup, Qt::Key_Return);
@@ -252,11 +270,11 @@ private Q_SLOTS:
         popup.model_modifier_personnaliser("Murs", ":/Images/material.png", material_code, &titles);
         QVERIFY(popup.isVisible());
         QSignalSpy applied(&popup, &ModelsTabModify::appliquer_modifications);
-        popup.ui->onglet_texte->setText(typed);
+        testsupport::part<QLineEdit>(&popup, "onglet_texte")->setText(typed);
         QCOMPARE(popup.verification(), accepted);
-        QCOMPARE(popup.ui->bt_enregistrer->isEnabled(), accepted);
-        QCOMPARE(popup.ui->bt_enregistrer->toolTip(), verdict);
-        QTest::keyClick(popup.ui->onglet_texte, Qt::Key_Return);
+        QCOMPARE(testsupport::part<QPushButton>(&popup, "bt_enregistrer")->isEnabled(), accepted);
+        QCOMPARE(testsupport::part<QPushButton>(&popup, "bt_enregistrer")->toolTip(), verdict);
+        QTest::keyClick(testsupport::part<QLineEdit>(&popup, "onglet_texte"), Qt::Key_Return);
         QCOMPARE(applied.count(), accepted ? 1 : 0);
         QCOMPARE(popup.isVisible(), !accepted);
         if (accepted)
@@ -271,7 +289,7 @@ private Q_SLOTS:
         const QStringList titles{"Ouvrage", "Composant", "element"};
         popup.model_modifier_personnaliser("element", "", component_code, &titles);
         QVERIFY(popup.verification());
-        QVERIFY(popup.ui->composant->isChecked());
+        QVERIFY(testsupport::part<QRadioButton>(&popup, "composant")->isChecked());
     }
 
     void typeAndIcon()
@@ -282,10 +300,10 @@ private Q_SLOTS:
         QSignalSpy applied(&popup, &ModelsTabModify::appliquer_modifications);
 
         popup.model_modifier_personnaliser("Murs", ":/Images/material.png", material_code, &titles);
-        QVERIFY(popup.ui->ouvrage->isChecked());
-        popup.ui->composant->click();
+        QVERIFY(testsupport::part<QRadioButton>(&popup, "ouvrage")->isChecked());
+        testsupport::part<QRadioButton>(&popup, "composant")->click();
         QCOMPARE(popup.icone_actuel, QString(":/Images/component.png"));
-        popup.ui->bt_enregistrer->click();
+        testsupport::part<QPushButton>(&popup, "bt_enregistrer")->click();
         QCOMPARE(applied.count(), 1);
         QCOMPARE(applied.at(0), (QList<QVariant>{"Murs", "Murs", ":/Images/component.png", component_code}));
         QVERIFY(popup.ancien_titre.isEmpty() && popup.icone_actuel.isEmpty());
@@ -295,11 +313,11 @@ private Q_SLOTS:
         const QString own = home.path() + "my_material.png";
         QVERIFY(testsupport::write_file(own, "png"));
         popup.model_modifier_personnaliser("Murs", own, material_code, &titles);
-        popup.ui->composant->click();
+        testsupport::part<QRadioButton>(&popup, "composant")->click();
         QCOMPARE(popup.icone_actuel, own);
 
         // Removing the icon gives an empty path; Escape closes without a signal.
-        popup.ui->icone_clear->click();
+        testsupport::part<QPushButton>(&popup, "icone_clear")->click();
         QCOMPARE(popup.icone_actuel, QString());
         QTest::keyClick(&popup, Qt::Key_Escape);
         QVERIFY(!popup.isVisible());
@@ -307,9 +325,9 @@ private Q_SLOTS:
 
         // Opened for a component after those edits: Composant is checked.
         popup.model_modifier_personnaliser("Murs", "", component_code, &titles);
-        QVERIFY(popup.ui->composant->isChecked());
+        QVERIFY(testsupport::part<QRadioButton>(&popup, "composant")->isChecked());
         popup.model_modifier_personnaliser("Murs", "", material_code, &titles);
-        QVERIFY(popup.ui->ouvrage->isChecked());
+        QVERIFY(testsupport::part<QRadioButton>(&popup, "ouvrage")->isChecked());
     }
 
     // The popup stays open while its icon dialog is open.

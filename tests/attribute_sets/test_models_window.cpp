@@ -15,6 +15,7 @@
 #include "resources/resources_init.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
+#include "support/widget_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QLabel>
 #include <QtTest>
 
 #include <memory>
@@ -62,7 +64,7 @@ struct ModelsHost : pickertest::PickerHost {
     }
     ~ModelsHost() { models.reset(); }
 
-    QTabWidget* tabs() const { return models->ui->onglet; }
+    QTabWidget* tabs() const { return testsupport::part<QTabWidget>(models.get(), "onglet"); }
     QStringList texts() const
     {
         QStringList result;
@@ -86,7 +88,7 @@ struct ModelsHost : pickertest::PickerHost {
 QStringList rows(const ModelsTab* page)
 {
     QStringList result;
-    const QAbstractItemModel* model = page->ui->liste_items->model();
+    const QAbstractItemModel* model = testsupport::part<QTableView>(page, "liste_items")->model();
     for (int row = 0; row < model->rowCount(); ++row)
         result.append(model->index(row, 0).data().toString() + ' ' + model->index(row, 1).data().toString());
     return result;
@@ -102,7 +104,7 @@ QStringList numbers(const ModelsTab* page)
 
 bool select_numbers(ModelsTab* page, const QStringList& wanted)
 {
-    QTableView* table = page->ui->liste_items;
+    QTableView* table = testsupport::part<QTableView>(page, "liste_items");
     table->selectionModel()->clear();
     int found = 0;
     for (int row = 0; row < table->model()->rowCount(); ++row) {
@@ -149,6 +151,15 @@ private Q_SLOTS:
         QCOMPARE(murs->tab_attributes_model->item(1, 1)->data(user_unknown).toBool(), true);
         QCOMPARE(numbers(host.page("Sols")), (QStringList{"141", "345", "346", "347", "349"}));
         QCOMPARE(murs->icone_onglet, QString(":/Images/folder.png"));
+        // The captions under the buttons take the program's caption size, 8
+        // points: at the page's 9 the 16 pixels clip the accent of "Édition".
+        for (const char* caption : {"titre_edition", "titre_import", "end_title"}) {
+            const auto* label = murs->findChild<QLabel*>(QLatin1String(caption));
+            QVERIFY2(label, caption);
+            QCOMPARE(label->font().pointSize(), 8);
+            QCOMPARE(label->height(), 16);
+        }
+        QCOMPARE(murs->findChild<QLabel*>("titre_edition")->text(), QString("Édition"));
     }
 
     void tabChoice_data()
@@ -191,11 +202,11 @@ private Q_SLOTS:
         QVERIFY(host.models->change_made);
         ModelsTabModify* popup = host.models->model_tab_modify;
         QVERIFY(popup->isVisible());
-        QCOMPARE(popup->ui->onglet_texte->text(), QString("Modèle"));
+        QCOMPARE(testsupport::part<QLineEdit>(popup, "onglet_texte")->text(), QString("Modèle"));
 
-        popup->ui->onglet_texte->setText("Cloisons");
-        popup->ui->composant->click();
-        popup->ui->bt_enregistrer->click();
+        testsupport::part<QLineEdit>(popup, "onglet_texte")->setText("Cloisons");
+        testsupport::part<QRadioButton>(popup, "composant")->click();
+        testsupport::part<QPushButton>(popup, "bt_enregistrer")->click();
         QVERIFY(!popup->isVisible());
         QCOMPARE(host.texts().at(4), QString("Cloisons"));
         QCOMPARE(host.tabs()->tabToolTip(4), QString("Cloisons (F10)"));
@@ -228,10 +239,10 @@ private Q_SLOTS:
         host.models->onglet_renommer_afficher(2);
         ModelsTabModify* popup = host.models->model_tab_modify;
         QVERIFY(popup->isVisible());
-        QCOMPARE(popup->ui->onglet_texte->text(), QString("Murs"));
-        popup->ui->icone_clear->click();
-        popup->ui->onglet_texte->setText("Murs porteurs");
-        popup->ui->bt_enregistrer->click();
+        QCOMPARE(testsupport::part<QLineEdit>(popup, "onglet_texte")->text(), QString("Murs"));
+        testsupport::part<QPushButton>(popup, "icone_clear")->click();
+        testsupport::part<QLineEdit>(popup, "onglet_texte")->setText("Murs porteurs");
+        testsupport::part<QPushButton>(popup, "bt_enregistrer")->click();
         QCOMPARE(host.models->liste_onglets.at(2), QString("Murs porteurs"));
         QVERIFY(host.tabs()->tabIcon(2).isNull());
         QVERIFY(host.models->change_made);
@@ -259,20 +270,20 @@ private Q_SLOTS:
         host.models->onglet_ajouter();
         ModelsTabModify* popup = host.models->model_tab_modify;
         QCOMPARE(QApplication::activePopupWidget(), popup);
-        popup->ui->onglet_texte->setText("Cloisons");
+        testsupport::part<QLineEdit>(popup, "onglet_texte")->setText("Cloisons");
         const QPoint place = popup->pos();
         const QString chosen = QDir::homePath() + "/mur.png";
         testsupport::ScriptedFileDialogs dialogs;
         dialogs.answer(chosen);
-        popup->ui->icone->click();
+        testsupport::part<QPushButton>(popup, "icone")->click();
         QCOMPARE(dialogs.popups(), QList<QWidget*>{nullptr});
         QCOMPARE(dialogs.requests().first().parent, static_cast<QWidget*>(host.models.get()));
         QVERIFY(popup->isVisible());
         QCOMPARE(QApplication::activePopupWidget(), popup);
         QCOMPARE(popup->pos(), place);
-        QCOMPARE(popup->ui->onglet_texte->text(), QString("Cloisons"));
+        QCOMPARE(testsupport::part<QLineEdit>(popup, "onglet_texte")->text(), QString("Cloisons"));
         QCOMPARE(popup->icone_actuel, chosen);
-        popup->ui->bt_enregistrer->click();
+        testsupport::part<QPushButton>(popup, "bt_enregistrer")->click();
         QCOMPARE(host.page("Cloisons")->icone_onglet, chosen);
     }
 
@@ -353,18 +364,18 @@ private Q_SLOTS:
             host.open();
             host.tabs()->setCurrentIndex(3);
             ModelsTab* sols = host.page("Sols");
-            QVERIFY(!sols->ui->paste_bt->isEnabled());
+            QVERIFY(!testsupport::part<QPushButton>(sols, "paste_bt")->isEnabled());
             QVERIFY(select_numbers(sols, {"346"}));
-            QVERIFY(sols->ui->copy_bt->isEnabled());
+            QVERIFY(testsupport::part<QPushButton>(sols, "copy_bt")->isEnabled());
             sols->model_copy_attribute();
             QCOMPARE(host.models->model_clipboard, QStringList{"346"});
-            QVERIFY(sols->ui->paste_bt->isEnabled());
-            QVERIFY(sols->ui->paste_bt->toolTip().endsWith("\n346"));
+            QVERIFY(testsupport::part<QPushButton>(sols, "paste_bt")->isEnabled());
+            QVERIFY(testsupport::part<QPushButton>(sols, "paste_bt")->toolTip().endsWith("\n346"));
 
             host.tabs()->setCurrentIndex(2);
             host.models->onglet_simple_clic(2);
             ModelsTab* murs = host.page("Murs");
-            QVERIFY(murs->ui->paste_bt->isEnabled());
+            QVERIFY(testsupport::part<QPushButton>(murs, "paste_bt")->isEnabled());
             murs->model_paste_attribute();
             QCOMPARE(murs->creation_liste_model(), (QStringList{"141", "349", "346", "345", "347", "120", "77777"}));
             QVERIFY(murs->modification_en_cours);
@@ -441,7 +452,9 @@ private Q_SLOTS:
         QVERIFY(select_numbers(sols, {"141"}));
         sols->supprimer();
         sols->model_ajouter_attribut({"202", "118", "120"});
-        sols->ui->liste_items->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
+        testsupport::part<QTableView>(sols, "liste_items")
+            ->horizontalHeader()
+            ->setSortIndicator(1, Qt::DescendingOrder);
         QVERIFY(testsupport::write_file(folder + "sols.csv", "old"));
         dialogs.answer(folder + "sols.csv");
         QVERIFY(sols->favoris_exporter());
@@ -463,14 +476,18 @@ private Q_SLOTS:
         ModelsHost host;
         host.open();
         host.tabs()->setCurrentIndex(2);
-        host.page("Murs")->ui->liste_items->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
+        testsupport::part<QTableView>(host.page("Murs"), "liste_items")
+            ->horizontalHeader()
+            ->setSortIndicator(1, Qt::DescendingOrder);
         QVERIFY(!host.models->model_save_check());
         host.models->model_save();
         const json file = host.file();
         QCOMPARE(file["Murs"]["order"].get<int>(), 1);
         QCOMPARE(file["Murs"]["order_col"].get<int>(), 1);
         host.open();
-        QCOMPARE(host.page("Murs")->ui->liste_items->horizontalHeader()->sortIndicatorSection(), 1);
+        QCOMPARE(
+            testsupport::part<QTableView>(host.page("Murs"), "liste_items")->horizontalHeader()->sortIndicatorSection(),
+            1);
     }
 
     // A number the current host version does not define survives a save

@@ -14,6 +14,7 @@
 #include "foundation/widgets/tools_widgets.h"
 #include "resources/resources_init.h"
 #include "support/file_size_limit.h"
+#include "support/marking_translator.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -130,6 +131,24 @@ private Q_SLOTS:
         QCOMPARE(edits.at(0), (QList<QVariant>{0, 0, true}));
         QVERIFY(!t.window.isVisible());
         QVERIFY(QFileInfo::exists(tqe_settings_path() + "order_setting.ini"));
+    }
+
+    // Ctrl+S saves and closes, also after the form was translated again:
+    // a button's new text used to drop its shortcut.
+    void ctrl_s_saves_after_a_translation()
+    {
+        Bench t;
+        QSignalSpy edits(&t.window, &OrderWidget::order_edit_signal);
+        t.window.order_show();
+        testsupport::MarkingTranslator translation;
+        t.window.retranslate();
+        QCOMPARE(t.button("order_save")->text(), QString("[Enregistrer]"));
+        QApplication::setActiveWindow(&t.window);
+        QVERIFY(QTest::qWaitForWindowActive(&t.window));
+        QTest::keyClick(t.table(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!t.window.isVisible());
+        QCOMPARE(read_file(config_path()), QByteArray("83, 207, 120, 202, 209, 110, 118, 141, 231"));
+        QCOMPARE(edits.size(), 1);
     }
 
     // Numbers of another host version are kept, a line break does not lose

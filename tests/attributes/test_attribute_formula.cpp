@@ -24,12 +24,15 @@
 #include "resources/resources_init.h"
 #include "support/test_env.h"
 #include "support/program_home_case.h"
+#include "support/widget_parts.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 
 using namespace attributestest;
 using json = nlohmann::ordered_json;
@@ -423,6 +426,33 @@ private Q_SLOTS:
         QCOMPARE(b.records().size(), records);
     }
 
+    // A favourite's tooltip, its readable rendering, is made when the mouse
+    // asks for it, not for every favourite when the menu is built; an entry
+    // whose tooltip is not asked for keeps none.
+    void favourite_tooltip_made_when_shown()
+    {
+        QVERIFY(testsupport::write_file(favourites_path(), favourites_file));
+        FormulaBench b(QStringLiteral("@229@"));
+        b.open();
+        QScopedPointer<MyContextMenu> menu(b.formula_row()->formule_menu_creation());
+        QAction* twice = entry(menu.data(), "Favoris/Double");
+        QAction* first = entry(menu.data(), "Favoris/Formule 01");
+        QVERIFY(twice && first);
+        const QString rendering = b.tectora.traduction_formule_tectora(QStringLiteral("@229@*2"), false);
+        QVERIFY(!rendering.isEmpty());
+        // Without its own tooltip an entry answers with its text.
+        QCOMPARE(twice->toolTip(), QStringLiteral("Double"));
+
+        QMenu* submenu = entry(menu.data(), "Favoris")->menu();
+        submenu->popup(QPoint(10, 10));
+        const QPoint at = submenu->actionGeometry(twice).center();
+        QHelpEvent asked(QEvent::ToolTip, at, submenu->mapToGlobal(at));
+        QCoreApplication::sendEvent(submenu, &asked);
+        QCOMPARE(twice->toolTip(), rendering);
+        QCOMPARE(first->toolTip(), QStringLiteral("Formule 01"));
+        submenu->hide();
+    }
+
     // Storing the row's formula: "Formule 01" is taken in one family and
     // "formule 02" in another, so it becomes "Formule 03"; "Oui" opens the
     // manager on that family with the new favourite selected.
@@ -448,8 +478,9 @@ private Q_SLOTS:
         menu.reset(row->formule_menu_creation());
         entry(menu.data(), "Favoris/Enregistrer cette formule dans 'Favoris'")->trigger();
         QVERIFY(manager.isVisible());
-        QCOMPARE(manager.tabs_list.at(manager.ui->onglet->currentIndex()), QString("Favoris"));
-        FormulaFavoriteTab* page = manager.family_tab(manager.ui->onglet->currentIndex());
+        const int current = testsupport::part<QTabWidget>(&manager, "onglet")->currentIndex();
+        QCOMPARE(manager.tabs_list.at(current), QString("Favoris"));
+        FormulaFavoriteTab* page = manager.family_tab(current);
         QCOMPARE(page->current_formula_find(), QString("Formule 04"));
         QCOMPARE(row->value_attrib->toPlainText(), QString("@229@+@7@"));
         manager.close();

@@ -18,6 +18,7 @@
 #include "support/test_env.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,7 +32,7 @@ using testsupport::write_file;
 
 namespace {
 
-// What one run of the reader handed over.
+// What one run of the reader left for its caller to take.
 struct Loaded {
     std::unique_ptr<QObject> owner = std::make_unique<QObject>();
     QStandardItemModel* model = nullptr;
@@ -39,7 +40,9 @@ struct Loaded {
     QList<QStandardItem*> selected;
     QStringList numbers;
     QStringList errors;
-    QStringList order;  // the signals in the order they came
+    // What the run reported: "model" when it ended its model's reset once,
+    // "errors" and "numbers" when it left reading errors or undefined numbers.
+    QStringList reported;
     Notices notices;
     bool catalog_read = false;
     qint64 display_entries_examined = 0;
@@ -58,23 +61,21 @@ std::unique_ptr<Loaded> load(TectoraDatas* tectora, const QString& path, bool op
     CatalogLoad loader(tectora, path, "Titre");
     if (open_catalog)
         loader.use_shared_name_lists();
-    QObject::connect(&loader, &ConvertTemplate::loading_completed,
-                     [result](QStandardItemModel* model, const QList<QStandardItem*>& expanded,
-                              const QList<QStandardItem*>& selected, const QStringList& numbers) {
-                         result->model = model;
-                         model->setParent(result->owner.get());
-                         result->expanded = expanded;
-                         result->selected = selected;
-                         result->numbers = numbers;
-                         result->order << "loading_completed";
-                     });
-    QObject::connect(&loader, &ConvertTemplate::errors_signal, [result](const QStringList& errors) {
-        result->errors = errors;
-        result->order << "errors_signal";
-    });
-    QObject::connect(&loader, &ConvertTemplate::number_error_signal,
-                     [result](const QStringList&) { result->order << "number_error_signal"; });
+    QSignalSpy reset(loader.cat_model.data(), &QAbstractItemModel::modelReset);
     loader.run();
+    // Taken as the catalog controller and the library take it.
+    result->model = loader.cat_model;
+    result->model->setParent(result->owner.get());
+    result->expanded = loader.expanded_list;
+    result->selected = loader.selected_list;
+    result->numbers = loader.number_error_list;
+    result->errors = loader.errors_list;
+    if (reset.count() == 1)
+        result->reported << "model";
+    if (!loader.errors_list.isEmpty())
+        result->reported << "errors";
+    if (!loader.number_error_list.isEmpty())
+        result->reported << "numbers";
     loaded->catalog_read = loader.catalog_read;
     loaded->notices = loader.notices;
     loaded->display_entries_examined = loader.display_entries_examined;
@@ -202,7 +203,7 @@ private Q_SLOTS:
         const QByteArray golden_display = read_file(testsupport::fixtures_folder() + "catalog/golden_display.xml");
         const QString path = place("golden.xml", "Golden", golden_display);
         const auto loaded = load(m_2025.get(), path);
-        QCOMPARE(loaded->order, (QStringList{"loading_completed", "number_error_signal"}));
+        QCOMPARE(loaded->reported, (QStringList{"model", "numbers"}));
         QVERIFY(loaded->catalog_read);
         QCOMPARE(loaded->numbers, QStringList{"19999"});
         QCOMPARE(loaded->model->horizontalHeaderItem(0)->text(), QString("Titre"));
@@ -367,7 +368,7 @@ private Q_SLOTS:
         QStringList loops = loaded->errors;
         loops.sort();
         QCOMPARE(loops, (QStringList{"Liens : Boucle détéctée : A -> B -> A", "Liens : Boucle détéctée : B -> A -> B"}));
-        QCOMPARE(loaded->order, (QStringList{"loading_completed", "errors_signal", "number_error_signal"}));
+        QCOMPARE(loaded->reported, (QStringList{"model", "errors", "numbers"}));
 
         // Written back: the block lists what the tree holds, sorted, the
         // rebuilt material included.
@@ -954,7 +955,7 @@ private Q_SLOTS:
         const QString path = place("damaged.xml", "Abime");
         const auto before = folder_snapshot(m_folder);
         const auto loaded = load(m_2025.get(), path);
-        QCOMPARE(loaded->order, (QStringList{"loading_completed", "errors_signal"}));
+        QCOMPARE(loaded->reported, (QStringList{"model", "errors"}));
         QCOMPARE(loaded->errors.size(), 1);
         QVERIFY2(loaded->errors.first().startsWith("run -- " + path + ":11: "), qPrintable(loaded->errors.first()));
         QCOMPARE(loaded->model->rowCount(), 0);
@@ -1072,7 +1073,8 @@ private Q_SLOTS:
     }
 
     // Every loader: a typed root and the header; the conversion flag empties
-    // the factory's option cache; a source without rows gives one signal.
+    // the factory's option cache; a source without rows still ends its
+    // model's reset, with nothing else reported.
     void loader_contract()
     {
         struct Empty : ConvertTemplate {
@@ -1092,14 +1094,12 @@ private Q_SLOTS:
         }
         Empty loader(m_2025.get(), "x", "Bibliothèque", true);
         QVERIFY(factory.attributes_datas.isEmpty());
-        QStringList order;
-        QPointer<QStandardItemModel> handed;
-        connect(&loader, &ConvertTemplate::loading_completed,
-                [&](QStandardItemModel* model) { handed = model; order << "loading_completed"; });
-        connect(&loader, &ConvertTemplate::errors_signal, [&] { order << "errors_signal"; });
-        connect(&loader, &ConvertTemplate::number_error_signal, [&] { order << "number_error_signal"; });
+        QSignalSpy reset(loader.cat_model.data(), &QAbstractItemModel::modelReset);
         loader.run();
-        QCOMPARE(order, QStringList{"loading_completed"});
+        QCOMPARE(reset.count(), 1);
+        QVERIFY(loader.errors_list.isEmpty());
+        QVERIFY(loader.number_error_list.isEmpty());
+        QPointer<QStandardItemModel> handed = loader.cat_model;
         QVERIFY(handed);
         QCOMPARE(handed->rowCount(), 0);
         QCOMPARE(handed->horizontalHeaderItem(0)->text(), QString("Bibliothèque"));

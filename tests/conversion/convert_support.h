@@ -166,29 +166,27 @@ inline QByteArray price_table(const QVector<QPair<QByteArray, QByteArray>>& pric
 // What one run handed over.
 struct Outcome {
     QStringList tree;      // the model's rows, dumped
-    QStringList errors;    // errors_signal's lines (empty when it was not emitted)
-    int completed = 0;     // times loading_completed came
+    QStringList errors;    // the reading errors left (empty when there were none)
+    int completed = 0;     // times the run ended its model's reset
     bool errors_after_completion = true;
 };
 
-// Runs the converter with what it hands over and emits passed on, for this
-// run only.
+// Runs the converter and passes on what its caller takes after the run, as
+// the catalog controller and the library take it: the model, once for each
+// time the run ended its reset, then the reading errors when there are any.
 inline void run_watched(ConvertTemplate& converter, const std::function<void(QStandardItemModel*)>& on_completed,
                         const std::function<void(const QStringList&)>& on_errors)
 {
-    const QMetaObject::Connection completed = QObject::connect(
-        &converter, &ConvertTemplate::loading_completed,
-        [&](QStandardItemModel* model, const QList<QStandardItem*>&, const QList<QStandardItem*>&,
-            const QStringList&) { on_completed(model); });
-    const QMetaObject::Connection errors =
-        QObject::connect(&converter, &ConvertTemplate::errors_signal, [&](const QStringList& lines) { on_errors(lines); });
+    QSignalSpy reset(converter.cat_model.data(), &QAbstractItemModel::modelReset);
     converter.run();
-    QObject::disconnect(completed);
-    QObject::disconnect(errors);
+    for (int i = 0; i < reset.count() && converter.cat_model; ++i)
+        on_completed(converter.cat_model);
+    if (!converter.errors_list.isEmpty())
+        on_errors(converter.errors_list);
 }
 
-// Runs the loader and checks the contract every loader keeps: completion
-// once, then the error lines, only when there are any, exactly the list.
+// Runs the loader and checks the contract every loader keeps: its model's
+// reset ended once, then the error lines, only when there are any.
 inline Outcome run_loader(ConvertTemplate& loader)
 {
     Outcome outcome;
@@ -206,7 +204,8 @@ inline Outcome run_loader(ConvertTemplate& loader)
     return outcome;
 }
 
-// A loader run: the model it handed over and what it emitted, in order.
+// A loader run: the model it handed over and what it reported, in order
+// ("model" for the model, "errors" for reading errors).
 struct Converted {
     // Owns the model, as a receiver that installs it would.
     std::unique_ptr<QObject> owner = std::make_unique<QObject>();
@@ -221,12 +220,12 @@ inline Converted run_converter(ConvertTemplate& converter)
     run_watched(
         converter,
         [&result](QStandardItemModel* model) {
-            result.order.append("loading_completed");
+            result.order.append("model");
             model->setParent(result.owner.get());
             result.model = model;
         },
         [&result](const QStringList& lines) {
-            result.order.append("errors_signal");
+            result.order.append("errors");
             result.errors = lines;
         });
     return result;

@@ -14,6 +14,7 @@
 #include "support/scripted_messages.h"
 #include "support/test_env.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -166,18 +167,10 @@ private Q_SLOTS:
         QCOMPARE(question.options.type_bouton, MessageButton::Ok | MessageButton::No);
         QVERIFY(question.options.icone_question);
         reader.answer(MessageButton(answer));
-        QStandardItemModel* model = nullptr;
-        QStringList reported;
-        QStringList order;
-        connect(&reader, &ConvertTemplate::loading_completed, [&](QStandardItemModel* loaded) {
-            model = loaded;
-            order << "loading_completed";
-        });
-        connect(&reader, &ConvertTemplate::errors_signal, [&](const QStringList& lines) {
-            reported = lines;
-            order << "errors_signal";
-        });
+        QSignalSpy reset(reader.cat_model.data(), &QAbstractItemModel::modelReset);
         reader.run();
+        QStandardItemModel* model = reader.cat_model;
+        const QStringList reported = reader.errors_list;
 
         QVERIFY(messages.calls().isEmpty());
         QCOMPARE(reader.bdd_type, answer == int(MessageButton::Ok));
@@ -186,7 +179,8 @@ private Q_SLOTS:
         QVERIFY(model);
         QCOMPARE(dump(model->invisibleRootItem()), tree);
         QCOMPARE(reported, errors);
-        QCOMPARE(order.first(), QStringLiteral("loading_completed"));
+        // The run ended its model's reset: the model is whole for the caller.
+        QCOMPARE(reset.count(), 1);
     }
 
     // A header of many attribute columns above lines that hold the code only:
@@ -200,9 +194,8 @@ private Q_SLOTS:
         QVERIFY(testsupport::write_csv_wide_short_lines(path, 100, lines));
         ConvertCSV reader(m_tectora.get(), path, QStringLiteral("Bibliothèque"));
         reader.answer(MessageButton::No);
-        QStringList reported;
-        connect(&reader, &ConvertTemplate::errors_signal, [&](const QStringList& errors) { reported = errors; });
         reader.run();
+        const QStringList reported = reader.errors_list.lines();
         QVERIFY(reader.run_ok);
         QCOMPARE(reported.size(), converter_error_lines_per_kind + 1);
         QCOMPARE(reported.first(),
@@ -237,9 +230,8 @@ private Q_SLOTS:
         QVERIFY(testsupport::write_csv_wide_header(path, columns, names));
         ConvertCSV reader(m_tectora.get(), path, QStringLiteral("Bibliothèque"));
         reader.answer(MessageButton::No);
-        QStringList reported;
-        connect(&reader, &ConvertTemplate::errors_signal, [&](const QStringList& errors) { reported = errors; });
         reader.run();
+        const QStringList reported = reader.errors_list.lines();
         QVERIFY(reader.run_ok);
         QCOMPARE(reported, QStringList{QString::fromUtf8("run -- number in columns_dict (\u00D7 3)")});
 
@@ -296,9 +288,8 @@ private Q_SLOTS:
         QVERIFY(testsupport::write_csv_long_value(path, 1, ampersands, number));
         ConvertCSV reader(m_tectora.get(), path, QStringLiteral("Bibliothèque"));
         reader.answer(MessageButton::No);
-        QStringList reported;
-        connect(&reader, &ConvertTemplate::errors_signal, [&](const QStringList& errors) { reported = errors; });
         reader.run();
+        const QStringList reported = reader.errors_list.lines();
         QVERIFY(reader.run_ok);
         QCOMPARE(reported, QStringList{line.arg(qint64(ampersands) * 5).arg(catalog_value_max_bytes)});
 

@@ -154,8 +154,8 @@ private Q_SLOTS:
         QCOMPARE(tree_text(result.converted.model->invisibleRootItem()), tree);
         QCOMPARE(result.errors, errors);
         QCOMPARE(result.converted.order,
-                 errors.isEmpty() ? QStringList{"loading_completed"}
-                                  : (QStringList{"loading_completed", "errors_signal"}));
+                 errors.isEmpty() ? QStringList{"model"}
+                                  : (QStringList{"model", "errors"}));
     }
 
     void descriptions_keep_their_inner_blanks()
@@ -213,7 +213,7 @@ private Q_SLOTS:
         const Result result = convert(m_folder);
         QVERIFY(!result.run_ok);
         QCOMPARE(result.errors, QStringList{line.arg(m_folder)});
-        QCOMPARE(result.converted.order, (QStringList{"loading_completed", "errors_signal"}));
+        QCOMPARE(result.converted.order, (QStringList{"model", "errors"}));
         QCOMPARE(result.converted.model->rowCount(), 0);
     }
 

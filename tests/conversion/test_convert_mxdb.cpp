@@ -72,12 +72,10 @@ class TestConvertMxdb : public QObject {
         Result result;
         ConvertMXDB reader(m_tectora.get(), path, QStringLiteral("Prix"));
         reader.query_limits = limits;
-        connect(&reader, &ConvertTemplate::loading_completed, [&](QStandardItemModel* model) {
-            result.model = model;
-            model->setParent(owner);
-        });
-        connect(&reader, &ConvertTemplate::errors_signal, [&](const QStringList& lines) { result.errors = lines; });
         reader.run();
+        result.model = reader.cat_model;
+        result.model->setParent(owner);
+        result.errors = reader.errors_list;
         result.ok = reader.run_ok;
         return result;
     }

@@ -70,7 +70,7 @@ private Q_SLOTS:
         const Result result = convert(base_records());
         QVERIFY(result.run_ok);
         QCOMPARE(result.errors, QStringList());
-        QCOMPARE(result.converted.order, QStringList{"loading_completed"});
+        QCOMPARE(result.converted.order, QStringList{"model"});
         // Code from VWPNR, else the short text; VWCTX is not read. 267 from the
         // unit when the record has no formula.
         QCOMPARE(tree_text(result.converted.model->invisibleRootItem()),
@@ -206,7 +206,7 @@ private Q_SLOTS:
         const Result result = convert({}, table);
         QVERIFY(!result.run_ok);
         QCOMPARE(result.errors.last(), line.arg(table_path()));
-        QCOMPARE(result.converted.order, (QStringList{"loading_completed", "errors_signal"}));
+        QCOMPARE(result.converted.order, (QStringList{"model", "errors"}));
         QCOMPARE(result.converted.model->rowCount(), 0);
     }
 };

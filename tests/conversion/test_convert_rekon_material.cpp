@@ -100,7 +100,7 @@ private Q_SLOTS:
         write_file(m_folder + "pr1.dbf", price_table({{"C1", "12.50"}, {"M1", "99.00"}}));
         const Result result = convert(demo_records());
         QVERIFY(result.run_ok);
-        QCOMPARE(result.converted.order, QStringList{"loading_completed"});
+        QCOMPARE(result.converted.order, QStringList{"model"});
         QCOMPARE(tree_text(result.converted.model->invisibleRootItem()),
                  QString("F:F1{M:M1[203=99.000]{C: -------- M1 --------[267=0], "
                          "C:C1[202=m2, 203=12.500, 208=Long text, 209=Gros œuvre, 76=@13@=12, 267=@229@*1.05]}, "
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(result.run_ok);
         QCOMPARE(result.errors.size(), 1);
         QVERIFY2(result.errors.first().startsWith("get_all_prices -- "), qPrintable(result.errors.first()));
-        QCOMPARE(result.converted.order, (QStringList{"loading_completed", "errors_signal"}));
+        QCOMPARE(result.converted.order, (QStringList{"model", "errors"}));
     }
 
     void material_codes_made_unique()
@@ -467,7 +467,7 @@ private Q_SLOTS:
         const Result result = convert({}, nullptr, table);
         QVERIFY(!result.run_ok);
         QCOMPARE(result.errors.last(), line.arg(table_path()));
-        QCOMPARE(result.converted.order, (QStringList{"loading_completed", "errors_signal"}));
+        QCOMPARE(result.converted.order, (QStringList{"model", "errors"}));
         QCOMPARE(result.converted.model->rowCount(), 0);
     }
 

@@ -215,7 +215,8 @@ private Q_SLOTS:
         QVERIFY(whole->steps_done() > 0);
 
         std::unique_ptr<ConvertTemplate> stopped = make();
-        QSignalSpy completed(stopped.get(), &ConvertTemplate::loading_completed);
+        // A stopped run still ends its model's reset.
+        QSignalSpy completed(stopped->cat_model.data(), &QAbstractItemModel::modelReset);
         stopped->request_stop();
         stopped->run();
         QVERIFY(stopped->stopped());

@@ -70,14 +70,10 @@ Read read_workbook(TectoraDatas* tectora, const QString& path)
 {
     Read read;
     ConvertExcel reader(tectora, path, QStringLiteral("Bibliothèque"));
-    QObject* owner = read.owner.get();
-    QObject::connect(&reader, &ConvertTemplate::loading_completed, [&read, owner](QStandardItemModel* model) {
-        read.model = model;
-        model->setParent(owner);
-    });
-    QObject::connect(&reader, &ConvertTemplate::errors_signal,
-                     [&read](const QStringList& errors) { read.errors = errors; });
     reader.run();
+    read.model = reader.cat_model;
+    read.model->setParent(read.owner.get());
+    read.errors = reader.errors_list;
     read.ok = reader.run_ok;
     return read;
 }
@@ -225,13 +221,11 @@ private Q_SLOTS:
         const QString catalog = m_folder + QStringLiteral("Demo.xml");
         QVERIFY(testsupport::copy_file(platform::sample_folder() + QStringLiteral("catalogs/Demo.xml"), catalog));
         CatalogLoad loader(m_tectora.get(), catalog, QStringLiteral("Demo"));
-        QStandardItemModel* original = nullptr;
         QObject owner;
-        connect(&loader, &ConvertTemplate::loading_completed, [&](QStandardItemModel* model) {
-            original = model;
-            model->setParent(&owner);
-        });
         loader.run();
+        QStandardItemModel* original = loader.cat_model;
+        if (original)
+            original->setParent(&owner);
         QVERIFY(original);
         const QStringList original_elements = element_lines(original);
         QVERIFY(original_elements.size() > 50);

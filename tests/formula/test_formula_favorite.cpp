@@ -25,6 +25,7 @@
 #include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
+#include "support/widget_parts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -123,7 +124,7 @@ struct ManagerHost {
     {
         manager->formula_fav_personnaliser(nullptr, family, formula);
     }
-    QTabWidget* tabs() const { return manager->ui->onglet; }
+    QTabWidget* tabs() const { return testsupport::part<QTabWidget>(manager.get(), "onglet"); }
     FormulaFavoriteTab* page(const QString& family) const
     {
         const int index = manager->tabs_list.indexOf(family);
@@ -131,6 +132,14 @@ struct ManagerHost {
     }
     FormulaFavoriteTab* current() const { return manager->family_tab(tabs()->currentIndex()); }
 };
+
+// A widget of a family page, the page built first.
+template <typename T>
+T* page_part(FormulaFavoriteTab* page, const char* name)
+{
+    page->ensure_form();
+    return testsupport::part<T>(page, name);
+}
 
 // The titles a page lists, in order.
 QStringList titles(const FormulaFavoriteTab* page)
@@ -173,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(host.manager->tabs_list, QStringList{"Favoris"});
         QCOMPARE(host.tabs()->count(), 2);
         QCOMPARE(titles(host.page("Favoris")), QStringList{"Formule 01"});
-        QCOMPARE(host.page("Favoris")->ui->valeur_attr->toPlainText(), QString("@99@"));
+        QCOMPARE(page_part<TextFormule>(host.page("Favoris"), "valeur_attr")->toPlainText(), QString("@99@"));
         QCOMPARE(stored(), QStringList{"Favoris: Formule 01=@99@"});
         QVERIFY(!host.manager->change_made);
     }
@@ -204,6 +213,80 @@ private Q_SLOTS:
         QCOMPARE(stored(), expected);
     }
 
+    // Many families: each lists exactly its own favourites sorted by title
+    // with case, a title clashing with another family's (any case) is
+    // renamed, the tabs past F12 show their title alone, the remembered tab
+    // and favourite are selected, and a save writes every family in file
+    // order with its favourites in list order. Only the pages shown are
+    // built: a page not shown yet still answers with its favourites and the
+    // one it will select.
+    void manyFamiliesLoaded()
+    {
+        json datas = json::object();
+        QVector<QStringList> expected;
+        for (int family = 0; family < 12; ++family) {
+            json formulas = json::object();
+            QStringList titles_of_family;
+            // Stored out of order, in both cases.
+            for (int i : {7, 2, 9, 0, 5, 1, 8, 3, 6, 4}) {
+                const QString title = (i % 2 ? QStringLiteral("mur %1.%2") : QStringLiteral("Mur %1.%2")).arg(family).arg(i);
+                formulas[title.toStdString()] = QStringLiteral("@229@*%1").arg(i).toStdString();
+                titles_of_family << title;
+            }
+            if (family == 1) {
+                formulas["Zone a"] = "@12@";
+                titles_of_family << "Zone a";
+            }
+            if (family == 4) {
+                formulas["ZONE A"] = "@7@";  // "Zone a" of the family 1, in another case
+                titles_of_family << "ZONE A - 1";
+            }
+            std::sort(titles_of_family.begin(), titles_of_family.end());
+            datas[QStringLiteral("Famille %1").arg(family).toStdString()] = {{"icon", ""}, {"formulas", formulas}};
+            expected << titles_of_family;
+        }
+        ManagerHost host{QByteArray::fromStdString(datas.dump(2))};
+        settings_save(formula_fav_setting_file, {{"tab_index", 9}, {"formula_name", "mur 9.3"}});
+        host.open();
+
+        QCOMPARE(host.manager->tabs_list.size(), 12);
+        for (int family = 0; family < 12; ++family)
+            QCOMPARE(titles(host.page(QStringLiteral("Famille %1").arg(family))), expected.at(family));
+        QCOMPARE(host.page("Famille 1")->current_formula_find(), QStringLiteral("Mur 1.0"));
+        QCOMPARE(host.tabs()->tabToolTip(6), QStringLiteral("Famille 6 (F12)"));
+        QCOMPARE(host.tabs()->tabToolTip(7), QStringLiteral("Famille 7"));
+        QCOMPARE(host.tabs()->currentIndex(), 9);
+        QCOMPARE(host.current()->current_formula_find(), QStringLiteral("mur 9.3"));
+        QCOMPARE(host.manager->findChildren<TextFormule*>("valeur_attr").size(), 1);
+        QCOMPARE(host.manager->findChildren<QLineEdit*>("titre").first()->text(), QStringLiteral("mur 9.3"));
+
+        // A page not built yet keeps the favourite it is asked to select.
+        FormulaFavoriteTab* page = host.page("Famille 4");
+        page->formula_select("ZONE A - 1");
+        QCOMPARE(page->current_formula_find(), QStringLiteral("ZONE A - 1"));
+        QCOMPARE(host.manager->findChildren<TextFormule*>("valeur_attr").size(), 1);
+        QTest::keyClick(host.manager.get(), Qt::Key_F10);
+        QCOMPARE(host.current(), page);
+        QCOMPARE(host.manager->findChildren<TextFormule*>("valeur_attr").size(), 2);
+        QCOMPARE(page_part<QLineEdit>(page, "titre")->text(), QStringLiteral("ZONE A - 1"));
+        QCOMPARE(page_part<TextFormule>(page, "valeur_attr")->toPlainText(), QStringLiteral("@7@"));
+        QVERIFY(!page->modification_en_cours);
+        QVERIFY(!host.manager->change_made);
+
+        host.manager->enregistrer();
+        const json saved = settings_read(formula_fav_config_file);
+        int family = 0;
+        for (auto it = saved.begin(); it != saved.end(); ++it, ++family) {
+            QCOMPARE(QString::fromStdString(it.key()), QStringLiteral("Famille %1").arg(family));
+            QStringList stored_titles;
+            for (auto formula = it.value()["formulas"].begin(); formula != it.value()["formulas"].end(); ++formula)
+                stored_titles << QString::fromStdString(formula.key());
+            QCOMPARE(stored_titles, expected.at(family));
+        }
+        QCOMPARE(family, 12);
+        QCOMPARE(saved["Famille 4"]["formulas"]["ZONE A - 1"].get<std::string>(), std::string("@7@"));
+    }
+
     // Adding a family: "Favoris - 2" (the next free one) with a formula of
     // its own title; renaming it moves its rows and every page's combo;
     // deleting the last family selects the one before; a move changes the
@@ -220,26 +303,26 @@ private Q_SLOTS:
 
         // The popup refuses another family's title, accepts one of another case.
         auto* popup = host.manager->widget_tab_modify;
-        popup->ui->onglet_texte->setText("Favoris");
+        testsupport::part<QLineEdit>(popup, "onglet_texte")->setText("Favoris");
         QVERIFY(!popup->verification());
-        QCOMPARE(popup->ui->bt_enregistrer->toolTip(), QString("Ce titre est déjà utilisé."));
-        popup->ui->onglet_texte->setText("  ");
+        QCOMPARE(testsupport::part<QPushButton>(popup, "bt_enregistrer")->toolTip(), QString("Ce titre est déjà utilisé."));
+        testsupport::part<QLineEdit>(popup, "onglet_texte")->setText("  ");
         QVERIFY(!popup->verification());
-        QCOMPARE(popup->ui->bt_enregistrer->toolTip(), QString("Vous ne pouvez pas laisser le titre vide."));
-        popup->ui->onglet_texte->setText("Sols");
+        QCOMPARE(testsupport::part<QPushButton>(popup, "bt_enregistrer")->toolTip(), QString("Vous ne pouvez pas laisser le titre vide."));
+        testsupport::part<QLineEdit>(popup, "onglet_texte")->setText("Sols");
         popup->enregistrer();
         QVERIFY(!popup->isVisible());
         QCOMPARE(host.manager->tabs_list.last(), QString("Sols"));
         QCOMPARE(host.tabs()->tabText(3), QString("Sols"));
         QCOMPARE(titles(host.page("Sols")), QStringList{"Favoris - 2"});
-        QVERIFY(host.page("Favoris")->ui->combo_famille->findText("Sols") >= 0);
-        QCOMPARE(host.page("Favoris")->ui->combo_famille->currentText(), QString("Favoris"));
+        QVERIFY(page_part<QComboBox>(host.page("Favoris"), "combo_famille")->findText("Sols") >= 0);
+        QCOMPARE(page_part<QComboBox>(host.page("Favoris"), "combo_famille")->currentText(), QString("Favoris"));
 
         // Renaming a family whose combo shows it.
         host.tabs()->setCurrentIndex(2);
         host.manager->onglet_renommer_action("Murs (ext.)", "Murs", QString());
         QCOMPARE(titles(host.page("Murs")), (QStringList{"Mur", "Vide"}));
-        QCOMPARE(host.page("Murs")->ui->combo_famille->currentText(), QString("Murs"));
+        QCOMPARE(page_part<QComboBox>(host.page("Murs"), "combo_famille")->currentText(), QString("Murs"));
         QVERIFY(host.tabs()->tabIcon(2).isNull());
 
         // Moving "Sols" to the front as the tab bar does it.
@@ -254,7 +337,7 @@ private Q_SLOTS:
         QCOMPARE(host.manager->tabs_list, (QStringList{"Sols", "Favoris", "Favoris - 1"}));
         QCOMPARE(host.tabs()->currentIndex(), 2);
         QVERIFY(!host.manager->formulas_lister_titre().contains("MUR"));
-        QCOMPARE(host.page("Favoris")->ui->combo_famille->count(), 3);
+        QCOMPARE(page_part<QComboBox>(host.page("Favoris"), "combo_famille")->count(), 3);
 
         host.manager->enregistrer();
         QCOMPARE(stored(), (QStringList{"Sols: Favoris - 2=", "Favoris: Formule 01=@99@, Zone=@12@, zinc=@7@",
@@ -270,7 +353,7 @@ private Q_SLOTS:
     {
         ManagerHost host{R"json({"Favoris": {"formulas": {"A": ""}}})json"};
         host.open();
-        FormulaFavoriteTabBar* bar = host.manager->tab_bar;
+        BoundedTabBar* bar = host.manager->tab_bar;
         QVERIFY(!bar->tabButton(0, QTabBar::RightSide)->isEnabled());
         QVERIFY(!bar->tabButton(1, QTabBar::RightSide));
         host.manager->onglet_ajouter_action();
@@ -301,7 +384,7 @@ private Q_SLOTS:
         page->ajouter_formule();
         // The family's title is free among the favourites.
         QCOMPARE(page->current_formula_find(), QString("Favoris"));
-        QVERIFY(page->ui->valeur_attr->toPlainText().isEmpty());
+        QVERIFY(page_part<TextFormule>(page, "valeur_attr")->toPlainText().isEmpty());
         page->ajouter_formule();
         QCOMPARE(page->current_formula_find(), QString("Favoris - 1"));
         QVERIFY(page->modification_en_cours);
@@ -309,7 +392,7 @@ private Q_SLOTS:
         page->formula_select("Formule 01");
         page->dupliquer_formule();
         QCOMPARE(page->current_formula_find(), QString("Formule 02"));
-        QCOMPARE(page->ui->valeur_attr->toPlainText(), QString("@99@"));
+        QCOMPARE(page_part<TextFormule>(page, "valeur_attr")->toPlainText(), QString("@99@"));
         page->formula_select("Zone");
         page->dupliquer_formule();
         QCOMPARE(page->current_formula_find(), QString("Zone - 1"));
@@ -329,7 +412,7 @@ private Q_SLOTS:
         QCOMPARE(page->current_formula_find(), QString("Zone"));
 
         // The family combo moves the favourite; the manager shows it in its new family.
-        page->ui->combo_famille->setCurrentText("Murs (ext.)");
+        page_part<QComboBox>(page, "combo_famille")->setCurrentText("Murs (ext.)");
         QVERIFY(!titles(page).contains("Zone"));
         QCOMPARE(page->current_formula_find(), QString("Zone - 1"));
         QCOMPARE(host.tabs()->currentIndex(), 2);
@@ -343,9 +426,9 @@ private Q_SLOTS:
         QCOMPARE(menu->actions().size(), 2);  // the title row and "Nouveau"
         single->supprimer_formule();
         QVERIFY(titles(single).isEmpty());
-        QVERIFY(!single->ui->titre->isEnabled());
-        QVERIFY(single->ui->titre->text().isEmpty());
-        QVERIFY(single->ui->bt_ajouter->isEnabled());
+        QVERIFY(!page_part<QLineEdit>(single, "titre")->isEnabled());
+        QVERIFY(page_part<QLineEdit>(single, "titre")->text().isEmpty());
+        QVERIFY(page_part<QPushButton>(single, "bt_ajouter")->isEnabled());
 
         host.manager->enregistrer();
         QCOMPARE(stored(), (QStringList{"Favoris: Favoris=, Favoris - 1=, Formule 01=@99@, Zone - 1=@12@, zinc=@7@",
@@ -371,13 +454,13 @@ private Q_SLOTS:
         ManagerHost host;
         host.open("Favoris", "Zone");
         FormulaFavoriteTab* page = host.page("Favoris");
-        page->ui->titre->setText(typed);
-        QCOMPARE(page->ui->bt_verif_titre->toolTip(), tooltip);
+        page_part<QLineEdit>(page, "titre")->setText(typed);
+        QCOMPARE(page_part<QPushButton>(page, "bt_verif_titre")->toolTip(), tooltip);
         page->texte_finish();
         // A refused title comes back; the page counts as modified unless nothing changed.
         const bool accepted = tooltip == "C'est tout bon!";
         QCOMPARE(page->current_formula_find(), accepted ? typed : QString("Zone"));
-        QCOMPARE(page->ui->titre->text(), accepted ? typed : QString("Zone"));
+        QCOMPARE(page_part<QLineEdit>(page, "titre")->text(), accepted ? typed : QString("Zone"));
         QCOMPARE(page->modification_en_cours, typed != "Zone");
     }
 
@@ -414,7 +497,7 @@ private Q_SLOTS:
         ManagerHost host;
         host.open("Favoris", "Zone");
         FormulaFavoriteTab* page = host.page("Favoris");
-        page->ui->titre->setText("Zone nord");
+        page_part<QLineEdit>(page, "titre")->setText("Zone nord");
         QVERIFY(!page->modification_en_cours);
         host.answers.enqueue(MessageButton::Ok);
         host.manager->close();
@@ -476,7 +559,7 @@ private Q_SLOTS:
         QVERIFY(!ui_of(host.editor)->bt_favoris->isEnabled());
         ui_of(host.editor)->valeur_attr->setPlainText("@12@+1");
         host.editor->formula_save();
-        QCOMPARE(page->ui->valeur_attr->toPlainText(), QString("@12@+1"));
+        QCOMPARE(page_part<TextFormule>(page, "valeur_attr")->toPlainText(), QString("@12@+1"));
         const QStandardItem* zone = host.manager->formulas_fav_model->findItems("Zone").value(0);
         QVERIFY(zone);
         QCOMPARE(host.manager->formulas_fav_model->item(zone->row(), 1)->text(), QString("@12@+1"));
@@ -494,7 +577,7 @@ private Q_SLOTS:
         QCOMPARE(host.messages.last(),
                  QString("La ligne de cette formule n'existe plus : la formule n'a pas été enregistrée.\n"
                          "L'éditeur reste ouvert avec votre texte."));
-        QCOMPARE(host.page("Favoris")->ui->valeur_attr->toPlainText(), QString("@12@"));
+        QCOMPARE(page_part<TextFormule>(host.page("Favoris"), "valeur_attr")->toPlainText(), QString("@12@"));
         host.editor->close();
     }
 
@@ -610,7 +693,7 @@ private Q_SLOTS:
         const QString chosen = QDir::homePath() + "/famille.png";
         testsupport::ScriptedFileDialogs dialogs;
         dialogs.answer(chosen);
-        popup->ui->icone->click();
+        testsupport::part<QPushButton>(popup, "icone")->click();
         QCOMPARE(dialogs.popups(), QList<QWidget*>{nullptr});
         QCOMPARE(dialogs.requests().first().parent, static_cast<QWidget*>(host.manager.get()));
         QCOMPARE(QApplication::activePopupWidget(), popup);
@@ -626,7 +709,7 @@ private Q_SLOTS:
         host.open(QStringLiteral("Murs (ext.)"), QStringLiteral("Mur"));
         QApplication::setActiveWindow(host.manager.get());
         QVERIFY(QTest::qWaitForWindowActive(host.manager.get()));
-        TextFormule* field = host.page(QStringLiteral("Murs (ext.)"))->ui->valeur_attr;
+        TextFormule* field = page_part<TextFormule>(host.page(QStringLiteral("Murs (ext.)")), "valeur_attr");
         field->setFocus();
         field->moveCursor(QTextCursor::End);
         formulatest::type_keys(host.manager.get(), QStringLiteral("+sur"));

@@ -136,6 +136,11 @@ private Q_SLOTS:
             << "a.csv" << QByteArray("-5, +7, 123456, abc, 00000, 1e3, 99999") << false
             << QStringList{"-5", "+7", "123456", "abc", "00000", "1e3", "99999"}
             << QStringList{"-5", "0", "7", "99999"} << true;
+        QTest::newRow("blanks, signs and other digits")
+            << "a.csv" << QByteArray("\t12 , 12a, +-3, 3-, +, -, \xd9\xa1\xd9\xa2, 0042, -0, -1234, -12345") << false
+            << QStringList{"\t12 ", "12a", "+-3", "3-", "+", "-", QString::fromUtf8("\xd9\xa1\xd9\xa2"), "0042", "-0",
+                           "-1234", "-12345"}
+            << QStringList{"-1234", "0", "12", "42"} << true;
         QTest::newRow("numeric order") << "a.csv" << QByteArray("1000, 5, 40") << false
                                        << QStringList{"1000", "5", "40"} << QStringList{"5", "40", "1000"} << true;
         QTest::newRow("not a csv file") << "a.txt" << QByteArray("207, 120") << false << QStringList{"207", "120"}

@@ -617,6 +617,8 @@ private Q_SLOTS:
         bench.details_select({"207"});
         QVERIFY(bench.tab->details_select);
         QCOMPARE(ui_of(bench.tab)->ok->text(), QString("Ajouter attribut"));
+        // The new text keeps the button's Ctrl+S.
+        QCOMPARE(ui_of(bench.tab)->ok->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         bench.details_select({"207", "202"});
         QVERIFY(!bench.tab->details_select);
         QCOMPARE(ui_of(bench.tab)->ok->text(), QString("Ajouter"));
@@ -663,6 +665,7 @@ private Q_SLOTS:
         bench.library->show_library(nullptr, &bench.main, QStringLiteral("Replace"));
         LibraryTab* tab = bench.tab;
         QCOMPARE(ui_of(tab)->ok->text(), QString("Choisir"));
+        QCOMPARE(ui_of(tab)->ok->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QVERIFY(!ui_of(tab)->library_synchro->isVisibleTo(tab));
         QVERIFY(!ui_of(tab)->add_possibilities_title->isVisibleTo(tab));
         bench.library_select({"Bibliothèque/MAT-A/COMP-1"});

@@ -186,6 +186,9 @@ private Q_SLOTS:
         WidgetAttributeCode* popup = make_popup(number, langue, &owner);
         QSignalSpy spy(popup, &WidgetAttributeCode::modif_termine);
         open(popup, value);
+        // The buttons keep their shortcuts through their texts.
+        QCOMPARE(popup->findChild<QPushButton*>("bt_valider")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(popup->findChild<QPushButton*>("bt_quitter")->shortcut(), QKeySequence(Qt::Key_Escape));
         if (auto* list = popup->findChild<QListWidget*>("list")) {
             QStringList selected;
             for (QListWidgetItem* item : list->selectedItems())

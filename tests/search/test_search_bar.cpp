@@ -11,6 +11,7 @@
 #include "foundation/tools_settings.h"
 #include "search/bar_search.h"
 #include "search/bar_search_filter.h"
+#include "support/widget_parts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -63,7 +64,7 @@ struct Bench {
         line.setText(text);
         search_bt.setChecked(true);
         emit search_bt.clicked(true);
-        bar->search_filter_widget->ui->search_mode_list->setCurrentIndex(mode);
+        testsupport::part<QComboBox>(bar->search_filter_widget, "search_mode_list")->setCurrentIndex(mode);
         bar->search_filter_widget->search_ok_clicked();
     }
     QString shown() const { return visible_names(tree); }

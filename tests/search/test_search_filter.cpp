@@ -5,9 +5,11 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
 #include "search/bar_search_filter.h"
+#include "support/marking_translator.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messages.h"
 #include "support/test_env.h"
+#include "support/widget_parts.h"
 
 #include "attribute_sets/numeric_sort_proxy.h"
 
@@ -107,8 +109,8 @@ private Q_SLOTS:
         QCOMPARE(popup.search_number, number);
         QCOMPARE(popup.search_mode, mode);
         QCOMPARE(popup.search_case == Qt::CaseSensitive, sensitive);
-        QCOMPARE(popup.ui->ok->isEnabled(), ok_enabled);
-        QCOMPARE(popup.ui->search_mode_case->isEnabled(), mode != 4);
+        QCOMPARE(testsupport::part<QPushButton>(&popup, "ok")->isEnabled(), ok_enabled);
+        QCOMPARE(testsupport::part<QCheckBox>(&popup, "search_mode_case")->isEnabled(), mode != 4);
     }
 
     void attribute_list_data()
@@ -131,8 +133,9 @@ private Q_SLOTS:
         QPushButton button;
         SearchFiterWidget popup(nullptr, tectora.get(), nullptr, &button);
         QStringList shown;
-        for (int row = 0; row < popup.ui->search_in_attribute_list->count(); ++row)
-            shown << popup.ui->search_in_attribute_list->itemText(row);
+        const QComboBox* attributes = testsupport::part<QComboBox>(&popup, "search_in_attribute_list");
+        for (int row = 0; row < attributes->count(); ++row)
+            shown << attributes->itemText(row);
         QCOMPARE(shown, rows);
     }
 
@@ -144,8 +147,8 @@ private Q_SLOTS:
         QPushButton button;
         SearchFiterWidget popup(nullptr, tectora.get(), nullptr, &button);
         popup.search_show(QStringLiteral("abc"));
-        popup.ui->search_type_link->setChecked(false);
-        popup.ui->search_mode_list->setCurrentIndex(2);
+        testsupport::part<QPushButton>(&popup, "search_type_link")->setChecked(false);
+        testsupport::part<QComboBox>(&popup, "search_mode_list")->setCurrentIndex(2);
         popup.search_quit_clicked();
         const json written = stored();
         QCOMPARE(written["someone_else"], json("kept"));
@@ -189,7 +192,7 @@ private Q_SLOTS:
             QPushButton button;
             SearchFiterWidget popup(nullptr, tectora.get(), nullptr, &button);
             popup.search_show(QString());
-            popup.ui->search_mode_list->setCurrentIndex(1);
+            testsupport::part<QComboBox>(&popup, "search_mode_list")->setCurrentIndex(1);
             QVERIFY(!popup.search_save_settings(SearchFiterWidget::settings_file_path(), false));
         }
         QCOMPARE(testsupport::read_file(SearchFiterWidget::settings_file_path()), before);
@@ -209,16 +212,35 @@ private Q_SLOTS:
         QCOMPARE(cancelled.count(), 0);
         // Changed and changed back still counts.
         popup.search_show(QString());
-        popup.ui->search_type_folder->setChecked(false);
-        popup.ui->search_type_folder->setChecked(true);
+        testsupport::part<QPushButton>(&popup, "search_type_folder")->setChecked(false);
+        testsupport::part<QPushButton>(&popup, "search_type_folder")->setChecked(true);
         popup.search_quit_clicked();
         QCOMPARE(cancelled.count(), 1);
         popup.search_show(QString());
-        popup.ui->search_mode_list->setCurrentIndex(1);
+        testsupport::part<QComboBox>(&popup, "search_mode_list")->setCurrentIndex(1);
         popup.search_ok_clicked();
         QCOMPARE(cancelled.count(), 1);
         QCOMPARE(accepted.count(), 1);
         QCOMPARE(popup.search_mode, 1);
+    }
+
+    // Ctrl+S is "Rechercher", also after the form was translated again: a
+    // button's new text used to drop its shortcut.
+    void ctrl_s_searches_after_a_translation()
+    {
+        store(defaults());
+        QPushButton button;
+        SearchFiterWidget popup(nullptr, tectora.get(), nullptr, &button);
+        QSignalSpy accepted(&popup, &SearchFiterWidget::modify_search_filter);
+        popup.search_show(QString());
+        testsupport::MarkingTranslator translation;
+        popup.retranslate();
+        QCOMPARE(testsupport::part<QPushButton>(&popup, "ok")->text(), QString("[Rechercher]"));
+        QApplication::setActiveWindow(&popup);
+        QVERIFY(QTest::qWaitForWindowActive(&popup));
+        QTest::keyClick(&popup, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(accepted.count(), 1);
+        QVERIFY(!popup.isVisible());
     }
 
     void reset_chooses_all_attributes()
@@ -231,7 +253,7 @@ private Q_SLOTS:
         QPushButton button;
         SearchFiterWidget popup(nullptr, tectora.get(), nullptr, &button);
         popup.search_settings_reset();
-        QVERIFY(popup.ui->search_in_attribute_all->isChecked());
+        QVERIFY(testsupport::part<QRadioButton>(&popup, "search_in_attribute_all")->isChecked());
         QCOMPARE(popup.search_type, QStringLiteral("^(Folder|Material|Component|Link)$"));
         QCOMPARE(popup.search_mode, 0);
         QCOMPARE(popup.search_case, Qt::CaseInsensitive);
@@ -246,11 +268,11 @@ private Q_SLOTS:
         {
             SearchFiterWidget popup(nullptr, tectora.get(), nullptr, &button);
             popup.search_model_add(QStringLiteral("120"));
-            popup.ui->search_in_attribute_one->setChecked(true);
+            testsupport::part<QRadioButton>(&popup, "search_in_attribute_one")->setChecked(true);
             QVERIFY(popup.search_model_select(QStringLiteral("120")));
-            popup.ui->search_type_component->setChecked(false);
-            popup.ui->search_mode_list->setCurrentIndex(3);
-            popup.ui->search_mode_case->setChecked(true);
+            testsupport::part<QPushButton>(&popup, "search_type_component")->setChecked(false);
+            testsupport::part<QComboBox>(&popup, "search_mode_list")->setCurrentIndex(3);
+            testsupport::part<QCheckBox>(&popup, "search_mode_case")->setChecked(true);
             QVERIFY(popup.search_save_settings(file, true));
         }
         QFile exported(file);
@@ -264,7 +286,7 @@ private Q_SLOTS:
         other.search_model_add(QStringLiteral("120"));
         const QString paths_before = other.export_path;
         other.search_load_settings(file, true);
-        QVERIFY(other.ui->search_in_attribute_one->isChecked());
+        QVERIFY(testsupport::part<QRadioButton>(&other, "search_in_attribute_one")->isChecked());
         QCOMPARE(other.search_number, QStringLiteral("120"));
         QCOMPARE(other.search_type, QStringLiteral("^(Folder|Material|Link)$"));
         QCOMPARE(other.search_mode, 3);
@@ -275,7 +297,7 @@ private Q_SLOTS:
         // A file that is no JSON resets the options to their defaults.
         QVERIFY(testsupport::write_file(file, "not json"));
         other.search_load_settings(file, true);
-        QVERIFY(other.ui->search_in_code->isChecked());
+        QVERIFY(testsupport::part<QRadioButton>(&other, "search_in_code")->isChecked());
         QCOMPARE(other.search_mode, 0);
         QCOMPARE(other.search_get_attributes_list(), (QStringList{"83", "207", "120"}));
 

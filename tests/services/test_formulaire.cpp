@@ -95,6 +95,8 @@ private Q_SLOTS:
         QCOMPARE(ui_of(form)->pj->isEnabled(), attachments_on);
         QCOMPARE(ui_of(form)->bt_envoyer->text(),
                  attachments_on ? QStringLiteral("  Créer le message") : QStringLiteral("  Copier le message"));
+        // The new text keeps the button's Ctrl+S.
+        QCOMPARE(ui_of(form)->bt_envoyer->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         // Every start greets and asks a question, whatever was used before.
         QCOMPARE(ui_of(form)->message->toPlainText(), QStringLiteral("Bonjour,\n\n\n\nCordialement"));
         QCOMPARE(ui_of(form)->demande->currentText(), QStringLiteral("Poser une question"));

@@ -198,17 +198,6 @@ QList<QListWidgetItem*> CatalogDatas::get_attribute_selection_list() const
     return lines;
 }
 
-QStringList CatalogDatas::get_attribute_number_selection_list() const
-{
-    QStringList numbers;
-    for (const QListWidgetItem* line : get_attribute_selection_list()) {
-        const QString number = line->data(user_data_number).toString();
-        if (!number.isEmpty() && !numbers.contains(number))
-            numbers.append(number);
-    }
-    return numbers;
-}
-
 QList<QStandardItem*> CatalogDatas::attribute_copy_action(const QStandardItem* element, const QString& number) const
 {
     if (!element)

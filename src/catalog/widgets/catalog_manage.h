@@ -364,9 +364,8 @@ public:
     // selected element. A cut also fills the cut clipboard, except for 207
     // (a description is only ever copied) and for folders.
     void attribute_copy_search(bool cut = false);
-    // The selected panel rows in row order, and their distinct numbers.
+    // The selected panel rows in row order.
     QList<QListWidgetItem*> get_attribute_selection_list() const;
-    QStringList get_attribute_number_selection_list() const;
     // The three cells of the element's attribute row of that number, cloned
     // with the same guids; empty when the element has no such row.
     QList<QStandardItem*> attribute_copy_action(const QStandardItem* element, const QString& number) const;

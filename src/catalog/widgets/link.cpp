@@ -139,6 +139,14 @@ bool row_pair(const QStandardItemModel* model, const QSortFilterProxyModel* prox
     return true;
 }
 
+// The generated form gives the buttons their texts after their shortcuts,
+// and a new text drops a button's shortcut: they are set here, after it.
+void form_shortcuts(Ui_LinkAdd* ui)
+{
+    ui->ok->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    ui->quit->setShortcut(QKeySequence(Qt::Key_Escape));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -429,6 +437,7 @@ LinkAdd::LinkAdd(Hierarchy* hierarchy, QWidget* parent)
 {
     register_link_pairs();
     ui->setupUi(this);
+    form_shortcuts(ui);
     // A window of its own even with a parent, blocking the program while open.
     setWindowFlags(Qt::Window);
     setWindowModality(Qt::ApplicationModal);
@@ -550,6 +559,7 @@ void LinkAdd::save()
 void LinkAdd::retranslateUi()
 {
     ui->retranslateUi(this);
+    form_shortcuts(ui);
 }
 
 void LinkAdd::keyPressEvent(QKeyEvent* event)

@@ -3,6 +3,7 @@
 // would close a loop), the structure shown for a selected link, and the two
 // windows that choose link targets. The windows only choose: they emit
 // [material name, description] pairs and the action bar inserts the rows.
+#include "foundation/input_bounds.h"
 #include "foundation/widgets/form_access.h"
 
 #include <QList>
@@ -58,10 +59,9 @@ int link_refresh_code(QStandardItemModel* model, const QString& old_name, const 
 // ---------------------------------------------------------------------------
 // Link structure (shown by the attributes panel for a selected link).
 
-// How many materials deep a structure is shown: the links of the deepest
-// are shown, not expanded, with a tooltip saying the rest is not shown.
-constexpr int link_structure_max_depth = 100;
-
+// A structure is shown link_structure_max_depth materials deep: the links of
+// the deepest are shown, not expanded, with a tooltip saying the rest is not
+// shown.
 // Appends under parent (a cell of a two-column display model) the components
 // of material and, nested, the materials reached through its links. chain
 // holds the names on the path being followed. Returns false when material is

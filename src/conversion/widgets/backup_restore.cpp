@@ -30,6 +30,14 @@ void log_restore(const QString& where, const QString& text)
 // The inner margins of the bottom bar's buttons.
 const QString button_padding = QStringLiteral("QPushButton{padding-left: 10px; padding-right: 10px;}");
 
+// The generated form gives the buttons their texts after their shortcuts,
+// and a new text drops a button's shortcut: they are set here, after it.
+void form_shortcuts(Ui_BackupRestore* ui)
+{
+    ui->ok->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    ui->quit->setShortcut(QKeySequence(Qt::Key_Escape));
+}
+
 }  // namespace
 
 BackupRestore::BackupRestore(QWidget* main_window, CatalogDatas* catalog, const QString& catalog_folder,
@@ -44,6 +52,7 @@ BackupRestore::BackupRestore(QWidget* main_window, CatalogDatas* catalog, const 
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
+    form_shortcuts(ui);
     setWindowIcon(get_icon(tqe_icon));
     apply_dialog_look(this, ui->fond, button_padding);
     get_look_tableview(ui->table);
@@ -175,6 +184,7 @@ void BackupRestore::retranslate()
 {
     // The column titles stay as they were made.
     ui->retranslateUi(this);
+    form_shortcuts(ui);
 }
 
 void BackupRestore::keyPressEvent(QKeyEvent* event)

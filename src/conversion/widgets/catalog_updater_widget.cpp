@@ -43,6 +43,14 @@ const QString updater_style = QStringLiteral(
     " border-bottom-right-radius: 5px;}"
     "#fond QPushButton{padding-left: 10px; padding-right: 10px;}");
 
+// The generated form gives the buttons their texts after their shortcuts,
+// and a new text drops a button's shortcut: they are set here, after it.
+void form_shortcuts(Ui_CatalogUpdate* ui)
+{
+    ui->update_launch->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    ui->update_quit->setShortcut(QKeySequence(Qt::Key_Escape));
+}
+
 }  // namespace
 
 CatalogUpdaterWidget::CatalogUpdaterWidget(QWidget* main_window, TectoraDatas* tectora_datas, CatalogDatas* catalog)
@@ -53,6 +61,7 @@ CatalogUpdaterWidget::CatalogUpdaterWidget(QWidget* main_window, TectoraDatas* t
       ui(new Ui_CatalogUpdate)
 {
     ui->setupUi(this);
+    form_shortcuts(ui);
     setWindowIcon(get_icon(tqe_icon));
     apply_dialog_look(this, ui->fond, updater_style);
 
@@ -359,6 +368,7 @@ void CatalogUpdaterWidget::update_save_config()
 void CatalogUpdaterWidget::retranslate()
 {
     ui->retranslateUi(this);
+    form_shortcuts(ui);
     if (projects_models->columnCount() > 0)
         projects_models->setHeaderData(col_save_nom, Qt::Horizontal, tr("Nom projet"));
 }

@@ -310,8 +310,8 @@ void Ui_CatalogNew::retranslateUi(QWidget*)
     datas_prj->setText(CatalogNewTr::tr("Projet Tectora"));
     datas_tpx_browse->setToolTip(CatalogNewTr::tr("Choisir le projet Tectora (Fichier TPX)"));
     bdd_title->setText(CatalogNewTr::tr("Chemin base de données"));
-    bt_creation->setText(CatalogNewTr::tr("Création"));
-    bt_quitter->setText(CatalogNewTr::tr("Annuler"));
+    set_button_text(bt_creation, CatalogNewTr::tr("Création"));
+    set_button_text(bt_quitter, CatalogNewTr::tr("Annuler"));
 }
 
 // ---------------------------------------------------------------------------
@@ -436,13 +436,13 @@ bool WidgetCatalogNew::personnalisation(bool new_catalog, bool modify_catalog, b
     ui->save_widget->setVisible(!modify);
     ui->bdd_widget->setVisible(convert_bdd);
     if (new_) {
-        ui->bt_creation->setText(WidgetCatalogNewTr::tr("Création"));
+        set_button_text(ui->bt_creation, WidgetCatalogNewTr::tr("Création"));
         setWindowTitle(WidgetCatalogNewTr::tr("Nouveau catalogue"));
     } else if (modify) {
-        ui->bt_creation->setText(WidgetCatalogNewTr::tr("Modifier"));
+        set_button_text(ui->bt_creation, WidgetCatalogNewTr::tr("Modifier"));
         setWindowTitle(WidgetCatalogNewTr::tr("Modifier les paramètres"));
     } else {
-        ui->bt_creation->setText(WidgetCatalogNewTr::tr("Importer"));
+        set_button_text(ui->bt_creation, WidgetCatalogNewTr::tr("Importer"));
         setWindowTitle(WidgetCatalogNewTr::tr("Convertir"));
     }
 

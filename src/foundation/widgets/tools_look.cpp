@@ -143,17 +143,6 @@ QPalette changer_selection_apparence(QWidget* widget)
     return palette;
 }
 
-QPalette get_look_widget(QWidget* widget)
-{
-    const QPalette palette = changer_selection_apparence(widget);
-    if (widget) {
-        QFont font = widget->font();
-        font.setFamily(look_font_family);
-        widget->setFont(font);
-    }
-    return palette;
-}
-
 void get_look_tableview(QAbstractItemView* view)
 {
     if (!view)
@@ -184,6 +173,15 @@ void set_appareance_button(QWidget* widget)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Active, QPalette::Highlight, Qt::darkBlue);
     widget->setPalette(palette);
+}
+
+void set_button_text(QAbstractButton* button, const QString& text)
+{
+    if (!button)
+        return;
+    const QKeySequence shortcut = button->shortcut();
+    button->setText(text);
+    button->setShortcut(shortcut);
 }
 
 void get_look_combobox(QWidget* widget)
@@ -449,6 +447,17 @@ bool move_window_tool(QWidget* parent, QWidget* window, bool always_center)
                      around.y() + around.height() / 2 - frame.height() / 2);
     }
     return true;
+}
+
+void show_tool_window(QWidget* parent, QWidget* window, bool maximized)
+{
+    move_window_tool(parent, window);
+    if (maximized)
+        window->showMaximized();
+    else
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
 }
 
 void keep_frame_on_screen(QWidget* window)

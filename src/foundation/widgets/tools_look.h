@@ -54,8 +54,6 @@ void changer_apparence_selection(QWidget* widget);
 // The inactive selection colours become the active ones (a selection stays
 // visible without the focus); font size 10, family unchanged. Returns the palette.
 QPalette changer_selection_apparence(QWidget* widget);
-// As changer_selection_apparence, with the font family "Segoe UI" as well.
-QPalette get_look_widget(QWidget* widget);
 // changer_apparence_selection, then the font "Segoe UI" 10.
 void get_look_tableview(QAbstractItemView* view);
 void get_look_treeview(QAbstractItemView* view);
@@ -63,6 +61,10 @@ void get_look_treeview(QAbstractItemView* view);
 void changer_police(QWidget* widget, int size);
 // Active highlight colour dark blue.
 void set_appareance_button(QWidget* widget);
+// Gives a button a new text and keeps its shortcut: Qt 5 gives a button the
+// shortcut of each new text's mnemonic (none without "&"), which would drop
+// a Ctrl+S set before a translation or a change of mode.
+void set_button_text(QAbstractButton* button, const QString& text);
 // Selection colours, white background and the program's font on a combo box,
 // its line edit and its drop-down list; any other widget is left alone.
 void get_look_combobox(QWidget* combo);
@@ -104,6 +106,10 @@ void set_appearence_type(QWidget* widget, const QString& editor_kind);
 // the screen; otherwise with always_center it is centred on its parent.
 // False when either is null.
 bool move_window_tool(QWidget* parent, QWidget* window, bool always_center = false);
+
+// Places a tool window against its parent as move_window_tool does, shows it
+// maximised or at its own size, and brings it to the front.
+void show_tool_window(QWidget* parent, QWidget* window, bool maximized);
 
 // The frame that the window system adds around a shown window may pass the
 // available area of its screen: the window gives up that much of its size
