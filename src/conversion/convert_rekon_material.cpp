@@ -355,6 +355,7 @@ void ConvertRekonMaterial::link_verification()
         else if (holding.contains(name.toUpper()) && graph.on_loop(name))
             errors_list.append(graph.loop_text(name));
     }
+    remove_orphan_links();
 }
 
 void ConvertRekonMaterial::link_delete_orphan(const QString& name)
@@ -366,10 +367,61 @@ void ConvertRekonMaterial::link_delete_orphan(const QString& name)
             continue;
         const QString holder = material->text();
         errors_list.append(QStringLiteral("link_delete_orphan -- remove orphan link (%1 in %2)").arg(name, holder));
+        m_orphan_links.insert(link);
+        m_orphan_holders.append(material);
         // The name lists hold one entry per link: the removed link's go too.
-        link_list->removeOne(name);
-        material_with_link_list->removeOne(holder.toUpper());
-        material->removeRow(link->row());
+        ++m_orphan_names[name];
+        ++m_orphan_holder_names[holder.toUpper()];
     }
+}
+
+void ConvertRekonMaterial::remove_orphan_links()
+{
+    // Removing the links one by one renumbered every row after each of
+    // them and searched the name lists from their start: with thousands of
+    // links that took minutes. A material's rows from its first orphan on
+    // are taken off its end, where nothing is renumbered, and the others
+    // put back in their order.
+    QSet<const QStandardItem*> done;
+    for (QStandardItem* material : qAsConst(m_orphan_holders)) {
+        if (done.contains(material))
+            continue;
+        done.insert(material);
+        int first = 0;
+        while (first < material->rowCount() && !m_orphan_links.contains(material->child(first)))
+            ++first;
+        QVector<QList<QStandardItem*>> kept;
+        for (int row = material->rowCount() - 1; row >= first; --row) {
+            const bool orphan = m_orphan_links.contains(material->child(row));
+            QList<QStandardItem*> items = material->takeRow(row);
+            if (orphan)
+                qDeleteAll(items);
+            else
+                kept.append(items);
+        }
+        for (auto row = kept.crbegin(); row != kept.crend(); ++row)
+            material->appendRow(*row);
+    }
+    // The first entries of a name go, as removing them one by one took them.
+    const auto remove_first = [](QStringList* list, QHash<QString, int>& counts) {
+        QStringList left;
+        left.reserve(list->size());
+        for (const QString& entry : qAsConst(*list)) {
+            const auto count = counts.find(entry);
+            if (count != counts.end() && count.value() > 0)
+                --count.value();
+            else
+                left.append(entry);
+        }
+        *list = left;
+    };
+    if (!m_orphan_names.isEmpty()) {
+        remove_first(link_list, m_orphan_names);
+        remove_first(material_with_link_list, m_orphan_holder_names);
+    }
+    m_orphan_links.clear();
+    m_orphan_holders.clear();
+    m_orphan_names.clear();
+    m_orphan_holder_names.clear();
 }
 

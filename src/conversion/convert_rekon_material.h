@@ -55,6 +55,8 @@ public:
     void verification(const QStandardItem* item);
     // Removes links to no material and reports loops of links.
     void link_verification();
+    // Reports the links to name, which is no material, and marks them for
+    // removal; link_verification removes them all at its end.
     void link_delete_orphan(const QString& name);
 
 private:
@@ -66,4 +68,15 @@ private:
     QHash<QString, QList<QStandardItem*>> m_links_by_name;
     QStringList m_link_names;
     TitleRenamer m_titles;
+    // Links to no material, waiting for removal: the rows, the materials
+    // holding them in the order met, and how many entries of each name
+    // list go with them.
+    QSet<const QStandardItem*> m_orphan_links;
+    QList<QStandardItem*> m_orphan_holders;
+    QHash<QString, int> m_orphan_names;
+    QHash<QString, int> m_orphan_holder_names;
+
+    // Removes the rows marked by link_delete_orphan, and their entries in
+    // the name lists, each material's rows and each list gone through once.
+    void remove_orphan_links();
 };

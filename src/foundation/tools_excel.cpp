@@ -14,13 +14,15 @@
 #include <QHash>
 #include <QUrl>
 
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
 #include <libxml/xmlerror.h>
-#include <libxml/xmlreader.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -77,9 +79,9 @@ public:
         m_t_depth = -1;
         m_hint_depth = -1;
     }
-    void start(const char* name, int depth, bool empty)
+    void start(const char* name, int depth)
     {
-        if (empty || m_t_depth >= 0 || m_hint_depth >= 0)
+        if (m_t_depth >= 0 || m_hint_depth >= 0)
             return;
         if (std::strcmp(name, "rPh") == 0)
             m_hint_depth = depth;
@@ -93,10 +95,10 @@ public:
         else if (depth == m_hint_depth)
             m_hint_depth = -1;
     }
-    void characters(const char* text)
+    void characters(const char* text, int size)
     {
-        if (m_t_depth >= 0 && m_hint_depth < 0 && text)
-            m_text += text;
+        if (m_t_depth >= 0 && m_hint_depth < 0)
+            m_text.append(text, size);
     }
     QString text() const { return unescape_xstring(QString::fromUtf8(m_text)); }
     // The text as stored: UTF-8, with the format's escapes.
@@ -107,23 +109,6 @@ private:
     int m_t_depth = -1;
     int m_hint_depth = -1;
 };
-
-bool is_text_node(int type)
-{
-    return type == XML_READER_TYPE_TEXT || type == XML_READER_TYPE_CDATA || type == XML_READER_TYPE_WHITESPACE
-           || type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE;
-}
-
-const char* local_name(xmlTextReaderPtr reader)
-{
-    const xmlChar* name = xmlTextReaderConstLocalName(reader);
-    return name ? reinterpret_cast<const char*>(name) : "";
-}
-
-const char* const_value(xmlTextReaderPtr reader)
-{
-    return reinterpret_cast<const char*>(xmlTextReaderConstValue(reader));
-}
 
 const xmlNode* child_element(const xmlNode* node, const char* name)
 {
@@ -149,135 +134,261 @@ QString any_ns_attribute(const xmlNode* node, const char* name)
     return QString();
 }
 
-// A streaming reader over one part, unpacked piece by piece as the parser
-// asks (a part is never held whole), keeping the first error it meets.
+// An element's attributes as libxml2 hands them to its SAX2 handlers: for
+// each, its local name, prefix, namespace and the start and end of its value.
+class PartAttributes {
+public:
+    PartAttributes(const xmlChar** attributes, int count) : m_attributes(attributes), m_count(count) {}
+    // The value of the last attribute of that local name (with any prefix,
+    // or only without one); empty when there is none.
+    QByteArray value(const char* name, bool any_prefix) const
+    {
+        QByteArray found;
+        QByteArray scratch;
+        for (int i = 0; i < m_count; ++i) {
+            const xmlChar** attribute = m_attributes + 5 * i;
+            // A prefix no declaration binds stays part of the name, as in libxml2's tree.
+            if (attribute[1] && !attribute[2])
+                continue;
+            if (std::strcmp(reinterpret_cast<const char*>(attribute[0]), name) != 0 || (!any_prefix && attribute[1]))
+                continue;
+            int size = 0;
+            const char* text = XmlDocument::stream_value(attribute[3], attribute[4], scratch, &size);
+            found = QByteArray(text, size);
+        }
+        return found;
+    }
+
+private:
+    const xmlChar** m_attributes;
+    int m_count;
+};
+
+// What a part holds, handed over in document order. The depth of the root
+// element is 0.
+class PartHandler {
+public:
+    virtual ~PartHandler() = default;
+    virtual void start(const char* name, int depth, const PartAttributes& attributes) = 0;
+    virtual void end(int depth) = 0;
+    // Text or CDATA, in UTF-8 and in pieces.
+    virtual void text(const char* bytes, int size) = 0;
+};
+
+// A streaming parse of one part, unpacked piece by piece and pushed to
+// libxml2 (a part is never held whole), keeping the first error it meets.
+// No tree is built: what a handler does not keep (comments, processing
+// instructions, the declarations of a document type) costs no memory,
+// however much of it a part holds.
 class PartReader {
 public:
-    // Opens entry index of the archive; error_text() says why when get() is null.
+    // Opens entry index of the archive; parse() fails, with error_text()
+    // saying why, when it cannot be.
     PartReader(ZipReader& zip, int index, const QString& name) : m_name(name), m_zip(zip)
     {
-        if (!zip.open_entry(index, excel_part_max_bytes)) {
-            m_zip_failed = true;
-            return;
-        }
-        // The first bytes say whether a byte-order mark fixes the encoding,
-        // which the reader must know as it is made.
-        char head[4];
-        int got = 0;
-        while (got < int(sizeof(head))) {
-            const int piece = zip.read_entry(head + got, int(sizeof(head)) - got);
-            if (piece < 0)
-                m_zip_failed = true;
-            if (piece <= 0)
-                break;
-            got += piece;
-        }
-        if (m_zip_failed)
-            return;
-        m_head = QByteArray(head, got);
-        const int options = XmlPrescan::encoding_fixed_by_start(head, got) ? reader_options | XML_PARSE_IGNORE_ENC
-                                                                           : reader_options;
-        const QByteArray url = name.toUtf8();
-        m_reader = xmlReaderForIO(&PartReader::read_piece, nullptr, this, url.constData(), nullptr, options);
-        if (m_reader)
-            xmlTextReaderSetStructuredErrorHandler(m_reader, &PartReader::on_error, this);
+        m_zip_failed = !zip.open_entry(index, excel_part_max_bytes);
     }
-    ~PartReader()
-    {
-        if (m_reader)
-            xmlFreeTextReader(m_reader);
-        m_zip.close_entry();
-    }
+    ~PartReader() { m_zip.close_entry(); }
     PartReader(const PartReader&) = delete;
     PartReader& operator=(const PartReader&) = delete;
 
-    xmlTextReaderPtr get() const { return m_reader; }
-    // xmlTextReaderRead under the program's rule on entities: a part whose
-    // DTD declares any is refused (-1) as soon as its DTD is met, before any
-    // reference to them is read.
-    int read()
+    // Hands the part to handler. True when it was read to its end, or to
+    // where the handler called stop(); false with error_text() set when it
+    // is malformed, damaged or refused: a document type declaring entities
+    // is refused as soon as the declaration is met, before any reference to
+    // it is read.
+    bool parse(PartHandler& handler);
+    // From within a call of the handler: the part ends there, as read.
+    void stop()
     {
-        const int status = xmlTextReaderRead(m_reader);
-        if (status == 1 && xmlTextReaderNodeType(m_reader) == XML_READER_TYPE_DOCUMENT_TYPE) {
-            const xmlNode* node = xmlTextReaderCurrentNode(m_reader);
-            const QString refusal =
-                node && node->type == XML_DTD_NODE ? xml_dtd_refusal(reinterpret_cast<const xmlDtd*>(node)) : QString();
-            if (!refusal.isEmpty()) {
-                m_message = refusal;
-                m_line = xmlTextReaderGetParserLineNumber(m_reader);
-                return -1;
-            }
-        }
-        return status;
+        m_stopped = true;
+        xmlStopParser(m_context);
     }
     QString error_text() const
     {
         if (m_zip_failed)
             return m_zip.error_text();
-        if (!m_reader)
+        if (m_no_parser)
             return m_name + QStringLiteral(": no parser available");
         if (m_message.isEmpty())
             return m_name + QStringLiteral(": the part could not be read");
         return m_name + (m_line > 0 ? QStringLiteral(":%1: ").arg(m_line) : QStringLiteral(": ")) + m_message;
     }
-    // Reading stopped at a damaged part, or at the end of one read whole
-    // that fails its checksum: false with error_text() set.
-    bool finish()
-    {
-        if (m_zip_failed)
-            return false;
-        m_zip_failed = !m_zip.close_entry();
-        return !m_zip_failed;
-    }
 
 private:
-    static int read_piece(void* self, char* buffer, int size)
+    static PartReader& of(void* context)
     {
-        auto* reader = static_cast<PartReader*>(self);
-        int got = 0;
-        if (!reader->m_head.isEmpty()) {
-            got = std::min(size, int(reader->m_head.size()));
-            std::memcpy(buffer, reader->m_head.constData(), size_t(got));
-            reader->m_head.remove(0, got);
-        } else {
-            got = reader->m_zip.read_entry(buffer, size);
-            if (got < 0) {
-                reader->m_zip_failed = true;
-                return got;
-            }
+        return *static_cast<PartReader*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+    }
+    // The next unpacked bytes, scanned before libxml2 sees them: their
+    // count, 0 at the end, -1 when the part is damaged or refused.
+    int read_piece(char* buffer, int size)
+    {
+        const int got = m_zip.read_entry(buffer, size);
+        if (got < 0) {
+            m_zip_failed = true;
+            return got;
         }
         // What would hold libxml2 for minutes is refused before it reads it.
-        if (got > 0 && !reader->m_scan.feed(buffer, got)) {
-            reader->m_message = reader->m_scan.refusal();
-            reader->m_line = reader->m_scan.line();
+        if (got > 0 && !m_scan.feed(buffer, got)) {
+            m_message = m_scan.refusal();
+            m_line = m_scan.line();
+            m_refused = true;
             return -1;
         }
-        if (!reader->m_noted && !reader->m_scan.mark_over_declaration().isEmpty()) {
-            reader->m_noted = true;
+        if (!m_noted && !m_scan.mark_over_declaration().isEmpty()) {
+            m_noted = true;
             platform::log_line({QStringLiteral("tools"), QStringLiteral("excel_load_workbook"),
-                                reader->m_name + QStringLiteral(": ") + reader->m_scan.mark_over_declaration()});
+                                m_name + QStringLiteral(": ") + m_scan.mark_over_declaration()});
         }
         return got;
     }
-    static void on_error(void* self, xmlErrorPtr error)
+    static void on_start(void* context, const xmlChar* name, const xmlChar* prefix, const xmlChar* uri, int,
+                         const xmlChar**, int attribute_count, int, const xmlChar** attributes)
     {
-        auto* reader = static_cast<PartReader*>(self);
-        if (reader->m_message.isEmpty() && error && error->level >= XML_ERR_ERROR) {
-            reader->m_message = QString::fromUtf8(error->message).trimmed();
-            reader->m_line = error->line;
+        PartReader& reader = of(context);
+        const char* element = reinterpret_cast<const char*>(name);
+        // A prefix no declaration binds stays part of the name, as in
+        // libxml2's tree: such an element is none the sheet knows.
+        if (prefix && !uri) {
+            reader.m_prefixed = QByteArray(reinterpret_cast<const char*>(prefix)) + ':' + element;
+            element = reader.m_prefixed.constData();
         }
+        reader.m_handler->start(element, reader.m_depth++, PartAttributes(attributes, attribute_count));
+    }
+    static void on_end(void* context, const xmlChar*, const xmlChar*, const xmlChar*)
+    {
+        PartReader& reader = of(context);
+        reader.m_handler->end(--reader.m_depth);
+    }
+    static void on_text(void* context, const xmlChar* text, int size)
+    {
+        of(context).m_handler->text(reinterpret_cast<const char*>(text), size);
+    }
+    static void on_entity(void* context, const xmlChar* name, int type, const xmlChar* public_id,
+                          const xmlChar* system_id, xmlChar* content)
+    {
+        PartReader& reader = of(context);
+        if (!xml_entity_declaration_allowed(name, type))
+            reader.refuse(context, xml_entity_refusal(name));
+        else if (reader.m_entity)
+            reader.m_entity(context, name, type, public_id, system_id, content);
+    }
+    static void on_unparsed_entity(void* context, const xmlChar* name, const xmlChar*, const xmlChar*,
+                                   const xmlChar*)
+    {
+        of(context).refuse(context, xml_entity_refusal(name));
+    }
+    static void on_error(void* context, xmlErrorPtr error)
+    {
+        PartReader& reader = of(context);
+        if (reader.m_message.isEmpty() && error && error->level >= XML_ERR_ERROR) {
+            reader.m_message = QString::fromUtf8(error->message).trimmed();
+            reader.m_line = error->line;
+        }
+    }
+    void refuse(void* context, const QString& refusal)
+    {
+        if (m_refused)
+            return;
+        m_refused = true;
+        m_message = refusal;
+        m_line = xmlSAX2GetLineNumber(context);
+        xmlStopParser(m_context);
     }
 
     QString m_name;
     ZipReader& m_zip;
     bool m_zip_failed = false;
-    QByteArray m_head;  // the first bytes, read ahead
+    bool m_no_parser = false;
     XmlPrescan m_scan;
     bool m_noted = false;
-    xmlTextReaderPtr m_reader = nullptr;
+    xmlParserCtxtPtr m_context = nullptr;
+    PartHandler* m_handler = nullptr;
+    entityDeclSAXFunc m_entity = nullptr;
+    int m_depth = 0;
+    QByteArray m_prefixed;  // the name of an element whose prefix is unbound
+    bool m_stopped = false;
+    bool m_refused = false;
     QString m_message;
     int m_line = 0;
 };
+
+bool PartReader::parse(PartHandler& handler)
+{
+    if (m_zip_failed)
+        return false;
+    // The first bytes say whether a byte-order mark fixes the encoding,
+    // which the parser must know as it is made.
+    char head[4];
+    int got = 0;
+    while (got < int(sizeof(head))) {
+        const int piece = read_piece(head + got, int(sizeof(head)) - got);
+        if (piece < 0)
+            return false;
+        if (piece == 0)
+            break;
+        got += piece;
+    }
+    const QByteArray url = m_name.toUtf8();
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> context(
+        xmlCreatePushParserCtxt(nullptr, nullptr, head, got, url.constData()), [](xmlParserCtxtPtr made) {
+            // The document node is all the parser builds (with a document
+            // type's entities, when allowed); it is of no use here.
+            if (made->myDoc)
+                xmlFreeDoc(made->myDoc);
+            made->myDoc = nullptr;
+            xmlFreeParserCtxt(made);
+        });
+    if (!context) {
+        m_no_parser = true;
+        return false;
+    }
+    m_context = context.get();
+    m_handler = &handler;
+    context->_private = this;
+    xmlSAXHandler* sax = context->sax;
+    sax->startElement = nullptr;
+    sax->endElement = nullptr;
+    sax->startElementNs = &PartReader::on_start;
+    sax->endElementNs = &PartReader::on_end;
+    sax->characters = &PartReader::on_text;
+    sax->ignorableWhitespace = &PartReader::on_text;
+    sax->cdataBlock = &PartReader::on_text;
+    sax->comment = nullptr;
+    sax->processingInstruction = nullptr;
+    sax->reference = nullptr;
+    sax->elementDecl = nullptr;
+    sax->attributeDecl = nullptr;
+    sax->notationDecl = nullptr;
+    m_entity = sax->entityDecl;
+    sax->entityDecl = &PartReader::on_entity;
+    sax->unparsedEntityDecl = &PartReader::on_unparsed_entity;
+    sax->serror = &PartReader::on_error;
+    xmlCtxtUseOptions(context.get(), XmlPrescan::encoding_fixed_by_start(head, got) ? reader_options | XML_PARSE_IGNORE_ENC
+                                                                                   : reader_options);
+    std::vector<char> buffer(size_t(64) * 1024);
+    bool ended = false;
+    while (!ended && !m_stopped && !m_refused && context->wellFormed) {
+        const int piece = read_piece(buffer.data(), int(buffer.size()));
+        if (piece < 0)
+            break;
+        ended = piece == 0;
+        xmlParseChunk(context.get(), buffer.data(), piece, ended ? 1 : 0);
+    }
+    const bool well_formed = context->wellFormed != 0;
+    m_context = nullptr;
+    m_handler = nullptr;
+    if (m_refused || m_zip_failed)
+        return false;
+    if (m_stopped)
+        return true;
+    if (!ended || !well_formed)
+        return false;
+    // A part read to its end that fails its checksum is damaged.
+    m_zip_failed = !m_zip.close_entry();
+    return !m_zip_failed;
+}
 
 // "B12" -> column 2, row 12; false for anything else or beyond the format's limits.
 bool parse_reference(const QByteArray& reference, int* row, int* column)
@@ -404,7 +515,7 @@ void ExcelTexts::clear()
 // Reads one worksheet part into an ExcelSheet, streaming: a sheet of
 // hundreds of thousands of cells is never held as a document tree, nor is
 // its part held whole; only the cells with a value are kept.
-class ExcelSheetReader {
+class ExcelSheetReader : public PartHandler {
 public:
     // shared_cut: why the table of shared strings was kept only in part (empty when whole).
     static std::unique_ptr<ExcelSheet> read(ZipReader& zip, int index, const QString& name,
@@ -427,6 +538,44 @@ private:
     // NotKept for a shared string past the part of the table that was kept.
     static Read read_cell(const StoredValue& stored, const ExcelTexts* shared, bool shared_cut, ExcelSheet& sheet,
                           ExcelSheet::StoredCell* cell, QString* why);
+
+    ExcelSheetReader(PartReader& part, ExcelSheet& sheet, const QString& name, const ExcelTexts* shared,
+                     const QString& shared_cut, const ExcelSheetLimits& limits)
+        : m_part(part), m_sheet(sheet), m_name(name), m_shared(shared), m_shared_cut(shared_cut), m_limits(limits)
+    {
+    }
+    void start(const char* element, int depth, const PartAttributes& attributes) override;
+    void end(int depth) override;
+    void text(const char* bytes, int size) override;
+    // The rest of the sheet is left out, for that reason; the cells before stay.
+    void cut(const QString& why);
+    void cut_at_row_bound();
+    // The sheet cannot be read, for that reason.
+    void fail(const QString& why);
+    void store_cell();
+
+    PartReader& m_part;
+    ExcelSheet& m_sheet;
+    const QString& m_name;
+    const ExcelTexts* m_shared;
+    const QString& m_shared_cut;
+    const ExcelSheetLimits& m_limits;
+    QString m_error;
+
+    int m_sheet_data_depth = -1;
+    int m_current_row = 0;
+    int m_rows_read = 0;
+    qint64 m_cells_read = 0;
+    int m_next_column = 1;
+    bool m_sorted = true;
+    // The cell being read: its place and what it holds so far.
+    int m_cell_depth = -1;
+    int m_cell_row = 0;
+    int m_cell_column = 0;
+    QByteArray m_cell_reference;
+    int m_v_depth = -1;
+    int m_is_depth = -1;
+    StoredValue m_stored;
 };
 
 ExcelSheetReader::Read ExcelSheetReader::read_cell(const StoredValue& stored, const ExcelTexts* shared,
@@ -488,6 +637,174 @@ ExcelSheetReader::Read ExcelSheetReader::read_cell(const StoredValue& stored, co
     return Read::Value;
 }
 
+void ExcelSheetReader::cut(const QString& why)
+{
+    m_sheet.m_cut = m_name + QStringLiteral(": ") + why;
+    m_part.stop();
+}
+
+void ExcelSheetReader::cut_at_row_bound()
+{
+    cut(QStringLiteral("more than %1 rows; the sheet is read up to row %1").arg(m_limits.rows));
+}
+
+void ExcelSheetReader::fail(const QString& why)
+{
+    m_error = m_name + QStringLiteral(": ") + why;
+    m_part.stop();
+}
+
+void ExcelSheetReader::store_cell()
+{
+    ExcelSheet::StoredCell cell {};
+    cell.row = m_cell_row;
+    cell.column = quint32(m_cell_column);
+    QString why;
+    m_sheet.m_max_row = std::max(m_sheet.m_max_row, m_cell_row);
+    m_sheet.m_max_column = std::max(m_sheet.m_max_column, m_cell_column);
+    const Read read = read_cell(m_stored, m_shared, !m_shared_cut.isEmpty(), m_sheet, &cell, &why);
+    if (read == Read::Empty)
+        return;
+    if (read == Read::NotKept) {
+        m_sheet.m_cut = m_shared_cut;
+        m_part.stop();
+        return;
+    }
+    if (read == Read::Bad) {
+        fail(QStringLiteral("cell ")
+             + (m_cell_reference.isEmpty() ? QStringLiteral("%1,%2").arg(m_cell_row).arg(m_cell_column)
+                                           : QString::fromUtf8(m_cell_reference.left(20)))
+             + QStringLiteral(": ") + why);
+        return;
+    }
+    // What a sheet keeps is bounded: the cell that goes past a bound is
+    // left out with everything after it.
+    if (qint64(m_sheet.m_cells.size()) >= m_limits.cells) {
+        cut(QStringLiteral("more than %1 cells with a value; the sheet is read up to row %2")
+                .arg(m_limits.cells)
+                .arg(m_cell_row));
+        return;
+    }
+    if (m_sheet.m_texts.bytes() > m_limits.text_bytes) {
+        cut(QStringLiteral("more than %1 bytes of text; the sheet is read up to row %2")
+                .arg(m_limits.text_bytes)
+                .arg(m_cell_row));
+        return;
+    }
+    if (!m_sheet.m_cells.empty()) {
+        const ExcelSheet::StoredCell& last = m_sheet.m_cells.back();
+        if (last.row > cell.row || (last.row == cell.row && int(last.column) >= m_cell_column))
+            m_sorted = false;
+    }
+    m_sheet.m_cells.push_back(cell);
+}
+
+void ExcelSheetReader::start(const char* element, int depth, const PartAttributes& attributes)
+{
+    if (m_cell_depth >= 0) {
+        if (depth == m_cell_depth + 1 && std::strcmp(element, "v") == 0) {
+            m_stored.has_v = true;
+            m_v_depth = depth;
+        } else if (depth == m_cell_depth + 1 && std::strcmp(element, "is") == 0) {
+            m_stored.has_is = true;
+            m_is_depth = depth;
+        } else if (m_is_depth >= 0) {
+            m_stored.is.start(element, depth);
+        }
+    } else if (m_sheet_data_depth < 0) {
+        if (std::strcmp(element, "sheetData") == 0)
+            m_sheet_data_depth = depth;
+    } else if (depth == m_sheet_data_depth + 1 && std::strcmp(element, "row") == 0) {
+        if (m_rows_read >= m_limits.rows) {
+            cut(QStringLiteral("more than %1 rows; the sheet is read up to row %2")
+                    .arg(m_limits.rows)
+                    .arg(m_current_row));
+            return;
+        }
+        ++m_rows_read;
+        bool ok = false;
+        const QByteArray number = attributes.value("r", false);
+        const int r = number.toInt(&ok);
+        m_current_row = ok ? r : m_current_row + 1;
+        if (m_current_row < 1 || m_current_row > excel_max_rows) {
+            fail(QStringLiteral("row %1 outside the sheet").arg(m_current_row));
+            return;
+        }
+        // A look at the first rows reads no further.
+        if (m_current_row > m_limits.rows) {
+            cut_at_row_bound();
+            return;
+        }
+        m_sheet.m_max_row = std::max(m_sheet.m_max_row, m_current_row);
+        m_next_column = 1;
+    } else if (depth == m_sheet_data_depth + 2 && std::strcmp(element, "c") == 0) {
+        if (++m_cells_read > m_limits.cells_read) {
+            cut(QStringLiteral("more than %1 cells; the sheet is read up to row %2")
+                    .arg(m_limits.cells_read)
+                    .arg(m_current_row));
+            return;
+        }
+        m_stored.has_v = false;
+        m_stored.v.clear();
+        m_stored.has_is = false;
+        m_stored.is.clear();
+        m_stored.type = attributes.value("t", true);
+        m_cell_reference = attributes.value("r", true);
+        m_cell_row = m_current_row;
+        m_cell_column = m_next_column;
+        if (!m_cell_reference.isEmpty() && !parse_reference(m_cell_reference, &m_cell_row, &m_cell_column)) {
+            fail(QStringLiteral("cell reference \"%1\" is not valid").arg(QString::fromUtf8(m_cell_reference.left(20))));
+            return;
+        }
+        if (m_cell_row < 1 || m_cell_column > excel_max_columns) {
+            fail(QStringLiteral("cell outside the sheet in row %1").arg(m_current_row));
+            return;
+        }
+        if (m_cell_row > m_limits.rows) {
+            cut_at_row_bound();
+            return;
+        }
+        m_next_column = m_cell_column + 1;
+        m_cell_depth = depth;
+    }
+}
+
+void ExcelSheetReader::end(int depth)
+{
+    if (m_cell_depth >= 0) {
+        if (depth == m_cell_depth) {
+            m_cell_depth = m_v_depth = m_is_depth = -1;
+            store_cell();
+        } else if (depth == m_v_depth) {
+            m_v_depth = -1;
+        } else if (depth == m_is_depth) {
+            m_is_depth = -1;
+        } else if (m_is_depth >= 0) {
+            m_stored.is.end(depth);
+        }
+    } else if (depth == m_sheet_data_depth) {
+        m_part.stop();  // nothing after the cells matters
+    }
+}
+
+void ExcelSheetReader::text(const char* bytes, int size)
+{
+    if (m_cell_depth < 0)
+        return;
+    if (m_v_depth >= 0)
+        m_stored.v.append(bytes, size);
+    else if (m_is_depth >= 0)
+        m_stored.is.characters(bytes, size);
+    else
+        return;
+    // A cell's text is kept whole until the cell ends: it is bounded as
+    // the texts the sheet keeps are.
+    if (m_sheet.m_texts.bytes() + m_stored.v.size() + m_stored.is.bytes().size() > m_limits.text_bytes)
+        cut(QStringLiteral("more than %1 bytes of text; the sheet is read up to row %2")
+                .arg(m_limits.text_bytes)
+                .arg(m_cell_row));
+}
+
 std::unique_ptr<ExcelSheet> ExcelSheetReader::read(ZipReader& zip, int index, const QString& name,
                                                    const QString& sheet_name, const ExcelTexts* shared,
                                                    const QString& shared_cut, const ExcelSheetLimits& limits,
@@ -497,198 +814,17 @@ std::unique_ptr<ExcelSheet> ExcelSheetReader::read(ZipReader& zip, int index, co
     sheet->m_name = sheet_name;
     sheet->m_shared = shared;
     PartReader part(zip, index, name);
-    xmlTextReaderPtr reader = part.get();
-    if (!reader) {
+    ExcelSheetReader reader(part, *sheet, name, shared, shared_cut, limits);
+    const bool read = part.parse(reader);
+    if (!reader.m_error.isEmpty()) {
+        *error = reader.m_error;
+        return nullptr;
+    }
+    if (!read) {
         *error = part.error_text();
         return nullptr;
     }
-
-    int sheet_data_depth = -1;
-    int current_row = 0;
-    int rows_read = 0;
-    qint64 cells_read = 0;
-    int next_column = 1;
-    bool sorted = true;
-    bool stopped = false;
-    // The cell being read: its place and what it holds so far.
-    int cell_depth = -1;
-    int cell_row = 0;
-    int cell_column = 0;
-    QByteArray cell_reference;
-    int v_depth = -1;
-    int is_depth = -1;
-    StoredValue stored;
-
-    const auto cut = [&](const QString& why) {
-        sheet->m_cut = name + QStringLiteral(": ") + why;
-        stopped = true;
-    };
-    const auto cut_at_row_bound = [&]() {
-        cut(QStringLiteral("more than %1 rows; the sheet is read up to row %1").arg(limits.rows));
-    };
-    auto store_cell = [&]() {
-        ExcelSheet::StoredCell cell {};
-        cell.row = cell_row;
-        cell.column = quint32(cell_column);
-        QString why;
-        sheet->m_max_row = std::max(sheet->m_max_row, cell_row);
-        sheet->m_max_column = std::max(sheet->m_max_column, cell_column);
-        const Read read = read_cell(stored, shared, !shared_cut.isEmpty(), *sheet, &cell, &why);
-        if (read == Read::Empty)
-            return true;
-        if (read == Read::NotKept) {
-            sheet->m_cut = shared_cut;
-            stopped = true;
-            return true;
-        }
-        if (read == Read::Bad) {
-            *error = name + QStringLiteral(": cell ")
-                     + (cell_reference.isEmpty() ? QStringLiteral("%1,%2").arg(cell_row).arg(cell_column)
-                                                 : QString::fromUtf8(cell_reference.left(20)))
-                     + QStringLiteral(": ") + why;
-            return false;
-        }
-        // What a sheet keeps is bounded: the cell that goes past a bound is
-        // left out with everything after it.
-        if (qint64(sheet->m_cells.size()) >= limits.cells) {
-            cut(QStringLiteral("more than %1 cells with a value; the sheet is read up to row %2")
-                    .arg(limits.cells)
-                    .arg(cell_row));
-            return true;
-        }
-        if (sheet->m_texts.bytes() > limits.text_bytes) {
-            cut(QStringLiteral("more than %1 bytes of text; the sheet is read up to row %2")
-                    .arg(limits.text_bytes)
-                    .arg(cell_row));
-            return true;
-        }
-        if (!sheet->m_cells.empty()) {
-            const ExcelSheet::StoredCell& last = sheet->m_cells.back();
-            if (last.row > cell.row || (last.row == cell.row && int(last.column) >= cell_column))
-                sorted = false;
-        }
-        sheet->m_cells.push_back(cell);
-        return true;
-    };
-
-    int status = part.read();
-    while (status == 1 && !stopped) {
-        const int node_type = xmlTextReaderNodeType(reader);
-        const int depth = xmlTextReaderDepth(reader);
-        if (node_type == XML_READER_TYPE_ELEMENT) {
-            const char* element = local_name(reader);
-            const bool empty = xmlTextReaderIsEmptyElement(reader) == 1;
-            if (cell_depth >= 0) {
-                if (depth == cell_depth + 1 && std::strcmp(element, "v") == 0) {
-                    stored.has_v = true;
-                    if (!empty)
-                        v_depth = depth;
-                } else if (depth == cell_depth + 1 && std::strcmp(element, "is") == 0) {
-                    stored.has_is = true;
-                    if (!empty)
-                        is_depth = depth;
-                } else if (is_depth >= 0) {
-                    stored.is.start(element, depth, empty);
-                }
-            } else if (sheet_data_depth < 0) {
-                if (std::strcmp(element, "sheetData") == 0 && !empty)
-                    sheet_data_depth = depth;
-            } else if (depth == sheet_data_depth + 1 && std::strcmp(element, "row") == 0) {
-                if (rows_read >= limits.rows) {
-                    cut(QStringLiteral("more than %1 rows; the sheet is read up to row %2")
-                            .arg(limits.rows)
-                            .arg(current_row));
-                    break;
-                }
-                ++rows_read;
-                xmlChar* number = xmlTextReaderGetAttribute(reader, reinterpret_cast<const xmlChar*>("r"));
-                bool ok = false;
-                const int r = number ? QByteArray(reinterpret_cast<const char*>(number)).toInt(&ok) : 0;
-                xmlFree(number);
-                current_row = ok ? r : current_row + 1;
-                if (current_row < 1 || current_row > excel_max_rows) {
-                    *error = name + QStringLiteral(": row %1 outside the sheet").arg(current_row);
-                    return nullptr;
-                }
-                // A look at the first rows reads no further.
-                if (current_row > limits.rows) {
-                    cut_at_row_bound();
-                    break;
-                }
-                sheet->m_max_row = std::max(sheet->m_max_row, current_row);
-                next_column = 1;
-            } else if (depth == sheet_data_depth + 2 && std::strcmp(element, "c") == 0) {
-                if (++cells_read > limits.cells_read) {
-                    cut(QStringLiteral("more than %1 cells; the sheet is read up to row %2")
-                            .arg(limits.cells_read)
-                            .arg(current_row));
-                    break;
-                }
-                stored.type.clear();
-                stored.has_v = false;
-                stored.v.clear();
-                stored.has_is = false;
-                stored.is.clear();
-                cell_reference.clear();
-                while (xmlTextReaderMoveToNextAttribute(reader) == 1) {
-                    const char* attribute = local_name(reader);
-                    if (std::strcmp(attribute, "r") == 0)
-                        cell_reference = const_value(reader);
-                    else if (std::strcmp(attribute, "t") == 0)
-                        stored.type = const_value(reader);
-                }
-                xmlTextReaderMoveToElement(reader);
-                cell_row = current_row;
-                cell_column = next_column;
-                if (!cell_reference.isEmpty() && !parse_reference(cell_reference, &cell_row, &cell_column)) {
-                    *error = name + QStringLiteral(": cell reference \"%1\" is not valid")
-                                        .arg(QString::fromUtf8(cell_reference.left(20)));
-                    return nullptr;
-                }
-                if (cell_row < 1 || cell_column > excel_max_columns) {
-                    *error = name + QStringLiteral(": cell outside the sheet in row %1").arg(current_row);
-                    return nullptr;
-                }
-                if (cell_row > limits.rows) {
-                    cut_at_row_bound();
-                    break;
-                }
-                next_column = cell_column + 1;
-                if (empty) {
-                    if (!store_cell())
-                        return nullptr;
-                } else {
-                    cell_depth = depth;
-                }
-            }
-        } else if (node_type == XML_READER_TYPE_END_ELEMENT) {
-            if (cell_depth >= 0) {
-                if (depth == cell_depth) {
-                    cell_depth = v_depth = is_depth = -1;
-                    if (!store_cell())
-                        return nullptr;
-                } else if (depth == v_depth) {
-                    v_depth = -1;
-                } else if (depth == is_depth) {
-                    is_depth = -1;
-                } else if (is_depth >= 0) {
-                    stored.is.end(depth);
-                }
-            } else if (depth == sheet_data_depth) {
-                break;  // nothing after the cells matters
-            }
-        } else if (is_text_node(node_type) && cell_depth >= 0) {
-            if (v_depth >= 0)
-                stored.v += const_value(reader);
-            else if (is_depth >= 0)
-                stored.is.characters(const_value(reader));
-        }
-        status = part.read();
-    }
-    if (status < 0 || (status == 0 && !part.finish())) {
-        *error = part.error_text();
-        return nullptr;
-    }
+    const bool sorted = reader.m_sorted;
 
     std::vector<ExcelSheet::StoredCell>& cells = sheet->m_cells;
     if (!sorted) {
@@ -817,53 +953,69 @@ bool ExcelWorkbook::load_shared_strings(const QString& part_name, QString* error
         return false;
     }
     const QString name = m_name + QLatin1Char(':') + part_name;
-    PartReader part(*m_zip, index, name);
-    xmlTextReaderPtr reader = part.get();
-    if (!reader) {
-        *error = part.error_text();
-        return false;
-    }
     // No sheet keeps more texts than this: the strings after them are left
     // out, and a sheet that uses one is read up to that cell.
-    const ExcelSheetLimits& limits = excel_sheet_limits();
-    int item_depth = -1;
-    StringItem item;
-    int status = part.read();
-    while (status == 1) {
-        const int node_type = xmlTextReaderNodeType(reader);
-        const int depth = xmlTextReaderDepth(reader);
-        if (node_type == XML_READER_TYPE_ELEMENT) {
-            const char* element = local_name(reader);
-            const bool empty = xmlTextReaderIsEmptyElement(reader) == 1;
-            if (item_depth >= 0) {
-                item.start(element, depth, empty);
-            } else if (depth == 1 && std::strcmp(element, "si") == 0) {
-                if (m_shared_strings.size() >= limits.cells || m_shared_strings.bytes() > limits.text_bytes) {
-                    m_shared_cut = name + QStringLiteral(": more than %1 strings or %2 bytes of text; the "
-                                                         "sheet is read up to the first cell past them")
-                                              .arg(limits.cells)
-                                              .arg(limits.text_bytes);
-                    return true;
-                }
-                item.clear();
-                if (empty)
-                    m_shared_strings.append(QByteArray());
-                else
-                    item_depth = depth;
-            }
-        } else if (node_type == XML_READER_TYPE_END_ELEMENT && item_depth >= 0) {
-            if (depth == item_depth) {
-                m_shared_strings.append(item.bytes());
-                item_depth = -1;
-            } else {
-                item.end(depth);
-            }
-        } else if (is_text_node(node_type) && item_depth >= 0) {
-            item.characters(const_value(reader));
+    class Strings : public PartHandler {
+    public:
+        Strings(PartReader& part, ExcelTexts& strings, QString& cut, const QString& name)
+            : m_part(part), m_strings(strings), m_cut(cut), m_name(name)
+        {
         }
-        status = part.read();
-    }
-    if (status != 0 || !part.finish()) {
+        void start(const char* element, int depth, const PartAttributes&) override
+        {
+            if (m_item_depth >= 0) {
+                m_item.start(element, depth);
+            } else if (depth == 1 && std::strcmp(element, "si") == 0) {
+                if (m_strings.size() >= m_limits.cells || m_strings.bytes() > m_limits.text_bytes) {
+                    cut();
+                    return;
+                }
+                m_item.clear();
+                m_item_depth = depth;
+            }
+        }
+        void end(int depth) override
+        {
+            if (m_item_depth < 0)
+                return;
+            if (depth == m_item_depth) {
+                m_strings.append(m_item.bytes());
+                m_item_depth = -1;
+            } else {
+                m_item.end(depth);
+            }
+        }
+        void text(const char* bytes, int size) override
+        {
+            if (m_item_depth < 0)
+                return;
+            m_item.characters(bytes, size);
+            // A string is kept whole until it ends: it is bounded as the table is.
+            if (m_strings.bytes() + m_item.bytes().size() > m_limits.text_bytes)
+                cut();
+        }
+
+    private:
+        void cut()
+        {
+            m_cut = m_name + QStringLiteral(": more than %1 strings or %2 bytes of text; the "
+                                            "sheet is read up to the first cell past them")
+                                 .arg(m_limits.cells)
+                                 .arg(m_limits.text_bytes);
+            m_part.stop();
+        }
+
+        PartReader& m_part;
+        ExcelTexts& m_strings;
+        QString& m_cut;
+        const QString& m_name;
+        const ExcelSheetLimits& m_limits = excel_sheet_limits();
+        int m_item_depth = -1;
+        StringItem m_item;
+    };
+    PartReader part(*m_zip, index, name);
+    Strings strings(part, m_shared_strings, m_shared_cut, name);
+    if (!part.parse(strings)) {
         *error = part.error_text();
         return false;
     }

@@ -14,7 +14,6 @@
 
 #include <libxml/SAX2.h>
 #include <libxml/entities.h>
-#include <libxml/hash.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
@@ -270,24 +269,6 @@ QString xml_entity_refusal(const xmlChar* name)
 {
     return QStringLiteral("document refused: it declares the entity \"%1\" (entities are not read)")
         .arg(from_xml(name).left(60));
-}
-
-QString xml_dtd_refusal(const xmlDtd* dtd)
-{
-    QString refusal;
-    if (!dtd)
-        return refusal;
-    const auto scan = [](void* payload, void* data, const xmlChar*) {
-        auto* found = static_cast<QString*>(data);
-        const auto* entity = static_cast<const xmlEntity*>(payload);
-        if (found->isEmpty() && !xml_entity_declaration_allowed(entity->name, entity->etype))
-            *found = xml_entity_refusal(entity->name);
-    };
-    for (void* table : {dtd->entities, dtd->pentities}) {
-        if (table && refusal.isEmpty())
-            xmlHashScan(static_cast<xmlHashTablePtr>(table), scan, &refusal);
-    }
-    return refusal;
 }
 
 XmlDocument::XmlDocument(XmlDocument&& other) noexcept

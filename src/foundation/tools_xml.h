@@ -152,9 +152,6 @@ private:
 bool xml_entity_declaration_allowed(const xmlChar* name, int type);
 // The parser message of that refusal, naming the entity.
 QString xml_entity_refusal(const xmlChar* name);
-// For readers that see the DTD only once parsed: the refusal of its first
-// declared entity that the rule refuses, or empty.
-QString xml_dtd_refusal(const xmlDtd* dtd);
 
 // Node helpers for readers. A null node gives an empty result.
 QString xml_name(const xmlNode* node);

@@ -204,6 +204,9 @@ bool XmlPrescan::feed(const char* bytes, qint64 size, bool more_to_come)
         return false;
     if (m_width == 0) {
         // The encoding is known from four bytes on; until then they wait.
+        // No bytes at all tell nothing: a stream may start with an empty piece.
+        if (m_head.isEmpty() && size == 0)
+            return true;
         if (m_head.size() + size < 4 && more_to_come) {
             m_head.append(bytes, int(size));
             return true;
@@ -222,24 +225,65 @@ bool XmlPrescan::scan_units(const char* bytes, qint64 size, bool more_to_come)
 {
     if (m_width == 1)
         return scan(bytes, size, more_to_come);
-    // Wide units are scanned as bytes, a piece at a time: an ASCII character
-    // stays itself, any other becomes 0x80, which no markup is made of.
+    // Wide units are scanned as the UTF-8 they stand for, a piece at a
+    // time: markup stays the ASCII it is, and a name a refusal quotes reads
+    // as written. A character cut by the end of the bytes fed waits for the
+    // rest.
     const qint64 piece = qint64(64) * 1024 * m_width;
-    for (qint64 at = 0; at < size; at += piece) {
-        m_units.append(bytes + at, int(std::min(piece, size - at)));
+    qint64 at = 0;
+    do {
+        const qint64 taken = std::min(piece, size - at);
+        const bool last_piece = !more_to_come && at + taken == size;
+        m_units.append(bytes + at, int(taken));
+        at += taken;
         const int whole = m_units.size() / m_width * m_width;
-        m_narrow.resize(whole / m_width);
+        m_narrow.resize(whole / m_width * 4);
         const auto* unit = reinterpret_cast<const unsigned char*>(m_units.constData());
-        for (int from = 0, out = 0; from < whole; from += m_width, ++out) {
+        const auto value_at = [&](int from) {
             quint32 value = 0;
             for (int i = 0; i < m_width; ++i)
                 value |= quint32(unit[from + i]) << (8 * (m_big_endian ? m_width - 1 - i : i));
-            m_narrow[out] = value < 0x80 ? char(value) : char(0x80);
+            return value;
+        };
+        char* out = m_narrow.data();
+        int from = 0;
+        for (; from < whole; from += m_width) {
+            quint32 value = value_at(from);
+            if (value < 0x80) {
+                *out++ = char(value);
+                continue;
+            }
+            if (m_width == 2 && value >= 0xD800 && value < 0xDC00) {
+                // A high surrogate: its pair follows, maybe in the next bytes.
+                if (from + 2 * m_width > whole && !last_piece)
+                    break;
+                const quint32 low = from + 2 * m_width <= whole ? value_at(from + m_width) : 0;
+                if (low >= 0xDC00 && low < 0xE000) {
+                    value = 0x10000 + ((value - 0xD800) << 10) + (low - 0xDC00);
+                    from += m_width;
+                } else {
+                    value = 0xFFFD;
+                }
+            } else if ((value >= 0xD800 && value < 0xE000) || value > 0x10FFFF) {
+                value = 0xFFFD;
+            }
+            if (value < 0x800) {
+                *out++ = char(0xC0 | (value >> 6));
+            } else if (value < 0x10000) {
+                *out++ = char(0xE0 | (value >> 12));
+                *out++ = char(0x80 | ((value >> 6) & 0x3F));
+            } else {
+                *out++ = char(0xF0 | (value >> 18));
+                *out++ = char(0x80 | ((value >> 12) & 0x3F));
+                *out++ = char(0x80 | ((value >> 6) & 0x3F));
+            }
+            *out++ = char(0x80 | (value & 0x3F));
         }
-        m_units.remove(0, whole);
-        if (!scan(m_narrow.constData(), m_narrow.size(), more_to_come || at + piece < size))
+        m_narrow.resize(int(out - m_narrow.data()));
+        m_units.remove(0, from);
+        if (!scan(m_narrow.constData(), m_narrow.size(), !last_piece))
             return false;
-    }
+    } while (at < size);
     return true;
 }
 
@@ -250,7 +294,20 @@ int XmlPrescan::line_at(const char* bytes, const char* at) const
 
 QString XmlPrescan::element_name() const
 {
-    return m_name_at ? QString::fromUtf8(m_name_at, m_name_length) : QString::fromUtf8(m_name, m_name_size);
+    const char* name = m_name_at ? m_name_at : m_name;
+    int size = m_name_at ? m_name_length : m_name_size;
+    // Only the first bytes of a long name are kept: a character they cut
+    // is left out.
+    int start = size;
+    while (start > 0 && (static_cast<unsigned char>(name[start - 1]) & 0xC0) == 0x80 && size - start < 3)
+        --start;
+    if (start > 0) {
+        const auto lead = static_cast<unsigned char>(name[start - 1]);
+        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (length > size - start + 1)
+            size = start - 1;
+    }
+    return QString::fromUtf8(name, size);
 }
 
 QString XmlPrescan::attribute_found()

@@ -58,7 +58,7 @@ private:
     QString m_mark;  // the encoding a byte-order mark names, else empty
     QByteArray m_head;  // the first bytes, until four are known
     QByteArray m_units;  // a unit cut by the end of the bytes fed
-    QByteArray m_narrow;  // wide units seen as bytes: ASCII kept, others 0x80
+    QByteArray m_narrow;  // wide units as the UTF-8 they stand for
 
     State m_state = State::Text;
     State m_after = State::Text;  // where a quoted value, comment or instruction returns

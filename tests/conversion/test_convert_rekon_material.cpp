@@ -9,6 +9,7 @@
 #include "catalog/hierarchy_items.h"
 #include "conversion/convert_rekon_material.h"
 #include "convert_support.h"
+#include "foundation/error_lines.h"
 #include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
 #include "support/converter_inputs.h"
@@ -232,6 +233,49 @@ private Q_SLOTS:
                                              "link_delete_orphan -- remove orphan link (Ghost in C)"}));
         QCOMPARE(result.link_list, (QStringList{"B", "A", "A"}));
         QCOMPARE(result.material_with_link_list, (QStringList{"A", "B", "C"}));
+    }
+
+    // Hundreds of links to materials the database does not hold, from many
+    // materials and between the valid links of one: each goes with its line
+    // and its entries in the name lists, the other rows stay in their order.
+    // No row is renumbered by their removal (removed one by one, each link
+    // renumbered every row after it and searched the name lists from their
+    // start: 100,000 links took minutes).
+    void many_orphan_links_removed()
+    {
+        const int count = 400;
+        const int spread = count / 2;
+        QVERIFY(testsupport::write_rekon_orphan_links(m_folder, count));
+        ConvertRekonMaterial converter(m_2025.get(), table_path(), "Titre");
+        qint64 renumbered = 0;
+        connect(converter.cat_model, &QAbstractItemModel::rowsRemoved,
+                [&](const QModelIndex& parent, int first, int) {
+                    renumbered += converter.cat_model->rowCount(parent) - first;
+                });
+        const Converted converted = run_converter(converter);
+        QVERIFY(converter.run_ok);
+
+        const auto code = [](const char* letter, int at) { return letter + QString::number(at).rightJustified(7, '0'); };
+        QStringList materials{"M:M0"};
+        ErrorLines lines;
+        QStringList holders;
+        for (int at = 0; at < spread; ++at) {
+            materials.append("M:" + code("A", at) + "{L:M0}");
+            lines << QString("link_delete_orphan -- remove orphan link (%1 in %2)").arg(code("X", at), code("A", at));
+            holders.append(code("A", at));
+        }
+        QStringList kept;
+        for (int at = spread; at < count; ++at) {
+            kept.append("L:M0");
+            lines << QString("link_delete_orphan -- remove orphan link (%1 in B)").arg(code("X", at));
+            holders.append("B");
+        }
+        materials.append("M:B{" + kept.join(", ") + "}");
+        QCOMPARE(tree_text(converted.model->invisibleRootItem(), false), "F:F1{" + materials.join(", ") + "}");
+        QCOMPARE(converted.errors, lines.lines());
+        QCOMPARE(*converter.link_list, QStringList(QVector<QString>(count, "M0").toList()));
+        QCOMPARE(*converter.material_with_link_list, holders);
+        QCOMPARE(renumbered, qint64(0));
     }
 
     // A loop through many materials: one line for each, naming only the

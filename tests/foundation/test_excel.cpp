@@ -1,6 +1,7 @@
 #include "foundation/input_bounds.h"
 #include "foundation/tools_excel.h"
 #include "platform/http.h"
+#include "support/memory_limit.h"
 #include "support/test_env.h"
 #include "support/workbook_files.h"
 #include "support/zip_files.h"
@@ -307,6 +308,12 @@ private Q_SLOTS:
                           + "\"><x:sheetData><x:row r=\"1\"><x:c r=\"B1\"><x:v>4</x:v></x:c></x:row></x:sheetData>"
                             "</x:worksheet>")
             << "1,2" << "Whole:4";
+        // libxml2 keeps a prefix that no declaration binds in the name: not a cell, nor a type.
+        QTest::newRow("unbound prefix, element")
+            << QByteArray("<row r=\"1\"><c r=\"A1\"><v>1</v></c><y:c r=\"B1\"><y:v>2</y:v></y:c></row>") << "1,2"
+            << "Empty:";
+        QTest::newRow("unbound prefix, attribute")
+            << QByteArray("<row r=\"1\"><c r=\"A1\" y:t=\"b\"><v>7</v></c></row>") << "1,1" << "Whole:7";
         QTest::newRow("lower-case reference") << QByteArray("<row r=\"1\"><c r=\"b1\"><v>4</v></c></row>") << "1,2"
                                               << "Whole:4";
     }
@@ -532,20 +539,75 @@ private Q_SLOTS:
         QCOMPARE(sheet->cut_text(), QString());
     }
 
+    // Comments and processing instructions cost the reader nothing, however
+    // many a sheet or its shared strings hold between two elements: 8 MB of
+    // them (libxml2's text reader kept every one as a node, some twenty
+    // times its bytes) read within a few megabytes.
+    void other_nodes_cost_no_memory_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QByteArray>("node");
+        QTest::newRow("comments in the sheet") << "sheet" << QByteArray("<!---->");
+        QTest::newRow("instructions in the sheet") << "sheet" << QByteArray("<?p?>");
+        QTest::newRow("comments in the shared strings") << "strings" << QByteArray("<!---->");
+        QTest::newRow("instructions in the shared strings") << "strings" << QByteArray("<?p?>");
+    }
+    void other_nodes_cost_no_memory()
+    {
+        QFETCH(QString, part);
+        QFETCH(QByteArray, node);
+        if (!testsupport::memory_limit_usable())
+            QSKIP("the address sanitizer needs the address space the limit takes away");
+        const QByteArray filler = node.repeated((8 << 20) / node.size());
+        const QByteArray rows = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"
+                                + (part == "sheet" ? filler : QByteArray())
+                                + "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>1</v></c></row>";
+        QByteArray bytes = crafted_workbook(rows, {"<t>83</t>", "<t>M1</t>"});
+        if (part == "strings") {
+            bytes = testsupport::rewrite_zip_part(bytes, "xl/sharedStrings.xml", [&](const QByteArray& strings) {
+                return QByteArray(strings).replace("</si><si>", "</si>" + filler + "<si>");
+            });
+        }
+        const int ended = testsupport::run_with_memory_limit(qint64(32) << 20, [&] {
+            QString error;
+            auto workbook = ExcelWorkbook::from_bytes(bytes, "nodes.xlsx", &error);
+            const ExcelSheet* sheet = workbook ? workbook->sheet(0) : nullptr;
+            if (!sheet)
+                return 1;
+            return shown(sheet->cell(1, 1)) == "Text:83" && shown(sheet->cell(2, 1)) == "Text:M1"
+                           && sheet->cut_text().isEmpty()
+                       ? 0
+                       : 2;
+        });
+        QCOMPARE(ended, 0);
+    }
+
     // A table of shared strings longer than a sheet may keep is kept in
-    // part; the sheet is read up to its first cell past that part.
+    // part; the sheet is read up to its first cell past that part. A string
+    // that goes past the bound on text is not kept, however long it runs.
+    void shared_strings_bound_data()
+    {
+        QTest::addColumn<ExcelSheetLimits>("limits");
+        QTest::addColumn<QByteArray>("last");  // the third string
+        QTest::newRow("strings") << ExcelSheetLimits{2, 1000, 1000, 1000} << QByteArray("z");
+        QTest::newRow("text") << ExcelSheetLimits{1000, 5, 1000, 1000} << QByteArray(100000, 'z');
+    }
     void shared_strings_bound()
     {
-        excel_sheet_limits() = ExcelSheetLimits{2, 1000, 1000, 1000};
+        QFETCH(ExcelSheetLimits, limits);
+        QFETCH(QByteArray, last);
+        excel_sheet_limits() = limits;
         const QByteArray rows = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c></row>"
                                 "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>2</v></c></row>";
-        auto workbook = ExcelWorkbook::from_bytes(crafted_workbook(rows, {"<t>x</t>", "<t>y</t>", "<t>z</t>"}),
+        auto workbook = ExcelWorkbook::from_bytes(crafted_workbook(rows, {"<t>x</t>", "<t>y</t>", "<t>" + last + "</t>"}),
                                                   "strings.xlsx");
         QVERIFY(workbook);
         const ExcelSheet* sheet = workbook->sheet(0);
         QVERIFY2(sheet, qPrintable(workbook->error_text()));
-        QVERIFY2(sheet->cut_text().startsWith("strings.xlsx:xl/sharedStrings.xml: more than 2 strings"),
-                 qPrintable(sheet->cut_text()));
+        QCOMPARE(sheet->cut_text(), QString("strings.xlsx:xl/sharedStrings.xml: more than %1 strings or %2 bytes of "
+                                            "text; the sheet is read up to the first cell past them")
+                                        .arg(limits.cells)
+                                        .arg(limits.text_bytes));
         QCOMPARE(shown(sheet->cell(1, 1)), QString("Text:y"));
         QCOMPARE(sheet->row_numbers(), QVector<int>{1});
     }

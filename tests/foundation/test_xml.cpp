@@ -486,9 +486,7 @@ private Q_SLOTS:
         XmlDocument streamed;
         QVERIFY(!XmlDocument::stream_file(path, recover, XmlLimits(), sink, &streamed));
         QCOMPARE(streamed.error_line(), document.error_line());
-        // Wide units scanned in pieces of thousands of bytes name the element with their zero bytes.
-        if (!QByteArray(QTest::currentDataTag()).startsWith("UTF-16"))
-            QCOMPARE(streamed.error_text(), QString(refusal).replace(0, 3, path));
+        QCOMPARE(streamed.error_text(), QString(refusal).replace(0, 3, path));
         if (recover)
             return;
         // The check without a tree and the light document refuse it alike.
@@ -498,6 +496,68 @@ private Q_SLOTS:
         const XmlLightDocument light = XmlLightDocument::parse(xml, "doc");
         QVERIFY(!light);
         QCOMPARE(light.failure().error_text(), refusal);
+    }
+
+    // The refusal names the element as written, whatever the encoding and
+    // however the bytes come: whole, or in pieces that cut its characters
+    // (UTF-16 was scanned as bytes from a file, its names with their zero
+    // bytes, and characters beyond ASCII were lost). A long name is cut at
+    // a character.
+    void refused_element_named_as_written_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("piece");  // bytes fed at a time; 0: all at once
+        QTest::addColumn<QString>("name");
+
+        const QString name = QStringLiteral("\u00e9l\u00e9ment_") + QString::fromUcs4(U"\U0001D518");
+        // With its byte-order mark.
+        const auto encoded = [](const QString& element, const QByteArray& encoding) {
+            const QString text = QChar(0xFEFF) + QStringLiteral("<r>\n<") + element
+                                 + QString::fromLatin1(attributes(xml_max_attributes + 1)) + QStringLiteral("/></r>");
+            if (encoding == "UTF-8")
+                return text.toUtf8();
+            QByteArray bytes;
+            for (const QChar c : text) {
+                const char high = char(c.unicode() >> 8);
+                const char low = char(c.unicode() & 0xFF);
+                bytes += encoding == "UTF-16BE" ? QByteArray(1, high) + low : QByteArray(1, low) + high;
+            }
+            return bytes;
+        };
+        for (const char* encoding : {"UTF-16LE", "UTF-16BE"}) {
+            for (const int piece : {0, 1, 7, 4096})
+                QTest::addRow("%s, %s", encoding, piece ? qPrintable(QStringLiteral("pieces of %1").arg(piece)) : "whole")
+                    << encoded(name, encoding) << piece << name;
+        }
+        const QString long_name = QLatin1Char('a') + QString(40, QChar(0xe9));
+        QTest::newRow("long name, UTF-8") << encoded(long_name, "UTF-8") << 7 << long_name.left(32);
+        QTest::newRow("long name, UTF-16LE") << encoded(long_name, "UTF-16LE") << 7 << long_name.left(32);
+    }
+    void refused_element_named_as_written()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, piece);
+        QFETCH(QString, name);
+        const QString refusal =
+            QStringLiteral("document refused: the element <%1> holds more than %2 attributes").arg(name).arg(xml_max_attributes);
+        XmlPrescan scan;
+        bool fed = true;
+        if (piece == 0) {
+            fed = scan.feed(xml.constData(), xml.size(), false);
+        } else {
+            for (int at = 0; at < xml.size() && fed; at += piece)
+                fed = scan.feed(xml.constData() + at, std::min(piece, xml.size() - at));
+        }
+        QVERIFY(!fed);
+        QCOMPARE(scan.refusal(), refusal);
+        QCOMPARE(scan.line(), 2);
+        // A file libxml2 reads piece by piece is refused alike.
+        const QString path = m_dir.path() + "/named.xml";
+        QVERIFY(testsupport::write_file(path, xml));
+        TextSink sink;
+        XmlDocument streamed;
+        QVERIFY(!XmlDocument::stream_file(path, false, XmlLimits(), sink, &streamed));
+        QCOMPARE(streamed.error_text(), path + ":2: " + refusal);
     }
 
     // A byte-order mark says how the bytes are written: it is followed over

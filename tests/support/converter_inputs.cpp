@@ -607,6 +607,62 @@ bool write_xlsx_filled(const QString& path, int megabytes)
     return book.write("</sheetData></worksheet>") && book.close() && book.finish();
 }
 
+bool write_xlsx_other_nodes(const QString& path, int megabytes, bool instructions)
+{
+    StreamedWorkbook book(path);
+    if (!book.frame() || !book.open("xl/worksheets/sheet1.xml")
+        || !book.write("<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns
+                       + "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>83</t></is></c></row>"))
+        return false;
+    // Short nodes of two characters drawn at random: deflate packs them
+    // some six times, far from the archive's bound on its ratio, while
+    // each costs the parser a node of its own.
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    quint32 state = 12345;
+    const auto letter = [&state]() {
+        state = state * 1103515245u + 12345u;
+        return letters[(state >> 16) % 62];
+    };
+    QByteArray piece;
+    for (int i = 0; i < megabytes; ++i) {
+        piece.resize(0);
+        while (piece.size() < (1 << 20)) {
+            piece += instructions ? "<?p " : "<!--";
+            piece += letter();
+            piece += letter();
+            piece += instructions ? "?>" : "-->";
+        }
+        if (!book.write(piece))
+            return false;
+    }
+    return book.write("<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>C1</t></is></c></row></sheetData></worksheet>")
+           && book.close() && book.finish();
+}
+
+// A material database of count links to materials it does not hold: half
+// of them from as many materials, each holding beside it a link to the
+// material M0; the other half from the one material B, between as many
+// links to M0.
+bool write_rekon_orphan_links(const QString& folder, int count)
+{
+    QVector<DbfRecord> rows{record("X", "ROOT", "", 0, "", "Root"), record("E", "F1", "ROOT", 1, "F1", "Liens"),
+                            record("T", "M0", "F1", 2, "M0", "Cible")};
+    int sort = 3;
+    const int spread = count / 2;
+    for (int i = 0; i < spread; ++i) {
+        const QByteArray code = "A" + number(i, 7);
+        rows.append(record("T", code, "F1", sort++, code, "Ouvrage " + code));
+        rows.append(record("V", "V" + code, code, sort++, "M0", "Lien"));
+        rows.append(record("V", "W" + code, code, sort++, "X" + number(i, 7), "Lien perdu"));
+    }
+    rows.append(record("T", "B", "F1", sort++, "B", "Ouvrage B"));
+    for (int i = spread; i < count; ++i) {
+        rows.append(record("V", "VB" + number(i, 7), "B", sort++, "M0", "Lien"));
+        rows.append(record("V", "WB" + number(i, 7), "B", sort++, "X" + number(i, 7), "Lien perdu"));
+    }
+    return write_file(folder + QStringLiteral("/VW1.DBF"), make_dbf(record_fields(), rows));
+}
+
 bool write_rekon_shared_memo(const QString& folder, int records, int block_bytes)
 {
     QVector<DbfField> fields = record_fields();
@@ -795,11 +851,15 @@ const std::vector<Form>& forms()
          [](const QString& path, int size) { return write_extern_many_attributes(path, size, false); }},
         {"extern-many-prefixes", "Extern", "prefixes.xml", "namespace declarations on the root element",
          [](const QString& path, int size) { return write_extern_many_attributes(path, size, true); }},
+        {"favorites-many-attributes-utf16", "Tectora - Favorites", "attributs16.wafanfx",
+         "attributes on an attribute set element, in UTF-16", &write_favorites_many_attributes_utf16},
         {"xlsx-many-attributes", "Excel", "attributs.xlsx", "attributes on the worksheet element",
          &write_xlsx_many_attributes},
         {"veltris-same-code", "Veltris", "meme_code.xml", "materials of one code", &write_veltris_same_code},
         {"rekon-link-loop", "Tectora - Rekon", "VW1.DBF", "materials, each linking the next, the last the first",
          [](const QString& path, int size) { return write_rekon_link_loop(QFileInfo(path).path(), size); }},
+        {"rekon-orphan-links", "Tectora - Rekon", "VW1.DBF", "links to materials the database does not hold",
+         [](const QString& path, int size) { return write_rekon_orphan_links(QFileInfo(path).path(), size); }},
         {"catalog-many-attributes", "Tectora - Quillon", "attributs.xml", "attributes on one attribute element",
          &write_catalog_many_attributes},
         {"catalog-comments", "Tectora - Quillon", "commentaires.xml", "comments", &write_catalog_comments},
@@ -810,6 +870,11 @@ const std::vector<Form>& forms()
         {"rekon-shared-memo", "Tectora - Rekon", "VW1.DBF", "records, all with the one long text of 8 MB",
          [](const QString& path, int size) { return write_rekon_shared_memo(QFileInfo(path).path(), size, 8 << 20); }},
         {"xlsx-filled", "Excel", "rempli.xlsx", "megabytes of comments in its sheet", &write_xlsx_filled},
+        {"xlsx-comments", "Excel", "commentaires.xlsx", "megabytes of short comments between the rows of its sheet",
+         [](const QString& path, int size) { return write_xlsx_other_nodes(path, size, false); }},
+        {"xlsx-instructions", "Excel", "instructions.xlsx",
+         "megabytes of short processing instructions between the rows of its sheet",
+         [](const QString& path, int size) { return write_xlsx_other_nodes(path, size, true); }},
         {"ara-filled", "", "rempli.ara", "megabytes its one table unpacks to", &write_ara_filled},
         {"ara-sharing-one-entry", "", "partage.ara", "entries, each the one local entry of 1 MB",
          &write_ara_sharing_one_entry},

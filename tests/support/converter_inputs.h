@@ -39,9 +39,17 @@ bool write_xlsx_component_rows(const QString& path, int rows, bool tree_layout);
 // A workbook whose one sheet holds the cell A1 and then megabytes MB of
 // comments: a few kilobytes that unpack to far more.
 bool write_xlsx_filled(const QString& path, int megabytes);
+// A workbook whose one sheet holds the cells A1 and A2 with megabytes MB
+// of short comments (or processing instructions) between their rows, which
+// compress far less than the archive's bound on its ratio.
+bool write_xlsx_other_nodes(const QString& path, int megabytes, bool instructions);
 // A record table (VW1.DBF, with its memo file VW1.DBT) whose records all
 // point their long text at one memo block of block_bytes.
 bool write_rekon_shared_memo(const QString& folder, int records, int block_bytes);
+// A record table of count links to materials it does not hold, half of
+// them from as many materials (each also linking to the material M0), half
+// from the one material B (between as many links to M0).
+bool write_rekon_orphan_links(const QString& folder, int count);
 // Zipped databases (".ara"): one VW1.DBF that unpacks to megabytes MB of
 // blanks; entries entries that all list the one local entry of 1 MB; and
 // entries small entries, VW1.DBF first.

@@ -40,6 +40,21 @@ bool write_extern_many_attributes(const QString& path, int count, bool prefixes)
                                 + ">\n<Folder name=\"F\" description=\"Lot\"/>\n</Extern>\n");
 }
 
+bool write_favorites_many_attributes_utf16(const QString& path, int count)
+{
+    const QString text = QChar(0xFEFF) + QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<HLV_FAVORITES>\n")
+                         + QStringLiteral("<HLV_ATTRIB_SET") + QString::fromLatin1(attributes(count, false))
+                         + QStringLiteral("><ATTRIB><IFNR>83</IFNR><VALUE>W1</VALUE></ATTRIB></HLV_ATTRIB_SET>\n"
+                                          "</HLV_FAVORITES>\n");
+    QByteArray bytes;
+    bytes.reserve(2 * text.size());
+    for (const QChar c : text) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    return write_file(path, bytes);
+}
+
 bool write_xlsx_many_attributes(const QString& path, int count)
 {
     static const QByteArray main_ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";

@@ -11,6 +11,9 @@ namespace testsupport {
 // An outside-library XML file whose root holds count attributes, or with
 // prefixes count namespace declarations, above one folder.
 bool write_extern_many_attributes(const QString& path, int count, bool prefixes);
+// A favourites file in UTF-16 (little endian, with its mark) whose one
+// attribute set element holds count attributes: the file is read in pieces.
+bool write_favorites_many_attributes_utf16(const QString& path, int count);
 // A workbook whose worksheet element holds count attributes.
 bool write_xlsx_many_attributes(const QString& path, int count);
 // A Veltris SpreadsheetML export of count materials of one code under one

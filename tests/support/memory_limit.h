@@ -32,8 +32,9 @@ inline bool memory_limit_usable()
 }
 
 // Forks; the child may map at most extra_bytes more than it has, runs work
-// and exits with what it returns. Returns the child's exit code, or minus
-// the signal that ended it; -1000 when no child could be made.
+// and exits with what it returns (103 when it throws). Returns the child's
+// exit code, or minus the signal that ended it; -1000 when no child could
+// be made.
 inline int run_with_memory_limit(qint64 extra_bytes, const std::function<int()>& work)
 {
     std::fflush(stdout);
@@ -56,7 +57,13 @@ inline int run_with_memory_limit(qint64 extra_bytes, const std::function<int()>&
         limit.rlim_max = limit.rlim_cur;
         if (setrlimit(RLIMIT_AS, &limit) != 0)
             _exit(102);
-        const int code = work();
+        // What the work throws ends the child too: unwound into the test
+        // framework, the child would go on running the tests.
+        int code = 103;
+        try {
+            code = work();
+        } catch (...) {
+        }
         std::fflush(stdout);
         _exit(code);
     }
