@@ -776,7 +776,8 @@ bool MainBar::catalog_save_as()
     if (path_file_found) {
         error = copy_file(catalog->catalog_setting_path_file, path_file);
     } else {
-        log_bar(where, QStringLiteral("no path file, made for the target : ") + catalog->catalog_setting_path_file);
+        log_bar(where, QStringLiteral("no path file at ") + catalog->catalog_setting_path_file
+                            + QStringLiteral(", made for the target : ") + path_file);
         nlohmann::ordered_json datas = nlohmann::ordered_json::object();
         datas["user_data_path"] = user_data_path;
         datas["tectora_version"] = version;
