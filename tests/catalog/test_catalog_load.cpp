@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "support/file_modes.h"
 #include "support/hostile_inputs.h"
+#include "support/listed_lines.h"
 #include "support/scripted_messages.h"
 #include "support/unusual_files.h"
 #include "support/test_env.h"
@@ -630,18 +631,10 @@ private Q_SLOTS:
                  prefix + "L10 -> L9 -> L8 -> L7 -> L6 -> L5 -> L4 -> L3 -> … -> L17 -> L16 -> L15 -> L14 -> L13 -> "
                           "L12 -> L11 -> L10");
         // One line for each material: a few of each form listed, the others counted.
-        static const QRegularExpression counted("^(\\d+) more lines of the same kind as the one above, not listed$");
-        int lines = 0;
-        for (const QString& line : loaded->errors) {
-            const QRegularExpressionMatch more = counted.match(line);
-            if (more.hasMatch()) {
-                lines += more.captured(1).toInt();
-                continue;
-            }
-            ++lines;
+        const testsupport::ListedLines listed = testsupport::listed_lines(loaded->errors);
+        for (const QString& line : listed.shown)
             QCOMPARE(line.count(" -> "), link_loop_materials_shown);
-        }
-        QCOMPARE(lines, count);
+        QCOMPARE(listed.total, count);
 
         // A chain of three materials leading into a loop of two.
         QByteArray xml = testsupport::catalog_head() + "<Node name=\"F\">\n";

@@ -13,6 +13,7 @@
 #include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
 #include "support/converter_inputs.h"
+#include "support/listed_lines.h"
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
@@ -296,18 +297,10 @@ private Q_SLOTS:
         QCOMPARE(result.errors.first(), QString("Liens : Boucle détéctée : M1 -> M0 -> M39 -> M38 -> M37 -> M36 -> M35 "
                                                 "-> M34 -> … -> M8 -> M7 -> M6 -> M5 -> M4 -> M3 -> M2 -> M1"));
         // One line for each material: a few of each form listed, the others counted.
-        static const QRegularExpression counted("^(\\d+) more lines of the same kind as the one above, not listed$");
-        int lines = 0;
-        for (const QString& line : result.errors) {
-            const QRegularExpressionMatch more = counted.match(line);
-            if (more.hasMatch()) {
-                lines += more.captured(1).toInt();
-                continue;
-            }
-            ++lines;
+        const testsupport::ListedLines listed = testsupport::listed_lines(result.errors);
+        for (const QString& line : listed.shown)
             QCOMPARE(line.count(" -> "), link_loop_materials_shown);
-        }
-        QCOMPARE(lines, count);
+        QCOMPARE(listed.total, count);
     }
 
     void parents_later_in_the_table_are_found()
