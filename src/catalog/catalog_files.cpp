@@ -93,7 +93,7 @@ QString side_file(const QString& settings_folder, const QString& catalog_name, c
 bool write_json_file(const QString& path, const json& datas, const char* where)
 {
     QString error;
-    if (!platform::write_file_atomic(path, settings_dump(datas), &error)) {
+    if (!platform::write_own_file_atomic(path, settings_dump(datas), &error)) {
         log_files(where, "error : " + path + " : " + error);
         return false;
     }
@@ -181,6 +181,16 @@ QString get_catalog_setting_folder(const QString& catalog_folder, QString* why)
     const QString folder = platform::with_trailing_slash(platform::to_internal(catalog_folder));
     const QString found_folder = existing_folder(folder);
     if (!found_folder.isEmpty()) {
+        // A link in the settings folder's place would take the side files
+        // wherever it points: it is left as it is, and the catalog goes without them.
+        const QString standing =
+            QDir::cleanPath(platform::resolve_case_insensitive(found_folder + catalog_settings_folder_name));
+        struct stat status {};
+        if (::lstat(QFile::encodeName(standing).constData(), &status) == 0 && S_ISLNK(status.st_mode)) {
+            reason = platform::write_target_problem(standing, platform::WriteTarget::Own);
+            log_files("get_catalog_setting_folder", "error : " + standing + " : " + reason);
+            return failed();
+        }
         const QString settings = existing_folder(found_folder + catalog_settings_folder_name);
         if (!settings.isEmpty())
             return settings;
@@ -259,7 +269,37 @@ bool CatalogSidePaths::valid() const
 {
     return !catalog_path.isEmpty() && !catalog_folder.isEmpty() && !catalog_name.isEmpty()
            && !catalog_settings_folder.isEmpty() && !catalog_setting_path_file.isEmpty()
-           && !catalog_setting_display_file.isEmpty();
+           && !catalog_setting_display_file.isEmpty() && !catalog_setting_lock_file.isEmpty();
+}
+
+QStringList CatalogSidePaths::side_files() const
+{
+    return {catalog_setting_path_file, catalog_setting_display_file, catalog_setting_lock_file};
+}
+
+QString CatalogSidePaths::catalog_backup_folder() const
+{
+    return catalog_folder.isEmpty() ? QString() : catalog_folder + QStringLiteral("backup/");
+}
+
+QString CatalogSidePaths::settings_backup_folder() const
+{
+    return catalog_settings_folder.isEmpty()
+               ? QString()
+               : platform::with_trailing_slash(catalog_settings_folder) + QStringLiteral("backup/");
+}
+
+QStringList catalog_side_files_left(const CatalogSidePaths& paths)
+{
+    QStringList left;
+    for (const QString& file : paths.side_files()) {
+        const QString problem = platform::write_target_problem(file, platform::WriteTarget::Own);
+        if (file.isEmpty() || problem.isEmpty())
+            continue;
+        log_files("catalog_side_files_left", "left as it is : " + file + " : " + problem);
+        left.append(file + QStringLiteral(" : ") + problem);
+    }
+    return left;
 }
 
 CatalogSidePaths catalog_side_paths(const QString& catalog_path, QString* why)
@@ -274,6 +314,8 @@ CatalogSidePaths catalog_side_paths(const QString& catalog_path, QString* why)
             get_catalog_setting_path_file(paths.catalog_settings_folder, paths.catalog_name);
         paths.catalog_setting_display_file =
             get_catalog_setting_display_file(paths.catalog_settings_folder, paths.catalog_name);
+        paths.catalog_setting_lock_file =
+            get_catalog_setting_lock_file(paths.catalog_settings_folder, paths.catalog_name);
     }
     paths.catalog_path = path;
     if (!paths.valid()) {
@@ -302,6 +344,7 @@ CatalogSidePaths catalog_side_paths_unwritable(const QString& catalog_path)
     const QString display_file = existing_file(settings + paths.catalog_name + QStringLiteral("_display.xml"));
     paths.catalog_setting_display_file =
         display_file.isEmpty() ? settings + paths.catalog_name + QStringLiteral("_display.xml") : display_file;
+    paths.catalog_setting_lock_file = get_catalog_setting_lock_file(settings, paths.catalog_name);
     return paths;
 }
 
@@ -425,6 +468,12 @@ bool write_catalog_paths_file(const QString& path_file, const json& mapping)
     const QString suffix = info.suffix();
     if (info.fileName().isEmpty() || name.isEmpty() || suffix.isEmpty()) {
         log_files("write_catalog_paths_file", "error : no folder or name in " + path_file);
+        return false;
+    }
+    // A link or a special file in its place is left as it is, and not backed up.
+    const QString left = platform::write_target_problem(info.filePath(), platform::WriteTarget::Own);
+    if (!left.isEmpty()) {
+        log_files("write_catalog_paths_file", "error : " + info.filePath() + " : " + left);
         return false;
     }
     // A copy, not a move: when the write fails the previous file is still in place.
@@ -594,10 +643,17 @@ QString catalog_lock_file_path(const QString& catalog_path)
 
 bool catalog_lock_is_used(const QString& catalog_path)
 {
-    if (existing_file(catalog_path).isEmpty())
+    CatalogSidePaths paths;
+    paths.catalog_path = catalog_path;
+    paths.catalog_setting_lock_file = catalog_lock_file_path(catalog_path);
+    return catalog_lock_is_used(paths);
+}
+
+bool catalog_lock_is_used(const CatalogSidePaths& paths)
+{
+    if (existing_file(paths.catalog_path).isEmpty())
         return false;
-    const QString lock_file = catalog_lock_file_path(catalog_path);
-    const CatalogLockList list = read_catalog_lock_file(lock_file);
+    const CatalogLockList list = read_catalog_lock_file(paths.catalog_setting_lock_file);
     if (!list.exists || !list.valid)
         return false;
     return catalog_lock_used_by_other(list.entries);
@@ -605,23 +661,35 @@ bool catalog_lock_is_used(const QString& catalog_path)
 
 bool catalog_lock_update(const QString& catalog_path, bool lock, bool* used_by_other)
 {
+    CatalogSidePaths paths;
+    paths.catalog_path = catalog_path;
+    if (lock) {
+        const QString settings = get_catalog_setting_folder(find_folder_path(catalog_path));
+        paths.catalog_setting_lock_file = get_catalog_setting_lock_file(settings, find_filename(catalog_path));
+    } else {
+        paths.catalog_setting_lock_file = catalog_lock_file_path(catalog_path);
+    }
+    return catalog_lock_update(paths, lock, used_by_other);
+}
+
+bool catalog_lock_update(const CatalogSidePaths& paths, bool lock, bool* used_by_other)
+{
     if (used_by_other)
         *used_by_other = false;
-    if (existing_file(catalog_path).isEmpty()) {
-        log_files("catalog_lock_update", "error : no catalog file " + catalog_path);
+    if (existing_file(paths.catalog_path).isEmpty()) {
+        log_files("catalog_lock_update", "error : no catalog file " + paths.catalog_path);
         return false;
     }
     if (used_by_other)
-        *used_by_other = catalog_lock_is_used(catalog_path);
+        *used_by_other = catalog_lock_is_used(paths);
     const QString entry = catalog_lock_entry();
+    const QString lock_file = paths.catalog_setting_lock_file;
+    if (lock_file.isEmpty()) {
+        log_files("catalog_lock_update", "error : no lock file for " + paths.catalog_path);
+        return false;
+    }
 
     if (lock) {
-        const QString settings = get_catalog_setting_folder(find_folder_path(catalog_path));
-        const QString lock_file = get_catalog_setting_lock_file(settings, find_filename(catalog_path));
-        if (lock_file.isEmpty()) {
-            log_files("catalog_lock_update", "error : no lock file for " + catalog_path);
-            return false;
-        }
         CatalogLockList list = read_catalog_lock_file(lock_file);
         if (list.valid && list.entries.contains(entry))
             return true;
@@ -629,7 +697,6 @@ bool catalog_lock_update(const QString& catalog_path, bool lock, bool* used_by_o
         return write_catalog_lock_file(lock_file, list.entries);
     }
 
-    const QString lock_file = catalog_lock_file_path(catalog_path);
     CatalogLockList list = read_catalog_lock_file(lock_file);
     if (!list.exists)
         return true;
@@ -640,6 +707,12 @@ bool catalog_lock_update(const QString& catalog_path, bool lock, bool* used_by_o
     }
     const bool removed = list.entries.removeAll(entry) > 0;
     if (list.entries.isEmpty()) {
+        // Only a regular file of ours is deleted, never a link that leads to one.
+        const QString left = platform::write_target_problem(lock_file, platform::WriteTarget::Own);
+        if (!left.isEmpty()) {
+            log_files("catalog_lock_update", "error : " + lock_file + " : " + left);
+            return false;
+        }
         QFile file(lock_file);
         if (!file.remove()) {
             log_files("catalog_lock_update", "error : " + lock_file + " : " + file.errorString());

@@ -38,7 +38,8 @@ QString get_catalog_setting_display_file(const QString& settings_folder, const Q
 // "<settings folder><name>.lck"; empty when either part is empty. Nothing is created.
 QString get_catalog_setting_lock_file(const QString& settings_folder, const QString& catalog_name);
 
-// Where a catalog's side files are, resolved from the catalog path.
+// Where a catalog's side files are, resolved once from the catalog path and
+// handed to every step that reads or writes them.
 struct CatalogSidePaths {
     QString catalog_path;
     QString catalog_folder;
@@ -46,8 +47,19 @@ struct CatalogSidePaths {
     QString catalog_settings_folder;
     QString catalog_setting_path_file;
     QString catalog_setting_display_file;
+    QString catalog_setting_lock_file;
     bool valid() const;
+    // The files the program writes on its own beside the catalog: the path,
+    // display and lock files.
+    QStringList side_files() const;
+    // The backup folders of the catalog and of its display file.
+    QString catalog_backup_folder() const;
+    QString settings_backup_folder() const;
 };
+// The side files where a link or a special file stands, as
+// "<path> : <what it is>", each with a log line: they are read when they
+// lead to a regular file, never written, and left as they are.
+QStringList catalog_side_files_left(const CatalogSidePaths& paths);
 // Folder and name of the catalog, then its settings folder (created or
 // renamed when needed) and the path and display file names. Every field is
 // empty, after a log line, when one of them cannot be had; a settings folder
@@ -154,6 +166,7 @@ QString catalog_lock_file_path(const QString& catalog_path);
 // Whether somebody else has the catalog open: false when the catalog or its
 // lock file is missing or the lock file cannot be read as a list.
 bool catalog_lock_is_used(const QString& catalog_path);
+bool catalog_lock_is_used(const CatalogSidePaths& paths);
 // Adds (lock) or removes this process's entry in the catalog's lock file.
 // Nothing is written for a catalog file that does not exist (false). Locking
 // replaces an unreadable lock file; an entry already listed writes nothing.
@@ -161,3 +174,5 @@ bool catalog_lock_is_used(const QString& catalog_path);
 // cannot be read as a list as it was. used_by_other tells whether somebody
 // else held the catalog before the call. False with a log line on failure.
 bool catalog_lock_update(const QString& catalog_path, bool lock, bool* used_by_other = nullptr);
+// The same on the catalog's resolved paths (nothing is looked up again).
+bool catalog_lock_update(const CatalogSidePaths& paths, bool lock, bool* used_by_other = nullptr);

@@ -476,7 +476,11 @@ XmlLightDocument CatalogLoad::display_load(const QString& catalog_name, const QS
     const QString settings = get_catalog_setting_folder(catalog_folder);
     if (settings.isEmpty())
         return XmlLightDocument();
-    const QString display_file = get_catalog_setting_display_file(settings, catalog_name);
+    return display_load_file(get_catalog_setting_display_file(settings, catalog_name));
+}
+
+XmlLightDocument CatalogLoad::display_load_file(const QString& display_file)
+{
     if (display_file.isEmpty() || !QFileInfo(display_file).isFile())
         return XmlLightDocument();
     XmlLightDocument document = XmlLightDocument::load_file(display_file, catalog_xml_limits);
@@ -567,7 +571,7 @@ void CatalogLoad::run()
         return;
     }
     catalog_read = true;
-    XmlLightDocument display = display_load(name, folder);
+    XmlLightDocument display = display_path.isEmpty() ? display_load(name, folder) : display_load_file(display_path);
     const Names display_names(&display);
     m_display = &display;
     m_display_names = &display_names;

@@ -78,6 +78,12 @@ public:
     // empty document when the settings folder or the file is missing or the
     // file cannot be parsed.
     static XmlLightDocument display_load(const QString& catalog_name, const QString& catalog_folder);
+    // The parsed display file at that path; an empty document when it is
+    // no regular file (a link to one is read) or cannot be parsed.
+    static XmlLightDocument display_load_file(const QString& display_file);
+    // The display file the catalog's controller resolved with its other
+    // side files; empty: run looks it up beside the catalog.
+    QString display_path;
     // During run, on the catalog being read and its display file (display
     // entries are nodes of the display file; none without one):
     // Appends the rows for the child elements of element under parent.

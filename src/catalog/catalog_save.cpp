@@ -461,6 +461,7 @@ CatalogSave::CatalogSave(QStandardItemModel* source_model, const QModelIndexList
         return;
     }
     init_lists(selection, expanded);
+    m_report_left = true;
     define_paths(path, display_path);
     save();
 }
@@ -497,6 +498,17 @@ bool CatalogSave::define_paths(const QString& path, const QString& display_path)
     return true;
 }
 
+void CatalogSave::backups_end(std::unique_ptr<RotatingBackup>& backup, bool kept)
+{
+    if (!backup)
+        return;
+    if (kept)
+        backup->keep();
+    else
+        backup->undo();
+    backup.reset();
+}
+
 void CatalogSave::report(Notice::Level level, const QString& text, const QVariant& details)
 {
     Notice notice;
@@ -515,32 +527,54 @@ void CatalogSave::save()
 
 bool CatalogSave::backup_catalogue()
 {
+    m_catalog_backup.reset();
+    m_display_backup.reset();
     if (catalog_folder.isEmpty() || catalog_name.isEmpty()) {
         log_save(QStringLiteral("backup_catalogue"), QStringLiteral("error : no catalog folder or name"));
         return false;
     }
     // No backup, no save: the message says the catalog was not written, and why.
     const auto not_saved = [this](Notice problem) {
+        m_catalog_backup.reset();
+        m_display_backup.reset();
         problem.text = CatalogSaveTr::tr("Le catalogue n'a pas été enregistré.") + QStringLiteral("\n") + problem.text;
         problem.show_details = true;
         problems.append(problem);
         return false;
     };
     Notice backup_problem;
-    if (!make_backup(catalog_folder, catalog_name, QStringLiteral(".xml"), catalog_folder + QStringLiteral("backup/"),
-                     false, 25, &backup_problem))
+    auto catalog_backup = std::make_unique<RotatingBackup>(catalog_folder, catalog_name, QStringLiteral(".xml"),
+                                                           catalog_folder + QStringLiteral("backup/"), 25);
+    if (!catalog_backup->make(&backup_problem))
         return not_saved(backup_problem);
+    m_catalog_backup = std::move(catalog_backup);
+    // A link or a special file in the display file's place is left as it
+    // is: neither copied into the backups nor written.
+    display_left = platform::write_target_problem(catalog_setting_display_file, platform::WriteTarget::Own);
+    if (!display_left.isEmpty()) {
+        log_save(QStringLiteral("backup_catalogue"),
+                 QStringLiteral("display file left as it is : ") + catalog_setting_display_file + " : " + display_left);
+        return true;
+    }
+    // The display file's folder, made again when it went since the catalog was opened.
+    QString settings_folder = platform::with_trailing_slash(QFileInfo(catalog_setting_display_file).path());
     QString why;
-    const QString settings_folder = get_catalog_setting_folder(catalog_folder, &why);
+    if (!QFileInfo(settings_folder).isDir())
+        settings_folder = get_catalog_setting_folder(catalog_folder, &why);
     if (settings_folder.isEmpty()) {
         return not_saved({Notice::Error, CatalogSaveTr::tr("La création du dossier de sauvegarde a échoué."),
                           catalog_folder + catalog_settings_folder_name
                               + (why.isEmpty() ? QString() : QStringLiteral(" : ") + why),
                           true});
     }
-    if (!make_backup(settings_folder, catalog_name + QStringLiteral("_display"), QStringLiteral(".xml"),
-                     settings_folder + QStringLiteral("backup/"), false, 25, &backup_problem))
+    auto display_backup = std::make_unique<RotatingBackup>(
+        settings_folder, catalog_name + QStringLiteral("_display"), QStringLiteral(".xml"),
+        settings_folder + QStringLiteral("backup/"), 25);
+    if (!display_backup->make(&backup_problem)) {
+        m_catalog_backup->undo();
         return not_saved(backup_problem);
+    }
+    m_display_backup = std::move(display_backup);
     return true;
 }
 
@@ -631,26 +665,44 @@ bool CatalogSave::sauvegarde_catalogue()
                CatalogSaveTr::tr("Le catalogue n'a pas été enregistré : le fichier produit ne pourrait pas être relu. "
                        "Le fichier précédent est conservé."),
                not_readable);
+        backups_end(m_catalog_backup, false);
+        backups_end(m_display_backup, false);
         return false;
     }
 
     // The system's reason (a full disk, rights) is what the user needs: shown unfolded.
+    // The catalog is the user's file, saved by name: a link to it is followed.
     QString error;
     if (!platform::write_file_atomic(catalog_path, catalog_bytes, &error, {}, &catalog_stamp)) {
         log_save(QStringLiteral("sauvegarde_catalogue"), QStringLiteral("error : ") + catalog_path + " : " + error);
         report(Notice::Error, CatalogSaveTr::tr("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_path, error);
         problems.last().show_details = true;
+        // The copies this save made would only take room the next save needs.
+        backups_end(m_catalog_backup, false);
+        backups_end(m_display_backup, false);
         return false;
     }
     m_catalog_written = true;
-    if (!platform::write_file_atomic(catalog_setting_display_file, display_bytes, &error)) {
+    backups_end(m_catalog_backup, true);
+    if (!display_left.isEmpty()) {
+        log_save(QStringLiteral("sauvegarde_catalogue"),
+                 QStringLiteral("display file left as it is : ") + catalog_setting_display_file + " : " + display_left);
+        if (m_report_left)
+            report(Notice::Warning,
+                   CatalogSaveTr::tr("Le fichier d'affichage n'a pas été écrit : un lien ou un fichier spécial est à "
+                                     "sa place, il est laissé tel quel.")
+                       + QStringLiteral(" : ") + catalog_setting_display_file,
+                   display_left);
+    } else if (!platform::write_own_file_atomic(catalog_setting_display_file, display_bytes, &error)) {
         log_save(QStringLiteral("sauvegarde_catalogue"),
                  QStringLiteral("error : ") + catalog_setting_display_file + " : " + error);
         report(Notice::Warning, CatalogSaveTr::tr("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_setting_display_file,
                error);
         problems.last().show_details = true;
+        backups_end(m_display_backup, false);
     } else {
         m_display_written = true;
+        backups_end(m_display_backup, true);
     }
 
     if (!changed_elements.isEmpty()) {

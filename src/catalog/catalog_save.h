@@ -16,10 +16,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QStandardItem;
+class RotatingBackup;
 class QStandardItemModel;
 class TectoraDatas;
 class XmlTextWriter;
@@ -48,8 +50,10 @@ public:
     // Keeps the memory of the two documents for the next save.
     ~CatalogSave() override;
 
-    // True when the catalog and the display file were both written.
-    bool result() const { return m_catalog_written && m_display_written; }
+    // True when the catalog and the display file were both written, or the
+    // catalog was and the display file is a link or a special file, left as
+    // it is (display_left says why).
+    bool result() const { return m_catalog_written && (m_display_written || !display_left.isEmpty()); }
     // True when the catalog file was written (the display file may have failed).
     bool catalog_written() const { return m_catalog_written; }
     // Time the last save took to build both documents' bytes (wall clock and
@@ -61,13 +65,18 @@ public:
 
     // Rotating backups of the catalog and the display file (copies, 25 each).
     // False when the paths are missing or either backup failed (with the
-    // reason in problems); nothing may then be written.
+    // reason in problems); nothing may then be written. The backups are
+    // taken back when the file they protect is then not written.
     bool backup_catalogue();
     // Builds both documents and writes them, each through a temporary file
     // that replaces the previous one only once complete. False when either
     // could not be written (with the reason in problems); a failed catalog
-    // write leaves the previous catalog as it was and writes no display file.
+    // write leaves the previous catalog as it was, writes no display file,
+    // and leaves the backups as they were before the save.
     bool sauvegarde_catalogue();
+    // Why the display file was neither backed up nor written: a link or a
+    // special file stands in its place. Empty otherwise.
+    QString display_left;
 
     // What the user must be told, in order: a failed backup, a file that
     // could not be written, attribute rows left out.
@@ -100,6 +109,8 @@ private:
     void init_lists(const QModelIndexList& selection, const QModelIndexList& expanded);
     bool define_paths(const QString& path, const QString& display_path);
     void report(Notice::Level level, const QString& text, const QVariant& details);
+    // Keeps or takes back a backup of this save, once its file is written or not.
+    static void backups_end(std::unique_ptr<RotatingBackup>& backup, bool kept);
     void save();
 
     // The element rows of item from first_row on (attribute rows are skipped).
@@ -148,6 +159,12 @@ private:
     bool m_collect_unsaved = true;
     bool m_catalog_written = false;
     bool m_display_written = false;
+    // The backups of this save, until its files are written or not.
+    std::unique_ptr<RotatingBackup> m_catalog_backup;
+    std::unique_ptr<RotatingBackup> m_display_backup;
+    // A display file left as it is is reported (save as), not only logged
+    // (the open catalog's, which its load already reported).
+    bool m_report_left = false;
 };
 
 // The icon text of the display file for a folder's icon path: a resource name

@@ -71,10 +71,33 @@ QString error_summary(const QStringList& rename_errors, const QStringList& delet
     return summary;
 }
 
-}  // namespace
+// Takes a backup back: its copy removed, every name given back, newest first.
+void undo_backup(const RotatingBackup::Journal& journal)
+{
+    const auto log = [](const QString& text) { platform::log_line({"tools", "make_backup", text}); };
+    if (!journal.made.isEmpty() && platform::is_regular_file(journal.made) && !QFile::remove(journal.made))
+        log("error : the copy could not be removed : " + journal.made);
+    for (int i = journal.renamed.size() - 1; i >= 0; --i) {
+        QString error;
+        if (!platform::rename_entry(journal.renamed.at(i).second, journal.renamed.at(i).first, &error))
+            log("error : not given back its name : " + journal.renamed.at(i).second + " -> "
+                + journal.renamed.at(i).first + " : " + error);
+    }
+}
 
-bool make_backup(const QString& chemin_dossier, const QString& fichier, const QString& extension,
-                 const QString& dossier_sauvegarde, bool nouveau, int nb_sauvegardes, Notice* problem)
+// Whether something stands at path, a link itself looked at.
+bool entry_exists(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+// The rotation and the copy or move of a backup. With a journal, copies
+// beyond the count are set aside instead of trashed, every change is noted,
+// and a copy that fails gives the series back its names.
+bool run_backup(const QString& chemin_dossier, const QString& fichier, const QString& extension,
+                const QString& dossier_sauvegarde, bool nouveau, int nb_sauvegardes, Notice* problem,
+                RotatingBackup::Journal* journal)
 {
     if (chemin_dossier.isEmpty() || fichier.isEmpty() || extension.isEmpty()) {
         critical(problem, ToolsTr::tr("Une erreur est survenue."),
@@ -105,6 +128,13 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
         return true;
     }
 
+    // A link in the backup folder's place would take the copies wherever it points.
+    if (QFileInfo(QDir::cleanPath(backup_folder)).isSymLink()) {
+        critical(problem, ToolsTr::tr("La création du dossier de sauvegarde a échoué."),
+                 backup_folder + QStringLiteral(" : ")
+                     + platform::write_target_problem(QDir::cleanPath(backup_folder), platform::WriteTarget::Own));
+        return false;
+    }
     if (!QFileInfo(backup_folder).isDir()) {
         const QByteArray native = QFile::encodeName(QDir::cleanPath(backup_folder));
         if (::mkdir(native.constData(), 0777) != 0) {
@@ -125,12 +155,18 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
     std::vector<Member> numbered;
     bool has_newest = false;
     for (const QString& entry : backup_dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (entry == newest_name) {
-            has_newest = true;
+        const auto match = numbered_re.match(entry);
+        if (entry != newest_name && !match.hasMatch())
+            continue;
+        // A link or a special file is nobody's backup: it is never moved, trashed or written through.
+        const QString left = platform::write_target_problem(backup_folder + entry, platform::WriteTarget::Own);
+        if (!left.isEmpty()) {
+            platform::log_line({"tools", "make_backup", "left out of the series : " + backup_folder + entry + " : " + left});
             continue;
         }
-        const auto match = numbered_re.match(entry);
-        if (match.hasMatch())
+        if (entry == newest_name)
+            has_newest = true;
+        else
             numbered.push_back({entry, match.captured(1).toULongLong()});
     }
     std::sort(numbered.begin(), numbered.end(), [](const Member& a, const Member& b) {
@@ -141,6 +177,21 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
         series.push_back({newest_name, 0});
     series.insert(series.end(), numbered.begin(), numbered.end());
 
+    // Beyond the count a copy goes to the trash, or is set aside under a
+    // hidden name when the backup may still be taken back.
+    const auto drop = [&](const QString& path, QString* error) {
+        if (!journal)
+            return platform::move_to_trash(path, error);
+        const QString aside = backup_folder + QLatin1Char('.') + QFileInfo(path).fileName();
+        if (!platform::rename_entry(path, aside, error)) {
+            *error = path + QStringLiteral(" : ") + *error;
+            return false;
+        }
+        journal->renamed.append({path, aside});
+        journal->set_aside.append(aside);
+        return true;
+    };
+
     // From the oldest to the newest, so that each new name is free when it is taken.
     QStringList rename_errors;
     QStringList delete_errors;
@@ -150,7 +201,7 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
         if (i >= count || previous_rename_failed) {
             // Beyond the count, or its new name is still held by the copy whose rename failed.
             QString error;
-            if (platform::move_to_trash(path, &error)) {
+            if (drop(path, &error)) {
                 if (i < count)
                     previous_rename_failed = false;
             } else {
@@ -161,10 +212,12 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
         const QString target = name + QStringLiteral(" - ") + QStringLiteral("%1").arg(i + 1, width, 10, QLatin1Char('0')) + ext;
         if (series[size_t(i)].name == target)
             continue;
-        QFile file(path);
-        if (!file.rename(backup_folder + target)) {
-            rename_errors << series[size_t(i)].name + QStringLiteral(" -> ") + target + QStringLiteral(" : ")
-                                 + file.errorString();
+        QString error;
+        if (platform::rename_entry(path, backup_folder + target, &error)) {
+            if (journal)
+                journal->renamed.append({path, backup_folder + target});
+        } else {
+            rename_errors << series[size_t(i)].name + QStringLiteral(" -> ") + target + QStringLiteral(" : ") + error;
             previous_rename_failed = true;
         }
     }
@@ -178,30 +231,35 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
                 : head + QLatin1Char(' ') + ToolsTr::tr("ne peut être copié vers le dossier de sauvegarde")
                       + QStringLiteral(" : ") + QLatin1Char('\n') + QLatin1Char(' ') + backup_folder
                       + QLatin1Char('\n') + QLatin1Char(' ') + error_summary(rename_errors, delete_errors);
+    const auto failed = [&](const QString& details) {
+        if (journal)
+            undo_backup(*journal);
+        critical(problem, message, details);
+        return false;
+    };
 
     // The newest copy could be neither renumbered nor trashed: replacing it
-    // would lose that backup, so the caller is told instead.
-    if (QFileInfo::exists(target_path)) {
-        critical(problem, message,
-                 target_path + QStringLiteral(" : ")
-                     + ToolsTr::tr("la copie de sauvegarde précédente n'a pas pu être mise de côté"));
-        return false;
+    // would lose that backup, so the caller is told instead. A link or a
+    // special file there is named as what it is.
+    if (entry_exists(target_path)) {
+        const QString left = platform::write_target_problem(target_path, platform::WriteTarget::Own);
+        return failed(target_path + QStringLiteral(" : ")
+                      + (left.isEmpty() ? ToolsTr::tr("la copie de sauvegarde précédente n'a pas pu être mise de côté")
+                                        : left));
     }
 
     // A copy reads the file: a pipe would hang it, and a folder is no file.
-    if (!nouveau && !platform::is_regular_file(file_path)) {
-        critical(problem, message, file_path + QStringLiteral(" : not a regular file"));
-        return false;
-    }
-    QFile source(file_path);
+    if (!nouveau && !platform::is_regular_file(file_path))
+        return failed(file_path + QStringLiteral(" : not a regular file"));
     const QDateTime modified = QFileInfo(file_path).lastModified();
     // The copy says why it failed as the system does (a full disk).
     QString why;
-    const bool done = nouveau ? source.rename(target_path) : platform::copy_file_atomic(file_path, target_path, &why);
-    if (!done) {
-        critical(problem, message, nouveau ? source.errorString() : why);
-        return false;
-    }
+    const bool done = nouveau ? platform::rename_entry(file_path, target_path, &why)
+                              : platform::copy_file_atomic(file_path, target_path, &why, platform::WriteTarget::Own);
+    if (!done)
+        return failed(why);
+    if (journal && !nouveau)
+        journal->made = target_path;
     // A copy is dated when it is made; the backup keeps the time of the
     // version it holds, which is what the restore window shows.
     if (!nouveau) {
@@ -210,4 +268,57 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
             platform::log_line({"tools", "make_backup", "date not kept : " + target_path + " : " + copy.errorString()});
     }
     return true;
+}
+
+}  // namespace
+
+bool make_backup(const QString& chemin_dossier, const QString& fichier, const QString& extension,
+                 const QString& dossier_sauvegarde, bool nouveau, int nb_sauvegardes, Notice* problem)
+{
+    return run_backup(chemin_dossier, fichier, extension, dossier_sauvegarde, nouveau, nb_sauvegardes, problem,
+                      nullptr);
+}
+
+RotatingBackup::RotatingBackup(const QString& chemin_dossier, const QString& fichier, const QString& extension,
+                               const QString& dossier_sauvegarde, int nb_sauvegardes)
+    : m_folder(chemin_dossier),
+      m_file(fichier),
+      m_extension(extension),
+      m_backup_folder(dossier_sauvegarde),
+      m_count(nb_sauvegardes)
+{
+}
+
+RotatingBackup::~RotatingBackup()
+{
+    keep();
+}
+
+bool RotatingBackup::make(Notice* problem)
+{
+    undo();
+    m_open = run_backup(m_folder, m_file, m_extension, m_backup_folder, false, m_count, problem, &m_journal);
+    return m_open;
+}
+
+void RotatingBackup::keep()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    for (const QString& aside : qAsConst(m_journal.set_aside)) {
+        QString error;
+        if (!platform::move_to_trash(aside, &error))
+            platform::log_line({"tools", "RotatingBackup", "error : kept aside : " + aside + " : " + error});
+    }
+    m_journal = Journal();
+}
+
+void RotatingBackup::undo()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    undo_backup(m_journal);
+    m_journal = Journal();
 }

@@ -11,6 +11,29 @@
 
 namespace platform {
 
+// What may stand where a write lands. Nothing is ever written into anything
+// but a regular file, and a special file (folder, named pipe, device,
+// socket) is never replaced.
+enum class WriteTarget {
+    // A file the user saves by name (a catalog, its Save As, a settings
+    // file): a symbolic link to a regular file is followed as editors do:
+    // its target gets the new bytes, written beside it and renamed over it,
+    // and the link stays a link. A link to anything else or to nothing is
+    // refused.
+    Named,
+    // A file the program keeps on its own (a catalog's side files, backups,
+    // the files of a restore or an update): written only where nothing or a
+    // regular file stands; a symbolic link, to anything, is refused and left
+    // as it is.
+    Own,
+};
+
+// Why a write of that kind may not land at path, as "a symbolic link: ..."
+// or "not a regular file: a named pipe"; empty when it may. *final_path
+// gets the file the bytes would replace: the target of a followed link,
+// else path.
+QString write_target_problem(const QString& path, WriteTarget target, QString* final_path = nullptr);
+
 // Judges the bytes about to replace a file; returns false with a reason in
 // *why to stop the write.
 using WriteCheck = std::function<bool(const QByteArray& bytes, QString* why)>;
@@ -18,15 +41,26 @@ using WriteCheck = std::function<bool(const QByteArray& bytes, QString* why)>;
 // Writes bytes to path atomically. A check, when given, runs on the bytes
 // first; refused bytes write nothing. False on failure, with the system's
 // reason (or the check's) in *error; the previous file is untouched.
-// *written, when given, gets the stamp of the file written.
+// *written, when given, gets the stamp of the file written. What stands at
+// path is checked as WriteTarget::Named says, before the write and again
+// right before the rename.
 bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                        const WriteCheck& check = {}, FileStamp* written = nullptr);
+// The same for a file the program keeps on its own (WriteTarget::Own).
+bool write_own_file_atomic(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Copies the regular file from to the path to, in the same way and block by
 // block (a file of any size costs little memory); the copy takes the
 // permissions of from. False with the system's reason in *error; whatever
-// was at to stays as it was.
-bool copy_file_atomic(const QString& from, const QString& to, QString* error = nullptr);
+// was at to stays as it was. The source may be a link to a regular file;
+// to is checked as target says.
+bool copy_file_atomic(const QString& from, const QString& to, QString* error = nullptr,
+                      WriteTarget target = WriteTarget::Named);
+
+// Renames the entry from (a link is moved as it is, never followed) to a
+// name where nothing stands. False with the reason in *error: the system's,
+// or what stands at to.
+bool rename_entry(const QString& from, const QString& to, QString* error = nullptr);
 
 // The steps of a write that the system may refuse.
 enum class WriteStep { Write, Sync, Rename };
@@ -49,6 +83,7 @@ using PieceSource = std::function<qint64(char* buffer, qint64 size, QString* why
 // never holding more than one piece: the previous file stays as it was when
 // the source stops the write or a piece cannot be written (false, with the
 // reason in *error).
-bool write_file_atomic_from(const QString& path, const PieceSource& next, QString* error = nullptr);
+bool write_file_atomic_from(const QString& path, const PieceSource& next, QString* error = nullptr,
+                            WriteTarget target = WriteTarget::Named);
 
 }  // namespace platform

@@ -11,10 +11,7 @@
 
 namespace platform {
 
-namespace {
-
-
-QString kind_text(mode_t mode)
+QString not_regular_reason(unsigned mode)
 {
     if (S_ISDIR(mode))
         return QStringLiteral("not a regular file: a folder");
@@ -26,6 +23,8 @@ QString kind_text(mode_t mode)
         return QStringLiteral("not a regular file: a socket");
     return QStringLiteral("not a regular file");
 }
+
+namespace {
 
 bool fail(FileReadError what, const QString& why, QString* error, FileReadError* kind)
 {
@@ -61,7 +60,7 @@ bool open_regular_file(QFile& file, const QString& path, QString* error, FileRea
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(fd);
-        return fail(FileReadError::NotRegular, kind_text(status.st_mode), error, kind);
+        return fail(FileReadError::NotRegular, not_regular_reason(status.st_mode), error, kind);
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)

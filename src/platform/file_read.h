@@ -41,4 +41,8 @@ bool read_regular_file_head(const QString& path, qint64 max_bytes, qint64 head, 
 // Whether path names an existing regular file (following links).
 bool is_regular_file(const QString& path);
 
+// Why something of this kind (a stat st_mode) is no file to read or write:
+// "not a regular file: a named pipe", "... a folder", "... a device".
+QString not_regular_reason(unsigned mode);
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 #include "support/file_modes.h"
 #include "support/test_env.h"
+#include "support/unusual_files.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -167,6 +168,136 @@ private Q_SLOTS:
         if (!written)
             QCOMPARE(error, stop_at >= 0 ? QString("source stopped") : qt_error_string(ENOSPC));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"VW1.DBF"});
+    }
+
+    // What stands where a file is written, by the two kinds of write: a
+    // file the program keeps on its own is never written through a link;
+    // a file saved by name follows a link to a regular file only. Whatever
+    // is refused stays as it was, with a reason naming what it is.
+    void what_stands_there_data()
+    {
+        QTest::addColumn<QString>("place");  // what stands at the written path
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("reason");  // a part of the reason
+        for (const bool own : {true, false}) {
+            const char* kind = own ? "own file, " : "named file, ";
+            QTest::addRow("%snothing", kind) << "nothing" << own << true << "";
+            QTest::addRow("%sregular file", kind) << "file" << own << true << "";
+            const QString followed = own ? "a symbolic link" : "";
+            QTest::addRow("%slink to a file", kind) << "link to notes" << own << !own << followed;
+            QTest::addRow("%slink to a link to a file", kind) << "link to link" << own << !own << followed;
+            QTest::addRow("%slink to a pipe", kind) << "link to pipe" << own << false
+                                                    << (own ? "a symbolic link" : "a named pipe");
+            QTest::addRow("%slink to nothing", kind) << "link to nothing" << own << false << "a symbolic link";
+            QTest::addRow("%slink loop", kind) << "link loop" << own << false
+                                               << (own ? "a symbolic link" : qt_error_string(ELOOP));
+            QTest::addRow("%snamed pipe", kind) << "pipe" << own << false << "a named pipe";
+            QTest::addRow("%sfolder", kind) << "folder" << own << false << "a folder";
+        }
+    }
+    void what_stands_there()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, own);
+        QFETCH(bool, written);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QString path = folder + "a.ini";
+        QVERIFY(testsupport::write_file(folder + "notes.txt", "the user's notes"));
+        QVERIFY(testsupport::make_special_file(folder + "fifo", testsupport::SpecialFile::Pipe));
+        if (place == "file")
+            QVERIFY(testsupport::write_file(path, "old"));
+        else if (place == "link to notes")
+            QVERIFY(testsupport::make_link(path, "notes.txt"));
+        else if (place == "link to link")
+            QVERIFY(testsupport::make_link(folder + "middle", folder + "notes.txt") && testsupport::make_link(path, "middle"));
+        else if (place == "link to pipe")
+            QVERIFY(testsupport::make_link(path, "fifo"));
+        else if (place == "link to nothing")
+            QVERIFY(testsupport::make_link(path, "gone.txt"));
+        else if (place == "link loop")
+            QVERIFY(testsupport::make_link(path, "loop") && testsupport::make_link(folder + "loop", "a.ini"));
+        else if (place == "pipe")
+            QVERIFY(testsupport::make_special_file(path, testsupport::SpecialFile::Pipe));
+        else if (place == "folder")
+            QVERIFY(testsupport::make_special_file(path, testsupport::SpecialFile::Folder));
+        const QString before = testsupport::entry_state(path);
+
+        QString error;
+        const bool done = own ? platform::write_own_file_atomic(path, "new", &error)
+                              : platform::write_file_atomic(path, "new", &error);
+        QCOMPARE(done, written);
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QCOMPARE(testsupport::entry_state(folder + "fifo"), QString("pipe"));
+        if (place.startsWith("link to") && place != "link to nothing") {
+            // The link stays a link; its target gets the bytes only when followed.
+            QCOMPARE(testsupport::entry_state(path), before);
+            QCOMPARE(testsupport::entry_state(folder + "notes.txt"),
+                     QString(written ? "file: new" : "file: the user's notes"));
+        } else if (written) {
+            QCOMPARE(testsupport::entry_state(path), QString("file: new"));
+        } else {
+            QCOMPARE(testsupport::entry_state(path), before);
+            QCOMPARE(testsupport::entry_state(folder + "notes.txt"), QString("file: the user's notes"));
+        }
+        // No temporary file is left anywhere.
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            QVERIFY2(QStringList({"a.ini", "notes.txt", "fifo", "middle", "loop"}).contains(name), qPrintable(name));
+    }
+
+    // A link put in the file's place while the bytes were being written:
+    // the check right before the rename sees it, and it stays as it is.
+    void link_planted_during_the_write_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::newRow("own file") << true;
+        QTest::newRow("named file") << false;
+    }
+    void link_planted_during_the_write()
+    {
+        QFETCH(bool, own);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QString path = folder + "a.ini";
+        QVERIFY(testsupport::write_file(path, "old"));
+        QVERIFY(testsupport::write_file(folder + "notes.txt", "the user's notes"));
+        platform::set_write_fault([&](const QString&, platform::WriteStep step) {
+            if (step == platform::WriteStep::Sync) {
+                QFile::remove(path);
+                testsupport::make_link(path, "notes.txt");
+            }
+            return 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        QString error;
+        QVERIFY(!(own ? platform::write_own_file_atomic(path, "new", &error)
+                      : platform::write_file_atomic(path, "new", &error)));
+        QVERIFY2(error.contains("a symbolic link"), qPrintable(error));
+        QCOMPARE(testsupport::entry_state(path), QString("link to notes.txt"));
+        QCOMPARE(testsupport::entry_state(folder + "notes.txt"), QString("file: the user's notes"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System), QStringList({"a.ini", "notes.txt"}));
+    }
+
+    // A copy into a backup folder takes the source through a link, and
+    // never writes through one.
+    void own_copy_never_through_a_link()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        QVERIFY(testsupport::write_file(folder + "source.xml", "catalog"));
+        QVERIFY(testsupport::make_link(folder + "source_link.xml", "source.xml"));
+        QVERIFY(testsupport::write_file(folder + "notes.txt", "the user's notes"));
+        QVERIFY(testsupport::make_link(folder + "copy.xml", "notes.txt"));
+        QString error;
+        QVERIFY(!platform::copy_file_atomic(folder + "source_link.xml", folder + "copy.xml", &error,
+                                            platform::WriteTarget::Own));
+        QVERIFY2(error.contains("a symbolic link"), qPrintable(error));
+        QCOMPARE(testsupport::entry_state(folder + "notes.txt"), QString("file: the user's notes"));
+        QVERIFY(platform::copy_file_atomic(folder + "source_link.xml", folder + "new.xml", &error,
+                                           platform::WriteTarget::Own));
+        QCOMPARE(testsupport::entry_state(folder + "new.xml"), QString("file: catalog"));
     }
 
     void missing_folder_fails()

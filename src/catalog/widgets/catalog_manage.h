@@ -20,6 +20,7 @@
 //   catalog_materials.cpp   material operations and element delete
 //   catalog_elements.cpp    adding elements and attributes, moving elements
 #include "catalog/catalog_converters.h"
+#include "catalog/catalog_files.h"
 #include "catalog/clipboard_datas.h"
 #include "catalog/hierarchy_items.h"
 #include "catalog/history_records.h"
@@ -689,6 +690,31 @@ private:
     // False when the catalog's file was replaced since it was read and the
     // user chose not to write over it.
     bool catalog_replace_asked();
+    // The open catalog's paths, as its load resolved them.
+    CatalogSidePaths m_paths;
+    // The steps of catalog_load_start, each on the paths resolved once.
+    struct LoadBefore;
+    struct LoadRun;
+    // The catalog file can be read (and is preloaded), or the converter of
+    // the loader word exists; false after telling the user why not.
+    bool load_source_check(const QString& path, const QString& loader_word, const QString& source_path,
+                           LoadRun& run);
+    // The catalog's side paths and host version; false after telling the user.
+    bool load_paths_resolve(const QString& path, CatalogSidePaths& paths, bool& side_files_kept,
+                            QString& side_files_why, CatalogPathsDatas& host_paths);
+    // Runs the reader or the converter; run.read tells whether its tree can be adopted.
+    void load_run(LoadRun& run, const CatalogSidePaths& paths, const QString& loader_word,
+                  const QString& source_path, const QString& work, const ConversionRunner& runner);
+    // Gives the open catalog back what a load that is not adopted changed.
+    void load_undo(const LoadBefore& before, const CatalogSidePaths& paths, bool same_catalog);
+    // Makes the loaded tree and its paths the open catalog's.
+    void load_adopt(LoadRun& run, const CatalogSidePaths& paths);
+    // Tells once what the load goes without: a settings folder, side files left as they are.
+    void load_side_files_tell(bool side_files_kept, const QString& side_files_why, const QStringList& side_files_left);
+    // Adds or removes this user's lock entry in the catalog's lock file,
+    // warning when somebody else holds it.
+    bool catalog_lock_paths(const CatalogSidePaths& paths, bool lock);
+    void lock_warning();
     // Makes a host version and user data folder the host data's current ones.
     void set_host_paths(const QString& version, const QString& user_path);
     void show_user_path();
