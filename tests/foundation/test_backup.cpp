@@ -3,6 +3,7 @@
 #include "platform/atomic_file.h"
 #include "platform/services.h"
 #include "support/test_env.h"
+#include "support/unusual_files.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -274,6 +275,97 @@ private Q_SLOTS:
         QVERIFY(!platform::copy_file_atomic(home.path() + "missing", home.path() + "c.bin", &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFileInfo::exists(home.path() + "c.bin"));
+    }
+
+    // A backup taken back after the write it protected failed: the copy is
+    // gone and every copy has its name again, the one beyond the count too;
+    // kept, the series is renumbered and that copy goes to the trash.
+    void rotating_backup_kept_or_undone_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("undone") << false;
+        QTest::newRow("kept") << true;
+    }
+    void rotating_backup_kept_or_undone()
+    {
+        QFETCH(bool, kept);
+        testsupport::TestHome home;
+        const QString folder = home.path() + "catalogs/";
+        const QString backup = folder + "backup/";
+        QVERIFY(testsupport::write_file(folder + "Cat.xml", "*"));
+        for (const char* entry : {"Cat.xml", "Cat - 1.xml", "Cat - 2.xml"})
+            QVERIFY(testsupport::write_file(backup + entry, entry));
+        const QStringList before = QDir(backup).entryList(QDir::Files | QDir::Hidden);
+        const QStringList state = folder_state(backup);
+        {
+            RotatingBackup made(folder, "Cat", ".xml", backup, 2);
+            QVERIFY(made.make());
+            QCOMPARE(folder_state(backup), QStringList({"Cat - 1.xml<-Cat.xml", "Cat - 2.xml<-Cat - 1.xml", "Cat.xml<-*"}));
+            QVERIFY(m_trashed.isEmpty());
+            if (kept)
+                made.keep();
+            else
+                made.undo();
+        }
+        if (kept) {
+            QCOMPARE(folder_state(backup), QStringList({"Cat - 1.xml<-Cat.xml", "Cat - 2.xml<-Cat - 1.xml", "Cat.xml<-*"}));
+            QCOMPARE(m_trashed, QStringList{".Cat - 2.xml"});
+            QCOMPARE(QDir(backup).entryList(QDir::Files | QDir::Hidden).size(), 3);
+        } else {
+            QCOMPARE(folder_state(backup), state);
+            QCOMPARE(QDir(backup).entryList(QDir::Files | QDir::Hidden), before);
+            QVERIFY(m_trashed.isEmpty());
+        }
+        QCOMPARE(testsupport::read_file(folder + "Cat.xml"), QByteArray("*"));
+        QCOMPARE(m_shown.size(), 0);
+    }
+
+    // A link or a named pipe among the backups is nobody's copy: it is
+    // never renamed, trashed or written through. Where the copy would have
+    // to go through it, the backup fails naming it, and the series stays.
+    void links_in_the_series_left_alone_data()
+    {
+        QTest::addColumn<QString>("place");    // the name a link to notes.txt takes
+        QTest::addColumn<bool>("backed_up");
+        QTest::addColumn<QString>("details");  // a part of the details
+        QTest::newRow("link beyond the count") << "Cat - 30.xml" << true << "";
+        QTest::newRow("link as a numbered copy") << "Cat - 01.xml" << false << "";
+        QTest::newRow("link as the newest copy") << "Cat.xml" << false << "a symbolic link";
+    }
+    void links_in_the_series_left_alone()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, backed_up);
+        QFETCH(QString, details);
+        testsupport::TestHome home;
+        const QString folder = home.path() + "catalogs/";
+        const QString backup = folder + "backup/";
+        QVERIFY(testsupport::write_file(folder + "Cat.xml", "*"));
+        QVERIFY(testsupport::write_file(home.path() + "notes.txt", "the user's notes"));
+        QVERIFY(QDir().mkpath(backup));
+        if (place != "Cat.xml")
+            QVERIFY(testsupport::write_file(backup + "Cat.xml", "first"));
+        QVERIFY(testsupport::make_link(backup + place, home.path() + "notes.txt"));
+        QVERIFY(testsupport::make_special_file(backup + "Cat - 08.xml", testsupport::SpecialFile::Pipe));
+
+        QCOMPARE(make_backup(folder, "Cat", ".xml", backup, false, 25), backed_up);
+
+        QCOMPARE(testsupport::entry_state(home.path() + "notes.txt"), QString("file: the user's notes"));
+        QCOMPARE(testsupport::entry_state(backup + place), "link to " + home.path() + "notes.txt");
+        QCOMPARE(testsupport::entry_state(backup + "Cat - 08.xml"), QString("pipe"));
+        QVERIFY(m_trashed.isEmpty());
+        if (backed_up) {
+            QCOMPARE(testsupport::entry_state(backup + "Cat.xml"), QString("file: *"));
+            QCOMPARE(testsupport::entry_state(backup + "Cat - 01.xml"), QString("file: first"));
+            QCOMPARE(m_shown.size(), 0);
+        } else {
+            QCOMPARE(m_shown.size(), 1);
+            QVERIFY2(m_shown.first().message.contains("a symbolic link") || m_shown.first().details.contains(details),
+                     qPrintable(m_shown.first().message + " / " + m_shown.first().details));
+            QVERIFY(m_shown.first().details.contains(details));
+            if (place != "Cat.xml")
+                QCOMPARE(testsupport::entry_state(backup + "Cat.xml"), QString("file: first"));
+        }
     }
 
     void bad_arguments_are_reported()
