@@ -73,7 +73,7 @@ QString copy_file(const QString& from, const QString& to)
     QString error;
     if (!platform::read_regular_file(from, 0, &bytes, &error))
         return error + QStringLiteral(" : ") + from;
-    if (!platform::write_file_atomic(to, bytes, &error))
+    if (!platform::write_own_file_atomic(to, bytes, &error))
         return error + QStringLiteral(" : ") + to;
     return QString();
 }
@@ -781,7 +781,7 @@ bool MainBar::catalog_save_as()
         nlohmann::ordered_json datas = nlohmann::ordered_json::object();
         datas["user_data_path"] = user_data_path;
         datas["tectora_version"] = version;
-        if (!platform::write_file_atomic(path_file, settings_dump(datas), &error))
+        if (!platform::write_own_file_atomic(path_file, settings_dump(datas), &error))
             error += QStringLiteral(" : ") + path_file;
     }
     if (!error.isEmpty()) {

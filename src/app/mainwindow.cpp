@@ -3,6 +3,7 @@
 #include "app/bar_action.h"
 #include "app/bar_main.h"
 #include "app/main_windows_form.h"
+#include "app/start_catalog.h"
 #include "attribute_sets/attributes_widget.h"
 #include "attribute_sets/order_widget.h"
 #include "attributes/attributes_detail.h"
@@ -195,13 +196,7 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     help_tooltip = QCoreApplication::translate("Mainwindow", "F1 pour ouvrir l'aide");
 
     // The last catalog, else the host's default one.
-    const QString stored_path = stored_text(settings_read(app_setting_file), "path_catalog");
-    const QString first_catalog =
-        !stored_path.isEmpty() && QFileInfo(stored_path).isFile() ? stored_path : tectora->catlog_default_file_path;
-    if (!first_catalog.isEmpty())
-        catalog->catalog_load_start(first_catalog);
-    else
-        log_window(QStringLiteral("Mainwindow"), QStringLiteral("no catalog to open"));
+    start_catalog_open(stored_text(settings_read(app_setting_file), "path_catalog"));
 
     // The panel list takes the tree's look.
     get_look_treeview(ui->attributes_detail);
@@ -244,6 +239,30 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     m_started = true;
     // The update check runs once the window and its catalog are up.
     gestion_update_creation();
+}
+
+void Mainwindow::start_catalog_open(const QString& stored_path)
+{
+    const QString default_path = tectora->catlog_default_file_path;
+    const QString first_catalog = start_catalog_choice(stored_path, default_path);
+    if (first_catalog.isEmpty()) {
+        log_window(QStringLiteral("Mainwindow"), QStringLiteral("no catalog to open"));
+        return;
+    }
+    bool opened = false;
+    {
+        const StartMark mark(first_catalog);
+        opened = catalog->catalog_load_start(first_catalog);
+    }
+    if (opened || first_catalog == default_path || default_path.isEmpty())
+        return;
+    // Its load told the user why it could not be opened; it stays in the
+    // recent list for when it can be read again.
+    settings_list(cat_list_file, nlohmann::ordered_json(first_catalog));
+    log_window(QStringLiteral("Mainwindow"),
+               QStringLiteral("not opened at start, default catalog instead : ") + first_catalog);
+    const StartMark mark(default_path);
+    catalog->catalog_load_start(default_path);
 }
 
 Mainwindow::~Mainwindow()

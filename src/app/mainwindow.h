@@ -399,6 +399,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Opens the first catalog: the remembered one (stored_path) when it can
+    // be read, else the host's default one, each marked while it opens.
+    void start_catalog_open(const QString& stored_path);
     // The enabled state of a button, kept off while its command waits for its window.
     void set_button(QWidget* button, bool on);
     void record_rest_styles();

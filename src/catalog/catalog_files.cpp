@@ -293,7 +293,7 @@ QStringList catalog_side_files_left(const CatalogSidePaths& paths)
 {
     QStringList left;
     for (const QString& file : paths.side_files()) {
-        const QString problem = platform::write_target_problem(file, platform::WriteTarget::Own);
+        const QString problem = platform::left_as_it_is(file);
         if (file.isEmpty() || problem.isEmpty())
             continue;
         log_files("catalog_side_files_left", "left as it is : " + file + " : " + problem);
@@ -663,6 +663,9 @@ bool catalog_lock_update(const QString& catalog_path, bool lock, bool* used_by_o
 {
     CatalogSidePaths paths;
     paths.catalog_path = catalog_path;
+    // No settings folder is made for a catalog not written yet.
+    if (existing_file(catalog_path).isEmpty())
+        return catalog_lock_update(paths, lock, used_by_other);
     if (lock) {
         const QString settings = get_catalog_setting_folder(find_folder_path(catalog_path));
         paths.catalog_setting_lock_file = get_catalog_setting_lock_file(settings, find_filename(catalog_path));

@@ -550,7 +550,7 @@ bool CatalogSave::backup_catalogue()
     m_catalog_backup = std::move(catalog_backup);
     // A link or a special file in the display file's place is left as it
     // is: neither copied into the backups nor written.
-    display_left = platform::write_target_problem(catalog_setting_display_file, platform::WriteTarget::Own);
+    display_left = platform::left_as_it_is(catalog_setting_display_file);
     if (!display_left.isEmpty()) {
         log_save(QStringLiteral("backup_catalogue"),
                  QStringLiteral("display file left as it is : ") + catalog_setting_display_file + " : " + display_left);
@@ -1187,7 +1187,7 @@ bool catalog_create_new_action(const QString& version, const QString& catalog_pa
             *problem = {Notice::Error, message + QStringLiteral(" : ") + catalog_path, error, false};
         return false;
     }
-    if (!platform::write_file_atomic(display_path, display, &error)) {
+    if (!platform::write_own_file_atomic(display_path, display, &error)) {
         platform::log_line({QStringLiteral("catalog_save"), QStringLiteral("catalog_create_new_action"),
                             QStringLiteral("error : ") + display_path + " : " + error});
         if (problem)

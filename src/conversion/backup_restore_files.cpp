@@ -1,5 +1,7 @@
 #include "conversion/backup_restore_files.h"
 
+#include "platform/atomic_file.h"
+#include "platform/log.h"
 #include "platform/paths.h"
 
 #include <QDir>
@@ -24,7 +26,7 @@ QVector<BackupEntry> backup_restore_list(const QString& catalog_folder, const QS
                                       QRegularExpression::CaseInsensitiveOption);
     // Index -> (exact spelling, file name).
     QMap<QString, QPair<bool, QString>> found;
-    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& file : files) {
         QString index;
         bool exact = false;
@@ -35,6 +37,12 @@ QVector<BackupEntry> backup_restore_list(const QString& catalog_folder, const QS
             index = match.captured(1);
             exact = file == catalog_name + QStringLiteral(" - ") + index + QStringLiteral(".xml");
         } else {
+            continue;
+        }
+        // A link or a special file is nobody's backup: it is not offered.
+        const QString left = platform::left_as_it_is(folder + file);
+        if (!left.isEmpty()) {
+            platform::log_line({QStringLiteral("backup_restore_list"), folder + file + QStringLiteral(" : ") + left});
             continue;
         }
         const auto known = found.constFind(index);

@@ -73,6 +73,14 @@ ReplaceFailure replace_file(const QString& target, const QByteArray& bytes, cons
                             const CatalogUpdaterFiles::FileSteps& steps, QString* error)
 {
     const QFileInfo info(target);
+    // A project's file is the program's own copy: a link or a special file
+    // in its place is left as it is.
+    const QString left = platform::write_target_problem(target, platform::WriteTarget::Own);
+    if (!left.isEmpty()) {
+        if (error)
+            *error = target + QStringLiteral(" : ") + left;
+        return ReplaceFailure::Write;
+    }
     const bool existed = info.exists();
     QByteArray previous;
     if (existed && !read_bytes(target, &previous, error))
@@ -126,7 +134,7 @@ CatalogUpdaterFiles::FileSteps CatalogUpdaterFiles::real_steps()
 {
     FileSteps steps;
     steps.write = [](const QString& path, const QByteArray& bytes, QString* error) {
-        return platform::write_file_atomic(path, bytes, error);
+        return platform::write_own_file_atomic(path, bytes, error);
     };
     steps.replace = [](const QString& from, const QString& to, QString* error) {
         // rename(2) replaces the target in one step, so it is never missing.

@@ -159,7 +159,7 @@ bool run_backup(const QString& chemin_dossier, const QString& fichier, const QSt
         if (entry != newest_name && !match.hasMatch())
             continue;
         // A link or a special file is nobody's backup: it is never moved, trashed or written through.
-        const QString left = platform::write_target_problem(backup_folder + entry, platform::WriteTarget::Own);
+        const QString left = platform::left_as_it_is(backup_folder + entry);
         if (!left.isEmpty()) {
             platform::log_line({"tools", "make_backup", "left out of the series : " + backup_folder + entry + " : " + left});
             continue;
@@ -242,7 +242,7 @@ bool run_backup(const QString& chemin_dossier, const QString& fichier, const QSt
     // would lose that backup, so the caller is told instead. A link or a
     // special file there is named as what it is.
     if (entry_exists(target_path)) {
-        const QString left = platform::write_target_problem(target_path, platform::WriteTarget::Own);
+        const QString left = platform::left_as_it_is(target_path);
         return failed(target_path + QStringLiteral(" : ")
                       + (left.isEmpty() ? ToolsTr::tr("la copie de sauvegarde précédente n'a pas pu être mise de côté")
                                         : left));

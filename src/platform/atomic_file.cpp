@@ -92,14 +92,28 @@ int sync_file(int fd)
 
 }  // namespace
 
+QString left_as_it_is(const QString& path)
+{
+    struct stat status {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QString();
+    return entry_problem(path);
+}
+
 QString write_target_problem(const QString& path, WriteTarget target, QString* final_path)
 {
     if (final_path)
         *final_path = path;
     if (path.isEmpty())
         return QStringLiteral("no file name");
-    if (target == WriteTarget::Own)
+    if (target == WriteTarget::Own) {
+        // A link in the folder's place would take the file wherever it points.
+        const QString folder = QFileInfo(path).path();
+        struct stat status {};
+        if (::lstat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISLNK(status.st_mode))
+            return folder + QStringLiteral(" : a symbolic link: not written through, left as it is");
         return entry_problem(path);
+    }
     // A file named by the user: its chain of links is followed once, here,
     // and the write lands beside the regular file at its end.
     QString current = path;

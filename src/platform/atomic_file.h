@@ -23,8 +23,8 @@ enum class WriteTarget {
     Named,
     // A file the program keeps on its own (a catalog's side files, backups,
     // the files of a restore or an update): written only where nothing or a
-    // regular file stands; a symbolic link, to anything, is refused and left
-    // as it is.
+    // regular file stands, in a folder that is no link; a symbolic link, to
+    // anything, is refused and left as it is.
     Own,
 };
 
@@ -33,6 +33,12 @@ enum class WriteTarget {
 // gets the file the bytes would replace: the target of a followed link,
 // else path.
 QString write_target_problem(const QString& path, WriteTarget target, QString* final_path = nullptr);
+
+// Why a write never lands at path when a symbolic link (to anything) or a
+// special file stands there, which is then left as it is: the text
+// write_target_problem gives for WriteTarget::Own. Empty when nothing, a
+// regular file or no reachable entry is there.
+QString left_as_it_is(const QString& path);
 
 // Judges the bytes about to replace a file; returns false with a reason in
 // *why to stop the write.

@@ -4,6 +4,7 @@
 #include "app/bar_main.h"
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
+#include "app/start_catalog.h"
 #include "app_env.h"
 #include "attribute_sets/order_file.h"
 #include "catalog/catalog_files.h"
@@ -17,6 +18,8 @@
 #include "support/file_modes.h"
 #include "support/form_access.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_messages.h"
+#include "support/unusual_files.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +29,12 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+
+#include <cerrno>
+
+Q_DECLARE_METATYPE(MessageButton)
 
 
 namespace {
@@ -101,6 +109,10 @@ class TestMainwindow : public QObject {
 private Q_SLOTS:
     void startCatalog_data();
     void startCatalog();
+    void startCatalogUnreadable_data();
+    void startCatalogUnreadable();
+    void startAfterAnOpeningThatEndedTheProgram_data();
+    void startAfterAnOpeningThatEndedTheProgram();
     void changeFlagFollowsEveryLoadedModel();
     void panelFollowsTheTree();
     void saveKeys_data();
@@ -149,6 +161,87 @@ void TestMainwindow::startCatalog()
     QCOMPARE(lock_entries(expected), QStringList{catalog_lock_entry()});
     QCOMPARE(canonical(apptest::AppEnv::stored("path_catalog").get<QString>()), canonical(expected));
     QCOMPARE(window.langue, QStringLiteral("FR"));
+}
+
+// A remembered catalog that is there but cannot be read: the user is told
+// which and why, the default catalog opens, and the remembered one stays in
+// the recent list; the pipe stays a pipe.
+void TestMainwindow::startCatalogUnreadable_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << "pipe" << "a named pipe";
+    QTest::newRow("link loop") << "loop" << qt_error_string(ELOOP);
+    QTest::newRow("folder") << "folder" << "a folder";
+}
+
+void TestMainwindow::startCatalogUnreadable()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    const QString stored = env.sample() + "catalogs/Stored.xml";
+    if (kind == "pipe")
+        QVERIFY(testsupport::make_special_file(stored, testsupport::SpecialFile::Pipe));
+    else if (kind == "folder")
+        QVERIFY(testsupport::make_special_file(stored, testsupport::SpecialFile::Folder));
+    else
+        QVERIFY(testsupport::make_link(stored, "Loop.xml") && testsupport::make_link(env.sample() + "catalogs/Loop.xml", "Stored.xml"));
+    const QString state = testsupport::entry_state(stored);
+    env.settings({{"language", "FR"}, {"path_catalog", stored}});
+
+    testsupport::ScriptedMessages messages;
+    messages.answer(MessageButton::Ok);
+    Mainwindow window;
+    QVERIFY(window.started());
+    QCOMPARE(canonical(window.catalog->catalog_path), canonical(env.default_catalog()));
+    QCOMPARE(messages.calls().size(), 1);
+    const auto& call = messages.calls().first();
+    QCOMPARE(call.message, QString("Le catalogue ne peut pas être lu : il n'a pas été ouvert."));
+    const QString details = call.options.details.toStringList().join("\n");
+    QVERIFY2(details.contains(stored) && details.contains(reason), qPrintable(details));
+    QCOMPARE(testsupport::entry_state(stored), state);
+    const nlohmann::ordered_json recent = settings_list(cat_list_file);
+    QVERIFY(std::find(recent.begin(), recent.end(), nlohmann::ordered_json(stored)) != recent.end());
+    // The setting follows the catalog open, as every load stores it.
+    QCOMPARE(canonical(apptest::AppEnv::stored("path_catalog").get<QString>()), canonical(env.default_catalog()));
+    QVERIFY(!QFileInfo::exists(start_mark_file()));
+}
+
+// A start that ended while it opened the remembered catalog left its mark:
+// the next start asks before opening it again, No by default, which opens
+// the default catalog. Either way the mark is gone once the opening is over.
+void TestMainwindow::startAfterAnOpeningThatEndedTheProgram_data()
+{
+    QTest::addColumn<MessageButton>("answer");
+    QTest::addColumn<bool>("demo");
+    QTest::newRow("not again") << MessageButton::No << false;
+    QTest::newRow("again") << MessageButton::Ok << true;
+}
+
+void TestMainwindow::startAfterAnOpeningThatEndedTheProgram()
+{
+    QFETCH(MessageButton, answer);
+    QFETCH(bool, demo);
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    // As the ended start left it.
+    QVERIFY(testsupport::write_file(start_mark_file(), "{\n  \"catalog\": \"" + env.demo().toUtf8() + "\"\n}"));
+
+    testsupport::ScriptedMessages messages;
+    messages.answer(answer);
+    Mainwindow window;
+    QVERIFY(window.started());
+    QCOMPARE(messages.calls().size(), 1);
+    const auto& call = messages.calls().first();
+    QVERIFY(call.message.startsWith("Le programme s'est arrêté pendant l'ouverture de ce catalogue"));
+    QCOMPARE(call.options.defaut_bouton, MessageButton::No);
+    QCOMPARE(call.options.details.toString(), env.demo());
+    const QString expected = demo ? env.demo() : env.default_catalog();
+    QCOMPARE(canonical(window.catalog->catalog_path), canonical(expected));
+    QVERIFY(!QFileInfo::exists(start_mark_file()));
 }
 
 void TestMainwindow::changeFlagFollowsEveryLoadedModel()

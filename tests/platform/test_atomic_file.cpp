@@ -300,6 +300,22 @@ private Q_SLOTS:
         QCOMPARE(testsupport::entry_state(folder + "new.xml"), QString("file: catalog"));
     }
 
+    // A folder that is a link takes a file the program keeps wherever it
+    // points: not written; a file saved by name goes there as the user chose.
+    void own_file_never_in_a_linked_folder()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        QVERIFY(QDir().mkpath(folder + "real"));
+        QVERIFY(testsupport::make_link(folder + "linked", folder + "real"));
+        QString error;
+        QVERIFY(!platform::write_own_file_atomic(folder + "linked/a.ini", "x", &error));
+        QVERIFY2(error.contains("a symbolic link"), qPrintable(error));
+        QVERIFY(QDir(folder + "real").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(platform::write_file_atomic(folder + "linked/a.ini", "x", &error));
+        QCOMPARE(testsupport::entry_state(folder + "real/a.ini"), QString("file: x"));
+    }
+
     void missing_folder_fails()
     {
         QTemporaryDir dir;

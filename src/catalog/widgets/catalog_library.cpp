@@ -6,6 +6,7 @@
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/attribute_numbers.h"
 #include "host/tectora_manage.h"
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/services.h"
 
@@ -40,6 +41,13 @@ bool rename_file(const QString& from, const QString& to)
 // text on success, else what failed.
 QString swap_files(const QString& first, const QString& second)
 {
+    // Only regular files change places: a link would carry its target into
+    // the catalog's place, where saves would then write through it.
+    for (const QString& path : {first, second}) {
+        const QString left = platform::write_target_problem(path, platform::WriteTarget::Own);
+        if (!left.isEmpty())
+            return path + QStringLiteral(" : ") + left;
+    }
     const QString third = second + QStringLiteral(".bak");
     // A file left there by an interrupted swap may be the only copy of a
     // catalog: it goes to the trash, not away.

@@ -402,6 +402,46 @@ private Q_SLOTS:
         QVERIFY(catalog.change_made());
     }
 
+    // A save that fails for a full disk takes its backup copies back: the
+    // backups are as they were before it, the copy beyond the count too,
+    // so the next save finds the room the copy took. That save rotates them.
+    void full_disk_leaves_the_backups_as_they_were()
+    {
+        Setup setup(m_tectora.get());
+        CatalogDatas& catalog = setup.catalog;
+        QVERIFY(catalog.catalog_load_start(demo()));
+        const QString backup = m_folder + "backup/";
+        const QString display_backup = m_folder + "TQE_settings/backup/";
+        QVERIFY(write_file(backup + "Demo.xml", "copy 0"));
+        for (int i = 1; i <= 25; ++i)
+            QVERIFY(write_file(backup + QString("Demo - %1.xml").arg(i, 2, 10, QLatin1Char('0')),
+                               QByteArray("copy ") + QByteArray::number(i)));
+        QVERIFY(write_file(display_backup + "Demo_display.xml", "display 0"));
+        const QMap<QString, QByteArray> before = folder_snapshot(backup);
+        const QMap<QString, QByteArray> display_before = folder_snapshot(display_backup);
+        const QByteArray catalog_before = read_file(demo());
+        catalog.catalog_modif_manage();
+        {
+            platform::set_write_fault([this](const QString& path, platform::WriteStep step) {
+                return path == demo() && step == platform::WriteStep::Write ? ENOSPC : 0;
+            });
+            const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+            testsupport::ScriptedMessages messages;
+            messages.answer(MessageButton::Ok);
+            QVERIFY(!catalog.catalog_save_action());
+        }
+        QCOMPARE(folder_snapshot(backup), before);
+        QCOMPARE(folder_snapshot(display_backup), display_before);
+        QCOMPARE(read_file(demo()), catalog_before);
+
+        QVERIFY(catalog.catalog_save_action());
+        QCOMPARE(read_file(backup + "Demo.xml"), catalog_before);
+        QCOMPARE(read_file(backup + "Demo - 01.xml"), QByteArray("copy 0"));
+        QCOMPARE(read_file(backup + "Demo - 25.xml"), QByteArray("copy 24"));
+        QCOMPARE(folder_snapshot(backup).size(), 26);
+        QCOMPARE(read_file(display_backup + "Demo_display - 01.xml"), QByteArray("display 0"));
+    }
+
     void save_question_data()
     {
         QTest::addColumn<QString>("situation");
