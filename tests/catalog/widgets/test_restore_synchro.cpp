@@ -8,9 +8,11 @@
 #include "catalog/change_access.h"
 #include "catalog/paste_fixture.h"
 #include "catalog/widgets/catalog_manage.h"
+#include "conversion/backup_restore_files.h"
 #include "foundation/tools_settings.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
+#include "support/unusual_files.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -157,6 +159,29 @@ private Q_SLOTS:
         QCOMPARE(read_file(catalog_file()), catalog_bytes);
         QCOMPARE(read_file(display_file()), display_bytes);
         QVERIFY(!setup.at("Sauvegarde/SAV-01"));
+    }
+
+    // A backup that is a link would carry its target into the catalog's
+    // place, where every save would then write through it: it is not
+    // listed, its restore is refused naming it, and nothing moves.
+    void link_as_a_backup_refused()
+    {
+        const QString notes = m_dir->path() + "/notes.txt";
+        QVERIFY(write_file(notes, "the user's notes"));
+        QVERIFY(QDir().mkpath(m_folder + "backup"));
+        QVERIFY(testsupport::make_link(backup_of("01"), notes));
+        QVERIFY(write_file(backup_of("00"), backup_catalog));
+        const QByteArray catalog_bytes = read_file(catalog_file());
+        CatalogSetup setup(m_tectora.get());
+        QVERIFY(setup.catalog.catalog_load_start(catalog_file()));
+        const QVector<BackupEntry> listed = backup_restore_list(m_folder, "Demo");
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.first().index, QString("00"));
+        const QString result = setup.catalog.backup_restore_action(backup_of("01"), "01");
+        QVERIFY2(result.contains(backup_of("01")) && result.contains("a symbolic link"), qPrintable(result));
+        QCOMPARE(read_file(catalog_file()), catalog_bytes);
+        QCOMPARE(testsupport::entry_state(backup_of("01")), "link to " + notes);
+        QCOMPARE(read_file(notes), QByteArray("the user's notes"));
     }
 
     void missing_backup_changes_nothing()

@@ -18,6 +18,7 @@
 #include "resources/resources_init.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
+#include "support/unusual_files.h"
 
 #include <QDirIterator>
 #include <QHeaderView>
@@ -410,6 +411,46 @@ private Q_SLOTS:
         QCOMPARE(read_file(alpha + "TQE_settings/backup/Demo_path.ini"), QByteArray("{\n  \"user_data_path\": \"old Alpha\"\n}"));
         // A path file that did not exist is written, with nothing to back up.
         QVERIFY(!QFileInfo::exists(vieux + "TQE_settings/backup/Demo_path.ini"));
+    }
+
+    // A project's catalog or side file that is a link to the user's notes
+    // or to a named pipe is left as it is: the notes keep their bytes, the
+    // pipe stays a pipe, the project is reported (its catalog) or logged.
+    void project_links_left_alone_data()
+    {
+        QTest::addColumn<QString>("relative");  // in the project's catalog folder
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("updated");
+        QTest::newRow("catalog to notes") << "Demo.xml" << "notes" << false;
+        QTest::newRow("display file to a pipe") << "TQE_settings/Demo_display.xml" << "pipe" << true;
+        QTest::newRow("path file to notes") << "TQE_settings/Demo_path.ini" << "notes" << true;
+    }
+    void project_links_left_alone()
+    {
+        QFETCH(QString, relative);
+        QFETCH(QString, target);
+        QFETCH(bool, updated);
+        Installation setup;
+        const QString alpha = setup.add_project(QStringLiteral("Alpha"));
+        setup.write_list({{"0000001", "Alpha"}});
+        const QString notes = setup.prj() + "notes.txt";
+        const QString fifo = setup.prj() + "fifo";
+        QVERIFY(write_file(notes, "the user's notes"));
+        QVERIFY(testsupport::make_special_file(fifo, testsupport::SpecialFile::Pipe));
+        QVERIFY(QFile::remove(alpha + relative));
+        QVERIFY(testsupport::make_link(alpha + relative, target == "pipe" ? fifo : notes));
+        const QString state = testsupport::entry_state(alpha + relative);
+
+        const CatalogUpdaterFiles files = setup.files();
+        const UpdaterReport report =
+            files.update_projects(files.list_projects().projects, setup.display(), setup.path_file());
+        QCOMPARE(report.updated, updated ? QStringList{"Alpha"} : QStringList());
+        QCOMPARE(report.errors.size(), updated ? 0 : 1);
+        QCOMPARE(testsupport::entry_state(alpha + relative), state);
+        QCOMPARE(read_file(notes), QByteArray("the user's notes"));
+        QCOMPARE(testsupport::entry_state(fifo), QString("pipe"));
+        if (updated)
+            QCOMPARE(read_file(alpha + "Demo.xml"), read_file(setup.catalog()));
     }
 
     void opened_right_before_writing()
