@@ -7,6 +7,7 @@
 //
 // The operations are kept by topic:
 //   catalog_manage.cpp      construction, side files and lifecycle, clipboards
+//   catalog_opening.cpp     opening a catalog: catalog_load_start and its steps
 //   catalog_history.cpp     recorders, undo and redo stores, guid lookup
 //   catalog_performers.cpp  the performers that apply a record
 //   catalog_attributes.cpp  attribute delete, copy, cut and paste
