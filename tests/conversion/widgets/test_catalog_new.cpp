@@ -575,10 +575,12 @@ private Q_SLOTS:
     {
         Setup setup;
         QVERIFY(setup.dialog);
-        const QStringList forms = {"rekon",          "rekon-component", "lomat",      "excel-tree",
-                                   "excel-table",    "csv",             "mxdb",       "favorites",
-                                   "extern",         "xpwe",            "teamsystem-xml", "teamsystem-xlsx",
-                                   "veltris-xml",    "veltris-xlsx",    "veltris-same-code"};
+        // The plain forms, and the hostile ones meant to be converted.
+        const QStringList forms = {"rekon",       "rekon-component", "lomat",          "excel-tree",
+                                   "excel-table", "csv",             "mxdb",           "favorites",
+                                   "extern",      "xpwe",            "teamsystem-xml", "teamsystem-xlsx",
+                                   "veltris-xml", "veltris-xlsx",    "veltris-same-code"};
+        QStringList taken;
         for (const QString& form : forms) {
             const QString folder = setup.env.home() + "/generated/" + form;
             QVERIFY(QDir().mkpath(folder));
@@ -590,6 +592,10 @@ private Q_SLOTS:
                                        ? input.path + QDir(input.path).entryList({"*.KAT"}, QDir::Files).value(0)
                                        : input.path;
             const bool component = input.kind == "Tectora - Rekon - Component";
+            // The other kinds become libraries, not catalogs.
+            if (!convert_valid_bdd.contains(input.kind))
+                continue;
+            taken.append(form);
             WidgetCatalogNew::set_modifiers_provider(
                 [component]() { return component ? Qt::ControlModifier : Qt::NoModifier; });
             BddTypeDetection detection;
@@ -599,6 +605,7 @@ private Q_SLOTS:
             QVERIFY2(setup.dialog->recherche_valide(picked, false, false), qPrintable(form));
             WidgetCatalogNew::set_modifiers_provider(nullptr);
         }
+        QCOMPARE(taken, (QStringList{"rekon", "rekon-component", "lomat", "veltris-xml", "veltris-same-code"}));
         setup.dialog->close();
     }
 
