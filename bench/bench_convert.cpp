@@ -171,7 +171,9 @@ int generate(const QStringList& args)
         return 1;
     }
     out() << "written in " << timer.elapsed() << " ms: " << input.path << "\n";
-    if (input.kind.isEmpty())
+    if (!input.use.isEmpty())
+        out() << input.use << "\n";
+    else if (input.kind.isEmpty())
         out() << "detect with: bench_convert --detect \"" << input.path << "\"\n";
     else
         out() << "convert with: bench_convert --convert \"" << input.kind << "\" \"" << input.path

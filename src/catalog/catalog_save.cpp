@@ -585,6 +585,7 @@ bool CatalogSave::sauvegarde_catalogue()
     m_display_written = false;
     unsaved_attributes.clear();
     renamed_materials.clear();
+    m_renamed.clear();
     changed_elements.clear();
     material_dict.clear();
     m_written_upper.clear();
@@ -644,6 +645,13 @@ bool CatalogSave::sauvegarde_catalogue()
     catalog_bytes.append("</TectoraCatalog>\n");
     display_bytes.append("</Quillonet>\n");
 
+    // Told per title, not per rename: one title may be met a million times.
+    if (!m_renamed.isEmpty()) {
+        renamed_materials = m_renamed.lines();
+        log_save(QStringLiteral("new_material"),
+                 QStringLiteral("duplicate titles : %1 materials renamed : ").arg(m_renamed.count())
+                     + renamed_materials.mid(0, 20).join(QStringLiteral(", ")));
+    }
     // The display file repeats titles the catalog already reported.
     display.take_dropped();
     if (!changed_elements.isEmpty())
@@ -800,8 +808,7 @@ void CatalogSave::new_material(const QStandardItem* item, bool expanded, bool se
                 m_taken_titles->add(written);
         }
         const QString new_title = m_taken_titles->new_title(title);
-        renamed_materials.append(title + QStringLiteral(" --> ") + new_title);
-        log_save(QStringLiteral("new_material"), QStringLiteral("duplicate title : ") + title + " -> " + new_title);
+        m_renamed.add(title, new_title);
         title = new_title;
         upper = title.toUpper();
     }

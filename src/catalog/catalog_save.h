@@ -92,7 +92,8 @@ public:
     // each: "<element> : <number> = <value>". An index that is no whole
     // number is a value kept as it was read, and written as it is.
     QStringList unsaved_attributes;
-    // Titles of duplicate materials written under another title: "<old> --> <new>".
+    // Titles of duplicate materials written under another title, as
+    // RenamedTitles tells them: "<old> --> <new>", "<old> --> <first> … <last> (× n)".
     QStringList renamed_materials;
     // Titles of the elements written without some of their characters,
     // those XML cannot hold (control characters, lone surrogates, U+FFFE, U+FFFF).
@@ -148,6 +149,7 @@ private:
     QSet<QString> m_written_upper;
     // Made at the first duplicate title of a save.
     std::optional<TitleRenamer> m_taken_titles;
+    RenamedTitles m_renamed;
     // Title -> the Positions its chain of links gives, once written without a stop.
     QHash<QString, QByteArray> m_link_bytes;
     QStringList link_list;

@@ -2,6 +2,7 @@
 
 #include "catalog/creation.h"
 #include "conversion/flat_table.h"
+#include "conversion/lone_surrogates.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_files.h"
 #include "host/tectora_manage.h"
@@ -94,6 +95,7 @@ bool ConvertCSV::read_lines(const QStringList& lines)
         errors_list.append(QStringLiteral("run -- the file holds fewer than two lines: ") + file_path);
         return false;
     }
+    qint64 surrogates = 0;
     separator = find_separator(lines.first());
     if (separator.isEmpty()) {
         errors_list.append(QStringLiteral("run -- not find_separator"));
@@ -102,7 +104,9 @@ bool ConvertCSV::read_lines(const QStringList& lines)
 
     // Header cells by their zero-based column; empty and "0" cells name nothing.
     QVector<QPair<int, QString>> header;
-    const QStringList header_cells = line_cells_text(lines.first(), separator).split(separator);
+    QString header_text = line_cells_text(lines.first(), separator);
+    surrogates += replace_lone_surrogates(header_text);
+    const QStringList header_cells = header_text.split(separator);
     for (int column = 0; column < header_cells.size(); ++column) {
         const QString cell = header_cells.at(column).trimmed();
         if (!cell.isEmpty() && cell != QLatin1String("0"))
@@ -131,9 +135,10 @@ bool ConvertCSV::read_lines(const QStringList& lines)
     if (folder.isEmpty())
         return false;
     for (int index = 1; index < lines.size() && keep_going(index, lines.size()); ++index) {
-        const QString line = line_cells_text(lines.at(index), separator);
+        QString line = line_cells_text(lines.at(index), separator);
         if (!line.contains(separator))
             continue;
+        surrogates += replace_lone_surrogates(line);
         const QStringList cells = line.split(separator);
         // One short line is left out alone, not the whole file with it.
         if (code_column >= cells.size()) {
@@ -187,5 +192,6 @@ bool ConvertCSV::read_lines(const QStringList& lines)
         flattable::append_row(folder.first(), item);
     }
     flattable::append_row(cat_model->invisibleRootItem(), folder);
+    errors_list.append(lone_surrogate_line(QStringLiteral("run")), surrogates);
     return true;
 }

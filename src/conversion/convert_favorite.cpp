@@ -1,13 +1,16 @@
 #include "conversion/convert_favorite.h"
 
 #include "catalog/creation.h"
+#include "conversion/lone_surrogates.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_help.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
+#include "platform/file_read.h"
 #include "platform/log.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -267,7 +270,17 @@ void ConvertFavorite::run()
     };
     SetReader reader(usable, take, max_rows);
     XmlDocument failure;
-    const bool read = XmlDocument::stream_file(file_path, true, XmlLimits(), reader, &failure);
+    QFile file;
+    QString why;
+    if (!platform::open_regular_file(file, file_path, &why)) {
+        errors_list.append(QStringLiteral("run -- ") + file_path + QStringLiteral(": ") + why);
+        end_loading();
+        return;
+    }
+    // libxml2 stops a text at a lone surrogate and drops the rest of it.
+    Utf16Repair repaired(&file);
+    repaired.open(QIODevice::ReadOnly);
+    const bool read = XmlDocument::stream_device(repaired, file_path, true, XmlLimits(), reader, &failure);
     if (read)
         reader.close_all();
     if (!read || !reader.root_seen()) {
@@ -277,6 +290,7 @@ void ConvertFavorite::run()
         end_loading();
         return;
     }
+    errors_list.append(lone_surrogate_line(QStringLiteral("run")), repaired.replaced());
     if (cut.isEmpty() && reader.waiting_cut_line() > 0)
         cut = cut_line(reader.waiting_cut_line());
     if (!cut.isEmpty()) {

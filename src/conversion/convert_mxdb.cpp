@@ -6,25 +6,51 @@
 #include "host/tectora_manage.h"
 #include "platform/file_read.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 
 #include <exception>
+#include <memory>
+#include <vector>
+
+#include <sqlite3.h>
 
 namespace {
 
+struct ConvertMXDBTr {
+    Q_DECLARE_TR_FUNCTIONS(ConvertMXDB)
+};
+
 // The queries are fixed: nothing read from the file enters them.
-const QString levels_query = QStringLiteral(
-    "SELECT PUNTLIVART, CODLIVART, NOMELIVART1, ID_Uni FROM FLivelliArt ORDER BY PUNTLIVART");
-const QString articles_query =
-    QStringLiteral("SELECT UM1, PREZZO1, DESCRIZIONE1, PUNTARTPADRE, PUNT_LIVELLOART, CODICEARTICOLO_NF "
-                   "FROM FElencoPrezzi ORDER BY CODICEARTICOLO_NF");
+const QString levels_table = QStringLiteral("FLivelliArt");
+const QString levels_columns = QStringLiteral("PUNTLIVART, CODLIVART, NOMELIVART1, ID_Uni");
+const QString articles_table = QStringLiteral("FElencoPrezzi");
+const QString articles_columns =
+    QStringLiteral("UM1, PREZZO1, DESCRIZIONE1, PUNTARTPADRE, PUNT_LIVELLOART, CODICEARTICOLO_NF");
+
+// Whether the query failed on a text or blob past SQLite's length bound.
+bool too_big(const QSqlQuery& query)
+{
+    return query.lastError().isValid() && query.lastError().nativeErrorCode() == QString::number(SQLITE_TOOBIG);
+}
+
+// A file beside the database (its write-ahead log, its index) that holds something.
+bool holds_bytes(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && (!info.isFile() || info.size() > 0);
+}
 
 bool is_whole(const QVariant& value)
 {
@@ -109,12 +135,15 @@ void ConvertMXDB::run()
         return;
     }
     probe.close();
+    m_articles = 0;
     const QString connection = QStringLiteral("mxdb-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // Made only when the file must be copied to be read.
+    std::unique_ptr<QTemporaryDir> scratch;
     try {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(file_path);
+        database.setDatabaseName(read_only_name(file_path, scratch));
         // Read-only: a price list is never changed, and a missing file is not created.
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         if (!database.isValid()) {
             errors_list.append(QStringLiteral("run -- the SQLite driver is not available"));
         } else if (!database.open()) {
@@ -128,6 +157,12 @@ void ConvertMXDB::run()
                     m_guard = &guard;
                     run_ok = get_folders(database) && get_children(database);
                     m_guard = nullptr;
+                    if (run_ok && m_articles == 0) {
+                        errors_list.append(QStringLiteral("run -- ")
+                                           + ConvertMXDBTr::tr("Aucun article n'a pu être lu : la liste de prix "
+                                                               "n'est pas convertie."));
+                        run_ok = false;
+                    }
                 }
             }
             database.close();
@@ -158,11 +193,103 @@ bool ConvertMXDB::start_query(QSqlDatabase& database, QSqlQuery& query, const QS
     query.setForwardOnly(true);
     if (m_guard)
         m_guard->start();
-    if (!query.exec(text)) {
-        query_ended(query, table);
+    return query.exec(text);
+}
+
+QString ConvertMXDB::read_only_name(const QString& path, std::unique_ptr<QTemporaryDir>& scratch)
+{
+    const auto uri = [](const QString& file, const char* parameters) {
+        return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded)
+               + QLatin1Char('?') + QLatin1String(parameters);
+    };
+    const QString log = path + QStringLiteral("-wal");
+    const QString index = path + QStringLiteral("-shm");
+    // A rollback journal left behind is not read as immutable either: the
+    // file may be half-written, which SQLite then refuses to read.
+    if (!holds_bytes(log) && !holds_bytes(path + QStringLiteral("-journal")))
+        return uri(path, "mode=ro&immutable=1");
+    if (holds_bytes(log) && !QFileInfo::exists(index)) {
+        scratch = std::make_unique<QTemporaryDir>();
+        const QString copy = scratch->path() + QStringLiteral("/") + QFileInfo(path).fileName();
+        if (scratch->isValid() && QFile::copy(path, copy) && QFile::copy(log, copy + QStringLiteral("-wal")))
+            return uri(copy, "mode=ro");
+    }
+    // The index is read where it stands, never written.
+    return uri(path, "mode=ro&readonly_shm=1");
+}
+
+bool ConvertMXDB::read_rows(QSqlDatabase& database, const QString& table, const QString& columns,
+                            const QString& order, const QString& name_column,
+                            const std::function<void(const QSqlQuery&)>& take)
+{
+    QSqlQuery query(database);
+    qint64 done = 0;
+    const bool started =
+        start_query(database, query, table, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(columns, table, order));
+    if (started) {
+        while (keep_going() && query.next()) {
+            take(query);
+            ++done;
+        }
+    }
+    if (!stopped() && too_big(query) && !(m_guard && !m_guard->stop_reason().isEmpty())) {
+        query.finish();
+        return read_rows_one_by_one(database, table, columns, order, name_column, done, take);
+    }
+    // A view refused has its line already.
+    if (!started && !query.lastError().isValid())
+        return false;
+    return query_ended(query, table);
+}
+
+bool ConvertMXDB::read_rows_one_by_one(QSqlDatabase& database, const QString& table, const QString& columns,
+                                       const QString& order, const QString& name_column, qint64 done,
+                                       const std::function<void(const QSqlQuery&)>& take)
+{
+    // The rows' numbers in the query's order: a number each, whatever the rows hold.
+    std::vector<qlonglong> rows;
+    {
+        QSqlQuery numbers(database);
+        if (start_query(database, numbers, table,
+                        QStringLiteral("SELECT rowid FROM %1 ORDER BY %2, rowid").arg(table, order)))
+            while (keep_going() && numbers.next())
+                rows.push_back(numbers.value(0).toLongLong());
+        if (!query_ended(numbers, table))
+            return false;
+    }
+    QSqlQuery row(database);
+    row.setForwardOnly(true);
+    QSqlQuery name(database);
+    name.setForwardOnly(true);
+    if (!row.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns, table))
+        || !name.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(name_column, table))) {
+        errors_list.append(QStringLiteral("run -- ") + row.lastError().text());
         return false;
     }
-    return true;
+    for (size_t at = size_t(done); at < rows.size() && keep_going(); ++at) {
+        if (m_guard)
+            m_guard->start();
+        row.addBindValue(rows[at]);
+        if (row.exec() && row.next()) {
+            take(row);
+            row.finish();
+            continue;
+        }
+        if (!too_big(row))
+            return query_ended(row, table);
+        row.finish();
+        QString shown;
+        name.addBindValue(rows[at]);
+        if (name.exec() && name.next() && is_text(name.value(0)))
+            shown = name.value(0).toString().trimmed() + QLatin1Char(' ');
+        name.finish();
+        errors_list.append(QStringLiteral("run -- %1: the row %2(rowid %3) holds a value longer than %4 bytes; "
+                                          "it is left out")
+                               .arg(table, shown)
+                               .arg(rows[at])
+                               .arg(query_limits.value_bytes));
+    }
+    return !stopped();
 }
 
 bool ConvertMXDB::query_ended(const QSqlQuery& query, const QString& table)
@@ -181,21 +308,19 @@ bool ConvertMXDB::query_ended(const QSqlQuery& query, const QString& table)
 
 bool ConvertMXDB::get_folders(QSqlDatabase& database)
 {
-    QSqlQuery query(database);
-    if (!start_query(database, query, QStringLiteral("FLivelliArt"), levels_query))
-        return false;
-    while (keep_going() && query.next()) {
+    return read_rows(database, levels_table, levels_columns, QStringLiteral("PUNTLIVART"), QStringLiteral("CODLIVART"),
+                     [this](const QSqlQuery& query) {
         const QVariant parent_id = query.value(0);
         const QVariant code_value = query.value(1);
         const QVariant name = query.value(2);
         const QVariant id = query.value(3);
         if (!is_whole(id)) {
             errors_list.append(QStringLiteral("get_folders -- id is not an integer: ") + id.toString());
-            continue;
+            return;
         }
         if (!is_text(code_value)) {
             errors_list.append(QStringLiteral("get_folders -- code is not a text --> %1").arg(id.toLongLong()));
-            continue;
+            return;
         }
         const QString code = code_value.toString().remove(QLatin1Char(' ')).trimmed();
         const QString description = text_or_empty(name);
@@ -203,40 +328,37 @@ bool ConvertMXDB::get_folders(QSqlDatabase& database)
             if (!description.toUpper().startsWith(QLatin1String("ATTENZIONE:")))
                 errors_list.append(
                     QStringLiteral("get_folders -- code are empty --> %1 : %2").arg(id.toLongLong()).arg(description));
-            continue;
+            return;
         }
         if (!is_whole(parent_id)) {
             errors_list.append(QStringLiteral("get_folders -- parent_id is not an integer --> %1").arg(id.toLongLong()));
-            continue;
+            return;
         }
         if (parent_id.toLongLong() == 0) {
             const QList<QStandardItem*> folder = creation->folder_line(code, description, QString(), false);
             if (folder.isEmpty())
-                continue;
+                return;
             m_first_level.insert(id.toLongLong(), folder.first());
             append_row(cat_model->invisibleRootItem(), folder);
-            continue;
+            return;
         }
         QStandardItem* parent = m_first_level.value(parent_id.toLongLong());
         if (!parent) {
             errors_list.append(QStringLiteral("get_folders -- parent_id not found"));
-            continue;
+            return;
         }
         const QList<QStandardItem*> folder = creation->folder_line(code, description, QString(), false);
         if (folder.isEmpty())
-            continue;
+            return;
         m_second_level.insert(id.toLongLong(), folder.first());
         append_row(parent, folder);
-    }
-    return query_ended(query, QStringLiteral("FLivelliArt"));
+    });
 }
 
 bool ConvertMXDB::get_children(QSqlDatabase& database)
 {
-    QSqlQuery query(database);
-    if (!start_query(database, query, QStringLiteral("FElencoPrezzi"), articles_query))
-        return false;
-    while (keep_going() && query.next()) {
+    return read_rows(database, articles_table, articles_columns, QStringLiteral("CODICEARTICOLO_NF"),
+                     QStringLiteral("CODICEARTICOLO_NF"), [this](const QSqlQuery& query) {
         const QVariant unit_value = query.value(0);
         const QVariant price = query.value(1);
         const QVariant own_description = query.value(2);
@@ -245,7 +367,7 @@ bool ConvertMXDB::get_children(QSqlDatabase& database)
         const QVariant code_value = query.value(5);
         if (!is_text(code_value)) {
             errors_list.append(QStringLiteral("get_children -- code is not a text"));
-            continue;
+            return;
         }
         const QString code = code_value.toString().trimmed();
         const QString description = text_or_empty(own_description);
@@ -255,28 +377,29 @@ bool ConvertMXDB::get_children(QSqlDatabase& database)
             m_material = nullptr;
             if (!is_whole(level)) {
                 errors_list.append(QStringLiteral("get_children -- level is not an integer --> ") + code);
-                continue;
+                return;
             }
             if (level.toLongLong() < 1)
-                continue;
+                return;
             QStandardItem* folder = m_second_level.value(level.toLongLong());
             if (!folder) {
                 errors_list.append(
                     QStringLiteral("get_children -- level not found --> %1 : %2").arg(code).arg(level.toLongLong()));
-                continue;
+                return;
             }
             const QList<QStandardItem*> material = creation->material_line(code, description, 0, false);
             if (material.isEmpty())
-                continue;
+                return;
             append_row(folder, material);
+            ++m_articles;
             m_material = material.first();
             m_material_description = description;
-            continue;
+            return;
         }
 
         if (!m_material) {
             errors_list.append(QStringLiteral("get_children -- no material for the component --> ") + code);
-            continue;
+            return;
         }
         const QString unit = text_or_empty(unit_value);
         auto formula = unit_dict.constFind(unit);
@@ -285,11 +408,11 @@ bool ConvertMXDB::get_children(QSqlDatabase& database)
         const QList<QStandardItem*> component =
             creation->component_line(code, m_material_description + QLatin1Char(' ') + description, false);
         if (component.isEmpty())
-            continue;
+            return;
         append_row(component.first(), creation->attribute_line(unit, QStringLiteral("202")));
         append_row(component.first(), creation->attribute_line(price_text(price), QStringLiteral("203")));
         append_row(component.first(), creation->attribute_line(*formula, QStringLiteral("267")));
         append_row(m_material, component);
-    }
-    return query_ended(query, QStringLiteral("FElencoPrezzi"));
+        ++m_articles;
+    });
 }

@@ -9,9 +9,13 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class QSqlDatabase;
 class QSqlQuery;
 class QStandardItem;
+class QTemporaryDir;
 
 class ConvertMXDB : public ConvertTemplate {
     Q_OBJECT
@@ -21,9 +25,19 @@ public:
 
     // Opens the database read-only, reads the levels then the articles and
     // closes it; ends with end_loading on every path. run_ok is false when a
-    // failure stopped the reading (no such file, a missing table or column);
-    // the rows built before it stay in the model.
+    // failure stopped the reading (no such file, a missing table or column)
+    // or when no article was kept; the rows built before it stay in the
+    // model. A row holding a value longer than query_limits allows is left
+    // out with a line naming it, and the reading goes on.
     void run() override;
+
+    // The name SQLite opens the file by, as a URI, so that reading it
+    // changes nothing in its folder: without a write-ahead log the file
+    // holds every row and is read as immutable (no lock, no log or index
+    // file made); with one, its index file is only read. A log without its
+    // index cannot be read so: both are copied into a folder made in
+    // scratch, which must live as long as the connection, and the copy is read.
+    static QString read_only_name(const QString& path, std::unique_ptr<QTemporaryDir>& scratch);
 
     // The two folder levels, from the table of levels. False when the query fails.
     bool get_folders(QSqlDatabase& database);
@@ -41,9 +55,21 @@ public:
     SqliteGuard::Limits query_limits = SqliteGuard::default_limits;
 
 private:
+    // Reads the columns of the rows of table in the order given, handing
+    // each row to take. A row with a value past the bound fails the whole
+    // query (SQLite sorts the rows first): the rows are then read again one
+    // at a time, in that order, and such a row is left out, named by its
+    // name_column (or its row number). False, with an error line, when the
+    // rows cannot be read.
+    bool read_rows(QSqlDatabase& database, const QString& table, const QString& columns, const QString& order,
+                   const QString& name_column, const std::function<void(const QSqlQuery&)>& take);
+    bool read_rows_one_by_one(QSqlDatabase& database, const QString& table, const QString& columns,
+                              const QString& order, const QString& name_column, qint64 done,
+                              const std::function<void(const QSqlQuery&)>& take);
+
     // Runs one of the fixed queries on table, which must be a table of the
-    // file (not a view); false with an error line when it cannot run or was
-    // stopped by the guard.
+    // file (not a view): false with an error line for a view, false when the
+    // query cannot run (query_ended then says why).
     bool start_query(QSqlDatabase& database, QSqlQuery& query, const QString& table, const QString& text);
     // After the rows of a query: false with an error line when it failed or was stopped.
     bool query_ended(const QSqlQuery& query, const QString& table);
@@ -54,4 +80,5 @@ private:
     // The material that takes the components read next; none after a material row left out.
     QStandardItem* m_material = nullptr;
     QString m_material_description;
+    qint64 m_articles = 0;  // materials and components kept
 };

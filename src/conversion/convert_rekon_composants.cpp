@@ -87,6 +87,8 @@ void ConvertRekonComposants::run()
     DbaseTable table;
     if (!table.open(file_path, DbaseDecoding::Strict))
         return stop(QStringLiteral("run -- ") + table.error_text());
+    if (!table.shortfall_text().isEmpty())
+        errors_list.append(QStringLiteral("run -- ") + table.shortfall_text());
     const QStringList missing = table.missing_fields(record_fields());
     if (!missing.isEmpty())
         return stop(QStringLiteral("run -- %1: missing field %2").arg(file_path, missing.join(QStringLiteral(", "))));

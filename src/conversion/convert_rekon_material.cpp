@@ -83,6 +83,8 @@ void ConvertRekonMaterial::run()
     if (!table.open(file_path, DbaseDecoding::Lenient)) {
         failure = table.error_text();
     } else {
+        if (!table.shortfall_text().isEmpty())
+            errors_list.append(QStringLiteral("run -- ") + table.shortfall_text());
         const QStringList missing = table.missing_fields(record_fields());
         if (!missing.isEmpty())
             failure = file_path + QStringLiteral(": missing field ") + missing.join(QStringLiteral(", "));

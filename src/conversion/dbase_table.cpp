@@ -144,6 +144,9 @@ bool DbaseTable::open(const QString& path, DbaseDecoding decoding, int first_rec
         return fail(kind == platform::FileReadError::Missing ? QStringLiteral("file not found") : why);
     if (!open_bytes(table, QByteArray(), MemoKind::None, path, decoding))
         return false;
+    // Only the head was read: it lacks no record the head should hold.
+    if (first_records >= 0 && m_record_count >= first_records)
+        m_shortfall.clear();
 
     bool has_memo = false;
     for (const DbaseField& field : m_fields)
@@ -183,6 +186,7 @@ bool DbaseTable::open_bytes(const QByteArray& table, const QByteArray& memo, Mem
     m_memo_read = 0;
     m_fields.clear();
     m_record_count = 0;
+    m_shortfall.clear();
     return parse_header();
 }
 
@@ -221,6 +225,10 @@ bool DbaseTable::parse_header()
     // A table cut short keeps the records it holds whole.
     const qint64 present = (qint64(size) - m_header_length) / m_record_length;
     m_record_count = int(std::min<qint64>({qint64(announced), present, qint64(INT_MAX)}));
+    if (announced > present)
+        m_shortfall = m_name + QStringLiteral(": the header announces %1 records, the file holds %2; those are read")
+                                   .arg(announced)
+                                   .arg(present);
     return true;
 }
 

@@ -60,6 +60,9 @@ public:
                     DbaseDecoding decoding);
 
     QString error_text() const { return m_error; }
+    // Empty unless the header announces more records than the file holds
+    // (a table cut short): then says so; the records there are read.
+    QString shortfall_text() const { return m_shortfall; }
     const QVector<DbaseField>& fields() const { return m_fields; }
     // The index of the field (exact name, then any case), or -1.
     int field_index(const QString& name) const;
@@ -88,6 +91,7 @@ private:
 
     QString m_name;
     QString m_error;
+    QString m_shortfall;
     DbaseDecoding m_decoding = DbaseDecoding::Lenient;
     QByteArray m_table;
     QByteArray m_memo;

@@ -29,6 +29,8 @@ QHash<QString, QString> rekon_read_prices(const QString& record_table_path, Erro
         fail(table.error_text());
         return prices;
     }
+    if (!table.shortfall_text().isEmpty())
+        fail(table.shortfall_text());
     const QStringList missing = table.missing_fields({QStringLiteral("PRIDPOS"), QStringLiteral("PREPB")});
     if (!missing.isEmpty()) {
         fail(path + QStringLiteral(": missing field ") + missing.join(QStringLiteral(", ")));

@@ -2,7 +2,7 @@
 
 #include "foundation/input_bounds.h"
 
-void ErrorLines::append(const QString& line)
+qint64* ErrorLines::add(const QString& line)
 {
     ++m_appended;
     // A line may quote a name or a value: never the whole of a long one.
@@ -10,10 +10,8 @@ void ErrorLines::append(const QString& line)
                              ? line.left(converter_error_line_max_chars) + QChar(0x2026)
                              : line;
     const auto found = m_place.constFind(text);
-    if (found != m_place.constEnd()) {
-        ++m_listed[found.value()].count;
-        return;
-    }
+    if (found != m_place.constEnd())
+        return &++m_listed[found.value()].count;
     const QString kind = kind_of(text);
     const auto kind_found = m_kind_place.constFind(kind);
     const bool room = m_listed.size() < converter_error_lines_max;
@@ -21,23 +19,37 @@ void ErrorLines::append(const QString& line)
         Kind& known = m_kinds[kind_found.value()];
         if (!room || known.listed >= converter_error_lines_per_kind) {
             ++known.more;
-            return;
+            return &known.more;
         }
         ++known.listed;
         known.last = m_listed.size();
         m_place.insert(text, m_listed.size());
         m_listed.append({text, 1, kind_found.value()});
-        return;
+        return &m_listed.last().count;
     }
     if (!room) {
         ++m_unlisted;
-        return;
+        return &m_unlisted;
     }
     const int step_end = text.indexOf(QLatin1String(" -- "));
     m_kind_place.insert(kind, m_kinds.size());
     m_kinds.append({1, m_listed.size(), 0, step_end > 0 ? text.left(step_end) : QString()});
     m_place.insert(text, m_listed.size());
     m_listed.append({text, 1, m_kinds.size() - 1});
+    return &m_listed.last().count;
+}
+
+void ErrorLines::append(const QString& line)
+{
+    add(line);
+}
+
+void ErrorLines::append(const QString& line, qint64 times)
+{
+    if (times <= 0)
+        return;
+    *add(line) += times - 1;
+    m_appended += times - 1;
 }
 
 void ErrorLines::append(const QStringList& lines)

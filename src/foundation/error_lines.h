@@ -12,6 +12,8 @@
 class ErrorLines {
 public:
     void append(const QString& line);
+    // The line as if appended that many times.
+    void append(const QString& line, qint64 times);
     void append(const QStringList& lines);
     ErrorLines& operator<<(const QString& line)
     {
@@ -40,6 +42,10 @@ public:
     static QString kind_of(const QString& line);
 
 private:
+    // Appends the line once; the count that took it (its own, its kind's
+    // count of lines not listed, or that of lines past the bound).
+    qint64* add(const QString& line);
+
     struct Listed {
         QString text;
         qint64 count = 1;

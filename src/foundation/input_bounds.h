@@ -149,3 +149,14 @@ inline constexpr qint64 sqlite_max_steps = qint64(100) * 1000 * 1000;
 inline constexpr qint64 sqlite_max_memory_bytes = qint64(256) * 1024 * 1024;
 inline constexpr int sqlite_value_max_bytes = 16 * 1024 * 1024;
 static_assert(sqlite_value_max_bytes <= catalog_value_max_bytes, "a value read from a price list fits a catalog");
+
+// Characters a path read from the registry may expand to: four times the
+// longest path Windows takes (32,767 characters); a real value names a
+// folder in a few hundred. Past it the value is not used.
+inline constexpr int registry_path_max_chars = 4 * 32767;
+// Bytes of a host definition file read whole into a tree (netmanager.xml,
+// the attribute definitions): a netmanager.xml holds a few lines, and the
+// definitions of every attribute of the host, some thousands of about half
+// a kilobyte, take a few megabytes.
+inline constexpr qint64 host_definition_max_bytes = qint64(32) * 1024 * 1024;
+static_assert(host_definition_max_bytes <= text_file_max_bytes, "a definition file is a host text file");

@@ -1,6 +1,7 @@
 #include "foundation/main_datas_folders.h"
 
 #include "foundation/main_datas.h"
+#include "foundation/tools_registry.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -138,13 +139,14 @@ QString get_documents_path()
 
 QString get_documents_path_1()
 {
-    const auto value = platform::Registry::instance().value(
-        platform::Hive::CurrentUser, QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders"),
-        QStringLiteral("Personal"));
+    const QString key = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders");
+    const QString name = QStringLiteral("Personal");
+    const auto value = platform::Registry::instance().value(platform::Hive::CurrentUser, key, name);
     if (value) {
         const QString text = value->data.toString();
         if (!text.isEmpty()) {
-            const QString candidate = platform::with_trailing_slash(platform::expand_environment(text));
+            const QString expanded = registry_expand_path(text, QStringLiteral("HKEY_CURRENT_USER\\") + key, name);
+            const QString candidate = expanded.isEmpty() ? QString() : platform::with_trailing_slash(expanded);
             if (holds_tectora(candidate))
                 return candidate;
         }

@@ -1,5 +1,6 @@
 #include "foundation/tools_format.h"
 
+#include "foundation/error_lines.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_files.h"
@@ -287,6 +288,7 @@ QString TitleRenamer::new_title(const QString& base_title)
     if (!m_taken.contains(upper))
         return base_title;
 
+    Searched& searched = m_next[upper];
     static const QRegularExpression final_digits(QStringLiteral("[0-9]+$"));
     const QRegularExpressionMatch match = final_digits.match(base_title);
     // Beyond 18 digits the number no longer fits; such titles take the " - n" form.
@@ -294,20 +296,49 @@ QString TitleRenamer::new_title(const QString& base_title)
         const QString stem = base_title.left(match.capturedStart());
         const int width = match.capturedLength();
         const qint64 number = match.captured().toLongLong();
-        for (qint64 next = number + 1; next <= number + 98; ++next) {
+        for (qint64 next = std::max(searched.number, number + 1); next <= number + 98; ++next) {
             const QString candidate = stem + QStringLiteral("%1").arg(next, width, 10, QLatin1Char('0'));
-            if (!m_taken.contains(candidate.toUpper()))
+            if (!m_taken.contains(candidate.toUpper())) {
+                searched.number = next;
                 return candidate;
+            }
         }
+        searched.number = number + 99;
     }
-    qint64& next = m_next_suffix[upper];
-    for (qint64 n = std::max<qint64>(next, 1);; ++n) {
+    for (qint64 n = std::max<qint64>(searched.suffix, 1);; ++n) {
         const QString suffix = QStringLiteral(" - ") + QString::number(n);
         if (!m_taken.contains(upper + suffix)) {
-            next = n;
+            searched.suffix = n;
             return base_title + suffix;
         }
     }
+}
+
+void RenamedTitles::add(const QString& old_title, const QString& new_title)
+{
+    ++m_count;
+    const auto found = m_place.constFind(old_title);
+    if (found == m_place.constEnd()) {
+        m_place.insert(old_title, m_renames.size());
+        m_renames.append({old_title, new_title, new_title, 1});
+        return;
+    }
+    Renamed& renamed = m_renames[found.value()];
+    renamed.last = new_title;
+    ++renamed.times;
+}
+
+QStringList RenamedTitles::lines() const
+{
+    ErrorLines lines;
+    for (const Renamed& renamed : m_renames) {
+        if (renamed.times == 1)
+            lines.append(renamed.old_title + QStringLiteral(" --> ") + renamed.first);
+        else
+            lines.append(renamed.old_title + QStringLiteral(" --> ") + renamed.first + QStringLiteral(" \u2026 ")
+                         + renamed.last + QStringLiteral(" (\u00D7 %1)").arg(renamed.times));
+    }
+    return lines.lines();
 }
 
 QVariant convertir_bytes(const QVariant& value)

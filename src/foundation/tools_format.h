@@ -49,8 +49,9 @@ QString find_new_title(const QString& base_title, const QStringList& titles_list
 
 // find_new_title for callers that rename many titles against one growing set
 // of taken titles: the set is built once, and each base title remembers how
-// far its " - n" search went, since a taken title stays taken. Titles are
-// compared without regard to case.
+// far its searches went (its final number counted up, then " - n"), since a
+// taken title stays taken: a title met a million times is renamed in linear
+// time. Titles are compared without regard to case.
 class TitleRenamer {
 public:
     explicit TitleRenamer(const QStringList& titles = {});
@@ -63,8 +64,38 @@ public:
     QString new_title(const QString& base_title);
 
 private:
-    QSet<QString> m_taken;                 // upper case
-    QHash<QString, qint64> m_next_suffix;  // upper-case base -> first " - n" not known to be taken
+    // Per upper-case base: the first candidate of each search not known to be taken.
+    struct Searched {
+        qint64 number = 0;  // its final number counted up; 0: not begun
+        qint64 suffix = 0;  // " - n"
+    };
+    QSet<QString> m_taken;            // upper case
+    QHash<QString, Searched> m_next;  // upper-case base -> where its searches stand
+};
+
+// The renames of one run, told per title rather than one line each: a title
+// renamed once as "<old> --> <new>", one renamed n times as
+// "<old> --> <first> … <last> (× n)", in the order first renamed, and
+// bounded as ErrorLines bounds lines.
+class RenamedTitles {
+public:
+    void add(const QString& old_title, const QString& new_title);
+    bool isEmpty() const { return m_renames.isEmpty(); }
+    // Every rename added.
+    qint64 count() const { return m_count; }
+    QStringList lines() const;
+    void clear() { *this = RenamedTitles(); }
+
+private:
+    struct Renamed {
+        QString old_title;
+        QString first;
+        QString last;
+        qint64 times = 0;
+    };
+    QVector<Renamed> m_renames;
+    QHash<QString, int> m_place;  // old title -> index in m_renames
+    qint64 m_count = 0;
 };
 // A field of an outside database as text: a text without surrounding blanks,
 // a number unchanged, bytes decoded as Windows-1252, null and others an empty text.

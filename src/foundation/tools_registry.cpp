@@ -1,5 +1,6 @@
 #include "foundation/tools_registry.h"
 
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
@@ -49,6 +50,20 @@ QVariant registry_find_value(const QString& path, const QString& name, platform:
             return value->data;
     }
     return QString();
+}
+
+QString registry_expand_path(const QString& text, const QString& key, const QString& name)
+{
+    bool too_long = false;
+    const QString expanded = platform::expand_environment(text, registry_path_max_chars, &too_long);
+    if (too_long)
+        platform::log_line({"tools", "registry_expand_path",
+                            QStringLiteral("error : %1\\%2 expands past %3 characters (%4 before expansion); "
+                                           "it is not used")
+                                .arg(key, name)
+                                .arg(registry_path_max_chars)
+                                .arg(text.size())});
+    return expanded;
 }
 
 QString convertir_langue(const QString& lg)

@@ -13,6 +13,11 @@
 QVariant registry_find_value(const QString& path, const QString& name,
                              platform::Hive key = platform::Hive::LocalMachine);
 
+// A path-like registry text (key and name say where it was read, for the
+// log) with its "%NAME%" expanded; an empty text, with a log line naming the
+// value, when the expansion would pass registry_path_max_chars.
+QString registry_expand_path(const QString& text, const QString& key, const QString& name);
+
 // One of the interface language codes for a code or a language title
 // (compared without regard to case); "EN" for anything else.
 QString convertir_langue(const QString& lg);

@@ -343,6 +343,16 @@ bool XmlDocument::stream_file(const QString& path, bool recover, const XmlLimits
     return read;
 }
 
+bool XmlDocument::stream_device(QIODevice& device, const QString& name, bool recover, const XmlLimits& limits,
+                                XmlStreamSink& sink, XmlDocument* failure)
+{
+    XmlDocument streamed = parse_bytes(QByteArray(), name, recover, limits, false, &sink, &device);
+    const bool read = streamed.m_error == Error::None;
+    if (failure)
+        *failure = std::move(streamed);
+    return read;
+}
+
 const char* XmlDocument::stream_value(const xmlChar* begin, const xmlChar* end, QByteArray& scratch, int* size)
 {
     const char* text = reinterpret_cast<const char*>(begin);

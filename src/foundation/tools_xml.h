@@ -99,6 +99,9 @@ public:
     // is thrown again here, once the parser is left.
     static bool stream_file(const QString& path, bool recover, const XmlLimits& limits, XmlStreamSink& sink,
                             XmlDocument* failure = nullptr);
+    // The same for an open device read to its end (name is what errors mention).
+    static bool stream_device(QIODevice& device, const QString& name, bool recover, const XmlLimits& limits,
+                              XmlStreamSink& sink, XmlDocument* failure = nullptr);
     // The text of an attribute value as libxml2 hands it to its SAX2
     // handlers, in UTF-8: its bytes as they are, or, when libxml2 gave an
     // ampersand as its character reference "&#38;" (as it does when it

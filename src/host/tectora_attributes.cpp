@@ -344,9 +344,17 @@ void TectoraDatas::tectora_user_attributes_search(const QString& folder_path, Fi
 
 bool TectoraDatas::tectora_attribute_xml_to_model(const QString& attribute_file_path)
 {
-    const XmlDocument document = validation_fichier_xml(attribute_file_path, notices);
+    QString why;
+    const XmlDocument document = host_definition_file(attribute_file_path, &why);
     if (!document) {
         log_attributes("tectora_attribute_xml_to_model", "file skipped: " + attribute_file_path);
+        if (!why.isEmpty())
+            notices.append({Notice::Error,
+                            QCoreApplication::translate("TectoraDatas",
+                                                        "Tectora %1 : les attributs du fichier %2 ne sont pas "
+                                                        "chargés, %3.")
+                                .arg(version_tectora_current, QDir::toNativeSeparators(attribute_file_path), why),
+                            attribute_file_path, false});
         return false;
     }
     // Decimal defaults take the separator of the catalog's version.

@@ -1,5 +1,6 @@
 #include "host/tectora_paths.h"
 
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
@@ -10,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -73,14 +75,46 @@ QString existing_file(const QString& path)
     return QFileInfo(resolved).isFile() ? resolved : QString();
 }
 
-// A drive and a path from the registry joined into one folder path; empty when both are.
-QString joined_folder(const QString& drive, const QString& path)
+// A drive and a path from the registry (values drive_name and path_name of
+// key) joined into one folder path; empty when both are, or when it expands
+// past what a path may be.
+QString joined_folder(const QString& key, const QString& drive_name, const QString& path_name)
 {
-    const QString joined = platform::to_internal(platform::expand_environment(drive + path)).trimmed();
+    const QString text = registry_find_value(key, drive_name).toString() + registry_find_value(key, path_name).toString();
+    const QString expanded = registry_expand_path(text, key, drive_name + QLatin1Char('+') + path_name);
+    const QString joined = platform::to_internal(expanded).trimmed();
     return joined.isEmpty() ? QString() : platform::with_trailing_slash(joined);
 }
 
 }  // namespace
+
+XmlDocument host_definition_file(const QString& path, QString* why)
+{
+    XmlLimits limits;
+    limits.max_bytes = host_definition_max_bytes;
+    XmlDocument document = XmlDocument::load_file(path, false, limits);
+    if (why)
+        why->clear();
+    if (document || document.error() == XmlDocument::Error::Missing)
+        return document;
+    log_paths("host_definition_file", "error : " + document.error_text());
+    if (!why)
+        return document;
+    switch (document.error()) {
+    case XmlDocument::Error::TooLarge:
+        *why = QCoreApplication::translate("TectoraDatas", "il est trop volumineux (%1 octets, au plus %2)")
+                   .arg(QFileInfo(path).size())
+                   .arg(host_definition_max_bytes);
+        break;
+    case XmlDocument::Error::Read:
+        *why = QCoreApplication::translate("TectoraDatas", "il est illisible");
+        break;
+    default:
+        *why = QCoreApplication::translate("TectoraDatas", "il contient une erreur");
+        break;
+    }
+    return document;
+}
 
 QString tectora_catalog_folder(const QString& xml_folder)
 {
@@ -116,10 +150,15 @@ void TectoraPaths::load_paths()
         {&TectoraPaths::get_prj_path, "error PRJ"},
     };
     for (const auto& step : required) {
+        m_refusal.reset();
         if (!(this->*step.first)()) {
             bad_config = true;
             bad_config_note = QLatin1String(step.second);
             log_paths("load_paths", tectora_version_name + " -- " + bad_config_note);
+            // Missing folders mark an installation removed or never ended,
+            // which goes unsaid; a file that is there but refused is told.
+            if (m_refusal)
+                problems.append(*m_refusal);
             return;
         }
     }
@@ -155,7 +194,8 @@ void TectoraPaths::get_language_and_country()
 
 QString TectoraPaths::customized_folder(const QString& name) const
 {
-    return existing_folder(platform::expand_environment(customized_value(name)));
+    return existing_folder(
+        registry_expand_path(customized_value(name), installroot_path + QStringLiteral("\\CustomizedPaths"), name));
 }
 
 bool TectoraPaths::get_etc_paths()
@@ -168,8 +208,8 @@ bool TectoraPaths::get_etc_paths()
     }
     etc_path.clear();
     QString folder;
-    const QString parent = joined_folder(installroot_value(QStringLiteral("ProgramDataDrive")),
-                                         installroot_value(QStringLiteral("ProgramDataPath")));
+    const QString parent =
+        joined_folder(installroot_path, QStringLiteral("ProgramDataDrive"), QStringLiteral("ProgramDataPath"));
     if (!parent.isEmpty())
         folder = existing_folder(parent + QStringLiteral("Etc/"));
     if (folder.isEmpty())
@@ -180,9 +220,24 @@ bool TectoraPaths::get_etc_paths()
     return get_etc_other_paths();
 }
 
+void TectoraPaths::refuse_file(const QString& path, const QString& why)
+{
+    Notice notice;
+    notice.level = Notice::Error;
+    notice.text = QCoreApplication::translate("TectoraDatas",
+                                              "Tectora %1 n'est pas utilisable : son fichier %2 ne peut pas être lu, %3.")
+                      .arg(tectora_version_name, QDir::toNativeSeparators(path), why);
+    notice.details = path;
+    m_refusal = notice;
+}
+
 bool TectoraPaths::get_etc_other_paths()
 {
-    etc_netmanager_path = existing_file(etc_path + QStringLiteral("netmanager.xml"));
+    const QString netmanager = etc_path + QStringLiteral("netmanager.xml");
+    etc_netmanager_path = existing_file(netmanager);
+    const QString found = platform::resolve_case_insensitive(platform::to_internal(netmanager));
+    if (etc_netmanager_path.isEmpty() && QFileInfo::exists(found))
+        refuse_file(found, QCoreApplication::translate("TectoraDatas", "ce n'est pas un fichier ordinaire"));
     etc_xml_path = existing_folder(etc_path + QStringLiteral("Xml/"));
     etc_cat_path = tectora_catalog_folder(etc_xml_path);
     if (etc_netmanager_path.isEmpty() || etc_xml_path.isEmpty() || etc_cat_path.isEmpty()) {
@@ -205,8 +260,8 @@ bool TectoraPaths::get_prg_path()
         prg_path = custom;
         return true;
     }
-    const QString folder = existing_folder(joined_folder(installroot_value(QStringLiteral("ProgramDrive")),
-                                                         installroot_value(QStringLiteral("ProgramPath"))));
+    const QString folder =
+        existing_folder(joined_folder(installroot_path, QStringLiteral("ProgramDrive"), QStringLiteral("ProgramPath")));
     if (folder.isEmpty() || existing_file(folder + prg_name).isEmpty())
         return false;
     prg_path = folder;
@@ -215,9 +270,12 @@ bool TectoraPaths::get_prg_path()
 
 bool TectoraPaths::get_datas_path()
 {
-    const XmlDocument doc = validation_fichier_xml(etc_netmanager_path, problems);
+    QString why;
+    const XmlDocument doc = host_definition_file(etc_netmanager_path, &why);
     if (!doc) {
         log_paths("get_datas_path", "netmanager.xml cannot be read : " + etc_netmanager_path);
+        if (!why.isEmpty())
+            refuse_file(etc_netmanager_path, why);
         return false;
     }
     const QString stored = xml_text(xml_child(doc.root(), "Path")).trimmed();

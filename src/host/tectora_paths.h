@@ -7,8 +7,11 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
+
+class XmlDocument;
 
 // A Tectora installation: its version, name and folders. Folders are internal
 // paths ending with "/", as they exist on disk (host names are matched without
@@ -65,6 +68,11 @@ struct TectoraPaths {
     bool get_tmp_path();
 
 private:
+    // A required file that is there but cannot be used: the notice that
+    // names it, given to problems when the installation is dropped for it.
+    void refuse_file(const QString& path, const QString& why);
+    std::optional<Notice> m_refusal;
+
     // A value of "<installroot>\CustomizedPaths", "<installroot>" or
     // "<version key>\Settings"; empty when missing.
     QString customized_value(const QString& name) const;
@@ -93,6 +101,12 @@ public:
 private:
     std::vector<Entry> m_entries;
 };
+
+// A host definition file (netmanager.xml, attribute definitions) read whole
+// as a tree, refused unread past host_definition_max_bytes. Null when it
+// cannot be used, with *why (when given) saying why in a few words for the
+// user; an empty *why for a missing file.
+XmlDocument host_definition_file(const QString& path, QString* why = nullptr);
 
 // The catalog folder under an "Xml" folder: the first existing of "Quillon",
 // "Catalogs" and "VUVUdurivi"; empty when none exists.

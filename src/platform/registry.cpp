@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
+
+#include <climits>
+#include <optional>
 
 namespace platform {
 
@@ -221,23 +223,52 @@ QString registry_file_path()
     return sample.isEmpty() ? QString() : sample + QStringLiteral("registry.json");
 }
 
-QString expand_environment(const QString& text)
+QString expand_environment(const QString& text, int max_chars, bool* too_long)
 {
-    static const QRegularExpression re(QStringLiteral("%([^%]+)%"));
-    QString out;
+    if (too_long)
+        *too_long = false;
+    const auto refused = [&] {
+        if (too_long)
+            *too_long = true;
+        return QString();
+    };
+    const qint64 bound = max_chars > 0 ? max_chars : qint64(INT_MAX);
+    // A value may name one variable a million times: each is read once.
+    QHash<QString, std::optional<QString>> values;  // nothing for an unset one
+    QString out = QLatin1String("");  // null only when refused
     int last = 0;
-    auto it = re.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out += text.mid(last, m.capturedStart() - last);
-        const QByteArray name = m.captured(1).toLocal8Bit();
-        if (qEnvironmentVariableIsSet(name.constData()))
-            out += qEnvironmentVariable(name.constData());
-        else
-            out += m.captured(0);
-        last = m.capturedEnd();
+    const auto append = [&](const QChar* from, qint64 size) {
+        if (out.size() + size > bound)
+            return false;
+        out.append(from, int(size));
+        return true;
+    };
+    for (int start = text.indexOf(QLatin1Char('%')); start >= 0;) {
+        const int end = text.indexOf(QLatin1Char('%'), start + 1);
+        if (end < 0)
+            break;
+        if (end == start + 1) {  // "%%" names nothing; the second may open a name
+            start = end;
+            continue;
+        }
+        const QString name = text.mid(start + 1, end - start - 1);
+        auto found = values.constFind(name);
+        if (found == values.cend()) {
+            const QByteArray key = name.toLocal8Bit();
+            found = values.insert(name, qEnvironmentVariableIsSet(key.constData())
+                                            ? std::optional<QString>(qEnvironmentVariable(key.constData()))
+                                            : std::nullopt);
+        }
+        if (!append(text.constData() + last, start - last))
+            return refused();
+        const std::optional<QString>& value = found.value();
+        if (value ? !append(value->constData(), value->size()) : !append(text.constData() + start, end - start + 1))
+            return refused();
+        last = end + 1;
+        start = text.indexOf(QLatin1Char('%'), last);
     }
-    out += text.mid(last);
+    if (!append(text.constData() + last, text.size() - last))
+        return refused();
     return out;
 }
 

@@ -72,7 +72,10 @@ private:
 
 // QUILLON_REGISTRY when set, else the sample installation shipped beside the program.
 QString registry_file_path();
-// "%NAME%" replaced by the environment variable's value (left as is when unset).
-QString expand_environment(const QString& text);
+// "%NAME%" replaced by the environment variable's value (left as is when
+// unset), each name looked up once however often it comes. A result longer
+// than max_chars (0: no bound) is not made: a null text is returned, with
+// *too_long set when given.
+QString expand_environment(const QString& text, int max_chars = 0, bool* too_long = nullptr);
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "support/scripted_messages.h"
 #include "support/test_env.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -136,6 +137,24 @@ private Q_SLOTS:
         QTest::newRow("a folder in place of the file")
             << QByteArray("<folder>") << int(MessageButton::Ok) << false << QStringList()
             << QStringList{"run -- le fichier n'a pas pu être lu : <path> : not a regular file: a folder"};
+        // UTF-16 as a spreadsheet writes it: a surrogate pair kept, and two
+        // lone surrogates after "Comp ", each made U+FFFD, said in one counted line.
+        const QString utf16_text = QStringLiteral("83;207\nC1;Comp ") + QChar(0xD800) + QChar(0xDC41)
+                                   + QStringLiteral("x\nC2;Comp ") + QChar(0xDC00) + QChar(0xD800) + QChar('\n');
+        QByteArray utf16("\xFF\xFE", 2);
+        for (const QChar unit : utf16_text) {
+            utf16 += char(unit.unicode() & 0xFF);
+            utf16 += char(unit.unicode() >> 8);
+        }
+        QTest::newRow("lone surrogates in UTF-16")
+            << utf16 << int(MessageButton::Ok) << true
+            << QStringList{"Folder Liste |  | 83",
+                           "  Attribute  | -1 | 207",
+                           "  Material C1 | Comp \U00010041x | 83",
+                           "    Attribute Comp \U00010041x | -1 | 207",
+                           "  Material C2 | Comp \uFFFD\uFFFD | 83",
+                           "    Attribute Comp \uFFFD\uFFFD | -1 | 207"}
+            << QStringList{"run -- un caractère UTF-16 isolé, qui n'en nomme aucun, est remplacé par U+FFFD (\u00D7 2)"};
         QTest::newRow("083 is not the code") << QByteArray("083;207\nM1;Mur\n") << int(MessageButton::Ok) << false
                                              << QStringList() << QStringList{"run -- 83 not in columns_base"};
     }
@@ -308,6 +327,31 @@ private Q_SLOTS:
                            dir.path() + QStringLiteral("/TQE_settings/Cat_display.xml"));
         QVERIFY(writer.result());
         QVERIFY(messages.calls().isEmpty());
+    }
+
+    // Codes repeated in a file are renamed at the save as they always were
+    // (order and names), each title in one line however often it comes.
+    void repeated_codes_renamed_once_each()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Liste.csv");
+        QVERIFY(write_file(path, "83;207\nA1;a\nA1;b\nA1;c\nB;d\nB;e\nA2;f\nA1;g\nb;h\nA99;i\nA99;j\nA98;k\n"));
+        ConvertCSV reader(m_tectora.get(), path, QStringLiteral("Bibliothèque"));
+        reader.answer(MessageButton::Ok);
+        reader.run();
+        QVERIFY(reader.run_ok);
+        testsupport::ScriptedMessages messages;
+        CatalogSave writer(reader.cat_model, {}, {}, m_tectora.get(), dir.path() + QStringLiteral("/Cat.xml"),
+                           dir.path() + QStringLiteral("/TQE_settings/Cat_display.xml"));
+        QVERIFY(writer.result());
+        QStringList names;
+        const QByteArray written = testsupport::read_file(dir.path() + QStringLiteral("/Cat.xml"));
+        QRegularExpression group(QStringLiteral("<Group name=\"([^\"]*)\""));
+        for (auto match = group.globalMatch(QString::fromUtf8(written)); match.hasNext();)
+            names << match.next().captured(1);
+        QCOMPARE(names, (QStringList{"A1", "A2", "A3", "B", "B - 1", "A4", "A5", "b - 2", "A99", "A100", "A98"}));
+        QCOMPARE(writer.renamed_materials, (QStringList{"A1 --> A2 \u2026 A5 (\u00D7 3)", "B --> B - 1", "A2 --> A4",
+                                                        "b --> b - 2", "A99 --> A100"}));
     }
 
     // A run nobody asked for (a benchmark, a run without a person) takes the

@@ -148,6 +148,57 @@ private Q_SLOTS:
                                             "    " + shown(*m_creation, "207", "Plafond")}));
     }
 
+    // Lone surrogates in a UTF-16 file, which libxml2 would stop the text
+    // at, become U+FFFD, said in one counted line; a pair is kept, also when
+    // it straddles two of the pieces the file is read in.
+    void lone_surrogates_in_utf16_data()
+    {
+        QTest::addColumn<bool>("big_endian");
+        QTest::addColumn<bool>("mark");
+        QTest::addColumn<int>("pair_at");  // byte offset of the pair's high surrogate; 0: early
+        QTest::newRow("little endian with its mark") << false << true << 0;
+        QTest::newRow("big endian with its mark") << true << true << 0;
+        QTest::newRow("little endian without a mark") << false << false << 0;
+        QTest::newRow("a pair across two pieces") << false << true << 65534;
+        QTest::newRow("a pair across two pieces, big endian") << true << true << 65534;
+    }
+    void lone_surrogates_in_utf16()
+    {
+        QFETCH(bool, big_endian);
+        QFETCH(bool, mark);
+        QFETCH(int, pair_at);
+        QString head = (mark ? QString(QChar(0xFEFF)) : QString())
+                       + "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<HLV_FAVORITES><!--";
+        const QString before_pair = "--><HLV_ATTRIB_SET><ATTRIB><IFNR>207</IFNR><VALUE>D ";
+        if (pair_at > 0)
+            head += QString(pair_at / 2 - head.size() - before_pair.size(), QLatin1Char(' '));
+        const QString text = head + before_pair + QChar(0xD800) + QChar(0xDC41)
+                             + "x</VALUE></ATTRIB><ATTRIB><IFNR>83</IFNR><VALUE>Comp " + QChar(0xDC00) + QChar(0xD800)
+                             + "</VALUE></ATTRIB></HLV_ATTRIB_SET></HLV_FAVORITES>\n";
+        QByteArray bytes;
+        for (const QChar unit : text) {
+            const char high = char(unit.unicode() >> 8);
+            const char low = char(unit.unicode() & 0xFF);
+            bytes += big_endian ? high : low;
+            bytes += big_endian ? low : high;
+        }
+        if (pair_at > 0)
+            QCOMPARE(bytes.mid(pair_at, 2), big_endian ? QByteArray("\xD8\x00", 2) : QByteArray("\x00\xD8", 2));
+        const QString path = m_dir.path() + "/seize.wafanfx";
+        QVERIFY(testsupport::write_file(path, bytes));
+
+        ConvertFavorite loader(m_tectora.get(), path, "Favoris");
+        const Outcome outcome = run_loader(loader);
+        QVERIFY(loader.run_ok);
+        const QString code = QStringLiteral("Comp \uFFFD\uFFFD");
+        const QString description = QStringLiteral("D \U00010041x");
+        QCOMPARE(outcome.tree, (QStringList{"Folder Favoris Tectora mur | ", "  " + shown(*m_creation, "207", ""),
+                                            "  Material " + code + " | " + description,
+                                            "    " + shown(*m_creation, "207", description)}));
+        QCOMPARE(outcome.errors, QStringList{"run -- un caractère UTF-16 isolé, qui n'en nomme aucun, est remplacé "
+                                             "par U+FFFD (\u00D7 2)"});
+    }
+
     void unreadable_files_data()
     {
         QTest::addColumn<QByteArray>("content");  // null: no file

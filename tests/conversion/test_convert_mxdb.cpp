@@ -10,6 +10,7 @@
 #include "support/unusual_files.h"
 #include "support/test_env.h"
 
+#include <QCryptographicHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -251,6 +252,131 @@ private Q_SLOTS:
         const Result whole = convert(input.path, &owner);
         QVERIFY(whole.ok);
         QVERIFY(whole.errors.isEmpty());
+    }
+
+    // An article holding a value past the bound would end the whole query
+    // (SQLite sorts the rows first): it alone is left out, named, and the
+    // articles around it are read in their order.
+    void rowPastTheBoundLeftOut()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Prezzi.mxdb");
+        const QString long_text = QStringLiteral("replace(hex(zeroblob(1500)), '0', 'd')");
+        QVERIFY(make_price_list(path, {"(1, 0, 'A', 'Chap')", "(2, 1, 'A1', 'Sub')"},
+                                {"('A1.001', 'Mur', NULL, 2, NULL, NULL)",
+                                 "('A1.001.a', " + long_text + ", 1, NULL, 'm2', 3)",
+                                 "('A1.001.b', 'Enduit', 1, NULL, 'm2', 4)",
+                                 "('A1.002', 'Dalle', NULL, 2, NULL, NULL)",
+                                 "('A1.002.a', 'Coffrage', 1, NULL, 'qt', 5)"}));
+        SqliteGuard::Limits limits = SqliteGuard::default_limits;
+        limits.value_bytes = 1000;
+        QObject owner;
+        const Result result = convert(path, &owner, limits);
+        QVERIFY(result.ok);
+        QCOMPARE(result.errors, QStringList{"run -- FElencoPrezzi: the row A1.001.a (rowid 2) holds a value longer "
+                                            "than 1000 bytes; it is left out"});
+        QStringList elements;
+        for (const QString& line : dump(result.model->invisibleRootItem())) {
+            if (!line.trimmed().startsWith("Attribute"))
+                elements.append(line.section(" | ", 0, 0));
+        }
+        QCOMPARE(elements, (QStringList{"Folder A", "  Folder A1", "    Material A1.001", "      Component A1.001.b",
+                                        "    Material A1.002", "      Component A1.002.a"}));
+    }
+
+    // A price list of which no article is kept converts to nothing: a failure, said.
+    void noArticleKept_data()
+    {
+        QTest::addColumn<QStringList>("articles");
+        QTest::newRow("no article") << QStringList();
+        QTest::newRow("every article past the bound")
+            << QStringList{"('A1.001', replace(hex(zeroblob(1500)), '0', 'd'), NULL, 2, NULL, NULL)"};
+        QTest::newRow("no article at a level") << QStringList{"('A1.001', 'Mur', NULL, 9, NULL, NULL)"};
+    }
+    void noArticleKept()
+    {
+        QFETCH(QStringList, articles);
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Prezzi.mxdb");
+        QVERIFY(make_price_list(path, {"(1, 0, 'A', 'Chap')", "(2, 1, 'A1', 'Sub')"}, articles));
+        SqliteGuard::Limits limits = SqliteGuard::default_limits;
+        limits.value_bytes = 1000;
+        QObject owner;
+        const Result result = convert(path, &owner, limits);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.errors.last(),
+                 QStringLiteral("run -- Aucun article n'a pu être lu : la liste de prix n'est pas convertie."));
+    }
+
+    // Opening a price list changes nothing in its folder, whatever its
+    // journal: no index rewritten, no log or index made; the rows still in a
+    // write-ahead log are read.
+    void openedReadOnly_data()
+    {
+        QTest::addColumn<QString>("journal");
+        QTest::newRow("write-ahead log and its index") << "wal";
+        QTest::newRow("write-ahead log without its index") << "wal only";
+        QTest::newRow("write-ahead mode, no log left") << "wal mode";
+        QTest::newRow("rollback journal mode") << "delete";
+    }
+    void openedReadOnly()
+    {
+        QFETCH(QString, journal);
+        QTemporaryDir dir;
+        const QString written = dir.path() + QStringLiteral("/writer/Prezzi.mxdb");
+        const QString folder = dir.path() + QStringLiteral("/list/");
+        QVERIFY(QDir().mkpath(QFileInfo(written).path()) && QDir().mkpath(folder));
+        const QString connection = QStringLiteral("writer-") + journal;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            database.setDatabaseName(written);
+            QVERIFY(database.open());
+            QSqlQuery query(database);
+            QVERIFY(query.exec(journal == "delete" ? "PRAGMA journal_mode = DELETE" : "PRAGMA journal_mode = WAL"));
+            QVERIFY(query.exec("PRAGMA wal_autocheckpoint = 0"));
+            QVERIFY(query.exec("CREATE TABLE FLivelliArt (ID_Uni INTEGER, PUNTLIVART INTEGER, CODLIVART TEXT, "
+                               "NOMELIVART1 TEXT)"));
+            QVERIFY(query.exec("CREATE TABLE FElencoPrezzi (CODICEARTICOLO_NF TEXT, DESCRIZIONE1 TEXT, "
+                               "PUNTARTPADRE INTEGER, PUNT_LIVELLOART INTEGER, UM1 TEXT, PREZZO1 REAL)"));
+            QVERIFY(query.exec("INSERT INTO FLivelliArt VALUES (1, 0, 'A', 'Chap'), (2, 1, 'A1', 'Sub')"));
+            QVERIFY(query.exec("INSERT INTO FElencoPrezzi VALUES ('A1.001', 'Mur', NULL, 2, NULL, NULL), "
+                               "('A1.001.a', 'Enduit', 1, NULL, 'm2', 4)"));
+            // Copied while the writer holds it: the rows are in its log only.
+            const QStringList files = journal == "wal"        ? QStringList{"", "-wal", "-shm"}
+                                      : journal == "wal only" ? QStringList{"", "-wal"}
+                                                              : QStringList();
+            for (const QString& ending : files)
+                QVERIFY(QFile::copy(written + ending, folder + "Prezzi.mxdb" + ending));
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        if (journal == "wal mode" || journal == "delete")
+            QVERIFY(QFile::copy(written, folder + "Prezzi.mxdb"));
+        if (journal != "delete")
+            QVERIFY(QFileInfo::exists(written) && !QFileInfo::exists(written + "-wal"));
+
+        // Each file's name, bytes and time of change.
+        const auto state = [&folder] {
+            QStringList files;
+            for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+                files << file.fileName() + " " + QString::number(file.lastModified().toMSecsSinceEpoch()) + " "
+                             + QString::fromLatin1(QCryptographicHash::hash(read_file(file.filePath()),
+                                                                            QCryptographicHash::Md5)
+                                                       .toHex());
+            return files;
+        };
+        const QStringList before = state();
+        QTest::qWait(20);  // a later write would show in the times
+        QObject owner;
+        const Result result = convert(folder + "Prezzi.mxdb", &owner);
+        QVERIFY2(result.ok, qPrintable(result.errors.join("\n")));
+        QCOMPARE(state(), before);
+        QStringList elements;
+        for (const QString& line : dump(result.model->invisibleRootItem())) {
+            if (!line.trimmed().startsWith("Attribute"))
+                elements.append(line.section(" | ", 0, 0));
+        }
+        QCOMPARE(elements, (QStringList{"Folder A", "  Folder A1", "    Material A1.001", "      Component A1.001.a"}));
     }
 
     void priceText_data()

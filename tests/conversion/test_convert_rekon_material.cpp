@@ -440,6 +440,21 @@ private Q_SLOTS:
         QCOMPARE(component->parent()->child(component->row(), 1)->text(), QString("Bloc béton"));
     }
 
+    // A table whose header announces more records than it holds is read as
+    // far as it goes, and the user is told.
+    void table_shorter_than_its_header()
+    {
+        QByteArray table = vw_table(demo_records());
+        table.chop(1);  // the end marker
+        table.replace(4, 4, QByteArray("\x09\0\0\0", 4));  // 9 records announced, 7 there
+        const Result result = convert({}, nullptr, table);
+        QVERIFY(result.run_ok);
+        QCOMPARE(result.errors, QStringList{"run -- " + table_path()
+                                            + ": the header announces 9 records, the file holds 7; those are read"});
+        QCOMPARE(tree_text(result.converted.model->invisibleRootItem(), false),
+                 QString("F:F1{M:M1{C: -------- M1 --------, C:C1}, M:M2{L:M1}}"));
+    }
+
     void runs_that_fail_data()
     {
         QTest::addColumn<QByteArray>("table");

@@ -383,6 +383,9 @@ private Q_SLOTS:
         DbaseTable table;
         QVERIFY(table.open_bytes(bytes, {}, DbaseTable::MemoKind::None, "cut.dbf", DbaseDecoding::Lenient));
         QCOMPARE(table.record_count(), 2);
+        // Said, for the reader to tell the user.
+        QCOMPARE(table.shortfall_text(), QString("cut.dbf: the header announces 10 records, the file holds 2; those "
+                                                 "are read"));
         DbaseRecord read;
         QVERIFY(table.read_record(1, &read));
         QCOMPARE(read.value("A").toString(), QString("b"));
@@ -432,6 +435,9 @@ private Q_SLOTS:
         QVERIFY2(first.open(dir.path() + "/t.dbf", DbaseDecoding::Strict, asked), qPrintable(first.error_text()));
         QCOMPARE(first.record_count(), count);
         QCOMPARE(first.fields().size(), 2);
+        // A head read short of a whole table lacks nothing; a table cut short does.
+        QCOMPARE(whole.shortfall_text().isEmpty(), chopped == 0);
+        QCOMPARE(first.shortfall_text().isEmpty(), chopped == 0);
         for (int i = 0; i < count; ++i) {
             DbaseRecord expected;
             DbaseRecord got;

@@ -4,6 +4,7 @@
 // the sample's full definition sets.
 #include "fake_installation.h"
 
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_message.h"
 #include "host/tectora_attributes.h"
@@ -12,6 +13,7 @@
 #include "platform/sample.h"
 #include "platform/services.h"
 #include "support/test_env.h"
+#include "support/unusual_files.h"
 
 #include <QRegularExpression>
 #include <QStandardItemModel>
@@ -406,6 +408,26 @@ private Q_SLOTS:
         QCOMPARE(tectora.attributes_dict.size(), count);
     }
 
+    // A definition file past the bound is refused unread, and named.
+    void definition_file_too_large()
+    {
+        const auto paths = make_installation(m_root + "large/", "2025");
+        QVERIFY(paths);
+        const QString large = paths->etc_xml_path + "AttributeDefinitionCollectionLarge_fr.xml";
+        QVERIFY(testsupport::make_sparse_file(large, host_definition_max_bytes + 1));
+        TectoraDatas tectora("FR");
+        hosttest::open_installation(tectora, paths);
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(tectora.notices.size(), 1);
+        QCOMPARE(tectora.notices.first().text,
+                 QString("Tectora 2025 : les attributs du fichier %1 ne sont pas chargés, il est trop volumineux "
+                         "(%2 octets, au plus %3).")
+                     .arg(large)
+                     .arg(host_definition_max_bytes + 1)
+                     .arg(host_definition_max_bytes));
+        QCOMPARE(tectora.attributes_dict.size(), m_loaded->attributes_dict.size());
+    }
+
     void broken_definition_file()
     {
         const auto paths = make_installation(m_root + "broken/", "2025");
@@ -421,7 +443,9 @@ private Q_SLOTS:
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(tectora.notices.size(), 1);
         QCOMPARE(tectora.notices.first().level, Notice::Error);
-        QVERIFY(tectora.notices.first().text.startsWith("Une erreur a été détecté dans le fichier"));
+        // The notice names the installation, the file and why.
+        QCOMPARE(tectora.notices.first().text, "Tectora 2025 : les attributs du fichier " + broken
+                                                   + " ne sont pas chargés, il contient une erreur.");
         QVERIFY(!tectora.attributes_dict.contains("960"));
         // Everything else is loaded, and the broken file is left as it was.
         QCOMPARE(tectora.attributes_dict.size(), m_loaded->attributes_dict.size());

@@ -1,11 +1,17 @@
 // Finding Tectora's installations through small registry files and folder
 // trees written by the test: version keys, names, folders, defaults.
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_settings.h"
 #include "host/tectora_manage.h"
+#include "platform/log.h"
 #include "platform/registry.h"
+#include "platform/sample.h"
+#include "support/folder_copy.h"
+#include "support/memory_limit.h"
 #include "support/test_env.h"
+#include "support/unusual_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -292,6 +298,79 @@ private Q_SLOTS:
         // ... and the host data hand the XML error on to the window.
         QCOMPARE(tectora.take_notices().size(), broken == "<broken" ? 1 : 0);
         QVERIFY(tectora.notices.isEmpty());
+    }
+
+    // A required host file that is there but cannot be used drops its
+    // installation with a notice naming the version, the file and why; the
+    // other installation is still offered. Checked on a copy of the sample.
+    void refused_netmanager_is_named_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("too large") << "large" << "il est trop volumineux";
+        QTest::newRow("malformed") << "malformed" << "il contient une erreur";
+        QTest::newRow("a named pipe") << "pipe" << "ce n'est pas un fichier ordinaire";
+    }
+    void refused_netmanager_is_named()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        const QString sample = m_base + "sample/";
+        QVERIFY(testsupport::copy_folder(platform::sample_folder(), sample));
+        const QString netmanager = sample + "2025/ProgramData/Etc/netmanager.xml";
+        QVERIFY(QFile::remove(netmanager));
+        if (kind == "large")
+            QVERIFY(testsupport::make_sparse_file(netmanager, host_definition_max_bytes + 1));
+        else if (kind == "malformed")
+            QVERIFY(testsupport::write_file(netmanager, "<NetManager><Path>"));
+        else
+            QVERIFY(testsupport::make_special_file(netmanager, testsupport::SpecialFile::Pipe));
+        QVERIFY(platform::Registry::instance().load(sample + "registry.json"));
+
+        TectoraDatas tectora("FR");
+        QCOMPARE(tectora.versions_list, QStringList{"2023"});
+        const Notices notices = tectora.take_notices();
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().level, Notice::Error);
+        const QString text = notices.first().text;
+        QVERIFY2(text.startsWith("Tectora 2025 n'est pas utilisable : son fichier " + netmanager), qPrintable(text));
+        QVERIFY2(text.contains(why), qPrintable(text));
+        // Nothing is shown by the host data themselves, and the file is left as it was.
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(QFileInfo(netmanager).isFile(), kind != "pipe");
+    }
+
+    // A path of the registry naming a variable a hundred thousand times (a
+    // gigabyte once expanded) is refused by what it would make, with a line
+    // naming the value, within a small memory; the installation falls back
+    // on its other paths.
+    void endless_expansion_is_refused()
+    {
+        if (!testsupport::memory_limit_usable())
+            QSKIP("the address sanitizer leaves no room for a memory limit");
+        make_installation(m_base, "v2025");
+        json root = install_root("v2025");
+        std::string text;
+        for (int i = 0; i < 100000; ++i)
+            text += "%QUILLON_TEST_LONG%";
+        load_registry({{"SOFTWARE\\HALVERN\\Tectora\\2025.0\\InstallRoot", root},
+                       {"SOFTWARE\\HALVERN\\Tectora\\2025.0\\InstallRoot\\CustomizedPaths",
+                        {{"Etc", {{"expand", text}}}}}});
+        qputenv("QUILLON_TEST_LONG", QByteArray(10000, 'y'));
+        const int outcome = testsupport::run_with_memory_limit(qint64(256) << 20, [this] {
+            QStringList lines;
+            platform::set_log_observer([&lines](const QString& line) { lines.append(line); });
+            TectoraDatas tectora("FR");
+            platform::set_log_observer({});
+            const auto paths = tectora.version_datas.value("2025");
+            if (!paths || paths->etc_path != m_base + "v2025/ProgramData/Etc/")
+                return 1;
+            const QString expected = "SOFTWARE\\HALVERN\\Tectora\\2025.0\\InstallRoot\\CustomizedPaths\\Etc expands "
+                                     "past " + QString::number(registry_path_max_chars) + " characters";
+            return lines.filter(expected).size() == 1 ? 0 : 2;
+        });
+        qunsetenv("QUILLON_TEST_LONG");
+        QCOMPARE(outcome, 0);
     }
 
     void no_installation()

@@ -72,6 +72,40 @@ private Q_SLOTS:
         QVERIFY(!reg.value(Hive::CurrentUser, "SOFTWARE\\HALVERN\\Tectora\\2025.0\\Settings", "Country"));
     }
 
+    // An expansion is bounded by what it makes, not by how often a name
+    // comes: a result past the bound is refused before it is made.
+    void expansion_bounded_by_its_result_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("too_long");
+        const QString long_name = "%QUILLON_TEST_LONG%";
+        QTest::newRow("names, unset ones and lone signs") << "%QUILLON_TEST_ROOT%\\a%%b%QUILLON_UNSET_VARIABLE%c%" << 0
+                                                            << "/x\\a%%b%QUILLON_UNSET_VARIABLE%c%" << false;
+        QTest::newRow("one name repeated, at the bound") << long_name.repeated(100) << 100000
+                                                         << QString(100000, 'y') << false;
+        QTest::newRow("one more") << long_name.repeated(101) << 100000 << QString() << true;
+        QTest::newRow("text alone past the bound") << QString(11, 'z') << 10 << QString() << true;
+        QTest::newRow("an unset name kept past the bound") << "%QUILLON_UNSET_VARIABLE%" << 5 << QString() << true;
+        QTest::newRow("empty") << QString("") << 5 << QString("") << false;
+    }
+    void expansion_bounded_by_its_result()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, max);
+        QFETCH(QString, expected);
+        QFETCH(bool, too_long);
+        qputenv("QUILLON_TEST_ROOT", "/x");
+        qputenv("QUILLON_TEST_LONG", QByteArray(1000, 'y'));
+        bool refused = !too_long;
+        const QString expanded = platform::expand_environment(text, max, &refused);
+        qunsetenv("QUILLON_TEST_LONG");
+        QCOMPARE(refused, too_long);
+        QCOMPARE(expanded, expected);
+        QCOMPARE(expanded.isNull(), too_long);
+    }
+
     void bad_files_leave_an_empty_registry_data()
     {
         QTest::addColumn<QByteArray>("content");

@@ -37,11 +37,13 @@ QByteArray number(qint64 value, int width = 0)
 // ---------------------------------------------------------------------------
 // dBase record tables.
 
+// The type of the whole table (VWTPU, blank in a material or component
+// database) closes each record: detection reads it.
 QVector<DbfField> record_fields()
 {
     return {{"VWTYP", 'C', 1},  {"VWCID", 'C', 12}, {"VWPID", 'C', 12},  {"VWSRT", 'N', 6, 0},
             {"VWCTX", 'C', 24}, {"VWPNR", 'C', 12}, {"VWKTX", 'C', 60},  {"VWLTX", 'C', 120},
-            {"VWGEW", 'C', 4},  {"VWDIM", 'C', 6},  {"VWATR", 'C', 120}};
+            {"VWGEW", 'C', 4},  {"VWDIM", 'C', 6},  {"VWATR", 'C', 120}, {"VWTPU", 'C', 10}};
 }
 
 DbfRecord record(const QByteArray& type, const QByteArray& id, const QByteArray& parent, int sort,
@@ -164,9 +166,9 @@ bool write_lomat(const QString& folder, int items)
 // ---------------------------------------------------------------------------
 // MXDB price lists.
 
-bool run_sql(const QString& path, const std::function<bool(QSqlQuery&)>& fill)
+// Runs fill in one transaction on the database at path, made when missing.
+bool run_sql_on(const QString& path, const std::function<bool(QSqlQuery&)>& fill)
 {
-    QFile::remove(path);
     const QString connection = QStringLiteral("inputs-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     bool ok = false;
     {
@@ -180,6 +182,12 @@ bool run_sql(const QString& path, const std::function<bool(QSqlQuery&)>& fill)
     }
     QSqlDatabase::removeDatabase(connection);
     return ok;
+}
+
+bool run_sql(const QString& path, const std::function<bool(QSqlQuery&)>& fill)
+{
+    QFile::remove(path);
+    return run_sql_on(path, fill);
 }
 
 const char* const articles_table = "CREATE TABLE FElencoPrezzi (CODICEARTICOLO_NF TEXT, DESCRIZIONE1 TEXT, "
@@ -395,8 +403,12 @@ bool write_veltris_xml(const QString& path, int rows)
 {
     const auto row = [](const QByteArray& style, const QByteArray& code, const QByteArray& word,
                         const QByteArray& text, const QByteArray& unit) {
-        QByteArray bytes = "<Row ss:StyleID=\"" + style + "\"><Cell><Data ss:Type=\"String\">" + code
-                           + "</Data></Cell><Cell><Data ss:Type=\"String\">" + word
+        // An empty cell holds no data, as the export writes it: detection
+        // reads the first data of the title row.
+        QByteArray bytes = "<Row ss:StyleID=\"" + style + "\">"
+                           + (code.isEmpty() ? QByteArray("<Cell/>")
+                                             : "<Cell><Data ss:Type=\"String\">" + code + "</Data></Cell>")
+                           + "<Cell><Data ss:Type=\"String\">" + word
                            + "</Data></Cell><Cell><Data ss:Type=\"String\">" + text + "</Data></Cell>";
         if (!unit.isEmpty())
             bytes += "<Cell/><Cell><Data ss:Type=\"String\">" + unit + "</Data></Cell>";
@@ -568,6 +580,29 @@ bool write_mxdb_endless_view(const QString& path)
                    "counted) SELECT n AS ID_Uni, 0 AS PUNTLIVART, 'L' || n AS CODLIVART, 'Level ' || n AS "
                    "NOMELIVART1 FROM counted"));
     });
+}
+
+bool write_mxdb_long_description(const QString& path, int articles, qint64 description_bytes)
+{
+    if (!write_mxdb(path, articles))
+        return false;
+    // Appended to the first material, so that its components follow it.
+    return run_sql_on(path, [description_bytes](QSqlQuery& query) {
+        if (!query.prepare(QStringLiteral("UPDATE FElencoPrezzi SET DESCRIZIONE1 = ? WHERE CODICEARTICOLO_NF = ?")))
+            return false;
+        query.addBindValue(QString(int(description_bytes), QLatin1Char('d')));
+        query.addBindValue(QStringLiteral("A.0000000"));
+        return query.exec() && query.numRowsAffected() == 1;
+    });
+}
+
+bool write_csv_same_code(const QString& path, int lines)
+{
+    QByteArray bytes = "83\t207\n";
+    bytes.reserve(bytes.size() + 10 * qint64(lines));
+    for (int line = 0; line < lines; ++line)
+        bytes += "A1\tTextes\n";
+    return write_file(path, bytes);
 }
 
 bool write_xlsx_empty_cells(const QString& path, int rows, int cells)
@@ -806,6 +841,8 @@ struct Form {
     const char* file;  // empty: the folder itself
     const char* size;
     std::function<bool(const QString& path, int size)> write;
+    // How to use an input that no converter reads (empty: convert or detect it).
+    const char* use = "";
 };
 
 const std::vector<Form>& forms()
@@ -879,6 +916,25 @@ const std::vector<Form>& forms()
         {"ara-sharing-one-entry", "", "partage.ara", "entries, each the one local entry of 1 MB",
          &write_ara_sharing_one_entry},
         {"ara-many-entries", "", "nombreux.ara", "entries", &write_ara_many_entries},
+        {"csv-same-code", "Excel", "meme_code.csv", "lines of the one code \"A1\"", &write_csv_same_code},
+        {"mxdb-long-description", "SQL", "long.mxdb", "megabytes of the description of one of its 1,000 articles",
+         [](const QString& path, int size) { return write_mxdb_long_description(path, 1000, qint64(size) << 20); }},
+        {"registry-expand", "", "sample/registry.json", "times \"%PATH%\" in one path of the registry",
+         [](const QString& path, int size) {
+             return !write_registry_expand(QFileInfo(path).path() + "/..", QStringLiteral("PATH"), size).isEmpty();
+         },
+         "start the program on it: QUILLON_REGISTRY=<path> QUILLON_QUIT_AFTER_START=0 quillon"},
+        {"registry-expand-big", "", "sample/registry.json", "times \"%BIG%\" in one path of the registry",
+         [](const QString& path, int size) {
+             return !write_registry_expand(QFileInfo(path).path() + "/..", QStringLiteral("BIG"), size).isEmpty();
+         },
+         "start the program on it with BIG set (up to 128 KB): QUILLON_REGISTRY=<path> QUILLON_QUIT_AFTER_START=0 "
+         "quillon"},
+        {"netmanager-large", "", "sample/registry.json", "megabytes of Tectora 2025's netmanager.xml",
+         [](const QString& path, int size) {
+             return !write_netmanager_large(QFileInfo(path).path() + "/..", size).isEmpty();
+         },
+         "start the program on it: QUILLON_REGISTRY=<path> QUILLON_QUIT_AFTER_START=0 quillon"},
     };
     return table;
 }
@@ -920,7 +976,7 @@ ConverterInput write_converter_input(const QString& name, const QString& folder,
         *error = QStringLiteral("%1 could not be written").arg(path);
         return {};
     }
-    return {QString::fromLatin1(form->kind), path};
+    return {QString::fromLatin1(form->kind), path, QString::fromLatin1(form->use)};
 }
 
 }  // namespace testsupport

@@ -14,6 +14,8 @@ namespace testsupport {
 struct ConverterInput {
     QString kind;
     QString path;
+    // For an input no converter reads (a host installation): how to use it.
+    QString use;
 };
 
 // The forms write_converter_input() knows, each with what its size counts.
@@ -73,6 +75,12 @@ bool write_csv_wide_header(const QString& path, int columns, const QStringList& 
 // A delimited text of the columns 83, 207 and number, whose lines items
 // hold ampersands, value_bytes of them, in the column of number: each is
 // five bytes of a written catalog.
+// A price list of write_mxdb's articles whose first material has a
+// description of description_bytes bytes.
+bool write_mxdb_long_description(const QString& path, int articles, qint64 description_bytes);
+// A delimited-text file of lines lines all of the one code "A1" (10 bytes each):
+// each renamed at the save counts its final number up first.
+bool write_csv_same_code(const QString& path, int lines);
 bool write_csv_long_value(const QString& path, int lines, int value_bytes, const QString& number);
 
 }  // namespace testsupport

@@ -1,11 +1,15 @@
 #include "support/hostile_inputs.h"
 
+#include "platform/sample.h"
+#include "support/folder_copy.h"
 #include "support/test_env.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <minizip/zip.h>
+#include <nlohmann/json.hpp>
 
 namespace testsupport {
 
@@ -32,7 +36,55 @@ bool zip_part(zipFile zip, const char* name, const QByteArray& bytes)
            && zipCloseFileInZip(zip) == ZIP_OK;
 }
 
+// The sample installation copied into folder/sample/; its folder, empty when it cannot be.
+QString sample_copy(const QString& folder)
+{
+    const QString sample = platform::sample_folder();
+    const QString copy = QDir(folder).absolutePath() + QStringLiteral("/sample/");
+    if (sample.isEmpty() || !copy_folder(sample, copy, true))
+        return QString();
+    return copy;
+}
+
 }  // namespace
+
+QString write_registry_expand(const QString& folder, const QString& variable, int count)
+{
+    const QString copy = sample_copy(folder);
+    if (copy.isEmpty())
+        return QString();
+    const QString file = copy + QStringLiteral("registry.json");
+    auto registry = nlohmann::ordered_json::parse(read_file(file).toStdString(), nullptr, false);
+    if (registry.is_discarded())
+        return QString();
+    const std::string named = "%" + variable.toStdString() + "%";
+    std::string text;
+    text.reserve(named.size() * size_t(count));
+    for (int i = 0; i < count; ++i)
+        text += named;
+    registry["HKEY_LOCAL_MACHINE"]["default"]["SOFTWARE\\HALVERN\\Tectora\\2025.0\\InstallRoot\\CustomizedPaths"]
+            ["Etc"] = {{"expand", text}};
+    return write_file(file, QByteArray::fromStdString(registry.dump(2))) ? file : QString();
+}
+
+QString write_netmanager_large(const QString& folder, int megabytes)
+{
+    const QString copy = sample_copy(folder);
+    if (copy.isEmpty())
+        return QString();
+    QFile file(copy + QStringLiteral("2025/ProgramData/Etc/netmanager.xml"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    bool written = file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NetManager>\n  <Path>..\\..\\Data\\</Path>\n"
+                              "  <Active>0</Active>\n") > 0;
+    QByteArray piece;
+    for (int i = 0; piece.size() < (1 << 20); ++i)
+        piece += "  <Station>" + QByteArray::number(i) + "</Station>\n";
+    for (int i = 0; written && i < megabytes; ++i)
+        written = file.write(piece) == piece.size();
+    written = written && file.write("</NetManager>\n") > 0;
+    return written && file.flush() ? copy + QStringLiteral("registry.json") : QString();
+}
 
 bool write_extern_many_attributes(const QString& path, int count, bool prefixes)
 {
@@ -87,8 +139,10 @@ bool write_xlsx_many_attributes(const QString& path, int count)
 bool write_veltris_same_code(const QString& path, int count)
 {
     const auto row = [](const char* style, const QByteArray& code, const char* word, const QByteArray& text) {
-        return "<Row ss:StyleID=\"" + QByteArray(style) + "\"><Cell><Data ss:Type=\"String\">" + code
-               + "</Data></Cell><Cell><Data ss:Type=\"String\">" + word + "</Data></Cell><Cell><Data ss:Type=\"String\">"
+        // An empty cell holds no data, as the export writes it.
+        return "<Row ss:StyleID=\"" + QByteArray(style) + "\">"
+               + (code.isEmpty() ? QByteArray("<Cell/>") : "<Cell><Data ss:Type=\"String\">" + code + "</Data></Cell>")
+               + "<Cell><Data ss:Type=\"String\">" + word + "</Data></Cell><Cell><Data ss:Type=\"String\">"
                + text + "</Data></Cell></Row>\n";
     };
     QByteArray bytes = "<?xml version=\"1.0\"?>\n<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "

@@ -36,4 +36,13 @@ bool write_catalog_same_names(const QString& path, int count);
 // the last to the first.
 bool write_catalog_link_loop(const QString& path, int count);
 
+// The sample installation copied into folder, with the value Etc of the
+// customised paths of Tectora 2025 an expandable text naming the environment
+// variable count times ("%PATH%%PATH%..."). The path of its registry file.
+QString write_registry_expand(const QString& folder, const QString& variable, int count);
+// The sample installation copied into folder, with Tectora 2025's
+// netmanager.xml grown to about megabytes MB of elements of its own. The
+// path of its registry file.
+QString write_netmanager_large(const QString& folder, int megabytes);
+
 }  // namespace testsupport

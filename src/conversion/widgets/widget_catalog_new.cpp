@@ -665,6 +665,17 @@ void WidgetCatalogNew::bdd_browser()
     recherche_valide(file, true, true);
 }
 
+QString catalog_new_refusal(const QString& kind, bool control)
+{
+    if (kind == bdd_type_rekon_c && !control)
+        return WidgetCatalogNewTr::tr("Cette base de données est une base composant.");
+    if (kind == bdd_type_xml)
+        return WidgetCatalogNewTr::tr("Cette base de données est déjà un Quillonne.");
+    if (!convert_valid_bdd.contains(kind))
+        return WidgetCatalogNewTr::tr("Cette base de données (%1) ne peut pas devenir un catalogue.").arg(kind);
+    return QString();
+}
+
 bool WidgetCatalogNew::recherche_valide(const QString& path, bool add, bool message)
 {
     if (path.isEmpty())
@@ -682,21 +693,10 @@ bool WidgetCatalogNew::recherche_valide(const QString& path, bool add, bool mess
             show_message(detection.error_message, true);
         return false;
     }
-    if (detection.bdd_type == bdd_type_rekon_c && modifiers != Qt::ControlModifier) {
+    const QString refusal = catalog_new_refusal(detection.bdd_type, modifiers == Qt::ControlModifier);
+    if (!refusal.isEmpty()) {
         if (message)
-            show_message(WidgetCatalogNewTr::tr("Cette base de données est une base composant."), true);
-        return false;
-    }
-    if (detection.bdd_type == bdd_type_xml) {
-        if (message)
-            show_message(WidgetCatalogNewTr::tr("Cette base de données est déjà un Quillonne."), true);
-        return false;
-    }
-    if (!convert_valid_bdd.contains(detection.bdd_type)) {
-        if (message)
-            show_message(WidgetCatalogNewTr::tr("Cette base de données (%1) ne peut pas devenir un catalogue.")
-                             .arg(detection.bdd_type),
-                         true);
+            show_message(refusal, true);
         return false;
     }
     if (!add)

@@ -32,6 +32,11 @@ struct TectoraPaths;
 // The database kinds that convert into a new catalog.
 inline const QStringList convert_valid_bdd = new_catalog_kinds();
 
+// Why the window refuses a database of a kind that detection found, for the
+// user; empty when it takes it. A component database is taken only with
+// the Control key down (control).
+QString catalog_new_refusal(const QString& kind, bool control);
+
 // The form: name, version, save folder, data folder, database, buttons.
 class Ui_CatalogNew {
 public:

@@ -14,6 +14,7 @@
 #include "catalog/loader_thread.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
+#include "conversion/bdd_type_detection.h"
 #include "conversion/convert_rekon_material.h"
 #include "conversion/convert_support.h"
 #include "conversion/converter_table.h"
@@ -21,6 +22,7 @@
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
 #include "platform/services.h"
+#include "support/converter_inputs.h"
 #include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
@@ -564,6 +566,47 @@ private Q_SLOTS:
         QCOMPARE(catalog->catalog_path, setup.catalogs() + "Base Rekon.xml");
         QVERIFY(QFileInfo::exists(setup.catalogs() + "Base Rekon.xml"));
         QCOMPARE(material_list, (QStringList{"M1", "M2"}));
+    }
+
+    // What bench_convert --generate writes of each kind the window converts
+    // is taken by the window's own check (a component database with Ctrl
+    // down, as the window asks).
+    void generated_databases_are_taken()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        // The plain forms, and the hostile ones meant to be converted.
+        const QStringList forms = {"rekon",       "rekon-component", "lomat",          "excel-tree",
+                                   "excel-table", "csv",             "mxdb",           "favorites",
+                                   "extern",      "xpwe",            "teamsystem-xml", "teamsystem-xlsx",
+                                   "veltris-xml", "veltris-xlsx",    "veltris-same-code"};
+        QStringList taken;
+        for (const QString& form : forms) {
+            const QString folder = setup.env.home() + "/generated/" + form;
+            QVERIFY(QDir().mkpath(folder));
+            QString error;
+            const testsupport::ConverterInput input = testsupport::write_converter_input(form, folder, 30, &error);
+            QVERIFY2(!input.path.isEmpty(), qPrintable(form + ": " + error));
+            // A Lomat catalogue is picked by one of its files.
+            const QString picked = QFileInfo(input.path).isDir()
+                                       ? input.path + QDir(input.path).entryList({"*.KAT"}, QDir::Files).value(0)
+                                       : input.path;
+            const bool component = input.kind == "Tectora - Rekon - Component";
+            // The other kinds become libraries, not catalogs.
+            if (!convert_valid_bdd.contains(input.kind))
+                continue;
+            taken.append(form);
+            WidgetCatalogNew::set_modifiers_provider(
+                [component]() { return component ? Qt::ControlModifier : Qt::NoModifier; });
+            BddTypeDetection detection;
+            const bool found = detection.search_bdd_type(picked);
+            QVERIFY2(found, qPrintable(form + ": " + detection.error_message));
+            QCOMPARE(detection.bdd_type, input.kind);
+            QVERIFY2(setup.dialog->recherche_valide(picked, false, false), qPrintable(form));
+            WidgetCatalogNew::set_modifiers_provider(nullptr);
+        }
+        QCOMPARE(taken, (QStringList{"rekon", "rekon-component", "lomat", "veltris-xml", "veltris-same-code"}));
+        setup.dialog->close();
     }
 
     void component_database_needs_ctrl_data()
