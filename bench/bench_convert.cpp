@@ -215,7 +215,10 @@ int convert(const QString& kind, const QString& in, const QString& target, const
     const long resident_before = bench::resident_memory_mb();
     QElapsedTimer timer;
     timer.start();
-    const QString failure = converter->run_guarded();
+    // A catalog is first read whole by the preload, as the program opens one.
+    auto* catalog = qobject_cast<CatalogLoad*>(converter.get());
+    const bool preloaded = !catalog || catalog->preload();
+    const QString failure = preloaded ? converter->run_guarded() : converter->errors_list.join("; ");
     const qint64 convert_ms = timer.elapsed();
     if (!failure.isEmpty()) {
         out() << "conversion failed after " << convert_ms << " ms: run -- " << failure << "\n"

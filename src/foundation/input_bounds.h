@@ -43,6 +43,10 @@ inline constexpr int xml_max_namespaces = 256;
 // Bytes of an XML declaration: a real one names a version, an encoding and
 // whether it stands alone in well under a hundred.
 inline constexpr int xml_max_declaration_bytes = 1024;
+// Bytes of one value, text, comment or processing instruction in an XML
+// file read without a bound of its own: libxml2's outside its huge mode
+// (XML_MAX_TEXT_LENGTH), which no file read here comes near.
+inline constexpr qint64 xml_default_value_max_bytes = 10000000;
 static_assert(xml_max_namespaces <= xml_max_attributes,
               "namespace declarations are attributes of their element: an element at the namespace bound must "
               "still be within the attribute bound");
