@@ -1,5 +1,6 @@
 #include "foundation/tools_xml_light.h"
 
+#include "platform/file_read.h"
 #include "platform/file_stamp.h"
 
 #include <QFileInfo>
@@ -135,6 +136,16 @@ XmlLightDocument XmlLightDocument::parse(const QByteArray& bytes, const QString&
 XmlLightDocument XmlLightDocument::load_file(const QString& path, const XmlLimits& limits,
                                              platform::ContentHasher* hasher)
 {
+    // What is no regular file is refused with the reason a whole read gives.
+    QByteArray none;
+    QString why;
+    platform::FileReadError kind = platform::FileReadError::None;
+    if (!platform::read_regular_file_head(path, 0, 0, &none, &why, &kind)
+        && (kind == platform::FileReadError::NotRegular || kind == platform::FileReadError::Failed)) {
+        XmlLightDocument failed;
+        failed.m_failure = XmlDocument::failed(XmlDocument::Error::Read, why, path);
+        return failed;
+    }
     return built(
         [&](XmlLightDocument& document, XmlStreamSink& builder) {
             return XmlDocument::stream_file(path, false, limits, builder, &document.m_failure);

@@ -200,6 +200,47 @@ private Q_SLOTS:
     }
     void cleanup() { m_dir.reset(); }
 
+    // Memory that runs out while a catalog is read, in the preload or in
+    // the run that builds its tree, makes a failed read with the reason,
+    // never the end of the program. First of the tests: the memory others
+    // freed would be the child's to take beyond its limit.
+    void out_of_memory_is_a_failed_read_data()
+    {
+        QTest::addColumn<bool>("preload");
+        QTest::addColumn<int>("materials");
+        QTest::addColumn<qint64>("extra");
+        QTest::newRow("preload") << true << 200000 << (qint64(4) << 20);
+        QTest::newRow("tree") << false << 40000 << (qint64(24) << 20);
+    }
+    void out_of_memory_is_a_failed_read()
+    {
+        if (!testsupport::memory_limit_usable())
+            QSKIP("the address sanitizer takes more address space than the limit leaves");
+        QFETCH(bool, preload);
+        QFETCH(int, materials);
+        QFETCH(qint64, extra);
+        // Written as it is made: what the test holds adds to what the child may use.
+        const QString path = m_folder + "Grand.xml";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(testsupport::catalog_head() + "<Node name=\"F\">\n");
+        for (int i = 0; i < materials; ++i)
+            file.write(testsupport::catalog_material("M" + QByteArray::number(i)));
+        file.write("</Node>\n" + testsupport::catalog_tail());
+        file.close();
+        TectoraDatas* host = m_2025.get();
+        const int code = testsupport::run_with_memory_limit(extra, [&] {
+            CatalogLoad loader(host, path, "Titre");
+            loader.use_shared_name_lists();
+            if (preload ? loader.preload() : (loader.run(), loader.catalog_read))
+                return 1;
+            // Failed with its reason, the tree given back.
+            return !loader.errors_list.isEmpty() && loader.cat_model->rowCount() == 0 ? 0 : 2;
+        });
+        QCOMPARE(code, 0);
+    }
+
+
     void golden_read_and_written_back()
     {
         const QByteArray golden = read_file(testsupport::fixtures_folder() + "catalog/golden.xml");
@@ -733,7 +774,7 @@ private Q_SLOTS:
         QVERIFY(preloaded);
         QVERIFY(loaded->catalog_read);
         const QByteArray file = read_file(path);
-        const int start = file.indexOf("id=\"207\" value=\"", file.indexOf("\"M2\"")) + 17;
+        const int start = file.indexOf("id=\"207\" value=\"", file.indexOf("\"M2\"")) + 16;
         const QByteArray value = file.mid(start, int(bytes));
         QCOMPARE(file.at(start + int(bytes)), '"');
         MyQstandardItem* material = element(loaded->model, {"F", "M2"});
@@ -758,43 +799,6 @@ private Q_SLOTS:
         QCOMPARE(loader.read_stamp.size, qint64(bytes.size()));
         QCOMPARE(loader.read_stamp.hash, platform::content_hash(bytes));
         QVERIFY(!platform::file_replaced_since(path, loader.read_stamp));
-    }
-
-    // Memory that runs out while a catalog is read, in the preload or in
-    // the run that builds its tree, makes a failed read with the reason,
-    // never the end of the program.
-    void out_of_memory_is_a_failed_read_data()
-    {
-        QTest::addColumn<bool>("preload");
-        QTest::addColumn<int>("materials");
-        QTest::addColumn<qint64>("extra");
-        QTest::newRow("preload") << true << 40000 << (qint64(8) << 20);
-        QTest::newRow("tree") << false << 20000 << (qint64(48) << 20);
-    }
-    void out_of_memory_is_a_failed_read()
-    {
-        if (!testsupport::memory_limit_usable())
-            QSKIP("the address sanitizer takes more address space than the limit leaves");
-        QFETCH(bool, preload);
-        QFETCH(int, materials);
-        QFETCH(qint64, extra);
-        const QString path = m_folder + "Grand.xml";
-        QByteArray xml = testsupport::catalog_head() + "<Node name=\"F\">\n";
-        for (int i = 0; i < materials; ++i)
-            xml += testsupport::catalog_material("M" + QByteArray::number(i));
-        QVERIFY(write_file(path, xml + "</Node>\n" + testsupport::catalog_tail()));
-        xml.clear();
-        xml.squeeze();
-        TectoraDatas* host = m_2025.get();
-        const int code = testsupport::run_with_memory_limit(extra, [&] {
-            CatalogLoad loader(host, path, "Titre");
-            loader.use_shared_name_lists();
-            if (preload ? loader.preload() : (loader.run(), loader.catalog_read))
-                return 1;
-            // Failed with its reason, the tree given back.
-            return !loader.errors_list.isEmpty() && loader.cat_model->rowCount() == 0 ? 0 : 2;
-        });
-        QCOMPARE(code, 0);
     }
 
     void skipped_elements_reported()

@@ -607,6 +607,23 @@ bool write_xlsx_filled(const QString& path, int megabytes)
     return book.write("</sheetData></worksheet>") && book.close() && book.finish();
 }
 
+bool write_xlsx_long_value(const QString& path, qint64 bytes)
+{
+    StreamedWorkbook book(path);
+    if (!book.frame() || !book.open("xl/worksheets/sheet1.xml")
+        || !book.write("<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns
+                       + "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>83</t></is></c>"
+                         "<c r=\"B1\" t=\"inlineStr\"><is><t>207</t></is></c></row><row r=\"2\"><c r=\"A2\" "
+                         "t=\"inlineStr\"><is><t>C1</t></is></c><c r=\"B2\" t=\"inlineStr\"><is><t>"))
+        return false;
+    const QByteArray block = QByteArray("Composant ").repeated(1 << 16);
+    for (qint64 left = bytes; left > 0; left -= block.size()) {
+        if (!book.write(left >= block.size() ? block : block.left(int(left))))
+            return false;
+    }
+    return book.write("</t></is></c></row></sheetData></worksheet>") && book.close() && book.finish();
+}
+
 bool write_xlsx_other_nodes(const QString& path, int megabytes, bool instructions)
 {
     StreamedWorkbook book(path);
@@ -688,6 +705,18 @@ bool write_rekon_shared_memo(const QString& folder, int records, int block_bytes
     }
     return write_file(folder + QStringLiteral("/VW1.DBF"), make_dbf(fields, rows, 0x83))
            && write_file(folder + QStringLiteral("/VW1.DBT"), memo);
+}
+
+bool write_mxdb_long_value(const QString& path, qint64 bytes)
+{
+    if (!write_mxdb(path, 20))
+        return false;
+    // The description of the first component, made by SQLite itself.
+    return run_sql(path, [bytes](QSqlQuery& query) {
+        return query.exec(QStringLiteral("UPDATE FElencoPrezzi SET DESCRIZIONE1 = replace(hex(zeroblob(%1)), '0', 'x') "
+                                         "WHERE rowid = (SELECT min(rowid) FROM FElencoPrezzi WHERE UM1 IS NOT NULL)")
+                              .arg(bytes / 2));
+    });
 }
 
 bool write_ara_filled(const QString& path, int megabytes)
@@ -847,6 +876,16 @@ const std::vector<Form>& forms()
          [](const QString& path, int size) { return write_csv_wide_header(path, size, {}); }},
         {"csv-long-value", "Excel", "long.csv", "ampersands in the description of one line",
          [](const QString& path, int size) { return write_csv_long_value(path, 1, size, QStringLiteral("207")); }},
+        {"xlsx-long-value", "Excel", "long.xlsx", "megabytes of the description of one component",
+         [](const QString& path, int size) { return write_xlsx_long_value(path, qint64(size) << 20); }},
+        {"rekon-long-memo", "Tectora - Rekon", "VW1.DBF", "megabytes of the one long text of a component",
+         [](const QString& path, int size) { return write_rekon_shared_memo(QFileInfo(path).path(), 3, size << 20); }},
+        {"mxdb-long-value", "SQL", "long.mxdb", "megabytes of the description of one article",
+         [](const QString& path, int size) { return write_mxdb_long_value(path, qint64(size) << 20); }},
+        {"lomat-long-line", "Tectora - Lomat", "", "megabytes of the text of one work item",
+         [](const QString& folder, int size) { return write_lomat_long_line(folder, qint64(size) << 20); }},
+        {"extern-long-value", "Extern", "long.xml", "megabytes of the description of one material",
+         [](const QString& path, int size) { return write_extern_long_value(path, qint64(size) << 20); }},
         {"extern-many-attributes", "Extern", "attributs.xml", "attributes on the root element",
          [](const QString& path, int size) { return write_extern_many_attributes(path, size, false); }},
         {"extern-many-prefixes", "Extern", "prefixes.xml", "namespace declarations on the root element",

@@ -241,4 +241,21 @@ bool write_display_long_value(const QString& path, qint64 bytes)
                              "\">\n    <Group name=\"M1\" selected=\"True\"/>\n  </Node>\n</Quillonet>\n");
 }
 
+bool write_extern_long_value(const QString& path, qint64 bytes)
+{
+    return write_repeated(path,
+                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Extern>\n<Folder name=\"F\" description=\"Lot\">\n"
+                          "<Material name=\"M\" unit=\"m2\" description=\"",
+                          filler_words, bytes, "\"/>\n</Folder>\n</Extern>\n");
+}
+
+bool write_lomat_long_line(const QString& folder, qint64 bytes)
+{
+    const QByteArray head = "LOMAT KATALOG\r\nVersion 4.2\r\n===========\r\n";
+    return write_file(folder + QStringLiteral("/chapters.KAT"), head + "T0000 Chapitre 0\r\n")
+           && write_file(folder + QStringLiteral("/T0000.KAT"), head + "000 Sous-chapitre 0\r\n")
+           && write_repeated(folder + QStringLiteral("/000.KAT"), head + "W0000001 m2 Travail ", filler_words, bytes,
+                             "\r\nW0000002 m2 Travail court\r\n");
+}
+
 }  // namespace testsupport

@@ -45,5 +45,11 @@ bool write_catalog_long_value(const QString& path, qint64 bytes, const QByteArra
 // A small catalog and its display file (in TQE_settings beside it) whose
 // folder entry names an icon of bytes bytes.
 bool write_display_long_value(const QString& path, qint64 bytes);
+// An outside-library XML file whose one material's description holds
+// bytes bytes.
+bool write_extern_long_value(const QString& path, qint64 bytes);
+// A Lomat catalogue of one chapter, one sub-chapter and two work items, the
+// text of the first of bytes bytes.
+bool write_lomat_long_line(const QString& folder, qint64 bytes);
 
 }  // namespace testsupport
