@@ -218,7 +218,8 @@ int convert(const QString& kind, const QString& in, const QString& target, const
     // A catalog is first read whole by the preload, as the program opens one.
     auto* catalog = qobject_cast<CatalogLoad*>(converter.get());
     const bool preloaded = !catalog || catalog->preload();
-    const QString failure = preloaded ? converter->run_guarded() : converter->errors_list.join("; ");
+    const QString failure =
+        preloaded ? converter->run_guarded() : converter->errors_list.join("; ").remove(0, int(qstrlen("run -- ")));
     const qint64 convert_ms = timer.elapsed();
     if (!failure.isEmpty()) {
         out() << "conversion failed after " << convert_ms << " ms: run -- " << failure << "\n"

@@ -363,6 +363,38 @@ bool XmlPrescan::end_of_declaration()
     return true;
 }
 
+XmlPrescan::Skipped XmlPrescan::skip_to_end(const char*& p, const char* end, char mark, int needed)
+{
+    // Bytes that end the markup are counted too, a few beyond the bound.
+    const qint64 most = m_max_value + 3;
+    while (p < end) {
+        const char* gt = static_cast<const char*>(std::memchr(p, '>', size_t(end - p)));
+        const char* const stop = gt ? gt : end;
+        int marks = 0;
+        const char* q = stop;
+        while (q > p && q[-1] == mark && marks < needed) {
+            --q;
+            ++marks;
+        }
+        // Marks met at the end of the bytes before count when these begin with marks.
+        if (q == p)
+            marks = std::min(needed, marks + m_run);
+        m_other_length += (gt ? gt + 1 : end) - p;
+        if (m_other_length > most)
+            return Skipped::TooLong;
+        if (!gt) {
+            m_run = marks;
+            p = end;
+            return Skipped::More;
+        }
+        p = gt + 1;
+        m_run = 0;
+        if (marks >= needed)
+            return Skipped::Ended;
+    }
+    return Skipped::More;
+}
+
 bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
 {
     const char* p = bytes;
@@ -379,14 +411,9 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
         return m_open_name_at.empty() ? QStringLiteral("outside the root element")
                                       : QStringLiteral("in the element <%1>").arg(open_element_name());
     };
-    // The bytes of a value, comment, instruction or CDATA section: past the
-    // bound, it is refused.
-    const auto longer = [&](qint64& length, qint64 more) {
-        length += more;
-        // A comment, instruction or section is counted with the bytes that end it.
-        const bool ended_by_markup = m_state == State::Comment || m_state == State::Pi || m_state == State::CData;
-        if (length <= m_max_value + (ended_by_markup ? 3 : 0))
-            return false;
+    // The refusal of the value, comment, instruction or CDATA section being
+    // read, past the bound.
+    const auto too_long = [&]() {
         if (m_state == State::Comment)
             refuse_long(QStringLiteral("a comment"), tag_line());
         else if (m_state == State::Pi)
@@ -397,6 +424,24 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
             refuse_long(QStringLiteral("the value of an attribute of the element <%1>").arg(element_name()), tag_line());
         else
             refuse_long(QStringLiteral("a literal of its document type declaration"), tag_line());
+        return true;
+    };
+    const auto longer = [&](qint64& length, qint64 more) {
+        length += more;
+        return length > m_max_value && too_long();
+    };
+    // A comment, section or instruction, scanned a '>' at a time; counted
+    // with the bytes that end it. False when it is too long.
+    const auto skip_markup = [&](char mark, int needed, State after) {
+        switch (skip_to_end(p, end, mark, needed)) {
+        case Skipped::Ended:
+            m_state = after;
+            return true;
+        case Skipped::More:
+            return true;
+        case Skipped::TooLong:
+            return !too_long();
+        }
         return true;
     };
     const auto end_attribute_name = [this]() {
@@ -451,7 +496,8 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
         }
         case State::Lt:
             if (c == '?') {
-                m_declaration.clear();
+                if (m_in_declaration)
+                    m_declaration.clear();
                 m_after = State::Text;
                 m_run = 0;
                 m_other_length = 0;
@@ -499,48 +545,33 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
             }
             break;
         case State::Comment:
-            if (longer(m_other_length, 1))
+            if (!skip_markup('-', 2, m_after))
                 return false;
-            if (c == '-') {
-                ++m_run;
-            } else {
-                if (c == '>' && m_run >= 2)
-                    m_state = m_after;
-                m_run = 0;
-            }
-            ++p;
             break;
         case State::CData:
-            if (longer(m_other_length, 1))
+            if (!skip_markup(']', 2, State::Text))
                 return false;
-            if (c == ']') {
-                ++m_run;
-            } else {
-                if (c == '>' && m_run >= 2)
-                    m_state = State::Text;
-                m_run = 0;
-            }
-            ++p;
             break;
         case State::Pi:
+            if (!m_in_declaration) {
+                if (!skip_markup('?', 1, m_after))
+                    return false;
+                break;
+            }
+            // The declaration, read a byte at a time: it is short.
             if (longer(m_other_length, 1))
                 return false;
-            if (m_in_declaration) {
-                if (m_declaration.size() >= xml_max_declaration_bytes) {
-                    refuse(QStringLiteral("its XML declaration is longer than %1 bytes").arg(xml_max_declaration_bytes),
-                           1);
-                    return false;
-                }
-                m_declaration.append(c);
+            if (m_declaration.size() >= xml_max_declaration_bytes) {
+                refuse(QStringLiteral("its XML declaration is longer than %1 bytes").arg(xml_max_declaration_bytes), 1);
+                return false;
             }
+            m_declaration.append(c);
             ++p;
             if (c == '>' && m_run) {
                 m_state = m_after;
-                if (m_in_declaration) {
-                    m_declaration.chop(2);
-                    if (!end_of_declaration())
-                        return false;
-                }
+                m_declaration.chop(2);
+                if (!end_of_declaration())
+                    return false;
             }
             m_run = c == '?' ? 1 : 0;
             break;

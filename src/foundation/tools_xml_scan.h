@@ -51,6 +51,10 @@ private:
     };
 
     bool start(const char* bytes, qint64 size, bool more_to_come);
+    enum class Skipped { Ended, More, TooLong };
+    // Scans a comment, CDATA section or instruction from p up to the '>'
+    // that follows needed marks ("--", "]]", "?"), counting its bytes.
+    Skipped skip_to_end(const char*& p, const char* end, char mark, int needed);
     bool scan_units(const char* bytes, qint64 size, bool more_to_come);
     bool scan(const char* bytes, qint64 size, bool more_to_come);
     void refuse(const QString& text, int line);

@@ -164,9 +164,11 @@ bool write_lomat(const QString& folder, int items)
 // ---------------------------------------------------------------------------
 // MXDB price lists.
 
-bool run_sql(const QString& path, const std::function<bool(QSqlQuery&)>& fill)
+// Runs fill on the database at path, a new one unless asked to keep it.
+bool run_sql(const QString& path, const std::function<bool(QSqlQuery&)>& fill, bool keep = false)
 {
-    QFile::remove(path);
+    if (!keep)
+        QFile::remove(path);
     const QString connection = QStringLiteral("inputs-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     bool ok = false;
     {
@@ -609,19 +611,31 @@ bool write_xlsx_filled(const QString& path, int megabytes)
 
 bool write_xlsx_long_value(const QString& path, qint64 bytes)
 {
+    const auto cell = [](const char* reference, const QByteArray& text) {
+        return "<c r=\"" + QByteArray(reference) + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
+    };
     StreamedWorkbook book(path);
     if (!book.frame() || !book.open("xl/worksheets/sheet1.xml")
-        || !book.write("<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns
-                       + "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>83</t></is></c>"
-                         "<c r=\"B1\" t=\"inlineStr\"><is><t>207</t></is></c></row><row r=\"2\"><c r=\"A2\" "
-                         "t=\"inlineStr\"><is><t>C1</t></is></c><c r=\"B2\" t=\"inlineStr\"><is><t>"))
+        || !book.write("<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns + "\"><sheetData><row r=\"1\">"
+                       + cell("A1", "83") + cell("B1", "207") + "</row><row r=\"2\">" + cell("A2", "C0")
+                       + cell("B2", "avant") + "</row><row r=\"3\">" + cell("A3", "C1")
+                       + "<c r=\"B3\" t=\"inlineStr\"><is><t>"))
         return false;
-    const QByteArray block = QByteArray("Composant ").repeated(1 << 16);
+    // Letters drawn at random: they compress far less than the archive's
+    // bound on its ratio, as a real text does.
+    QByteArray block(1 << 20, ' ');
+    quint32 seed = 12345;
     for (qint64 left = bytes; left > 0; left -= block.size()) {
+        for (char& c : block) {
+            seed = seed * 1103515245u + 12345u;
+            c = char('a' + (seed >> 16) % 26);
+        }
         if (!book.write(left >= block.size() ? block : block.left(int(left))))
             return false;
     }
-    return book.write("</t></is></c></row></sheetData></worksheet>") && book.close() && book.finish();
+    return book.write("</t></is></c></row><row r=\"4\">" + cell("A4", "C2") + cell("B4", "apr\xc3\xa8s")
+                      + "</row></sheetData></worksheet>")
+           && book.close() && book.finish();
 }
 
 bool write_xlsx_other_nodes(const QString& path, int megabytes, bool instructions)
@@ -716,7 +730,7 @@ bool write_mxdb_long_value(const QString& path, qint64 bytes)
         return query.exec(QStringLiteral("UPDATE FElencoPrezzi SET DESCRIZIONE1 = replace(hex(zeroblob(%1)), '0', 'x') "
                                          "WHERE rowid = (SELECT min(rowid) FROM FElencoPrezzi WHERE UM1 IS NOT NULL)")
                               .arg(bytes / 2));
-    });
+    }, true);
 }
 
 bool write_ara_filled(const QString& path, int megabytes)

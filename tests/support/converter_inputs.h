@@ -43,7 +43,8 @@ bool write_xlsx_filled(const QString& path, int megabytes);
 // of short comments (or processing instructions) between their rows, which
 // compress far less than the archive's bound on its ratio.
 bool write_xlsx_other_nodes(const QString& path, int megabytes, bool instructions);
-// A component table of one row whose description holds bytes bytes.
+// A component table of three rows, C0, C1 and C2, the description of C1 of
+// bytes random letters.
 bool write_xlsx_long_value(const QString& path, qint64 bytes);
 // A price list whose first component's description holds bytes bytes.
 bool write_mxdb_long_value(const QString& path, qint64 bytes);
