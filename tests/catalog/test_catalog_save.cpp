@@ -191,7 +191,10 @@ private Q_SLOTS:
         if (text == "folder") {
             const QString name = folder.first()->text();
             const QString description = folder.at(1)->text();
-            QCOMPARE(catalog_value_bytes(name + " -- " + description), qint64(catalog_value_max_bytes));
+            // Each half filled to within one character (an ampersand: five bytes) of its share.
+            const qint64 bytes = catalog_value_bytes(name + " -- " + description);
+            QVERIFY(bytes <= catalog_value_max_bytes);
+            QVERIFY(bytes > catalog_value_max_bytes - 2 * 5);
         }
 
         const auto writer = save(model.get());

@@ -246,7 +246,8 @@ private Q_SLOTS:
     // it is read as ever.
     void long_line_cut_as_read()
     {
-        const qint64 bytes = qint64(catalog_value_max_bytes) + 1000;
+        // More characters than the bound, some of two bytes.
+        const qint64 bytes = qint64(catalog_value_max_bytes) * 6 / 5;
         QVERIFY(testsupport::write_lomat_long_line(m_folder, bytes));
         const Result result = convert(m_folder);
         QVERIFY(result.run_ok);
