@@ -12,7 +12,8 @@
 //                                            it; --generate alone lists the forms
 //   bench_convert --convert KIND IN OUT      runs the converter of a kind (the kind text
 //                                            as the detector gives it; for "Tectora -
-//                                            Quillon" the catalog reader) on a file or
+//                                            Quillon" the catalog reader, its preload
+//                                            first, as the program opens one) on a file or
 //                                            folder, writes the result with the catalog
 //                                            writer and prints the error lines
 //   bench_convert --export-excel IN OUT      reads the catalog IN and exports it to the
