@@ -12,7 +12,8 @@
 //                                            it; --generate alone lists the forms
 //   bench_convert --convert KIND IN OUT      runs the converter of a kind (the kind text
 //                                            as the detector gives it; for "Tectora -
-//                                            Quillon" the catalog reader) on a file or
+//                                            Quillon" the catalog reader, its preload
+//                                            first, as the program opens one) on a file or
 //                                            folder, writes the result with the catalog
 //                                            writer and prints the error lines
 //   bench_convert --export-excel IN OUT      reads the catalog IN and exports it to the
@@ -217,7 +218,11 @@ int convert(const QString& kind, const QString& in, const QString& target, const
     const long resident_before = bench::resident_memory_mb();
     QElapsedTimer timer;
     timer.start();
-    const QString failure = converter->run_guarded();
+    // A catalog is first read whole by the preload, as the program opens one.
+    auto* catalog = qobject_cast<CatalogLoad*>(converter.get());
+    const bool preloaded = !catalog || catalog->preload();
+    const QString failure =
+        preloaded ? converter->run_guarded() : converter->errors_list.join("; ").remove(0, int(qstrlen("run -- ")));
     const qint64 convert_ms = timer.elapsed();
     if (!failure.isEmpty()) {
         out() << "conversion failed after " << convert_ms << " ms: run -- " << failure << "\n"

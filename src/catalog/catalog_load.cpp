@@ -510,6 +510,21 @@ QString CatalogLoad::find_img(const QString& icon_text)
 
 void CatalogLoad::run()
 {
+    // Out of memory, the file is not read, as a damaged one is not: the
+    // program goes on.
+    const QString failure = guarded([this] { read_catalog(); });
+    if (failure.isEmpty())
+        return;
+    catalog_read = false;
+    m_preloaded = XmlLightDocument();
+    m_catalog = m_display = nullptr;
+    m_names = m_display_names = nullptr;
+    root = no_node;
+    errors_list.append(QStringLiteral("run -- ") + failure);
+}
+
+void CatalogLoad::read_catalog()
+{
     start_loading();
     catalog_read = false;
     QElapsedTimer phase;
@@ -558,14 +573,16 @@ void CatalogLoad::run()
     // the rows it builds.
     const bool previous_convert = tectora->formula_convert_name;
     tectora->formula_convert_name = m_convert_names;
+    const auto restore_convert = qScopeGuard([&] {
+        if (!shared_name_lists())
+            tectora->formula_convert_name = previous_convert;
+    });
 
     const QString folder = find_folder_path(file_path);
     const QString name = find_filename(file_path);
     if (folder.isEmpty() || name.isEmpty()) {
         log_load(QStringLiteral("run"), QStringLiteral("error : no folder or name in ") + file_path);
         errors_list.append(QStringLiteral("run -- ") + file_path);
-        if (!shared_name_lists())
-            tectora->formula_convert_name = previous_convert;
         forget_documents();
         end_loading();
         return;
@@ -579,13 +596,12 @@ void CatalogLoad::run()
     m_titles = TitleRenamer(*material_upper_list);
     m_tooltips = {material_tooltip(0), component_tooltip(), link_tooltip()};
     prepare_links(root);
-    m_not_elements = 0;
     display_entries_examined = 0;
     catalog_load(cat_model->invisibleRootItem(), root, display.root());
     // One line for them all: a file may hold millions.
-    if (m_not_elements > 0)
+    if (document.other_nodes() > 0)
         log_load(QStringLiteral("catalog_load"),
-                 QStringLiteral("%1 comments or processing instructions skipped").arg(m_not_elements));
+                 QStringLiteral("%1 comments or processing instructions skipped").arg(document.other_nodes()));
     if (!link_orphan.isEmpty())
         cat_model->invisibleRootItem()->appendRow(link_orphan);
     link_verification();
@@ -595,29 +611,28 @@ void CatalogLoad::run()
     display = XmlLightDocument();
     document = XmlLightDocument();
     build_ms = phase.elapsed();
-
-    if (!shared_name_lists())
-        tectora->formula_convert_name = previous_convert;
     end_loading();
 }
 
 bool CatalogLoad::preload()
 {
-    // Read as load_file does, keeping the bytes for the stamp: the time is
-    // taken first, so a change during the read shows as a later time.
+    // The bytes are hashed for the stamp as they pass: the time is taken
+    // first, so a change during the read shows as a later time.
     const platform::FileStamp before = platform::file_stamp(file_path);
-    QByteArray bytes;
-    XmlDocument not_read;
     QString reason;
-    if (!XmlDocument::read_file(file_path, &bytes, &not_read, catalog_xml_limits.max_bytes)) {
-        reason = not_read.error_text();
-    } else {
-        m_preloaded = XmlLightDocument::parse(bytes, file_path, catalog_xml_limits);
-        read_stamp = platform::file_stamp_of_read(before, bytes);
-        if (!m_preloaded)
+    try {
+        platform::ContentHasher read;
+        m_preloaded = XmlLightDocument::load_file(file_path, catalog_xml_limits, &read);
+        if (!m_preloaded) {
             reason = m_preloaded.failure().error_text();
-        else if (m_preloaded.name_of(m_preloaded.root()) != Names(&m_preloaded).catalog)
-            reason = root_error(m_preloaded);
+        } else {
+            read_stamp = platform::file_stamp_of_read(before, read);
+            if (m_preloaded.name_of(m_preloaded.root()) != Names(&m_preloaded).catalog)
+                reason = root_error(m_preloaded);
+        }
+    } catch (const std::bad_alloc&) {
+        m_preloaded = XmlLightDocument();
+        reason = out_of_memory_text(file_path);
     }
     if (reason.isEmpty())
         return true;
@@ -676,7 +691,7 @@ void CatalogLoad::prepare_links(Node element)
     const Names& names = *m_names;
     for (Node child = m_catalog->first_child(element); child != no_node; child = m_catalog->next_sibling(child)) {
         // Misplaced elements are left out of the tree: nothing of theirs counts.
-        if (!m_catalog->is_element(child) || !placed_right(element, child))
+        if (!placed_right(element, child))
             continue;
         if (named(child, names.link)) {
             bool present = false;
@@ -753,9 +768,8 @@ Node CatalogLoad::display_entry(Node display, int tag, const QString& name, bool
     const int name_attribute = m_display_names->name;
     int children = 0;
     for (Node child = m_display->first_child(display); child != no_node && children <= few_entries;
-         child = m_display->next_sibling(child)) {
-        children += m_display->is_element(child) ? 1 : 0;
-    }
+         child = m_display->next_sibling(child))
+        ++children;
     if (children <= few_entries) {
         DisplayEntries found;
         for (Node child = m_display->first_child(display); child != no_node; child = m_display->next_sibling(child)) {
@@ -774,8 +788,6 @@ Node CatalogLoad::display_entry(Node display, int tag, const QString& name, bool
     if (index == m_display_index.end()) {
         QHash<QString, QVector<DisplayMatches>> entries;
         for (Node child = m_display->first_child(display); child != no_node; child = m_display->next_sibling(child)) {
-            if (!m_display->is_element(child))
-                continue;
             ++display_entries_examined;
             bool present = false;
             const QString entry_name = display_attr(child, name_attribute, &present);
@@ -841,11 +853,6 @@ void CatalogLoad::catalog_load(QStandardItem* parent, Node element, Node display
     const bool in_group = named(element, names.group);
     for (Node child = m_catalog->first_child(element); child != no_node && keep_going();
          child = m_catalog->next_sibling(child)) {
-        if (!m_catalog->is_element(child)) {
-            // Comments and processing instructions; text is not kept.
-            ++m_not_elements;
-            continue;
-        }
         if (!placed_right(element, child)) {
             report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(tag_name(child)), child);
         } else if (named(child, names.links)) {
@@ -987,15 +994,13 @@ bool CatalogLoad::stored_attributes_read(Node element, bool material, const QStr
          definition = m_catalog->next_sibling(definition)) {
         if (!named(definition, definition_tag)) {
             // A material's other children are read below; a component has none.
-            if (!material && m_catalog->is_element(definition))
+            if (!material)
                 report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(tag_name(definition)),
                             definition);
             continue;
         }
         for (Node attribute = m_catalog->first_child(definition); attribute != no_node;
              attribute = m_catalog->next_sibling(attribute)) {
-            if (!m_catalog->is_element(attribute))
-                continue;
             if (!named(attribute, names.attribute)) {
                 report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(tag_name(attribute)),
                             attribute);
@@ -1319,8 +1324,6 @@ void CatalogLoad::links_load(Node links)
     const QSet<QString> holding(material_with_link_list->cbegin(), material_with_link_list->cend());
     for (Node definition = m_catalog->first_child(links); definition != no_node;
          definition = m_catalog->next_sibling(definition)) {
-        if (!m_catalog->is_element(definition))
-            continue;
         if (!named(definition, names.link_def)) {
             report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(tag_name(definition)),
                         definition);
@@ -1352,7 +1355,7 @@ void CatalogLoad::links_load(Node links)
              position = m_catalog->next_sibling(position)) {
             if (named(position, names.position))
                 children_load(position, no_node, cells.first(), QStringLiteral("Position"));
-            else if (m_catalog->is_element(position))
+            else
                 report_skip(CatalogLoadTr::tr("Élément inconnu ou mal placé ignoré : <%1>").arg(tag_name(position)),
                             position);
         }

@@ -129,6 +129,8 @@ private:
     class ShortTexts;
     struct Placement;
 
+    // The run, which may throw when memory runs out.
+    void read_catalog();
     // The reason a parsed document is not a catalog.
     QString root_error(const XmlLightDocument& document) const;
 
@@ -197,7 +199,6 @@ private:
 
     QString m_langue;
     QString m_version;
-    qint64 m_not_elements = 0;  // comments and processing instructions passed over
     bool m_convert_names = false;
     // First 207 of the material whose code (83) is the key.
     QHash<QString, QString> m_code_descriptions;

@@ -91,12 +91,22 @@ void ConvertTemplate::end_loading()
 
 QString ConvertTemplate::run_guarded()
 {
+    return guarded([this] { run(); });
+}
+
+QString ConvertTemplate::out_of_memory_text(const QString& file_path)
+{
+    return QStringLiteral("not enough memory to read %1: the reading was given up").arg(file_path);
+}
+
+QString ConvertTemplate::guarded(const std::function<void()>& work)
+{
     QString failure;
     try {
-        run();
+        work();
         return failure;
     } catch (const std::bad_alloc&) {
-        failure = QStringLiteral("not enough memory to read %1: the reading was given up").arg(file_path);
+        failure = out_of_memory_text(file_path);
     } catch (const std::exception& error) {
         failure = QString::fromLocal8Bit(error.what());
     } catch (...) {

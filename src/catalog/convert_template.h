@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 
 class QStandardItem;
 class TectoraDatas;
@@ -52,6 +53,8 @@ public:
     // its model's reset ended when it was not yet. Returns why it failed,
     // empty when run() returned; the caller reports it as a failed run.
     QString run_guarded();
+    // The failure of a reading that ran out of memory.
+    static QString out_of_memory_text(const QString& file_path);
 
     // Asks the run to end early; safe from any thread. The run ends at its
     // next step, through end_loading as every run does, with stopped() true;
@@ -103,6 +106,10 @@ public:
     Notices notices;
 
 protected:
+    // Runs work as run_guarded runs run(): nothing escapes, and what was
+    // built is dropped on failure. Returns why it failed, empty when it
+    // returned.
+    QString guarded(const std::function<void()>& work);
     // Opens the model reset; every run calls it first.
     void start_loading();
     // Closes the reset, so the model is whole for its caller; every run ends with it.

@@ -117,8 +117,8 @@ AttributeRowCells attribute_cells(const QString& value, const QString& index, co
     return {new Attribute(value), new Info(index), new Info(number)};
 }
 
-// A UTF-16 unit is at most three bytes of UTF-8, an ampersand five.
-constexpr int measure_per_unit_max = 5;
+// A UTF-16 unit is at most three bytes of UTF-8, a quote six ("&quot;").
+constexpr int measure_per_unit_max = 6;
 
 // Whether the text surely fits max_bytes without measuring it.
 bool surely_fits(qint64 units, qint64 max_bytes)
@@ -138,10 +138,14 @@ int unit_bytes(const QChar* at, const QChar* end, int* units)
 {
     const ushort c = at->unicode();
     *units = 1;
-    if (c == '&')
-        return 5;
-    if (c < 0x80)
-        return 1;
+    if (c < 0x80) {
+        switch (c) {
+        case '"': return 6;
+        case '&': case '\n': case '\r': return 5;
+        case '<': case '>': case '\t': return 4;
+        default: return 1;
+        }
+    }
     if (c < 0x800)
         return 2;
     if (QChar::isHighSurrogate(c) && at + 1 < end && QChar::isLowSurrogate(at[1].unicode())) {

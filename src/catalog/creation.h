@@ -136,9 +136,9 @@ private:
     void append_description_row(MyQstandardItem* element, const QString& description);
 };
 
-// The bytes of a value as the catalog reader measures it against
-// catalog_value_max_bytes once the writer has written it: its UTF-8, each
-// ampersand counted as the five of "&#38;", the form libxml2 hands it in.
+// The bytes of a value as the catalog writer writes it, which the reader
+// measures against catalog_value_max_bytes before it parses: its UTF-8, the
+// characters an attribute value escapes as their references ("&quot;").
 qint64 catalog_value_bytes(const QString& value);
 // The longest beginning of value, no character cut in two, whose measure is
 // at most max_bytes: value itself when it fits, empty for a bound under 1.

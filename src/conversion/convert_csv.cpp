@@ -4,6 +4,7 @@
 #include "conversion/flat_table.h"
 #include "conversion/lone_surrogates.h"
 #include "foundation/main_datas.h"
+#include "foundation/text_lines.h"
 #include "foundation/tools_files.h"
 #include "host/tectora_manage.h"
 
@@ -77,11 +78,21 @@ void ConvertCSV::run()
     run_ok = false;
     try {
         QString error;
-        const QStringList lines = read_file_to_list(file_path, true, false, &error);
+        // Read in pieces, a cell longer than a catalog value cut as it is
+        // read: the file is never held whole.
+        const BoundedLines read = read_file_bounded_lines(
+            file_path, catalog_value_max_bytes,
+            [](const QString& header) {
+                const QString found = find_separator(header);
+                return found.isEmpty() ? QChar() : found.at(0);
+            },
+            &error);
+        for (const BoundedLines::Cut& cut : read.cuts)
+            errors_list.append(QStringLiteral("run -- ") + bounded_lines_cut_text(file_path, cut, catalog_value_max_bytes));
         if (!error.isEmpty())
             errors_list.append(QStringLiteral("run -- ") + ConvertCSVTr::tr("le fichier n'a pas pu être lu : %1").arg(error));
         else
-            run_ok = read_lines(lines);
+            run_ok = read_lines(read.lines);
     } catch (const std::exception& failure) {
         errors_list.append(QStringLiteral("run -- ") + QString::fromLocal8Bit(failure.what()));
         run_ok = false;

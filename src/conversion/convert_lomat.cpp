@@ -3,6 +3,7 @@
 #include "catalog/creation.h"
 #include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
+#include "foundation/text_lines.h"
 #include "foundation/tools_files.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
@@ -74,7 +75,11 @@ QList<LomatEntry> ConvertLomat::read_kat_file(const QString& path, bool work_ite
         return entries;
     static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
     QHash<QString, int> position;
-    const QStringList lines = read_file_to_text(path).split(QLatin1Char('\n'));
+    // Read in pieces, a line longer than a catalog value cut as it is read.
+    const BoundedLines read = read_file_bounded_lines(path, catalog_value_max_bytes, {});
+    for (const BoundedLines::Cut& cut : read.cuts)
+        errors_list.append(QStringLiteral("read_kat_file -- ") + bounded_lines_cut_text(path, cut, catalog_value_max_bytes));
+    const QStringList& lines = read.lines;
     for (int i = 3; i < lines.size(); ++i) {
         const QString line = lines.at(i).trimmed();
         LomatEntry entry;

@@ -44,8 +44,9 @@ public:
 
     // The entries of one file, in file order; a key met again replaces the
     // earlier entry's data in its place. A line of one word (chapters) or of
-    // fewer than three (work items) is passed over. Empty for a missing file.
-    static QList<LomatEntry> read_kat_file(const QString& path, bool work_items);
+    // fewer than three (work items) is passed over; a line longer than a
+    // catalog value is cut as it is read, with a line. Empty for a missing file.
+    QList<LomatEntry> read_kat_file(const QString& path, bool work_items);
     // Reads the file of each chapter: the work items of a three-character
     // key, else the sub-chapters, and theirs in turn, depth first without
     // recursion. Each file is followed once per load: a chapter that leads

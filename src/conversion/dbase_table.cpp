@@ -166,8 +166,21 @@ bool DbaseTable::open(const QString& path, DbaseDecoding decoding, int first_rec
         const QString memo_path = platform::resolve_case_insensitive(base + candidate.first);
         if (!QFileInfo(memo_path).isFile())
             continue;
-        if (!platform::read_regular_file(memo_path, 0, &m_memo, &why))
+        // Mapped, not read: only the blocks the records name are touched, so
+        // a memo text longer than a value may be costs nothing to refuse.
+        auto file = std::make_unique<QFile>();
+        if (!platform::open_regular_file(*file, memo_path, &why))
             return fail(memo_path + QStringLiteral(": ") + why);
+        const qint64 size = file->size();
+        if (size > platform::byte_array_max_bytes)
+            return fail(memo_path + QStringLiteral(": the memo file is too large: %1 bytes").arg(size));
+        if (size > 0) {
+            const uchar* mapped = file->map(0, size);
+            if (!mapped)
+                return fail(memo_path + QStringLiteral(": ") + file->errorString());
+            m_memo = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(size));
+        }
+        m_memo_file = std::move(file);
         m_memo_kind = candidate.second;
         break;
     }
@@ -182,6 +195,7 @@ bool DbaseTable::open_bytes(const QByteArray& table, const QByteArray& memo, Mem
     m_decoding = decoding;
     m_table = table;
     m_memo = memo;
+    m_memo_file.reset();
     m_memo_kind = memo.isEmpty() ? MemoKind::None : memo_kind;
     m_memo_read = 0;
     m_fields.clear();
@@ -311,8 +325,10 @@ bool DbaseTable::read_memo(qint64 block, int record_index, const DbaseField& fie
             content = m_memo.mid(int(position + 8), int(length - 8));
         } else {
             const char* start = data + position;
-            const void* end = std::memchr(start, 0x1A, size_t(size - position));
-            const qint64 length = end ? static_cast<const char*>(end) - start : size - position;
+            // Looked for no further than a text may run: the rest is not touched.
+            const qint64 searched = std::min<qint64>(size - position, qint64(catalog_value_max_bytes) + 1);
+            const void* end = std::memchr(start, 0x1A, size_t(searched));
+            const qint64 length = end ? static_cast<const char*>(end) - start : searched;
             if (!memo_length_allowed(length, where()))
                 return false;
             content = m_memo.mid(int(position), int(length));

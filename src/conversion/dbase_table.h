@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QFile>
 #include <QVector>
+
+#include <memory>
 
 // How Windows-1252 texts are decoded: Lenient drops the five bytes the code
 // page leaves undefined, Strict refuses the record that holds one.
@@ -52,7 +55,7 @@ public:
     // same name beside it (".fpt" or ".dbt", any case). False with
     // error_text() set when the file is missing or is not a dBase table.
     // With first_records >= 0 only the header and that many records of the
-    // table are read (the memo file still whole): record_count() counts at
+    // table are read (the memo file still all mapped): record_count() counts at
     // most those.
     bool open(const QString& path, DbaseDecoding decoding, int first_records = -1);
     // The same from bytes in memory; name is what messages show.
@@ -94,6 +97,8 @@ private:
     QString m_shortfall;
     DbaseDecoding m_decoding = DbaseDecoding::Lenient;
     QByteArray m_table;
+    // The memo file, mapped; m_memo holds its bytes without a copy.
+    std::unique_ptr<QFile> m_memo_file;
     QByteArray m_memo;
     MemoKind m_memo_kind = MemoKind::None;
     qint64 m_memo_read = 0;  // bytes of memo text decoded since the table was opened

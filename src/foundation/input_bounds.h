@@ -13,9 +13,20 @@
 // beyond libxml2's default of 256 and any real catalog, still short of the
 // stack a recursive walk of the tree needs.
 inline constexpr int catalog_max_depth = 1000;
-// Bytes of one attribute value in a catalog: beyond libxml2's default of
-// 10 MB; no real description or formula comes near it.
-inline constexpr int catalog_value_max_bytes = 64 * 1024 * 1024;
+// What reading one value of a file may cost, end to end: the parser's
+// buffers, the document's copy, the text of the tree's cell and its row,
+// measured (bench_convert --generate catalog-long-value) at some eight
+// times the value's bytes, and a few seconds for the largest.
+inline constexpr qint64 value_memory_budget_bytes = qint64(256) * 1024 * 1024;
+inline constexpr int value_read_bytes_per_byte = 8;
+// Bytes of one attribute value, text, comment or processing instruction in
+// a catalog or display file, as the writer writes it (UTF-8, escaped), and
+// what the writer and every converter cut values to: a real description or
+// formula holds a few kilobytes, the longest text of a price list some tens;
+// 16 MB is a book of several thousand pages in one value.
+inline constexpr int catalog_value_max_bytes = 16 * 1024 * 1024;
+static_assert(qint64(catalog_value_max_bytes) * value_read_bytes_per_byte <= value_memory_budget_bytes,
+              "a value of the largest size is read within the budget");
 // Bytes of a catalog or display file: five times a catalog of 100,000
 // materials, which already asks for some 15 GB once read.
 inline constexpr qint64 catalog_file_max_bytes = qint64(1) << 30;
@@ -43,6 +54,12 @@ inline constexpr int xml_max_namespaces = 256;
 // Bytes of an XML declaration: a real one names a version, an encoding and
 // whether it stands alone in well under a hundred.
 inline constexpr int xml_max_declaration_bytes = 1024;
+// Bytes of one value, text, comment or processing instruction in an XML
+// file read without a bound of its own: libxml2's outside its huge mode
+// (XML_MAX_TEXT_LENGTH), which no file read here comes near.
+inline constexpr qint64 xml_default_value_max_bytes = 10000000;
+static_assert(xml_default_value_max_bytes <= catalog_value_max_bytes,
+              "a value an outside XML file or workbook gives fits a catalog");
 static_assert(xml_max_namespaces <= xml_max_attributes,
               "namespace declarations are attributes of their element: an element at the namespace bound must "
               "still be within the attribute bound");

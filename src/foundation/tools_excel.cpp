@@ -301,7 +301,9 @@ private:
     ZipReader& m_zip;
     bool m_zip_failed = false;
     bool m_no_parser = false;
-    XmlPrescan m_scan;
+    // The texts of a part are bounded by its readers, which cut a sheet where
+    // one is too long; a part is bounded as a whole.
+    XmlPrescan m_scan{excel_part_max_bytes};
     bool m_noted = false;
     xmlParserCtxtPtr m_context = nullptr;
     PartHandler* m_handler = nullptr;
@@ -797,9 +799,14 @@ void ExcelSheetReader::text(const char* bytes, int size)
         m_stored.is.characters(bytes, size);
     else
         return;
-    // A cell's text is kept whole until the cell ends: it is bounded as
-    // the texts the sheet keeps are.
-    if (m_sheet.m_texts.bytes() + m_stored.v.size() + m_stored.is.bytes().size() > m_limits.text_bytes)
+    // A cell's text is kept whole until the cell ends: it is bounded as a
+    // catalog value is, and as the texts the sheet keeps are.
+    const qint64 cell_bytes = m_stored.v.size() + m_stored.is.bytes().size();
+    if (cell_bytes > catalog_value_max_bytes)
+        cut(QStringLiteral("a cell of more than %1 bytes of text; the sheet is read up to row %2")
+                .arg(catalog_value_max_bytes)
+                .arg(m_cell_row));
+    else if (m_sheet.m_texts.bytes() + cell_bytes > m_limits.text_bytes)
         cut(QStringLiteral("more than %1 bytes of text; the sheet is read up to row %2")
                 .arg(m_limits.text_bytes)
                 .arg(m_cell_row));
@@ -990,18 +997,23 @@ bool ExcelWorkbook::load_shared_strings(const QString& part_name, QString* error
             if (m_item_depth < 0)
                 return;
             m_item.characters(bytes, size);
-            // A string is kept whole until it ends: it is bounded as the table is.
-            if (m_strings.bytes() + m_item.bytes().size() > m_limits.text_bytes)
+            // A string is kept whole until it ends: it is bounded as a
+            // catalog value is, and as the table is.
+            if (m_item.bytes().size() > catalog_value_max_bytes)
+                cut(QStringLiteral("a string of more than %1 bytes").arg(catalog_value_max_bytes));
+            else if (m_strings.bytes() + m_item.bytes().size() > m_limits.text_bytes)
                 cut();
         }
 
     private:
-        void cut()
+        void cut(const QString& why = QString())
         {
-            m_cut = m_name + QStringLiteral(": more than %1 strings or %2 bytes of text; the "
-                                            "sheet is read up to the first cell past them")
-                                 .arg(m_limits.cells)
-                                 .arg(m_limits.text_bytes);
+            m_cut = m_name + QStringLiteral(": ")
+                    + (why.isEmpty() ? QStringLiteral("more than %1 strings or %2 bytes of text")
+                                           .arg(m_limits.cells)
+                                           .arg(m_limits.text_bytes)
+                                     : why)
+                    + QStringLiteral("; the sheet is read up to the first cell past them");
             m_part.stop();
         }
 

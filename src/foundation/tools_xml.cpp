@@ -144,6 +144,7 @@ int close_memory(void*)
 struct DeviceReader {
     QIODevice* device;
     XmlPrescan* scan;
+    XmlStreamSink* sink;
 };
 
 int read_device(void* context, char* buffer, int length)
@@ -152,6 +153,8 @@ int read_device(void* context, char* buffer, int length)
     const qint64 got = reader->device->read(buffer, length);
     if (got < 0)
         return -1;
+    if (reader->sink && got > 0)
+        reader->sink->bytes_read(buffer, got);
     if (!reader->scan->feed(buffer, got, got > 0))
         return -1;
     return int(got);
@@ -403,7 +406,7 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
     }
 
     // What would hold libxml2 for minutes is refused before it sees a byte.
-    XmlPrescan scan;
+    XmlPrescan scan(limits.max_value);
     if (!scan.feed(bytes.constData(), bytes.size(), false)) {
         result.m_error = Error::Syntax;
         result.m_message = scan.refusal();
@@ -489,7 +492,7 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
     current_guard = &guard;
     const QByteArray url = name.toUtf8();
     if (device) {
-        DeviceReader reader{device, &scan};
+        DeviceReader reader{device, &scan, sink};
         result.m_doc = xmlCtxtReadIO(context.get(), read_device, close_memory, &reader, url.constData(), nullptr,
                                      options);
         const QString followed = (options & XML_PARSE_IGNORE_ENC) ? scan.mark_over_declaration() : QString();

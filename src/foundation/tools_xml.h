@@ -59,6 +59,13 @@ public:
     }
     // Asked after each node: true ends the parse there, as a complete one.
     virtual bool finished() const { return false; }
+    // The bytes of a streamed file as they are read, each once and in
+    // order, before the parser sees them.
+    virtual void bytes_read(const char* bytes, qint64 size)
+    {
+        Q_UNUSED(bytes);
+        Q_UNUSED(size);
+    }
 };
 
 // A parsed document owned by this object, or the reason there is none.

@@ -1,36 +1,38 @@
 #include "foundation/tools_xml_light.h"
 
+#include "platform/file_read.h"
+#include "platform/file_stamp.h"
+
+#include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <cstring>
 
 // Builds a light document from the nodes of a streamed parse.
 class XmlLightBuilder : public XmlStreamSink {
 public:
-    explicit XmlLightBuilder(XmlLightDocument& document) : m_document(document)
+    XmlLightBuilder(XmlLightDocument& document, qint64 expected_bytes, platform::ContentHasher* hasher)
+        : m_document(document), m_hasher(hasher)
     {
         // Room for a document of short elements at once: most of a large
-        // catalog is one-line elements of two attributes. Room never used
-        // is never touched.
-        const size_t bytes = size_t(document.m_bytes.size());
+        // catalog is one-line elements of two attributes, whose values are
+        // less than half of its bytes. Room never used is never touched.
+        const size_t bytes = size_t(std::max<qint64>(expected_bytes, 0));
         document.m_nodes.reserve(bytes / 24 + 16);
         document.m_attributes.reserve(bytes / 12 + 16);
+        document.m_own.reserve(int(std::min<qint64>(expected_bytes / 2, qint64(1) << 30)));
     }
 
     void element_start(const xmlChar* name, const XmlStreamAttribute* attributes, int attribute_count,
                        int line) override
     {
         const XmlLightDocument::Node node = add_node(name_number(name), line);
+        QByteArray& own = m_document.m_own;
         for (int at = 0; at < attribute_count; ++at) {
             const XmlStreamAttribute& attribute = attributes[at];
-            quint32 place = 0;
-            if (attribute.offset >= 0) {
-                place = quint32(attribute.offset);
-            } else {
-                // Changed by the parser (decoded, normalised or converted): kept apart.
-                place = quint32(m_document.m_own.size()) | XmlLightDocument::own_flag;
-                m_document.m_own.append(attribute.value, attribute.size);
-            }
+            const quint32 place = quint32(own.size());
+            own.append(attribute.value, attribute.size);
             m_document.m_attributes.push_back({name_number(attribute.name), attribute.size, place});
         }
         m_open.push_back({node, XmlLightDocument::none});
@@ -38,11 +40,17 @@ public:
 
     void element_end() override { m_open.pop_back(); }
 
-    void other_node(int line) override
+    void other_node(int) override
     {
-        // Outside the root element nothing is kept.
+        // Counted within the root element only, as a walk of it meets them.
         if (!m_open.empty())
-            add_node(-1, line);
+            ++m_document.m_other_nodes;
+    }
+
+    void bytes_read(const char* bytes, qint64 size) override
+    {
+        if (m_hasher)
+            m_hasher->add(bytes, size);
     }
 
 private:
@@ -90,31 +98,59 @@ private:
     };
 
     XmlLightDocument& m_document;
+    platform::ContentHasher* m_hasher;
     std::vector<Open> m_open;
     QHash<const xmlChar*, int> m_numbers;
     Cached m_cache[cache_size];
 };
 
-XmlLightDocument XmlLightDocument::parse(const QByteArray& bytes, const QString& name, const XmlLimits& limits)
+XmlLightDocument XmlLightDocument::built(const std::function<bool(XmlLightDocument&, XmlStreamSink&)>& read,
+                                         qint64 expected_bytes, platform::ContentHasher* hasher)
 {
     XmlLightDocument document;
-    document.m_bytes = bytes;
-    XmlLightBuilder builder(document);
-    if (XmlDocument::stream(document.m_bytes, name, limits, builder, &document.m_failure))
+    bool read_whole = false;
+    {
+        XmlLightBuilder builder(document, expected_bytes, hasher);
+        read_whole = read(document, builder);
+    }
+    if (read_whole) {
+        // The values' room beyond them, given back in place.
+        document.m_own.squeeze();
         return document;
+    }
     // What was read before the failure is no document.
     XmlLightDocument failed;
     failed.m_failure = std::move(document.m_failure);
     return failed;
 }
 
-XmlLightDocument XmlLightDocument::load_file(const QString& path, const XmlLimits& limits)
+XmlLightDocument XmlLightDocument::parse(const QByteArray& bytes, const QString& name, const XmlLimits& limits)
 {
-    QByteArray bytes;
-    XmlLightDocument document;
-    if (!XmlDocument::read_file(path, &bytes, &document.m_failure, limits.max_bytes))
-        return document;
-    return parse(bytes, path, limits);
+    return built(
+        [&](XmlLightDocument& document, XmlStreamSink& builder) {
+            return XmlDocument::stream(bytes, name, limits, builder, &document.m_failure);
+        },
+        bytes.size(), nullptr);
+}
+
+XmlLightDocument XmlLightDocument::load_file(const QString& path, const XmlLimits& limits,
+                                             platform::ContentHasher* hasher)
+{
+    // What is no regular file is refused with the reason a whole read gives.
+    QByteArray none;
+    QString why;
+    platform::FileReadError kind = platform::FileReadError::None;
+    if (!platform::read_regular_file_head(path, 0, 0, &none, &why, &kind)
+        && (kind == platform::FileReadError::NotRegular || kind == platform::FileReadError::Failed)) {
+        XmlLightDocument failed;
+        failed.m_failure = XmlDocument::failed(XmlDocument::Error::Read, why, path);
+        return failed;
+    }
+    return built(
+        [&](XmlLightDocument& document, XmlStreamSink& builder) {
+            return XmlDocument::stream_file(path, false, limits, builder, &document.m_failure);
+        },
+        QFileInfo(path).size(), hasher);
 }
 
 int XmlLightDocument::name_number(const char* name) const
@@ -141,9 +177,7 @@ const char* XmlLightDocument::attribute(Node node, int name, int* size) const
         if (attribute.name != name)
             continue;
         *size = attribute.size;
-        if (attribute.at & own_flag)
-            return m_own.constData() + (attribute.at & ~own_flag);
-        return m_bytes.constData() + attribute.at;
+        return m_own.constData() + attribute.at;
     }
     return nullptr;
 }

@@ -1,15 +1,20 @@
 #pragma once
 // An XML document kept in a few flat arrays instead of libxml2's tree of
-// nodes: the elements with their attributes and lines, and the comments and
-// processing instructions among them; no text. Built by one streamed parse
-// (the parser, bounds and refusals of XmlDocument), it takes a fraction of
-// the memory of libxml2's tree, for readers that walk a large document once:
-// most values are read in place from the document's bytes.
+// nodes: the elements with their attributes and lines; no text, and only a
+// count of the comments and processing instructions. Built by one streamed
+// parse (the parser, bounds and refusals of XmlDocument) of a file read in
+// pieces, its values copied as they are met, it takes what the document
+// keeps and no more, for readers that walk a large document once.
 #include "foundation/tools_xml.h"
+
+namespace platform {
+class ContentHasher;
+}
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class XmlLightDocument {
@@ -24,13 +29,15 @@ public:
     XmlLightDocument(const XmlLightDocument&) = delete;
     XmlLightDocument& operator=(const XmlLightDocument&) = delete;
 
-    // Parses bytes (kept by the document, not copied) as XmlDocument::parse
-    // does without recovery; an empty document, with the reason in
-    // failure(), when they cannot be read.
+    // Parses bytes as XmlDocument::parse does without recovery; an empty
+    // document, with the reason in failure(), when they cannot be read.
     static XmlLightDocument parse(const QByteArray& bytes, const QString& name,
                                   const XmlLimits& limits = XmlLimits());
-    // Reads and parses a file: failure() says Missing, Read or Syntax.
-    static XmlLightDocument load_file(const QString& path, const XmlLimits& limits = XmlLimits());
+    // Reads and parses a file piece by piece, never held whole: failure()
+    // says Missing, Read, TooLarge or Syntax. Every byte read passes through
+    // the hasher when one is given.
+    static XmlLightDocument load_file(const QString& path, const XmlLimits& limits = XmlLimits(),
+                                      platform::ContentHasher* hasher = nullptr);
 
     explicit operator bool() const { return !m_nodes.empty(); }
     // Why there is no document; no error when there is one.
@@ -40,11 +47,11 @@ public:
     Node root() const { return m_nodes.empty() ? none : 0; }
     Node first_child(Node node) const { return m_nodes[size_t(node)].first_child; }
     Node next_sibling(Node node) const { return m_nodes[size_t(node)].next; }
-    // An element, rather than a comment or a processing instruction.
-    bool is_element(Node node) const { return m_nodes[size_t(node)].name >= 0; }
-    // The local name of an element as a number of this document (see
-    // name_number); negative for the other nodes.
+    // The local name of an element as a number of this document (see name_number).
     int name_of(Node node) const { return m_nodes[size_t(node)].name; }
+    // The comments and processing instructions within the root element,
+    // passed over.
+    qint64 other_nodes() const { return m_other_nodes; }
     // The number of an element or attribute name met in this document, or
     // -2 (no node's) when none has it.
     int name_number(const char* name) const;
@@ -63,7 +70,7 @@ private:
     friend class XmlLightBuilder;
 
     struct Element {
-        int name;  // -1: a comment or a processing instruction
+        int name;
         int line;
         Node first_child;
         Node next;
@@ -72,12 +79,15 @@ private:
     struct Attribute {
         int name;
         int size;
-        quint32 at;  // in the parsed bytes, or in m_own with own_flag set
+        quint32 at;  // in m_own, which holds less than 2 GB
     };
-    static constexpr quint32 own_flag = 0x80000000u;
 
-    QByteArray m_bytes;
-    QByteArray m_own;  // values libxml2 changed (decoded, normalised or converted)
+    // Reads with the builder given; false with the reason in m_failure.
+    static XmlLightDocument built(const std::function<bool(XmlLightDocument&, XmlStreamSink&)>& read,
+                                  qint64 expected_bytes, platform::ContentHasher* hasher);
+
+    QByteArray m_own;  // the values, one after the other
+    qint64 m_other_nodes = 0;
     std::vector<Element> m_nodes;
     std::vector<Attribute> m_attributes;
     std::vector<QByteArray> m_names;

@@ -131,6 +131,10 @@ bool xml_encoding_keeps_ascii(const QString& name)
     return kept.match(n).hasMatch();
 }
 
+XmlPrescan::XmlPrescan(qint64 max_value) : m_max_value(max_value > 0 ? max_value : xml_default_value_max_bytes)
+{
+}
+
 bool XmlPrescan::encoding_fixed_by_start(const char* bytes, qint64 size)
 {
     return start_of(bytes, size) != Start::Bytes;
@@ -310,6 +314,19 @@ QString XmlPrescan::element_name() const
     return QString::fromUtf8(name, size);
 }
 
+void XmlPrescan::refuse_long(const QString& what, int line)
+{
+    refuse(what + QStringLiteral(" is longer than %1 bytes").arg(m_max_value), line);
+}
+
+QString XmlPrescan::open_element_name() const
+{
+    if (m_open_name_at.empty())
+        return QString();
+    const int at = m_open_name_at.back();
+    return QString::fromUtf8(m_open_names.constData() + at, m_open_names.size() - at);
+}
+
 QString XmlPrescan::attribute_found()
 {
     ++m_attributes;
@@ -346,6 +363,38 @@ bool XmlPrescan::end_of_declaration()
     return true;
 }
 
+XmlPrescan::Skipped XmlPrescan::skip_to_end(const char*& p, const char* end, char mark, int needed)
+{
+    // Bytes that end the markup are counted too, a few beyond the bound.
+    const qint64 most = m_max_value + 3;
+    while (p < end) {
+        const char* gt = static_cast<const char*>(std::memchr(p, '>', size_t(end - p)));
+        const char* const stop = gt ? gt : end;
+        int marks = 0;
+        const char* q = stop;
+        while (q > p && q[-1] == mark && marks < needed) {
+            --q;
+            ++marks;
+        }
+        // Marks met at the end of the bytes before count when these begin with marks.
+        if (q == p)
+            marks = std::min(needed, marks + m_run);
+        m_other_length += (gt ? gt + 1 : end) - p;
+        if (m_other_length > most)
+            return Skipped::TooLong;
+        if (!gt) {
+            m_run = marks;
+            p = end;
+            return Skipped::More;
+        }
+        p = gt + 1;
+        m_run = 0;
+        if (marks >= needed)
+            return Skipped::Ended;
+    }
+    return Skipped::More;
+}
+
 bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
 {
     const char* p = bytes;
@@ -357,6 +406,44 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
         m_tag_line = 0;
     };
     const auto tag_line = [&]() { return m_tag_at ? line_at(bytes, m_tag_at) : m_tag_line; };
+    const auto text_line = [&]() { return m_text_at ? line_at(bytes, m_text_at) : m_text_line; };
+    const auto in_element = [this]() {
+        return m_open_name_at.empty() ? QStringLiteral("outside the root element")
+                                      : QStringLiteral("in the element <%1>").arg(open_element_name());
+    };
+    // The refusal of the value, comment, instruction or CDATA section being
+    // read, past the bound.
+    const auto too_long = [&]() {
+        if (m_state == State::Comment)
+            refuse_long(QStringLiteral("a comment"), tag_line());
+        else if (m_state == State::Pi)
+            refuse_long(QStringLiteral("a processing instruction"), tag_line());
+        else if (m_state == State::CData)
+            refuse_long(QStringLiteral("a CDATA section ") + in_element(), tag_line());
+        else if (m_after == State::Tag || m_state == State::Tag)
+            refuse_long(QStringLiteral("the value of an attribute of the element <%1>").arg(element_name()), tag_line());
+        else
+            refuse_long(QStringLiteral("a literal of its document type declaration"), tag_line());
+        return true;
+    };
+    const auto longer = [&](qint64& length, qint64 more) {
+        length += more;
+        return length > m_max_value && too_long();
+    };
+    // A comment, section or instruction, scanned a '>' at a time; counted
+    // with the bytes that end it. False when it is too long.
+    const auto skip_markup = [&](char mark, int needed, State after) {
+        switch (skip_to_end(p, end, mark, needed)) {
+        case Skipped::Ended:
+            m_state = after;
+            return true;
+        case Skipped::More:
+            return true;
+        case Skipped::TooLong:
+            return !too_long();
+        }
+        return true;
+    };
     const auto end_attribute_name = [this]() {
         if (!m_in_attribute_name)
             return;
@@ -368,6 +455,11 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
         if (!m_self_closing) {
             m_open.push_back(m_namespaces);
             m_namespaces_in_force += m_namespaces;
+            m_open_name_at.push_back(m_open_names.size());
+            if (m_name_at)
+                m_open_names.append(m_name_at, m_name_length);
+            else
+                m_open_names.append(m_name, m_name_size);
         }
         m_state = State::Text;
     };
@@ -377,11 +469,24 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
         switch (m_state) {
         case State::Text: {
             const char* lt = find_either(p, end, '<', '<');
+            if (lt > p) {
+                if (m_text_length == 0) {
+                    m_text_at = p;
+                    m_text_line = 0;
+                }
+                m_text_length += lt - p;
+                if (m_text_length > m_max_value) {
+                    refuse_long(QStringLiteral("a text ") + in_element(), text_line());
+                    return false;
+                }
+            }
             if (lt == end) {
                 m_at_start = false;
                 p = end;
                 break;
             }
+            m_text_length = 0;
+            m_text_at = nullptr;
             m_in_declaration = m_at_start && lt == p;
             m_at_start = false;
             tag_found(lt);
@@ -391,9 +496,11 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
         }
         case State::Lt:
             if (c == '?') {
-                m_declaration.clear();
+                if (m_in_declaration)
+                    m_declaration.clear();
                 m_after = State::Text;
                 m_run = 0;
+                m_other_length = 0;
                 m_state = State::Pi;
                 ++p;
                 break;
@@ -424,9 +531,11 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
             if (m_keyword == "--") {
                 m_after = State::Text;
                 m_run = 0;
+                m_other_length = 0;
                 m_state = State::Comment;
             } else if (m_keyword == "[CDATA[") {
                 m_run = 0;
+                m_other_length = 0;
                 m_state = State::CData;
             } else if (m_keyword == "DOCTYPE") {
                 m_state = State::Doctype;
@@ -436,42 +545,33 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
             }
             break;
         case State::Comment:
-            if (c == '-') {
-                ++m_run;
-            } else {
-                if (c == '>' && m_run >= 2)
-                    m_state = m_after;
-                m_run = 0;
-            }
-            ++p;
+            if (!skip_markup('-', 2, m_after))
+                return false;
             break;
         case State::CData:
-            if (c == ']') {
-                ++m_run;
-            } else {
-                if (c == '>' && m_run >= 2)
-                    m_state = State::Text;
-                m_run = 0;
-            }
-            ++p;
+            if (!skip_markup(']', 2, State::Text))
+                return false;
             break;
         case State::Pi:
-            if (m_in_declaration) {
-                if (m_declaration.size() >= xml_max_declaration_bytes) {
-                    refuse(QStringLiteral("its XML declaration is longer than %1 bytes").arg(xml_max_declaration_bytes),
-                           1);
+            if (!m_in_declaration) {
+                if (!skip_markup('?', 1, m_after))
                     return false;
-                }
-                m_declaration.append(c);
+                break;
             }
+            // The declaration, read a byte at a time: it is short.
+            if (longer(m_other_length, 1))
+                return false;
+            if (m_declaration.size() >= xml_max_declaration_bytes) {
+                refuse(QStringLiteral("its XML declaration is longer than %1 bytes").arg(xml_max_declaration_bytes), 1);
+                return false;
+            }
+            m_declaration.append(c);
             ++p;
             if (c == '>' && m_run) {
                 m_state = m_after;
-                if (m_in_declaration) {
-                    m_declaration.chop(2);
-                    if (!end_of_declaration())
-                        return false;
-                }
+                m_declaration.chop(2);
+                if (!end_of_declaration())
+                    return false;
             }
             m_run = c == '?' ? 1 : 0;
             break;
@@ -484,6 +584,8 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
             if (!m_open.empty()) {
                 m_namespaces_in_force -= m_open.back();
                 m_open.pop_back();
+                m_open_names.truncate(m_open_name_at.back());
+                m_open_name_at.pop_back();
             }
             m_state = State::Text;
             p = gt + 1;
@@ -563,7 +665,11 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
                     }
                     // The value, up to its quote; libxml2 takes no '<' in
                     // it: it stops there and, recovering, reads a new tag.
+                    const char* value = p;
                     p = find_either(p, end, t, '<');
+                    m_value_length = 0;
+                    if (longer(m_value_length, p - value))
+                        return false;
                     if (p == end) {
                         m_quote = t;
                         m_after = State::Tag;
@@ -602,7 +708,10 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
         case State::Value: {
             // libxml2 takes no '<' in a value of a tag: it stops there and,
             // recovering, reads a new tag from it.
+            const char* from = p;
             p = find_either(p, end, m_quote, m_after == State::Tag ? '<' : m_quote);
+            if (longer(m_value_length, p - from))
+                return false;
             if (p == end)
                 break;
             if (*p == '<') {
@@ -628,6 +737,7 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
             if (c == '"' || c == '\'') {
                 m_quote = c;
                 m_after = State::Doctype;
+                m_value_length = 0;
                 m_state = State::Value;
             } else if (c == '[') {
                 m_state = State::Subset;
@@ -651,6 +761,7 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
             } else if (c == '?') {
                 m_after = State::Subset;
                 m_run = 0;
+                m_other_length = 0;
                 m_state = State::Pi;
                 ++p;
             } else {
@@ -664,6 +775,7 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
             if (m_keyword == "--") {
                 m_after = State::Subset;
                 m_run = 0;
+                m_other_length = 0;
                 m_state = State::Comment;
             } else if (m_keyword == "ATTLIST") {
                 m_attlist = true;
@@ -685,6 +797,7 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
                 }
                 m_quote = c;
                 m_after = State::SubsetDecl;
+                m_value_length = 0;
                 m_state = State::Value;
             } else if (c == '>') {
                 m_state = State::Subset;
@@ -703,6 +816,10 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
     if (m_tag_at) {
         m_tag_line = line_at(bytes, m_tag_at);
         m_tag_at = nullptr;
+    }
+    if (m_text_at) {
+        m_text_line = line_at(bytes, m_text_at);
+        m_text_at = nullptr;
     }
     m_lines += line_ends(bytes, end);
     return true;

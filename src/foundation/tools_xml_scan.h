@@ -4,8 +4,10 @@
 // others and looks each element's namespace up among every declaration in
 // force, so one crafted element of a few megabytes holds it for minutes:
 // the pass refuses such a document in time linear in its size, naming the
-// element and its line. It also tells what the first bytes say of the
-// encoding, which the reader then trusts over the declaration.
+// element and its line. So is a value, text, comment or processing
+// instruction longer than a bound, before libxml2 holds it whole (twice,
+// and again in what it hands on). It also tells what the first bytes say of
+// the encoding, which the reader then trusts over the declaration.
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -14,6 +16,12 @@
 
 class XmlPrescan {
 public:
+    // max_value: the bytes of one attribute value, text run (the text between
+    // two pieces of markup, or a CDATA section), comment or processing
+    // instruction, as UTF-8 and entity references left as written; 0 for
+    // libxml2's own bound outside its huge mode.
+    explicit XmlPrescan(qint64 max_value = 0);
+
     // Whether the first bytes of a document (at least four, or all of a
     // shorter one) fix its encoding by themselves: a byte-order mark, or
     // UTF-16 or UCS-4 as "<" or "<?" shows them. Its declaration is then
@@ -43,6 +51,10 @@ private:
     };
 
     bool start(const char* bytes, qint64 size, bool more_to_come);
+    enum class Skipped { Ended, More, TooLong };
+    // Scans a comment, CDATA section or instruction from p up to the '>'
+    // that follows needed marks ("--", "]]", "?"), counting its bytes.
+    Skipped skip_to_end(const char*& p, const char* end, char mark, int needed);
     bool scan_units(const char* bytes, qint64 size, bool more_to_come);
     bool scan(const char* bytes, qint64 size, bool more_to_come);
     void refuse(const QString& text, int line);
@@ -51,6 +63,10 @@ private:
     QString attribute_found();
     int line_at(const char* bytes, const char* at) const;
     QString element_name() const;
+    // The refusal of a value, text, comment or instruction over the bound.
+    void refuse_long(const QString& what, int line);
+    // The innermost open element, as the refusal of a text names it.
+    QString open_element_name() const;
 
     // The encoding as the first bytes show it.
     int m_width = 0;  // bytes per character unit; 0 until the first bytes are known
@@ -87,6 +103,17 @@ private:
     int m_namespaces_in_force = 0;  // declared on its open ancestors
     int m_declared_defaults = 0;  // attribute defaults of the document type
     std::vector<int> m_open;  // namespace declarations of each open element
+    // The first bytes of the name of each open element, one after the other,
+    // and where each begins.
+    QByteArray m_open_names;
+    std::vector<int> m_open_name_at;
+
+    qint64 m_max_value = 0;
+    qint64 m_text_length = 0;  // of the text being read
+    const char* m_text_at = nullptr;  // where it begins in the bytes being scanned
+    int m_text_line = 0;  // or its line, when it began in earlier bytes
+    qint64 m_value_length = 0;  // of the quoted value being read
+    qint64 m_other_length = 0;  // of the comment, instruction or CDATA section being read
 
     int m_lines = 0;  // line ends in the bytes scanned before the current ones
     QString m_refusal;

@@ -7,6 +7,7 @@
 #include <xxhash.h>
 
 #include <ctime>
+#include <new>
 
 #include <sys/stat.h>
 
@@ -30,6 +31,31 @@ qint64 realtime_ns()
 quint64 content_hash(const char* data, qint64 size)
 {
     return XXH64(data, size_t(size), 0);
+}
+
+ContentHasher::ContentHasher() : m_state(XXH64_createState())
+{
+    if (!m_state)
+        throw std::bad_alloc();
+    XXH64_reset(static_cast<XXH64_state_t*>(m_state), 0);
+}
+
+ContentHasher::~ContentHasher()
+{
+    XXH64_freeState(static_cast<XXH64_state_t*>(m_state));
+}
+
+void ContentHasher::add(const char* data, qint64 size)
+{
+    if (size <= 0)
+        return;
+    XXH64_update(static_cast<XXH64_state_t*>(m_state), data, size_t(size));
+    m_size += size;
+}
+
+quint64 ContentHasher::hash() const
+{
+    return XXH64_digest(static_cast<const XXH64_state_t*>(m_state));
 }
 
 namespace {
@@ -89,6 +115,17 @@ FileStamp file_stamp_of_read(const FileStamp& before_read, const QByteArray& byt
     stamp.present = true;
     stamp.size = bytes.size();
     stamp.hash = content_hash(bytes);
+    stamp.hashed = true;
+    return stamp;
+}
+
+FileStamp file_stamp_of_read(const FileStamp& before_read, const ContentHasher& read)
+{
+    FileStamp stamp = before_read;
+    stamp.taken = true;
+    stamp.present = true;
+    stamp.size = read.size();
+    stamp.hash = read.hash();
     stamp.hashed = true;
     return stamp;
 }

@@ -30,6 +30,23 @@ inline quint64 content_hash(const QByteArray& bytes)
     return content_hash(bytes.constData(), bytes.size());
 }
 
+// The hash of bytes read piece by piece: the same as content_hash of them
+// all, without holding them.
+class ContentHasher {
+public:
+    ContentHasher();
+    ~ContentHasher();
+    ContentHasher(const ContentHasher&) = delete;
+    ContentHasher& operator=(const ContentHasher&) = delete;
+    void add(const char* data, qint64 size);
+    quint64 hash() const;
+    qint64 size() const { return m_size; }
+
+private:
+    void* m_state;
+    qint64 m_size = 0;
+};
+
 // The size and time of the file at path, without its hash; a stamp of
 // "nothing there" when it does not exist or is not a regular file.
 FileStamp file_stamp(const QString& path);
@@ -39,6 +56,8 @@ FileStamp file_stamp_of_open(int fd);
 // read. A change in between shows as a later time, so it is then judged by
 // the content, which is what was read.
 FileStamp file_stamp_of_read(const FileStamp& before_read, const QByteArray& bytes);
+// The same, of bytes that passed through a hasher.
+FileStamp file_stamp_of_read(const FileStamp& before_read, const ContentHasher& read);
 // The stamp of the file at path with the hash of its content, read now; a
 // file that cannot be read is stamped without hash and never matches.
 FileStamp file_stamp_with_content(const QString& path);

@@ -10,10 +10,12 @@
 #include "catalog_rows.h"
 #include "foundation/input_bounds.h"
 #include "foundation/main_datas_resources.h"
+#include "platform/file_stamp.h"
 #include "platform/log.h"
 #include "support/file_modes.h"
 #include "support/hostile_inputs.h"
 #include "support/listed_lines.h"
+#include "support/memory_limit.h"
 #include "support/scripted_messages.h"
 #include "support/unusual_files.h"
 #include "support/test_env.h"
@@ -197,6 +199,47 @@ private Q_SLOTS:
         m_folder = m_dir->path() + "/";
     }
     void cleanup() { m_dir.reset(); }
+
+    // Memory that runs out while a catalog is read, in the preload or in
+    // the run that builds its tree, makes a failed read with the reason,
+    // never the end of the program. First of the tests: the memory others
+    // freed would be the child's to take beyond its limit.
+    void out_of_memory_is_a_failed_read_data()
+    {
+        QTest::addColumn<bool>("preload");
+        QTest::addColumn<int>("materials");
+        QTest::addColumn<qint64>("extra");
+        QTest::newRow("preload") << true << 200000 << (qint64(4) << 20);
+        QTest::newRow("tree") << false << 40000 << (qint64(24) << 20);
+    }
+    void out_of_memory_is_a_failed_read()
+    {
+        if (!testsupport::memory_limit_usable())
+            QSKIP("the address sanitizer takes more address space than the limit leaves");
+        QFETCH(bool, preload);
+        QFETCH(int, materials);
+        QFETCH(qint64, extra);
+        // Written as it is made: what the test holds adds to what the child may use.
+        const QString path = m_folder + "Grand.xml";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(testsupport::catalog_head() + "<Node name=\"F\">\n");
+        for (int i = 0; i < materials; ++i)
+            file.write(testsupport::catalog_material("M" + QByteArray::number(i)));
+        file.write("</Node>\n" + testsupport::catalog_tail());
+        file.close();
+        TectoraDatas* host = m_2025.get();
+        const int code = testsupport::run_with_memory_limit(extra, [&] {
+            CatalogLoad loader(host, path, "Titre");
+            loader.use_shared_name_lists();
+            if (preload ? loader.preload() : (loader.run(), loader.catalog_read))
+                return 1;
+            // Failed with its reason, the tree given back.
+            return !loader.errors_list.isEmpty() && loader.cat_model->rowCount() == 0 ? 0 : 2;
+        });
+        QCOMPARE(code, 0);
+    }
+
 
     void golden_read_and_written_back()
     {
@@ -676,6 +719,86 @@ private Q_SLOTS:
                                             "attributes")
                                  .arg(path)
                                  .arg(xml_max_attributes)});
+    }
+
+    // A value of the largest size a catalog holds is read and written back
+    // unchanged; one byte more is refused before the parser holds it,
+    // naming the element and its line, by the reader and by the preload; in
+    // the display file it is refused alike, with a line, and the catalog
+    // opens without it.
+    void long_values_at_and_over_the_bound_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("catalog, at the bound") << "catalog" << qint64(catalog_value_max_bytes);
+        QTest::newRow("catalog, one byte more") << "catalog" << qint64(catalog_value_max_bytes) + 1;
+        QTest::newRow("display file, one byte more") << "display" << qint64(catalog_value_max_bytes) + 1;
+    }
+    void long_values_at_and_over_the_bound()
+    {
+        QFETCH(QString, where);
+        QFETCH(qint64, bytes);
+        const QString path = m_folder + "Long.xml";
+        if (where == "catalog")
+            QVERIFY(testsupport::write_catalog_long_value(path, bytes, "207"));
+        else
+            QVERIFY(testsupport::write_display_long_value(path, bytes));
+        const QString refusal =
+            QStringLiteral("document refused: the value of an attribute of the element <%1> is longer than %2 bytes")
+                .arg(where == "catalog" ? "Attribute" : "Node")
+                .arg(catalog_value_max_bytes);
+        QStringList logged;
+        platform::set_log_observer([&logged](const QString& line) {
+            if (line.contains("document refused"))
+                logged.append(line);
+        });
+        CatalogLoad preloading(m_2025.get(), path, "Titre");
+        const bool preloaded = preloading.preload();
+        auto loaded = load(m_2025.get(), path);
+        platform::set_log_observer({});
+        if (where == "display") {
+            QVERIFY(preloaded);
+            QVERIFY(loaded->catalog_read);
+            QVERIFY(element(loaded->model, {"F", "M1"}));
+            QCOMPARE(logged, QStringList{"catalog_load -- CatalogLoad -- display_load -- error : " + m_folder
+                                         + "TQE_settings/Long_display.xml:3: " + refusal});
+            return;
+        }
+        if (bytes > catalog_value_max_bytes) {
+            QVERIFY(!preloaded);
+            QCOMPARE(preloading.errors_list.lines(), QStringList{"run -- " + path + ":6: " + refusal});
+            QVERIFY(!loaded->catalog_read);
+            QCOMPARE(loaded->errors, QStringList{"run -- " + path + ":6: " + refusal});
+            return;
+        }
+        QVERIFY(preloaded);
+        QVERIFY(loaded->catalog_read);
+        const QByteArray file = read_file(path);
+        const int start = file.indexOf("id=\"207\" value=\"", file.indexOf("\"M2\"")) + 16;
+        const QByteArray value = file.mid(start, int(bytes));
+        QCOMPARE(file.at(start + int(bytes)), '"');
+        MyQstandardItem* material = element(loaded->model, {"F", "M2"});
+        QVERIFY(material);
+        QVERIFY(material->get_description_cell()->text() == QString::fromUtf8(value));
+        const auto writer = save(m_2025.get(), *loaded, path);
+        QVERIFY(writer->result());
+        QVERIFY(writer->catalog_bytes.contains("id=\"207\" value=\"" + value + "\""));
+    }
+
+    // The preload reads the file in pieces, never whole, and its stamp is
+    // the hash of every byte read.
+    void preload_stamps_every_byte()
+    {
+        const QString path = m_folder + "Stamp.xml";
+        QVERIFY(testsupport::write_catalog_link_loop(path, 2000));
+        CatalogLoad loader(m_2025.get(), path, "Titre");
+        QVERIFY(loader.preload());
+        const QByteArray bytes = read_file(path);
+        QVERIFY(bytes.size() > 100000);
+        QVERIFY(loader.read_stamp.hashed);
+        QCOMPARE(loader.read_stamp.size, qint64(bytes.size()));
+        QCOMPARE(loader.read_stamp.hash, platform::content_hash(bytes));
+        QVERIFY(!platform::file_replaced_since(path, loader.read_stamp));
     }
 
     void skipped_elements_reported()

@@ -155,7 +155,7 @@ private Q_SLOTS:
     void cleanup() { m_dir.reset(); }
 
     // The row factory cuts every text to what the writer's read-back takes,
-    // measured alike (an ampersand written as five bytes), a folder's name
+    // measured alike (as the bytes written: an ampersand as five), a folder's name
     // and description together since they share one XML attribute: the
     // catalog saves, and one character more would not.
     void texts_cut_to_what_the_writer_takes_data()
@@ -191,7 +191,10 @@ private Q_SLOTS:
         if (text == "folder") {
             const QString name = folder.first()->text();
             const QString description = folder.at(1)->text();
-            QCOMPARE(catalog_value_bytes(name + " -- " + description), qint64(catalog_value_max_bytes));
+            // Each half filled to within one character (an ampersand: five bytes) of its share.
+            const qint64 bytes = catalog_value_bytes(name + " -- " + description);
+            QVERIFY(bytes <= catalog_value_max_bytes);
+            QVERIFY(bytes > catalog_value_max_bytes - 2 * 5);
         }
 
         const auto writer = save(model.get());
@@ -202,7 +205,9 @@ private Q_SLOTS:
             const auto refused = save(model.get());
             QVERIFY(!refused->result());
             QCOMPARE(refused->problems.size(), 1);
-            QVERIFY2(refused->problems.first().details.toString().contains("an attribute value longer than"),
+            QVERIFY2(refused->problems.first().details.toString().contains(
+                         QStringLiteral("the value of an attribute of the element <Attribute> is longer than %1 bytes")
+                             .arg(catalog_value_max_bytes)),
                      qPrintable(refused->problems.first().details.toString()));
         }
     }

@@ -354,6 +354,35 @@ private Q_SLOTS:
                                                         "b --> b - 2", "A99 --> A100"}));
     }
 
+    // A cell longer than a catalog value is cut as the file is read, with a
+    // line naming its line: the file is never held whole, and the cells
+    // after it are read as ever.
+    void long_cell_cut_as_read()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Long.csv");
+        const QString number = text_number();
+        const int cell = catalog_value_max_bytes + 10;
+        QVERIFY(write_file(path, "83;207;" + number.toUtf8() + "\r\nC1;" + QByteArray(cell, 'x') + ";apr\xc3\xa8s\r\n"));
+        ConvertCSV reader(m_tectora.get(), path, QStringLiteral("Bibliothèque"));
+        reader.answer(MessageButton::No);
+        reader.run();
+        QVERIFY(reader.run_ok);
+        QCOMPARE(reader.errors_list.lines(),
+                 QStringList{QStringLiteral("run -- %1, line 2: a value of %2 characters is cut to its first %3")
+                                 .arg(path)
+                                 .arg(cell)
+                                 .arg(catalog_value_max_bytes)});
+        QStandardItem* component = reader.cat_model->item(0)->child(1);
+        QVERIFY(reader.cat_model->item(0)->child(1, 1)->text() == QString(catalog_value_max_bytes, QLatin1Char('x')));
+        QString kept;
+        for (int row = 0; row < component->rowCount(); ++row) {
+            if (component->child(row, 2)->text() == number)
+                kept = component->child(row)->text();
+        }
+        QCOMPARE(kept, QString("après"));
+    }
+
     // A run nobody asked for (a benchmark, a run without a person) takes the
     // question's default answer, materials, and shows nothing.
     void unanswered_run_reads_materials()

@@ -4,11 +4,13 @@
 // encodings, a chain of chapters too deep for a catalog, and a conversion
 // into the program-wide name lists.
 #include "catalog/catalog_host.h"
+#include "catalog/creation.h"
 #include "conversion/convert_lomat.h"
 #include "foundation/input_bounds.h"
 #include "convert_support.h"
 #include "foundation/main_datas.h"
 #include "support/converter_inputs.h"
+#include "support/hostile_inputs.h"
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
@@ -236,6 +238,36 @@ private Q_SLOTS:
             item = folder;
         }
         QCOMPARE(depth, converter_max_depth);
+    }
+
+    // A work item's line longer than a catalog value is cut as it is read,
+    // with a line naming it, before the row factory cuts its text to what a
+    // catalog holds: the file is never held whole, and the work item after
+    // it is read as ever.
+    void long_line_cut_as_read()
+    {
+        // More characters than the bound, some of two bytes.
+        const qint64 bytes = qint64(catalog_value_max_bytes) * 6 / 5;
+        QVERIFY(testsupport::write_lomat_long_line(m_folder, bytes));
+        const Result result = convert(m_folder);
+        QVERIFY(result.run_ok);
+        QCOMPARE(result.errors.size(), 2);
+        QVERIFY(result.errors.at(1).endsWith(QStringLiteral("is cut to the %1 bytes a catalog holds").arg(catalog_value_max_bytes)));
+        QVERIFY2(result.errors.first().startsWith("read_kat_file -- " + m_folder + "000.KAT, line 4: a value of "),
+                 qPrintable(result.errors.first()));
+        QVERIFY(result.errors.first().endsWith(QStringLiteral(" characters is cut to its first %1").arg(catalog_value_max_bytes)));
+        const QStandardItem* root = result.converted.model->invisibleRootItem();
+        const QStandardItem* long_item = find_element(root, "W0000001");
+        QVERIFY(long_item);
+        QString line = "W0000001 m2 Travail ";
+        while (line.size() < catalog_value_max_bytes)
+            line += QString::fromUtf8("Béton armé dosé à 350 kg/m3, coffrage compris; ");
+        line.truncate(catalog_value_max_bytes);
+        QVERIFY(long_item->parent()->child(long_item->row(), 1)->text()
+                == catalog_value_cut(line.mid(12).trimmed(), catalog_value_max_bytes));
+        const QStandardItem* short_item = find_element(root, "W0000002");
+        QVERIFY(short_item);
+        QCOMPARE(short_item->parent()->child(short_item->row(), 1)->text(), QString("Travail court"));
     }
 
     // Converting into a new catalog: the folders get their tooltips and every

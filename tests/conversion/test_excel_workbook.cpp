@@ -713,6 +713,27 @@ private Q_SLOTS:
         QCOMPARE(folder->child(components, 0)->text(), QStringLiteral("C%1").arg(49, 7, 10, QLatin1Char('0')));
     }
 
+    // A cell longer than a catalog value cuts the sheet there, with a line,
+    // as soon as it passes the bound: the text is never held whole.
+    void cellLongerThanAValue()
+    {
+        const QString path = m_folder + QStringLiteral("long.xlsx");
+        QVERIFY(testsupport::write_xlsx_long_value(path, qint64(catalog_value_max_bytes) + 1000));
+        const Read read = read_workbook(m_tectora.get(), path);
+        QVERIFY(read.ok);
+        QCOMPARE(read.errors, QStringList{"run -- " + path
+                                          + QStringLiteral(":xl/worksheets/sheet1.xml: a cell of more than %1 bytes "
+                                                           "of text; the sheet is read up to row 3")
+                                                .arg(catalog_value_max_bytes)});
+        QCOMPARE(read.model->rowCount(), 1);
+        // Its 207 row first; the row of the long cell keeps the cells before it.
+        const QStandardItem* folder = read.model->item(0);
+        QCOMPARE(folder->child(1, 0)->text(), QStringLiteral("C0"));
+        QCOMPARE(folder->child(1, 1)->text(), QStringLiteral("avant"));
+        for (int row = 0; row < folder->rowCount(); ++row)
+            QVERIFY(folder->child(row, 0)->text() != QLatin1String("C2"));
+    }
+
     // A chain of folders, each in the one before, is cut where a catalog
     // would be nested too deep: the nodes and rows are built recursively.
     void chainOfFoldersCutAtTheDepthBound()

@@ -313,7 +313,8 @@ private Q_SLOTS:
         QTest::newRow("too deep") << QByteArray("<a>\n<b>\n<c>\n<d/></c></b></a>") << 3 << 10
                                   << "4: document refused: elements nested deeper than 3 levels";
         QTest::newRow("value too long") << QByteArray("<a>\n<b v=\"0123456789A\"/></a>") << 3 << 10
-                                        << "2: document refused: an attribute value longer than 10 bytes";
+                                        << "2: document refused: the value of an attribute of the element <b> is "
+                                           "longer than 10 bytes";
         const QByteArray deep = QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300);
         QTest::newRow("300 levels") << deep << 1000 << 0 << "";
         const QByteArray big = "<a v=\"" + QByteArray(11 * 1024 * 1024, 'x') + "\"/>";
@@ -496,6 +497,89 @@ private Q_SLOTS:
         const XmlLightDocument light = XmlLightDocument::parse(xml, "doc");
         QVERIFY(!light);
         QCOMPARE(light.failure().error_text(), refusal);
+    }
+
+    // A value, text, comment or instruction longer than the bound is refused
+    // by the pass before libxml2 holds it (a 500 MB value cost 1.5 GB),
+    // naming the element and its line: whatever the encoding (measured as
+    // the UTF-8 libxml2 holds) and however the bytes come. One at the
+    // bound is read.
+    void long_values_refused_before_they_are_read_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("bound");
+        QTest::addColumn<QString>("refusal");  // "line: text"; empty: read
+
+        const QByteArray at = QByteArray(100, 'x');
+        const QByteArray over = QByteArray(101, 'x');
+        const QString value = QStringLiteral("the value of an attribute of the element <e> is longer than 100 bytes");
+        QTest::newRow("value at the bound") << "<r>\n<e v=\"" + at + "\"/></r>" << 100 << "";
+        QTest::newRow("value over the bound") << "<r>\n<e w='1' v=\"" + over + "\"/></r>" << 100 << "2: " + value;
+        QTest::newRow("value of a tag over lines") << "<r>\n<e\nw='1'\nv='" + over + "'/></r>" << 100
+                                                   << "2: " + value;
+        QTest::newRow("references as written") << "<r><e v=\"" + QByteArray("&amp;").repeated(20) + "x\"/></r>" << 100
+                                               << "1: " + value;
+        QTest::newRow("UTF-8 beyond ASCII") << "<r><e v=\"" + QByteArray("\xc3\xa9").repeated(51) + "\"/></r>" << 100
+                                            << "1: " + value;
+        QTest::newRow("text at the bound") << "<r><e>" + at + "</e></r>" << 100 << "";
+        QTest::newRow("text over the bound") << "<r><e>\n<b/>\n" + over + "</e></r>" << 100
+                                             << "2: a text in the element <e> is longer than 100 bytes";
+        QTest::newRow("text after a closed child") << "<r>\n<e><b>1</b>" + over + "<c/></e></r>" << 100
+                                                   << "2: a text in the element <e> is longer than 100 bytes";
+        QTest::newRow("CDATA") << "<r><e><![CDATA[" + over + "]]></e></r>" << 100
+                               << "1: a CDATA section in the element <e> is longer than 100 bytes";
+        QTest::newRow("comment at the bound") << "<r>\n<!--" + at + "--><?p " + QByteArray(98, 'x') + "?><![CDATA["
+                                                    + at + "]]></r>"
+                                              << 100 << "";
+        QTest::newRow("comment") << "<r>\n<!--" + over + "--></r>" << 100
+                                 << "2: a comment is longer than 100 bytes";
+        QTest::newRow("instruction") << "<r/>\n\n<?p " + over + "?>" << 100
+                                     << "3: a processing instruction is longer than 100 bytes";
+        QTest::newRow("short ones, many") << "<r>" + ("<e v='" + at + "'>" + at + "</e><!--" + at + "-->").repeated(50) + "</r>"
+                                          << 100 << "";
+        // UTF-16: 60 characters are 120 bytes of the file and 60 of UTF-8.
+        QTest::newRow("UTF-16 within") << utf16("<r>\n<e v='" + QByteArray(60, 'x') + "'/></r>", false, true) << 100
+                                       << "";
+        QTest::newRow("UTF-16 over") << utf16("<r>\n<e v='" + over + "'/></r>", true, true) << 100 << "2: " + value;
+        // Across the pieces libxml2 reads a file in.
+        const QByteArray long_value = QByteArray(70001, 'y');
+        QTest::newRow("across pieces") << "<r>\n" + QByteArray(4090, ' ') + "\n<e v='" + long_value + "'/></r>"
+                                       << 70000
+                                       << "3: the value of an attribute of the element <e> is longer than 70000 bytes";
+        QTest::newRow("text across pieces") << "<r>\n<e>" + QByteArray(4000, ' ') + "\n" + long_value + "</e></r>"
+                                            << 70000 << "2: a text in the element <e> is longer than 70000 bytes";
+    }
+    void long_values_refused_before_they_are_read()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, bound);
+        QFETCH(QString, refusal);
+        const QString refused = refusal.isEmpty() ? QString() : "doc:" + QString(refusal).replace(": ", ": document refused: ");
+        // Whole, and in pieces that cut values, names and characters.
+        for (const int piece : {0, 1, 7, 4096}) {
+            XmlPrescan scan(bound);
+            bool fed = true;
+            if (piece == 0) {
+                fed = scan.feed(xml.constData(), xml.size(), false);
+            } else {
+                for (int at = 0; at < xml.size() && fed; at += piece)
+                    fed = scan.feed(xml.constData() + at, std::min(piece, xml.size() - at), at + piece < xml.size());
+            }
+            QCOMPARE(fed, refusal.isEmpty());
+            if (!fed)
+                QCOMPARE(QString("doc:%1: %2").arg(scan.line()).arg(scan.refusal()), refused);
+        }
+        const XmlLimits limits{0, bound};
+        const XmlDocument document = XmlDocument::parse(xml, "doc", false, limits);
+        QCOMPARE(document.error_text(), refused);
+        const XmlLightDocument light = XmlLightDocument::parse(xml, "doc", limits);
+        QCOMPARE(light.failure().error_text(), refused);
+        const QString path = m_dir.path() + "/long.xml";
+        QVERIFY(testsupport::write_file(path, xml));
+        TextSink sink;
+        XmlDocument streamed;
+        QCOMPARE(XmlDocument::stream_file(path, false, limits, sink, &streamed), refusal.isEmpty());
+        QCOMPARE(streamed.error_text(), refused.isEmpty() ? QString() : QString(refused).replace(0, 3, path));
     }
 
     // The refusal names the element as written, whatever the encoding and

@@ -1,10 +1,13 @@
 // The light document: what it holds of a document is what libxml2's tree
-// holds (elements, attributes, lines, comments and processing instructions
-// among the elements), and it refuses what the tree refuses, with the same
-// reason.
+// holds (elements, attributes, lines), with only a count of the comments
+// and processing instructions within the root; it refuses what the tree
+// refuses, with the same reason, and reads a file in pieces.
 #include "foundation/tools_xml.h"
 #include "foundation/tools_xml_light.h"
+#include "platform/file_stamp.h"
+#include "support/test_env.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -23,14 +26,14 @@ QString tree_value(const xmlAttr* property)
     return value;
 }
 
-// Every element, comment and processing instruction below the root, with
-// its line and attributes, one line each in document order.
-void describe_tree(const xmlNode* node, int depth, QStringList& lines, bool siblings = true)
+// Every element from the root down, with its line and attributes, one line
+// each in document order; the comments and processing instructions counted.
+void describe_tree(const xmlNode* node, int depth, QStringList& lines, int& others, bool siblings = true)
 {
     for (; node; node = siblings ? node->next : nullptr) {
         const QString indent(depth * 2, QLatin1Char(' '));
         if (node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE) {
-            lines.append(indent + QStringLiteral("other @%1").arg(xmlGetLineNo(node)));
+            ++others;
             continue;
         }
         if (node->type != XML_ELEMENT_NODE)
@@ -41,7 +44,7 @@ void describe_tree(const xmlNode* node, int depth, QStringList& lines, bool sibl
             line += QLatin1Char(' ') + QString::fromUtf8(reinterpret_cast<const char*>(property->name)) + "=["
                     + tree_value(property) + "]";
         lines.append(line);
-        describe_tree(node->children, depth + 1, lines);
+        describe_tree(node->children, depth + 1, lines, others);
     }
 }
 
@@ -50,10 +53,6 @@ void describe_light(const XmlLightDocument& document, XmlLightDocument::Node nod
 {
     for (; node != XmlLightDocument::none; node = siblings ? document.next_sibling(node) : XmlLightDocument::none) {
         const QString indent(depth * 2, QLatin1Char(' '));
-        if (!document.is_element(node)) {
-            lines.append(indent + QStringLiteral("other @%1").arg(document.line(node)));
-            continue;
-        }
         QString line = indent + document.name_text(node) + QStringLiteral(" @%1").arg(document.line(node));
         for (const QString& name : attribute_names) {
             bool present = false;
@@ -139,11 +138,47 @@ private Q_SLOTS:
         QStringList names;
         attribute_names(tree.root(), names);
         QStringList expected;
-        describe_tree(tree.root(), 0, expected, false);
+        int others = 0;
+        describe_tree(tree.root(), 0, expected, others, false);
         QStringList actual;
         describe_light(light, light.root(), 0, actual, names, false);
         QCOMPARE(actual.join("\n"), expected.join("\n"));
+        QCOMPARE(light.other_nodes(), qint64(others));
+        // Read from a file in pieces, the same.
+        QTemporaryDir folder;
+        const QString path = folder.path() + QStringLiteral("/same.xml");
+        QVERIFY(testsupport::write_file(path, xml));
+        platform::ContentHasher hasher;
+        const XmlLightDocument streamed = XmlLightDocument::load_file(path, limits, &hasher);
+        QVERIFY(streamed);
+        QStringList from_file;
+        describe_light(streamed, streamed.root(), 0, from_file, names, false);
+        QCOMPARE(from_file.join("\n"), expected.join("\n"));
+        QCOMPARE(streamed.other_nodes(), qint64(others));
+        // Every byte passed through the hasher.
+        QCOMPARE(hasher.size(), qint64(xml.size()));
+        QCOMPARE(hasher.hash(), platform::content_hash(xml));
         QCOMPARE(light.name_number("no such name"), -2);
+    }
+
+    // Comments and processing instructions are not kept, however many: a
+    // walk meets the elements only, and the count of those within the root
+    // is all that is left of them.
+    void comments_and_instructions_counted_not_kept()
+    {
+        QByteArray xml = "<!-- before --><?p before?>\n<r><!--c--><?p x?><a/>";
+        for (int i = 0; i < 1000; ++i)
+            xml += "<!---->";
+        xml += "<b><?q?></b></r><!-- after -->";
+        const XmlLightDocument light = XmlLightDocument::parse(xml, "doc");
+        QVERIFY(light);
+        const XmlLightDocument::Node a = light.first_child(light.root());
+        QCOMPARE(light.name_text(a), QStringLiteral("a"));
+        const XmlLightDocument::Node b = light.next_sibling(a);
+        QCOMPARE(light.name_text(b), QStringLiteral("b"));
+        QCOMPARE(light.first_child(b), XmlLightDocument::none);
+        QCOMPARE(light.next_sibling(b), XmlLightDocument::none);
+        QCOMPARE(light.other_nodes(), qint64(1003));
     }
 
     void files()

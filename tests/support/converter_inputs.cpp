@@ -642,6 +642,35 @@ bool write_xlsx_filled(const QString& path, int megabytes)
     return book.write("</sheetData></worksheet>") && book.close() && book.finish();
 }
 
+bool write_xlsx_long_value(const QString& path, qint64 bytes)
+{
+    const auto cell = [](const char* reference, const QByteArray& text) {
+        return "<c r=\"" + QByteArray(reference) + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
+    };
+    StreamedWorkbook book(path);
+    if (!book.frame() || !book.open("xl/worksheets/sheet1.xml")
+        || !book.write("<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns + "\"><sheetData><row r=\"1\">"
+                       + cell("A1", "83") + cell("B1", "207") + "</row><row r=\"2\">" + cell("A2", "C0")
+                       + cell("B2", "avant") + "</row><row r=\"3\">" + cell("A3", "C1")
+                       + "<c r=\"B3\" t=\"inlineStr\"><is><t>"))
+        return false;
+    // Letters drawn at random: they compress far less than the archive's
+    // bound on its ratio, as a real text does.
+    QByteArray block(1 << 20, ' ');
+    quint32 seed = 12345;
+    for (qint64 left = bytes; left > 0; left -= block.size()) {
+        for (char& c : block) {
+            seed = seed * 1103515245u + 12345u;
+            c = char('a' + (seed >> 16) % 26);
+        }
+        if (!book.write(left >= block.size() ? block : block.left(int(left))))
+            return false;
+    }
+    return book.write("</t></is></c></row><row r=\"4\">" + cell("A4", "C2") + cell("B4", "apr\xc3\xa8s")
+                      + "</row></sheetData></worksheet>")
+           && book.close() && book.finish();
+}
+
 bool write_xlsx_other_nodes(const QString& path, int megabytes, bool instructions)
 {
     StreamedWorkbook book(path);
@@ -723,6 +752,18 @@ bool write_rekon_shared_memo(const QString& folder, int records, int block_bytes
     }
     return write_file(folder + QStringLiteral("/VW1.DBF"), make_dbf(fields, rows, 0x83))
            && write_file(folder + QStringLiteral("/VW1.DBT"), memo);
+}
+
+bool write_mxdb_long_value(const QString& path, qint64 bytes)
+{
+    if (!write_mxdb(path, 20))
+        return false;
+    // The description of the first component, made by SQLite itself.
+    return run_sql_on(path, [bytes](QSqlQuery& query) {
+        return query.exec(QStringLiteral("UPDATE FElencoPrezzi SET DESCRIZIONE1 = replace(hex(zeroblob(%1)), '0', 'x') "
+                                         "WHERE rowid = (SELECT min(rowid) FROM FElencoPrezzi WHERE UM1 IS NOT NULL)")
+                              .arg(bytes / 2));
+    });
 }
 
 bool write_ara_filled(const QString& path, int megabytes)
@@ -884,6 +925,16 @@ const std::vector<Form>& forms()
          [](const QString& path, int size) { return write_csv_wide_header(path, size, {}); }},
         {"csv-long-value", "Excel", "long.csv", "ampersands in the description of one line",
          [](const QString& path, int size) { return write_csv_long_value(path, 1, size, QStringLiteral("207")); }},
+        {"xlsx-long-value", "Excel", "long.xlsx", "megabytes of the description of one component",
+         [](const QString& path, int size) { return write_xlsx_long_value(path, qint64(size) << 20); }},
+        {"rekon-long-memo", "Tectora - Rekon", "VW1.DBF", "megabytes of the one long text of a component",
+         [](const QString& path, int size) { return write_rekon_shared_memo(QFileInfo(path).path(), 3, size << 20); }},
+        {"mxdb-long-value", "SQL", "long.mxdb", "megabytes of the description of one article",
+         [](const QString& path, int size) { return write_mxdb_long_value(path, qint64(size) << 20); }},
+        {"lomat-long-line", "Tectora - Lomat", "", "megabytes of the text of one work item",
+         [](const QString& folder, int size) { return write_lomat_long_line(folder, qint64(size) << 20); }},
+        {"extern-long-value", "Extern", "long.xml", "megabytes of the description of one material",
+         [](const QString& path, int size) { return write_extern_long_value(path, qint64(size) << 20); }},
         {"extern-many-attributes", "Extern", "attributs.xml", "attributes on the root element",
          [](const QString& path, int size) { return write_extern_many_attributes(path, size, false); }},
         {"extern-many-prefixes", "Extern", "prefixes.xml", "namespace declarations on the root element",
@@ -904,6 +955,16 @@ const std::vector<Form>& forms()
          "sibling folders named \"a\", each with its display entry", &write_catalog_same_names},
         {"catalog-link-loop", "Tectora - Quillon", "boucle.xml", "materials, each linking the next, the last the first",
          &write_catalog_link_loop},
+        {"catalog-instructions", "Tectora - Quillon", "instructions.xml",
+         "megabytes of short processing instructions among the materials",
+         [](const QString& path, int size) { return write_catalog_instructions(path, qint64(size) << 20); }},
+        {"catalog-long-value", "Tectora - Quillon", "valeur_longue.xml", "megabytes of one description value",
+         [](const QString& path, int size) { return write_catalog_long_value(path, qint64(size) << 20, "207"); }},
+        {"catalog-long-formula", "Tectora - Quillon", "formule_longue.xml", "megabytes of one formula value (267)",
+         [](const QString& path, int size) { return write_catalog_long_value(path, qint64(size) << 20, "267"); }},
+        {"display-long-value", "Tectora - Quillon", "affichage_long.xml",
+         "megabytes of one icon value in the catalog's display file",
+         [](const QString& path, int size) { return write_display_long_value(path, qint64(size) << 20); }},
         {"rekon-shared-memo", "Tectora - Rekon", "VW1.DBF", "records, all with the one long text of 8 MB",
          [](const QString& path, int size) { return write_rekon_shared_memo(QFileInfo(path).path(), size, 8 << 20); }},
         {"xlsx-filled", "Excel", "rempli.xlsx", "megabytes of comments in its sheet", &write_xlsx_filled},

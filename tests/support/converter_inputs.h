@@ -45,6 +45,11 @@ bool write_xlsx_filled(const QString& path, int megabytes);
 // of short comments (or processing instructions) between their rows, which
 // compress far less than the archive's bound on its ratio.
 bool write_xlsx_other_nodes(const QString& path, int megabytes, bool instructions);
+// A component table of three rows, C0, C1 and C2, the description of C1 of
+// bytes random letters.
+bool write_xlsx_long_value(const QString& path, qint64 bytes);
+// A price list whose first component's description holds bytes bytes.
+bool write_mxdb_long_value(const QString& path, qint64 bytes);
 // A record table (VW1.DBF, with its memo file VW1.DBT) whose records all
 // point their long text at one memo block of block_bytes.
 bool write_rekon_shared_memo(const QString& folder, int records, int block_bytes);

@@ -11,6 +11,8 @@
 #include <minizip/zip.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace testsupport {
 
 namespace {
@@ -219,6 +221,94 @@ bool write_catalog_link_loop(const QString& path, int count)
     for (int i = 0; i < count; ++i)
         bytes += catalog_material("L" + QByteArray::number(i), "L" + QByteArray::number((i + 1) % count));
     return write_file(path, bytes + "  </Node>\n" + catalog_tail());
+}
+
+namespace {
+
+// Writes head, then total bytes made of piece repeated (cut to fit), then
+// tail, in pieces: the file may be far larger than what a test or a bench
+// would hold at once.
+bool write_repeated(const QString& path, const QByteArray& head, const QByteArray& piece, qint64 total,
+                    const QByteArray& tail)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(head) != head.size())
+        return false;
+    QByteArray block;
+    while (block.size() < (1 << 20))
+        block += piece;
+    block.truncate(block.size() / piece.size() * piece.size());
+    // Whole pieces, then spaces: a piece is never cut inside a character.
+    qint64 left = total;
+    while (left >= piece.size()) {
+        const qint64 size = std::min<qint64>(left / piece.size() * piece.size(), block.size());
+        if (file.write(block.constData(), size) != size)
+            return false;
+        left -= size;
+    }
+    if (file.write(QByteArray(int(left), ' ')) != left)
+        return false;
+    return file.write(tail) == tail.size() && file.flush();
+}
+
+// A text of words, some with letters outside ASCII, to fill a long value.
+const QByteArray filler_words = "Béton armé dosé à 350 kg/m3, coffrage compris; ";
+
+}  // namespace
+
+bool write_catalog_instructions(const QString& path, qint64 bytes)
+{
+    // Short instructions, a line of 64 at a time.
+    QByteArray line;
+    for (int i = 0; i < 63; ++i)
+        line += "<?p x?>";
+    line += "<?p x?>\n";
+    return write_repeated(path, catalog_head() + "  <Node name=\"F\">\n" + catalog_material("M1"), line, bytes,
+                          catalog_material("M2") + "  </Node>\n" + catalog_tail());
+}
+
+bool write_catalog_long_value(const QString& path, qint64 bytes, const QByteArray& number)
+{
+    return write_repeated(path,
+                          catalog_head() + "  <Node name=\"F\">\n" + catalog_material("M1")
+                              + "<Group name=\"M2\"><GroupDef><Attribute id=\"83\" value=\"M2\"/><Attribute id=\""
+                              + number + "\" value=\"",
+                          filler_words, bytes,
+                          "\"/></GroupDef><Position name=\"CM2\"><PositionDef><Attribute id=\"83\" value=\"CM2\"/>"
+                          "</PositionDef></Position></Group>\n"
+                              + catalog_material("M3") + "  </Node>\n" + catalog_tail());
+}
+
+bool write_display_long_value(const QString& path, qint64 bytes)
+{
+    const QFileInfo file(path);
+    const QString display = file.absolutePath() + QStringLiteral("/TQE_settings/") + file.completeBaseName()
+                            + QStringLiteral("_display.xml");
+    return write_file(path, catalog_head() + "  <Node name=\"F\">\n" + catalog_material("M1") + "  </Node>\n"
+                                + catalog_tail())
+           && write_repeated(display,
+                             "<?xml version='1.0' encoding='UTF-8'?>\n<Quillonet>\n"
+                             "  <Node name=\"F\" expanded=\"True\" icon=\"",
+                             filler_words, bytes,
+                             "\">\n    <Group name=\"M1\" selected=\"True\"/>\n  </Node>\n</Quillonet>\n");
+}
+
+bool write_extern_long_value(const QString& path, qint64 bytes)
+{
+    return write_repeated(path,
+                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Extern>\n<Folder name=\"F\" description=\"Lot\">\n"
+                          "<Material name=\"M\" unit=\"m2\" description=\"",
+                          filler_words, bytes, "\"/>\n</Folder>\n</Extern>\n");
+}
+
+bool write_lomat_long_line(const QString& folder, qint64 bytes)
+{
+    const QByteArray head = "LOMAT KATALOG\r\nVersion 4.2\r\n===========\r\n";
+    return write_file(folder + QStringLiteral("/chapters.KAT"), head + "T0000 Chapitre 0\r\n")
+           && write_file(folder + QStringLiteral("/T0000.KAT"), head + "000 Sous-chapitre 0\r\n")
+           && write_repeated(folder + QStringLiteral("/000.KAT"), head + "W0000001 m2 Travail ", filler_words, bytes,
+                             "\r\nW0000002 m2 Travail court\r\n");
 }
 
 }  // namespace testsupport

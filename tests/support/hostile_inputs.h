@@ -5,6 +5,7 @@
 // and by bench_convert --generate at the size of the issue they come from.
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 namespace testsupport {
 
@@ -35,6 +36,21 @@ bool write_catalog_same_names(const QString& path, int count);
 // A catalog of count materials in one folder, each linking to the next and
 // the last to the first.
 bool write_catalog_link_loop(const QString& path, int count);
+// A catalog with bytes of short processing instructions among the materials
+// of its one folder.
+bool write_catalog_instructions(const QString& path, qint64 bytes);
+// A catalog whose middle material M2 holds the attribute of that number
+// with a value of bytes bytes (words, some with letters outside ASCII).
+bool write_catalog_long_value(const QString& path, qint64 bytes, const QByteArray& number);
+// A small catalog and its display file (in TQE_settings beside it) whose
+// folder entry names an icon of bytes bytes.
+bool write_display_long_value(const QString& path, qint64 bytes);
+// An outside-library XML file whose one material's description holds
+// bytes bytes.
+bool write_extern_long_value(const QString& path, qint64 bytes);
+// A Lomat catalogue of one chapter, one sub-chapter and two work items, the
+// text of the first of bytes bytes.
+bool write_lomat_long_line(const QString& folder, qint64 bytes);
 
 // The sample installation copied into folder, with the value Etc of the
 // customised paths of Tectora 2025 an expandable text naming the environment
