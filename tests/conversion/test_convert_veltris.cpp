@@ -169,6 +169,29 @@ private Q_SLOTS:
         QCOMPARE(outcome.errors, errors);
     }
 
+    // Comments and processing instructions between the elements change
+    // nothing but one line that counts them.
+    void xml_comments_and_instructions_between_elements()
+    {
+        const QByteArray document =
+            workbook(row(h(2), "F", "Element", "Folder F") + row(h(3), "A", "Element", "Mat A")
+                     + row(def, "P1", "Position", "Pos 1", "m2") + row(h(3), "B", "Element", "Mat B")
+                     + row(def, "A", "Link", "to A") + row("VELTRIS_STYLE_H9", "Y", "Element", "odd style"));
+        int added = 0;
+        const QString plain_path = m_dir.path() + "/plain.xml";
+        const QString noted_path = m_dir.path() + "/noted.xml";
+        QVERIFY(testsupport::write_file(plain_path, document));
+        QVERIFY(testsupport::write_file(noted_path, with_other_nodes(document, &added)));
+        ConvertVeltrisXml plain(m_tectora.get(), plain_path, "Export");
+        const Outcome expected = run_loader(plain);
+        ConvertVeltrisXml noted(m_tectora.get(), noted_path, "Export");
+        const Outcome outcome = run_loader(noted);
+        QVERIFY(noted.run_ok);
+        QVERIFY(!expected.tree.isEmpty());
+        QCOMPARE(outcome.tree, expected.tree);
+        QCOMPARE(outcome.errors, with_other_nodes_line(expected.errors, added));
+    }
+
     void xml_lists_and_link_count()
     {
         const QString path = m_dir.path() + "/lists.xml";

@@ -100,6 +100,25 @@ private Q_SLOTS:
         QCOMPARE(loader.cat_model->headerData(0, Qt::Horizontal).toString(), QString("Listino"));
     }
 
+    // Comments and processing instructions between the elements change
+    // nothing but one line that counts them.
+    void comments_and_instructions_between_elements()
+    {
+        int added = 0;
+        const QString path = m_dir.path() + "/notes.xpwe";
+        QVERIFY(testsupport::write_file(path, with_other_nodes(price_list, &added)));
+        ConvertXpwe loader(m_tectora.get(), path, "Listino");
+        const Outcome outcome = run_loader(loader);
+        QVERIFY(loader.run_ok);
+        QCOMPARE(outcome.tree, expected_tree());
+        QCOMPARE(outcome.errors, with_other_nodes_line({
+                                     "convert_data -- no UnMisura element for the code A01.01.002",
+                                     "run -- code_val is empty (\u00D7 2)",
+                                     "convert_data -- no Tariffa element",
+                                     "creation_add_item -- missing level: level-2 folder for the code B01.01",
+                                 }, added));
+    }
+
     void https_source_through_the_fetch_seam()
     {
         QList<QUrl> asked;
