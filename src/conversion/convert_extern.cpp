@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -164,7 +165,7 @@ XmlKeptTree::Keep ConvertExtern::keep(const XmlKeptTree& tree, int depth, XmlKep
         return {Keep::Mark, {}, false};
     }
     if (tree.named(parent, "Composant")) {
-        if ((tag == QLatin1String("description") || tag == QLatin1String(unit_tag))
+        if ((std::strcmp(name, "description") == 0 || std::strcmp(name, unit_tag) == 0)
             && tree.child(parent, name) == XmlKeptTree::none)
             return {Keep::Element, {}, true};
         return {Keep::Drop, {}, false};

@@ -303,14 +303,14 @@ private Q_SLOTS:
         // Read up to what tells the kind, with the parser's reason when it cannot be: the rest is the converter's.
         QTest::newRow("malformed xml")
             << "lib.xml" << "xml-malformed" << ""
-            << not_recognised + "\n<dir>/lib.xml:1: Couldn't find end of Start Tag Folder line 1" << 0;
+            << not_recognised + "\n<dir>/lib.xml:1: error parsing attribute name" << 0;
         QTest::newRow("malformed after its kind shows") << "lib.xml" << "xml-malformed-after-kind" << "Synermi"
                                                        << "Synermi" << 0;
         // Refused before the parser reads them (they held it for minutes).
         QTest::newRow("xml root of too many attributes")
             << "lib.xml" << "xml-crowded" << ""
             << not_recognised + "\n<dir>/lib.xml:1: document refused: the element <Synermi> holds more than 1000 "
-                                "attributes and namespace declarations"
+                                "attributes"
             << 0;
         QTest::newRow("worksheet of too many attributes") << "prix.xlsx" << "xlsx-crowded" << "" << not_recognised
                                                           << 0;
