@@ -327,6 +327,32 @@ inline QStringList with_other_nodes_line(QStringList errors, int added)
     return errors;
 }
 
+// Two runs of a converter: on a document, and on the same document with
+// comments and processing instructions after each tag (with_other_nodes).
+struct NotedRuns {
+    Outcome plain;
+    Outcome noted;
+    bool noted_read = false;  // the second run's run_ok
+    int added = 0;
+};
+
+template <typename Converter>
+NotedRuns noted_runs(TectoraDatas* tectora, const QString& folder, const QByteArray& document)
+{
+    NotedRuns runs;
+    const QString plain_path = folder + QStringLiteral("/plain.xml");
+    const QString noted_path = folder + QStringLiteral("/noted.xml");
+    if (!testsupport::write_file(plain_path, document)
+        || !testsupport::write_file(noted_path, with_other_nodes(document, &runs.added)))
+        return runs;
+    Converter plain(tectora, plain_path, QStringLiteral("Noted"));
+    runs.plain = run_loader(plain);
+    Converter noted(tectora, noted_path, QStringLiteral("Noted"));
+    runs.noted = run_loader(noted);
+    runs.noted_read = noted.run_ok;
+    return runs;
+}
+
 // The errors without the line that counts comments and processing
 // instructions, and the count it gives in *count (0 without it).
 inline QStringList without_other_nodes_line(QStringList errors, int* count)

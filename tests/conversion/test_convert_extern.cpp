@@ -225,22 +225,16 @@ private Q_SLOTS:
     void comments_and_instructions_between_elements()
     {
         QFETCH(QByteArray, document);
-        int added = 0;
-        const QString plain_path = write("plain.xml", document);
-        const QString noted_path = write("noted.xml", with_other_nodes(document, &added));
-        ConvertExtern plain(m_tectora.get(), plain_path, "X");
-        const Outcome expected = run_loader(plain);
-        ConvertExtern noted(m_tectora.get(), noted_path, "X");
-        const Outcome outcome = run_loader(noted);
-        QVERIFY(noted.run_ok);
-        QVERIFY(!expected.tree.isEmpty());
-        QCOMPARE(outcome.tree, expected.tree);
+        const NotedRuns runs = noted_runs<ConvertExtern>(m_tectora.get(), m_dir.path(), document);
+        QVERIFY(runs.noted_read);
+        QVERIFY(!runs.plain.tree.isEmpty());
+        QCOMPARE(runs.noted.tree, runs.plain.tree);
         int plain_count = 0;
         int noted_count = 0;
-        QCOMPARE(without_other_nodes_line(outcome.errors, &noted_count),
-                 without_other_nodes_line(expected.errors, &plain_count));
+        QCOMPARE(without_other_nodes_line(runs.noted.errors, &noted_count),
+                 without_other_nodes_line(runs.plain.errors, &plain_count));
         QCOMPARE(plain_count, 1);  // the document's own comment
-        QCOMPARE(noted_count, plain_count + added);
+        QCOMPARE(noted_count, plain_count + runs.added);
     }
 
     void filling_list_by_type_data()

@@ -120,19 +120,11 @@ private Q_SLOTS:
     // nothing but one line that counts them.
     void xml_comments_and_instructions_between_elements()
     {
-        int added = 0;
-        const QString plain_path = m_dir.path() + "/prezzario.xml";
-        const QString noted_path = m_dir.path() + "/note.xml";
-        QVERIFY(testsupport::write_file(plain_path, team_system_xml));
-        QVERIFY(testsupport::write_file(noted_path, with_other_nodes(team_system_xml, &added)));
-        ConvertTeamSystemXml plain(m_tectora.get(), plain_path, "Prezzario");
-        const Outcome expected = run_loader(plain);
-        ConvertTeamSystemXml noted(m_tectora.get(), noted_path, "Prezzario");
-        const Outcome outcome = run_loader(noted);
-        QVERIFY(noted.run_ok);
-        QVERIFY(!expected.tree.isEmpty());
-        QCOMPARE(outcome.tree, expected.tree);
-        QCOMPARE(outcome.errors, with_other_nodes_line(expected.errors, added));
+        const NotedRuns runs = noted_runs<ConvertTeamSystemXml>(m_tectora.get(), m_dir.path(), team_system_xml);
+        QVERIFY(runs.noted_read);
+        QVERIFY(!runs.plain.tree.isEmpty());
+        QCOMPARE(runs.noted.tree, runs.plain.tree);
+        QCOMPARE(runs.noted.errors, with_other_nodes_line(runs.plain.errors, runs.added));
     }
 
     void xml_without_the_namespace_is_empty()

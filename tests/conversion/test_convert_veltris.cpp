@@ -173,23 +173,15 @@ private Q_SLOTS:
     // nothing but one line that counts them.
     void xml_comments_and_instructions_between_elements()
     {
-        const QByteArray document =
+        const NotedRuns runs = noted_runs<ConvertVeltrisXml>(
+            m_tectora.get(), m_dir.path(),
             workbook(row(h(2), "F", "Element", "Folder F") + row(h(3), "A", "Element", "Mat A")
                      + row(def, "P1", "Position", "Pos 1", "m2") + row(h(3), "B", "Element", "Mat B")
-                     + row(def, "A", "Link", "to A") + row("VELTRIS_STYLE_H9", "Y", "Element", "odd style"));
-        int added = 0;
-        const QString plain_path = m_dir.path() + "/plain.xml";
-        const QString noted_path = m_dir.path() + "/noted.xml";
-        QVERIFY(testsupport::write_file(plain_path, document));
-        QVERIFY(testsupport::write_file(noted_path, with_other_nodes(document, &added)));
-        ConvertVeltrisXml plain(m_tectora.get(), plain_path, "Export");
-        const Outcome expected = run_loader(plain);
-        ConvertVeltrisXml noted(m_tectora.get(), noted_path, "Export");
-        const Outcome outcome = run_loader(noted);
-        QVERIFY(noted.run_ok);
-        QVERIFY(!expected.tree.isEmpty());
-        QCOMPARE(outcome.tree, expected.tree);
-        QCOMPARE(outcome.errors, with_other_nodes_line(expected.errors, added));
+                     + row(def, "A", "Link", "to A") + row("VELTRIS_STYLE_H9", "Y", "Element", "odd style")));
+        QVERIFY(runs.noted_read);
+        QVERIFY(!runs.plain.tree.isEmpty());
+        QCOMPARE(runs.noted.tree, runs.plain.tree);
+        QCOMPARE(runs.noted.errors, with_other_nodes_line(runs.plain.errors, runs.added));
     }
 
     void xml_lists_and_link_count()

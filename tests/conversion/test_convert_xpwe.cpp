@@ -104,19 +104,10 @@ private Q_SLOTS:
     // nothing but one line that counts them.
     void comments_and_instructions_between_elements()
     {
-        int added = 0;
-        const QString path = m_dir.path() + "/notes.xpwe";
-        QVERIFY(testsupport::write_file(path, with_other_nodes(price_list, &added)));
-        ConvertXpwe loader(m_tectora.get(), path, "Listino");
-        const Outcome outcome = run_loader(loader);
-        QVERIFY(loader.run_ok);
-        QCOMPARE(outcome.tree, expected_tree());
-        QCOMPARE(outcome.errors, with_other_nodes_line({
-                                     "convert_data -- no UnMisura element for the code A01.01.002",
-                                     "run -- code_val is empty (\u00D7 2)",
-                                     "convert_data -- no Tariffa element",
-                                     "creation_add_item -- missing level: level-2 folder for the code B01.01",
-                                 }, added));
+        const NotedRuns runs = noted_runs<ConvertXpwe>(m_tectora.get(), m_dir.path(), price_list);
+        QVERIFY(runs.noted_read);
+        QCOMPARE(runs.noted.tree, expected_tree());
+        QCOMPARE(runs.noted.errors, with_other_nodes_line(runs.plain.errors, runs.added));
     }
 
     void https_source_through_the_fetch_seam()
