@@ -394,15 +394,13 @@ void ConvertExtern::catalog_load_old(QStandardItem* parent, XmlKeptTree::Node el
             continue;
         }
         const QString& name = text;
-        const XmlKeptTree::Node description_node = tree.child(child, "description");
-        QString description = description_node == XmlKeptTree::none ? QString() : tree.text(description_node);
+        QString description = tree.text(tree.child(child, "description"));
         description.replace(QLatin1String("\r\n"), QLatin1String(" "))
             .replace(QLatin1Char('\n'), QLatin1Char(' '))
             .replace(QLatin1Char('\r'), QLatin1Char(' '));
         QList<QStandardItem*> cells = creation->component_line(name, description, false);
         QStandardItem* component = cells.first();
-        const XmlKeptTree::Node unit_node = tree.child(child, unit_tag);
-        const QString unit = unit_node == XmlKeptTree::none ? QString() : tree.text(unit_node);
+        const QString unit = tree.text(tree.child(child, unit_tag));
         if (unit.isEmpty()) {
             parent->appendRow(cells);
             continue;

@@ -17,12 +17,6 @@ const char product_tag[] = "prodotto";
 const char description_tag[] = "prdDescrizione";
 const char price_tag[] = "prdQuotazione";
 
-// The attribute's value; empty when node is none or has no such attribute.
-QString attribute_of(const XmlKeptTree& tree, XmlKeptTree::Node node, const char* name)
-{
-    return node == XmlKeptTree::none ? QString() : tree.attribute(node, name);
-}
-
 // Workbook columns, counted from 0.
 constexpr int column_code = 0;
 constexpr int column_short = 1;
@@ -92,13 +86,12 @@ QPair<QString, QString> ConvertTeamSystemXml::convert_get_desc(const XmlKeptTree
                                                                bool long_description) const
 {
     const XmlKeptTree::Node description = tree.child(product, description_tag);
-    return {attribute_of(tree, description, "breve"),
-            long_description ? attribute_of(tree, description, "estesa") : QString()};
+    return {tree.attribute(description, "breve"), long_description ? tree.attribute(description, "estesa") : QString()};
 }
 
 QString ConvertTeamSystemXml::convert_get_price(const XmlKeptTree& tree, XmlKeptTree::Node product) const
 {
-    return attribute_of(tree, tree.child(product, price_tag), "valore");
+    return tree.attribute(tree.child(product, price_tag), "valore");
 }
 
 void ConvertTeamSystemXml::run()

@@ -2,6 +2,7 @@
 
 #include "foundation/main_datas.h"
 #include "foundation/tools_message.h"
+#include "foundation/tools_xml_kept.h"
 #include "foundation/tools_xml_scan.h"
 #include "platform/file_read.h"
 #include "platform/http.h"
@@ -798,14 +799,24 @@ Notice xml_file_notice(const XmlDocument& document)
     return notice;
 }
 
+}  // namespace
+
+void xml_file_problem(const XmlDocument& failure, Notices* problems)
+{
+    if (failure.error() == XmlDocument::Error::None || failure.error() == XmlDocument::Error::Missing)
+        return;
+    platform::log_line({"tools", "validation_fichier_xml", "error : " + failure.error_text()});
+    if (problems)
+        problems->append(xml_file_notice(failure));
+}
+
+namespace {
+
 XmlDocument xml_file_checked(const QString& path, Notices* problems)
 {
     XmlDocument document = XmlDocument::load_file(path);
-    if (document || document.error() == XmlDocument::Error::Missing)
-        return document;
-    platform::log_line({"tools", "validation_fichier_xml", "error : " + document.error_text()});
-    if (problems)
-        problems->append(xml_file_notice(document));
+    if (!document)
+        xml_file_problem(document, problems);
     return document;
 }
 

@@ -183,6 +183,10 @@ QString XmlKeptTree::name(Node node) const
 
 QString XmlKeptTree::attribute(Node node, const char* name, bool* present) const
 {
+    if (present)
+        *present = false;
+    if (node == none)
+        return QString();
     const Element& element = m_nodes[size_t(node)];
     for (int at = element.first_attribute; at < element.first_attribute + element.attribute_count; ++at) {
         if (m_attributes[size_t(at)].name == name) {
@@ -191,15 +195,23 @@ QString XmlKeptTree::attribute(Node node, const char* name, bool* present) const
             return m_attributes[size_t(at)].value;
         }
     }
-    if (present)
-        *present = false;
     return QString();
 }
 
 QString XmlKeptTree::text(Node node) const
 {
+    if (node == none)
+        return QString();
     const int text = m_nodes[size_t(node)].text;
     return text >= 0 ? m_texts[size_t(text)] : QString();
+}
+
+XmlKeptTree validation_fichier_xml(const QString& path, const XmlKeptTree::Choice& choice, Notices& problems)
+{
+    XmlKeptTree tree = XmlKeptTree::load(path, choice);
+    if (!tree)
+        xml_file_problem(tree.failure(), &problems);
+    return tree;
 }
 
 XmlKeptTree::Node XmlKeptTree::child(Node node, const char* name) const

@@ -81,9 +81,9 @@ public:
     // The line where the element's start tag ends.
     int line(Node node) const { return m_nodes[size_t(node)].line; }
     // The value of a kept attribute; empty (and *present false) when the
-    // element has none of that name.
+    // element has none of that name, or node is none.
     QString attribute(Node node, const char* name, bool* present = nullptr) const;
-    // The element's kept text.
+    // The element's kept text; empty for none.
     QString text(Node node) const;
     // The first kept child element of that name, or none.
     Node child(Node node, const char* name) const;
@@ -117,3 +117,12 @@ private:
     std::vector<QString> m_texts;
     std::vector<QByteArray> m_names;
 };
+
+// What validation_fichier_xml does with a failure: nothing for a missing
+// file, else a log line and the message appended to problems (when given).
+void xml_file_problem(const XmlDocument& failure, Notices* problems);
+
+// A file of the host read as a kept tree, as validation_fichier_xml reads
+// it into a tree: no tree when the file is missing (silently) or cannot be
+// read, the message for the user then appended to problems.
+XmlKeptTree validation_fichier_xml(const QString& path, const XmlKeptTree::Choice& choice, Notices& problems);

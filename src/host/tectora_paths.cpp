@@ -4,7 +4,7 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
 #include "foundation/tools_registry.h"
-#include "foundation/tools_xml.h"
+#include "foundation/tools_xml_kept.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 void VersionDatas::insert(const QString& name, std::shared_ptr<const TectoraPaths> paths)
@@ -215,12 +216,23 @@ bool TectoraPaths::get_prg_path()
 
 bool TectoraPaths::get_datas_path()
 {
-    const XmlDocument doc = validation_fichier_xml(etc_netmanager_path, problems);
+    // Only the root's Path and Active are read: nothing else of the file is kept.
+    const XmlKeptTree doc = validation_fichier_xml(
+        etc_netmanager_path,
+        [](const XmlKeptTree& tree, int depth, XmlKeptTree::Node parent, const char*, const char* name) {
+            using Keep = XmlKeptTree::Keep;
+            if (depth == 0)
+                return Keep{Keep::Element, {}, false};
+            const bool read = depth == 1 && (std::strcmp(name, "Path") == 0 || std::strcmp(name, "Active") == 0)
+                              && tree.child(parent, name) == XmlKeptTree::none;
+            return read ? Keep{Keep::Element, {}, true} : Keep{Keep::Drop, {}, false};
+        },
+        problems);
     if (!doc) {
         log_paths("get_datas_path", "netmanager.xml cannot be read : " + etc_netmanager_path);
         return false;
     }
-    const QString stored = xml_text(xml_child(doc.root(), "Path")).trimmed();
+    const QString stored = doc.text(doc.child(doc.root(), "Path")).trimmed();
     // A relative data root is taken from the folder of netmanager.xml.
     datas_path = stored.isEmpty() ? QString() : existing_folder(platform::host_path(stored, etc_path));
     if (datas_path.isEmpty()) {
@@ -228,7 +240,7 @@ bool TectoraPaths::get_datas_path()
         return false;
     }
     net_path = existing_folder(datas_path + QStringLiteral("Net/"));
-    workgroup = xml_text(xml_child(doc.root(), "Active")).trimmed() == QLatin1String("1");
+    workgroup = doc.text(doc.child(doc.root(), "Active")).trimmed() == QLatin1String("1");
     return true;
 }
 
