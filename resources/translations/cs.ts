@@ -766,6 +766,10 @@
         <source>Cette adresse n&apos;a pas pu être atteinte.</source>
         <translation>Tuto adresu se nepodařilo zastihnout.</translation>
     </message>
+    <message>
+        <source>Son type n&apos;apparaît pas dans ses %1 premiers Mo : le reste du fichier n&apos;a pas été lu.</source>
+        <translation>Jeho typ se neukazuje v prvních %1 MB: zbytek souboru nebyl přečten.</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>

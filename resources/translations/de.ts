@@ -766,6 +766,10 @@
         <source>Cette adresse n&apos;a pas pu être atteinte.</source>
         <translation>Diese Adresse konnte nicht erreicht werden.</translation>
     </message>
+    <message>
+        <source>Son type n&apos;apparaît pas dans ses %1 premiers Mo : le reste du fichier n&apos;a pas été lu.</source>
+        <translation>Sein Typ zeigt sich nicht in den ersten %1 MB: der Rest der Datei wurde nicht gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>

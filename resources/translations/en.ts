@@ -766,6 +766,10 @@
         <source>Cette adresse n&apos;a pas pu être atteinte.</source>
         <translation>This address could not be reached.</translation>
     </message>
+    <message>
+        <source>Son type n&apos;apparaît pas dans ses %1 premiers Mo : le reste du fichier n&apos;a pas été lu.</source>
+        <translation>Its kind does not show in its first %1 MB: the rest of the file was not read.</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>

@@ -766,6 +766,10 @@
         <source>Cette adresse n&apos;a pas pu être atteinte.</source>
         <translation>No se ha podido acceder a esta dirección.</translation>
     </message>
+    <message>
+        <source>Son type n&apos;apparaît pas dans ses %1 premiers Mo : le reste du fichier n&apos;a pas été lu.</source>
+        <translation>Su tipo no aparece en sus primeros %1 MB: el resto del archivo no se ha leído.</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>

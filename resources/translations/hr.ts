@@ -766,6 +766,10 @@
         <source>Cette adresse n&apos;a pas pu être atteinte.</source>
         <translation>Ova adresa nije dostupna.</translation>
     </message>
+    <message>
+        <source>Son type n&apos;apparaît pas dans ses %1 premiers Mo : le reste du fichier n&apos;a pas été lu.</source>
+        <translation>Njegova se vrsta ne vidi u prvih %1 MB: ostatak datoteke nije pročitan.</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>

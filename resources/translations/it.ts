@@ -766,6 +766,10 @@
         <source>Cette adresse n&apos;a pas pu être atteinte.</source>
         <translation>Impossibile raggiungere questo indirizzo.</translation>
     </message>
+    <message>
+        <source>Son type n&apos;apparaît pas dans ses %1 premiers Mo : le reste du fichier n&apos;a pas été lu.</source>
+        <translation>Il suo tipo non compare nei primi %1 MB: il resto del file non è stato letto.</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>

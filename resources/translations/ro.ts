@@ -766,6 +766,10 @@
         <source>Cette adresse n&apos;a pas pu être atteinte.</source>
         <translation>Această adresă nu a putut fi accesată.</translation>
     </message>
+    <message>
+        <source>Son type n&apos;apparaît pas dans ses %1 premiers Mo : le reste du fichier n&apos;a pas été lu.</source>
+        <translation>Tipul său nu apare în primii %1 MB: restul fișierului nu a fost citit.</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>

@@ -766,6 +766,10 @@
         <source>Cette adresse n&apos;a pas pu être atteinte.</source>
         <translation>Не удалось связаться с этим адресом.</translation>
     </message>
+    <message>
+        <source>Son type n&apos;apparaît pas dans ses %1 premiers Mo : le reste du fichier n&apos;a pas été lu.</source>
+        <translation>Его тип не виден в первых %1 МБ: остальная часть файла не прочитана.</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>

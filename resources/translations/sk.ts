@@ -766,6 +766,10 @@
         <source>Cette adresse n&apos;a pas pu être atteinte.</source>
         <translation>Túto adresu sa nepodarilo dosiahnuť.</translation>
     </message>
+    <message>
+        <source>Son type n&apos;apparaît pas dans ses %1 premiers Mo : le reste du fichier n&apos;a pas été lu.</source>
+        <translation>Jeho typ sa neukazuje v prvých %1 MB: zvyšok súboru nebol prečítaný.</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>

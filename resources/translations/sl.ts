@@ -766,6 +766,10 @@
         <source>Cette adresse n&apos;a pas pu être atteinte.</source>
         <translation>Tega naslova ni bilo mogoče doseči.</translation>
     </message>
+    <message>
+        <source>Son type n&apos;apparaît pas dans ses %1 premiers Mo : le reste du fichier n&apos;a pas été lu.</source>
+        <translation>Njegova vrsta se ne pokaže v prvih %1 MB: preostanek datoteke ni bil prebran.</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>

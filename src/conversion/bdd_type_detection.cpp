@@ -28,7 +28,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -42,17 +46,127 @@ void log_unpack(const QString& text)
     platform::log_line({QStringLiteral("bdd_type_detection"), QStringLiteral("unpack_ara_file"), text});
 }
 
-// A SpreadsheetML row that is the second row of its parent.
-bool is_second_row(const xmlNode* row)
+bool equal(const xmlChar* text, const char* expected)
 {
-    int before = 0;
-    for (const xmlNode* sibling = row->parent ? row->parent->children : nullptr; sibling && sibling != row;
-         sibling = sibling->next) {
-        if (xml_is(sibling, "Row", spreadsheet_ml_namespace))
-            ++before;
-    }
-    return before == 1;
+    return text && std::strcmp(reinterpret_cast<const char*>(text), expected) == 0;
 }
+
+// Reads an XML file from its start up to what tells its kind: the root
+// element, then, as the root asks, the child of the root or the second row
+// of a SpreadsheetML table that decides.
+class XmlKindReader : public XmlStreamSink {
+public:
+    enum class Root { Other, TeamSystem, Workbook, Catalog };
+
+    void element_start_in(const xmlChar* uri, const xmlChar* name, const XmlStreamAttribute* attributes,
+                          int attribute_count, int) override
+    {
+        const int depth = m_depth++;
+        if (depth == 0) {
+            root_name = QString::fromUtf8(reinterpret_cast<const char*>(name));
+            if (equal(name, "Documento") && equal(uri, team_system_namespace))
+                root = Root::TeamSystem;
+            else if (equal(name, "Workbook") && equal(uri, spreadsheet_ml_namespace))
+                root = Root::Workbook;
+            else if (root_name == QLatin1String("TectoraCatalog"))
+                root = Root::Catalog;
+            m_done = root == Root::TeamSystem;
+            m_rows.assign(1, 0);
+            return;
+        }
+        if (root == Root::Workbook) {
+            row_part(uri, name, attributes, attribute_count, depth);
+            m_rows.push_back(0);
+            return;
+        }
+        if (depth != 1)
+            return;
+        if (root == Root::Catalog) {
+            has_node = has_node || equal(name, "Node");
+            m_done = has_node;
+        } else if (equal(name, "Folder")) {
+            has_folder = true;
+            m_done = true;
+        } else if (equal(name, "Dossier")) {
+            // A Gimi root with folders of both forms is read in the current one.
+            has_dossier = true;
+            m_done = root_name.toUpper() != QLatin1String("GIMI");
+        }
+    }
+
+    void element_end() override
+    {
+        --m_depth;
+        if (root == Root::Workbook)
+            m_rows.pop_back();
+        if (m_row_depth < 0 || m_done)
+            return;
+        if (m_depth == m_row_depth)
+            m_done = true;  // the row ended
+        for (int at = 0; at < data_found; ++at) {
+            if (m_data_depth[at] == m_depth)
+                m_data_depth[at] = -1;
+        }
+        m_done = m_done || (data_found == 2 && m_data_depth[0] < 0 && m_data_depth[1] < 0);
+    }
+
+    void other_node(int) override {}
+
+    bool wants_text() const override { return true; }
+    void text(const char* bytes, int size) override
+    {
+        // A Data element's own text, as the tree gave it.
+        for (int at = 0; at < data_found; ++at) {
+            if (m_data_depth[at] == m_depth - 1 && data_text[at].size() < detection_sheet_max_text_bytes)
+                data_text[at].append(bytes, size);
+        }
+    }
+
+    bool finished() const override { return m_done; }
+
+    Root root = Root::Other;
+    QString root_name;
+    bool has_node = false;
+    bool has_folder = false;
+    bool has_dossier = false;
+    // The second row of a table: its style, and the texts of its first two Data elements.
+    bool row_found = false;
+    QString row_style;
+    int data_found = 0;
+    QByteArray data_text[2];
+
+private:
+    void row_part(const xmlChar* uri, const xmlChar* name, const XmlStreamAttribute* attributes, int attribute_count,
+                  int depth)
+    {
+        if (!equal(uri, spreadsheet_ml_namespace))
+            return;
+        if (row_found) {
+            if (equal(name, "Data") && data_found < 2)
+                m_data_depth[data_found++] = depth;
+            return;
+        }
+        // The rows among the children of the parent, open last.
+        if (!equal(name, "Row") || ++m_rows.back() != 2)
+            return;
+        row_found = true;
+        m_row_depth = depth;
+        for (int at = 0; at < attribute_count; ++at) {
+            if (equal(attributes[at].name, "StyleID") && equal(attributes[at].uri, spreadsheet_ml_namespace)) {
+                row_style = QString::fromUtf8(attributes[at].value, attributes[at].size);
+                break;
+            }
+        }
+        // Only a heading row can tell more.
+        m_done = row_style != QLatin1String("VELTRIS_STYLE_H1");
+    }
+
+    int m_depth = 0;
+    bool m_done = false;
+    std::vector<int> m_rows;  // in a workbook, the rows among the children of each open element
+    int m_row_depth = -1;
+    int m_data_depth[2] = {-1, -1};
+};
 
 // The kinds that the external-library converter reads, which alone may come from a root tag.
 bool root_tag_kind(const QString& tag)
@@ -112,9 +226,10 @@ bool BddTypeDetection::refuse(const QString& reason)
     return false;
 }
 
-bool BddTypeDetection::not_recognised()
+bool BddTypeDetection::not_recognised(const QString& why)
 {
-    return refuse(tr("Cette base de données n'a pas été reconnue."));
+    const QString text = tr("Cette base de données n'a pas été reconnue.");
+    return refuse(why.isEmpty() ? text : text + QLatin1Char('\n') + why);
 }
 
 bool BddTypeDetection::search_bdd_type(const QString& path)
@@ -266,47 +381,49 @@ bool BddTypeDetection::excel_test(ExcelWorkbook& workbook)
 
 bool BddTypeDetection::xml_test(const QString& title)
 {
-    const XmlDocument document = xml_load_root(file_path);
-    const xmlNode* root = document.root();
-    if (!root)
-        return not_recognised();
-    const QString tag = xml_name(root);
-
-    if (xml_is(root, "Documento", team_system_namespace)) {
+    // Only the start of the file is read, up to what tells its kind.
+    XmlLimits limits;
+    limits.max_bytes = std::numeric_limits<qint64>::max();
+    limits.max_read = detection_xml_max_bytes;
+    XmlKindReader kind;
+    XmlDocument failure;
+    if (!XmlDocument::stream_file(file_path, false, limits, kind, &failure)) {
+        log_detection(QStringLiteral("xml_test"), QStringLiteral("error : ") + failure.error_text());
+        if (failure.error() == XmlDocument::Error::TooLarge)
+            return not_recognised(tr("Son type n'apparaît pas dans ses %1 premiers Mo : le reste du fichier n'a pas été lu.")
+                                      .arg(detection_xml_max_bytes >> 20));
+        return not_recognised(failure.error_text());
+    }
+    const QString& tag = kind.root_name;
+    switch (kind.root) {
+    case XmlKindReader::Root::TeamSystem:
         bdd_type = bdd_type_team_system_xml;
         bdd_title = title;
         return true;
-    }
-    if (xml_is(root, "Workbook", spreadsheet_ml_namespace)) {
-        const xmlNode* row = nullptr;
-        for (const xmlNode* candidate : xml_ns_descendants(root, "Row", spreadsheet_ml_namespace)) {
-            if (is_second_row(candidate)) {
-                row = candidate;
-                break;
-            }
-        }
-        if (!row || xml_ns_attribute(row, "StyleID", spreadsheet_ml_namespace) != QLatin1String("VELTRIS_STYLE_H1"))
-            return not_recognised();
-        const QVector<xmlNodePtr> data = xml_ns_descendants(row, "Data", spreadsheet_ml_namespace, 2);
-        if (data.size() < 2 || xml_text(data.at(0)) != QLatin1String("Raumelement") || xml_text(data.at(1)).isEmpty())
+    case XmlKindReader::Root::Workbook: {
+        const QString heading = QString::fromUtf8(kind.data_text[1]);
+        if (kind.row_style != QLatin1String("VELTRIS_STYLE_H1") || kind.data_found < 2
+            || QString::fromUtf8(kind.data_text[0]) != QLatin1String("Raumelement") || heading.isEmpty())
             return not_recognised();
         bdd_type = bdd_type_veltris;
-        bdd_title = xml_text(data.at(1));
+        bdd_title = heading;
         return true;
     }
-    if (tag == QLatin1String("TectoraCatalog")) {
-        if (!xml_child(root, "Node"))
+    case XmlKindReader::Root::Catalog:
+        if (!kind.has_node)
             return not_recognised();
         bdd_type = bdd_type_xml;
         bdd_title = title;
         return true;
+    case XmlKindReader::Root::Other:
+        break;
     }
-    if (xml_child(root, "Folder")) {
+    if (kind.has_folder) {
         bdd_type = root_tag_kind(tag) ? tag : bdd_type_extern;
         bdd_title = title_case(tag);
         return true;
     }
-    if (xml_child(root, "Dossier")) {
+    if (kind.has_dossier) {
         if (tag.toUpper() == QLatin1String("GIMI")) {
             bdd_type = bdd_type_gimi;
             bdd_title = QStringLiteral("Gimi");

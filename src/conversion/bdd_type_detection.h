@@ -22,7 +22,10 @@ public:
     // reason.
     // Its only side effects are the unpacking of an archive and, for the
     // index files of a Gimi database, its folder remembered in the settings.
-    // A file that cannot be read for want of memory is not recognised.
+    // A file that cannot be read for want of memory is not recognised. An
+    // XML file is read from its start up to what tells its kind, within
+    // detection_xml_max_bytes; one whose kind does not show there, or that
+    // cannot be read up to it, is refused with the reason.
     bool search_bdd_type(const QString& path);
     // The workbook test on file_path (a file or an https address): true with
     // bdd_type and bdd_title set, false with the fields unchanged.
@@ -39,7 +42,8 @@ private:
     // The kind and title a workbook gives, as excel_file.
     bool excel_test(ExcelWorkbook& workbook);
     bool refuse(const QString& reason);
-    bool not_recognised();
+    // The refusal of a file of no known kind; why, when given, follows on a line of its own.
+    bool not_recognised(const QString& why = QString());
     bool xml_test(const QString& title);
     bool dbase_test();
 };

@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -49,28 +50,17 @@ struct Group {
     bool present = false;
 };
 
-// Whitespace between elements is no child of its own; comments, processing
-// instructions and entity references are children that are not elements.
-bool is_text(const xmlNode* node)
-{
-    return node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE;
-}
-
-bool has_attribute(const xmlNode* node, const char* name)
-{
-    return xmlHasProp(node, reinterpret_cast<const xmlChar*>(name)) != nullptr;
-}
-
-QString line_of(const xmlNode* node)
-{
-    return QStringLiteral(" (line %1)").arg(xmlGetLineNo(node));
-}
-
 // "FOLDER", "folder" and "Folder" all name a folder.
-QString normalised_tag(const xmlNode* node)
+QString normalised_tag(const QString& name)
 {
-    const QString name = xml_name(node);
     return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+const char unit_tag[] = "Unit\xc3\xa9";  // "Unité"
+
+QString line_in(const XmlKeptTree& tree, XmlKeptTree::Node node)
+{
+    return QStringLiteral(" (line %1)").arg(tree.line(node));
 }
 
 void sort_by_number(Values& values)
@@ -86,6 +76,11 @@ const QString number_252 = QStringLiteral("252");
 const QString number_267 = QStringLiteral("267");
 const QString number_336 = QStringLiteral("336");
 const QString number_600 = QStringLiteral("600");
+
+bool element_kind(const QString& kind)
+{
+    return kind == folder_code || kind == material_code || kind == component_code;
+}
 
 }  // namespace
 
@@ -128,23 +123,59 @@ void ConvertExtern::run()
 {
     start_loading();
     run_ok = false;
-    const XmlDocument document = xml_load_root(file_path);
-    const xmlNode* root = document.root();
-    if (!root) {
-        errors_list.append(QStringLiteral("run -- the document could not be read: ") + document.error_text());
+    m_tree = XmlKeptTree::load(file_path, [](const XmlKeptTree& tree, int depth, XmlKeptTree::Node parent,
+                                              const char*, const char* name) { return keep(tree, depth, parent, name); });
+    const XmlKeptTree::Node root = m_tree ? m_tree.root() : XmlKeptTree::none;
+    if (root == XmlKeptTree::none) {
+        errors_list.append(QStringLiteral("run -- the document could not be read: ") + m_tree.failure().error_text());
+        m_tree = XmlKeptTree();
         end_loading();
         return;
     }
     try {
-        if (xml_child(root, "Dossier"))
+        if (m_tree.child(root, "Dossier") != XmlKeptTree::none)
             catalog_load_old(cat_model->invisibleRootItem(), root);
         else
             catalog_load(cat_model->invisibleRootItem(), root);
+        if (m_tree.other_nodes() > 0)
+            errors_list.append(QStringLiteral("run -- ") + xml_other_nodes_line(m_tree.other_nodes()));
         run_ok = true;
     } catch (const std::exception& error) {
         errors_list.append(QStringLiteral("run -- ") + QString::fromLocal8Bit(error.what()));
     }
+    m_tree = XmlKeptTree();
     end_loading();
+}
+
+XmlKeptTree::Keep ConvertExtern::keep(const XmlKeptTree& tree, int depth, XmlKeptTree::Node parent,
+                                       const char* name)
+{
+    using Keep = XmlKeptTree::Keep;
+    if (depth == 0)
+        return {Keep::Element, {}, false};
+    const Keep element{Keep::Element, {{"name"}, {"description"}, {"unit"}}, false};
+    const QString tag = QString::fromUtf8(name);
+    // The root lists children in both forms; a Dossier in the old one only,
+    // where each child of another name is a line.
+    if (parent == tree.root() || tree.named(parent, "Dossier")) {
+        if (tag == QLatin1String("Dossier") || tag == QLatin1String("Composant"))
+            return {Keep::Element, {{"name"}}, false};
+        if (parent == tree.root() && element_kind(normalised_tag(tag)))
+            return element;
+        return {Keep::Mark, {}, false};
+    }
+    if (tree.named(parent, "Composant")) {
+        if ((std::strcmp(name, "description") == 0 || std::strcmp(name, unit_tag) == 0)
+            && tree.child(parent, name) == XmlKeptTree::none)
+            return {Keep::Element, {}, true};
+        return {Keep::Drop, {}, false};
+    }
+    const QString parent_kind = normalised_tag(tree.name(parent));
+    if (parent_kind != component_code && element_kind(normalised_tag(tag)))
+        return parent_kind == folder_code || parent_kind == material_code ? element : Keep{Keep::Drop, {}, false};
+    if (tag == QLatin1String("Attribute") && (parent_kind == material_code || parent_kind == component_code))
+        return {Keep::Element, {{"id"}, {"value"}}, false};
+    return {Keep::Drop, {}, false};
 }
 
 bool ConvertExtern::verif_possibility(QStandardItem* parent, const QString& kind)
@@ -157,17 +188,16 @@ bool ConvertExtern::verif_possibility(QStandardItem* parent, const QString& kind
     return found.value() == kind;
 }
 
-void ConvertExtern::catalog_load(QStandardItem* parent, const xmlNode* element)
+void ConvertExtern::catalog_load(QStandardItem* parent, XmlKeptTree::Node element)
 {
-    for (const xmlNode* child = element->children; child && keep_going(); child = child->next) {
-        if (is_text(child))
+    const XmlKeptTree& tree = m_tree;
+    const auto line_of = [&tree](XmlKeptTree::Node node) { return line_in(tree, node); };
+    for (XmlKeptTree::Node child = tree.first_child(element); child != XmlKeptTree::none && keep_going();
+         child = tree.next_sibling(child)) {
+        if (tree.is_mark(child))
             continue;
-        if (child->type != XML_ELEMENT_NODE) {
-            errors_list.append(QStringLiteral("catalog_load -- a child is not an element") + line_of(child));
-            continue;
-        }
-        const QString kind = normalised_tag(child);
-        if (kind != folder_code && kind != material_code && kind != component_code)
+        const QString kind = normalised_tag(tree.name(child));
+        if (!element_kind(kind))
             continue;
         if (!verif_possibility(parent, kind)) {
             errors_list.append(QStringLiteral("catalog_load -- a %1 cannot stand beside a %2 under the same parent")
@@ -179,20 +209,24 @@ void ConvertExtern::catalog_load(QStandardItem* parent, const xmlNode* element)
             children_load(child, parent, kind);
             continue;
         }
-        if (!has_attribute(child, "name")) {
+        bool named = false;
+        const QString name = tree.attribute(child, "name", &named);
+        if (!named) {
             errors_list.append(QStringLiteral("catalog_load -- a Folder has no name") + line_of(child));
             continue;
         }
-        QString description = xml_attribute(child, "description");
+        QString description = tree.attribute(child, "description");
         description.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-        QList<QStandardItem*> cells = creation->folder_line(xml_attribute(child, "name"), description, QString(), false);
+        QList<QStandardItem*> cells = creation->folder_line(name, description, QString(), false);
         catalog_load(cells.first(), child);
         parent->appendRow(cells);
     }
 }
 
-void ConvertExtern::children_load(const xmlNode* element, QStandardItem* parent, const QString& kind)
+void ConvertExtern::children_load(XmlKeptTree::Node element, QStandardItem* parent, const QString& kind)
 {
+    const XmlKeptTree& tree = m_tree;
+    const auto line_of = [&tree](XmlKeptTree::Node node) { return line_in(tree, node); };
     Group layer(attribute_val_default_layer);
     Group fill(attribute_val_default_fill);
     Group room(attribute_val_default_room(tectora->version_tectora_current));
@@ -200,25 +234,29 @@ void ConvertExtern::children_load(const xmlNode* element, QStandardItem* parent,
     Values others;
     QSet<QString> met;
 
-    const QString name = xml_attribute(element, "name");
-    const QString description = xml_attribute(element, "description");
-    const QString unit = xml_attribute(element, "unit");
+    const QString name = tree.attribute(element, "name");
+    const QString description = tree.attribute(element, "description");
+    const QString unit = tree.attribute(element, "unit");
     if (!unit.isEmpty())
         plain.append({number_202, tectora->convert_unit(unit)});
 
-    for (const xmlNode* attribute : xml_children(element, "Attribute")) {
-        if (!has_attribute(attribute, "id")) {
+    for (XmlKeptTree::Node attribute = tree.first_child(element); attribute != XmlKeptTree::none;
+         attribute = tree.next_sibling(attribute)) {
+        if (!tree.named(attribute, "Attribute"))
+            continue;
+        bool identified = false;
+        const QString number = tree.attribute(attribute, "id", &identified);
+        if (!identified) {
             errors_list.append(QStringLiteral("children_load -- an Attribute has no id, \"%1\" is left out").arg(name)
                                + line_of(attribute));
             return;
         }
-        const QString number = xml_attribute(attribute, "id");
         if (met.contains(number)) {
             errors_list.append(QStringLiteral("children_load -- number_str in attributes_list"));
             continue;
         }
         met.insert(number);
-        const QString value = xml_attribute(attribute, "value");
+        const QString value = tree.attribute(attribute, "value");
 
         if (number == attribute_default_base || number == QLatin1String("207") || number == number_202)
             continue;
@@ -316,30 +354,31 @@ void ConvertExtern::children_load(const xmlNode* element, QStandardItem* parent,
     parent->appendRow(cells);
 }
 
-void ConvertExtern::catalog_load_old(QStandardItem* parent, const xmlNode* element)
+void ConvertExtern::catalog_load_old(QStandardItem* parent, XmlKeptTree::Node element)
 {
-    static const char unit_tag[] = "Unit\xc3\xa9";  // "Unité"
-    const bool gather = xml_child(element, "Dossier") && xml_child(element, "Composant");
+    const XmlKeptTree& tree = m_tree;
+    const auto line_of = [&tree](XmlKeptTree::Node node) { return line_in(tree, node); };
+    const bool gather =
+        tree.child(element, "Dossier") != XmlKeptTree::none && tree.child(element, "Composant") != XmlKeptTree::none;
     QStandardItem* wrapper = nullptr;
-    for (const xmlNode* child = element->children; child && keep_going(); child = child->next) {
-        if (is_text(child))
-            continue;
-        if (child->type != XML_ELEMENT_NODE) {
-            errors_list.append(QStringLiteral("catalog_load_old -- a child is not an element") + line_of(child));
-            continue;
-        }
-        const QString tag = xml_name(child);
+    for (XmlKeptTree::Node child = tree.first_child(element); child != XmlKeptTree::none && keep_going();
+         child = tree.next_sibling(child)) {
+        // A run of children of other names stands as one mark.
+        const qint64 others = tree.is_mark(child) ? tree.mark_count(child) : 1;
+        const QString tag = tree.name(child);
         if (tag != QLatin1String("Dossier") && tag != QLatin1String("Composant")) {
-            errors_list.append(QStringLiteral("catalog_load_old -- wrong tag"));
+            for (qint64 other = 0; other < others; ++other)
+                errors_list.append(QStringLiteral("catalog_load_old -- wrong tag"));
             continue;
         }
+        bool named = false;
+        const QString text = tree.attribute(child, "name", &named);
         if (tag == QLatin1String("Dossier")) {
-            if (!has_attribute(child, "name")) {
+            if (!named) {
                 errors_list.append(QStringLiteral("catalog_load_old -- a folder has no name") + line_of(child));
                 continue;
             }
             // "Name - Description": the first " - " separates them.
-            const QString text = xml_attribute(child, "name");
             const int separator = text.indexOf(QLatin1String(" - "));
             const QString folder_name = separator < 0 ? text : text.left(separator);
             const QString folder_description = separator < 0 ? QString() : text.mid(separator + 3);
@@ -350,19 +389,18 @@ void ConvertExtern::catalog_load_old(QStandardItem* parent, const xmlNode* eleme
             continue;
         }
 
-        if (!has_attribute(child, "name")) {
+        if (!named) {
             errors_list.append(QStringLiteral("catalog_load_old -- a component has no name") + line_of(child));
             continue;
         }
-        const QString name = xml_attribute(child, "name");
-        QString description = xml_text(xml_child(child, "description"));
+        const QString& name = text;
+        QString description = tree.text(tree.child(child, "description"));
         description.replace(QLatin1String("\r\n"), QLatin1String(" "))
             .replace(QLatin1Char('\n'), QLatin1Char(' '))
             .replace(QLatin1Char('\r'), QLatin1Char(' '));
         QList<QStandardItem*> cells = creation->component_line(name, description, false);
         QStandardItem* component = cells.first();
-        const xmlNode* unit_node = xml_child(child, unit_tag);
-        const QString unit = xml_text(unit_node);
+        const QString unit = tree.text(tree.child(child, unit_tag));
         if (unit.isEmpty()) {
             parent->appendRow(cells);
             continue;

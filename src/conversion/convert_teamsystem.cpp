@@ -4,24 +4,18 @@
 #include "conversion/outside_xml.h"
 #include "foundation/tools_excel.h"
 #include "foundation/tools_format.h"
-#include "foundation/tools_xml.h"
 
 #include <QStandardItemModel>
 
+#include <cstring>
 #include <exception>
 
 namespace {
 
-bool has_attribute(const xmlNode* node, const char* name)
-{
-    return node && node->type == XML_ELEMENT_NODE && xmlHasProp(node, reinterpret_cast<const xmlChar*>(name));
-}
-
-xmlNodePtr first_child(const xmlNode* node, const char* name)
-{
-    const QVector<xmlNodePtr> children = xml_ns_children(node, name, team_system_namespace);
-    return children.isEmpty() ? nullptr : children.first();
-}
+const char unit_tag[] = "unitaDiMisura";
+const char product_tag[] = "prodotto";
+const char description_tag[] = "prdDescrizione";
+const char price_tag[] = "prdQuotazione";
 
 // Workbook columns, counted from 0.
 constexpr int column_code = 0;
@@ -48,70 +42,102 @@ ConvertTeamSystemXml::ConvertTeamSystemXml(TectoraDatas* tectora_datas, const QS
 {
 }
 
-void ConvertTeamSystemXml::convert_get_unit_dict(const QVector<xmlNodePtr>& units)
+XmlKeptTree::Keep ConvertTeamSystemXml::keep(const XmlKeptTree& tree, int depth, XmlKeptTree::Node parent,
+                                              const char* uri, const char* name)
 {
-    for (const xmlNode* unit : units) {
-        if (!has_attribute(unit, "unitaDiMisuraId") || !has_attribute(unit, "simbolo")) {
+    using Keep = XmlKeptTree::Keep;
+    if (!uri || std::strcmp(uri, team_system_namespace) != 0)
+        return {Keep::Skip, {}, false};
+    if (depth > 0 && std::strcmp(name, unit_tag) == 0)
+        return {Keep::Element, {{"unitaDiMisuraId"}, {"simbolo"}}, false};
+    if (depth > 0 && std::strcmp(name, product_tag) == 0)
+        return {Keep::Element, {{"prdId"}, {"unitaDiMisuraId"}}, false};
+    if (parent == XmlKeptTree::none || !tree.named(parent, product_tag) || tree.child(parent, name) != XmlKeptTree::none)
+        return {Keep::Skip, {}, false};
+    if (std::strcmp(name, description_tag) == 0)
+        return {Keep::Element, {{"breve"}, {"estesa"}}, false};
+    if (std::strcmp(name, price_tag) == 0)
+        return {Keep::Element, {{"valore"}}, false};
+    return {Keep::Skip, {}, false};
+}
+
+void ConvertTeamSystemXml::convert_get_unit_dict(const XmlKeptTree& tree, const QVector<XmlKeptTree::Node>& units)
+{
+    for (const XmlKeptTree::Node unit : units) {
+        bool has_id = false;
+        bool has_symbol = false;
+        const QString id = tree.attribute(unit, "unitaDiMisuraId", &has_id);
+        const QString symbol = tree.attribute(unit, "simbolo", &has_symbol);
+        if (!has_id || !has_symbol) {
             errors_list.append(QStringLiteral("convert_get_unit_dict -- a unit has no id or no symbol (line %1)")
-                                   .arg(xmlGetLineNo(unit)));
+                                   .arg(tree.line(unit)));
             continue;
         }
-        unit_dict.insert(xml_attribute(unit, "unitaDiMisuraId"), xml_attribute(unit, "simbolo"));
+        unit_dict.insert(id, symbol);
     }
 }
 
-QPair<QString, QString> ConvertTeamSystemXml::convert_get_code(const xmlNode* product) const
+QPair<QString, QString> ConvertTeamSystemXml::convert_get_code(const XmlKeptTree& tree, XmlKeptTree::Node product) const
 {
-    return {xml_attribute(product, "prdId"), unit_dict.value(xml_attribute(product, "unitaDiMisuraId"))};
+    return {tree.attribute(product, "prdId"), unit_dict.value(tree.attribute(product, "unitaDiMisuraId"))};
 }
 
-QPair<QString, QString> ConvertTeamSystemXml::convert_get_desc(const xmlNode* product, bool long_description) const
+QPair<QString, QString> ConvertTeamSystemXml::convert_get_desc(const XmlKeptTree& tree, XmlKeptTree::Node product,
+                                                               bool long_description) const
 {
-    const xmlNode* description = first_child(product, "prdDescrizione");
-    return {xml_attribute(description, "breve"),
-            long_description ? xml_attribute(description, "estesa") : QString()};
+    const XmlKeptTree::Node description = tree.child(product, description_tag);
+    return {tree.attribute(description, "breve"), long_description ? tree.attribute(description, "estesa") : QString()};
 }
 
-QString ConvertTeamSystemXml::convert_get_price(const xmlNode* product) const
+QString ConvertTeamSystemXml::convert_get_price(const XmlKeptTree& tree, XmlKeptTree::Node product) const
 {
-    return xml_attribute(first_child(product, "prdQuotazione"), "valore");
+    return tree.attribute(tree.child(product, price_tag), "valore");
 }
 
 void ConvertTeamSystemXml::run()
 {
     start_loading();
     run_ok = false;
-    const XmlDocument document = xml_load_root(file_path);
-    if (!document.root()) {
-        errors_list.append(QStringLiteral("run -- the document has no root element: ") + document.error_text());
+    const XmlKeptTree tree = XmlKeptTree::load(file_path, &keep);
+    if (!tree) {
+        errors_list.append(QStringLiteral("run -- the document has no root element: ")
+                           + tree.failure().error_text());
         end_loading();
         return;
     }
     try {
-        const xmlNode* root = document.root();
-        convert_get_unit_dict(xml_ns_descendants(root, "unitaDiMisura", team_system_namespace));
+        QVector<XmlKeptTree::Node> units;
+        QVector<XmlKeptTree::Node> products;
+        for (XmlKeptTree::Node node = tree.root(); node != XmlKeptTree::none; node = tree.next_in_order(node)) {
+            if (tree.named(node, unit_tag))
+                units.append(node);
+            else if (tree.named(node, product_tag))
+                products.append(node);
+        }
+        convert_get_unit_dict(tree, units);
         LevelBuilder builder(creation, tectora, cat_model->invisibleRootItem(), team_system_xml_level_bounds,
                              &errors_list);
         const int material_max = team_system_xml_level_bounds.material_max;
-        const QVector<xmlNodePtr> products = xml_ns_descendants(root, "prodotto", team_system_namespace);
         for (int i = 0; i < products.size() && keep_going(i, products.size()); ++i) {
-            const xmlNode* product = products.at(i);
-            const QPair<QString, QString> code = convert_get_code(product);
+            const XmlKeptTree::Node product = products.at(i);
+            const QPair<QString, QString> code = convert_get_code(tree, product);
             if (code.first.isEmpty()) {
                 errors_list.append(QStringLiteral("run -- code_val is empty"));
                 continue;
             }
             const int length = code_length(code.first);
-            const QPair<QString, QString> description = convert_get_desc(product, length >= material_max);
+            const QPair<QString, QString> description = convert_get_desc(tree, product, length >= material_max);
             const CodeLevel level = code_level(team_system_xml_level_bounds, length);
             if (level == CodeLevel::Component)
                 builder.creation_add_item(code.first, description.first, description.second, code.second,
-                                          convert_get_price(product));
+                                          convert_get_price(tree, product));
             else if (level == CodeLevel::Material)
                 builder.creation_add_item(code.first, description.first, description.second, QString(), QString());
             else
                 builder.creation_add_item(code.first, description.first, QString(), QString(), QString());
         }
+        if (tree.other_nodes() > 0)
+            errors_list.append(QStringLiteral("run -- ") + xml_other_nodes_line(tree.other_nodes()));
         run_ok = true;
     } catch (const std::exception& error) {
         errors_list.append(QStringLiteral("run -- ") + QString::fromLocal8Bit(error.what()));

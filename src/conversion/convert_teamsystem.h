@@ -4,12 +4,11 @@
 // length of their codes into three folder levels, materials and priced
 // components.
 #include "catalog/convert_template.h"
+#include "foundation/tools_xml_kept.h"
 
 #include <QHash>
 #include <QPair>
 #include <QString>
-
-#include <libxml/tree.h>
 
 #include <optional>
 
@@ -22,19 +21,27 @@ public:
     ConvertTeamSystemXml(TectoraDatas* tectora, const QString& file_path, const QString& title,
                          bool conversion = false, QObject* parent = nullptr);
 
-    // Reads the file or https address into cat_model; run_ok tells
-    // whether it could be read.
+    // Reads the file or https address into cat_model, keeping only the
+    // units and products and what they are read by; run_ok tells whether it
+    // could be read. Comments and processing instructions are counted in
+    // one line.
     void run() override;
+
+    // What the reader keeps of an element: the units and products below the
+    // root, and the first description and price of each product.
+    static XmlKeptTree::Keep keep(const XmlKeptTree& tree, int depth, XmlKeptTree::Node parent, const char* uri,
+                                  const char* name);
 
     // Fills unit_dict from the unit elements; an entry without id or symbol
     // is listed in errors_list and left out.
-    void convert_get_unit_dict(const QVector<xmlNodePtr>& units);
+    void convert_get_unit_dict(const XmlKeptTree& tree, const QVector<XmlKeptTree::Node>& units);
     // The product's code and the symbol of its unit (empty when unknown).
-    QPair<QString, QString> convert_get_code(const xmlNode* product) const;
+    QPair<QString, QString> convert_get_code(const XmlKeptTree& tree, XmlKeptTree::Node product) const;
     // The short description and, with long_description, the long one.
-    QPair<QString, QString> convert_get_desc(const xmlNode* product, bool long_description) const;
+    QPair<QString, QString> convert_get_desc(const XmlKeptTree& tree, XmlKeptTree::Node product,
+                                             bool long_description) const;
     // The price text as written.
-    QString convert_get_price(const xmlNode* product) const;
+    QString convert_get_price(const XmlKeptTree& tree, XmlKeptTree::Node product) const;
 
     // Unit id -> symbol.
     QHash<QString, QString> unit_dict;

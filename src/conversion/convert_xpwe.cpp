@@ -1,12 +1,19 @@
 #include "conversion/convert_xpwe.h"
 
 #include "conversion/level_builder.h"
-#include "conversion/outside_xml.h"
-#include "foundation/tools_xml.h"
 
 #include <QStandardItemModel>
 
+#include <cstring>
 #include <exception>
+
+namespace {
+
+const char entry_tag[] = "EPItem";
+// The children an entry is read by.
+const char* const entry_children[] = {"Tariffa", "DesRidotta", "DesEstesa", "UnMisura", "Prezzo1"};
+
+}  // namespace
 
 ConvertXpwe::ConvertXpwe(TectoraDatas* tectora_datas, const QString& path, const QString& title, bool conversion_flag,
                          QObject* parent)
@@ -14,52 +21,76 @@ ConvertXpwe::ConvertXpwe(TectoraDatas* tectora_datas, const QString& path, const
 {
 }
 
-QString ConvertXpwe::convert_data(const xmlNode* entry, const char* child, const QString& code)
+XmlKeptTree::Keep ConvertXpwe::keep(const XmlKeptTree& tree, int depth, XmlKeptTree::Node parent, const char* name)
 {
-    const xmlNodePtr node = xml_child(entry, child);
-    if (!node) {
+    using Keep = XmlKeptTree::Keep;
+    if (depth > 0 && std::strcmp(name, entry_tag) == 0)
+        return {Keep::Element, {}, false};
+    if (parent == XmlKeptTree::none || !tree.named(parent, entry_tag) || tree.child(parent, name) != XmlKeptTree::none)
+        return {Keep::Skip, {}, false};
+    for (const char* child : entry_children) {
+        if (std::strcmp(name, child) == 0)
+            return {Keep::Element, {}, true};
+    }
+    return {Keep::Skip, {}, false};
+}
+
+QString ConvertXpwe::convert_data(const XmlKeptTree& tree, XmlKeptTree::Node entry, const char* child,
+                                  const QString& code)
+{
+    const XmlKeptTree::Node node = tree.child(entry, child);
+    if (node == XmlKeptTree::none) {
         QString line = QStringLiteral("convert_data -- no %1 element").arg(QString::fromLatin1(child));
         if (!code.isEmpty())
             line += QStringLiteral(" for the code ") + code;
         errors_list.append(line);
         return QString();
     }
-    return xml_text(node).trimmed();
+    return tree.text(node).trimmed();
 }
 
 void ConvertXpwe::run()
 {
     start_loading();
     run_ok = false;
-    const XmlDocument document = xml_load_root(file_path);
-    if (!document.root()) {
-        errors_list.append(QStringLiteral("run -- the document has no root element: ") + document.error_text());
+    const XmlKeptTree tree = XmlKeptTree::load(file_path, [](const XmlKeptTree& kept, int depth,
+                                                             XmlKeptTree::Node parent, const char*,
+                                                             const char* name) { return keep(kept, depth, parent, name); });
+    if (!tree) {
+        errors_list.append(QStringLiteral("run -- the document has no root element: ")
+                           + tree.failure().error_text());
         end_loading();
         return;
     }
     try {
         LevelBuilder builder(creation, tectora, cat_model->invisibleRootItem(), xpwe_level_bounds, &errors_list);
-        const QVector<xmlNodePtr> entries = xml_named_descendants(document.root(), "EPItem");
+        QVector<XmlKeptTree::Node> entries;
+        for (XmlKeptTree::Node node = tree.root(); node != XmlKeptTree::none; node = tree.next_in_order(node)) {
+            if (tree.named(node, entry_tag))
+                entries.append(node);
+        }
         for (int i = 0; i < entries.size() && keep_going(i, entries.size()); ++i) {
-            const xmlNode* entry = entries.at(i);
-            const QString code = convert_data(entry, "Tariffa", QString());
+            const XmlKeptTree::Node entry = entries.at(i);
+            const QString code = convert_data(tree, entry, "Tariffa", QString());
             if (code.isEmpty()) {
                 errors_list.append(QStringLiteral("run -- code_val is empty"));
                 continue;
             }
-            const QString short_description = convert_data(entry, "DesRidotta", code);
+            const QString short_description = convert_data(tree, entry, "DesRidotta", code);
             const int length = code_length(code);
             QString long_description;
             QString unit;
             QString price;
             if (length >= 5) {
-                long_description = convert_data(entry, "DesEstesa", code);
-                unit = convert_data(entry, "UnMisura", code);
+                long_description = convert_data(tree, entry, "DesEstesa", code);
+                unit = convert_data(tree, entry, "UnMisura", code);
             }
             if (length >= 8)
-                price = convert_data(entry, "Prezzo1", code);
+                price = convert_data(tree, entry, "Prezzo1", code);
             builder.creation_add_item(code, short_description, long_description, unit, price);
         }
+        if (tree.other_nodes() > 0)
+            errors_list.append(QStringLiteral("run -- ") + xml_other_nodes_line(tree.other_nodes()));
         run_ok = true;
     } catch (const std::exception& error) {
         errors_list.append(QStringLiteral("run -- ") + QString::fromLocal8Bit(error.what()));

@@ -63,6 +63,15 @@ static_assert(xml_default_value_max_bytes <= catalog_value_max_bytes,
 static_assert(xml_max_namespaces <= xml_max_attributes,
               "namespace declarations are attributes of their element: an element at the namespace bound must "
               "still be within the attribute bound");
+// Bytes of one text an outside XML reader keeps (a description, a code):
+// libxml2's own bound on a text node, which the trees these readers built
+// before already applied; no price list or library comes near it.
+inline constexpr int xml_kept_text_max_bytes = 10000000;
+static_assert(xml_kept_text_max_bytes <= catalog_value_max_bytes, "a kept text becomes a value of a catalog");
+// Bytes kind detection reads of an XML file before its kind shows: the root
+// element and, for a SpreadsheetML export, its second row stand within the
+// first kilobytes of a real file, after its declaration and styles.
+inline constexpr qint64 detection_xml_max_bytes = qint64(4) * 1024 * 1024;
 
 // Materials of a loop of links spelled out: in the line that reports it (a
 // longer loop is shown by its ends around an ellipsis), and in what the

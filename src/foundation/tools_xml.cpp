@@ -2,6 +2,7 @@
 
 #include "foundation/main_datas.h"
 #include "foundation/tools_message.h"
+#include "foundation/tools_xml_kept.h"
 #include "foundation/tools_xml_scan.h"
 #include "platform/file_read.h"
 #include "platform/http.h"
@@ -119,16 +120,43 @@ void guarded_end(void* context, const xmlChar* localname, const xmlChar* prefix,
         guard->end(context, localname, prefix, uri);
 }
 
+// What a reader that wants only the start of a document may read of it.
+struct ReadBound {
+    qint64 max_read = 0;  // 0: all
+    qint64 read = 0;
+    bool reached = false;
+
+    // How much of length may be read now, at_end telling whether nothing is
+    // left; -1 once the bound is reached with more to come.
+    int allowed(int length, bool at_end)
+    {
+        if (max_read <= 0)
+            return length;
+        if (read >= max_read) {
+            if (at_end)
+                return 0;
+            reached = true;
+            return -1;
+        }
+        return int(std::min<qint64>(length, max_read - read));
+    }
+};
+
 // Bytes in memory read by libxml2 as if from a file.
 struct MemoryReader {
     const char* at;
     const char* end;
+    ReadBound* bound;
 };
 
 int read_memory(void* context, char* buffer, int length)
 {
     auto* reader = static_cast<MemoryReader*>(context);
+    length = reader->bound->allowed(length, reader->at == reader->end);
+    if (length < 0)
+        return -1;
     const int size = int(std::min<qptrdiff>(length, reader->end - reader->at));
+    reader->bound->read += size;
     std::memcpy(buffer, reader->at, size_t(size));
     reader->at += size;
     return size;
@@ -145,16 +173,21 @@ struct DeviceReader {
     QIODevice* device;
     XmlPrescan* scan;
     XmlStreamSink* sink;
+    ReadBound* bound;
 };
 
 int read_device(void* context, char* buffer, int length)
 {
     auto* reader = static_cast<DeviceReader*>(context);
+    length = reader->bound->allowed(length, reader->device->atEnd());
+    if (length < 0)
+        return -1;
     const qint64 got = reader->device->read(buffer, length);
     if (got < 0)
         return -1;
     if (reader->sink && got > 0)
         reader->sink->bytes_read(buffer, got);
+    reader->bound->read += got;
     if (!reader->scan->feed(buffer, got, got > 0))
         return -1;
     return int(got);
@@ -171,6 +204,8 @@ struct Stream {
     QByteArray decoded;  // the decoded values of the element, one after the other
     // What the sink threw: kept until the parser is left, which C code never unwinds.
     std::exception_ptr thrown = nullptr;
+    // Comments and processing instructions passed over while a tree is built.
+    qint64 other_nodes = 0;
 };
 
 Stream& stream_of(void* context)
@@ -195,7 +230,7 @@ void stream_call(void* context, Call call)
     xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
 }
 
-void stream_start(void* context, const xmlChar* localname, const xmlChar*, const xmlChar*, int, const xmlChar**,
+void stream_start(void* context, const xmlChar* localname, const xmlChar*, const xmlChar* uri, int, const xmlChar**,
                   int attribute_count, int, const xmlChar** attributes)
 {
     stream_call(context, [&](Stream& stream) {
@@ -209,6 +244,7 @@ void stream_start(void* context, const xmlChar* localname, const xmlChar*, const
             const xmlChar** attribute = attributes + 5 * at;
             XmlStreamAttribute& given = stream.attributes[size_t(at)];
             given.name = attribute[0];
+            given.uri = attribute[2];
             given.value = XmlDocument::stream_value(attribute[3], attribute[4], stream.scratch, &given.size);
             given.offset = -1;
             if (given.value == stream.scratch.constData()) {
@@ -230,7 +266,8 @@ void stream_start(void* context, const xmlChar* localname, const xmlChar*, const
                 given.offset = -1;
             }
         }
-        stream.sink->element_start(localname, stream.attributes.data(), attribute_count, xmlSAX2GetLineNumber(context));
+        stream.sink->element_start_in(uri, localname, stream.attributes.data(), attribute_count,
+                                      xmlSAX2GetLineNumber(context));
     });
 }
 
@@ -247,6 +284,18 @@ void stream_comment(void* context, const xmlChar*)
 void stream_instruction(void* context, const xmlChar*, const xmlChar*)
 {
     stream_call(context, [&](Stream& stream) { stream.sink->other_node(xmlSAX2GetLineNumber(context)); });
+}
+
+// In a tree, comments and processing instructions are only counted: no
+// reader keeps them, and a node each costs some 150 bytes.
+void count_comment(void* context, const xmlChar*)
+{
+    ++stream_of(context).other_nodes;
+}
+
+void count_instruction(void* context, const xmlChar*, const xmlChar*)
+{
+    ++stream_of(context).other_nodes;
 }
 
 void stream_text(void* context, const xmlChar* text, int size)
@@ -279,7 +328,8 @@ XmlDocument::XmlDocument(XmlDocument&& other) noexcept
       m_error(other.m_error),
       m_message(std::move(other.m_message)),
       m_file(std::move(other.m_file)),
-      m_line(other.m_line)
+      m_line(other.m_line),
+      m_other_nodes(other.m_other_nodes)
 {
     other.m_doc = nullptr;
 }
@@ -295,6 +345,7 @@ XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept
         m_message = std::move(other.m_message);
         m_file = std::move(other.m_file);
         m_line = other.m_line;
+        m_other_nodes = other.m_other_nodes;
     }
     return *this;
 }
@@ -323,22 +374,9 @@ bool XmlDocument::stream(const QByteArray& bytes, const QString& name, const Xml
 bool XmlDocument::stream_file(const QString& path, bool recover, const XmlLimits& limits, XmlStreamSink& sink,
                               XmlDocument* failure)
 {
-    const auto failed = [&](Error error, const QString& message) {
-        if (failure)
-            *failure = XmlDocument::failed(error, message, path);
+    QFile file;
+    if (!open_file(file, path, limits, failure))
         return false;
-    };
-    const QFileInfo info(path);
-    if (!info.exists())
-        return failed(Error::Missing, QStringLiteral("file not found"));
-    if (!info.isFile())
-        return failed(Error::Read, QStringLiteral("not a regular file"));
-    const qint64 max_bytes = limits.max_bytes > 0 ? limits.max_bytes : qint64(INT_MAX);
-    if (info.size() > max_bytes)
-        return failed(Error::TooLarge, too_large_text(info.size(), limits.max_bytes));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(Error::Read, file.errorString());
     XmlDocument streamed = parse_bytes(QByteArray(), path, recover, limits, false, &sink, &file);
     const bool read = streamed.m_error == Error::None;
     if (failure)
@@ -429,7 +467,16 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
     void* const previous_context = xmlStructuredErrorContext;
     xmlSetStructuredErrorFunc(&first, [](void* sink, xmlErrorPtr error) {
         auto* kept = static_cast<xmlError*>(sink);
-        if (kept->code == XML_ERR_OK && error && error->level >= XML_ERR_ERROR)
+        if (kept->code != XML_ERR_OK || !error || error->level < XML_ERR_ERROR)
+            return;
+        // The code first: a copy that finds no memory is reported here
+        // again, and must then find an error already kept. With memory run
+        // out, nothing is copied.
+        kept->code = error->code;
+        kept->domain = error->domain;
+        kept->level = error->level;
+        kept->line = error->line;
+        if (error->code != XML_ERR_NO_MEMORY)
             xmlCopyError(error, kept);
     });
     int options = recover ? parse_options | XML_PARSE_RECOVER : parse_options;
@@ -446,7 +493,11 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
             platform::log_line({"tools", "XmlDocument", name + QStringLiteral(": ") + followed});
     }
     Stream stream{sink, bytes.constData(), bytes.constData() + bytes.size(), {}, {}, {}};
-    if (!build_tree) {
+    context->_private = &stream;
+    if (build_tree) {
+        context->sax->comment = count_comment;
+        context->sax->processingInstruction = count_instruction;
+    } else {
         // The parser still reads and checks every byte; only the handlers
         // that build elements, texts, comments and references are left out.
         // The document node and the DTD handlers stay, so that a declared
@@ -463,7 +514,6 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
         sax->processingInstruction = nullptr;
         sax->reference = nullptr;
         if (sink) {
-            context->_private = &stream;
             sax->startElementNs = stream_start;
             sax->endElementNs = stream_end;
             sax->comment = stream_comment;
@@ -491,23 +541,24 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
     LimitGuard* const outer_guard = current_guard;
     current_guard = &guard;
     const QByteArray url = name.toUtf8();
+    ReadBound bound;
+    if (!build_tree && sink)
+        bound.max_read = limits.max_read;
     if (device) {
-        DeviceReader reader{device, &scan, sink};
+        DeviceReader reader{device, &scan, sink, &bound};
         result.m_doc = xmlCtxtReadIO(context.get(), read_device, close_memory, &reader, url.constData(), nullptr,
                                      options);
         const QString followed = (options & XML_PARSE_IGNORE_ENC) ? scan.mark_over_declaration() : QString();
         if (!followed.isEmpty())
             platform::log_line({"tools", "XmlDocument", name + QStringLiteral(": ") + followed});
-    } else if (build_tree) {
-        result.m_doc = xmlCtxtReadMemory(context.get(), bytes.constData(), int(bytes.size()), url.constData(),
-                                         nullptr, options);
     } else {
         // Handed over in pieces, as from a file: libxml2 would first copy
         // the whole of the bytes into a buffer of its own.
-        MemoryReader reader{bytes.constData(), bytes.constData() + bytes.size()};
+        MemoryReader reader{bytes.constData(), bytes.constData() + bytes.size(), &bound};
         result.m_doc = xmlCtxtReadIO(context.get(), read_memory, close_memory, &reader, url.constData(), nullptr,
                                      options);
     }
+    result.m_other_nodes = stream.other_nodes;
     current_guard = outer_guard;
     xmlSetStructuredErrorFunc(previous_context, previous_handler);
     if (stream.thrown) {
@@ -530,6 +581,16 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
         guard.problem = scan.refusal();
         guard.line = scan.line();
     }
+    if (bound.reached && guard.problem.isEmpty()) {
+        if (result.m_doc)
+            xmlFreeDoc(result.m_doc);
+        result.m_doc = nullptr;
+        result.m_error = Error::TooLarge;
+        result.m_message = QStringLiteral("document refused: what was looked for is not in its first %1 bytes")
+                               .arg(bound.max_read);
+        xmlResetError(&first);
+        return result;
+    }
     if (!guard.problem.isEmpty()) {
         // A stopped parse may still hand over what it built: never use it.
         if (result.m_doc)
@@ -551,6 +612,10 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
         if (!error || error->code == XML_ERR_OK) {
             result.m_error = Error::Other;
             result.m_message = QStringLiteral("the document could not be read");
+        } else if (error->code == XML_ERR_NO_MEMORY) {
+            result.m_error = Error::Other;
+            result.m_message = QStringLiteral("not enough memory to read the document");
+            result.m_line = error->line;
         } else {
             result.m_error = error->domain == XML_FROM_IO ? Error::Read : Error::Syntax;
             result.m_message = QString::fromUtf8(error->message).trimmed();
@@ -563,13 +628,59 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
     return result;
 }
 
+bool XmlDocument::stream_source(const QString& source, const XmlLimits& limits, XmlStreamSink& sink,
+                                XmlDocument* failure)
+{
+    if (!source.startsWith(QLatin1String("https"))) {
+        XmlDocument failed;
+        if (stream_file(source, false, limits, sink, &failed))
+            return true;
+        platform::log_line({"tools", "xml_load_root", "error : " + failed.error_text()});
+        if (failure)
+            *failure = std::move(failed);
+        return false;
+    }
+    QByteArray body;
+    XmlDocument failed = download(source, &body);
+    if (failed.m_error == Error::None && stream(body, failed.m_file, limits, sink, &failed))
+        return true;
+    platform::log_line({"tools", "xml_load_root", "error : " + failed.error_text()});
+    if (failure)
+        *failure = std::move(failed);
+    return false;
+}
+
+bool XmlDocument::open_file(QFile& file, const QString& path, const XmlLimits& limits, XmlDocument* failure)
+{
+    const auto failed = [&](Error error, const QString& message) {
+        if (failure)
+            *failure = XmlDocument::failed(error, message, path);
+        return false;
+    };
+    QString error;
+    platform::FileReadError kind = platform::FileReadError::None;
+    if (!platform::open_regular_file(file, path, &error, &kind)) {
+        if (kind == platform::FileReadError::Missing)
+            return failed(Error::Missing, QStringLiteral("file not found"));
+        return failed(Error::Read, error);
+    }
+    const qint64 max_bytes = limits.max_bytes > 0 ? limits.max_bytes : qint64(INT_MAX);
+    if (file.size() > max_bytes)
+        return failed(Error::TooLarge, too_large_text(file.size(), limits.max_bytes));
+    return true;
+}
+
 XmlDocument XmlDocument::load_file(const QString& path, bool recover, const XmlLimits& limits)
 {
-    QByteArray bytes;
+    QFile file;
     XmlDocument result;
-    if (!read_file(path, &bytes, &result, limits.max_bytes))
+    if (!open_file(file, path, limits, &result))
         return result;
-    return parse(bytes, path, recover, limits);
+    result = parse_bytes(QByteArray(), path, recover, limits, true, nullptr, &file);
+    if (result.m_other_nodes > 0)
+        platform::log_line(
+            {"tools", "XmlDocument", path + QStringLiteral(": ") + xml_other_nodes_line(result.m_other_nodes)});
+    return result;
 }
 
 bool XmlDocument::read_file(const QString& path, QByteArray* bytes, XmlDocument* failure, qint64 max_bytes)
@@ -701,14 +812,24 @@ Notice xml_file_notice(const XmlDocument& document)
     return notice;
 }
 
+}  // namespace
+
+void xml_file_problem(const XmlDocument& failure, Notices* problems)
+{
+    if (failure.error() == XmlDocument::Error::None || failure.error() == XmlDocument::Error::Missing)
+        return;
+    platform::log_line({"tools", "validation_fichier_xml", "error : " + failure.error_text()});
+    if (problems)
+        problems->append(xml_file_notice(failure));
+}
+
+namespace {
+
 XmlDocument xml_file_checked(const QString& path, Notices* problems)
 {
     XmlDocument document = XmlDocument::load_file(path);
-    if (document || document.error() == XmlDocument::Error::Missing)
-        return document;
-    platform::log_line({"tools", "validation_fichier_xml", "error : " + document.error_text()});
-    if (problems)
-        problems->append(xml_file_notice(document));
+    if (!document)
+        xml_file_problem(document, problems);
     return document;
 }
 
@@ -733,25 +854,35 @@ bool get_value_is_valid(const xmlNode* node)
     return node && node->type == XML_ELEMENT_NODE && !xml_text(node).isEmpty();
 }
 
+XmlDocument XmlDocument::download(const QString& address, QByteArray* body)
+{
+    const QString shown = QUrl(address).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    QString error;
+    *body = platform::http_get(QUrl(address), xml_download_timeout_ms, xml_download_max_bytes, &error);
+    if (!error.isEmpty())
+        return failed(Error::Read, error, shown);
+    XmlDocument fetched;
+    fetched.m_file = shown;
+    return fetched;
+}
+
 XmlDocument xml_load_root(const QString& source)
 {
+    XmlDocument document;
     if (!source.startsWith(QLatin1String("https"))) {
-        XmlDocument document = XmlDocument::load_file(source);
-        if (document.isNull())
-            platform::log_line({"tools", "xml_load_root", "error : " + document.error_text()});
-        return document;
+        document = XmlDocument::load_file(source);
+    } else {
+        QByteArray body;
+        document = XmlDocument::download(source, &body);
+        if (document.error() == XmlDocument::Error::None)
+            document = XmlDocument::parse(body, document.error_file());
     }
-
-    const QString shown = QUrl(source).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
-    QString error;
-    const QByteArray body =
-        platform::http_get(QUrl(source), xml_download_timeout_ms, xml_download_max_bytes, &error);
-    if (!error.isEmpty()) {
-        platform::log_line({"tools", "xml_load_root", "error : " + error});
-        return XmlDocument::failed(XmlDocument::Error::Read, error, shown);
-    }
-    XmlDocument document = XmlDocument::parse(body, shown);
     if (document.isNull())
         platform::log_line({"tools", "xml_load_root", "error : " + document.error_text()});
     return document;
+}
+
+QString xml_other_nodes_line(qint64 count)
+{
+    return QStringLiteral("%1 comments or processing instructions skipped").arg(count);
 }

@@ -13,6 +13,7 @@
 
 #include <libxml/tree.h>
 
+class QFile;
 class QIODevice;
 
 // Bounds of our own above libxml2's defaults (256 levels, 10 MB per value),
@@ -22,6 +23,10 @@ struct XmlLimits {
     int max_depth = 0;     // element levels, the root counting as one
     int max_value = 0;     // bytes of one attribute value
     qint64 max_bytes = 0;  // bytes of the document (0: what libxml2 takes, under 2 GB)
+    // Bytes a streamed parse reads before its sink is finished (0: all):
+    // beyond, the document is refused as TooLarge, for a reader that wants
+    // only the start of a file.
+    qint64 max_read = 0;
 };
 
 // An attribute of an element handed to a sink: its local name (the
@@ -33,6 +38,7 @@ struct XmlStreamAttribute {
     const char* value;
     int size;
     qint64 offset;
+    const xmlChar* uri;  // its namespace name; null when it has none
 };
 
 // Receives the nodes of a parse that builds no tree (XmlDocument::stream),
@@ -44,7 +50,21 @@ public:
     // pointer for every element of that name during the parse), its
     // attributes, and the line where its start tag ends.
     virtual void element_start(const xmlChar* name, const XmlStreamAttribute* attributes, int attribute_count,
-                               int line) = 0;
+                               int line)
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(attributes);
+        Q_UNUSED(attribute_count);
+        Q_UNUSED(line);
+    }
+    // The same with the element's namespace name (null when it has none),
+    // for a sink that tells namespaces apart; by default the form above.
+    virtual void element_start_in(const xmlChar* uri, const xmlChar* name, const XmlStreamAttribute* attributes,
+                                  int attribute_count, int line)
+    {
+        Q_UNUSED(uri);
+        element_start(name, attributes, attribute_count, line);
+    }
     virtual void element_end() = 0;
     // A comment or a processing instruction, wherever it stands.
     virtual void other_node(int line) = 0;
@@ -81,7 +101,8 @@ public:
     ~XmlDocument();
 
     // Parses bytes (encoding from the byte-order mark or declaration, else
-    // UTF-8); name is the file or address that errors mention. With recover,
+    // UTF-8); name is the file or address that errors mention. Comments and
+    // processing instructions become no node: other_nodes() counts them. With recover,
     // a malformed document gives what the parser could read of it (libxml2's
     // recovery mode, still without network, entities or DTD); a null
     // document then means nothing at all could be read.
@@ -109,20 +130,30 @@ public:
     // The same for an open device read to its end (name is what errors mention).
     static bool stream_device(QIODevice& device, const QString& name, bool recover, const XmlLimits& limits,
                               XmlStreamSink& sink, XmlDocument* failure = nullptr);
+    // The same for a local file or an address beginning with "https", read
+    // as xml_load_root reads it (the address fetched whole, then streamed).
+    static bool stream_source(const QString& source, const XmlLimits& limits, XmlStreamSink& sink,
+                              XmlDocument* failure = nullptr);
     // The text of an attribute value as libxml2 hands it to its SAX2
     // handlers, in UTF-8: its bytes as they are, or, when libxml2 gave an
     // ampersand as its character reference "&#38;" (as it does when it
     // leaves entities unsubstituted), the value decoded into scratch.
     // References to other entities stay as written, as in a built tree.
     static const char* stream_value(const xmlChar* begin, const xmlChar* end, QByteArray& scratch, int* size);
-    // Reads and parses a file: Missing, Read or Syntax on failure, TooLarge
-    // (before anything is read) beyond the limits' bytes. Only a regular
-    // file is read: a folder, pipe or device is a Read error.
+    // Reads and parses a file, piece by piece: Missing, Read or Syntax on
+    // failure, TooLarge (before anything is read) beyond the limits' bytes.
+    // Only a regular file is read: a folder, pipe or device is a Read error.
+    // Comments and processing instructions are counted (a log line says
+    // how many), as in parse().
     static XmlDocument load_file(const QString& path, bool recover = false, const XmlLimits& limits = XmlLimits());
     // The bytes of a file for parse() or stream(); false, with *failure
     // saying why (Missing, Read or TooLarge beyond max_bytes, 0: what a
     // document takes), when it cannot be read.
     static bool read_file(const QString& path, QByteArray* bytes, XmlDocument* failure, qint64 max_bytes = 0);
+    // Fetches an address beginning with "https" (certificate checks, a 30 s
+    // timeout and a size cap) into *body: a document without error whose
+    // error_file() is the address as messages show it, or the failure.
+    static XmlDocument download(const QString& address, QByteArray* body);
     // No document, for the reason given.
     static XmlDocument failed(Error error, const QString& message, const QString& name);
 
@@ -131,6 +162,9 @@ public:
     xmlDocPtr doc() const { return m_doc; }
     // The root element, or null.
     xmlNodePtr root() const;
+
+    // The comments and processing instructions that the parse passed over.
+    qint64 other_nodes() const { return m_other_nodes; }
 
     Error error() const { return m_error; }
     QString error_message() const { return m_message; }
@@ -141,6 +175,8 @@ public:
 
 private:
     static QString too_large_text(qint64 size, qint64 max_bytes);
+    // Opens a regular file within the limits' bytes; false with *failure as load_file() fails.
+    static bool open_file(QFile& file, const QString& path, const XmlLimits& limits, XmlDocument* failure);
     // With build_tree false, only a check, or the nodes handed to sink when one is given.
     // The bytes are read from device instead when one is given.
     static XmlDocument parse_bytes(const QByteArray& bytes, const QString& name, bool recover,
@@ -152,6 +188,7 @@ private:
     QString m_message;
     QString m_file;
     int m_line = 0;
+    qint64 m_other_nodes = 0;
 };
 
 // The one rule of every XML reader of the program on entities: a document
@@ -173,6 +210,10 @@ QString xml_attribute(const xmlNode* node, const char* name);
 QVector<xmlNodePtr> xml_children(const xmlNode* node, const char* name = nullptr);
 // The first child element of that name, or null.
 xmlNodePtr xml_child(const xmlNode* node, const char* name);
+
+// The line that says how many comments or processing instructions a
+// reader passed over: one line for them all, however many a file holds.
+QString xml_other_nodes_line(qint64 count);
 
 // The parsed file; a null document when the file is missing (silently) or
 // cannot be read or parsed, which with afficher_msg is shown to the user

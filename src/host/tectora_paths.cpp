@@ -5,7 +5,7 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
 #include "foundation/tools_registry.h"
-#include "foundation/tools_xml.h"
+#include "foundation/tools_xml_kept.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 void VersionDatas::insert(const QString& name, std::shared_ptr<const TectoraPaths> paths)
@@ -88,31 +89,37 @@ QString joined_folder(const QString& key, const QString& drive_name, const QStri
 
 }  // namespace
 
-XmlDocument host_definition_file(const QString& path, QString* why)
+XmlLimits host_definition_limits()
 {
     XmlLimits limits;
     limits.max_bytes = host_definition_max_bytes;
-    XmlDocument document = XmlDocument::load_file(path, false, limits);
-    if (why)
-        why->clear();
-    if (document || document.error() == XmlDocument::Error::Missing)
-        return document;
-    log_paths("host_definition_file", "error : " + document.error_text());
-    if (!why)
-        return document;
-    switch (document.error()) {
+    return limits;
+}
+
+QString host_definition_refusal(const XmlDocument& failure, const QString& path)
+{
+    switch (failure.error()) {
+    case XmlDocument::Error::None:
+    case XmlDocument::Error::Missing:
+        return QString();
     case XmlDocument::Error::TooLarge:
-        *why = QCoreApplication::translate("TectoraDatas", "il est trop volumineux (%1 octets, au plus %2)")
-                   .arg(QFileInfo(path).size())
-                   .arg(host_definition_max_bytes);
-        break;
+        return QCoreApplication::translate("TectoraDatas", "il est trop volumineux (%1 octets, au plus %2)")
+            .arg(QFileInfo(path).size())
+            .arg(host_definition_max_bytes);
     case XmlDocument::Error::Read:
-        *why = QCoreApplication::translate("TectoraDatas", "il est illisible");
-        break;
+        return QCoreApplication::translate("TectoraDatas", "il est illisible");
     default:
-        *why = QCoreApplication::translate("TectoraDatas", "il contient une erreur");
-        break;
+        return QCoreApplication::translate("TectoraDatas", "il contient une erreur");
     }
+}
+
+XmlDocument host_definition_file(const QString& path, QString* why)
+{
+    XmlDocument document = XmlDocument::load_file(path, false, host_definition_limits());
+    if (!document && document.error() != XmlDocument::Error::Missing)
+        log_paths("host_definition_file", "error : " + document.error_text());
+    if (why)
+        *why = host_definition_refusal(document, path);
     return document;
 }
 
@@ -270,15 +277,26 @@ bool TectoraPaths::get_prg_path()
 
 bool TectoraPaths::get_datas_path()
 {
-    QString why;
-    const XmlDocument doc = host_definition_file(etc_netmanager_path, &why);
+    // Only the root's Path and Active are read: nothing else of the file is kept.
+    const XmlKeptTree doc = XmlKeptTree::load(
+        etc_netmanager_path,
+        [](const XmlKeptTree& tree, int depth, XmlKeptTree::Node parent, const char*, const char* name) {
+            using Keep = XmlKeptTree::Keep;
+            if (depth == 0)
+                return Keep{Keep::Element, {}, false};
+            const bool read = depth == 1 && (std::strcmp(name, "Path") == 0 || std::strcmp(name, "Active") == 0)
+                              && tree.child(parent, name) == XmlKeptTree::none;
+            return read ? Keep{Keep::Element, {}, true} : Keep{Keep::Drop, {}, false};
+        },
+        host_definition_limits());
     if (!doc) {
-        log_paths("get_datas_path", "netmanager.xml cannot be read : " + etc_netmanager_path);
+        log_paths("get_datas_path", "netmanager.xml cannot be read : " + doc.failure().error_text());
+        const QString why = host_definition_refusal(doc.failure(), etc_netmanager_path);
         if (!why.isEmpty())
             refuse_file(etc_netmanager_path, why);
         return false;
     }
-    const QString stored = xml_text(xml_child(doc.root(), "Path")).trimmed();
+    const QString stored = doc.text(doc.child(doc.root(), "Path")).trimmed();
     // A relative data root is taken from the folder of netmanager.xml.
     datas_path = stored.isEmpty() ? QString() : existing_folder(platform::host_path(stored, etc_path));
     if (datas_path.isEmpty()) {
@@ -286,7 +304,7 @@ bool TectoraPaths::get_datas_path()
         return false;
     }
     net_path = existing_folder(datas_path + QStringLiteral("Net/"));
-    workgroup = xml_text(xml_child(doc.root(), "Active")).trimmed() == QLatin1String("1");
+    workgroup = doc.text(doc.child(doc.root(), "Active")).trimmed() == QLatin1String("1");
     return true;
 }
 

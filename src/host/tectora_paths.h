@@ -12,6 +12,7 @@
 #include <vector>
 
 class XmlDocument;
+struct XmlLimits;
 
 // A Tectora installation: its version, name and folders. Folders are internal
 // paths ending with "/", as they exist on disk (host names are matched without
@@ -102,6 +103,11 @@ private:
     std::vector<Entry> m_entries;
 };
 
+// What a host definition file may hold (host_definition_max_bytes).
+XmlLimits host_definition_limits();
+// Why a host definition file could not be used, in a few words for the
+// user, from the failure of its read; empty when it is missing or was read.
+QString host_definition_refusal(const XmlDocument& failure, const QString& path);
 // A host definition file (netmanager.xml, attribute definitions) read whole
 // as a tree, refused unread past host_definition_max_bytes. Null when it
 // cannot be used, with *why (when given) saying why in a few words for the

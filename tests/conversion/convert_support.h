@@ -300,4 +300,73 @@ inline QString shown(Creation& creation, const QString& number, const QString& v
     return line;
 }
 
+// The document with a comment and a processing instruction after each tag
+// (the XML declaration's end left alone), and how many were added: an
+// outside XML file reads as without them.
+inline QByteArray with_other_nodes(const QByteArray& document, int* added)
+{
+    QByteArray result;
+    *added = 0;
+    const int start = document.startsWith("<?xml") ? document.indexOf("?>") + 2 : 0;
+    result += document.left(start);
+    for (int at = start; at < document.size(); ++at) {
+        result += document.at(at);
+        if (document.at(at) == '>') {
+            result += "<!-- note --><?note x?>";
+            *added += 2;
+        }
+    }
+    return result;
+}
+
+// The errors of a run on a document read as with_other_nodes made it: those
+// of the run without them, then the line that counts them.
+inline QStringList with_other_nodes_line(QStringList errors, int added)
+{
+    errors.append(QStringLiteral("run -- %1 comments or processing instructions skipped").arg(added));
+    return errors;
+}
+
+// Two runs of a converter: on a document, and on the same document with
+// comments and processing instructions after each tag (with_other_nodes).
+struct NotedRuns {
+    Outcome plain;
+    Outcome noted;
+    bool noted_read = false;  // the second run's run_ok
+    int added = 0;
+};
+
+template <typename Converter>
+NotedRuns noted_runs(TectoraDatas* tectora, const QString& folder, const QByteArray& document)
+{
+    NotedRuns runs;
+    const QString plain_path = folder + QStringLiteral("/plain.xml");
+    const QString noted_path = folder + QStringLiteral("/noted.xml");
+    if (!testsupport::write_file(plain_path, document)
+        || !testsupport::write_file(noted_path, with_other_nodes(document, &runs.added)))
+        return runs;
+    Converter plain(tectora, plain_path, QStringLiteral("Noted"));
+    runs.plain = run_loader(plain);
+    Converter noted(tectora, noted_path, QStringLiteral("Noted"));
+    runs.noted = run_loader(noted);
+    runs.noted_read = noted.run_ok;
+    return runs;
+}
+
+// The errors without the line that counts comments and processing
+// instructions, and the count it gives in *count (0 without it).
+inline QStringList without_other_nodes_line(QStringList errors, int* count)
+{
+    *count = 0;
+    const QString tail = QStringLiteral(" comments or processing instructions skipped");
+    for (int at = 0; at < errors.size(); ++at) {
+        if (errors.at(at).startsWith(QStringLiteral("run -- ")) && errors.at(at).endsWith(tail)) {
+            *count = errors.at(at).mid(7, errors.at(at).size() - 7 - tail.size()).toInt();
+            errors.removeAt(at);
+            break;
+        }
+    }
+    return errors;
+}
+
 }  // namespace converttest

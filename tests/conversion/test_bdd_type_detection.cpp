@@ -109,6 +109,8 @@ QByteArray content(const QString& id)
         return ("<" + parts.at(0) + "><" + parts.at(1) + "/></" + parts.at(0) + ">").toUtf8();
     }
     if (id == "xml-malformed")
+        return "<Synermi><Folder</Synermi>";
+    if (id == "xml-malformed-after-kind")
         return "<Synermi><Folder></Synermi>";
     if (id == "xml-crowded") {
         QByteArray attributes;
@@ -298,12 +300,21 @@ private Q_SLOTS:
         QTest::newRow("gimi root any case") << "lib.xml" << "xml-root-gimi-Dossier" << "Euriciel - Gimi" << "Gimi" << 0;
         QTest::newRow("capmi root with dossier") << "lib.xml" << "xml-root-Capmi-Dossier" << "Capmi" << "Capmi" << 0;
         QTest::newRow("root without folder") << "lib.xml" << "xml-root-Synermi-Item" << "" << not_recognised << 0;
-        QTest::newRow("malformed xml") << "lib.xml" << "xml-malformed" << "" << not_recognised << 0;
+        // Read up to what tells the kind, with the parser's reason when it cannot be: the rest is the converter's.
+        QTest::newRow("malformed xml")
+            << "lib.xml" << "xml-malformed" << ""
+            << not_recognised + "\n<dir>/lib.xml:1: error parsing attribute name" << 0;
+        QTest::newRow("malformed after its kind shows") << "lib.xml" << "xml-malformed-after-kind" << "Synermi"
+                                                       << "Synermi" << 0;
         // Refused before the parser reads them (they held it for minutes).
-        QTest::newRow("xml root of too many attributes") << "lib.xml" << "xml-crowded" << "" << not_recognised << 0;
+        QTest::newRow("xml root of too many attributes")
+            << "lib.xml" << "xml-crowded" << ""
+            << not_recognised + "\n<dir>/lib.xml:1: document refused: the element <Synermi> holds more than 1000 "
+                                "attributes"
+            << 0;
         QTest::newRow("worksheet of too many attributes") << "prix.xlsx" << "xlsx-crowded" << "" << not_recognised
                                                           << 0;
-        QTest::newRow("missing xml") << "lib.xml" << "" << "" << not_recognised << 0;
+        QTest::newRow("missing xml") << "lib.xml" << "" << "" << not_recognised + "\n<dir>/lib.xml: file not found" << 0;
         QTest::newRow("ajsoft whatever follows") << "VW1.DBF" << "dbf-ajsoft" << "Ajsoft - Quantor" << "Demo Base" << 0;
         QTest::newRow("euriciel") << "vw1.dbf" << "dbf-euriciel" << "Euriciel - Quantor" << "Demo Base" << 0;
         QTest::newRow("rekon") << "VW1.DBF" << "dbf-rekon" << "Tectora - Rekon" << "Prix_2024 L'Eau" << 0;
@@ -371,10 +382,52 @@ private Q_SLOTS:
             QCOMPARE(detection.file_path, path);
             QVERIFY(detection.error_message.isEmpty());
         } else {
-            QCOMPARE(detection.error_message, title);
+            QCOMPARE(QString(detection.error_message).replace(dir.path(), "<dir>"), title);
             QVERIFY(detection.bdd_type.isEmpty());
         }
         QVERIFY(path_gimi().isEmpty());
+    }
+
+    // An XML file is read from its start up to what tells its kind: a root
+    // (or its first folder) after comments or processing instructions within
+    // the first megabytes is found; after more, the file is refused with
+    // the reason, the rest unread.
+    void kind_within_the_start_data()
+    {
+        QTest::addColumn<bool>("instructions");
+        QTest::addColumn<bool>("in_root");  // the filler between the root and its first folder
+        QTest::addColumn<qint64>("filler");
+        QTest::addColumn<bool>("recognised");
+        const qint64 within = detection_xml_max_bytes - (64 << 10);
+        const qint64 past = detection_xml_max_bytes + (64 << 10);
+        QTest::newRow("instructions before the root, within") << true << false << within << true;
+        QTest::newRow("instructions before the root, past") << true << false << past << false;
+        QTest::newRow("comments before the root, within") << false << false << within << true;
+        QTest::newRow("comments before the root, past") << false << false << past << false;
+        QTest::newRow("comments before the first folder, past") << false << true << past << false;
+    }
+    void kind_within_the_start()
+    {
+        QFETCH(bool, instructions);
+        QFETCH(bool, in_root);
+        QFETCH(qint64, filler);
+        QFETCH(bool, recognised);
+        quint32 state = 1;
+        const QByteArray nodes = testsupport::other_nodes(int(filler), instructions, &state);
+        const QByteArray document = "<?xml version=\"1.0\"?>\n" + (in_root ? "<Extern>" + nodes : nodes + "<Extern>")
+                                    + "<Folder name=\"F\"/></Extern>\n";
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/bible.xml";
+        QVERIFY(testsupport::write_file(path, document));
+        BddTypeDetection detection;
+        QCOMPARE(detection.search_bdd_type(path), recognised);
+        if (recognised) {
+            QCOMPARE(detection.bdd_type, QString("Extern"));
+            QCOMPARE(detection.bdd_title, QString("Extern"));
+        } else {
+            QCOMPARE(detection.error_message, not_recognised + "\nSon type n'apparaît pas dans ses 4 premiers Mo : le "
+                                                              "reste du fichier n'a pas été lu.");
+        }
     }
 
     void gimi_index_files_data()

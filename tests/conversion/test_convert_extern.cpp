@@ -164,11 +164,11 @@ private Q_SLOTS:
             "children_load -- the attribute 9999 has no definition",
             "children_load -- number_str in attributes_list",
             "catalog_load -- a Folder cannot stand beside a Component under the same parent",
-            "catalog_load -- a child is not an element",
             "children_load -- an Attribute has no id, \"M2\" is left out",
             "catalog_load -- a Component cannot stand beside a Material under the same parent",
             "catalog_load -- a Folder has no name",
             "catalog_load -- a Material cannot stand beside a Folder under the same parent",
+            "run -- 1 comments or processing instructions skipped",
         }));
         QCOMPARE(outcome.errors.at(0), QString("children_load -- the attribute 9999 has no definition (line 10)"));
         // The list of 111 follows 118: the same index means another entry in another list.
@@ -210,8 +210,31 @@ private Q_SLOTS:
         QCOMPARE(without_lines(outcome.errors), QStringList({
             "catalog_load_old -- wrong tag",
             "catalog_load_old -- a component has no name",
-            "catalog_load_old -- a child is not an element",
+            "run -- 1 comments or processing instructions skipped",
         }));
+    }
+
+    // Comments and processing instructions between the elements change
+    // nothing but one line that counts them, in both forms.
+    void comments_and_instructions_between_elements_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::newRow("current form") << current_form;
+        QTest::newRow("old form") << old_form;
+    }
+    void comments_and_instructions_between_elements()
+    {
+        QFETCH(QByteArray, document);
+        const NotedRuns runs = noted_runs<ConvertExtern>(m_tectora.get(), m_dir.path(), document);
+        QVERIFY(runs.noted_read);
+        QVERIFY(!runs.plain.tree.isEmpty());
+        QCOMPARE(runs.noted.tree, runs.plain.tree);
+        int plain_count = 0;
+        int noted_count = 0;
+        QCOMPARE(without_other_nodes_line(runs.noted.errors, &noted_count),
+                 without_other_nodes_line(runs.plain.errors, &plain_count));
+        QCOMPARE(plain_count, 1);  // the document's own comment
+        QCOMPARE(noted_count, plain_count + runs.added);
     }
 
     void filling_list_by_type_data()

@@ -116,6 +116,17 @@ private Q_SLOTS:
         QVERIFY(!component->toolTip().isEmpty());
     }
 
+    // Comments and processing instructions between the elements change
+    // nothing but one line that counts them.
+    void xml_comments_and_instructions_between_elements()
+    {
+        const NotedRuns runs = noted_runs<ConvertTeamSystemXml>(m_tectora.get(), m_dir.path(), team_system_xml);
+        QVERIFY(runs.noted_read);
+        QVERIFY(!runs.plain.tree.isEmpty());
+        QCOMPARE(runs.noted.tree, runs.plain.tree);
+        QCOMPARE(runs.noted.errors, with_other_nodes_line(runs.plain.errors, runs.added));
+    }
+
     void xml_without_the_namespace_is_empty()
     {
         const QString path = m_dir.path() + "/plain.xml";

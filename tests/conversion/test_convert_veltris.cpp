@@ -169,6 +169,21 @@ private Q_SLOTS:
         QCOMPARE(outcome.errors, errors);
     }
 
+    // Comments and processing instructions between the elements change
+    // nothing but one line that counts them.
+    void xml_comments_and_instructions_between_elements()
+    {
+        const NotedRuns runs = noted_runs<ConvertVeltrisXml>(
+            m_tectora.get(), m_dir.path(),
+            workbook(row(h(2), "F", "Element", "Folder F") + row(h(3), "A", "Element", "Mat A")
+                     + row(def, "P1", "Position", "Pos 1", "m2") + row(h(3), "B", "Element", "Mat B")
+                     + row(def, "A", "Link", "to A") + row("VELTRIS_STYLE_H9", "Y", "Element", "odd style")));
+        QVERIFY(runs.noted_read);
+        QVERIFY(!runs.plain.tree.isEmpty());
+        QCOMPARE(runs.noted.tree, runs.plain.tree);
+        QCOMPARE(runs.noted.errors, with_other_nodes_line(runs.plain.errors, runs.added));
+    }
+
     void xml_lists_and_link_count()
     {
         const QString path = m_dir.path() + "/lists.xml";

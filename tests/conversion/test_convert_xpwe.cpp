@@ -100,6 +100,16 @@ private Q_SLOTS:
         QCOMPARE(loader.cat_model->headerData(0, Qt::Horizontal).toString(), QString("Listino"));
     }
 
+    // Comments and processing instructions between the elements change
+    // nothing but one line that counts them.
+    void comments_and_instructions_between_elements()
+    {
+        const NotedRuns runs = noted_runs<ConvertXpwe>(m_tectora.get(), m_dir.path(), price_list);
+        QVERIFY(runs.noted_read);
+        QCOMPARE(runs.noted.tree, expected_tree());
+        QCOMPARE(runs.noted.errors, with_other_nodes_line(runs.plain.errors, runs.added));
+    }
+
     void https_source_through_the_fetch_seam()
     {
         QList<QUrl> asked;

@@ -5,6 +5,8 @@
 #include "foundation/tools_xml_scan.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "support/hostile_inputs.h"
+#include "support/memory_limit.h"
 #include "support/unusual_files.h"
 #include "support/test_env.h"
 
@@ -95,6 +97,18 @@ private:
     QVector<int> m_open;
     QVector<QByteArray> m_texts;
 };
+
+// The comments and processing instructions of a tree, wherever they hang.
+int other_nodes_in(const xmlNode* node)
+{
+    int found = 0;
+    for (; node; node = node->next) {
+        if (node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE)
+            ++found;
+        found += other_nodes_in(node->children);
+    }
+    return found;
+}
 
 // The same from a tree: the elements in document order.
 void tree_elements(const xmlNode* node, QStringList& elements)
@@ -794,6 +808,137 @@ private Q_SLOTS:
         QCOMPARE(failure.error(), XmlDocument::Error::Syntax);
         QVERIFY(!XmlDocument::stream_file(m_dir.path() + "/none.xml", true, XmlLimits(), whole, &failure));
         QCOMPARE(failure.error(), XmlDocument::Error::Missing);
+    }
+
+    // Comments and processing instructions become no node of a tree,
+    // wherever they stand (prolog, document type, text, after the root):
+    // the document counts them.
+    void other_nodes_counted_not_kept_data()
+    {
+        QTest::addColumn<bool>("from_file");
+        QTest::newRow("bytes") << false;
+        QTest::newRow("file") << true;
+    }
+    void other_nodes_counted_not_kept()
+    {
+        QFETCH(bool, from_file);
+        const QByteArray content = "<?xml version=\"1.0\"?>\n<!-- head --><?app start?>\n"
+                                   "<!DOCTYPE r [<!-- in the subset -->]>\n"
+                                   "<r><a>x<!-- in a text -->y</a><?app between?><b/><!----></r>\n<?app after?><!-- end -->";
+        const QString path = m_dir.path() + "/notes.xml";
+        QVERIFY(testsupport::write_file(path, content));
+        const XmlDocument document = from_file ? XmlDocument::load_file(path) : XmlDocument::parse(content, "memory");
+        QVERIFY2(document, qPrintable(document.error_text()));
+        QCOMPARE(other_nodes_in(reinterpret_cast<const xmlNode*>(document.doc())), 0);
+        QCOMPARE(xml_text(xml_child(document.root(), "a")), QString("xy"));
+        QCOMPARE(xml_children(document.root()).size(), 2);
+        QCOMPARE(document.other_nodes(), qint64(8));
+    }
+
+    // A tree read from a file holds neither the whole file nor a node for
+    // each comment: a file of 48 MB of short comments between two elements
+    // reads where 16 MB are left.
+    void tree_of_a_file_read_in_pieces()
+    {
+        if (!testsupport::memory_limit_usable())
+            QSKIP("the address sanitizer needs the address space the limit takes away");
+        const QString path = m_dir.path() + "/pieces.xml";
+        {
+            quint32 state = 7;
+            QVERIFY(testsupport::write_file(
+                path, "<r><a>1</a>" + testsupport::other_nodes(48 << 20, false, &state) + "<b>2</b></r>"));
+        }
+        const int ended = testsupport::run_with_memory_limit(qint64(16) << 20, [&] {
+            const XmlDocument document = XmlDocument::load_file(path);
+            if (!document)
+                return 1;
+            return xml_text(xml_child(document.root(), "a")) == "1" && xml_text(xml_child(document.root(), "b")) == "2"
+                           && document.other_nodes() > (48 << 20) / 9
+                       ? 0
+                       : 2;
+        });
+        QCOMPARE(ended, 0);
+    }
+
+    // A tree that cannot get the memory it needs is a failed read with its
+    // reason, never the end of the program: a million empty elements make
+    // a tree of over 100 MB, read where 32 MB are left.
+    void tree_without_memory_is_a_failure_data()
+    {
+        QTest::addColumn<bool>("from_file");
+        QTest::newRow("bytes") << false;
+        QTest::newRow("file") << true;
+    }
+    void tree_without_memory_is_a_failure()
+    {
+        QFETCH(bool, from_file);
+        if (!testsupport::memory_limit_usable())
+            QSKIP("the address sanitizer needs the address space the limit takes away");
+        const QString path = m_dir.path() + "/many.xml";
+        QByteArray content = "<r>" + QByteArray("<a/>").repeated(1000000) + "</r>";
+        QVERIFY(testsupport::write_file(path, content));
+        if (from_file)
+            content.clear();
+        const int ended = testsupport::run_with_memory_limit(qint64(32) << 20, [&] {
+            const XmlDocument document =
+                from_file ? XmlDocument::load_file(path) : XmlDocument::parse(content, "memory");
+            if (document)
+                return 1;
+            return document.error_text().contains("memory") ? 0 : 2;
+        });
+        QCOMPARE(ended, 0);
+    }
+
+    // A streamed parse reads no further than its bound before its sink is
+    // finished: a sink that has what it wants within it ends the parse
+    // there; past it, the document is refused as too large. A document
+    // that ends at the bound is read whole.
+    void streamed_read_bounded_data()
+    {
+        QTest::addColumn<int>("finish_after");  // elements; -1: never
+        QTest::addColumn<int>("max_read");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QStringList>("elements");
+        QTest::newRow("root within") << 1 << (200 << 10) << true << QStringList{"r="};
+        QTest::newRow("root past") << 1 << (50 << 10) << false << QStringList{};
+        QTest::newRow("child past") << 2 << (200 << 10) << false << QStringList{"r="};
+        QTest::newRow("whole document, no bound") << -1 << 0 << true << QStringList{"r=", "a=1"};
+    }
+    void streamed_read_bounded()
+    {
+        QFETCH(int, finish_after);
+        QFETCH(int, max_read);
+        QFETCH(bool, read);
+        QFETCH(QStringList, elements);
+        quint32 state = 3;
+        const QByteArray content = "<?xml version=\"1.0\"?>" + testsupport::other_nodes(100 << 10, true, &state) + "<r>"
+                                   + testsupport::other_nodes(1 << 20, false, &state) + "<a>1</a></r>";
+        const QString path = m_dir.path() + "/bounded.xml";
+        QVERIFY(testsupport::write_file(path, content));
+        for (const bool from_file : {false, true}) {
+            XmlLimits limits;
+            limits.max_read = max_read;
+            TextSink sink;
+            sink.finish_after = finish_after;
+            XmlDocument failure;
+            const bool streamed = from_file ? XmlDocument::stream_file(path, false, limits, sink, &failure)
+                                            : XmlDocument::stream(content, "memory", limits, sink, &failure);
+            QCOMPARE(streamed, read);
+            if (read) {
+                sink.close_all();
+                QCOMPARE(sink.elements, elements);
+            } else {
+                QCOMPARE(failure.error(), XmlDocument::Error::TooLarge);
+                QVERIFY2(failure.error_text().contains(QString("first %1 bytes").arg(max_read)),
+                         qPrintable(failure.error_text()));
+                QCOMPARE(sink.elements.size(), elements.size());
+            }
+        }
+        // Exactly at the bound, the end of the document is no refusal.
+        XmlLimits limits;
+        limits.max_read = content.size();
+        TextSink whole;
+        QVERIFY(XmlDocument::stream_file(path, false, limits, whole));
     }
 
     void document_moves_ownership()

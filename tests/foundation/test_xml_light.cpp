@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // The value of an attribute as the tree gives it (entity references as written).
@@ -142,6 +144,12 @@ private Q_SLOTS:
         describe_tree(tree.root(), 0, expected, others, false);
         QStringList actual;
         describe_light(light, light.root(), 0, actual, names, false);
+        // A tree keeps no comment or processing instruction, only their count.
+        const QRegularExpression other("^ *other @");
+        QVERIFY(tree.other_nodes() >= actual.filter(other).size());
+        actual.erase(std::remove_if(actual.begin(), actual.end(),
+                                    [&other](const QString& line) { return other.match(line).hasMatch(); }),
+                     actual.end());
         QCOMPARE(actual.join("\n"), expected.join("\n"));
         QCOMPARE(light.other_nodes(), qint64(others));
         // Read from a file in pieces, the same.

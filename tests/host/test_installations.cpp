@@ -256,6 +256,25 @@ private Q_SLOTS:
         QCOMPARE(pb->tectora_country, QString("eng"));
     }
 
+    // Only the root's Path and Active are kept of netmanager.xml: a million
+    // comments and other elements around them read where 32 MB are left.
+    void netmanager_read_for_its_two_values()
+    {
+        if (!testsupport::memory_limit_usable())
+            QSKIP("the address sanitizer needs the address space the limit takes away");
+        make_installation(m_base, "crowded");
+        QVERIFY(testsupport::write_file(m_base + "crowded/ProgramData/Etc/netmanager.xml",
+                                        "<?xml version=\"1.0\"?>\n<NetManager>"
+                                            + QByteArray("<!-- x --><Server name=\"s\"/>").repeated(1000000)
+                                            + "<Path>..\\..\\Data\\</Path><Active>1</Active></NetManager>\n"));
+        load_registry({{"SOFTWARE\\HALVERN\\Tectora\\2025.0\\InstallRoot", install_root("crowded")}});
+        const int ended = testsupport::run_with_memory_limit(qint64(32) << 20, [&] {
+            const TectoraPaths paths("2025", "2025", "SOFTWARE\\HALVERN\\Tectora\\2025.0");
+            return !paths.bad_config && paths.workgroup && paths.datas_path == m_base + "crowded/Data/" ? 0 : 1;
+        });
+        QCOMPARE(ended, 0);
+    }
+
     void required_folders_data()
     {
         QTest::addColumn<QString>("broken");

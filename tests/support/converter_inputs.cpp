@@ -681,22 +681,9 @@ bool write_xlsx_other_nodes(const QString& path, int megabytes, bool instruction
     // Short nodes of two characters drawn at random: deflate packs them
     // some six times, far from the archive's bound on its ratio, while
     // each costs the parser a node of its own.
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     quint32 state = 12345;
-    const auto letter = [&state]() {
-        state = state * 1103515245u + 12345u;
-        return letters[(state >> 16) % 62];
-    };
-    QByteArray piece;
     for (int i = 0; i < megabytes; ++i) {
-        piece.resize(0);
-        while (piece.size() < (1 << 20)) {
-            piece += instructions ? "<?p " : "<!--";
-            piece += letter();
-            piece += letter();
-            piece += instructions ? "?>" : "-->";
-        }
-        if (!book.write(piece))
+        if (!book.write(other_nodes(1 << 20, instructions, &state)))
             return false;
     }
     return book.write("<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>C1</t></is></c></row></sheetData></worksheet>")
@@ -973,6 +960,24 @@ const std::vector<Form>& forms()
         {"xlsx-instructions", "Excel", "instructions.xlsx",
          "megabytes of short processing instructions between the rows of its sheet",
          [](const QString& path, int size) { return write_xlsx_other_nodes(path, size, true); }},
+        {"extern-instructions", "Extern", "instructions.xml",
+         "megabytes of short processing instructions between its elements",
+         [](const QString& path, int size) { return write_xml_other_nodes(path, "extern", size, true); }},
+        {"extern-comments", "Extern", "commentaires.xml", "megabytes of short comments between its elements",
+         [](const QString& path, int size) { return write_xml_other_nodes(path, "extern", size, false); }},
+        {"teamsystem-comments", "teamsystem_xml", "commentaires.xml", "megabytes of short comments between its products",
+         [](const QString& path, int size) { return write_xml_other_nodes(path, "teamsystem", size, false); }},
+        {"xpwe-instructions", "XPWE", "instructions.xpwe",
+         "megabytes of short processing instructions between its entries",
+         [](const QString& path, int size) { return write_xml_other_nodes(path, "xpwe", size, true); }},
+        {"veltris-comments", "Veltris", "commentaires.xml", "megabytes of short comments between its rows",
+         [](const QString& path, int size) { return write_xml_other_nodes(path, "veltris", size, false); }},
+        {"detect-instructions", "Extern", "avant.xml",
+         "megabytes of short processing instructions before the root element (read with --detect)",
+         [](const QString& path, int size) { return write_xml_other_nodes(path, "extern", size, true, true); }},
+        {"detect-comments", "Extern", "avant_commentaires.xml",
+         "megabytes of short comments before the root element (read with --detect)",
+         [](const QString& path, int size) { return write_xml_other_nodes(path, "extern", size, false, true); }},
         {"ara-filled", "", "rempli.ara", "megabytes its one table unpacks to", &write_ara_filled},
         {"ara-sharing-one-entry", "", "partage.ara", "entries, each the one local entry of 1 MB",
          &write_ara_sharing_one_entry},

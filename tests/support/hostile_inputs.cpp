@@ -159,6 +159,78 @@ bool write_veltris_same_code(const QString& path, int count)
     return write_file(path, bytes + "</Table></Worksheet></Workbook>\n");
 }
 
+QByteArray other_nodes(int bytes, bool instructions, quint32* state)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const auto letter = [state]() {
+        *state = *state * 1103515245u + 12345u;
+        return letters[(*state >> 16) % 62];
+    };
+    QByteArray piece;
+    piece.reserve(bytes + 16);
+    while (piece.size() < bytes) {
+        piece += instructions ? "<?p " : "<!--";
+        piece += letter();
+        piece += letter();
+        piece += instructions ? "?>" : "-->";
+    }
+    return piece;
+}
+
+bool write_xml_other_nodes(const QString& path, const QString& form, int megabytes, bool instructions,
+                           bool before_root)
+{
+    // The document around the filler, which stands between two rows.
+    QByteArray head;
+    QByteArray tail;
+    if (form == QLatin1String("extern")) {
+        head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        const QByteArray root = "<Extern>\n<Folder name=\"F\" description=\"Lot\">\n"
+                                "<Material name=\"M1\" unit=\"m2\"><Attribute id=\"208\" value=\"Mur\"/>";
+        if (before_root)
+            tail = root;
+        else
+            head += root;
+        tail += "<Attribute id=\"110\" value=\"4\"/></Material>\n<Material name=\"M2\"/>\n</Folder>\n</Extern>\n";
+    } else if (form == QLatin1String("teamsystem")) {
+        head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<six:Documento xmlns:six=\"six.xsd\"><six:prezzario>\n"
+               "<six:unitaDiMisura unitaDiMisuraId=\"1\" simbolo=\"m2\"/>\n"
+               "<six:prodotto prdId=\"A\"><six:prdDescrizione breve=\"Edile\"/></six:prodotto>\n";
+        tail = "<six:prodotto prdId=\"A01\"><six:prdDescrizione breve=\"Murature\"/></six:prodotto>\n"
+               "</six:prezzario></six:Documento>\n";
+    } else if (form == QLatin1String("xpwe")) {
+        head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PweDocumento><PweElencoPrezzi>\n"
+               "<EPItem><Tariffa>A</Tariffa><DesRidotta>Opere</DesRidotta></EPItem>\n";
+        tail = "<EPItem><Tariffa>A01</Tariffa><DesRidotta>Murature</DesRidotta></EPItem>\n"
+               "</PweElencoPrezzi></PweDocumento>\n";
+    } else if (form == QLatin1String("veltris")) {
+        const auto row = [](const QByteArray& style, const QByteArray& code, const QByteArray& word,
+                            const QByteArray& text) {
+            return "<Row ss:StyleID=\"" + style + "\"><Cell><Data ss:Type=\"String\">" + code
+                   + "</Data></Cell><Cell><Data ss:Type=\"String\">" + word
+                   + "</Data></Cell><Cell><Data ss:Type=\"String\">" + text + "</Data></Cell></Row>\n";
+        };
+        head = "<?xml version=\"1.0\"?>\n<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+               "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\"><Worksheet ss:Name=\"Export\"><Table>\n"
+               + row("VELTRIS_STYLE_Default", "Code", "Typ", "Text") + row("VELTRIS_STYLE_H1", "", "Raumelement", "Export")
+               + row("VELTRIS_STYLE_H2", "F", "Element", "Gruppe");
+        tail = row("VELTRIS_STYLE_H3", "X", "Element", "Element X") + row("VELTRIS_STYLE_Default", "P", "Position", "P")
+               + "</Table></Worksheet></Workbook>\n";
+    } else {
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
+        return false;
+    quint32 state = 12345;
+    for (int i = 0; i < megabytes; ++i) {
+        const QByteArray piece = other_nodes(1 << 20, instructions, &state);
+        if (file.write(piece) != piece.size())
+            return false;
+    }
+    return file.write(tail) == tail.size() && file.flush();
+}
+
 QByteArray catalog_head()
 {
     return "<?xml version='1.0' encoding='UTF-8'?>\n<TectoraCatalog xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "

@@ -21,6 +21,17 @@ bool write_xlsx_many_attributes(const QString& path, int count);
 // folder, each with one position.
 bool write_veltris_same_code(const QString& path, int count);
 
+// Short comments (or with instructions, processing instructions) drawn at
+// random, the count of their bytes: each costs a parser that keeps them a
+// node of its own.
+QByteArray other_nodes(int bytes, bool instructions, quint32* state);
+// An outside XML file of the form given ("extern", "teamsystem", "xpwe" or
+// "veltris") holding a few rows with megabytes of comments, or with
+// instructions processing instructions, between them. With before_root,
+// the filler stands before the root element instead (with "extern" only).
+bool write_xml_other_nodes(const QString& path, const QString& form, int megabytes, bool instructions,
+                           bool before_root = false);
+
 // The start of a catalog file (declaration, root and date node) and its end.
 QByteArray catalog_head();
 QByteArray catalog_tail();
