@@ -654,10 +654,14 @@ void WidgetCatalogNew::bdd_browser()
 bool WidgetCatalogNew::recherche_valide(const QString& path, bool add, bool message)
 {
     BddTypeDetection detection;
-    if (!database_accepted(path, message, &detection)) {
+    QString reason;
+    if (!database_accepted(path, &detection, &reason)) {
         // A refused pick leaves no earlier database behind for "Importer".
         if (add)
             bdd_forget();
+        // A file the user chose is told why it stays unused.
+        if (message && !reason.isEmpty())
+            show_message(reason, true);
         return false;
     }
     if (!add)
@@ -667,7 +671,7 @@ bool WidgetCatalogNew::recherche_valide(const QString& path, bool add, bool mess
     return convert_define_data(detection.bdd_type, detection.bdd_title, detection.file_path);
 }
 
-bool WidgetCatalogNew::database_accepted(const QString& path, bool message, BddTypeDetection* detection)
+bool WidgetCatalogNew::database_accepted(const QString& path, BddTypeDetection* detection, QString* reason)
 {
     if (path.isEmpty())
         return false;
@@ -678,26 +682,20 @@ bool WidgetCatalogNew::database_accepted(const QString& path, bool message, BddT
         modifiers_provider() ? modifiers_provider()() : QGuiApplication::keyboardModifiers();
     if (!found) {
         log_new(QStringLiteral("recherche_valide"), detection->error_message + QStringLiteral(" -- ") + file);
-        // A file the user chose is told why it stays unused.
-        if (message)
-            show_message(detection->error_message, true);
+        *reason = detection->error_message;
         return false;
     }
     if (detection->bdd_type == bdd_type_rekon_c && modifiers != Qt::ControlModifier) {
-        if (message)
-            show_message(WidgetCatalogNewTr::tr("Cette base de données est une base composant."), true);
+        *reason = WidgetCatalogNewTr::tr("Cette base de données est une base composant.");
         return false;
     }
     if (detection->bdd_type == bdd_type_xml) {
-        if (message)
-            show_message(WidgetCatalogNewTr::tr("Cette base de données est déjà un Quillonne."), true);
+        *reason = WidgetCatalogNewTr::tr("Cette base de données est déjà un Quillonne.");
         return false;
     }
     if (!convert_valid_bdd.contains(detection->bdd_type)) {
-        if (message)
-            show_message(WidgetCatalogNewTr::tr("Cette base de données (%1) ne peut pas devenir un catalogue.")
-                             .arg(detection->bdd_type),
-                         true);
+        *reason = WidgetCatalogNewTr::tr("Cette base de données (%1) ne peut pas devenir un catalogue.")
+                      .arg(detection->bdd_type);
         return false;
     }
     return true;

@@ -161,8 +161,9 @@ private:
     QStringList shortcut_places() const;
     void tpx_button_manage(const QString& version);
     QString drag_file(const QMimeData* data) const;
-    // The refusals of recherche_valide; the detection is left in detection.
-    bool database_accepted(const QString& path, bool message, BddTypeDetection* detection);
+    // The refusals of recherche_valide, with what to tell in *reason (empty
+    // for a missing path); the detection is left in detection.
+    bool database_accepted(const QString& path, BddTypeDetection* detection, QString* reason);
     // No database chosen: the field empty and the import disabled.
     void bdd_forget();
     void show_message(const QString& text, bool critical, bool warning = false);
