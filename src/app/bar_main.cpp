@@ -10,6 +10,7 @@
 #include "catalog/catalog_save.h"
 #include "catalog/widgets/hierarchy.h"
 #include "conversion/widgets/widget_catalog_new.h"
+#include "foundation/database_kinds.h"
 #include "foundation/host_versions.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_resources.h"
@@ -677,7 +678,7 @@ void MainBar::catalog_open_browse()
     const QString std_folder = tectora && tectora->tectora_paths ? tectora->tectora_paths->std_cat_path : QString();
     QString path = browser_file(tqe, application_title,
                                 FileFilters{{MainBarTr::tr("Fichier Catalogue"),
-                                             {QStringLiteral(".xml"), QStringLiteral(".tpx"), QStringLiteral(".prj")}}},
+                                             database_kind(bdd_type_xml)->file_endings}},
                                 {app_setting_file, QStringLiteral("path_catalog_open")}, shortcut_places(),
                                 catalog->catalog_folder, std_folder);
     if (path.isEmpty())
