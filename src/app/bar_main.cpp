@@ -10,6 +10,8 @@
 #include "catalog/catalog_save.h"
 #include "catalog/widgets/hierarchy.h"
 #include "conversion/widgets/widget_catalog_new.h"
+#include "foundation/database_kinds.h"
+#include "foundation/host_versions.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"
@@ -59,10 +61,11 @@ struct MainBarTr {
     Q_DECLARE_TR_FUNCTIONS(MainBar)
 };
 
-// The keys of the nine filter buttons, in their order on the form.
+// The keys of the filter buttons, in their order on the form: four for
+// folders, then one per year.
 const QStringList& button_keys()
 {
-    static const QStringList keys = {"etc", "std", "demo", "other", "2022", "2023", "2024", "2025", "2026"};
+    static const QStringList keys = QStringList{"etc", "std", "demo", "other"} + host_recent_years();
     return keys;
 }
 
@@ -154,11 +157,10 @@ CatalogRecent::CatalogRecent(TectoraDatas* tectora_datas, QWidget* parent)
     auto* year_layer = new QHBoxLayout();
     frame_layout->addLayout(folder_layer);
     frame_layout->addLayout(year_layer);
-    const QStringList names = {"etc_bt", "std_bt", "demo_bt", "other_bt", "a2022_bt",
-                               "a2023_bt", "a2024_bt", "a2025_bt", "a2026_bt"};
     for (int i = 0; i < button_keys().size(); ++i) {
         auto* bt = new QPushButton(frame);
-        bt->setObjectName(names.at(i));
+        bt->setObjectName(i < 4 ? button_keys().at(i) + QStringLiteral("_bt")
+                                : QLatin1Char('a') + button_keys().at(i) + QStringLiteral("_bt"));
         bt->setMinimumSize(40, 24);
         bt->setFont(QFont(QStringLiteral("Segoe UI"), 8));
         bt->setCheckable(true);
@@ -174,8 +176,8 @@ CatalogRecent::CatalogRecent(TectoraDatas* tectora_datas, QWidget* parent)
     button(QStringLiteral("etc"))->setText(QStringLiteral("ETC"));
     button(QStringLiteral("std"))->setText(QStringLiteral("STD"));
     button(QStringLiteral("demo"))->setText(QStringLiteral("Démo"));
-    for (int year = 2022; year <= 2026; ++year)
-        button(QString::number(year))->setText(QString::number(year));
+    for (const QString& year : host_recent_years())
+        button(year)->setText(year);
     layout->addWidget(frame);
 
     hierarchy_recent = new QTreeView(this);
@@ -460,8 +462,8 @@ void CatalogRecent::recent_fill(const QString& path)
                                                 [](const auto& c) { return c.first.startsWith(QLatin1String("STD ")); }));
     hide_off(QStringLiteral("demo"), demo_category != nullptr);
     hide_off(QStringLiteral("other"), other_category != nullptr);
-    for (int year = 2022; year <= 2026; ++year)
-        hide_off(QString::number(year), m_years_shown.contains(QString::number(year)));
+    for (const QString& year : host_recent_years())
+        hide_off(year, m_years_shown.contains(year));
 }
 
 void CatalogRecent::recent_show(const QString& path)
@@ -498,8 +500,7 @@ QString CatalogRecent::recent_filter_pattern(const QMap<QString, bool>& on, cons
     QString pattern = QStringLiteral("^(") + words.join(QLatin1Char('|')) + QLatin1Char(')');
     QStringList years;
     bool demo_year = false;
-    for (int year = 2022; year <= 2026; ++year) {
-        const QString text = QString::number(year);
+    for (const QString& text : host_recent_years()) {
         if (!on.value(text))
             continue;
         years.append(text);
@@ -677,20 +678,14 @@ void MainBar::catalog_open_browse()
     const QString std_folder = tectora && tectora->tectora_paths ? tectora->tectora_paths->std_cat_path : QString();
     QString path = browser_file(tqe, application_title,
                                 FileFilters{{MainBarTr::tr("Fichier Catalogue"),
-                                             {QStringLiteral(".xml"), QStringLiteral(".tpx"), QStringLiteral(".prj")}}},
+                                             database_kind(bdd_type_xml)->file_endings}},
                                 {app_setting_file, QStringLiteral("path_catalog_open")}, shortcut_places(),
                                 catalog->catalog_folder, std_folder);
     if (path.isEmpty())
         return;
     if (path.endsWith(QLatin1String(".tpx")) || path.endsWith(QLatin1String(".prj"))) {
-        QString prj_folder;
-        for (const char* version : {"2024", "2025"}) {
-            const auto paths = tectora ? tectora->version_datas.value(QLatin1String(version)) : nullptr;
-            if (paths) {
-                prj_folder = paths->prj_path;
-                break;
-            }
-        }
+        const auto paths = tectora ? tectora->project_installation() : nullptr;
+        const QString prj_folder = paths ? paths->prj_path : QString();
         path = prj_folder.isEmpty() ? QString() : get_real_path_of_tpx_file(path, prj_folder, true);
         if (path.isEmpty())
             return;

@@ -6,6 +6,7 @@
 
 #include "app/bar_action.h"
 #include "app/bar_main.h"
+#include "foundation/database_kinds.h"
 #include "app/main_windows_form.h"
 #include "catalog/catalog_load.h"
 #include "catalog/widgets/catalog_manage.h"
@@ -323,9 +324,7 @@ bool Mainwindow::verification_drop(const QString& file_path, bool add)
 
     QString path = file_path;
     if (lower.endsWith(QLatin1String(".tpx")) || lower.endsWith(QLatin1String(".prj"))) {
-        std::shared_ptr<const TectoraPaths> installation = tectora->version_datas.value(QStringLiteral("2024"));
-        if (!installation)
-            installation = tectora->version_datas.value(QStringLiteral("2025"));
+        const std::shared_ptr<const TectoraPaths> installation = tectora->project_installation();
         if (!installation || installation->bad_config || installation->prj_path.isEmpty())
             return false;
         // Project files are resolved in lower case only.

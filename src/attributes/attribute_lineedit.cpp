@@ -1,5 +1,6 @@
 #include "attributes/attribute_lineedit.h"
 
+#include "foundation/host_versions.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_format.h"
 #include "foundation/widgets/tools_look.h"
@@ -40,11 +41,6 @@ qint64 whole_bound(double value)
     if (value < -limit)
         return std::numeric_limits<qint64>::min();
     return qint64(value);
-}
-
-bool comma_version(const QString& version)
-{
-    return version.contains(QLatin1String("2022")) || version.contains(QLatin1String("2023"));
 }
 
 const QString field_look = QStringLiteral(
@@ -132,11 +128,10 @@ void AttributeLineedit::lineedit_changed()
 {
     if (attrib_option != code_attr_dbl)
         return;
+    // Typed either way, the separator becomes the version's.
     QString text = value_attrib->text();
-    if (comma_version(m_version))
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    else
-        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    const QChar separator = host_decimal_separator(m_version);
+    text.replace(separator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(','), separator);
     if (text == value_attrib->text())
         return;
     const int cursor = value_attrib->cursorPosition();

@@ -1,6 +1,7 @@
 #include "foundation/input_bounds.h"
 #include "catalog/catalog_files.h"
 
+#include "foundation/host_versions.h"
 #include "foundation/tools_backup.h"
 #include "foundation/tools_files.h"
 #include "foundation/tools_project.h"
@@ -361,17 +362,13 @@ json CatalogPathsDatas::to_json() const
 
 QString catalog_default_version(const QString& path_file, const QStringList& installed_versions)
 {
-    QStringList names = installed_versions;
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return b < a; });
-    if (names.isEmpty())
-        return QString();
+    // The oldest installed version whose name the path holds.
+    const QStringList names = host_versions_newest_first(installed_versions);
     for (int i = names.size() - 1; i >= 0; --i) {
         if (!names.at(i).isEmpty() && path_file.contains(names.at(i)))
             return names.at(i);
     }
-    if (names.first() == QLatin1String("99") && names.size() > 1)
-        return names.at(1);
-    return names.first();
+    return host_default_version(names);
 }
 
 QString check_user_datas_path(const QString& stored_folder, const QString& std_folder, const QString& prj_folder)

@@ -7,6 +7,7 @@
 #include "catalog/creation.h"
 #include "catalog/link_graph.h"
 #include "foundation/attribute_numbers.h"
+#include "foundation/host_versions.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
@@ -949,7 +950,7 @@ void CatalogLoad::link_load(QStandardItem* parent, Node element, Node display)
 
 QString CatalogLoad::formula_pieces(const QString& value) const
 {
-    if (m_version == QLatin1String("2022") || !value.contains(formula_piece_pattern))
+    if (host_old_formulas(m_version) || !value.contains(formula_piece_pattern))
         return value;
     return replace_formula_pieces(value);
 }
@@ -1313,7 +1314,7 @@ Node CatalogLoad::display_parameters_check(Node display, QStandardItem* item, co
 void CatalogLoad::links_load(Node links)
 {
     const Names& names = *m_names;
-    if (shared_name_lists() && m_version.contains(QLatin1String("2022"))) {
+    if (shared_name_lists() && host_old_formulas(m_version)) {
         notices.append({Notice::Error,
                         CatalogLoadTr::tr("Ce catalogue utilise des liens et ne sont pas compatible avec Tectora 2022")
                             + QLatin1Char('\n') + CatalogLoadTr::tr("Tectora 2022 refusera d'ouvrir ce catalogue."),

@@ -1,5 +1,6 @@
 #include "conversion/catalog_updater_files.h"
 
+#include "foundation/host_versions.h"
 #include "foundation/tools_backup.h"
 #include "foundation/tools_project.h"
 #include "foundation/tools_xml.h"
@@ -128,6 +129,12 @@ UpdaterInstallation UpdaterInstallation::from_paths(const TectoraPaths& paths)
     installation.workgroup = paths.workgroup;
     installation.version = paths.tectora_version_int;
     return installation;
+}
+
+bool UpdaterInstallation::checks_use() const
+{
+    const HostVersion* row = host_version(version);
+    return row && row->marks_open_projects;
 }
 
 CatalogUpdaterFiles::FileSteps CatalogUpdaterFiles::real_steps()

@@ -22,10 +22,8 @@ struct UpdaterInstallation {
     int version = -1;  // 2025, ...; Tectora marks open projects from 2025 on
 
     static UpdaterInstallation from_paths(const TectoraPaths& paths);
-    // Whether open projects can be told apart (Tectora 2025 and later).
-    bool checks_use() const { return version >= updater_first_checked_version; }
-
-    static constexpr int updater_first_checked_version = 2025;
+    // Whether open projects can be told apart (host_versions: 2025 and later).
+    bool checks_use() const;
 };
 
 // One project holding a copy of the catalog.

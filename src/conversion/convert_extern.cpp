@@ -1,6 +1,7 @@
 #include "conversion/convert_extern.h"
 
 #include "catalog/creation.h"
+#include "foundation/host_versions.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_attributes.h"
@@ -92,7 +93,7 @@ ConvertExtern::ConvertExtern(TectoraDatas* tectora_datas, const QString& path, c
 
 QString ConvertExtern::formula_rename(const QString& formula) const
 {
-    if (tectora->version_tectora_current == QLatin1String("2022") || formula.isEmpty())
+    if (host_old_formulas(tectora->version_tectora_current) || formula.isEmpty())
         return formula;
     static const QRegularExpression any_case = [] {
         QRegularExpression pattern = make_formula_piece_pattern();

@@ -8,11 +8,29 @@
 #include "foundation/main_datas_resources.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // The groups of kinds that the library window's category table lists.
 enum class KindGroup { catalog, favorites, lomat, rekon, veltris, excel, other };
+
+// How a file dialog lists the endings of a kind.
+enum class KindFilter {
+    // One filter per ending: "Fichier" and the ending in capitals without its point.
+    each_ending,
+    // One filter of its own, titled filter_title, with all its endings.
+    own,
+    // One filter per ending: filter_title, a blank and the name of the host's
+    // favourites file of that ending (get_favorites_tectora_dict).
+    each_favorite,
+};
+
+// The "library_setting" key of the folder remembered for a kind that has none of its own.
+inline const QString kind_default_folder_key = QStringLiteral("path_open");
+// A host project, a folder with this ending (or its ".tpx" shortcut), stands for its catalog.
+inline const QString project_folder_ending = QStringLiteral(".prj");
 
 // One kind of outside database or catalog: one row of database_kinds().
 struct DatabaseKind {
@@ -44,6 +62,17 @@ struct DatabaseKind {
     bool from_root_tag;
     // Whether a library may be registered with this kind.
     bool library;
+    // The endings of its files (with the point) as the file dialogs list them
+    // (which compare them without regard to case); drops and the path helper
+    // take them in lower case.
+    QStringList file_endings;
+    KindFilter filter;
+    // The title of its own filters (KindFilter::own and each_favorite),
+    // translated in the library editor's context "LibraryModify".
+    const char* filter_title;
+    // The endings of its files that the library window opens with their
+    // program ("Ouvrir le fichier"), compared with case.
+    QStringList openable_endings;
 };
 
 // Every kind, in the library list's sort order (a library kind's position
@@ -61,6 +90,26 @@ QStringList new_catalog_kinds();
 // The first kind whose loader word is this word, or null.
 const DatabaseKind* kind_of_loader_word(const QString& loader_word);
 
+// The file-dialog filters for the files of the given kinds, as (title,
+// endings): first every ending of them under all_title, then the kinds' own
+// filters, one filter per other ending titled file_word, a blank and the
+// ending in capitals, and the favourites' filters last; each ending once.
+QVector<QPair<QString, QStringList>> kind_file_filters(const QStringList& kinds, const QString& all_title,
+                                                         const QString& file_word);
+// The endings (lower case) of the files a drop on the main window takes: a
+// catalog (or a project standing for it) opens, a database of a kind that
+// becomes a new catalog is converted.
+QStringList dropped_file_endings();
+// The endings of library files the library window opens with their program,
+// compared with case.
+QStringList openable_file_endings();
+// The endings (lower case) of every kind's files, project folders left out:
+// a path ending so names a file.
+QStringList database_file_endings();
+// The "library_setting" key of the folder the add dialog starts in for a
+// category of kinds: the key its kinds share, else kind_default_folder_key.
+QString shared_folder_key(const QStringList& kinds);
+
 // Kind text -> icon of every kind that has one, in table order.
 inline const TextTable bdd_icons_dict = [] {
     QVector<TextTable::Entry> entries;
@@ -70,6 +119,11 @@ inline const TextTable bdd_icons_dict = [] {
     }
     return TextTable(entries);
 }();
+
+// Endings of library files the user may open with their program, compared with case.
+inline const QStringList openable_file_extension = openable_file_endings();
+// Endings of files accepted when dropped on the main window (lower-cased name).
+inline const QStringList importable_file_extension = dropped_file_endings();
 
 // Groups of kinds in the library window's list.
 inline const QStringList categories_rekon = kinds_of_group(KindGroup::rekon);

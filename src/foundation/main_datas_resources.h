@@ -1,8 +1,7 @@
 #pragma once
-// Names of the kinds of outside databases and catalogs, the file endings of
-// libraries and dropped files, the resource paths of the program's icons, the
-// numbered user icons named by their old French names, and the identifiers of
-// the online help articles.
+// Names of the kinds of outside databases and catalogs, the resource paths
+// of the program's icons, the numbered user icons named by their old French
+// names, and the identifiers of the online help articles.
 #include "foundation/main_datas.h"
 
 #include <QString>
@@ -121,19 +120,6 @@ inline const QString bdd_type_xpwe = QStringLiteral("XPWE");
 inline const QString bdd_type_team_system_xml = QStringLiteral("teamsystem_xml");
 inline const QString bdd_type_team_system_xlsx = QStringLiteral("teamsystem_xlsx");
 inline const QString bdd_type_extern = QStringLiteral("Extern");
-
-// Endings of library files the user may open with their program, compared
-// with case: ".xml", ".KAT", the host's favourite-file endings and "xlsx".
-inline const QStringList openable_file_extension = {
-    ".xml", ".KAT",
-    ".sgsfnfx", ".rkfanfx", ".scfanfx", ".swefnfx", ".spafnfx", ".dhfanfx", ".defanfx", ".ibtfnfx",
-    ".sabfnfx", ".szafnfx", ".skbfnfx", ".gafanfx", ".srfanfx", ".wafanfx", ".spffnfx", ".sspfnfx",
-    ".rafanfx", ".bffanfx", ".sffanfx", ".lefanfx", ".dffanfx", ".spofnfx", ".stfanfx", ".uzfanfx",
-    ".pfufnfx", ".aufanfx", ".efufnfx", ".sbafnfx", ".akfanfx",
-    "xlsx"};
-
-// Endings of files accepted when dropped on the main window (lower-cased name).
-inline const QStringList importable_file_extension = {".xml", ".dbf", ".tpx", ".prj", ".xlsx", ".kat"};
 
 // Old French names of folder icons -> numbered user icon ("icon_<n>", file
 // "icon_<n>.png" in the program's icons folder), in table order.

@@ -1,5 +1,6 @@
 #include "foundation/main_datas_settings.h"
 
+#include "foundation/host_versions.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
 
@@ -29,10 +30,9 @@ json settings_names()
         {"formula", {"99", "220", "221", "222", "223", "229"}},
     };
     table["cat_open_list"] = json::array();
-    table["recent_config"] = {
-        {"etc", true}, {"std", true}, {"demo", true}, {"other", true}, {"2022", true},
-        {"2023", true}, {"2024", true}, {"2025", true}, {"2026", true},
-    };
+    table["recent_config"] = {{"etc", true}, {"std", true}, {"demo", true}, {"other", true}};
+    for (const QString& year : host_recent_years())
+        table["recent_config"][year.toStdString()] = true;
     table["formula_setting"] = {
         {"font_height", 13}, {"height", 600}, {"ismaximized_on", false}, {"path_export", ""}, {"path_import", ""},
         {"order", 0}, {"order_col", 0}, {"function_height", 500}, {"function_ismaximized_on", false},

@@ -1,5 +1,6 @@
 #include "foundation/tools_files.h"
 
+#include "foundation/database_kinds.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_languages.h"
 #include "foundation/tools_help.h"
@@ -22,20 +23,23 @@
 namespace {
 
 // Endings that make a missing path a file rather than a folder: the program's
-// data and image files, then the endings of Tectora's favourite files.
+// data and image files and a project's shortcut, then the endings of the
+// databases' files (Tectora's favourite files among them).
 const QStringList& file_endings()
 {
     static const QStringList endings = {
-        QStringLiteral(".xml"), QStringLiteral(".csv"), QStringLiteral(".xlsx"), QStringLiteral(".dbf"),
-        QStringLiteral(".surf"), QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".jff"),
-        QStringLiteral(".jtf"), QStringLiteral(".jpeg"), QStringLiteral(".tif"), QStringLiteral(".tga"),
-        QStringLiteral(".bmp"), QStringLiteral(".mac"), QStringLiteral(".msp"), QStringLiteral(".pcd"),
-        QStringLiteral(".pct"), QStringLiteral(".pcx"), QStringLiteral(".psd"), QStringLiteral(".ras"),
-        QStringLiteral(".wmf"), QStringLiteral(".tpx"), QStringLiteral(".kat"), QStringLiteral("fic"),
+        QStringLiteral(".xml"), QStringLiteral(".surf"), QStringLiteral(".png"), QStringLiteral(".jpg"),
+        QStringLiteral(".jff"), QStringLiteral(".jtf"), QStringLiteral(".jpeg"), QStringLiteral(".tif"),
+        QStringLiteral(".tga"), QStringLiteral(".bmp"), QStringLiteral(".mac"), QStringLiteral(".msp"),
+        QStringLiteral(".pcd"), QStringLiteral(".pct"), QStringLiteral(".pcx"), QStringLiteral(".psd"),
+        QStringLiteral(".ras"), QStringLiteral(".wmf"), QStringLiteral(".tpx"),
     };
     static const QStringList all = [] {
         QStringList list = endings;
-        list << get_favorites_tectora_dict().keys();
+        for (const QString& ending : database_file_endings()) {
+            if (!list.contains(ending))
+                list << ending;
+        }
         return list;
     }();
     return all;

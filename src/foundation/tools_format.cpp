@@ -1,4 +1,5 @@
 #include "foundation/tools_format.h"
+#include "foundation/host_versions.h"
 
 #include "foundation/error_lines.h"
 #include "foundation/main_datas.h"
@@ -104,10 +105,9 @@ QString format_float_value(const QString& value, const QString& tectora_version)
 {
     if (value.isEmpty())
         return value;
-    const bool comma = tectora_version.contains(QLatin1String("2022")) || tectora_version.contains(QLatin1String("2023"));
+    const QChar wanted = host_decimal_separator(tectora_version);
     if (already_formatted(value)) {
         const int separator = value.size() - 4;
-        const QChar wanted = comma ? QLatin1Char(',') : QLatin1Char('.');
         if (value.at(separator) == wanted)
             return value;
         QString formatted = value;
@@ -140,8 +140,7 @@ QString format_float_value(const QString& value, const QString& tectora_version)
         return value;
     }
     QString formatted = QString::fromLatin1(buffer, int(result.ptr - buffer));
-    if (comma)
-        formatted.replace(QLatin1Char('.'), QLatin1Char(','));
+    formatted.replace(QLatin1Char('.'), wanted);
     return formatted;
 }
 

@@ -1,5 +1,6 @@
 #include "host/tectora_manage.h"
 
+#include "foundation/host_versions.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
@@ -187,7 +188,7 @@ QString TectoraDatas::verification_version(const QString& version_name, bool cho
 {
     bool ok = false;
     const int number = version_name.toInt(&ok);
-    if (ok && (number >= first_tectora_version_int || number == 99) && version_datas.contains(version_name))
+    if (ok && host_version_accepted(number) && version_datas.contains(version_name))
         return version_name;
     return choisir_version_defaut(choisir);
 }

@@ -113,6 +113,9 @@ public:
     bool chargement_versions();
     // Walks the keys below one key of HKEY_LOCAL_MACHINE and adds the installations found.
     void get_all_registry_path(const QString& registry_key_path);
+    // The installation whose projects folder resolves project files
+    // (host_project_version of the installed names), or null.
+    std::shared_ptr<const TectoraPaths> project_installation() const;
     // (version number, installation name) of a version key path; two empty
     // texts when the path names no acceptable version.
     static std::pair<QString, QString> registry_version_extractor(const QString& registry_path);

@@ -1,5 +1,6 @@
 #include "host/tectora_paths.h"
 
+#include "foundation/host_versions.h"
 #include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
@@ -340,7 +341,8 @@ void TectoraPaths::get_std_other_paths()
     std_cat_path = tectora_catalog_folder(std_xml_path);
     if (!std_cat_path.isEmpty())
         return;
-    const QString name = tectora_version_int == 2022 ? QStringLiteral("VUVUdurivi") : QStringLiteral("Quillon");
+    const HostVersion* version = host_version(tectora_version_int);
+    const QString name = version ? version->catalog_folder : QStringLiteral("Quillon");
     if (QDir(std_xml_path).mkdir(name)) {
         std_cat_path = std_xml_path + name + QLatin1Char('/');
     } else {
@@ -413,7 +415,7 @@ std::pair<QString, QString> TectoraDatas::registry_version_extractor(const QStri
     const QString version = match.captured(1);
     bool ok = false;
     const int number = version.toInt(&ok);
-    if (!ok || (number < first_tectora_version_int && number != 99))
+    if (!ok || !host_version_accepted(number))
         return {};
     const bool verification = registry_path.toLower().contains(QLatin1String("verification"));
     return {version, verification ? version + QStringLiteral("_verif") : version};
@@ -471,7 +473,7 @@ bool TectoraDatas::chargement_versions()
         platform::log_line({"tectora_manage", "TectoraDatas", "chargement_versions", "no Tectora installation found"});
         return false;
     }
-    std::sort(versions_list.begin(), versions_list.end(), std::greater<QString>());
+    versions_list = host_versions_newest_first(versions_list);
 
     const std::vector<VersionDatas::Entry> installations(version_datas.begin(), version_datas.end());
     for (auto it = installations.rbegin(); it != installations.rend(); ++it) {
@@ -488,7 +490,8 @@ bool TectoraDatas::chargement_versions()
         }
         if (file.isEmpty())
             continue;
-        if (paths.tectora_version != QLatin1String("99") || installations.size() == 1) {
+        const HostVersion* version = host_version(paths.tectora_version);
+        if (!version || !version->only_when_alone || installations.size() == 1) {
             catlog_default_file_path = file;
             break;
         }
@@ -496,6 +499,11 @@ bool TectoraDatas::chargement_versions()
     platform::log_line({"tectora_manage", "TectoraDatas", "chargement_versions",
                         "Tectora " + versions_list.join(", ") + " -- default catalog : " + catlog_default_file_path});
     return true;
+}
+
+std::shared_ptr<const TectoraPaths> TectoraDatas::project_installation() const
+{
+    return version_datas.value(host_project_version(versions_list));
 }
 
 QString TectoraDatas::find_tectora_version_by_prj_path(const QString& file_path) const

@@ -84,24 +84,15 @@ QString category_filter(int row)
 
 QString start_folder_key(int category_row)
 {
-    switch (category_row) {
-    case 1:
-        return QStringLiteral("path_cat");
-    case 2:
-        return QStringLiteral("path_favorites");
-    case 3:
-        return QStringLiteral("path_lomat");
-    case 4:
-        return QStringLiteral("path_rekon");
-    default:
-        return QStringLiteral("path_open");
-    }
+    if (category_row < 0 || category_row >= categories().size())
+        return kind_default_folder_key;
+    return shared_folder_key(categories().at(category_row).kinds);
 }
 
 QString remembered_folder_key(const QString& kind)
 {
     const DatabaseKind* found = database_kind(kind);
-    return found ? found->folder_key : QStringLiteral("path_open");
+    return found ? found->folder_key : kind_default_folder_key;
 }
 
 bool is_https_address(const QString& text)

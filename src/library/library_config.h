@@ -40,7 +40,8 @@ int category_row_of_kind(const QString& kind);
 // The proxy filter of a row: its alternatives joined by "|" (empty for "Toutes"
 // and for a row out of range).
 QString category_filter(int row);
-// The "library_setting" key of the add dialog's start folder for a category row.
+// The "library_setting" key of the add dialog's start folder for a category
+// row: the key its kinds share, else the default one (shared_folder_key).
 QString start_folder_key(int category_row);
 // The "library_setting" key under which the folder of a chosen file of that
 // kind is remembered.

@@ -2,6 +2,7 @@
 
 #include "foundation/widgets/formatting.h"
 #include "conversion/bdd_type_detection.h"
+#include "foundation/database_kinds.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
@@ -344,24 +345,8 @@ void LibraryModify::browser_show()
 {
     if (in_use())
         return;
-    const QString file = LibraryModifyTr::tr("Fichier") + QLatin1Char(' ');
-    QVector<FileFilters::Entry> filters;
-    QStringList library_endings = {".xml", ".tpx", ".prj", ".DBF", ".ARA", ".xlsx", ".csv",
-                                   ".FIC", ".KAT", ".mxdb", ".xpwe"};
-    const TextTable favorites = get_favorites_tectora_dict();
-    library_endings.append(favorites.keys());
-    filters.append({LibraryModifyTr::tr("Fichier bibliothèque"), library_endings});
-    filters.append({LibraryModifyTr::tr("Fichier Catalogue"), {".xml", ".tpx", ".prj"}});
-    filters.append({file + QStringLiteral("DBF"), {".DBF"}});
-    filters.append({file + QStringLiteral("ARA"), {".ARA"}});
-    filters.append({file + QStringLiteral("XSLX"), {".xlsx"}});
-    filters.append({file + QStringLiteral("CSV"), {".csv"}});
-    filters.append({file + QStringLiteral("FIC"), {".FIC"}});
-    filters.append({file + QStringLiteral("KAT"), {".KAT"}});
-    filters.append({file + QStringLiteral("MXDB"), {".mxdb"}});
-    filters.append({file + QStringLiteral("XPWE"), {".xpwe"}});
-    for (const auto& favorite : favorites)
-        filters.append({LibraryModifyTr::tr("Favori") + QLatin1Char(' ') + favorite.second, {favorite.first}});
+    const FileFilters filters(kind_file_filters(library_kinds(), LibraryModifyTr::tr("Fichier bibliothèque"),
+                                                LibraryModifyTr::tr("Fichier")));
 
     QStringList shortcuts;
     const TectoraDatas* tectora = widget_manage_tab && widget_manage_tab->widget_library
@@ -373,19 +358,14 @@ void LibraryModify::browser_show()
     }
     get_bdd_paths(shortcuts);
 
-    QString chosen = browser_file(this, application_title, FileFilters(filters),
+    QString chosen = browser_file(this, application_title, filters,
                                   {library_setting_file, QStringLiteral("path_open")}, shortcuts, ui->path->text(),
                                   default_path, QString(), false);
     if (chosen.isEmpty())
         return;
     if (chosen.endsWith(QLatin1String(".tpx")) || chosen.endsWith(QLatin1String(".prj"))) {
         // A project stands for its catalog.
-        std::shared_ptr<const TectoraPaths> version;
-        if (tectora) {
-            version = tectora->version_datas.value(QStringLiteral("2024"));
-            if (!version)
-                version = tectora->version_datas.value(QStringLiteral("2025"));
-        }
+        const std::shared_ptr<const TectoraPaths> version = tectora ? tectora->project_installation() : nullptr;
         if (!version)
             return;
         chosen = get_real_path_of_tpx_file(chosen, version->prj_path, true);

@@ -1,6 +1,7 @@
 // The commands of the management tab: add (dialog or drop), modify, delete,
 // use and stop using, the help menu and the context menu of the list.
 #include "conversion/bdd_type_detection.h"
+#include "foundation/database_kinds.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"

@@ -1,20 +1,37 @@
 #include "vob/vob_datas.h"
 
-QString vob_method_name(const QString& code)
+#include <iterator>
+
+namespace {
+
+QString worded(const char* context, const char* source, VobWording wording)
 {
-    if (code == QLatin1String("01"))
-        return VobWidgetTr::tr("Volume");
-    if (code == QLatin1String("02"))
-        return VobWidgetTr::tr("Surface");
-    if (code == QLatin1String("03"))
-        return VobWidgetTr::tr("Sol");
-    if (code == QLatin1String("04"))
-        return VobWidgetTr::tr("Plafond");
-    if (code == QLatin1String("05"))
-        return VobWidgetTr::tr("Surface latérale");
-    if (code == QLatin1String("06"))
-        return VobWidgetTr::tr("Surface médiane");
-    return vob_unknown_name;
+    return wording == VobWording::French ? QString::fromUtf8(source) : QCoreApplication::translate(context, source);
+}
+
+// Methods 01 to 06; 13 has no name.
+const char* const method_names[] = {
+    QT_TRANSLATE_NOOP("VobWidget", "Volume"),           QT_TRANSLATE_NOOP("VobWidget", "Surface"),
+    QT_TRANSLATE_NOOP("VobWidget", "Sol"),              QT_TRANSLATE_NOOP("VobWidget", "Plafond"),
+    QT_TRANSLATE_NOOP("VobWidget", "Surface latérale"), QT_TRANSLATE_NOOP("VobWidget", "Surface médiane")};
+
+const char* const pane_labels[] = {QT_TRANSLATE_NOOP("VOB", "Métier"),           QT_TRANSLATE_NOOP("VOB", "Type d'objet"),
+                                   QT_TRANSLATE_NOOP("VOB", "Unité"),            QT_TRANSLATE_NOOP("VOB", "Méthode de calcul"),
+                                   QT_TRANSLATE_NOOP("VOB", "Formule"),          QT_TRANSLATE_NOOP("VOB", "Commentaire")};
+
+}  // namespace
+
+QString vob_method_name(const QString& code, VobWording wording)
+{
+    const int index = vob_method_codes.indexOf(code);
+    if (index < 0 || index >= int(std::size(method_names)))
+        return vob_unknown_name;
+    return worded("VobWidget", method_names[index], wording);
+}
+
+QString vob_default_name(VobWording wording)
+{
+    return worded("VobWidget", QT_TRANSLATE_NOOP("VobWidget", "Défaut"), wording);
 }
 
 QStringList vob_header_titles()
@@ -23,8 +40,10 @@ QStringList vob_header_titles()
             VobWidgetTr::tr("Commentaire")};
 }
 
-QStringList vob_pane_labels()
+QStringList vob_pane_labels(VobWording wording)
 {
-    return {VOBTr::tr("Métier"), VOBTr::tr("Type d'objet"), VOBTr::tr("Unité"),
-            VOBTr::tr("Méthode de calcul"), VOBTr::tr("Formule"), VOBTr::tr("Commentaire")};
+    QStringList labels;
+    for (const char* label : pane_labels)
+        labels << worded("VOB", label, wording);
+    return labels;
 }

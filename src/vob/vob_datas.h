@@ -50,10 +50,16 @@ struct VOBTr {
     Q_DECLARE_TR_FUNCTIONS(VOB)
 };
 
-// The translated name of a method code of vob_method_codes; "?" for 13 and unknown codes.
-QString vob_method_name(const QString& code);
+// Which words the editor's own texts take: the interface's translation, or
+// the French they are written in, which the rule files' code page always holds.
+enum class VobWording { Interface, French };
+
+// The name of a method code of vob_method_codes; "?" for 13 and unknown codes.
+QString vob_method_name(const QString& code, VobWording wording = VobWording::Interface);
+// The name of every list's default entry ("Défaut").
+QString vob_default_name(VobWording wording = VobWording::Interface);
 // The six column titles, translated.
 QStringList vob_header_titles();
 // The six labels of the edit pane (trade, object type, unit, method, formula,
-// comment), translated as the window's form shows them.
-QStringList vob_pane_labels();
+// comment), as the window's form shows them.
+QStringList vob_pane_labels(VobWording wording = VobWording::Interface);

@@ -191,36 +191,100 @@ QString vob_field_problem_text(const VobFieldProblem& problem)
     return text;
 }
 
-QStringList vob_header_lines(const VobValueLists& lists, const VobWriteContext& context)
+namespace {
+
+// The words of the header, in one wording.
+struct HeaderWords {
+    QString module;
+    QString title;
+    QString defaut;
+    QStringList labels;   // the six pane labels
+    QStringList methods;  // the names of methods 01 to 06
+    QString geo;          // the name of unit 05
+};
+
+const char* const module_text = QT_TRANSLATE_NOOP("VobWidget", "istes, rapports, définition des quantités");
+const char* const title_text = QT_TRANSLATE_NOOP("VobWidget", "Définition des quantités conforme au norme VOB");
+
+// As the window shows them: its labels, its default text and its lists.
+HeaderWords interface_words(const VobValueLists& lists, const VobWriteContext& context)
 {
-    const QStringList& labels = context.labels;
-    auto label = [&labels](int i) { return i < labels.size() ? labels.at(i) : QString(); };
-    const QString& defaut = lists.defaut_text;
-    QString methods = QStringLiteral("//4. -> ") + label(3) + QStringLiteral(" (-1=") + defaut + QStringLiteral("), ");
-    for (int i = 1; i <= 6; ++i) {
-        if (i > 1)
+    HeaderWords words;
+    words.module = VobWidgetTr::tr(module_text);
+    words.title = VobWidgetTr::tr(title_text);
+    words.defaut = lists.defaut_text;
+    words.labels = context.labels;
+    for (int i = 1; i <= 6; ++i)
+        words.methods << lists.method_dict.value(vob_zfill(QString::number(i), 2));
+    words.geo = lists.unit_dict.value(QStringLiteral("05"));
+    return words;
+}
+
+HeaderWords french_words()
+{
+    HeaderWords words;
+    words.module = QString::fromUtf8(module_text);
+    words.title = QString::fromUtf8(title_text);
+    words.defaut = vob_default_name(VobWording::French);
+    words.labels = vob_pane_labels(VobWording::French);
+    for (int i = 1; i <= 6; ++i)
+        words.methods << vob_method_name(vob_zfill(QString::number(i), 2), VobWording::French);
+    words.geo = vob_unit_names.value(vob_unit_codes.indexOf(QStringLiteral("05")));
+    return words;
+}
+
+QStringList header_lines(const HeaderWords& words, const VobWriteContext& context)
+{
+    auto label = [&words](int i) { return words.labels.value(i); };
+    QString methods =
+        QStringLiteral("//4. -> ") + label(3) + QStringLiteral(" (-1=") + words.defaut + QStringLiteral("), ");
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0)
             methods += QStringLiteral(", ");
-        const QString code = vob_zfill(QString::number(i), 2);
-        methods += QString::number(i) + QLatin1Char('=') + lists.method_dict.value(code);
+        methods += QString::number(i + 1) + QLatin1Char('=') + words.methods.value(i);
     }
     methods += QLatin1Char(')');
     return {
         QStringLiteral("//COMPANY=HALVERN"),
         QStringLiteral("//PRODUCT=TECTORA"),
-        QStringLiteral("//MODULE=") + VobWidgetTr::tr("istes, rapports, définition des quantités"),
-        QStringLiteral("//TITLE=") + VobWidgetTr::tr("Définition des quantités conforme au norme VOB"),
+        QStringLiteral("//MODULE=") + words.module,
+        QStringLiteral("//TITLE=") + words.title,
         QStringLiteral("//VERSION=") + date_text(context.version_time),
         QStringLiteral("//COUNTRY=") + context.country.toUpper(),
         QStringLiteral("//LANGUAGE=") + context.language.toUpper(),
         QStringLiteral("//description:"),
         QStringLiteral("//1. -> ") + label(0),
-        QStringLiteral("//2. -> ") + label(1) + QStringLiteral(" (-1 == ") + defaut + QStringLiteral("))"),
-        QStringLiteral("//3. -> ") + label(2) + QStringLiteral(" (0 = m3 / 1 = m2 / 2 = m / 5 = ") +
-            lists.unit_dict.value(QStringLiteral("05")) + QStringLiteral(" / -1 = ") + defaut + QLatin1Char(')'),
+        QStringLiteral("//2. -> ") + label(1) + QStringLiteral(" (-1 == ") + words.defaut + QStringLiteral("))"),
+        QStringLiteral("//3. -> ") + label(2) + QStringLiteral(" (0 = m3 / 1 = m2 / 2 = m / 5 = ") + words.geo +
+            QStringLiteral(" / -1 = ") + words.defaut + QLatin1Char(')'),
         methods,
         QStringLiteral("//5. -> ") + label(4),
         QStringLiteral("//6. -> ") + label(5),
     };
+}
+
+}  // namespace
+
+QStringList vob_header_lines(const VobValueLists& lists, const VobWriteContext& context)
+{
+    QStringList lines = header_lines(interface_words(lists, context), context);
+    const QStringList french = header_lines(french_words(), context);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!cp1252_can_encode(lines.at(i)))
+            lines[i] = french.at(i);
+    }
+    return lines;
+}
+
+QString vob_trade_block_name(const VobValueLists& lists, const QString& trade)
+{
+    if (trade == vob_trade_default_file || trade == vob_trade_default) {
+        const QString name = lists.trade_dict.value(vob_trade_default);
+        return cp1252_can_encode(name) ? name : vob_default_name(VobWording::French);
+    }
+    // A host's name has no French of its own: one the file cannot hold is left out.
+    const QString name = lists.trade_dict.value(trade);
+    return cp1252_can_encode(name) ? name : QString();
 }
 
 QString vob_rule_line(const VobRule& rule)
@@ -277,6 +341,7 @@ VobWriteResult vob_write_bytes(const QVector<VobRule>& rules, const VobValueList
         return a.rule.unit < b.rule.unit;
     });
 
+    // The header and the block titles fall back on texts the code page holds.
     QByteArray bytes;
     for (const QString& line : vob_header_lines(lists, context))
         bytes += cp1252_encode_lossy(line + crlf);
@@ -285,9 +350,8 @@ VobWriteResult vob_write_bytes(const QVector<VobRule>& rules, const VobValueList
     for (const Entry& entry : entries) {
         const VobRule& rule = entry.rule;
         if (first || rule.trade != previous_trade) {
-            const QString key = rule.trade == vob_trade_default_file ? vob_trade_default : rule.trade;
             bytes += cp1252_encode_lossy(block_rule + crlf + QStringLiteral("// ") +
-                                         lists.trade_dict.value(key) + crlf + block_rule + crlf);
+                                         vob_trade_block_name(lists, rule.trade) + crlf + block_rule + crlf);
             previous_trade = rule.trade;
             first = false;
         }

@@ -91,12 +91,18 @@ struct VobWriteResult {
 
 // The whole file in cp1252 with CR LF line ends: header, then the rules sorted
 // stably by trade, object and unit codes as written (compared as text), each
-// trade opened by its comment block. Characters that cp1252 cannot hold are
-// written as "?" in the header and block lines; in a rule they refuse the
-// write, as does anything vob_field_problem refuses.
+// trade opened by its comment block. A header or block line that cp1252 cannot
+// hold in the interface's words is written in French (vob_header_lines,
+// vob_trade_block_name); a character of a rule that cp1252 cannot hold refuses
+// the write, as does anything vob_field_problem refuses.
 VobWriteResult vob_write_bytes(const QVector<VobRule>& rules, const VobValueLists& lists,
                                const VobWriteContext& context);
-// The header lines, in the order written.
+// The header lines, in the order written: each in the interface's words, or
+// in French when cp1252 cannot hold those.
 QStringList vob_header_lines(const VobValueLists& lists, const VobWriteContext& context);
+// The name in the comment block of a trade (code in the table's or the file's
+// form): the default entry's name, in French when cp1252 cannot hold it; a
+// listed trade's name, or nothing when the list lacks it or cp1252 cannot hold it.
+QString vob_trade_block_name(const VobValueLists& lists, const QString& trade);
 // One rule line without its line end; codes already in the file's form.
 QString vob_rule_line(const VobRule& rule);

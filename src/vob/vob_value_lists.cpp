@@ -72,7 +72,7 @@ QStringList VobCodeMap::display_texts() const
 }
 
 VobValueLists::VobValueLists()
-    : defaut_text(VobWidgetTr::tr("Défaut")), header_title(vob_header_titles())
+    : defaut_text(vob_default_name()), header_title(vob_header_titles())
 {
     for (auto& model : m_models)
         model = std::make_unique<QStandardItemModel>();

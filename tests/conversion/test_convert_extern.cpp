@@ -285,6 +285,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("renamed");
         QTest::newRow("any case") << "2023" << "MT_Wand(1)+mt_WAND(2)" << "Obj_Wall(1)+Obj_Wall(2)";
         QTest::newRow("Tectora 2022 keeps them") << "2022" << "MT_Wand(1)+mt_wand(2)" << "MT_Wand(1)+mt_wand(2)";
+        QTest::newRow("a 2022 verification installation keeps them")
+            << "2022_verif" << "MT_Wand(1)+mt_wand(2)" << "MT_Wand(1)+mt_wand(2)";
         QTest::newRow("longer name first") << "2025" << "mt_fenstertuer(1)*MT_Fenster(2)"
                                            << "Obj_FrenchWindowOpening(1)*Obj_WindowOpening(2)";
         QTest::newRow("roof window, roof layer") << "2025" << "MT_RoofWindow(1)+MT_RoofLayer(2)+MT_Roof(3)"

@@ -1,5 +1,6 @@
 #include "foundation/database_kinds.h"
 #include "foundation/main_datas_resources.h"
+#include "foundation/tools_files.h"
 #include "resources/resources_init.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -123,9 +125,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("importable");
         QTest::newRow("KAT upper") << "Lib.KAT" << true << true;
         QTest::newRow("kat lower") << "lib.kat" << false << true;
-        QTest::newRow("xlsx") << "base.xlsx" << true << true;
+        // A workbook never becomes a catalog: a drop does not take it.
+        QTest::newRow("xlsx") << "base.xlsx" << true << false;
         QTest::newRow("xlsx without point") << "basexlsx" << true << false;
-        QTest::newRow("XLSX upper") << "BASE.XLSX" << false << true;
+        QTest::newRow("XLSX upper") << "BASE.XLSX" << false << false;
         QTest::newRow("favourites file") << "mur.wafanfx" << true << false;
         QTest::newRow("last favourites ending") << "t.akfanfx" << true << false;
         QTest::newRow("project") << "P.PRJ" << false << true;
@@ -140,6 +143,49 @@ private Q_SLOTS:
         QCOMPARE(openable_file_extension.size(), 32);
         QCOMPARE(ends_with_any(name, openable_file_extension), openable);
         QCOMPARE(ends_with_any(name.toLower(), importable_file_extension), importable);
+    }
+
+    // The file of each kind as a user has it, and whether a drop on the main
+    // window takes its ending: a catalog (or a project standing for one) and
+    // every database that becomes a new catalog; a workbook never does. Missing,
+    // each names a file for the path helper, not a folder.
+    void database_endings_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("catalog") << bdd_type_xml << "Demo.xml" << true;
+        QTest::newRow("project shortcut") << bdd_type_xml << "Ecole.tpx" << true;
+        QTest::newRow("favourites") << bdd_type_fav << "mur.wafanfx" << false;
+        QTest::newRow("veltris export") << bdd_type_veltris << "export.xml" << true;
+        QTest::newRow("veltris workbook") << bdd_type_veltris_xlsx << "export.xlsx" << false;
+        QTest::newRow("rekon table") << bdd_type_rekon << "VW1.DBF" << true;
+        QTest::newRow("rekon archive") << bdd_type_rekon << "Base.ARA" << true;
+        QTest::newRow("rekon components") << bdd_type_rekon_c << "VW1.DBF" << true;
+        QTest::newRow("lomat") << bdd_type_lomat << "Bible.KAT" << true;
+        QTest::newRow("excel workbook") << bdd_type_excel << "prix.xlsx" << false;
+        QTest::newRow("delimited text") << bdd_type_excel << "prix.csv" << false;
+        QTest::newRow("gimi") << bdd_type_gimi << "CM.FIC" << false;
+        QTest::newRow("quantor") << bdd_type_quantor_e << "VW1.DBF" << true;
+        QTest::newRow("mxdb") << bdd_type_mxdb << "prix.mxdb" << false;
+        QTest::newRow("xpwe") << bdd_type_xpwe << "prix.xpwe" << false;
+        QTest::newRow("teamsystem workbook") << bdd_type_team_system_xlsx << "listino.xlsx" << false;
+        QTest::newRow("teamsystem xml") << bdd_type_team_system_xml << "listino.xml" << true;
+        QTest::newRow("outside xml") << bdd_type_extern << "bible.xml" << true;
+    }
+    void database_endings()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, file);
+        QFETCH(bool, dropped);
+        QVERIFY(database_kind(kind));
+        QCOMPARE(ends_with_any(file.toLower(), importable_file_extension), dropped);
+        // The dropped kinds are the catalog and those that become a new catalog.
+        if (!file.endsWith(".xml"))
+            QCOMPARE(dropped, kind == bdd_type_xml || new_catalog_kinds().contains(kind));
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/absent/";
+        QCOMPARE(find_folder_path(folder + file.toLower()), folder);
     }
 
     void user_icons_are_numbered_in_table_order()

@@ -191,6 +191,35 @@ private Q_SLOTS:
         QCOMPARE(library_config::remembered_folder_key(kind), folder_key);
     }
 
+    // The add dialog starts in the folder the row's kinds remember: the Excel
+    // row in the Excel folder, a row of kinds with several folders in path_open.
+    void startFolders_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("all") << 0 << "path_open";
+        QTest::newRow("catalogs") << 1 << "path_cat";
+        QTest::newRow("favourites") << 2 << "path_favorites";
+        QTest::newRow("lomat") << 3 << "path_lomat";
+        QTest::newRow("rekon") << 4 << "path_rekon";
+        QTest::newRow("veltris") << 5 << "path_open";
+        QTest::newRow("excel") << 6 << "path_excel";
+        QTest::newRow("others") << 7 << "path_open";
+        QTest::newRow("past the table") << 8 << "path_open";
+    }
+
+    void startFolders()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, key);
+        QCOMPARE(library_config::start_folder_key(row), key);
+        // A row whose kinds share a folder starts in it.
+        if (row < library_config::categories().size() && key != "path_open") {
+            for (const QString& kind : library_config::categories().at(row).kinds)
+                QCOMPARE(library_config::remembered_folder_key(kind), key);
+        }
+    }
+
     void groupFilters()
     {
         // The Excel row lists the Veltris workbooks too; the other rows list

@@ -202,6 +202,36 @@ private Q_SLOTS:
         QVERIFY(host.library->widget_manage_tab->find_qm_title("Prix_2024"));
     }
 
+    // The browse dialog lists the file of every kind a library may have: in
+    // its first filter, and in one more filter of its own.
+    void browseListsEveryKind_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* file : {"Demo.xml", "Ecole.tpx", "Ecole.prj", "mur.wafanfx", "export.xlsx", "VW1.DBF",
+                                 "Base.ARA", "Bible.KAT", "prix.csv", "CM.FIC", "prix.mxdb", "prix.xpwe"})
+            QTest::newRow(file) << QString(file);
+    }
+
+    void browseListsEveryKind()
+    {
+        QFETCH(QString, file);
+        Dialog host;
+        host.add();
+        testsupport::ScriptedFileDialogs files;
+        files.answer(QString());
+        host.dialog->browser_show();
+        QCOMPARE(files.requests().size(), 1);
+        const FileFilters& filters = files.requests().first().filters;
+        QCOMPARE(filters.at(0).first, QStringLiteral("Fichier bibliothèque"));
+        int listing = 0;
+        for (const auto& filter : filters) {
+            for (const QString& ending : filter.second)
+                listing += file.endsWith(ending, Qt::CaseInsensitive) ? 1 : 0;
+        }
+        QVERIFY(filters.at(0).second.contains(file.mid(file.lastIndexOf('.')), Qt::CaseInsensitive));
+        QCOMPARE(listing, 2);
+    }
+
     void addressCheckedWhenEditingEnds()
     {
         Dialog host;

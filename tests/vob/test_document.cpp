@@ -432,6 +432,48 @@ private Q_SLOTS:
         QCOMPARE(VobDocument::vob_get_data(0, col_vob_unit, document.vob_model), QStringLiteral("01 = m2"));
     }
 
+    // With the program's own translations: Russian, which cp1252 cannot hold
+    // at all, writes the French file; Czech keeps the lines cp1252 holds
+    // (ý, í, ž) and writes the others (č, ř) in French. No "?" anywhere.
+    void header_in_the_file_code_page_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Russian") << "ru";
+        QTest::newRow("Czech") << "cs";
+    }
+    void header_in_the_file_code_page()
+    {
+        QFETCH(QString, language);
+        testsupport::ScriptedMessages messages;
+        QTranslator translation;
+        QVERIFY(translation.load(QStringLiteral(QUILLON_BIN_DIR "translation/") + language + ".qm"));
+        QCoreApplication::installTranslator(&translation);
+        auto document = open_document(fixture());
+        bool saved = false;
+        if (document) {
+            document->change_made = true;
+            saved = document->vob_save_file();
+        }
+        QCoreApplication::removeTranslator(&translation);
+        QVERIFY(saved);
+
+        const QByteArray bytes = testsupport::read_file(m_path);
+        QVERIFY2(!bytes.contains('?'), bytes.constData());
+        if (language == "ru") {
+            QCOMPARE(bytes, golden());
+            return;
+        }
+        QVERIFY(bytes.startsWith("//COMPANY=HALVERN\r\n//PRODUCT=TECTORA\r\n"));
+        QVERIFY(bytes.contains("\r\n//MODULE=eznamy, sestavy, stanoven\xED mno\x9Estv\xED\r\n"));
+        QVERIFY(bytes.contains("\r\n//1. -> Profese\r\n"));
+        QVERIFY(bytes.contains("\r\n//4. -> M\xE9thode de calcul (-1=D\xE9" "faut), 1=Volume, 2=Surface, 3=Sol, "
+                               "4=Plafond, 5=Surface lat\xE9rale, 6=Surface m\xE9" "diane)\r\n"));
+        QVERIFY(bytes.contains("\r\n//6. -> Commentaire\r\n"));
+        QVERIFY(bytes.contains(bar + "// V\xFD" "choz\xED\r\n" + bar));
+        // The rules are those of the French file.
+        QCOMPARE(vob_read_bytes(bytes, "saved").rules, vob_read_bytes(golden(), "golden").rules);
+    }
+
     void save_in_russian()
     {
         testsupport::ScriptedMessages messages;
@@ -450,13 +492,16 @@ private Q_SLOTS:
         tectora.attributes_dict.insert("209", trades);
         QVERIFY(saved);
 
+        // Written in French where cp1252 cannot hold the interface's words;
+        // the host's trade name has no French and is left out.
         const QByteArray bytes = testsupport::read_file(m_path);
-        QVERIFY(bytes.contains("\r\n//MODULE=??? istes, rapports, d\xE9" "finition des quantit\xE9s\r\n"));
-        QVERIFY(bytes.contains("\r\n//1. -> ??? M\xE9tier\r\n"));
-        QVERIFY(bytes.contains("\r\n//2. -> ??? Type d'objet (-1 == ??? D\xE9" "faut))\r\n"));
-        QVERIFY(bytes.contains("4=??? Plafond"));
-        QVERIFY(bytes.contains(bar + "// ??? D\xE9" "faut\r\n" + bar));
-        QVERIFY(bytes.contains(bar + "// ??????\r\n" + bar + "#003#0012#01#02#@209@=3;"));
+        QVERIFY(bytes.contains("\r\n//MODULE=istes, rapports, d\xE9" "finition des quantit\xE9s\r\n"));
+        QVERIFY(bytes.contains("\r\n//1. -> M\xE9tier\r\n"));
+        QVERIFY(bytes.contains("\r\n//2. -> Type d'objet (-1 == D\xE9" "faut))\r\n"));
+        QVERIFY(bytes.contains("4=Plafond"));
+        QVERIFY(bytes.contains(bar + "// D\xE9" "faut\r\n" + bar));
+        QVERIFY(bytes.contains(bar + "// \r\n" + bar + "#003#0012#01#02#@209@=3;"));
+        QVERIFY(!bytes.contains('?'));
         QCOMPARE(vob_read_bytes(bytes, "saved").rules.size(), 2);
         QCOMPARE(messages.calls().size(), 0);
     }

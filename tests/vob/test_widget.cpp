@@ -399,8 +399,10 @@ private Q_SLOTS:
         QCOMPARE(messages.calls().size(), 0);
 
         const QByteArray bytes = testsupport::read_file(m_path);
-        QVERIFY(bytes.contains("\r\n//1. -> ??? M\xE9tier\r\n"));
-        QVERIFY(bytes.contains("\r\n//6. -> ??? Commentaire\r\n"));
+        // The labels cp1252 cannot hold are written in French.
+        QVERIFY(bytes.contains("\r\n//1. -> M\xE9tier\r\n"));
+        QVERIFY(bytes.contains("\r\n//6. -> Commentaire\r\n"));
+        QVERIFY(!bytes.contains('?'));
         const VobReadResult read = vob_read_bytes(bytes, "saved");
         QCOMPARE(read.rules.size(), 5);
         QVERIFY(std::any_of(read.rules.begin(), read.rules.end(),

@@ -8,6 +8,7 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "conversion/bdd_type_detection.h"
 #include "conversion/converter_table.h"
+#include "foundation/host_versions.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
@@ -120,13 +121,6 @@ QWidget* section(QWidget* parent, const char* name, QVBoxLayout** column)
     (*column)->setContentsMargins(0, 0, 0, 0);
     (*column)->setSpacing(4);
     return widget;
-}
-
-bool is_number(const QString& text, int* value)
-{
-    bool ok = false;
-    *value = text.toInt(&ok);
-    return ok;
 }
 
 }  // namespace
@@ -396,8 +390,7 @@ QStringList WidgetCatalogNew::shortcut_places() const
 
 void WidgetCatalogNew::tpx_button_manage(const QString& version)
 {
-    int number = 0;
-    ui->datas_tpx_browse->setVisible(is_number(version, &number) && number >= 2024);
+    ui->datas_tpx_browse->setVisible(host_project_files(version));
 }
 
 void WidgetCatalogNew::not_written(const QString& folder)
@@ -647,15 +640,8 @@ void WidgetCatalogNew::bdd_browser()
     const std::shared_ptr<const TectoraPaths> paths = browse_installation();
     QStringList shortcuts = shortcut_places();
     get_bdd_paths(shortcuts, true);
-    const QString file_title = WidgetCatalogNewTr::tr("Fichier");
-    const FileFilters filters{
-        {WidgetCatalogNewTr::tr("Bible externe"), {QStringLiteral(".DBF"), QStringLiteral(".ARA"), QStringLiteral(".KAT"),
-                                   QStringLiteral(".XML")}},
-        {file_title + QStringLiteral(" DBF"), {QStringLiteral(".DBF")}},
-        {file_title + QStringLiteral(" ARA"), {QStringLiteral(".ARA")}},
-        {file_title + QStringLiteral(" KAT"), {QStringLiteral(".KAT")}},
-        {file_title + QStringLiteral(" XML"), {QStringLiteral(".XML")}},
-    };
+    const FileFilters filters(kind_file_filters(convert_valid_bdd, WidgetCatalogNewTr::tr("Bible externe"),
+                                                WidgetCatalogNewTr::tr("Fichier")));
     const QString current = ui->bdd_path->text().isEmpty() ? QString() : find_folder_path(ui->bdd_path->text());
     const QString file = browser_file(this, application_title, filters,
                                       {app_setting_file, QStringLiteral("path_catalog_import")}, shortcuts, current,
@@ -678,25 +664,15 @@ QString catalog_new_refusal(const QString& kind, bool control)
 
 bool WidgetCatalogNew::recherche_valide(const QString& path, bool add, bool message)
 {
-    if (path.isEmpty())
-        return false;
-    QString file = path;
-    file.replace(QLatin1Char('\\'), QLatin1Char('/'));
     BddTypeDetection detection;
-    const bool found = detection.search_bdd_type(file);
-    const Qt::KeyboardModifiers modifiers =
-        modifiers_provider() ? modifiers_provider()() : QGuiApplication::keyboardModifiers();
-    if (!found) {
-        log_new(QStringLiteral("recherche_valide"), detection.error_message + QStringLiteral(" -- ") + file);
+    QString reason;
+    if (!database_accepted(path, &detection, &reason)) {
+        // A refused pick leaves no earlier database behind for "Importer".
+        if (add)
+            bdd_forget();
         // A file the user chose is told why it stays unused.
-        if (message)
-            show_message(detection.error_message, true);
-        return false;
-    }
-    const QString refusal = catalog_new_refusal(detection.bdd_type, modifiers == Qt::ControlModifier);
-    if (!refusal.isEmpty()) {
-        if (message)
-            show_message(refusal, true);
+        if (message && !reason.isEmpty())
+            show_message(reason, true);
         return false;
     }
     if (!add)
@@ -706,11 +682,28 @@ bool WidgetCatalogNew::recherche_valide(const QString& path, bool add, bool mess
     return convert_define_data(detection.bdd_type, detection.bdd_title, detection.file_path);
 }
 
+bool WidgetCatalogNew::database_accepted(const QString& path, BddTypeDetection* detection, QString* reason)
+{
+    if (path.isEmpty())
+        return false;
+    QString file = path;
+    file.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool found = detection->search_bdd_type(file);
+    const Qt::KeyboardModifiers modifiers =
+        modifiers_provider() ? modifiers_provider()() : QGuiApplication::keyboardModifiers();
+    if (!found) {
+        log_new(QStringLiteral("recherche_valide"), detection->error_message + QStringLiteral(" -- ") + file);
+        *reason = detection->error_message;
+        return false;
+    }
+    *reason = catalog_new_refusal(detection->bdd_type, modifiers == Qt::ControlModifier);
+    return reason->isEmpty();
+}
+
 bool WidgetCatalogNew::convert_define_data(const QString& kind, const QString& title, const QString& path)
 {
     if (!convert_valid_bdd.contains(kind)) {
-        bdd_type.clear();
-        ui->bt_creation->setEnabled(false);
+        bdd_forget();
         return false;
     }
     bdd_type = kind;
@@ -719,6 +712,13 @@ bool WidgetCatalogNew::convert_define_data(const QString& kind, const QString& t
         ui->cat_name->setText(title);
     catalog_title_change();
     return true;
+}
+
+void WidgetCatalogNew::bdd_forget()
+{
+    bdd_type.clear();
+    ui->bdd_path->clear();
+    catalog_title_change();
 }
 
 void WidgetCatalogNew::catalog_new_creation_start()

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class BddTypeDetection;
 class CatalogDatas;
 class Formatting;
 class LoaderThread;
@@ -111,8 +112,11 @@ public:
     void bdd_browser();
 
     // Whether the file is a database that converts into a catalog; with add
-    // it is also adopted, with message every refusal says why.
+    // it is also adopted, and a refused one empties the database field and
+    // disables the import; with message every refusal says why.
     bool recherche_valide(const QString& path, bool add = false, bool message = false);
+    // Adopts a detected database; a kind that does not convert is refused as
+    // recherche_valide refuses it.
     bool convert_define_data(const QString& kind, const QString& title, const QString& path);
 
     // The creation button.
@@ -162,6 +166,11 @@ private:
     QStringList shortcut_places() const;
     void tpx_button_manage(const QString& version);
     QString drag_file(const QMimeData* data) const;
+    // The refusals of recherche_valide, with what to tell in *reason (empty
+    // for a missing path); the detection is left in detection.
+    bool database_accepted(const QString& path, BddTypeDetection* detection, QString* reason);
+    // No database chosen: the field empty and the import disabled.
+    void bdd_forget();
     void show_message(const QString& text, bool critical, bool warning = false);
     // Tells that the catalog (or in modify mode its settings) was not written
     // into the folder, and why.

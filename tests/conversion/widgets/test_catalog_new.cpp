@@ -696,6 +696,23 @@ private Q_SLOTS:
         setup.dialog->close();
     }
 
+    // A verification installation shows the project-file button as its year does.
+    void project_file_button_follows_the_year()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        TectoraDatas* tectora = setup.window->tectora;
+        tectora->version_datas.insert("2025_verif", tectora->version_datas.value("2025"));
+        QVERIFY(setup.dialog->personnalisation(true));
+        Ui_CatalogNew* ui = ui_of(setup.dialog);
+        ui->version_list->addItem("2025_verif");
+        ui->version_list->setCurrentText("2025_verif");
+        QVERIFY(!ui->datas_tpx_browse->isHidden());
+        ui->version_list->setCurrentText("2023");
+        QVERIFY(ui->datas_tpx_browse->isHidden());
+        setup.dialog->close();
+    }
+
     // A project file is looked for among the projects first, not in the data folder.
     void project_file_dialog_opens_in_the_projects()
     {
@@ -763,6 +780,122 @@ private Q_SLOTS:
         setup.dialog->bdd_type.clear();
         setup.dialog->catalog_title_change();
         QVERIFY(!ui_of(setup.dialog)->bt_creation->isEnabled());
+        setup.dialog->close();
+    }
+
+    // After a database was adopted, a refused pick leaves nothing to import:
+    // the field is empty, the button disabled, and no catalog is made from
+    // the earlier database. Picked through the file dialog (each refusal
+    // says why), dropped on the window with Ctrl let go between the drag and
+    // the drop, or dropped on the main window (which opens nothing).
+    void refused_pick_forgets_the_earlier_database_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("way");
+        QTest::newRow("empty ara, chosen") << "empty.ara" << "dialog";
+        QTest::newRow("veltris without title, chosen") << "veltris.xml" << "dialog";
+        QTest::newRow("component base, chosen") << "composants/VW1.DBF" << "dialog";
+        QTest::newRow("catalog, chosen") << "demo" << "dialog";
+        QTest::newRow("delimited text, chosen") << "prix.csv" << "dialog";
+        QTest::newRow("component base, dropped") << "composants/VW1.DBF" << "window drop";
+        QTest::newRow("empty ara, dropped on the main window") << "empty.ara" << "main window drop";
+        QTest::newRow("component base, dropped on the main window") << "composants/VW1.DBF" << "main window drop";
+    }
+    void refused_pick_forgets_the_earlier_database()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QString, way);
+        Setup setup;
+        QVERIFY(setup.dialog);
+        Ui_CatalogNew* ui = ui_of(setup.dialog);
+        const QString home = setup.env.home() + "/";
+        const QString database = home + "export.xml";
+        QVERIFY(testsupport::write_file(database, veltris_export("content")));
+        QVERIFY(QDir().mkpath(home + "composants"));
+        QVERIFY(testsupport::write_file(home + "empty.ara", QByteArray()));
+        QVERIFY(testsupport::write_file(home + "veltris.xml",
+                                        QByteArray(veltris_export("content")).replace("Murs Veltris", "")));
+        QVERIFY(testsupport::write_file(home + "composants/VW1.DBF", rekon_table(true)));
+        QVERIFY(testsupport::write_file(home + "prix.csv", "a;b\n1;2\n"));
+        const QString refused_path = refused == "demo" ? setup.env.demo() : home + refused;
+        Qt::KeyboardModifiers held = Qt::NoModifier;
+        WidgetCatalogNew::set_modifiers_provider([&held]() { return held; });
+        const auto provider_back = qScopeGuard([] { WidgetCatalogNew::set_modifiers_provider(nullptr); });
+
+        QVERIFY(setup.dialog->personnalisation(false, false, true));
+        ui->save_path->setText(setup.catalogs());
+        testsupport::ScriptedFileDialogs dialogs;
+        testsupport::ScriptedMessages messages;
+        dialogs.answer(database);
+        ui->bdd_browser->click();
+        QCOMPARE(ui->bdd_path->text(), database);
+        QVERIFY(ui->bt_creation->isEnabled());
+        const QMap<QString, QByteArray> before = files_below({setup.catalogs()});
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(refused_path)});
+        if (way == "dialog") {
+            messages.answer(MessageButton::Ok);
+            dialogs.answer(refused_path);
+            ui->bdd_browser->click();
+            QCOMPARE(messages.calls().size(), 1);
+        } else if (way == "window drop") {
+            // Taken while Ctrl is held over the window, refused once it is let go.
+            held = Qt::ControlModifier;
+            QVERIFY(drag_over(setup.dialog, {refused_path}));
+            held = Qt::NoModifier;
+            messages.answer(MessageButton::Ok);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(setup.dialog, &drop);
+            QVERIFY(!drop.isAccepted());
+            QCOMPARE(messages.calls().size(), 1);
+        } else {
+            setup.dialog->close();
+            Mainwindow& window = *setup.window;
+            QDragEnterEvent enter(window.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(window.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window, &drop);
+            QVERIFY(!drop.isAccepted());
+            QVERIFY(setup.dialog->isHidden());
+            // The window opened again for another database.
+            QVERIFY(setup.dialog->personnalisation(false, false, true));
+        }
+        QCOMPARE(ui->bdd_path->text(), QString());
+        QVERIFY(setup.dialog->bdd_type.isEmpty());
+        QVERIFY(!ui->bt_creation->isEnabled());
+
+        // Neither the button's shortcut nor the creation itself imports anything.
+        QTest::keyClick(setup.dialog, Qt::Key_S, Qt::ControlModifier);
+        setup.dialog->catalog_new_creation_start();
+        QCOMPARE(files_below({setup.catalogs()}), before);
+        QCOMPARE(setup.window->catalog->catalog_path, setup.env.demo());
+        setup.dialog->close();
+    }
+
+    // The database dialog lists the file of every kind that becomes a new
+    // catalog, in its first filter and in one of its own.
+    void database_dialog_lists_every_kind()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        QVERIFY(setup.dialog->personnalisation(false, false, true));
+        testsupport::ScriptedFileDialogs dialogs;
+        dialogs.answer(QString());
+        ui_of(setup.dialog)->bdd_browser->click();
+        QCOMPARE(dialogs.requests().size(), 1);
+        const FileFilters& filters = dialogs.requests().first().filters;
+        QCOMPARE(filters.at(0).first, QString("Bible externe"));
+        for (const QString file : {"export.xml", "VW1.DBF", "Base.ARA", "Bible.KAT"}) {
+            int listing = 0;
+            for (const auto& filter : filters) {
+                for (const QString& ending : filter.second)
+                    listing += file.endsWith(ending, Qt::CaseInsensitive) ? 1 : 0;
+            }
+            QVERIFY(filters.at(0).second.contains(file.mid(file.lastIndexOf('.')), Qt::CaseInsensitive));
+            QVERIFY2(listing == 2, qPrintable(file));
+        }
         setup.dialog->close();
     }
 

@@ -1,0 +1,137 @@
+#include "foundation/host_versions.h"
+
+#include "foundation/main_datas.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+const QString program_folder = QStringLiteral("Quillon");
+
+QList<HostVersion> make_versions()
+{
+    const QChar comma = QLatin1Char(',');
+    const QChar point = QLatin1Char('.');
+    return {
+        // number, decimal separator, old formulas, project files, marks open projects,
+        //   only when alone, catalog folder, recent filter
+        {first_tectora_version_int, comma, true, false, false, false, QStringLiteral("VUVUdurivi"), true},
+        {2023, comma, false, false, false, false, program_folder, true},
+        {2024, point, false, true, false, false, program_folder, true},
+        {2025, point, false, true, true, false, program_folder, true},
+        {2026, point, false, true, true, false, program_folder, true},
+        {99, point, false, false, false, true, program_folder, false},
+    };
+}
+
+// The leading digits of a name as a number; -1 without any.
+int leading_number(const QString& name)
+{
+    int digits = 0;
+    while (digits < name.size() && digits < 9 && name.at(digits).isDigit() && name.at(digits).unicode() < 0x80)
+        ++digits;
+    return digits == 0 ? -1 : name.left(digits).toInt();
+}
+
+// The number's place in the order: 99 after every year.
+int rank(const QString& name)
+{
+    const int number = leading_number(name);
+    return number == 99 ? INT_MAX : number;
+}
+
+}  // namespace
+
+const QList<HostVersion>& host_versions()
+{
+    static const QList<HostVersion> versions = make_versions();
+    return versions;
+}
+
+const HostVersion* host_version(int number)
+{
+    const HostVersion* newest_year = nullptr;
+    for (const HostVersion& version : host_versions()) {
+        if (version.number == number)
+            return &version;
+        if (version.number >= first_tectora_version_int)
+            newest_year = &version;
+    }
+    return newest_year && number > newest_year->number ? newest_year : nullptr;
+}
+
+const HostVersion* host_version(const QString& name)
+{
+    const int number = leading_number(name);
+    return number < 0 ? nullptr : host_version(number);
+}
+
+bool host_version_accepted(int number)
+{
+    return host_version(number) != nullptr;
+}
+
+QChar host_decimal_separator(const QString& name)
+{
+    const HostVersion* version = host_version(name);
+    return version ? version->decimal_separator : QLatin1Char('.');
+}
+
+bool host_old_formulas(const QString& name)
+{
+    const HostVersion* version = host_version(name);
+    return version && version->old_formulas;
+}
+
+bool host_project_files(const QString& name)
+{
+    const HostVersion* version = host_version(name);
+    return version && version->project_files;
+}
+
+bool host_version_newer(const QString& a, const QString& b)
+{
+    const int rank_a = rank(a);
+    const int rank_b = rank(b);
+    if (rank_a != rank_b)
+        return rank_a > rank_b;
+    return a > b;
+}
+
+QStringList host_versions_newest_first(QStringList names)
+{
+    std::stable_sort(names.begin(), names.end(), host_version_newer);
+    return names;
+}
+
+QString host_default_version(const QStringList& installed)
+{
+    const QStringList names = host_versions_newest_first(installed);
+    for (const QString& name : names) {
+        const HostVersion* version = host_version(name);
+        if (!version || !version->only_when_alone)
+            return name;
+    }
+    return names.value(0);
+}
+
+QString host_project_version(const QStringList& installed)
+{
+    const QStringList names = host_versions_newest_first(installed);
+    for (auto it = names.crbegin(); it != names.crend(); ++it) {
+        if (leading_number(*it) >= 0 && QString::number(leading_number(*it)) == *it && host_project_files(*it))
+            return *it;
+    }
+    return QString();
+}
+
+QStringList host_recent_years()
+{
+    QStringList years;
+    for (const HostVersion& version : host_versions()) {
+        if (version.recent_filter)
+            years.append(QString::number(version.number));
+    }
+    return years;
+}

@@ -1,0 +1,102 @@
+// The rules of the Tectora versions as one table: the decimal separator, the
+// old formula names, the project files, which installations are taken, the
+// order of the versions (99 first, yet the default only when alone) and the
+// default and project versions among those installed; and the decimal values
+// of each version as the formatter writes them.
+#include "foundation/host_versions.h"
+#include "foundation/main_datas.h"
+#include "foundation/tools_format.h"
+
+#include <QtTest>
+
+class TestHostVersions : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rules_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("one");  // "1" formatted for the version
+        QTest::addColumn<bool>("old_formulas");
+        QTest::addColumn<bool>("project_files");
+        QTest::addColumn<bool>("marks_open_projects");
+        QTest::addColumn<QString>("catalog_folder");
+        QTest::newRow("2021") << "2021" << false << "1.000" << false << false << false << "";
+        QTest::newRow("2022") << "2022" << true << "1,000" << true << false << false << "VUVUdurivi";
+        QTest::newRow("2022 verification") << "2022_verif" << true << "1,000" << true << false << false << "VUVUdurivi";
+        QTest::newRow("2023") << "2023" << true << "1,000" << false << false << false << "Quillon";
+        QTest::newRow("2023 verification") << "2023_verif" << true << "1,000" << false << false << false << "Quillon";
+        QTest::newRow("2024") << "2024" << true << "1.000" << false << true << false << "Quillon";
+        QTest::newRow("2025") << "2025" << true << "1.000" << false << true << true << "Quillon";
+        QTest::newRow("2025 verification") << "2025_verif" << true << "1.000" << false << true << true << "Quillon";
+        QTest::newRow("2026") << "2026" << true << "1.000" << false << true << true << "Quillon";
+        QTest::newRow("a later year") << "2031" << true << "1.000" << false << true << true << "Quillon";
+        QTest::newRow("test installation") << "99" << true << "1.000" << false << false << false << "Quillon";
+        QTest::newRow("98") << "98" << false << "1.000" << false << false << false << "";
+        QTest::newRow("no version") << "" << false << "1.000" << false << false << false << "";
+        QTest::newRow("no number") << "verif" << false << "1.000" << false << false << false << "";
+    }
+    void rules()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        QFETCH(QString, one);
+        QFETCH(bool, old_formulas);
+        QFETCH(bool, project_files);
+        QFETCH(bool, marks_open_projects);
+        QFETCH(QString, catalog_folder);
+        const HostVersion* version = host_version(name);
+        QCOMPARE(version != nullptr, accepted);
+        QCOMPARE(host_version_accepted(name.section('_', 0, 0).toInt()), accepted);
+        QCOMPARE(host_decimal_separator(name), one.at(1));
+        QCOMPARE(format_float_value("1", name), one);
+        QCOMPARE(format_float_value(one == "1,000" ? "2.5" : "2,5", name), QString("2") + one.at(1) + "500");
+        QCOMPARE(host_old_formulas(name), old_formulas);
+        QCOMPARE(host_project_files(name), project_files);
+        QCOMPARE(version && version->marks_open_projects, marks_open_projects);
+        QCOMPARE(version ? version->catalog_folder : QString(), catalog_folder);
+    }
+
+    void the_table_starts_at_the_oldest_version()
+    {
+        QCOMPARE(host_versions().first().number, first_tectora_version_int);
+        QCOMPARE(host_recent_years(), (QStringList{"2022", "2023", "2024", "2025", "2026"}));
+    }
+
+    void order_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QStringList>("newest_first");
+        QTest::addColumn<QString>("default_version");
+        QTest::addColumn<QString>("project_version");
+        QTest::newRow("none") << QStringList{} << QStringList{} << "" << "";
+        QTest::newRow("99 sorts first, yet is passed over")
+            << QStringList{"2024", "2025", "99", "2025_verif"} << QStringList{"99", "2025_verif", "2025", "2024"}
+            << "2025_verif" << "2024";
+        QTest::newRow("99 alone") << QStringList{"99"} << QStringList{"99"} << "99" << "";
+        QTest::newRow("before project files") << QStringList{"2022", "2023"} << QStringList{"2023", "2022"} << "2023"
+                                              << "";
+        QTest::newRow("a verification installation has no projects folder of its own")
+            << QStringList{"2025", "2024_verif"} << QStringList{"2025", "2024_verif"} << "2025" << "2025";
+        QTest::newRow("a later year") << QStringList{"2026", "2023"} << QStringList{"2026", "2023"} << "2026"
+                                      << "2026";
+    }
+    void order()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, newest_first);
+        QFETCH(QString, default_version);
+        QFETCH(QString, project_version);
+        QCOMPARE(host_versions_newest_first(installed), newest_first);
+        // The order of the names as texts, as every list of versions was sorted.
+        QStringList as_texts = installed;
+        std::sort(as_texts.begin(), as_texts.end(), std::greater<QString>());
+        QCOMPARE(newest_first, as_texts);
+        QCOMPARE(host_default_version(installed), default_version);
+        QCOMPARE(host_project_version(installed), project_version);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestHostVersions)
+#include "test_host_versions.moc"
