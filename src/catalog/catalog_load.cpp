@@ -1075,6 +1075,17 @@ void CatalogLoad::attributes_place(Node element, const QString& element_name,
         const int key = number_value(number);
         auto definition = definitions.constFind(number);
         if (definition == definitions.cend()) {
+            if (m_number_errors.size() >= catalog_max_unknown_numbers && !m_number_errors.contains(number)) {
+                // Each unknown number costs a definition and rows of its own: past the bound they are
+                // left out, counted by the error lines rather than logged one by one.
+                const Node at = attribute.node != no_node ? attribute.node : element;
+                errors_list.append(CatalogLoadTr::tr("Attribut ignoré dans '%1' : numéro %2 inconnu, au-delà des %3 "
+                                                     "numéros inconnus qu'un catalogue peut nommer (ligne %4)")
+                                       .arg(element_name, number)
+                                       .arg(catalog_max_unknown_numbers)
+                                       .arg(m_catalog->line(at)));
+                continue;
+            }
             if (!m_number_errors.contains(number)) {
                 m_number_errors.insert(number);
                 number_error_list.append(number);

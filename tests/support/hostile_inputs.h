@@ -35,5 +35,11 @@ bool write_catalog_same_names(const QString& path, int count);
 // A catalog of count materials in one folder, each linking to the next and
 // the last to the first.
 bool write_catalog_link_loop(const QString& path, int count);
+// A catalog whose one material holds count attributes of distinct numbers
+// that no host defines (100000 and on), each with a short value.
+bool write_catalog_unknown_numbers(const QString& path, int count);
+// A catalog of one folder holding a material "LONG" whose description (207)
+// is bytes bytes of words, then its last word "FIN", and a material "M2".
+bool write_catalog_long_value(const QString& path, int bytes);
 
 }  // namespace testsupport
