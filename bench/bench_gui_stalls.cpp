@@ -10,6 +10,11 @@
 //   bench_gui_stalls --convert N          a generated Rekon table of N records converted
 //                                         in the new-catalog window into a new catalog,
 //                                         then again with Cancel pressed while it runs
+//   bench_gui_stalls --long-value MB      a catalog whose one material has a description
+//                                         of MB megabytes: read in a library tab, the tree
+//                                         repainted, the material selected (its row in the
+//                                         details list); then opened at the program's
+//                                         start, repainted and selected (attributes panel)
 //
 // Make IN with `bench_catalog_io --generate IN.xml 12000` (about 400,000 rows).
 // The host data are those of the sample installation, 2025, on the offscreen
@@ -29,6 +34,7 @@
 #include "library/library_tab.h"
 #include "resources/resources_init.h"
 #include "support/form_access.h"
+#include "support/hostile_inputs.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>
@@ -39,6 +45,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <functional>
@@ -262,6 +269,95 @@ int convert_bench(int n)
     return 0;
 }
 
+// The rows of a tree, all levels.
+QStandardItem* find_row(const QStandardItem* parent, const QString& text)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        QStandardItem* child = parent->child(row);
+        if (child && child->text() == text)
+            return child;
+        if (QStandardItem* found = child ? find_row(child, text) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+int long_value_bench(int megabytes)
+{
+    apptest::AppEnv env;
+    if (!env.valid())
+        return 1;
+    const QString path = env.home() + "/long/long.xml";
+    QDir().mkpath(QFileInfo(path).path());
+    if (!testsupport::write_catalog_long_value(path, megabytes << 20))
+        return 1;
+    Heartbeat beat;
+    const auto repaint = [](QWidget* view) {
+        return [view]() {
+            for (int i = 0; i < 5; ++i)
+                view->repaint();
+            view->grab();
+        };
+    };
+    {
+        TectoraDatas tectora(QStringLiteral("FR"));
+        if (!bench::load_host(tectora, QStringLiteral("2025")))
+            return 1;
+        BenchHub hub;
+        CatalogDatas catalog(&hub, &tectora);
+        hub.catalog = &catalog;
+        QWidget main;
+        main.resize(1200, 800);
+        main.show();
+        auto library = std::make_unique<Library>(&main, &tectora, &catalog);
+        hub.library = library.get();
+        LibraryTab* tab = nullptr;
+        phase(
+            beat, "library tab: read, tree on screen",
+            [&]() {
+                library->show_library(hub.tree.cat_model()->invisibleRootItem(), &main);
+                library->tab_add(QStringLiteral("Long"), path, bdd_type_xml);
+                tab = library->library_tab(ui_of(library)->librairies_tabs->count() - 1);
+                ui_of(library)->librairies_tabs->setCurrentWidget(tab);
+            },
+            [&]() { return tab && !tab->loading_running() && tab->hierarchy->cat_model()->rowCount() > 0; });
+        tab->hierarchy->expandAll();
+        phase(beat, "library tab: tree repainted 5 times", repaint(tab->hierarchy->viewport()), []() { return true; });
+        phase(
+            beat, "library tab: material selected",
+            [&]() {
+                tab->hierarchy->select_list(QList<QStandardItem*>{find_row(tab->hierarchy->cat_model()->invisibleRootItem(), "LONG")});
+                ui_of(tab)->library_details->viewport()->repaint();
+            },
+            []() { return true; });
+        hub.library = nullptr;
+    }
+    env.settings({{"language", "FR"}, {"path_catalog", path}});
+    std::unique_ptr<Mainwindow> window;
+    phase(
+        beat, "start with the catalog, tree on screen",
+        [&]() {
+            window = std::make_unique<Mainwindow>();
+            if (window->started())
+                window->show();
+        },
+        [&]() { return window != nullptr; });
+    if (!window->started())
+        return 1;
+    Hierarchy* tree = ui_of(window)->hierarchy;
+    tree->expandAll();
+    phase(beat, "main tree repainted 5 times", repaint(tree->viewport()), []() { return true; });
+    phase(
+        beat, "material selected, attributes panel",
+        [&]() {
+            tree->select_list(QList<QStandardItem*>{find_row(tree->cat_model()->invisibleRootItem(), "LONG")});
+            window->repaint();
+        },
+        []() { return true; });
+    out() << "  catalog read: " << QFileInfo(window->catalog->catalog_path).fileName() << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -274,6 +370,8 @@ int main(int argc, char** argv)
         return library_bench(QFileInfo(args.at(1)).absoluteFilePath());
     if (args.size() == 2 && args.first() == "--convert")
         return convert_bench(args.at(1).toInt());
-    out() << "usage: bench_gui_stalls --library IN.xml | --convert N\n";
+    if (args.size() == 2 && args.first() == "--long-value")
+        return long_value_bench(args.at(1).toInt());
+    out() << "usage: bench_gui_stalls --library IN.xml | --convert N | --long-value MB\n";
     return 2;
 }

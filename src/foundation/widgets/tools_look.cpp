@@ -1,6 +1,7 @@
 #include "foundation/widgets/tools_look.h"
 
 #include "foundation/main_datas.h"
+#include "foundation/widgets/bounded_text_delegate.h"
 #include "foundation/tools_files.h"
 #include "foundation/tools_format.h"
 #include "foundation/tools_message.h"
@@ -149,6 +150,7 @@ void get_look_tableview(QAbstractItemView* view)
         return;
     changer_apparence_selection(view);
     changer_police(view, taille_police);
+    bound_view_texts(view);
 }
 
 void get_look_treeview(QAbstractItemView* view)
