@@ -119,32 +119,55 @@ public:
     bool library_visible() override { return library != nullptr; }
 };
 
+// The library window beside an empty open catalog, on the sample host data.
+struct LibraryWindow {
+    TectoraDatas tectora{QStringLiteral("FR")};
+    BenchHub hub;
+    std::unique_ptr<CatalogDatas> catalog;
+    QWidget main;
+    std::unique_ptr<Library> library;
+    LibraryTab* tab = nullptr;
+
+    bool open()
+    {
+        if (!bench::load_host(tectora, QStringLiteral("2025")))
+            return false;
+        catalog = std::make_unique<CatalogDatas>(&hub, &tectora);
+        hub.catalog = catalog.get();
+        main.resize(1200, 800);
+        main.show();
+        library = std::make_unique<Library>(&main, &tectora, catalog.get());
+        hub.library = library.get();
+        return true;
+    }
+    // Opens a tab on the catalog at path, as the current one.
+    void tab_open(const QString& title, const QString& path)
+    {
+        library->show_library(hub.tree.cat_model()->invisibleRootItem(), &main);
+        library->tab_add(title, path, bdd_type_xml);
+        tab = library->library_tab(ui_of(library)->librairies_tabs->count() - 1);
+        ui_of(library)->librairies_tabs->setCurrentWidget(tab);
+    }
+    bool tree_shown() const { return tab && !tab->loading_running() && tab->hierarchy->cat_model()->rowCount() > 0; }
+    void drop()
+    {
+        hub.library = nullptr;
+        tab = nullptr;
+        library.reset();
+    }
+};
+
 int library_bench(const QString& path)
 {
     apptest::AppEnv env;
     if (!env.valid())
         return 1;
-    TectoraDatas tectora(QStringLiteral("FR"));
-    if (!bench::load_host(tectora, QStringLiteral("2025")))
+    LibraryWindow window;
+    if (!window.open())
         return 1;
-    BenchHub hub;
-    CatalogDatas catalog(&hub, &tectora);
-    hub.catalog = &catalog;
-    QWidget main;
-    main.resize(1200, 800);
-    main.show();
-    auto library = std::make_unique<Library>(&main, &tectora, &catalog);
-    hub.library = library.get();
-    QStandardItemModel* open = hub.tree.cat_model();
     Heartbeat beat;
-    LibraryTab* tab = nullptr;
-    const auto tab_open = [&]() {
-        library->show_library(open->invisibleRootItem(), &main);
-        library->tab_add(QStringLiteral("Lib"), path, bdd_type_xml);
-        tab = library->library_tab(ui_of(library)->librairies_tabs->count() - 1);
-        ui_of(library)->librairies_tabs->setCurrentWidget(tab);
-    };
-    const auto tree_shown = [&]() { return tab && !tab->loading_running() && tab->hierarchy->cat_model()->rowCount() > 0; };
+    const auto tab_open = [&]() { window.tab_open(QStringLiteral("Lib"), path); };
+    const auto tree_shown = [&]() { return window.tree_shown(); };
     const auto reads_over = [&]() { return LoaderThread::live_count() == 0; };
 
     phase(beat, "first read, tree on screen", tab_open, tree_shown);
@@ -155,26 +178,19 @@ int library_bench(const QString& path)
                 rows += count(item->child(row));
             return rows;
         };
-        return count(tab->hierarchy->cat_model()->invisibleRootItem());
+        return count(window.tab->hierarchy->cat_model()->invisibleRootItem());
     }() << "\n";
-    phase(beat, "refresh", [&]() { tab->library_refresh(); }, tree_shown);
+    phase(beat, "refresh", [&]() { window.tab->library_refresh(); }, tree_shown);
     phase(
         beat, "tab closed during a refresh",
         [&]() {
-            tab->library_refresh();
-            library->tab_remove(ui_of(library)->librairies_tabs->indexOf(tab));
-            tab = nullptr;
+            window.tab->library_refresh();
+            window.library->tab_remove(ui_of(window.library)->librairies_tabs->indexOf(window.tab));
+            window.tab = nullptr;
         },
         reads_over);
     phase(beat, "read again, tree on screen", tab_open, tree_shown);
-    phase(
-        beat, "library window dropped",
-        [&]() {
-            hub.library = nullptr;
-            tab = nullptr;
-            library.reset();
-        },
-        reads_over);
+    phase(beat, "library window dropped", [&]() { window.drop(); }, reads_over);
     return 0;
 }
 
@@ -300,37 +316,23 @@ int long_value_bench(int megabytes)
         };
     };
     {
-        TectoraDatas tectora(QStringLiteral("FR"));
-        if (!bench::load_host(tectora, QStringLiteral("2025")))
+        LibraryWindow library;
+        if (!library.open())
             return 1;
-        BenchHub hub;
-        CatalogDatas catalog(&hub, &tectora);
-        hub.catalog = &catalog;
-        QWidget main;
-        main.resize(1200, 800);
-        main.show();
-        auto library = std::make_unique<Library>(&main, &tectora, &catalog);
-        hub.library = library.get();
-        LibraryTab* tab = nullptr;
         phase(
-            beat, "library tab: read, tree on screen",
-            [&]() {
-                library->show_library(hub.tree.cat_model()->invisibleRootItem(), &main);
-                library->tab_add(QStringLiteral("Long"), path, bdd_type_xml);
-                tab = library->library_tab(ui_of(library)->librairies_tabs->count() - 1);
-                ui_of(library)->librairies_tabs->setCurrentWidget(tab);
-            },
-            [&]() { return tab && !tab->loading_running() && tab->hierarchy->cat_model()->rowCount() > 0; });
-        tab->hierarchy->expandAll();
-        phase(beat, "library tab: tree repainted 5 times", repaint(tab->hierarchy->viewport()), []() { return true; });
+            beat, "library tab: read, tree on screen", [&]() { library.tab_open(QStringLiteral("Long"), path); },
+            [&]() { return library.tree_shown(); });
+        Hierarchy* tree = library.tab->hierarchy;
+        tree->expandAll();
+        phase(beat, "library tab: tree repainted 5 times", repaint(tree->viewport()), []() { return true; });
         phase(
             beat, "library tab: material selected",
             [&]() {
-                tab->hierarchy->select_list(QList<QStandardItem*>{find_row(tab->hierarchy->cat_model()->invisibleRootItem(), "LONG")});
-                ui_of(tab)->library_details->viewport()->repaint();
+                tree->select_list(QList<QStandardItem*>{find_row(tree->cat_model()->invisibleRootItem(), "LONG")});
+                ui_of(library.tab)->library_details->viewport()->repaint();
             },
             []() { return true; });
-        hub.library = nullptr;
+        library.drop();
     }
     env.settings({{"language", "FR"}, {"path_catalog", path}});
     std::unique_ptr<Mainwindow> window;

@@ -6,6 +6,8 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include <typeinfo>
+
 namespace {
 
 // The value's text when it is a text longer than a cell shows.
@@ -45,8 +47,9 @@ void bound_view_texts(QAbstractItemView* view)
 {
     if (!view)
         return;
+    // Qt's own delegate is a plain QStyledItemDelegate; any other class is the view's choice.
     const QAbstractItemDelegate* current = view->itemDelegate();
-    if (current && current->metaObject() != &QStyledItemDelegate::staticMetaObject)
+    if (current && typeid(*current) != typeid(QStyledItemDelegate))
         return;
     view->setItemDelegate(new BoundedTextDelegate(view));
 }

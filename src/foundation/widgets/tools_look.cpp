@@ -148,9 +148,10 @@ void get_look_tableview(QAbstractItemView* view)
 {
     if (!view)
         return;
+    // First: a new font has the view size its cells again.
+    bound_view_texts(view);
     changer_apparence_selection(view);
     changer_police(view, taille_police);
-    bound_view_texts(view);
 }
 
 void get_look_treeview(QAbstractItemView* view)

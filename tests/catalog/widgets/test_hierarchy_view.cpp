@@ -155,11 +155,12 @@ private Q_SLOTS:
         QVERIFY(style.texts.contains("court"));
         QCOMPARE(style.longest(), display_text_max_chars + 1);
 
-        const QStandardItem* material = folder->child(0, col_cat_value);
-        QCOMPARE(folder->child(0, col_cat_desc)->text(), description);
-        QCOMPARE(folder->child(0, col_cat_desc)->data(Qt::EditRole).toString(), description);
+        // Row 0 of the folder is its own description.
+        const QStandardItem* material = folder->child(1, col_cat_value);
+        QCOMPARE(folder->child(1, col_cat_desc)->text(), description);
+        QCOMPARE(folder->child(1, col_cat_desc)->data(Qt::EditRole).toString(), description);
         QCOMPARE(material->child(0, col_cat_value)->text(), description);
-        QCOMPARE(folder->child(1, col_cat_value)->text(), code);
+        QCOMPARE(folder->child(2, col_cat_value)->text(), code);
 
         QVERIFY(view.search_text("FIN", col_cat_value, "207", all_kinds, 3));
         QCOMPARE(visible_names(view), QString("F,LONG"));

@@ -444,8 +444,11 @@ private Q_SLOTS:
     // A view with a delegate of its own keeps it.
     void own_delegate_kept()
     {
+        class OwnDelegate : public QStyledItemDelegate {
+        };
         QTreeView view;
-        auto* own = new QStyledItemDelegate(&view);
+        auto* own = new OwnDelegate;
+        own->setParent(&view);
         view.setItemDelegate(own);
         get_look_treeview(&view);
         QCOMPARE(view.itemDelegate(), own);
