@@ -319,20 +319,25 @@ struct GroupValues {
 // Texts of at most eight bytes, each made once per load: attribute numbers
 // and short values repeat all over a catalog, and one shared text each
 // spares a block of memory per cell. Found by their bytes read as one
-// number, in a table of open addressing.
+// number, in a table of open addressing. A file of millions of distinct
+// short texts (numbers no host defines) would grow the table with them:
+// past its bound, new texts are made for each use.
 class CatalogLoad::ShortTexts {
 public:
     static constexpr int longest = 8;
+    static constexpr size_t most = size_t(1) << 18;
 
     QString text(const char* bytes, int size)
     {
         quint64 key = 0;
         std::memcpy(&key, bytes, size_t(size));
-        if (2 * (m_count + 1) > m_entries.size())
+        if (m_count < most && 2 * (m_count + 1) > m_entries.size())
             grow();
         for (size_t slot = place(key, size);; slot = (slot + 1) & (m_entries.size() - 1)) {
             Entry& entry = m_entries[slot];
             if (entry.size < 0) {
+                if (m_count >= most)
+                    return QString::fromUtf8(bytes, size);
                 entry = {key, size, QString::fromUtf8(bytes, size)};
                 ++m_count;
                 return entry.text;
