@@ -285,7 +285,7 @@ int convert_bench(int n)
     return 0;
 }
 
-// The rows of a tree, all levels.
+// The first row below parent, at any depth, of that text; null when none.
 QStandardItem* find_row(const QStandardItem* parent, const QString& text)
 {
     for (int row = 0; row < parent->rowCount(); ++row) {
@@ -315,6 +315,13 @@ int long_value_bench(int megabytes)
             view->grab();
         };
     };
+    // Selects the material of the long value, then repaints what shows it.
+    const auto select_long = [](Hierarchy* tree, QWidget* shown) {
+        return [tree, shown]() {
+            tree->select_list(QList<QStandardItem*>{find_row(tree->cat_model()->invisibleRootItem(), "LONG")});
+            shown->repaint();
+        };
+    };
     {
         LibraryWindow library;
         if (!library.open())
@@ -325,13 +332,8 @@ int long_value_bench(int megabytes)
         Hierarchy* tree = library.tab->hierarchy;
         tree->expandAll();
         phase(beat, "library tab: tree repainted 5 times", repaint(tree->viewport()), []() { return true; });
-        phase(
-            beat, "library tab: material selected",
-            [&]() {
-                tree->select_list(QList<QStandardItem*>{find_row(tree->cat_model()->invisibleRootItem(), "LONG")});
-                ui_of(library.tab)->library_details->viewport()->repaint();
-            },
-            []() { return true; });
+        phase(beat, "library tab: material selected", select_long(tree, ui_of(library.tab)->library_details->viewport()),
+              []() { return true; });
         library.drop();
     }
     env.settings({{"language", "FR"}, {"path_catalog", path}});
@@ -349,13 +351,7 @@ int long_value_bench(int megabytes)
     Hierarchy* tree = ui_of(window)->hierarchy;
     tree->expandAll();
     phase(beat, "main tree repainted 5 times", repaint(tree->viewport()), []() { return true; });
-    phase(
-        beat, "material selected, attributes panel",
-        [&]() {
-            tree->select_list(QList<QStandardItem*>{find_row(tree->cat_model()->invisibleRootItem(), "LONG")});
-            window->repaint();
-        },
-        []() { return true; });
+    phase(beat, "material selected, attributes panel", select_long(tree, window.get()), []() { return true; });
     out() << "  catalog read: " << QFileInfo(window->catalog->catalog_path).fileName() << "\n";
     return 0;
 }
