@@ -10,6 +10,11 @@
 //   bench_gui_stalls --convert N          a generated Rekon table of N records converted
 //                                         in the new-catalog window into a new catalog,
 //                                         then again with Cancel pressed while it runs
+//   bench_gui_stalls --long-value MB      a catalog whose one material has a description
+//                                         of MB megabytes: read in a library tab, the tree
+//                                         repainted, the material selected (its row in the
+//                                         details list); then opened at the program's
+//                                         start, repainted and selected (attributes panel)
 //
 // Make IN with `bench_catalog_io --generate IN.xml 12000` (about 400,000 rows).
 // The host data are those of the sample installation, 2025, on the offscreen
@@ -29,6 +34,7 @@
 #include "library/library_tab.h"
 #include "resources/resources_init.h"
 #include "support/form_access.h"
+#include "support/hostile_inputs.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>
@@ -39,6 +45,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <functional>
@@ -112,32 +119,55 @@ public:
     bool library_visible() override { return library != nullptr; }
 };
 
+// The library window beside an empty open catalog, on the sample host data.
+struct LibraryWindow {
+    TectoraDatas tectora{QStringLiteral("FR")};
+    BenchHub hub;
+    std::unique_ptr<CatalogDatas> catalog;
+    QWidget main;
+    std::unique_ptr<Library> library;
+    LibraryTab* tab = nullptr;
+
+    bool open()
+    {
+        if (!bench::load_host(tectora, QStringLiteral("2025")))
+            return false;
+        catalog = std::make_unique<CatalogDatas>(&hub, &tectora);
+        hub.catalog = catalog.get();
+        main.resize(1200, 800);
+        main.show();
+        library = std::make_unique<Library>(&main, &tectora, catalog.get());
+        hub.library = library.get();
+        return true;
+    }
+    // Opens a tab on the catalog at path, as the current one.
+    void tab_open(const QString& title, const QString& path)
+    {
+        library->show_library(hub.tree.cat_model()->invisibleRootItem(), &main);
+        library->tab_add(title, path, bdd_type_xml);
+        tab = library->library_tab(ui_of(library)->librairies_tabs->count() - 1);
+        ui_of(library)->librairies_tabs->setCurrentWidget(tab);
+    }
+    bool tree_shown() const { return tab && !tab->loading_running() && tab->hierarchy->cat_model()->rowCount() > 0; }
+    void drop()
+    {
+        hub.library = nullptr;
+        tab = nullptr;
+        library.reset();
+    }
+};
+
 int library_bench(const QString& path)
 {
     apptest::AppEnv env;
     if (!env.valid())
         return 1;
-    TectoraDatas tectora(QStringLiteral("FR"));
-    if (!bench::load_host(tectora, QStringLiteral("2025")))
+    LibraryWindow window;
+    if (!window.open())
         return 1;
-    BenchHub hub;
-    CatalogDatas catalog(&hub, &tectora);
-    hub.catalog = &catalog;
-    QWidget main;
-    main.resize(1200, 800);
-    main.show();
-    auto library = std::make_unique<Library>(&main, &tectora, &catalog);
-    hub.library = library.get();
-    QStandardItemModel* open = hub.tree.cat_model();
     Heartbeat beat;
-    LibraryTab* tab = nullptr;
-    const auto tab_open = [&]() {
-        library->show_library(open->invisibleRootItem(), &main);
-        library->tab_add(QStringLiteral("Lib"), path, bdd_type_xml);
-        tab = library->library_tab(ui_of(library)->librairies_tabs->count() - 1);
-        ui_of(library)->librairies_tabs->setCurrentWidget(tab);
-    };
-    const auto tree_shown = [&]() { return tab && !tab->loading_running() && tab->hierarchy->cat_model()->rowCount() > 0; };
+    const auto tab_open = [&]() { window.tab_open(QStringLiteral("Lib"), path); };
+    const auto tree_shown = [&]() { return window.tree_shown(); };
     const auto reads_over = [&]() { return LoaderThread::live_count() == 0; };
 
     phase(beat, "first read, tree on screen", tab_open, tree_shown);
@@ -148,26 +178,19 @@ int library_bench(const QString& path)
                 rows += count(item->child(row));
             return rows;
         };
-        return count(tab->hierarchy->cat_model()->invisibleRootItem());
+        return count(window.tab->hierarchy->cat_model()->invisibleRootItem());
     }() << "\n";
-    phase(beat, "refresh", [&]() { tab->library_refresh(); }, tree_shown);
+    phase(beat, "refresh", [&]() { window.tab->library_refresh(); }, tree_shown);
     phase(
         beat, "tab closed during a refresh",
         [&]() {
-            tab->library_refresh();
-            library->tab_remove(ui_of(library)->librairies_tabs->indexOf(tab));
-            tab = nullptr;
+            window.tab->library_refresh();
+            window.library->tab_remove(ui_of(window.library)->librairies_tabs->indexOf(window.tab));
+            window.tab = nullptr;
         },
         reads_over);
     phase(beat, "read again, tree on screen", tab_open, tree_shown);
-    phase(
-        beat, "library window dropped",
-        [&]() {
-            hub.library = nullptr;
-            tab = nullptr;
-            library.reset();
-        },
-        reads_over);
+    phase(beat, "library window dropped", [&]() { window.drop(); }, reads_over);
     return 0;
 }
 
@@ -262,6 +285,77 @@ int convert_bench(int n)
     return 0;
 }
 
+// The first row below parent, at any depth, of that text; null when none.
+QStandardItem* find_row(const QStandardItem* parent, const QString& text)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        QStandardItem* child = parent->child(row);
+        if (child && child->text() == text)
+            return child;
+        if (QStandardItem* found = child ? find_row(child, text) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+int long_value_bench(int megabytes)
+{
+    apptest::AppEnv env;
+    if (!env.valid())
+        return 1;
+    const QString path = env.home() + "/long/long.xml";
+    QDir().mkpath(QFileInfo(path).path());
+    if (!testsupport::write_catalog_long_description(path, megabytes << 20))
+        return 1;
+    Heartbeat beat;
+    const auto repaint = [](QWidget* view) {
+        return [view]() {
+            for (int i = 0; i < 5; ++i)
+                view->repaint();
+            view->grab();
+        };
+    };
+    // Selects the material of the long value, then repaints what shows it.
+    const auto select_long = [](Hierarchy* tree, QWidget* shown) {
+        return [tree, shown]() {
+            tree->select_list(QList<QStandardItem*>{find_row(tree->cat_model()->invisibleRootItem(), "LONG")});
+            shown->repaint();
+        };
+    };
+    {
+        LibraryWindow library;
+        if (!library.open())
+            return 1;
+        phase(
+            beat, "library tab: read, tree on screen", [&]() { library.tab_open(QStringLiteral("Long"), path); },
+            [&]() { return library.tree_shown(); });
+        Hierarchy* tree = library.tab->hierarchy;
+        tree->expandAll();
+        phase(beat, "library tab: tree repainted 5 times", repaint(tree->viewport()), []() { return true; });
+        phase(beat, "library tab: material selected", select_long(tree, ui_of(library.tab)->library_details->viewport()),
+              []() { return true; });
+        library.drop();
+    }
+    env.settings({{"language", "FR"}, {"path_catalog", path}});
+    std::unique_ptr<Mainwindow> window;
+    phase(
+        beat, "start with the catalog, tree on screen",
+        [&]() {
+            window = std::make_unique<Mainwindow>();
+            if (window->started())
+                window->show();
+        },
+        [&]() { return window != nullptr; });
+    if (!window->started())
+        return 1;
+    Hierarchy* tree = ui_of(window)->hierarchy;
+    tree->expandAll();
+    phase(beat, "main tree repainted 5 times", repaint(tree->viewport()), []() { return true; });
+    phase(beat, "material selected, attributes panel", select_long(tree, window.get()), []() { return true; });
+    out() << "  catalog read: " << QFileInfo(window->catalog->catalog_path).fileName() << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -274,6 +368,8 @@ int main(int argc, char** argv)
         return library_bench(QFileInfo(args.at(1)).absoluteFilePath());
     if (args.size() == 2 && args.first() == "--convert")
         return convert_bench(args.at(1).toInt());
-    out() << "usage: bench_gui_stalls --library IN.xml | --convert N\n";
+    if (args.size() == 2 && args.first() == "--long-value")
+        return long_value_bench(args.at(1).toInt());
+    out() << "usage: bench_gui_stalls --library IN.xml | --convert N | --long-value MB\n";
     return 2;
 }

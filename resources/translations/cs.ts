@@ -1144,6 +1144,10 @@
         <source>Voulez-vous le remplacer?</source>
         <translation>Chcete jej nahradit?</translation>
     </message>
+    <message>
+        <source>%1 autres numéros d&apos;attribut, non listés</source>
+        <translation>%1 dalších čísel atributů, neuvedeno</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1214,6 +1218,10 @@
     <message>
         <source>Liens : Boucle détéctée</source>
         <translation>Odkazy: zjištěn cyklus</translation>
+    </message>
+    <message>
+        <source>Attribut ignoré dans &apos;%1&apos; : numéro %2 inconnu, au-delà des %3 numéros inconnus qu&apos;un catalogue peut nommer (ligne %4)</source>
+        <translation>Atribut v &apos;%1&apos; vynechán: neznámé číslo %2, nad %3 neznámých čísel, která může katalog uvádět (řádek %4)</translation>
     </message>
 </context>
 <context>
@@ -3180,6 +3188,13 @@
     <message>
         <source>Lien Impossible : boucle</source>
         <translation>Odkaz není možný: cyklus</translation>
+    </message>
+</context>
+<context>
+    <name>LongValueField</name>
+    <message>
+        <source>Seul le début de ce texte de %1 caractères est affiché : l&apos;afficher en entier ralentit la fenêtre. Double-cliquez pour l&apos;afficher en entier et le modifier.</source>
+        <translation>Zobrazen je jen začátek tohoto textu o %1 znacích: celý by okno zpomalil. Poklepáním jej zobrazíte celý a můžete jej upravit.</translation>
     </message>
 </context>
 <context>

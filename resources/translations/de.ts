@@ -1144,6 +1144,10 @@
         <source>Voulez-vous le remplacer?</source>
         <translation>Möchten Sie sie ersetzen?</translation>
     </message>
+    <message>
+        <source>%1 autres numéros d&apos;attribut, non listés</source>
+        <translation>%1 weitere Attributnummern, nicht aufgeführt</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1214,6 +1218,10 @@
     <message>
         <source>Liens : Boucle détéctée</source>
         <translation>Verknüpfungen: Schleife erkannt</translation>
+    </message>
+    <message>
+        <source>Attribut ignoré dans &apos;%1&apos; : numéro %2 inconnu, au-delà des %3 numéros inconnus qu&apos;un catalogue peut nommer (ligne %4)</source>
+        <translation>Attribut in &apos;%1&apos; ausgelassen: unbekannte Nummer %2, über die %3 unbekannten Nummern hinaus, die ein Katalog nennen kann (Zeile %4)</translation>
     </message>
 </context>
 <context>
@@ -3180,6 +3188,13 @@
     <message>
         <source>Lien Impossible : boucle</source>
         <translation>Verknüpfung nicht möglich: Schleife</translation>
+    </message>
+</context>
+<context>
+    <name>LongValueField</name>
+    <message>
+        <source>Seul le début de ce texte de %1 caractères est affiché : l&apos;afficher en entier ralentit la fenêtre. Double-cliquez pour l&apos;afficher en entier et le modifier.</source>
+        <translation>Nur der Anfang dieses Textes mit %1 Zeichen wird angezeigt: Der ganze Text würde das Fenster verlangsamen. Doppelklicken Sie, um ihn ganz anzuzeigen und zu bearbeiten.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,10 @@
         <source>Voulez-vous le remplacer?</source>
         <translation>¿Desea reemplazarlo?</translation>
     </message>
+    <message>
+        <source>%1 autres numéros d&apos;attribut, non listés</source>
+        <translation>%1 números de atributo más, no listados</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1214,6 +1218,10 @@
     <message>
         <source>Liens : Boucle détéctée</source>
         <translation>Vínculos: bucle detectado</translation>
+    </message>
+    <message>
+        <source>Attribut ignoré dans &apos;%1&apos; : numéro %2 inconnu, au-delà des %3 numéros inconnus qu&apos;un catalogue peut nommer (ligne %4)</source>
+        <translation>Atributo omitido en &apos;%1&apos;: número %2 desconocido, más allá de los %3 números desconocidos que un catálogo puede nombrar (línea %4)</translation>
     </message>
 </context>
 <context>
@@ -3180,6 +3188,13 @@
     <message>
         <source>Lien Impossible : boucle</source>
         <translation>Vínculo imposible: bucle</translation>
+    </message>
+</context>
+<context>
+    <name>LongValueField</name>
+    <message>
+        <source>Seul le début de ce texte de %1 caractères est affiché : l&apos;afficher en entier ralentit la fenêtre. Double-cliquez pour l&apos;afficher en entier et le modifier.</source>
+        <translation>Solo se muestra el principio de este texto de %1 caracteres: mostrarlo entero ralentiza la ventana. Haga doble clic para mostrarlo entero y modificarlo.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,10 @@
         <source>Voulez-vous le remplacer?</source>
         <translation>Vuole sostituirlo?</translation>
     </message>
+    <message>
+        <source>%1 autres numéros d&apos;attribut, non listés</source>
+        <translation>Altri %1 numeri di attributo, non elencati</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1214,6 +1218,10 @@
     <message>
         <source>Liens : Boucle détéctée</source>
         <translation>Collegamenti: ciclo rilevato</translation>
+    </message>
+    <message>
+        <source>Attribut ignoré dans &apos;%1&apos; : numéro %2 inconnu, au-delà des %3 numéros inconnus qu&apos;un catalogue peut nommer (ligne %4)</source>
+        <translation>Attributo ignorato in &apos;%1&apos;: numero %2 sconosciuto, oltre i %3 numeri sconosciuti che un catalogo può nominare (riga %4)</translation>
     </message>
 </context>
 <context>
@@ -3180,6 +3188,13 @@
     <message>
         <source>Lien Impossible : boucle</source>
         <translation>Collegamento impossibile: ciclo</translation>
+    </message>
+</context>
+<context>
+    <name>LongValueField</name>
+    <message>
+        <source>Seul le début de ce texte de %1 caractères est affiché : l&apos;afficher en entier ralentit la fenêtre. Double-cliquez pour l&apos;afficher en entier et le modifier.</source>
+        <translation>È mostrato solo l&apos;inizio di questo testo di %1 caratteri: mostrarlo per intero rallenta la finestra. Fare doppio clic per mostrarlo per intero e modificarlo.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,10 @@
         <source>Voulez-vous le remplacer?</source>
         <translation>Chcete ho nahradiť?</translation>
     </message>
+    <message>
+        <source>%1 autres numéros d&apos;attribut, non listés</source>
+        <translation>Ďalších %1 čísel atribútov, neuvedené</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1214,6 +1218,10 @@
     <message>
         <source>Liens : Boucle détéctée</source>
         <translation>Prepojenia: zistená slučka</translation>
+    </message>
+    <message>
+        <source>Attribut ignoré dans &apos;%1&apos; : numéro %2 inconnu, au-delà des %3 numéros inconnus qu&apos;un catalogue peut nommer (ligne %4)</source>
+        <translation>Atribút v &apos;%1&apos; vynechaný: neznáme číslo %2, nad %3 neznámych čísel, ktoré môže katalóg uvádzať (riadok %4)</translation>
     </message>
 </context>
 <context>
@@ -3180,6 +3188,13 @@
     <message>
         <source>Lien Impossible : boucle</source>
         <translation>Prepojenie nie je možné: slučka</translation>
+    </message>
+</context>
+<context>
+    <name>LongValueField</name>
+    <message>
+        <source>Seul le début de ce texte de %1 caractères est affiché : l&apos;afficher en entier ralentit la fenêtre. Double-cliquez pour l&apos;afficher en entier et le modifier.</source>
+        <translation>Zobrazený je iba začiatok tohto textu s %1 znakmi: celý by okno spomalil. Dvojitým kliknutím ho zobrazíte celý a môžete ho upraviť.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,10 @@
         <source>Voulez-vous le remplacer?</source>
         <translation>Ali jo želite zamenjati?</translation>
     </message>
+    <message>
+        <source>%1 autres numéros d&apos;attribut, non listés</source>
+        <translation>Še %1 številk atributov, niso navedene</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1214,6 +1218,10 @@
     <message>
         <source>Liens : Boucle détéctée</source>
         <translation>Povezave: zaznana zanka</translation>
+    </message>
+    <message>
+        <source>Attribut ignoré dans &apos;%1&apos; : numéro %2 inconnu, au-delà des %3 numéros inconnus qu&apos;un catalogue peut nommer (ligne %4)</source>
+        <translation>Atribut v &apos;%1&apos; izpuščen: neznana številka %2, nad %3 neznanimi številkami, ki jih katalog lahko navede (vrstica %4)</translation>
     </message>
 </context>
 <context>
@@ -3180,6 +3188,13 @@
     <message>
         <source>Lien Impossible : boucle</source>
         <translation>Povezava ni mogoča: zanka</translation>
+    </message>
+</context>
+<context>
+    <name>LongValueField</name>
+    <message>
+        <source>Seul le début de ce texte de %1 caractères est affiché : l&apos;afficher en entier ralentit la fenêtre. Double-cliquez pour l&apos;afficher en entier et le modifier.</source>
+        <translation>Prikazan je le začetek tega besedila s %1 znaki: celotno bi upočasnilo okno. Dvokliknite, da ga prikažete v celoti in uredite.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "attributes/attribute_code.h"
 
+#include "attributes/long_value_field.h"
 #include "foundation/widgets/formatting.h"
 #include "catalog/hierarchy_items.h"
 #include "foundation/main_datas.h"
@@ -51,7 +52,8 @@ void AttributeTitleField::add_title_box(QHBoxLayout* layout, const QString& titl
     value_attrib->setFixedHeight(26);
     value_attrib->setStyleSheet(field_normal);
     changer_police(value_attrib, 10);
-    value_attrib->setText(title);
+    m_long = new LongValueField(value_attrib);
+    m_long->set_value(title);
 
     verification_bt = new QPushButton(this);
     verification_bt->setObjectName(QStringLiteral("verification_bt"));
@@ -96,7 +98,8 @@ QList<QWidget*> AttributeTitleField::watched_widgets() const
 void AttributeTitleField::title_live_check(int warning_border)
 {
     const QString value = value_attrib->text().trimmed();
-    formatting_bt->setEnabled(m_formatting_allowed && !value.isEmpty());
+    // The popup would work on the part shown: it waits for the whole title.
+    formatting_bt->setEnabled(m_formatting_allowed && !value.isEmpty() && !m_long->partial());
     const QString refusal = value.isEmpty() ? empty_refusal() : title_refusal(value);
     if (refusal.isEmpty()) {
         verification_bt->setIcon(QIcon(QStringLiteral(":/Images/valid.svg")));
@@ -137,7 +140,7 @@ void AttributeTitleField::formatting_changed(const QString& text)
 void AttributeTitleField::title_commit(const QString& text)
 {
     // The message box of a refusal takes the focus, which ends the editing again.
-    if (m_committing)
+    if (m_committing || m_long->partial())
         return;
     const FlagGuard guard(m_committing);
     const QString before = stored_title();
@@ -151,7 +154,7 @@ void AttributeTitleField::title_commit(const QString& text)
         MessageOptions options;
         options.icone_critique = true;
         afficher_message(application_title, refusal, options);
-        value_attrib->setText(before);
+        m_long->set_value(before);
         return;
     }
     if (after == before)

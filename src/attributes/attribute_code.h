@@ -5,6 +5,7 @@
 // AttributeTitleField holds what the code row and the folder name row share.
 #include "attributes/attribute_editor.h"
 
+class LongValueField;
 class Formatting;
 class QLineEdit;
 class QPushButton;
@@ -44,6 +45,7 @@ protected:
     void title_commit(const QString& text);
 
     bool m_formatting_allowed = true;
+    LongValueField* m_long = nullptr;
 };
 
 class AttributeCode : public AttributeTitleField {

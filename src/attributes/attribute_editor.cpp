@@ -1,7 +1,9 @@
 #include "attributes/attribute_editor.h"
 
+#include "attributes/long_value_field.h"
 #include "catalog/hierarchy_items.h"
 #include "foundation/main_datas.h"
+#include "foundation/tools_format.h"
 #include "foundation/widgets/tools_look.h"
 #include "platform/log.h"
 
@@ -232,8 +234,7 @@ AttributeStoredValue::AttributeStoredValue(const QString& number, const QString&
     m_value->setFixedHeight(26);
     m_value->setStyleSheet(field_style);
     changer_police(m_value, 10);
-    m_value->setText(shown_value());
-    m_value->setCursorPosition(0);
+    (new LongValueField(m_value))->set_value(shown_value());
     layout->addWidget(m_value);
 }
 
@@ -273,7 +274,8 @@ AttributeUnknown::AttributeUnknown(const AttributeDatas* attribute_obj, const QS
         QCoreApplication::translate("AttributeUnknown", "Attention, Numéro d'attribut Inconnu !"));
     layout->addWidget(warning);
 
-    auto* field = new QLineEdit(value, this);
+    // Nothing here edits the value: a long one shows its first characters only.
+    auto* field = new QLineEdit(bounded_display_text(value), this);
     field->setObjectName(QStringLiteral("value_attrib"));
     field->setEnabled(false);
     field->setMinimumSize(100, 26);

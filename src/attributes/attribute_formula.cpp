@@ -1,6 +1,7 @@
 #include "attributes/attribute_formula.h"
 
 #include "attributes/attributes_hub.h"
+#include "attributes/long_value_field.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/hierarchy_items.h"
 #include "formula/bouton_verif.h"
@@ -156,7 +157,18 @@ AttributeFormula::AttributeFormula(TectoraDatas* tectora, CatalogDatas* catalog,
 
     // Loading checks and commits nothing: the row's own handlers come after the text.
     const QStandardItem* value = m_value.item();
-    value_attrib->setPlainText(value ? value->text() : QString());
+    m_long = new LongValueField(value_attrib);
+    m_long->set_value(value ? value->text() : QString());
+    // The formula editor and the favourites would take the part shown: they wait for the whole formula.
+    if (m_long->partial()) {
+        formula_editor_bt->setEnabled(false);
+        formula_favorite_bt->setEnabled(false);
+    }
+    connect(m_long, &LongValueField::whole_shown, this, [this] {
+        set_buttons_enable(true);
+        show_count();
+        adjust_height();
+    });
 
     connect(value_attrib, &TextFormule::size_change, this, &AttributeFormula::adjust_height);
     connect(value_attrib, &QPlainTextEdit::textChanged, this, &AttributeFormula::text_changed);
@@ -188,13 +200,13 @@ void AttributeFormula::chargement(bool search_error)
     set_appearance_number(findChild<QLabel*>(QStringLiteral("num_attrib")));
     set_appearence_type(type_attrib, editor_kind);
     if (user_number(row_number())) {
-        value_attrib->setReadOnly(true);
+        m_long->set_read_only(true);
         value_attrib->setStyleSheet(field_user_style);
         formula_editor_bt->setEnabled(false);
         user_attribute = true;
     }
     if (m_tectora)
-        formula_verification_bt->verification(value_attrib->toPlainText(), *m_tectora);
+        formula_verification_bt->verification(m_long->text(), *m_tectora);
     if (user_attribute)
         formula_verification_bt->setToolTip(BoutonVerif::user_formula_tooltip());
     show_count();
@@ -210,7 +222,7 @@ void AttributeFormula::set_field_look(bool valid)
 
 void AttributeFormula::show_count()
 {
-    nb_char->setText(count_nb_chars(value_attrib->toPlainText()));
+    nb_char->setText(count_nb_chars(m_long->text()));
 }
 
 void AttributeFormula::text_changed()
@@ -244,7 +256,7 @@ void AttributeFormula::text_changed()
 
 void AttributeFormula::mise_a_jour()
 {
-    if (m_committing)
+    if (m_committing || m_long->partial())
         return;
     const FlagGuard guard(m_committing);
     const QStandardItem* value = m_value.item();

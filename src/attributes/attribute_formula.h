@@ -15,6 +15,7 @@
 #include <QPointer>
 
 class BoutonVerif;
+class LongValueField;
 class CatalogDatas;
 class Formula;
 class MyContextMenu;
@@ -101,5 +102,6 @@ private:
     QPointer<Formula> m_editor;
     AttributeCellRef m_value;
     bool m_adjusting = false;
+    LongValueField* m_long = nullptr;
     int m_row_height = 114;
 };

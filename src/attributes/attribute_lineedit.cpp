@@ -1,5 +1,6 @@
 #include "attributes/attribute_lineedit.h"
 
+#include "attributes/long_value_field.h"
 #include "foundation/host_versions.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_format.h"
@@ -84,8 +85,8 @@ AttributeLineedit::AttributeLineedit(const QString& tectora_version, QStandardIt
     box->addWidget(unit_attrib);
     layout->addLayout(box);
 
-    value_attrib->setText(qs_value ? qs_value->text() : QString());
-    value_attrib->setCursorPosition(0);
+    m_long = new LongValueField(value_attrib);
+    m_long->set_value(qs_value ? qs_value->text() : QString());
 
     if (is_material && attribute_obj) {
         min_value = read_bound(attribute_obj->min_val);
@@ -142,6 +143,8 @@ void AttributeLineedit::lineedit_changed()
 
 void AttributeLineedit::lineedit_float_formatting()
 {
+    if (m_long->partial())
+        return;
     if (attrib_option == code_attr_dbl) {
         const QString formatted = format_float_value(value_attrib->text(), m_version);
         if (formatted != value_attrib->text()) {
@@ -156,6 +159,8 @@ void AttributeLineedit::lineedit_float_formatting()
 
 void AttributeLineedit::lineedit_update()
 {
+    if (m_long->partial())
+        return;
     // A number kind stores complete numbers only (or nothing).
     if (value_attrib->validator() && !value_attrib->hasAcceptableInput()) {
         restore_stored();
@@ -168,8 +173,7 @@ void AttributeLineedit::restore_stored()
 {
     const QStandardItem* value = m_value.item();
     const QSignalBlocker blocker(value_attrib);
-    value_attrib->setText(value ? value->text() : QString());
-    value_attrib->setCursorPosition(0);
+    m_long->set_value(value ? value->text() : QString());
 }
 
 bool AttributeLineedit::eventFilter(QObject* watched, QEvent* event)

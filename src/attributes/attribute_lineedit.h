@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class LongValueField;
 class QLineEdit;
 
 class AttributeLineedit : public AttributeEditor {
@@ -43,4 +44,5 @@ private:
 
     QString m_version;
     AttributeCellRef m_value;
+    LongValueField* m_long = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "attributes/attribute_lineedit_str.h"
 
+#include "attributes/long_value_field.h"
 #include "foundation/widgets/formatting.h"
 #include "catalog/hierarchy_items.h"
 #include "foundation/attribute_numbers.h"
@@ -93,7 +94,10 @@ AttributeLineeditStr::AttributeLineeditStr(QStandardItem* qs_value, QStandardIte
     code_title->setText(element ? element->text() : QString());
 
     const QString loaded = qs_value ? qs_value->text() : QString();
-    value_attrib->setPlainText(loaded);
+    m_long = new LongValueField(value_attrib);
+    m_long->set_value(loaded);
+    // The popup would work on the part shown: it waits for the whole text.
+    formatting_bt->setEnabled(!m_long->partial());
     // The previous text starts as the loaded value: a first change never cuts it.
     current_text = loaded;
     if (is_material) {
@@ -111,6 +115,7 @@ AttributeLineeditStr::AttributeLineeditStr(QStandardItem* qs_value, QStandardIte
     value_attrib->installEventFilter(this);
     connect(value_attrib, &QPlainTextEdit::textChanged, this, &AttributeLineeditStr::lineedit_changed);
     connect(formatting_bt, &QPushButton::clicked, this, &AttributeLineeditStr::formatting_show);
+    connect(m_long, &LongValueField::whole_shown, this, [this] { formatting_bt->setEnabled(true); });
 }
 
 void AttributeLineeditStr::lineedit_loading()
@@ -228,6 +233,8 @@ void AttributeLineeditStr::adjust_height()
 
 void AttributeLineeditStr::lineedit_update()
 {
+    if (m_long->partial())
+        return;
     const QString text = value_attrib->toPlainText();
     // A field left as stored commits nothing, blanks of a stored value included.
     if (const QStandardItem* value = m_value.item(); value && value->text() == text)
@@ -285,7 +292,8 @@ bool AttributeLineeditStr::eventFilter(QObject* watched, QEvent* event)
             lineedit_update();
         }
     } else if (watched == type_attrib && event->type() == QEvent::MouseButtonDblClick) {
-        value_attrib->setPlainText(code_title->text());
+        m_long->set_value(code_title->text());
+        m_long->show_whole();
         value_attrib->setFocus();
         lineedit_update();
         return true;

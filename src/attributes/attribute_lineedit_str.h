@@ -13,6 +13,7 @@
 #include <optional>
 
 class Formatting;
+class LongValueField;
 class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
@@ -60,6 +61,7 @@ private:
 
     AttributeCellRef m_value;
     AttributeCellRef m_desc;
+    LongValueField* m_long = nullptr;
     bool m_is_material = false;
     bool m_adjusting = false;
     bool m_changing = false;

@@ -374,7 +374,8 @@ void AttributesDetail::attribute_load_list(const AttributeEntry& current_datas, 
         log_panel(method, QStringLiteral("error : no definition of ") + number);
         return;
     }
-    const AttributeDatas definition = *found;
+    AttributeDatas definition = *found;
+    definition.tooltips = tectora->attribute_tooltip(definition);
     const QString& kind = definition.option;
     AttributesDetailLoader* loader = attributes_detail_loader;
     if (kind.contains(QLatin1String("Unknown"))) {

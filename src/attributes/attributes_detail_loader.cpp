@@ -17,6 +17,7 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas.h"
+#include "foundation/tools_format.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 
@@ -120,7 +121,7 @@ void AttributesDetailLoader::ajouter_lien(const QModelIndex& parent_index, int c
     if (!description.isEmpty() && description != material_name)
         title += QStringLiteral(" - ") + description;
     auto* editor = new AttributeLink(link_model);
-    editor->nom_attr->setText(title);
+    editor->nom_attr->setText(bounded_display_text(title));
     editor->material_name = material_name;
     if (catalog) {
         // The jump changes the selection, which rebuilds the panel and deletes

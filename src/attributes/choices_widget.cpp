@@ -1,5 +1,6 @@
 #include "attributes/choices_widget.h"
 
+#include "foundation/widgets/bounded_text_delegate.h"
 #include "foundation/widgets/tools_look.h"
 
 #include <QCloseEvent>
@@ -70,6 +71,7 @@ ChoicesWidget::ChoicesWidget(QWidget* tqe_window) : QDialog(tqe_window), tqe(tqe
     choices_model = new QStandardItemModel(this);
     choices_table->setModel(choices_model);
     changer_selection_apparence(choices_table);
+    bound_view_texts(choices_table);
 
     connect(choices_table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         // The row double-clicked is the one chosen.

@@ -320,20 +320,25 @@ struct GroupValues {
 // Texts of at most eight bytes, each made once per load: attribute numbers
 // and short values repeat all over a catalog, and one shared text each
 // spares a block of memory per cell. Found by their bytes read as one
-// number, in a table of open addressing.
+// number, in a table of open addressing. A file of millions of distinct
+// short texts (numbers no host defines) would grow the table with them:
+// past its bound, new texts are made for each use.
 class CatalogLoad::ShortTexts {
 public:
     static constexpr int longest = 8;
+    static constexpr size_t most = size_t(1) << 18;
 
     QString text(const char* bytes, int size)
     {
         quint64 key = 0;
         std::memcpy(&key, bytes, size_t(size));
-        if (2 * (m_count + 1) > m_entries.size())
+        if (m_count < most && 2 * (m_count + 1) > m_entries.size())
             grow();
         for (size_t slot = place(key, size);; slot = (slot + 1) & (m_entries.size() - 1)) {
             Entry& entry = m_entries[slot];
             if (entry.size < 0) {
+                if (m_count >= most)
+                    return QString::fromUtf8(bytes, size);
                 entry = {key, size, QString::fromUtf8(bytes, size)};
                 ++m_count;
                 return entry.text;
@@ -1085,6 +1090,17 @@ void CatalogLoad::attributes_place(Node element, const QString& element_name,
         const int key = number_value(number);
         auto definition = definitions.constFind(number);
         if (definition == definitions.cend()) {
+            if (m_number_errors.size() >= catalog_max_unknown_numbers && !m_number_errors.contains(number)) {
+                // Each unknown number costs a definition and rows of its own: past the bound they are
+                // left out, counted by the error lines rather than logged one by one.
+                const Node at = attribute.node != no_node ? attribute.node : element;
+                errors_list.append(CatalogLoadTr::tr("Attribut ignoré dans '%1' : numéro %2 inconnu, au-delà des %3 "
+                                                     "numéros inconnus qu'un catalogue peut nommer (ligne %4)")
+                                       .arg(element_name, number)
+                                       .arg(catalog_max_unknown_numbers)
+                                       .arg(m_catalog->line(at)));
+                continue;
+            }
             if (!m_number_errors.contains(number)) {
                 m_number_errors.insert(number);
                 number_error_list.append(number);

@@ -186,3 +186,23 @@ inline constexpr int registry_path_max_chars = 4 * 32767;
 // a kilobyte, take a few megabytes.
 inline constexpr qint64 host_definition_max_bytes = qint64(32) * 1024 * 1024;
 static_assert(host_definition_max_bytes <= text_file_max_bytes, "a definition file is a host text file");
+
+// Characters of a value that a view cell, a list cell or a tooltip lays out:
+// wider than any screen shows on one line, a screenful when wrapped. Laying
+// a text out costs its whole length at each paint, and a value of many
+// megabytes would stop the window for minutes.
+inline constexpr int display_text_max_chars = 4096;
+// Characters of a value that an editor field of the attributes panel loads
+// without being asked: a field wraps that many in some 50 ms, and a
+// description written by hand stays far below it. A longer value shows its
+// first display_text_max_chars characters until the user asks for the whole.
+inline constexpr int editor_text_max_chars = 16 * 1024;
+static_assert(display_text_max_chars <= editor_text_max_chars, "a field shows at least what a view cell shows");
+
+// Distinct attribute numbers without a host definition that one catalog read
+// registers: each costs a definition and rows of its own (some 1 KB and 10
+// microseconds). Twice all the user and imported numbers of another
+// installation together; further ones are left out with a counted error line.
+inline constexpr int catalog_max_unknown_numbers = 200000;
+static_assert(catalog_max_unknown_numbers >= 2 * ((11999 - 2000 + 1) + (98999 - 55000 + 1)),
+              "every user and imported number of another installation is read");

@@ -19,6 +19,16 @@
 #include <charconv>
 #include <cmath>
 
+QString bounded_display_text(const QString& text, int max_chars)
+{
+    if (text.size() <= max_chars)
+        return text;
+    int kept = std::max(0, max_chars);
+    if (kept > 0 && text.at(kept - 1).isHighSurrogate())
+        --kept;
+    return text.left(kept) + QChar(0x2026);
+}
+
 QString round_decimal_text(const QString& text, int decimals)
 {
     decimals = std::max(decimals, 0);

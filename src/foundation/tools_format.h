@@ -1,5 +1,7 @@
 #pragma once
 // Shaping of values for display and storage.
+#include "foundation/input_bounds.h"
+
 #include <QColor>
 #include <QHash>
 #include <QPair>
@@ -8,6 +10,12 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+
+// What a view, a list cell or a tooltip shows of a text: the text itself up
+// to max_chars characters, else its first max_chars characters (a character
+// pair of UTF-16 is never split) followed by "…". The model and every reader,
+// writer and search keep the whole text.
+QString bounded_display_text(const QString& text, int max_chars = display_text_max_chars);
 
 // A plain decimal number written as text ("0.125", "-2.675", "12", ".5"),
 // rounded to that many decimals half away from zero on its digits as written,

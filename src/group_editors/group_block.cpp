@@ -157,7 +157,7 @@ void GroupBlock::write_title(QWidget* label, const QString& number) const
         text_label->setText(definition->name);
     else if (auto* line = qobject_cast<QLineEdit*>(label))
         line->setText(definition->name);
-    label->setToolTip(definition->tooltips);
+    label->setToolTip(tectora->attribute_tooltip(*definition));
 }
 
 void GroupBlock::log_block(const QString& routine, const QString& text) const

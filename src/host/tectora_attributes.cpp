@@ -261,6 +261,7 @@ void TectoraDatas::attribute_definitions_clear()
     attribute_model->setHorizontalHeaderLabels({TectoraDatasTr::tr("Numéro"), TectoraDatasTr::tr("Nom"), QString(), QString()});
     attributes_dict.clear();
     unknown_attributes_count = 0;
+    m_unknown_numbers.clear();
 }
 
 void TectoraDatas::tectora_attributes_loading()
@@ -611,7 +612,7 @@ void TectoraDatas::tectora_attribute_add(const QString& number_str, const QStrin
     }
     const QString key = number_str.trimmed();
 
-    if (!tooltips_remplace.contains(name) && !fonction_replace.contains(name)) {
+    if (!unkown && !tooltips_remplace.contains(name) && !fonction_replace.contains(name)) {
         attribute_name_list << QRegularExpression::escape(name);
         conversions_dict.insert(name, QLatin1Char('@') + key + QLatin1Char('@'));
     }
@@ -627,12 +628,25 @@ void TectoraDatas::tectora_attribute_add(const QString& number_str, const QStrin
     datas.uid = uid;
     datas.user = user;
     datas.import_number = import_number;
-    datas.enumeration = enumeration ? std::move(enumeration) : new_list();
+    if (enumeration) {
+        datas.enumeration = std::move(enumeration);
+    } else if (unkown) {
+        if (!m_unknown_list)
+            m_unknown_list = new_list();
+        datas.enumeration = m_unknown_list;
+    } else {
+        datas.enumeration = new_list();
+    }
     datas.min_val = min_val;
     datas.max_val = max_val;
     datas.modify = modify;
     datas.visible = visible;
     datas.unknown = unkown;
+    if (unkown) {
+        attributes_dict.insert(key, datas);
+        m_unknown_numbers.append(key);
+        return;
+    }
     datas.tooltips = tectora_attribut_get_tooltips(key, name, value, option, unit, user, import_number, modify, visible,
                                                    min_val, max_val, datas.enumeration.get());
     attributes_dict.insert(key, datas);
@@ -657,6 +671,16 @@ QString TectoraDatas::tectora_attribute_add_unknown(const QString& number_str)
     return name;
 }
 
+QString TectoraDatas::attribute_tooltip(const AttributeDatas& definition) const
+{
+    if (!definition.unknown || !definition.tooltips.isEmpty())
+        return definition.tooltips;
+    return tectora_attribut_get_tooltips(definition.number, definition.name, definition.value, definition.option,
+                                         definition.unit, definition.user, definition.import_number, definition.modify,
+                                         definition.visible, definition.min_val, definition.max_val,
+                                         definition.enumeration.get());
+}
+
 // ---- look-ups ----
 
 int TectoraDatas::recherche_ligne_attribut(const QString& numero) const
@@ -675,11 +699,13 @@ QString TectoraDatas::find_number_by_name(const QString& name) const
         if (attribute_model->item(row, col_attr_name)->text() == name)
             return attribute_model->item(row, col_attr_number)->text();
     }
+    if (const QString unknown = unknown_number_named(name, Qt::CaseSensitive); !unknown.isEmpty())
+        return unknown;
     for (int row = 0; row < rows; ++row) {
         if (attribute_model->item(row, col_attr_name)->text().compare(name, Qt::CaseInsensitive) == 0)
             return attribute_model->item(row, col_attr_number)->text();
     }
-    return QString();
+    return unknown_number_named(name, Qt::CaseInsensitive);
 }
 
 QString TectoraDatas::formula_match_name(const QString& name) const
@@ -688,7 +714,25 @@ QString TectoraDatas::formula_match_name(const QString& name) const
         if (attribute_model->item(row, col_attr_name)->text().compare(name, Qt::CaseInsensitive) == 0)
             return attribute_model->item(row, col_attr_number)->text();
     }
-    return QString();
+    return unknown_number_named(name, Qt::CaseInsensitive);
+}
+
+QString TectoraDatas::unknown_number_named(const QString& name, Qt::CaseSensitivity sensitivity) const
+{
+    if (m_unknown_numbers.isEmpty())
+        return QString();
+    const QString head = TectoraDatasTr::tr("Attribut inconnu") + QStringLiteral(" (");
+    if (!name.startsWith(head, sensitivity) || !name.endsWith(QLatin1Char(')')))
+        return QString();
+    bool ok = false;
+    const int k = name.midRef(head.size(), name.size() - head.size() - 1).toInt(&ok);
+    if (!ok || k < 1 || k > m_unknown_numbers.size())
+        return QString();
+    const QString& number = m_unknown_numbers.at(k - 1);
+    const auto definition = attributes_dict.constFind(number);
+    if (definition == attributes_dict.cend() || definition->name.compare(name, sensitivity) != 0)
+        return QString();
+    return number;
 }
 
 QString TectoraDatas::traduire_valeur_232(const QString& value_current, const QString& region, bool defaut) const

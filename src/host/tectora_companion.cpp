@@ -332,11 +332,11 @@ std::optional<QString> TectoraDatas::tooltip_formule(const QString& text, const 
         return TectoraDatasTr::tr("Attention, Numéro d'attribut Inconnu !");
     const auto options = enumeration_translations.constFind(number);
     if (options == enumeration_translations.cend())
-        return definition->tooltips;
+        return attribute_tooltip(*definition);
 
     QString shown = formula_translate_function(formula_html_escape(selected), number, escaped_values(options.value()));
     shown.replace(QLatin1Char('@') + number + QLatin1Char('@'), formula_html_escape(definition->name));
-    QString definition_tooltip = definition->tooltips;
+    QString definition_tooltip = attribute_tooltip(*definition);
     if (definition_tooltip.startsWith(paragraph))
         definition_tooltip.remove(0, paragraph.size());
     return paragraph + shown + QStringLiteral("<br>") + tooltip_dashed_line() + QStringLiteral("<br><br>") +

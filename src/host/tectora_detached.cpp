@@ -108,6 +108,7 @@ DetachedHost TectoraDatas::detached_copy() const
     copy.attribute_name_list = attribute_name_list;
     copy.conversions_dict = conversions_dict;
     copy.unknown_attributes_count = unknown_attributes_count;
+    copy.m_unknown_numbers = m_unknown_numbers;
     copy.functions_excel_dict = functions_excel_dict;
     copy.functions_python_dict = functions_python_dict;
     copy.functions_vbs_dict = functions_vbs_dict;
@@ -179,6 +180,9 @@ DetachedHost TectoraDatas::detached_copy() const
         }
         copy.attributes_dict.insert(entry.key(), definition);
     }
+    // The unknown numbers the reading meets share the list of those before.
+    if (m_unknown_list)
+        copy.m_unknown_list = own_lists.value(m_unknown_list.get());
     return detached;
 }
 

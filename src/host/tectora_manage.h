@@ -295,7 +295,13 @@ public:
                                      const QString& modify, const QString& visible, const QString& min_val,
                                      const QString& max_val);
     // Registers one definition; nothing happens when number_str is not a
-    // whole number. A null enumeration becomes a new empty list.
+    // whole number. A null enumeration becomes a new empty list. An unknown
+    // one (unkown true) is light, for a catalog may name a million numbers:
+    // it shares one empty list with the other unknown ones, its tooltip is
+    // made when asked for (attribute_tooltip), and it has no row in
+    // attribute_model (no group lists it) nor a place among the names the
+    // formulas convert by pattern (attribute_name_list, conversions_dict);
+    // the look-ups by name below still find it.
     void tectora_attribute_add(const QString& number_str, const QString& name, const QString& group,
                                const QString& value, const QString& datatype, const QString& option,
                                const QString& unit, const QString& uid, bool user, bool import_number,
@@ -306,7 +312,9 @@ public:
     // "Attribut inconnu (k)", k counting the unknown numbers since the last
     // reload; returns the name given, empty when number_str is not a whole number.
     QString tectora_attribute_add_unknown(const QString& number_str);
-    // Row of attribute_model holding exactly this number, or -1.
+    // The definition's tooltip; an unknown definition's is made here.
+    QString attribute_tooltip(const AttributeDatas& definition) const;
+    // Row of attribute_model holding exactly this number, or -1 (as for an unknown number).
     int recherche_ligne_attribut(const QString& numero) const;
     // Number of the first attribute named exactly so, else ignoring case; empty when none.
     QString find_number_by_name(const QString& name) const;
@@ -333,6 +341,14 @@ public:
     int unknown_attributes_count = 0;
 
 private:
+    // The number named "Attribut inconnu (k)" with that case sensitivity,
+    // found by k among the unknown numbers; empty when there is none.
+    QString unknown_number_named(const QString& name, Qt::CaseSensitivity sensitivity) const;
+
+    // The empty option list every unknown definition shows, made at the first one.
+    std::shared_ptr<QStandardItemModel> m_unknown_list;
+    // The unknown numbers in the order of their registration since the last reload.
+    QStringList m_unknown_numbers;
     // Empties the names, conversions, model (headers set again) and definitions.
     void attribute_definitions_clear();
 

@@ -3,6 +3,7 @@
 #include "search/replace.h"
 
 #include "attribute_sets/attributes_widget.h"
+#include "foundation/widgets/bounded_text_delegate.h"
 #include "foundation/widgets/formatting.h"
 #include "attributes/widget_calendar.h"
 #include "catalog/widgets/catalog_manage.h"
@@ -377,6 +378,7 @@ Replace::Replace(const ReplaceParts& given, QWidget* parent)
     ui->results_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->results_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ui->results_view->setAlternatingRowColors(true);
+    bound_view_texts(ui->results_view);
     ui->results_view->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->results_view->verticalHeader()->hide();
     ui->results_view->horizontalHeader()->setStretchLastSection(true);

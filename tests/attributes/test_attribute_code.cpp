@@ -7,6 +7,7 @@
 #include "attributes/attribute_code.h"
 #include "attributes/attribute_lineedit_str.h"
 #include "attributes/attribute_name.h"
+#include "foundation/input_bounds.h"
 #include "foundation/widgets/formatting.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
@@ -129,6 +130,39 @@ private Q_SLOTS:
             QCOMPARE(item->text(), before);
             QCOMPARE(b.link_a->text(), QString("Door"));
         }
+    }
+
+    // A code longer than the field loads at once shows its start, read-only:
+    // leaving the field renames nothing (a line edit would have kept only
+    // its first 32,767 characters). A double-click puts the whole code in,
+    // which then edits as any other.
+    void long_code_shown_in_part_until_asked()
+    {
+        CodeBench b;
+        const QString code = QString(40000, QLatin1Char('K'));
+        b.material->setText(code);
+        b.open();
+        auto* editor = qobject_cast<AttributeTitleField*>(b.editor(0));
+        QVERIFY(editor);
+        QLineEdit* field = editor->value_attrib;
+        QCOMPARE(field->text(), code.left(display_text_max_chars) + QChar(0x2026));
+        QVERIFY(field->isReadOnly());
+        QVERIFY(!editor->formatting_bt->isEnabled());
+        field->setFocus();
+        emit field->editingFinished();
+        b.leave();
+        QCOMPARE(b.material->text(), code);
+        QVERIFY(b.records().isEmpty());
+
+        QTest::mouseDClick(field, Qt::LeftButton);
+        QCOMPARE(field->text(), code);
+        QVERIFY(!field->isReadOnly());
+        QVERIFY(editor->formatting_bt->isEnabled());
+        field->end(false);
+        QTest::keyClicks(field, "Z");
+        b.leave();
+        QCOMPARE(b.material->text(), code + "Z");
+        QCOMPARE(b.records().size(), 1);
     }
 
     void material_rename_renames_its_links()

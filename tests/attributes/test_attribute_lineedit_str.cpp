@@ -4,12 +4,14 @@
 #include "editor_bench.h"
 
 #include "attributes/attribute_lineedit_str.h"
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_settings.h"
 #include "support/program_home_case.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 using namespace attributestest;
@@ -149,6 +151,43 @@ private Q_SLOTS:
         QCOMPARE(element->get_description_cell()->text(), QString("Mur béton"));
         QCOMPARE(link_a->get_description_cell()->text(), QString("Mur béton"));
         QCOMPARE(link_b->get_description_cell()->text(), QString("Mur béton"));
+    }
+
+    // A description longer than the field loads at once shows its start,
+    // read-only and out of the focus chain, and commits nothing; a
+    // double-click puts the whole text in, which then edits as any other.
+    void long_text_shown_in_part_until_asked()
+    {
+        EditorBench b;
+        const QString stored = QString(2 * editor_text_max_chars, QLatin1Char('a')) + " FIN";
+        b.cell("207", 0)->setText(stored);
+        b.open();
+        auto* editor = b.row<AttributeLineeditStr>("207");
+        QVERIFY(editor);
+        QPlainTextEdit* field = editor->value_attrib;
+        QCOMPARE(field->toPlainText(), stored.left(display_text_max_chars) + QChar(0x2026));
+        QVERIFY(field->isReadOnly());
+        QCOMPARE(field->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!editor->formatting_bt->isEnabled());
+        QVERIFY(field->toolTip().contains(QLocale().toString(stored.size())));
+        editor->lineedit_update();
+        QCOMPARE(b.cell("207", 0)->text(), stored);
+        QVERIFY(b.records().isEmpty());
+
+        QTest::mouseDClick(field->viewport(), Qt::LeftButton);
+        QCOMPARE(field->toPlainText(), stored);
+        QVERIFY(!field->isReadOnly());
+        QVERIFY(field->hasFocus());
+        QVERIFY(editor->formatting_bt->isEnabled());
+        QTextCursor end = field->textCursor();
+        end.movePosition(QTextCursor::End);
+        field->setTextCursor(end);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        b.leave();
+        const QString after = stored.chopped(1);
+        QCOMPARE(b.cell("207", 0)->text(), after);
+        QCOMPARE(b.material->get_description_cell()->text(), after);
+        QCOMPARE(b.records().size(), 1);
     }
 
     void height_follows_the_lines()

@@ -1417,6 +1417,108 @@ private Q_SLOTS:
         QCOMPARE(written(writer->catalog_bytes, "Group", "M"), expected);
     }
 
+    // A description of 20 MB (half the value bound when that is less) is read
+    // and written whole: views show only its start, the model holds it all.
+    void long_value_read_and_written_whole()
+    {
+        const auto host = sample_host("2025");
+        QVERIFY(host);
+        const int bytes = std::min(20 << 20, catalog_value_max_bytes / 2);
+        const QString path = m_folder + "Long.xml";
+        QVERIFY(testsupport::write_catalog_long_description(path, bytes));
+        const auto loaded = load(host.get(), path);
+        QVERIFY(loaded->errors.isEmpty());
+        MyQstandardItem* material = element(loaded->model, {"F", "LONG"});
+        QVERIFY(material);
+        const QString value = material->get_attribute_value_by_number("207").value_or(QString());
+        QCOMPARE(value.size(), bytes);
+        QVERIFY(value.endsWith(" FIN"));
+        QCOMPARE(material->get_description_cell()->text(), value);
+
+        const auto writer = save(host.get(), *loaded, m_folder + "Long 2.xml");
+        QVERIFY(writer->result());
+        QVERIFY(writer->catalog_bytes.contains("<Attribute id=\"207\" value=\"" + value.toUtf8() + "\""));
+        const auto again = load(host.get(), m_folder + "Long 2.xml");
+        MyQstandardItem* read_again = element(again->model, {"F", "LONG"});
+        QVERIFY(read_again);
+        QCOMPARE(read_again->get_attribute_value_by_number("207").value_or(QString()), value);
+    }
+
+    // A few thousand numbers no host defines, on one material: each row comes
+    // with its value and the unknown mark, each number gets its definition,
+    // all of them light (one shared empty list, no row in the attribute
+    // table), and the writer gives every row back, the same bytes at each round.
+    void unknown_numbers_read_and_written_back()
+    {
+        const auto host = sample_host("2025");
+        QVERIFY(host);
+        const int table_rows = host->attribute_model->rowCount();
+        const int count = 3000;
+        const QString path = m_folder + "Inconnus.xml";
+        QVERIFY(testsupport::write_catalog_unknown_numbers(path, count));
+        const auto loaded = load(host.get(), path);
+        QCOMPARE(loaded->numbers.size(), count);
+        MyQstandardItem* material = element(loaded->model, {"F", "M"});
+        QVERIFY(material);
+        QStringList numbers{"207"};
+        QStringList expected{"83=M"};
+        const QStandardItemModel* shared_list = host->attributes_dict.value("100000").enumeration.get();
+        QVERIFY(shared_list && shared_list->rowCount() == 0);
+        for (int i = 0; i < count; ++i) {
+            const QString number = QString::number(100000 + i);
+            const QList<QStandardItem*> line = material->get_attribute_line_by_number(number);
+            QCOMPARE(line.size(), 3);
+            QCOMPARE(line.at(col_cat_value)->text(), "v" + number);
+            QCOMPARE(line.at(col_cat_value)->data(user_unknown).toString(), type_unknown);
+            const AttributeDatas definition = host->attributes_dict.value(number);
+            QVERIFY(definition.unknown);
+            QCOMPARE(definition.name, QString("Attribut inconnu (%1)").arg(i + 1));
+            QCOMPARE(definition.enumeration.get(), shared_list);
+            numbers.append(number);
+            expected.append(number + "=v" + number);
+        }
+        QCOMPARE(material->get_attribute_numbers_list(), numbers);
+        QCOMPARE(host->attribute_model->rowCount(), table_rows);
+
+        const auto writer = save(host.get(), *loaded, m_folder + "Inconnus 2.xml");
+        QVERIFY(writer->result());
+        QCOMPARE(written(writer->catalog_bytes, "Group", "M"), expected);
+        const auto again = load(host.get(), m_folder + "Inconnus 2.xml");
+        const auto second = save(host.get(), *again, m_folder + "Inconnus 3.xml");
+        QVERIFY(second->result());
+        QCOMPARE(second->catalog_bytes, writer->catalog_bytes);
+    }
+
+    // Past the bound of unknown numbers a read registers, the further ones are
+    // left out, counted in the error lines; those before are read as ever.
+    void unknown_numbers_past_the_bound_left_out()
+    {
+        const auto host = sample_host("2025");
+        QVERIFY(host);
+        const int more = 30;
+        const QString path = m_folder + "Trop.xml";
+        QVERIFY(testsupport::write_catalog_unknown_numbers(path, catalog_max_unknown_numbers + more));
+        const auto loaded = load(host.get(), path);
+        QVERIFY(loaded->catalog_read);
+        QCOMPARE(loaded->numbers.size(), catalog_max_unknown_numbers);
+        MyQstandardItem* material = element(loaded->model, {"F", "M"});
+        QVERIFY(material);
+        QCOMPARE(material->rowCount(), catalog_max_unknown_numbers + 1);
+        const QString last = QString::number(100000 + catalog_max_unknown_numbers - 1);
+        QCOMPARE(material->get_attribute_value_by_number(last).value_or(QString()), "v" + last);
+        QVERIFY(!material->get_attribute_value_by_number(QString::number(100000 + catalog_max_unknown_numbers)));
+        QCOMPARE(loaded->errors.size(), converter_error_lines_per_kind + 1);
+        const QString first_left = QString::number(100000 + catalog_max_unknown_numbers);
+        QCOMPARE(loaded->errors.first(),
+                 QString("Attribut ignoré dans 'M' : numéro %1 inconnu, au-delà des %2 numéros inconnus qu'un "
+                         "catalogue peut nommer (ligne %3)")
+                     .arg(first_left)
+                     .arg(catalog_max_unknown_numbers)
+                     .arg(catalog_max_unknown_numbers + 4));
+        QCOMPARE(loaded->errors.last(), QString("%1 more lines of the same kind as the one above, not listed")
+                                            .arg(more - converter_error_lines_per_kind));
+    }
+
     // What the check of "Ouvrir un catalogue" and the reader cannot hold is
     // refused at once: a pipe (its open would wait for ever), a folder, a
     // file beyond the reader's bound (refused from its size, nothing read).

@@ -52,6 +52,32 @@ private Q_SLOTS:
         QVERIFY(m_form_ok);
     }
 
+    // What a view shows of a text: the text up to the bound, else its first
+    // characters and an ellipsis, never half of a UTF-16 pair.
+    void bounded_display_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("max_chars");
+        QTest::addColumn<QString>("shown");
+        const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("short") << "Mur" << 5 << "Mur";
+        QTest::newRow("at the bound") << "Mur béton" << 9 << "Mur béton";
+        QTest::newRow("past the bound") << "Mur béton" << 3 << QString("Mur") + QChar(0x2026);
+        QTest::newRow("pair at the cut") << "ab" + pair + "cd" << 3 << QString("ab") + QChar(0x2026);
+        QTest::newRow("pair before the cut") << "ab" + pair + "cd" << 4 << "ab" + pair + QChar(0x2026);
+        QTest::newRow("default bound") << QString(display_text_max_chars + 1, 'x') << display_text_max_chars
+                                       << QString(display_text_max_chars, 'x') + QChar(0x2026);
+    }
+    void bounded_display()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, max_chars);
+        QFETCH(QString, shown);
+        QCOMPARE(bounded_display_text(text, max_chars), shown);
+        if (max_chars == display_text_max_chars)
+            QCOMPARE(bounded_display_text(text), shown);
+    }
+
     void decimal_value_data()
     {
         QTest::addColumn<QString>("value");

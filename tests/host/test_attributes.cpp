@@ -318,10 +318,15 @@ private Q_SLOTS:
         QVERIFY(!tectora.conversions_dict.contains("Mauvais"));
     }
 
+    // Unknown definitions are light (a catalog may name a million numbers):
+    // one shared empty list, no tooltip until asked for, no row of their own
+    // in the attribute table; the look-ups by name still find them.
     void unknown_attributes()
     {
         TectoraDatas tectora("FR");
         hosttest::open_installation(tectora, m_paths);
+        const int rows = tectora.attribute_model->rowCount();
+        const int names = tectora.conversions_dict.size();
         QCOMPARE(tectora.tectora_attribute_add_unknown("9001"), QString("Attribut inconnu (1)"));
         QCOMPARE(tectora.tectora_attribute_add_unknown("x"), QString());
         QCOMPARE(tectora.tectora_attribute_add_unknown("9002"), QString("Attribut inconnu (2)"));
@@ -333,13 +338,26 @@ private Q_SLOTS:
         QCOMPARE(unknown.modify, QString("???"));
         QCOMPARE(unknown.visible, QString("???"));
         QVERIFY(unknown.enumeration && unknown.enumeration->rowCount() == 0);
-        QVERIFY(unknown.enumeration != datas(tectora, "9001").enumeration);
+        QCOMPARE(unknown.enumeration.get(), datas(tectora, "9001").enumeration.get());
+        QCOMPARE(tectora.attribute_model->rowCount(), rows);
+        QCOMPARE(tectora.conversions_dict.size(), names);
+        QVERIFY(unknown.tooltips.isEmpty());
+        const QString tooltip = tectora.attribute_tooltip(unknown);
+        QVERIFY(tooltip.contains("9002"));
+        QVERIFY(tooltip.contains("<b>Attribut inconnu (2)</b>"));
+        QVERIFY(tooltip.contains("Inconnu<br>"));
         QCOMPARE(tectora.find_number_by_name("Attribut inconnu (2)"), QString("9002"));
+        QCOMPARE(tectora.find_number_by_name("attribut inconnu (1)"), QString("9001"));
+        QCOMPARE(tectora.formula_match_name("ATTRIBUT INCONNU (2)"), QString("9002"));
+        QCOMPARE(tectora.find_number_by_name("Attribut inconnu (3)"), QString());
+        QCOMPARE(tectora.find_number_by_name("Attribut inconnu (x)"), QString());
 
         // The next catalog opened counts from 1 again; the unknown numbers are gone.
         hosttest::open_installation(tectora, m_paths);
         QVERIFY(!tectora.attributes_dict.contains("9001"));
+        QCOMPARE(tectora.find_number_by_name("Attribut inconnu (2)"), QString());
         QCOMPARE(tectora.tectora_attribute_add_unknown("9003"), QString("Attribut inconnu (1)"));
+        QCOMPARE(tectora.find_number_by_name("Attribut inconnu (1)"), QString("9003"));
     }
 
     void reload_language_and_version()

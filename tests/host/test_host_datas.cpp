@@ -224,6 +224,7 @@ private Q_SLOTS:
     {
         TectoraDatas tectora("FR");
         open_version(tectora, "2025");
+        tectora.tectora_attribute_add_unknown("77770");
         const DetachedHost detached = tectora.detached_copy();
         TectoraDatas& copy = *detached.datas;
         QCOMPARE(snapshot(copy), snapshot(tectora));
@@ -248,11 +249,20 @@ private Q_SLOTS:
         // Meanwhile the application's thread added the same unit itself.
         tectora.model_units->appendRow({new QStandardItem("u9"), new QStandardItem("furlong")});
 
+        // The unknown numbers of each object share one empty list.
+        const auto unknown_list = [](const TectoraDatas& datas, const char* number) {
+            return datas.attributes_dict.value(number).enumeration.get();
+        };
+        QCOMPARE(unknown_list(copy, "77777"), unknown_list(copy, "77770"));
+        QVERIFY(unknown_list(copy, "77770") != unknown_list(tectora, "77770"));
+
         QCOMPARE(tectora.merge_detached(detached), 1);
         QCOMPARE(original_list->rowCount(), 6);
         QCOMPARE(original_list->item(5, 1)->text(), QString("Briqueterie Nord"));
         QCOMPARE(tectora.model_units->rowCount(), units + 1);
         QVERIFY(tectora.attributes_dict.value("77777").unknown);
+        QCOMPARE(unknown_list(tectora, "77777"), unknown_list(tectora, "77770"));
+        QCOMPARE(tectora.find_number_by_name("Attribut inconnu (2)"), QString("77777"));
         QVERIFY(tectora.surface_list.contains("brique.surf"));
     }
 

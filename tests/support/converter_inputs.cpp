@@ -952,6 +952,8 @@ const std::vector<Form>& forms()
         {"display-long-value", "Tectora - Quillon", "affichage_long.xml",
          "megabytes of one icon value in the catalog's display file",
          [](const QString& path, int size) { return write_display_long_value(path, qint64(size) << 20); }},
+        {"catalog-unknown-numbers", "Tectora - Quillon", "inconnus.xml",
+         "attributes of distinct numbers the host does not define, on one material", &write_catalog_unknown_numbers},
         {"rekon-shared-memo", "Tectora - Rekon", "VW1.DBF", "records, all with the one long text of 8 MB",
          [](const QString& path, int size) { return write_rekon_shared_memo(QFileInfo(path).path(), size, 8 << 20); }},
         {"xlsx-filled", "Excel", "rempli.xlsx", "megabytes of comments in its sheet", &write_xlsx_filled},

@@ -383,4 +383,30 @@ bool write_lomat_long_line(const QString& folder, qint64 bytes)
                              "\r\nW0000002 m2 Travail court\r\n");
 }
 
+bool write_catalog_unknown_numbers(const QString& path, int count)
+{
+    QByteArray bytes = catalog_head() + "  <Node name=\"F\"><Group name=\"M\"><GroupDef><Attribute id=\"83\" value=\"M\"/>";
+    bytes.reserve(bytes.size() + qint64(count) * 40 + 1000);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray number = QByteArray::number(100000 + i);
+        bytes += "<Attribute id=\"" + number + "\" value=\"v" + number + "\"/>\n";
+    }
+    return write_file(path, bytes + "</GroupDef></Group></Node>\n" + catalog_tail());
+}
+
+bool write_catalog_long_description(const QString& path, int bytes)
+{
+    QByteArray value;
+    value.reserve(bytes + 16);
+    while (value.size() < bytes - 4)
+        value += "Texte ";
+    value.truncate(std::max(0, bytes - 4));
+    value += " FIN";
+    return write_file(path, catalog_head()
+                                + "  <Node name=\"F\"><Group name=\"LONG\"><GroupDef><Attribute id=\"83\" value=\"LONG\"/>"
+                                  "<Attribute id=\"207\" value=\""
+                                + value + "\"/></GroupDef></Group>\n" + catalog_material("M2") + "  </Node>\n"
+                                + catalog_tail());
+}
+
 }  // namespace testsupport

@@ -71,5 +71,11 @@ QString write_registry_expand(const QString& folder, const QString& variable, in
 // netmanager.xml grown to about megabytes MB of elements of its own. The
 // path of its registry file.
 QString write_netmanager_large(const QString& folder, int megabytes);
+// A catalog whose one material holds count attributes of distinct numbers
+// that no host defines (100000 and on), each with a short value.
+bool write_catalog_unknown_numbers(const QString& path, int count);
+// A catalog of one folder holding a material "LONG" whose description (207)
+// is bytes bytes of words, then its last word "FIN", and a material "M2".
+bool write_catalog_long_description(const QString& path, int bytes);
 
 }  // namespace testsupport

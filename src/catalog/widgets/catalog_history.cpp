@@ -5,6 +5,7 @@
 #include "catalog/widgets/catalog_hub.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
+#include "foundation/tools_format.h"
 #include "platform/log.h"
 
 #include <QCoreApplication>
@@ -158,9 +159,10 @@ bool CatalogDatas::history_modify_attribute(const QString& guid_parent,
     const QString empty_text = CatalogDatasTr::tr("Vide");
     QStringList lines;
     QString number;
+    // The tooltip quotes the values as a view cell shows them: it is kept with the record.
     for (const auto& entry : changes) {
-        const QString before = entry.second.at(0).isEmpty() ? empty_text : entry.second.at(0);
-        const QString after = entry.second.at(1).isEmpty() ? empty_text : entry.second.at(1);
+        const QString before = entry.second.at(0).isEmpty() ? empty_text : bounded_display_text(entry.second.at(0));
+        const QString after = entry.second.at(1).isEmpty() ? empty_text : bounded_display_text(entry.second.at(1));
         lines.append(QStringLiteral("     ") + before + QStringLiteral(" --> ") + after);
         number = entry.first;
     }

@@ -11,6 +11,7 @@
 #include "catalog/widgets/catalog_hub.h"
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/database_kinds.h"
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_message.h"
@@ -34,21 +35,39 @@ namespace {
 
 using namespace catalog_manage_detail;
 
-// Whole numbers in numeric order, then the other texts in text order.
-QStringList sorted_numbers(QStringList numbers)
+// Whole numbers in numeric order, then the other texts in text order; past
+// the bound of listed lines, the rest are counted in one line.
+QStringList sorted_numbers(const QStringList& numbers)
 {
-    std::stable_sort(numbers.begin(), numbers.end(), [](const QString& a, const QString& b) {
-        bool a_number = false;
-        bool b_number = false;
-        const qlonglong a_value = a.trimmed().toLongLong(&a_number);
-        const qlonglong b_value = b.trimmed().toLongLong(&b_number);
-        if (a_number != b_number)
-            return a_number;
-        if (a_number)
-            return a_value < b_value;
-        return a < b;
-    });
-    return numbers;
+    struct Key {
+        bool number = false;
+        qlonglong value = 0;
+        const QString* text = nullptr;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(numbers.size()));
+    for (const QString& text : numbers) {
+        Key key;
+        key.value = text.trimmed().toLongLong(&key.number);
+        key.text = &text;
+        keys.push_back(key);
+    }
+    const auto before = [](const Key& a, const Key& b) {
+        if (a.number != b.number)
+            return a.number;
+        if (a.number && a.value != b.value)
+            return a.value < b.value;
+        return *a.text < *b.text;
+    };
+    const size_t listed = std::min(keys.size(), size_t(converter_error_lines_max));
+    std::partial_sort(keys.begin(), keys.begin() + std::ptrdiff_t(listed), keys.end(), before);
+    QStringList sorted;
+    sorted.reserve(int(listed) + 1);
+    for (size_t i = 0; i < listed; ++i)
+        sorted.append(*keys[i].text);
+    if (keys.size() > listed)
+        sorted.append(CatalogDatasTr::tr("%1 autres numéros d'attribut, non listés").arg(keys.size() - listed));
+    return sorted;
 }
 
 }  // namespace

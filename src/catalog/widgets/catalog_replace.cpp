@@ -5,6 +5,7 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "catalog/hierarchy_items.h"
+#include "foundation/tools_format.h"
 #include "host/tectora_attributes.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
@@ -148,7 +149,8 @@ QList<ReplaceOutcome> CatalogDatas::replace_run(const QList<QPersistentModelInde
         return outcomes;
 
     const QString name = QCoreApplication::translate("CatalogDatas", "Remplacer") + QStringLiteral(" : ") + number;
-    const QString tooltip = name + QStringLiteral("\n     ") + value_search + QStringLiteral(" --> ") + value_new;
+    const QString tooltip = name + QStringLiteral("\n     ") + bounded_display_text(value_search) + QStringLiteral(" --> ")
+                            + bounded_display_text(value_new);
     const auto record = undo_list.action_replace(name, tooltip, std::move(entries));
     replace_apply(*record, items, false);
     history_recorded();

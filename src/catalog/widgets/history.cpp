@@ -2,6 +2,7 @@
 
 #include "catalog/history_records.h"
 #include "foundation/tools_files.h"
+#include "foundation/widgets/bounded_text_delegate.h"
 #include "foundation/widgets/tools_look.h"
 #include "platform/log.h"
 
@@ -22,6 +23,7 @@ WidgetHistory::WidgetHistory(QWidget* parent, const QString& mode_) : QListWidge
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     changer_selection_apparence(this);
+    bound_view_texts(this);
     installEventFilter(this);
     connect(this, &QAbstractItemView::entered, this, &WidgetHistory::highlight_to);
     // The keyboard moves the block's end as the pointer does.

@@ -1,6 +1,7 @@
 #include "foundation/widgets/tools_look.h"
 
 #include "foundation/main_datas.h"
+#include "foundation/widgets/bounded_text_delegate.h"
 #include "foundation/tools_files.h"
 #include "foundation/tools_format.h"
 #include "foundation/tools_message.h"
@@ -147,6 +148,8 @@ void get_look_tableview(QAbstractItemView* view)
 {
     if (!view)
         return;
+    // First: a new font has the view size its cells again.
+    bound_view_texts(view);
     changer_apparence_selection(view);
     changer_police(view, taille_police);
 }

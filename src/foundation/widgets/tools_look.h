@@ -54,7 +54,8 @@ void changer_apparence_selection(QWidget* widget);
 // The inactive selection colours become the active ones (a selection stays
 // visible without the focus); font size 10, family unchanged. Returns the palette.
 QPalette changer_selection_apparence(QWidget* widget);
-// changer_apparence_selection, then the font "Segoe UI" 10.
+// changer_apparence_selection, then the font "Segoe UI" 10, and cells and
+// tooltips that lay out a bounded part of a long text (bound_view_texts).
 void get_look_tableview(QAbstractItemView* view);
 void get_look_treeview(QAbstractItemView* view);
 // The font "Segoe UI" of that point size.

@@ -1,5 +1,6 @@
 #include "foundation/widgets/tools_widgets.h"
 
+#include "foundation/tools_format.h"
 #include "foundation/widgets/tools_look.h"
 #include "platform/log.h"
 
@@ -231,8 +232,9 @@ QAction* MyContextMenu::add_action(const QIcon& qicon, const QString& title, std
     QAction* entry = qicon.isNull() ? addAction(title) : addAction(qicon, title);
     if (action)
         connect(entry, &QAction::triggered, this, [action]() { action(); });
+    // An entry's tooltip may quote a value of any length (the formatting popup's results).
     if (!tooltips.isEmpty())
-        entry->setToolTip(tooltips);
+        entry->setToolTip(bounded_display_text(tooltips));
     else if (tooltips_visible)
         entry->setToolTip(title);
     else

@@ -2,10 +2,12 @@
 #include "catalog/catalog_rows.h"
 
 #include "catalog/widgets/hierarchy.h"
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/tools_message.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "resources/resources_init.h"
+#include "support/drawn_texts.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -125,6 +127,45 @@ private Q_SLOTS:
         });
     }
     void cleanup() { set_message_presenter({}); }
+
+    // A description of 20 MB and a code of 1 MB (a library tab shows the same
+    // tree): painted and sized by their first characters only, kept whole in
+    // the model, and a search finds what lies past the part shown.
+    void long_values_shown_by_their_start()
+    {
+        const QString description = QString(20 << 20, QLatin1Char('d')) + "FIN";
+        const QString code = QString(1 << 20, QLatin1Char('c'));
+        QStandardItemModel* model = new_catalog_model();
+        Folder* folder = add_folder(model->invisibleRootItem(), "F");
+        add_material(folder, "LONG", description);
+        add_material(folder, code, "court");
+        testsupport::DrawnTexts style;
+        Hierarchy view;
+        view.setStyle(&style);
+        view.resize(800, 400);
+        view.loading_model(model);
+        view.expandAll();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.header_manage();
+        view.grab();
+        const auto shown = [](const QString& text) { return text.left(display_text_max_chars) + QChar(0x2026); };
+        QVERIFY(style.texts.contains(shown(description)));
+        QVERIFY(style.texts.contains(shown(code)));
+        QVERIFY(style.texts.contains("court"));
+        QCOMPARE(style.longest(), display_text_max_chars + 1);
+
+        // Row 0 of the folder is its own description.
+        const QStandardItem* material = folder->child(1, col_cat_value);
+        QCOMPARE(folder->child(1, col_cat_desc)->text(), description);
+        QCOMPARE(folder->child(1, col_cat_desc)->data(Qt::EditRole).toString(), description);
+        QCOMPARE(material->child(0, col_cat_value)->text(), description);
+        QCOMPARE(folder->child(2, col_cat_value)->text(), code);
+
+        QVERIFY(view.search_text("FIN", col_cat_value, "207", all_kinds, 3));
+        QCOMPARE(visible_names(view), QString("F,LONG"));
+        QVERIFY(view.search_clear());
+    }
 
     void rest_hides_attribute_rows()
     {

@@ -1,6 +1,8 @@
 // Window and pop-up placement on a fixed screen, the look helpers and the
 // bracket highlight of formula fields.
+#include "foundation/input_bounds.h"
 #include "foundation/widgets/tools_look.h"
+#include "support/drawn_texts.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -9,14 +11,23 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QScreen>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QStandardItem>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTableView>
+#include <QToolTip>
+#include <QTreeView>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QWidgetAction>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
+
+#include <memory>
 
 class TestLook : public QObject {
     Q_OBJECT
@@ -382,6 +393,65 @@ private Q_SLOTS:
         QVERIFY(item.font().bold());
         QVERIFY(item.font().italic());
         QCOMPARE(item.font().pointSize(), 10);
+    }
+
+    // The look every view of the program takes lays out a long text by its
+    // first characters, in the cell and in its tooltip; the model keeps it whole.
+    void long_texts_bounded_in_views_data()
+    {
+        QTest::addColumn<bool>("tree");
+        QTest::newRow("tree view") << true;
+        QTest::newRow("table view") << false;
+    }
+    void long_texts_bounded_in_views()
+    {
+        QFETCH(bool, tree);
+        const QString whole = QString(3 * display_text_max_chars, QLatin1Char('a')) + "FIN";
+        const QString shown = whole.left(display_text_max_chars) + QChar(0x2026);
+        testsupport::DrawnTexts style;
+        QStandardItemModel model;
+        auto* cell = new QStandardItem(whole);
+        cell->setToolTip(whole);
+        model.appendRow({new QStandardItem("court"), cell});
+        std::unique_ptr<QAbstractItemView> view;
+        if (tree)
+            view = std::make_unique<QTreeView>();
+        else
+            view = std::make_unique<QTableView>();
+        view->setStyle(&style);
+        view->setModel(&model);
+        if (tree)
+            get_look_treeview(view.get());
+        else
+            get_look_tableview(view.get());
+        view->resize(600, 200);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->grab();
+        QVERIFY(style.texts.contains("court"));
+        QVERIFY(style.texts.contains(shown));
+        QCOMPARE(style.longest(), shown.size());
+        QCOMPARE(model.item(0, 1)->text(), whole);
+        QCOMPARE(model.item(0, 1)->data(Qt::EditRole).toString(), whole);
+
+        const QPoint inside = view->visualRect(model.index(0, 1)).center();
+        QHelpEvent help(QEvent::ToolTip, inside, view->viewport()->mapToGlobal(inside));
+        QApplication::sendEvent(view->viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), shown);
+        QToolTip::hideText();
+    }
+
+    // A view with a delegate of its own keeps it.
+    void own_delegate_kept()
+    {
+        class OwnDelegate : public QStyledItemDelegate {
+        };
+        QTreeView view;
+        auto* own = new OwnDelegate;
+        own->setParent(&view);
+        view.setItemDelegate(own);
+        get_look_treeview(&view);
+        QCOMPARE(view.itemDelegate(), own);
     }
 };
 
