@@ -1148,6 +1148,10 @@
         <source>%1 autres numéros d&apos;attribut, non listés</source>
         <translation>%1 dalších čísel atributů, neuvedeno</translation>
     </message>
+    <message>
+        <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
+        <translation>Tyto soubory katalogu nebudou zapsány: jsou to odkazy nebo zvláštní soubory, ponechané beze změny. Katalog se otevře bez nich.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1336,6 +1340,10 @@
         <source>Ces attributs n&apos;ont pas été enregistrés : Tectora ne les connaît pas ou leur valeur n&apos;est pas valide.</source>
         <translation>Tyto atributy nebyly uloženy: Tectora je nezná nebo jejich hodnota není platná.</translation>
     </message>
+    <message>
+        <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
+        <translation>Soubor zobrazení nebyl zapsán: na jeho místě je odkaz nebo zvláštní soubor, který zůstává beze změny.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -1452,10 +1460,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertMXDB</name>
+    <message>
+        <source>Aucun article n&apos;a pu être lu : la liste de prix n&apos;est pas convertie.</source>
+        <translation>Nepodařilo se načíst žádnou položku: ceník není převeden.</translation>
+    </message>
+</context>
+<context>
     <name>ConvertTemplate</name>
     <message>
         <source>Description</source>
         <translation>Popis</translation>
+    </message>
+    <message>
+        <source>un caractère UTF-16 isolé, qui n&apos;en nomme aucun, est remplacé par U+FFFD</source>
+        <translation>osamocený znak UTF-16, který neoznačuje žádný znak, je nahrazen znakem U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -3609,6 +3628,22 @@
         <source>Ouvrir le catalogue</source>
         <translation>Otevřít katalog</translation>
     </message>
+    <message>
+        <source>Ouvrir ce catalogue</source>
+        <translation>Otevřít tento katalog</translation>
+    </message>
+    <message>
+        <source>Ne pas l&apos;ouvrir</source>
+        <translation>Neotevírat</translation>
+    </message>
+    <message>
+        <source>Le programme s&apos;est arrêté pendant l&apos;ouverture de ce catalogue, au dernier démarrage : il n&apos;a pas été rouvert.</source>
+        <translation>Program se při posledním spuštění zastavil během otevírání tohoto katalogu: katalog nebyl znovu otevřen.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
+        <translation>Chcete jej otevřít znovu?</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -5066,6 +5101,30 @@
     <message>
         <source>Les dossiers Quillon ont bien été réinitialisés.</source>
         <translation>Složky Quillon byly obnoveny na výchozí.</translation>
+    </message>
+    <message>
+        <source>Tectora %1 : les attributs du fichier %2 ne sont pas chargés, %3.</source>
+        <translation>Tectora %1: atributy souboru %2 nejsou načteny, %3.</translation>
+    </message>
+    <message>
+        <source>il est trop volumineux (%1 octets, au plus %2)</source>
+        <translation>je příliš velký (%1 bajtů, nejvýše %2)</translation>
+    </message>
+    <message>
+        <source>il est illisible</source>
+        <translation>nelze jej přečíst</translation>
+    </message>
+    <message>
+        <source>il contient une erreur</source>
+        <translation>obsahuje chybu</translation>
+    </message>
+    <message>
+        <source>Tectora %1 n&apos;est pas utilisable : son fichier %2 ne peut pas être lu, %3.</source>
+        <translation>Tectora %1 nelze použít: jeho soubor %2 nelze přečíst, %3.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>není to běžný soubor</translation>
     </message>
 </context>
 <context>

@@ -1148,6 +1148,10 @@
         <source>%1 autres numéros d&apos;attribut, non listés</source>
         <translation>%1 weitere Attributnummern, nicht aufgeführt</translation>
     </message>
+    <message>
+        <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
+        <translation>Diese Katalogdateien werden nicht geschrieben: Es sind Verknüpfungen oder Sonderdateien, die unverändert bleiben. Der Katalog wird ohne sie geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1336,6 +1340,10 @@
         <source>Ces attributs n&apos;ont pas été enregistrés : Tectora ne les connaît pas ou leur valeur n&apos;est pas valide.</source>
         <translation>Diese Attribute wurden nicht gespeichert: Tectora kennt sie nicht oder ihr Wert ist ungültig.</translation>
     </message>
+    <message>
+        <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
+        <translation>Die Anzeigedatei wurde nicht geschrieben: An ihrer Stelle steht eine Verknüpfung oder Sonderdatei, die unverändert bleibt.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -1452,10 +1460,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertMXDB</name>
+    <message>
+        <source>Aucun article n&apos;a pu être lu : la liste de prix n&apos;est pas convertie.</source>
+        <translation>Es konnte kein Artikel gelesen werden: Die Preisliste wird nicht konvertiert.</translation>
+    </message>
+</context>
+<context>
     <name>ConvertTemplate</name>
     <message>
         <source>Description</source>
         <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>un caractère UTF-16 isolé, qui n&apos;en nomme aucun, est remplacé par U+FFFD</source>
+        <translation>ein einzelnes UTF-16-Zeichen, das kein Zeichen bezeichnet, wird durch U+FFFD ersetzt</translation>
     </message>
 </context>
 <context>
@@ -3609,6 +3628,22 @@
         <source>Ouvrir le catalogue</source>
         <translation>Katalog öffnen</translation>
     </message>
+    <message>
+        <source>Ouvrir ce catalogue</source>
+        <translation>Diesen Katalog öffnen</translation>
+    </message>
+    <message>
+        <source>Ne pas l&apos;ouvrir</source>
+        <translation>Nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Le programme s&apos;est arrêté pendant l&apos;ouverture de ce catalogue, au dernier démarrage : il n&apos;a pas été rouvert.</source>
+        <translation>Das Programm wurde beim letzten Start während des Öffnens dieses Katalogs beendet: Er wurde nicht erneut geöffnet.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
+        <translation>Möchten Sie ihn erneut öffnen?</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -5066,6 +5101,30 @@
     <message>
         <source>Les dossiers Quillon ont bien été réinitialisés.</source>
         <translation>Die Quillon-Ordner wurden zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Tectora %1 : les attributs du fichier %2 ne sont pas chargés, %3.</source>
+        <translation>Tectora %1: Die Attribute der Datei %2 werden nicht geladen, %3.</translation>
+    </message>
+    <message>
+        <source>il est trop volumineux (%1 octets, au plus %2)</source>
+        <translation>sie ist zu groß (%1 Byte, höchstens %2)</translation>
+    </message>
+    <message>
+        <source>il est illisible</source>
+        <translation>sie ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>il contient une erreur</source>
+        <translation>sie enthält einen Fehler</translation>
+    </message>
+    <message>
+        <source>Tectora %1 n&apos;est pas utilisable : son fichier %2 ne peut pas être lu, %3.</source>
+        <translation>Tectora %1 ist nicht verwendbar: Seine Datei %2 kann nicht gelesen werden, %3.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>

@@ -1148,6 +1148,10 @@
         <source>%1 autres numéros d&apos;attribut, non listés</source>
         <translation>%1 números de atributo más, no listados</translation>
     </message>
+    <message>
+        <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
+        <translation>Estos archivos del catálogo no se escribirán: son enlaces o archivos especiales, que se dejan tal cual. El catálogo se abre sin ellos.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1336,6 +1340,10 @@
         <source>Ces attributs n&apos;ont pas été enregistrés : Tectora ne les connaît pas ou leur valeur n&apos;est pas valide.</source>
         <translation>Estos atributos no se han guardado: Tectora no los conoce o su valor no es válido.</translation>
     </message>
+    <message>
+        <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
+        <translation>El archivo de visualización no se ha escrito: en su lugar hay un enlace o un archivo especial, que se deja tal cual.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -1452,10 +1460,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertMXDB</name>
+    <message>
+        <source>Aucun article n&apos;a pu être lu : la liste de prix n&apos;est pas convertie.</source>
+        <translation>No se ha podido leer ningún artículo: la lista de precios no se convierte.</translation>
+    </message>
+</context>
+<context>
     <name>ConvertTemplate</name>
     <message>
         <source>Description</source>
         <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>un caractère UTF-16 isolé, qui n&apos;en nomme aucun, est remplacé par U+FFFD</source>
+        <translation>un carácter UTF-16 aislado, que no designa ninguno, se sustituye por U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -3609,6 +3628,22 @@
         <source>Ouvrir le catalogue</source>
         <translation>Abrir el catálogo</translation>
     </message>
+    <message>
+        <source>Ouvrir ce catalogue</source>
+        <translation>Abrir este catálogo</translation>
+    </message>
+    <message>
+        <source>Ne pas l&apos;ouvrir</source>
+        <translation>No abrirlo</translation>
+    </message>
+    <message>
+        <source>Le programme s&apos;est arrêté pendant l&apos;ouverture de ce catalogue, au dernier démarrage : il n&apos;a pas été rouvert.</source>
+        <translation>El programa se detuvo al abrir este catálogo en el último inicio: no se ha vuelto a abrir.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
+        <translation>¿Desea abrirlo de nuevo?</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -5066,6 +5101,30 @@
     <message>
         <source>Les dossiers Quillon ont bien été réinitialisés.</source>
         <translation>Las carpetas de Quillon se han restablecido correctamente.</translation>
+    </message>
+    <message>
+        <source>Tectora %1 : les attributs du fichier %2 ne sont pas chargés, %3.</source>
+        <translation>Tectora %1: los atributos del archivo %2 no se cargan, %3.</translation>
+    </message>
+    <message>
+        <source>il est trop volumineux (%1 octets, au plus %2)</source>
+        <translation>es demasiado grande (%1 bytes, como máximo %2)</translation>
+    </message>
+    <message>
+        <source>il est illisible</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>il contient une erreur</source>
+        <translation>contiene un error</translation>
+    </message>
+    <message>
+        <source>Tectora %1 n&apos;est pas utilisable : son fichier %2 ne peut pas être lu, %3.</source>
+        <translation>Tectora %1 no se puede usar: su archivo %2 no se puede leer, %3.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>

@@ -1148,6 +1148,10 @@
         <source>%1 autres numéros d&apos;attribut, non listés</source>
         <translation>Još %1 brojeva atributa, nisu navedeni</translation>
     </message>
+    <message>
+        <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
+        <translation>Ove datoteke kataloga neće biti zapisane: to su poveznice ili posebne datoteke, ostavljene kakve jesu. Katalog se otvara bez njih.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1336,6 +1340,10 @@
         <source>Ces attributs n&apos;ont pas été enregistrés : Tectora ne les connaît pas ou leur valeur n&apos;est pas valide.</source>
         <translation>Ovi atributi nisu spremljeni: Tectora ih ne poznaje ili njihova vrijednost nije valjana.</translation>
     </message>
+    <message>
+        <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
+        <translation>Datoteka prikaza nije zapisana: na njezinu mjestu je poveznica ili posebna datoteka, ostavljena kakva jest.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -1452,10 +1460,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertMXDB</name>
+    <message>
+        <source>Aucun article n&apos;a pu être lu : la liste de prix n&apos;est pas convertie.</source>
+        <translation>Nijedan artikl nije bilo moguće pročitati: cjenik nije pretvoren.</translation>
+    </message>
+</context>
+<context>
     <name>ConvertTemplate</name>
     <message>
         <source>Description</source>
         <translation>Opis</translation>
+    </message>
+    <message>
+        <source>un caractère UTF-16 isolé, qui n&apos;en nomme aucun, est remplacé par U+FFFD</source>
+        <translation>usamljeni znak UTF-16, koji ne označava nijedan znak, zamijenjen je s U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -3609,6 +3628,22 @@
         <source>Ouvrir le catalogue</source>
         <translation>Otvori katalog</translation>
     </message>
+    <message>
+        <source>Ouvrir ce catalogue</source>
+        <translation>Otvori ovaj katalog</translation>
+    </message>
+    <message>
+        <source>Ne pas l&apos;ouvrir</source>
+        <translation>Ne otvaraj</translation>
+    </message>
+    <message>
+        <source>Le programme s&apos;est arrêté pendant l&apos;ouverture de ce catalogue, au dernier démarrage : il n&apos;a pas été rouvert.</source>
+        <translation>Program se pri posljednjem pokretanju zaustavio tijekom otvaranja ovog kataloga: katalog nije ponovno otvoren.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
+        <translation>Želite li ga ponovno otvoriti?</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -5066,6 +5101,30 @@
     <message>
         <source>Les dossiers Quillon ont bien été réinitialisés.</source>
         <translation>Mape programa Quillon uspješno su vraćene na zadano.</translation>
+    </message>
+    <message>
+        <source>Tectora %1 : les attributs du fichier %2 ne sont pas chargés, %3.</source>
+        <translation>Tectora %1: atributi datoteke %2 nisu učitani, %3.</translation>
+    </message>
+    <message>
+        <source>il est trop volumineux (%1 octets, au plus %2)</source>
+        <translation>prevelika je (%1 bajtova, najviše %2)</translation>
+    </message>
+    <message>
+        <source>il est illisible</source>
+        <translation>nije čitljiva</translation>
+    </message>
+    <message>
+        <source>il contient une erreur</source>
+        <translation>sadrži pogrešku</translation>
+    </message>
+    <message>
+        <source>Tectora %1 n&apos;est pas utilisable : son fichier %2 ne peut pas être lu, %3.</source>
+        <translation>Tectora %1 nije upotrebljiva: njezinu datoteku %2 nije moguće pročitati, %3.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>nije obična datoteka</translation>
     </message>
 </context>
 <context>

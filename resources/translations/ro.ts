@@ -1148,6 +1148,10 @@
         <source>%1 autres numéros d&apos;attribut, non listés</source>
         <translation>Încă %1 numere de atribut, nelistate</translation>
     </message>
+    <message>
+        <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
+        <translation>Aceste fișiere ale catalogului nu vor fi scrise: sunt legături sau fișiere speciale, lăsate așa cum sunt. Catalogul este deschis fără ele.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1336,6 +1340,10 @@
         <source>Ces attributs n&apos;ont pas été enregistrés : Tectora ne les connaît pas ou leur valeur n&apos;est pas valide.</source>
         <translation>Aceste atribute nu au fost salvate: Tectora nu le recunoaște sau valoarea lor nu este validă.</translation>
     </message>
+    <message>
+        <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
+        <translation>Fișierul de afișare nu a fost scris: în locul lui se află o legătură sau un fișier special, lăsat așa cum este.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -1452,10 +1460,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertMXDB</name>
+    <message>
+        <source>Aucun article n&apos;a pu être lu : la liste de prix n&apos;est pas convertie.</source>
+        <translation>Nu a putut fi citit niciun articol: lista de prețuri nu este convertită.</translation>
+    </message>
+</context>
+<context>
     <name>ConvertTemplate</name>
     <message>
         <source>Description</source>
         <translation>Descriere</translation>
+    </message>
+    <message>
+        <source>un caractère UTF-16 isolé, qui n&apos;en nomme aucun, est remplacé par U+FFFD</source>
+        <translation>un caracter UTF-16 izolat, care nu desemnează niciun caracter, este înlocuit cu U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -3609,6 +3628,22 @@
         <source>Ouvrir le catalogue</source>
         <translation>Deschide catalogul</translation>
     </message>
+    <message>
+        <source>Ouvrir ce catalogue</source>
+        <translation>Deschide acest catalog</translation>
+    </message>
+    <message>
+        <source>Ne pas l&apos;ouvrir</source>
+        <translation>Nu îl deschide</translation>
+    </message>
+    <message>
+        <source>Le programme s&apos;est arrêté pendant l&apos;ouverture de ce catalogue, au dernier démarrage : il n&apos;a pas été rouvert.</source>
+        <translation>Programul s-a oprit în timpul deschiderii acestui catalog, la ultima pornire: nu a fost redeschis.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
+        <translation>Doriți să îl deschideți din nou?</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -5066,6 +5101,30 @@
     <message>
         <source>Les dossiers Quillon ont bien été réinitialisés.</source>
         <translation>Folderele Quillon au fost reinițializate cu succes.</translation>
+    </message>
+    <message>
+        <source>Tectora %1 : les attributs du fichier %2 ne sont pas chargés, %3.</source>
+        <translation>Tectora %1: atributele fișierului %2 nu sunt încărcate, %3.</translation>
+    </message>
+    <message>
+        <source>il est trop volumineux (%1 octets, au plus %2)</source>
+        <translation>este prea mare (%1 octeți, cel mult %2)</translation>
+    </message>
+    <message>
+        <source>il est illisible</source>
+        <translation>nu poate fi citit</translation>
+    </message>
+    <message>
+        <source>il contient une erreur</source>
+        <translation>conține o eroare</translation>
+    </message>
+    <message>
+        <source>Tectora %1 n&apos;est pas utilisable : son fichier %2 ne peut pas être lu, %3.</source>
+        <translation>Tectora %1 nu poate fi folosit: fișierul său %2 nu poate fi citit, %3.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>nu este un fișier obișnuit</translation>
     </message>
 </context>
 <context>

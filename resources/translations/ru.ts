@@ -1148,6 +1148,10 @@
         <source>%1 autres numéros d&apos;attribut, non listés</source>
         <translation>Ещё %1 номеров атрибутов, не показаны</translation>
     </message>
+    <message>
+        <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
+        <translation>Эти файлы каталога не будут записаны: это ссылки или специальные файлы, они оставлены как есть. Каталог открыт без них.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1336,6 +1340,10 @@
         <source>Ces attributs n&apos;ont pas été enregistrés : Tectora ne les connaît pas ou leur valeur n&apos;est pas valide.</source>
         <translation>Эти атрибуты не были сохранены: Tectora их не знает или их значение недопустимо.</translation>
     </message>
+    <message>
+        <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
+        <translation>Файл отображения не записан: на его месте находится ссылка или специальный файл, он оставлен как есть.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -1452,10 +1460,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertMXDB</name>
+    <message>
+        <source>Aucun article n&apos;a pu être lu : la liste de prix n&apos;est pas convertie.</source>
+        <translation>Не удалось прочитать ни одной позиции: прайс-лист не преобразован.</translation>
+    </message>
+</context>
+<context>
     <name>ConvertTemplate</name>
     <message>
         <source>Description</source>
         <translation>Описание</translation>
+    </message>
+    <message>
+        <source>un caractère UTF-16 isolé, qui n&apos;en nomme aucun, est remplacé par U+FFFD</source>
+        <translation>одиночный символ UTF-16, не обозначающий никакого символа, заменён на U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -3609,6 +3628,22 @@
         <source>Ouvrir le catalogue</source>
         <translation>Открыть каталог</translation>
     </message>
+    <message>
+        <source>Ouvrir ce catalogue</source>
+        <translation>Открыть этот каталог</translation>
+    </message>
+    <message>
+        <source>Ne pas l&apos;ouvrir</source>
+        <translation>Не открывать</translation>
+    </message>
+    <message>
+        <source>Le programme s&apos;est arrêté pendant l&apos;ouverture de ce catalogue, au dernier démarrage : il n&apos;a pas été rouvert.</source>
+        <translation>При последнем запуске программа остановилась во время открытия этого каталога: он не был открыт повторно.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
+        <translation>Открыть его снова?</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -5066,6 +5101,30 @@
     <message>
         <source>Les dossiers Quillon ont bien été réinitialisés.</source>
         <translation>Папки Quillon успешно сброшены.</translation>
+    </message>
+    <message>
+        <source>Tectora %1 : les attributs du fichier %2 ne sont pas chargés, %3.</source>
+        <translation>Tectora %1: атрибуты файла %2 не загружены, %3.</translation>
+    </message>
+    <message>
+        <source>il est trop volumineux (%1 octets, au plus %2)</source>
+        <translation>он слишком велик (%1 байт, не более %2)</translation>
+    </message>
+    <message>
+        <source>il est illisible</source>
+        <translation>он не читается</translation>
+    </message>
+    <message>
+        <source>il contient une erreur</source>
+        <translation>он содержит ошибку</translation>
+    </message>
+    <message>
+        <source>Tectora %1 n&apos;est pas utilisable : son fichier %2 ne peut pas être lu, %3.</source>
+        <translation>Tectora %1 нельзя использовать: её файл %2 не читается, %3.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>это не обычный файл</translation>
     </message>
 </context>
 <context>

@@ -1148,6 +1148,10 @@
         <source>%1 autres numéros d&apos;attribut, non listés</source>
         <translation>Ďalších %1 čísel atribútov, neuvedené</translation>
     </message>
+    <message>
+        <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
+        <translation>Tieto súbory katalógu nebudú zapísané: sú to odkazy alebo špeciálne súbory, ponechané bez zmeny. Katalóg sa otvorí bez nich.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1336,6 +1340,10 @@
         <source>Ces attributs n&apos;ont pas été enregistrés : Tectora ne les connaît pas ou leur valeur n&apos;est pas valide.</source>
         <translation>Tieto atribúty neboli uložené: Tectora ich nepozná alebo ich hodnota nie je platná.</translation>
     </message>
+    <message>
+        <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
+        <translation>Súbor zobrazenia nebol zapísaný: na jeho mieste je odkaz alebo špeciálny súbor, ktorý zostáva bez zmeny.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -1452,10 +1460,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertMXDB</name>
+    <message>
+        <source>Aucun article n&apos;a pu être lu : la liste de prix n&apos;est pas convertie.</source>
+        <translation>Nepodarilo sa načítať žiadnu položku: cenník nie je prevedený.</translation>
+    </message>
+</context>
+<context>
     <name>ConvertTemplate</name>
     <message>
         <source>Description</source>
         <translation>Popis</translation>
+    </message>
+    <message>
+        <source>un caractère UTF-16 isolé, qui n&apos;en nomme aucun, est remplacé par U+FFFD</source>
+        <translation>osamotený znak UTF-16, ktorý neoznačuje žiadny znak, je nahradený znakom U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -3609,6 +3628,22 @@
         <source>Ouvrir le catalogue</source>
         <translation>Otvoriť katalóg</translation>
     </message>
+    <message>
+        <source>Ouvrir ce catalogue</source>
+        <translation>Otvoriť tento katalóg</translation>
+    </message>
+    <message>
+        <source>Ne pas l&apos;ouvrir</source>
+        <translation>Neotvárať</translation>
+    </message>
+    <message>
+        <source>Le programme s&apos;est arrêté pendant l&apos;ouverture de ce catalogue, au dernier démarrage : il n&apos;a pas été rouvert.</source>
+        <translation>Program sa pri poslednom spustení zastavil počas otvárania tohto katalógu: katalóg nebol znovu otvorený.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
+        <translation>Chcete ho otvoriť znova?</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -5066,6 +5101,30 @@
     <message>
         <source>Les dossiers Quillon ont bien été réinitialisés.</source>
         <translation>Priečinky Quillon boli úspešne obnovené.</translation>
+    </message>
+    <message>
+        <source>Tectora %1 : les attributs du fichier %2 ne sont pas chargés, %3.</source>
+        <translation>Tectora %1: atribúty súboru %2 nie sú načítané, %3.</translation>
+    </message>
+    <message>
+        <source>il est trop volumineux (%1 octets, au plus %2)</source>
+        <translation>je príliš veľký (%1 bajtov, najviac %2)</translation>
+    </message>
+    <message>
+        <source>il est illisible</source>
+        <translation>nedá sa prečítať</translation>
+    </message>
+    <message>
+        <source>il contient une erreur</source>
+        <translation>obsahuje chybu</translation>
+    </message>
+    <message>
+        <source>Tectora %1 n&apos;est pas utilisable : son fichier %2 ne peut pas être lu, %3.</source>
+        <translation>Tectora %1 nie je možné použiť: jeho súbor %2 sa nedá prečítať, %3.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>nie je to bežný súbor</translation>
     </message>
 </context>
 <context>

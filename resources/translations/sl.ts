@@ -1148,6 +1148,10 @@
         <source>%1 autres numéros d&apos;attribut, non listés</source>
         <translation>Še %1 številk atributov, niso navedene</translation>
     </message>
+    <message>
+        <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
+        <translation>Te datoteke kataloga ne bodo zapisane: so povezave ali posebne datoteke, ki ostanejo nespremenjene. Katalog se odpre brez njih.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1336,6 +1340,10 @@
         <source>Ces attributs n&apos;ont pas été enregistrés : Tectora ne les connaît pas ou leur valeur n&apos;est pas valide.</source>
         <translation>Ti atributi niso bili shranjeni: Tectora jih ne pozna ali njihova vrednost ni veljavna.</translation>
     </message>
+    <message>
+        <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
+        <translation>Datoteka prikaza ni bila zapisana: na njenem mestu je povezava ali posebna datoteka, ki ostane nespremenjena.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -1452,10 +1460,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertMXDB</name>
+    <message>
+        <source>Aucun article n&apos;a pu être lu : la liste de prix n&apos;est pas convertie.</source>
+        <translation>Nobenega artikla ni bilo mogoče prebrati: cenik ni pretvorjen.</translation>
+    </message>
+</context>
+<context>
     <name>ConvertTemplate</name>
     <message>
         <source>Description</source>
         <translation>Opis</translation>
+    </message>
+    <message>
+        <source>un caractère UTF-16 isolé, qui n&apos;en nomme aucun, est remplacé par U+FFFD</source>
+        <translation>osamljen znak UTF-16, ki ne označuje nobenega znaka, je zamenjan z U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -3609,6 +3628,22 @@
         <source>Ouvrir le catalogue</source>
         <translation>Odpri katalog</translation>
     </message>
+    <message>
+        <source>Ouvrir ce catalogue</source>
+        <translation>Odpri ta katalog</translation>
+    </message>
+    <message>
+        <source>Ne pas l&apos;ouvrir</source>
+        <translation>Ne odpri</translation>
+    </message>
+    <message>
+        <source>Le programme s&apos;est arrêté pendant l&apos;ouverture de ce catalogue, au dernier démarrage : il n&apos;a pas été rouvert.</source>
+        <translation>Program se je ob zadnjem zagonu ustavil med odpiranjem tega kataloga: katalog ni bil znova odprt.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
+        <translation>Ga želite znova odpreti?</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -5066,6 +5101,30 @@
     <message>
         <source>Les dossiers Quillon ont bien été réinitialisés.</source>
         <translation>Mape Quillon so bile uspešno ponastavljene.</translation>
+    </message>
+    <message>
+        <source>Tectora %1 : les attributs du fichier %2 ne sont pas chargés, %3.</source>
+        <translation>Tectora %1: atributi datoteke %2 niso naloženi, %3.</translation>
+    </message>
+    <message>
+        <source>il est trop volumineux (%1 octets, au plus %2)</source>
+        <translation>je prevelika (%1 bajtov, največ %2)</translation>
+    </message>
+    <message>
+        <source>il est illisible</source>
+        <translation>ni berljiva</translation>
+    </message>
+    <message>
+        <source>il contient une erreur</source>
+        <translation>vsebuje napako</translation>
+    </message>
+    <message>
+        <source>Tectora %1 n&apos;est pas utilisable : son fichier %2 ne peut pas être lu, %3.</source>
+        <translation>Tectora %1 ni uporabna: njene datoteke %2 ni mogoče prebrati, %3.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>ni navadna datoteka</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include "platform/file_stamp.h"
 #include "support/test_env.h"
 
+#include <libxml/parser.h>
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -140,18 +142,22 @@ private Q_SLOTS:
         QStringList names;
         attribute_names(tree.root(), names);
         QStringList expected;
-        int others = 0;
-        describe_tree(tree.root(), 0, expected, others, false);
+        int tree_others = 0;
+        describe_tree(tree.root(), 0, expected, tree_others, false);
+        QCOMPARE(tree_others, 0);
         QStringList actual;
         describe_light(light, light.root(), 0, actual, names, false);
-        // A tree keeps no comment or processing instruction, only their count.
-        const QRegularExpression other("^ *other @");
-        QVERIFY(tree.other_nodes() >= actual.filter(other).size());
-        actual.erase(std::remove_if(actual.begin(), actual.end(),
-                                    [&other](const QString& line) { return other.match(line).hasMatch(); }),
-                     actual.end());
         QCOMPARE(actual.join("\n"), expected.join("\n"));
+        // The comments and processing instructions within the root, counted
+        // on a tree of libxml2's own that keeps them.
+        xmlDoc* kept = xmlReadMemory(xml.constData(), xml.size(), "doc", nullptr, XML_PARSE_NONET | XML_PARSE_HUGE);
+        QVERIFY(kept);
+        int others = 0;
+        QStringList ignored;
+        describe_tree(xmlDocGetRootElement(kept), 0, ignored, others, false);
+        xmlFreeDoc(kept);
         QCOMPARE(light.other_nodes(), qint64(others));
+        QVERIFY(tree.other_nodes() >= others);
         // Read from a file in pieces, the same.
         QTemporaryDir folder;
         const QString path = folder.path() + QStringLiteral("/same.xml");
