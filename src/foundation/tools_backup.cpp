@@ -183,6 +183,13 @@ bool run_backup(const QString& chemin_dossier, const QString& fichier, const QSt
         if (!journal)
             return platform::move_to_trash(path, error);
         const QString aside = backup_folder + QLatin1Char('.') + QFileInfo(path).fileName();
+        // A copy set aside by a save that never ended (the program was
+        // stopped) was on its way to the trash: it goes there now.
+        if (platform::is_regular_file(aside) && platform::left_as_it_is(aside).isEmpty()
+            && !platform::move_to_trash(aside, error)) {
+            *error = aside + QStringLiteral(" : ") + *error;
+            return false;
+        }
         if (!platform::rename_entry(path, aside, error)) {
             *error = path + QStringLiteral(" : ") + *error;
             return false;

@@ -320,6 +320,29 @@ private Q_SLOTS:
         QCOMPARE(m_shown.size(), 0);
     }
 
+    // A save stopped between its backup and its end leaves the copy it set
+    // aside under a hidden name: the next rotation trashes that one and
+    // sets its own aside, with no message.
+    void copy_left_aside_by_a_stopped_save_trashed()
+    {
+        testsupport::TestHome home;
+        const QString folder = home.path() + "catalogs/";
+        const QString backup = folder + "backup/";
+        QVERIFY(testsupport::write_file(folder + "Cat.xml", "*"));
+        for (const char* entry : {"Cat.xml", "Cat - 1.xml", "Cat - 2.xml", ".Cat - 2.xml"})
+            QVERIFY(testsupport::write_file(backup + entry, entry));
+        {
+            RotatingBackup made(folder, "Cat", ".xml", backup, 2);
+            QVERIFY(made.make());
+            QCOMPARE(m_trashed, QStringList{".Cat - 2.xml"});
+            QCOMPARE(testsupport::read_file(backup + ".Cat - 2.xml"), QByteArray("Cat - 2.xml"));
+            made.keep();
+        }
+        QCOMPARE(folder_state(backup), QStringList({"Cat - 1.xml<-Cat.xml", "Cat - 2.xml<-Cat - 1.xml", "Cat.xml<-*"}));
+        QCOMPARE(QDir(backup).entryList(QDir::Files | QDir::Hidden).size(), 3);
+        QCOMPARE(m_shown.size(), 0);
+    }
+
     // A link or a named pipe among the backups is nobody's copy: it is
     // never renamed, trashed or written through. Where the copy would have
     // to go through it, the backup fails naming it, and the series stays.

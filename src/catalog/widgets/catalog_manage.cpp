@@ -105,6 +105,12 @@ bool CatalogDatas::catalog_define_paths(const QString& path)
                                                                + path);
         return false;
     }
+    adopt_paths(paths);
+    return true;
+}
+
+void CatalogDatas::adopt_paths(const CatalogSidePaths& paths)
+{
     m_paths = paths;
     catalog_path = paths.catalog_path;
     catalog_folder = paths.catalog_folder;
@@ -112,7 +118,6 @@ bool CatalogDatas::catalog_define_paths(const QString& path)
     catalog_settings_folder = paths.catalog_settings_folder;
     catalog_setting_path_file = paths.catalog_setting_path_file;
     catalog_setting_display_file = paths.catalog_setting_display_file;
-    return true;
 }
 
 bool CatalogDatas::catalog_create_path_file(const QString& folder, const QString& name,

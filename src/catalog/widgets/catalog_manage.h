@@ -710,6 +710,8 @@ private:
     void load_undo(const LoadBefore& before, const CatalogSidePaths& paths, bool same_catalog);
     // Makes the loaded tree and its paths the open catalog's.
     void load_adopt(LoadRun& run, const CatalogSidePaths& paths);
+    // The catalog's paths and its side files' become these.
+    void adopt_paths(const CatalogSidePaths& paths);
     // Tells once what the load goes without: a settings folder, side files left as they are.
     void load_side_files_tell(bool side_files_kept, const QString& side_files_why, const QStringList& side_files_left);
     // Adds or removes this user's lock entry in the catalog's lock file,

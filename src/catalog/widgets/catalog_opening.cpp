@@ -313,13 +313,7 @@ void CatalogDatas::load_adopt(LoadRun& run, const CatalogSidePaths& paths)
                   *loader.material_with_link_list}
             .restore();
     }
-    m_paths = paths;
-    catalog_path = paths.catalog_path;
-    catalog_folder = paths.catalog_folder;
-    catalog_name = paths.catalog_name;
-    catalog_settings_folder = paths.catalog_settings_folder;
-    catalog_setting_path_file = paths.catalog_setting_path_file;
-    catalog_setting_display_file = paths.catalog_setting_display_file;
+    adopt_paths(paths);
     // A conversion read no catalog: what is in its place now is what a save replaces.
     m_catalog_stamp = run.conversion ? platform::file_stamp_with_content(catalog_path) : run.reader->read_stamp;
 
