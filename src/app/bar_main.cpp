@@ -607,7 +607,6 @@ MainBar::MainBar(Mainwindow* main_window, Ui_MainWindow* main_form)
                             static_cast<QWidget*>(ui->save_bt), static_cast<QWidget*>(ui->save_as_bt)})
         tqe->commands_waiting.remove(button);
     ui->open_bt->setEnabled(true);
-    ui->save_as_bt->setEnabled(true);
     // The first load, before this bar, could not turn the recent list on.
     QStringList recent;
     for (const auto& entry : settings_list(cat_list_file)) {

@@ -246,6 +246,8 @@ void Mainwindow::start_catalog_open(const QString& stored_path)
     const QString default_path = tectora->catlog_default_file_path;
     const QString first_catalog = start_catalog_choice(stored_path, default_path);
     if (first_catalog.isEmpty()) {
+        // Answered: the next start does not ask again.
+        start_mark_clear();
         log_window(QStringLiteral("Mainwindow"), QStringLiteral("no catalog to open"));
         return;
     }

@@ -100,6 +100,8 @@ void Mainwindow::buttons_manage()
     Hierarchy* tree = ui->hierarchy;
     const bool catalog_open = catalog && !catalog->catalog_path.isEmpty();
     const bool rows_shown = tree->model() && tree->model()->rowCount() > 0;
+    // With no catalog open there is nothing to save under another name.
+    set_button(ui->save_as_bt, catalog_open);
 
     // (A) No catalog, (B) nothing shown.
     if (!catalog_open || !rows_shown) {

@@ -150,10 +150,13 @@ MyContextMenu* Mainwindow::main_menu_creation()
                                 help_cat_recent);
     }
     menu->addSeparator();
+    // The saves are on exactly when their title-bar buttons are.
     menu->add_action(image("save.svg"), tr("Enregistrer"), [this]() { catalog->catalog_save(); }, QString(),
-                     QStringLiteral("catalog_save"), help_cat_save);
+                     QStringLiteral("catalog_save"), help_cat_save)
+        ->setEnabled(ui->save_bt->isEnabled());
     menu->add_action(image("save_as.svg"), tr("Enregistrer sous"), [this]() { main_bar->catalog_save_as(); }, QString(),
-                     QStringLiteral("catalog_save_as"), help_cat_save_as);
+                     QStringLiteral("catalog_save_as"), help_cat_save_as)
+        ->setEnabled(ui->save_as_bt->isEnabled());
     menu->addSeparator();
     waiting(menu->add_action(image("options.svg"), tr("Modifier le chemin de données"),
                              [this]() { main_bar->catalogue_modifier_parametres(); }, QString(),

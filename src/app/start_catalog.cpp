@@ -63,6 +63,11 @@ StartMark::StartMark(const QString& catalog_path)
 
 StartMark::~StartMark()
 {
+    start_mark_clear();
+}
+
+void start_mark_clear()
+{
     const QString file = start_mark_file();
     // Only the regular file this start wrote is removed, never a link in its place.
     if (file.isEmpty() || !platform::is_regular_file(file)

@@ -11,6 +11,9 @@ QString start_mark_file();
 // none (or it cannot be read).
 QString start_mark_read();
 
+// Removes the mark, when it is the regular file a start wrote.
+void start_mark_clear();
+
 // Marks the catalog being opened at start for as long as it lives: written
 // through the atomic helper when made, removed when it goes.
 class StartMark {

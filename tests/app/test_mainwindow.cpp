@@ -11,12 +11,12 @@
 #include "catalog/change_access.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
-#include "catalog/widgets/catalog_manage.h"
-#include "catalog/widgets/hierarchy.h"
 #include "conversion/widgets/widget_catalog_new.h"
 #include "host/tectora_manage.h"
+#include "foundation/widgets/tools_widgets.h"
 #include "support/file_modes.h"
 #include "support/form_access.h"
+#include "support/menu_entries.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messages.h"
 #include "support/unusual_files.h"
@@ -211,24 +211,31 @@ void TestMainwindow::startCatalogUnreadable()
 
 // A start that ended while it opened the remembered catalog left its mark:
 // the next start asks before opening it again, No by default, which opens
-// the default catalog. Either way the mark is gone once the opening is over.
+// the default catalog, or none when that was the one. Either way the mark is
+// gone once the opening is over; with no catalog open, saving is off in the
+// title bar and in the main menu.
 void TestMainwindow::startAfterAnOpeningThatEndedTheProgram_data()
 {
+    QTest::addColumn<bool>("stored_is_default");
     QTest::addColumn<MessageButton>("answer");
-    QTest::addColumn<bool>("demo");
-    QTest::newRow("not again") << MessageButton::No << false;
-    QTest::newRow("again") << MessageButton::Ok << true;
+    QTest::addColumn<QString>("opened");  // "demo", "default" or "" for none
+    QTest::newRow("not again") << false << MessageButton::No << "default";
+    QTest::newRow("again") << false << MessageButton::Ok << "demo";
+    QTest::newRow("the default catalog, not again") << true << MessageButton::No << "";
+    QTest::newRow("the default catalog, again") << true << MessageButton::Ok << "default";
 }
 
 void TestMainwindow::startAfterAnOpeningThatEndedTheProgram()
 {
+    QFETCH(bool, stored_is_default);
     QFETCH(MessageButton, answer);
-    QFETCH(bool, demo);
+    QFETCH(QString, opened);
     apptest::AppEnv env;
     QVERIFY(env.valid());
-    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    const QString stored = stored_is_default ? env.default_catalog() : env.demo();
+    env.settings({{"language", "FR"}, {"path_catalog", stored}});
     // As the ended start left it.
-    QVERIFY(testsupport::write_file(start_mark_file(), "{\n  \"catalog\": \"" + env.demo().toUtf8() + "\"\n}"));
+    QVERIFY(testsupport::write_file(start_mark_file(), "{\n  \"catalog\": \"" + stored.toUtf8() + "\"\n}"));
 
     testsupport::ScriptedMessages messages;
     messages.answer(answer);
@@ -238,10 +245,19 @@ void TestMainwindow::startAfterAnOpeningThatEndedTheProgram()
     const auto& call = messages.calls().first();
     QVERIFY(call.message.startsWith("Le programme s'est arrêté pendant l'ouverture de ce catalogue"));
     QCOMPARE(call.options.defaut_bouton, MessageButton::No);
-    QCOMPARE(call.options.details.toString(), env.demo());
-    const QString expected = demo ? env.demo() : env.default_catalog();
+    QCOMPARE(call.options.details.toString(), stored);
+    const QString expected = opened == "demo" ? env.demo() : opened == "default" ? env.default_catalog() : QString();
     QCOMPARE(canonical(window.catalog->catalog_path), canonical(expected));
     QVERIFY(!QFileInfo::exists(start_mark_file()));
+    std::unique_ptr<MyContextMenu> menu(window.main_menu_creation());
+    const QStringList entries = testsupport::menu_entries(menu.get());
+    const bool open = !opened.isEmpty();
+    QCOMPARE(ui_of(window)->save_as_bt->isEnabled(), open);
+    QCOMPARE(ui_of(window)->save_bt->isEnabled(), open);
+    QCOMPARE(entries.contains("Enregistrer sous"), open);
+    QCOMPARE(entries.contains("Enregistrer sous [off]"), !open);
+    QCOMPARE(entries.contains("Enregistrer"), open);
+    QCOMPARE(entries.contains("Enregistrer [off]"), !open);
 }
 
 void TestMainwindow::changeFlagFollowsEveryLoadedModel()
