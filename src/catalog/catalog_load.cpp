@@ -606,8 +606,7 @@ void CatalogLoad::read_catalog()
     catalog_load(cat_model->invisibleRootItem(), root, display.root());
     // One line for them all: a file may hold millions.
     if (document.other_nodes() > 0)
-        log_load(QStringLiteral("catalog_load"),
-                 QStringLiteral("%1 comments or processing instructions skipped").arg(document.other_nodes()));
+        log_load(QStringLiteral("catalog_load"), xml_other_nodes_line(document.other_nodes()));
     if (!link_orphan.isEmpty())
         cat_model->invisibleRootItem()->appendRow(link_orphan);
     link_verification();

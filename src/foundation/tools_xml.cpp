@@ -169,28 +169,37 @@ int close_memory(void*)
 
 // A file read by libxml2 piece by piece, each piece scanned first: the
 // scan's refusal stops the reading before libxml2 sees the piece.
+// The comments and processing instructions the scan finds plain are left
+// out of what libxml2 reads, and only counted: a file may hold hundreds of
+// millions, and libxml2 spends on each what it spends on an element.
 struct DeviceReader {
     QIODevice* device;
     XmlPrescan* scan;
     XmlStreamSink* sink;
     ReadBound* bound;
+    qint64 left_out = 0;
 };
 
 int read_device(void* context, char* buffer, int length)
 {
     auto* reader = static_cast<DeviceReader*>(context);
-    length = reader->bound->allowed(length, reader->device->atEnd());
-    if (length < 0)
-        return -1;
-    const qint64 got = reader->device->read(buffer, length);
-    if (got < 0)
-        return -1;
-    if (reader->sink && got > 0)
-        reader->sink->bytes_read(buffer, got);
-    reader->bound->read += got;
-    if (!reader->scan->feed(buffer, got, got > 0))
-        return -1;
-    return int(got);
+    for (;;) {
+        const int allowed = reader->bound->allowed(length, reader->device->atEnd());
+        if (allowed < 0)
+            return -1;
+        const qint64 got = reader->device->read(buffer, allowed);
+        if (got < 0)
+            return -1;
+        if (reader->sink && got > 0)
+            reader->sink->bytes_read(buffer, got);
+        reader->bound->read += got;
+        if (!reader->scan->feed(buffer, got, got > 0))
+            return -1;
+        const qint64 kept = reader->scan->leave_out_plain_markup(buffer, got, &reader->left_out);
+        // Nothing left of a piece is no end of the file.
+        if (kept > 0 || got == 0)
+            return int(kept);
+    }
 }
 
 // A streamed parse: the sink, the bytes parsed, and the attributes of the
@@ -546,8 +555,12 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
         bound.max_read = limits.max_read;
     if (device) {
         DeviceReader reader{device, &scan, sink, &bound};
+        scan.find_plain_markup(true);
         result.m_doc = xmlCtxtReadIO(context.get(), read_device, close_memory, &reader, url.constData(), nullptr,
                                      options);
+        stream.other_nodes += reader.left_out;
+        if (sink && reader.left_out > 0 && !stream.thrown)
+            sink->other_nodes_left_out(reader.left_out);
         const QString followed = (options & XML_PARSE_IGNORE_ENC) ? scan.mark_over_declaration() : QString();
         if (!followed.isEmpty())
             platform::log_line({"tools", "XmlDocument", name + QStringLiteral(": ") + followed});

@@ -68,6 +68,9 @@ public:
     virtual void element_end() = 0;
     // A comment or a processing instruction, wherever it stands.
     virtual void other_node(int line) = 0;
+    // After a file's parse: so many comments and processing instructions
+    // within its root element were left out of it, each plain and on one line.
+    virtual void other_nodes_left_out(qint64 count) { Q_UNUSED(count); }
     // Whether text() is to be called; asked once, before the parse.
     virtual bool wants_text() const { return false; }
     // Text or CDATA of the element that is open, in UTF-8, in pieces (not

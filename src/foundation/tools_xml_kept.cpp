@@ -77,6 +77,7 @@ public:
     }
 
     void other_node(int) override { ++m_tree.m_other_nodes; }
+    void other_nodes_left_out(qint64 count) override { m_tree.m_other_nodes += count; }
 
     bool wants_text() const override { return true; }
     void text(const char* bytes, int size) override

@@ -47,6 +47,8 @@ public:
             ++m_document.m_other_nodes;
     }
 
+    void other_nodes_left_out(qint64 count) override { m_document.m_other_nodes += count; }
+
     void bytes_read(const char* bytes, qint64 size) override
     {
         if (m_hasher)

@@ -119,6 +119,42 @@ Start start_of(const char* bytes, qint64 size)
     return Start::Bytes;
 }
 
+// Whether a comment or processing instruction, from its '<' to just past
+// its '>', is one libxml2 reads without an error or a warning and with
+// nothing to tell: printable ASCII on one line, a comment with no "--" in
+// it nor a '-' at its end, an instruction whose name is plain and does not
+// begin with "xml".
+bool plain_markup(const char* from, const char* to)
+{
+    for (const char* c = from; c < to; ++c) {
+        if ((*c < 0x20 && *c != '\t') || *c > 0x7e)
+            return false;
+    }
+    if (to - from >= 7 && std::memcmp(from, "<!--", 4) == 0) {
+        const char* const body = from + 4;
+        const char* const body_end = to - 3;
+        for (const char* c = body; c + 1 < body_end; ++c) {
+            if (c[0] == '-' && c[1] == '-')
+                return false;
+        }
+        return body_end == body || body_end[-1] != '-';
+    }
+    if (to - from >= 5 && from[1] == '?') {
+        const char* const name = from + 2;
+        const char* const body_end = to - 2;
+        const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+        const char* c = name;
+        if (!letter(*c))
+            return false;
+        while (c < body_end && (letter(*c) || (*c >= '0' && *c <= '9') || *c == '-' || *c == '.'))
+            ++c;
+        if (c - name >= 3 && (name[0] | 0x20) == 'x' && (name[1] | 0x20) == 'm' && (name[2] | 0x20) == 'l')
+            return false;
+        return c == body_end || *c == ' ' || *c == '\t';
+    }
+    return false;
+}
+
 }  // namespace
 
 bool xml_encoding_keeps_ascii(const QString& name)
@@ -204,6 +240,9 @@ bool XmlPrescan::start(const char* bytes, qint64 size, bool more_to_come)
 
 bool XmlPrescan::feed(const char* bytes, qint64 size, bool more_to_come)
 {
+    m_plain.clear();
+    m_fed_from = bytes;
+    m_fed_to = bytes + size;
     if (refused())
         return false;
     if (m_width == 0) {
@@ -395,6 +434,22 @@ XmlPrescan::Skipped XmlPrescan::skip_to_end(const char*& p, const char* end, cha
     return Skipped::More;
 }
 
+qint64 XmlPrescan::leave_out_plain_markup(char* bytes, qint64 size, qint64* left_out)
+{
+    if (m_plain.empty() || bytes != m_fed_from || size != m_fed_to - m_fed_from)
+        return size;
+    qint64 kept = m_plain.front().first;
+    for (size_t i = 0; i < m_plain.size(); ++i) {
+        const qint64 from = m_plain[i].first + m_plain[i].second;
+        const qint64 to = i + 1 < m_plain.size() ? m_plain[i + 1].first : size;
+        std::memmove(bytes + kept, bytes + from, size_t(to - from));
+        kept += to - from;
+    }
+    *left_out += qint64(m_plain.size());
+    m_plain.clear();
+    return kept;
+}
+
 bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
 {
     const char* p = bytes;
@@ -404,6 +459,7 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
     const auto tag_found = [this](const char* at) {
         m_tag_at = at;
         m_tag_line = 0;
+        m_lt_in_text = false;
     };
     const auto tag_line = [&]() { return m_tag_at ? line_at(bytes, m_tag_at) : m_tag_line; };
     const auto text_line = [&]() { return m_text_at ? line_at(bytes, m_text_at) : m_text_line; };
@@ -435,6 +491,11 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
     const auto skip_markup = [&](char mark, int needed, State after) {
         switch (skip_to_end(p, end, mark, needed)) {
         case Skipped::Ended:
+            // Within the root element and whole in the bytes fed (a wide
+            // encoding scans bytes of its own): libxml2 may be spared it.
+            if (m_find_plain && m_lt_in_text && after == State::Text && mark != ']' && !m_open.empty() && m_tag_at
+                && m_tag_at >= m_fed_from && p <= m_fed_to && plain_markup(m_tag_at, p))
+                m_plain.emplace_back(m_tag_at - m_fed_from, p - m_tag_at);
             m_state = after;
             return true;
         case Skipped::More:
@@ -490,6 +551,7 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
             m_in_declaration = m_at_start && lt == p;
             m_at_start = false;
             tag_found(lt);
+            m_lt_in_text = true;
             m_state = State::Lt;
             p = lt + 1;
             break;

@@ -34,6 +34,16 @@ public:
     // for later pieces).
     bool feed(const char* bytes, qint64 size, bool more_to_come = true);
 
+    // Comments and processing instructions within the root element that
+    // libxml2 would only pass over (printable ASCII on one line, read as it
+    // reads them without a word), whole in the bytes of one feed: found on
+    // request, so that a reader may leave them out of what libxml2 reads.
+    void find_plain_markup(bool on) { m_find_plain = on; }
+    // Leaves out of the bytes last fed (size of them) those found there,
+    // moving the rest up; returns how many bytes remain and adds to
+    // left_out how many were left out.
+    qint64 leave_out_plain_markup(char* bytes, qint64 size, qint64* left_out);
+
     bool refused() const { return !m_refusal.isEmpty(); }
     // "document refused: ..." (no file, no line); empty when nothing was refused.
     QString refusal() const { return m_refusal; }
@@ -116,6 +126,12 @@ private:
     qint64 m_other_length = 0;  // of the comment, instruction or CDATA section being read
 
     int m_lines = 0;  // line ends in the bytes scanned before the current ones
+
+    bool m_find_plain = false;
+    bool m_lt_in_text = false;  // the markup being read began in text, not in a broken tag
+    const char* m_fed_from = nullptr;  // the bytes of the current feed
+    const char* m_fed_to = nullptr;
+    std::vector<std::pair<qint64, qint64>> m_plain;  // found in them: offset and size
     QString m_refusal;
     int m_refusal_line = 0;
 };

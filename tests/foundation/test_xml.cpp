@@ -631,6 +631,48 @@ private Q_SLOTS:
         QTest::newRow("long name, UTF-8") << encoded(long_name, "UTF-8") << 7 << long_name.left(32);
         QTest::newRow("long name, UTF-16LE") << encoded(long_name, "UTF-16LE") << 7 << long_name.left(32);
     }
+    // What libxml2 is spared: plain comments and instructions within the
+    // root, whole in one piece; the others, and those a piece cuts, stay.
+    void plain_markup_left_out_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("piece");  // bytes fed at a time
+        QTest::addColumn<QByteArray>("kept");
+        QTest::addColumn<int>("left_out");
+        QTest::newRow("within the root") << QByteArray("<a><?p x?><b/><!-- c --></a>") << 100
+                                         << QByteArray("<a><b/></a>") << 2;
+        QTest::newRow("outside the root") << QByteArray("<?p x?><!--c--><a/><!--d-->") << 100
+                                          << QByteArray("<?p x?><!--c--><a/><!--d-->") << 0;
+        QTest::newRow("cut by a piece") << QByteArray("<a><?p x?><?q y?></a>") << 7
+                                        << QByteArray("<a><?p x?><?q y?></a>") << 0;
+        QTest::newRow("on two lines") << QByteArray("<a><!--c\nd--></a>") << 100 << QByteArray("<a><!--c\nd--></a>")
+                                      << 0;
+        QTest::newRow("in a broken value") << QByteArray("<a><b v=\"<?p x?>\"/></a>") << 100
+                                           << QByteArray("<a><b v=\"<?p x?>\"/></a>") << 0;
+        QTest::newRow("in the document type") << QByteArray("<!DOCTYPE a [<?p x?><!--c-->]><a/>") << 100
+                                              << QByteArray("<!DOCTYPE a [<?p x?><!--c-->]><a/>") << 0;
+        QTest::newRow("CDATA") << QByteArray("<a><![CDATA[<?p x?>]]></a>") << 100
+                               << QByteArray("<a><![CDATA[<?p x?>]]></a>") << 0;
+    }
+    void plain_markup_left_out()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, piece);
+        QFETCH(QByteArray, kept);
+        QFETCH(int, left_out);
+        XmlPrescan scan;
+        scan.find_plain_markup(true);
+        QByteArray read;
+        qint64 count = 0;
+        for (int at = 0; at < xml.size(); at += piece) {
+            QByteArray bytes = xml.mid(at, piece);
+            QVERIFY(scan.feed(bytes.data(), bytes.size(), at + piece < xml.size()));
+            read += bytes.left(int(scan.leave_out_plain_markup(bytes.data(), bytes.size(), &count)));
+        }
+        QCOMPARE(read, kept);
+        QCOMPARE(count, qint64(left_out));
+    }
+
     void refused_element_named_as_written()
     {
         QFETCH(QByteArray, xml);

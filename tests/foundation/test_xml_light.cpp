@@ -120,6 +120,29 @@ private Q_SLOTS:
                     + QByteArray(i % 5 == 0 ? "&amp;" : "") + "\"/>\n";
         many += "<c v=\"" + QByteArray(70000, 'y') + "\"/></a>";
         QTest::newRow("many values") << many << 0 << 0;
+        // Comments and instructions libxml2 reads without a word, and others
+        // it refuses or warns about, each in the root, across its pieces too.
+        QTest::newRow("plain comments and instructions")
+            << QByteArray("<a>\n<!--x--><?p y?><b k=\"1\"/><!--a-b--><?q?><?r\tz?>\n<!----><c/></a>") << 0 << 0;
+        QTest::newRow("double hyphen in a comment") << QByteArray("<a>\n<!--x--y-->\n</a>") << 0 << 0;
+        QTest::newRow("comment ending with a hyphen") << QByteArray("<a>\n<!--x--->\n</a>") << 0 << 0;
+        QTest::newRow("declaration within the root") << QByteArray("<a>\n<?xml version='1.0'?>\n</a>") << 0 << 0;
+        QTest::newRow("instruction named xml-") << QByteArray("<a>\n<?xml-stylesheet href='s'?><b/></a>") << 0 << 0;
+        QTest::newRow("instruction with a colon") << QByteArray("<a>\n<?p:q x?><b/></a>") << 0 << 0;
+        QTest::newRow("instruction without a name") << QByteArray("<a>\n<? x?><b/></a>") << 0 << 0;
+        QTest::newRow("instruction in a broken value") << QByteArray("<a>\n<b v=\"x<?p y?>\"/></a>") << 0 << 0;
+        QTest::newRow("comment in a broken value") << QByteArray("<a>\n<b v=\"x<!--y-->\"/></a>") << 0 << 0;
+        QTest::newRow("control character in a comment") << QByteArray("<a>\n<!--x\x01y--><b/></a>") << 0 << 0;
+        QTest::newRow("accents in a comment") << QByteArray("<a>\n<!--\xc3\xa9--><b/></a>") << 0 << 0;
+        QTest::newRow("unclosed element after comments")
+            << QByteArray("<a>\n<!--x-->\n<?p y?>\n<b>\n</a>") << 0 << 0;
+        QTest::newRow("comment beyond the root") << QByteArray("<a/>\n<!--x--><?p y?>\n") << 0 << 0;
+        QByteArray others = "<a>\n";
+        for (int i = 0; i < 4000; ++i)
+            others += (i % 3 ? "<?p " + QByteArray(i % 41, 'x') + "?>" : "<!--" + QByteArray(i % 53, 'y') + "-->")
+                      + (i % 7 ? "" : "<b id=\"" + QByteArray::number(i) + "\"/>\n");
+        others += "</a>";
+        QTest::newRow("many comments and instructions") << others << 0 << 0;
         QTest::newRow("unclosed element") << QByteArray("<a>\n<b>\n</a>") << 0 << 0;
         QTest::newRow("bad UTF-8 in a value") << QByteArray("<a v=\"B\xe9ton\"/>") << 0 << 0;
         QTest::newRow("repeated attribute") << QByteArray("<a v=\"1\" v=\"2\"/>") << 0 << 0;
@@ -137,6 +160,15 @@ private Q_SLOTS:
         const XmlLightDocument light = XmlLightDocument::parse(xml, "doc", limits);
         QCOMPARE(bool(light), bool(tree));
         QCOMPARE(light.failure().error_text(), tree.error_text());
+        // Read from a file in pieces, where plain comments and instructions
+        // are left out of what libxml2 reads: refused the same.
+        QTemporaryDir folder;
+        const QString path = folder.path() + QStringLiteral("/same.xml");
+        QVERIFY(testsupport::write_file(path, xml));
+        platform::ContentHasher hasher;
+        const XmlLightDocument streamed = XmlLightDocument::load_file(path, limits, &hasher);
+        QCOMPARE(bool(streamed), bool(tree));
+        QCOMPARE(streamed.failure().error_text().replace(path, "doc"), tree.error_text());
         if (!tree)
             return;
         QStringList names;
@@ -158,13 +190,7 @@ private Q_SLOTS:
         xmlFreeDoc(kept);
         QCOMPARE(light.other_nodes(), qint64(others));
         QVERIFY(tree.other_nodes() >= others);
-        // Read from a file in pieces, the same.
-        QTemporaryDir folder;
-        const QString path = folder.path() + QStringLiteral("/same.xml");
-        QVERIFY(testsupport::write_file(path, xml));
-        platform::ContentHasher hasher;
-        const XmlLightDocument streamed = XmlLightDocument::load_file(path, limits, &hasher);
-        QVERIFY(streamed);
+        // And read the same.
         QStringList from_file;
         describe_light(streamed, streamed.root(), 0, from_file, names, false);
         QCOMPARE(from_file.join("\n"), expected.join("\n"));
