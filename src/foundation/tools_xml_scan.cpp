@@ -601,8 +601,8 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
                 m_state = State::CData;
             } else if (m_keyword == "DOCTYPE") {
                 m_state = State::Doctype;
-            } else if (!QByteArray("--").startsWith(m_keyword) && !QByteArray("[CDATA[").startsWith(m_keyword)
-                       && !QByteArray("DOCTYPE").startsWith(m_keyword)) {
+            } else if (!m_keyword.begins("--") && !m_keyword.begins("[CDATA[")
+                       && !m_keyword.begins("DOCTYPE")) {
                 m_state = State::Markup;
             }
             break;
@@ -842,7 +842,7 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
             } else if (m_keyword == "ATTLIST") {
                 m_attlist = true;
                 m_state = State::SubsetDecl;
-            } else if (!QByteArray("--").startsWith(m_keyword) && !QByteArray("ATTLIST").startsWith(m_keyword)) {
+            } else if (!m_keyword.begins("--") && !m_keyword.begins("ATTLIST")) {
                 m_attlist = false;
                 m_state = State::SubsetDecl;
             }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstring>
 #include <vector>
 
 class XmlPrescan {
@@ -90,7 +91,27 @@ private:
     State m_after = State::Text;  // where a quoted value, comment or instruction returns
     char m_quote = 0;
     int m_run = 0;  // dashes, brackets or a question mark just met
-    QByteArray m_keyword;  // after "<!": what decides the markup
+    // After "<!": what decides the markup, never more than a few bytes.
+    struct Keyword {
+        char text[8] = {};
+        int size = 0;
+        void clear() { size = 0; }
+        void append(char c)
+        {
+            if (size < int(sizeof(text)))
+                text[size++] = c;
+        }
+        bool operator==(const char* word) const
+        {
+            return qstrlen(word) == uint(size) && std::memcmp(text, word, size_t(size)) == 0;
+        }
+        // Whether the word begins with what was read.
+        bool begins(const char* word) const
+        {
+            return qstrlen(word) >= uint(size) && std::memcmp(text, word, size_t(size)) == 0;
+        }
+    };
+    Keyword m_keyword;
     bool m_at_start = true;  // nothing but a mark read yet
     bool m_in_declaration = false;
     QByteArray m_declaration;
