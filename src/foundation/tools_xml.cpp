@@ -168,10 +168,10 @@ int close_memory(void*)
 }
 
 // A file read by libxml2 piece by piece, each piece scanned first: the
-// scan's refusal stops the reading before libxml2 sees the piece.
-// The comments and processing instructions the scan finds plain are left
-// out of what libxml2 reads, and only counted: a file may hold hundreds of
-// millions, and libxml2 spends on each what it spends on an element.
+// scan's refusal stops the reading before libxml2 sees the piece. The
+// comments and processing instructions it finds plain are left out and
+// only counted: a file may hold hundreds of millions, and libxml2 spends
+// on each what it spends on an element.
 struct DeviceReader {
     QIODevice* device;
     XmlPrescan* scan;
