@@ -4,7 +4,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QDir>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
@@ -12,6 +13,7 @@
 #include <functional>
 
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,16 +45,38 @@ QString entry_problem(const QString& path)
     return QString();
 }
 
-// The text of a link, or empty with the reason in *why.
-QString link_text(const QString& path, QString* why)
+// The text of the link native: its bytes as the system keeps them, so
+// that a name in no known encoding is followed as it is. False with the
+// system's error number in *code.
+bool link_bytes(const QByteArray& native, QByteArray* text, int* code)
 {
     char buffer[PATH_MAX];
-    const ssize_t size = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
+    const ssize_t size = ::readlink(native.constData(), buffer, sizeof buffer);
     if (size < 0 || size >= ssize_t(sizeof buffer)) {
-        *why = qt_error_string(size < 0 ? errno : ENAMETOOLONG);
-        return QString();
+        *code = size < 0 ? errno : ENAMETOOLONG;
+        return false;
     }
-    return QFile::decodeName(QByteArray(buffer, int(size)));
+    *text = QByteArray(buffer, int(size));
+    return true;
+}
+
+// The folder part of a native path ("." when it has none).
+QByteArray native_folder(const QByteArray& native)
+{
+    const int slash = native.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : native.left(slash);
+}
+
+QByteArray native_name(const QByteArray& native)
+{
+    return native.mid(native.lastIndexOf('/') + 1);
+}
+
+QString shown(const QByteArray& native)
+{
+    return QFile::decodeName(native);
 }
 
 int injected(const QString& path, WriteStep step)
@@ -100,46 +124,234 @@ QString left_as_it_is(const QString& path)
     return entry_problem(path);
 }
 
-QString write_target_problem(const QString& path, WriteTarget target, QString* final_path)
+namespace {
+
+const QString link_refused = QStringLiteral("a symbolic link: not written through, left as it is");
+
+// Why a write of that kind may not land at path; *final_native gets the
+// file the bytes would replace, as the system names it.
+QString target_problem(const QString& path, WriteTarget target, QByteArray* final_native)
 {
-    if (final_path)
-        *final_path = path;
+    const QByteArray native = QFile::encodeName(path);
+    *final_native = native;
     if (path.isEmpty())
         return QStringLiteral("no file name");
     if (target == WriteTarget::Own) {
         // A link in the folder's place would take the file wherever it points.
-        const QString folder = QFileInfo(path).path();
+        const QByteArray folder = QFile::encodeName(QFileInfo(path).path());
         struct stat status {};
-        if (::lstat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISLNK(status.st_mode))
-            return folder + QStringLiteral(" : a symbolic link: not written through, left as it is");
+        if (::lstat(folder.constData(), &status) == 0 && S_ISLNK(status.st_mode))
+            return shown(folder) + QStringLiteral(" : ") + link_refused;
         return entry_problem(path);
     }
     // A file named by the user: its chain of links is followed once, here,
     // and the write lands beside the regular file at its end.
-    QString current = path;
+    QByteArray current = native;
     for (int depth = 0; depth <= link_depth_max; ++depth) {
-        const QString link = depth == 0 ? QString() : QStringLiteral("a symbolic link to ") + current;
+        const QString link = depth == 0 ? QString() : QStringLiteral("a symbolic link to ") + shown(current);
         struct stat status {};
-        if (::lstat(QFile::encodeName(current).constData(), &status) != 0) {
+        if (::lstat(current.constData(), &status) != 0) {
             if (errno == ENOENT && depth == 0)
                 return QString();
             return errno == ENOENT ? link + QStringLiteral(", which does not exist") : qt_error_string(errno);
         }
         if (S_ISREG(status.st_mode)) {
-            if (final_path)
-                *final_path = current;
+            *final_native = current;
             return QString();
         }
         if (!S_ISLNK(status.st_mode))
             return depth == 0 ? not_regular_reason(status.st_mode)
                               : link + QStringLiteral(" : ") + not_regular_reason(status.st_mode);
-        QString why;
-        const QString text = link_text(current, &why);
-        if (text.isEmpty())
-            return why;
-        current = QFileInfo(text).isAbsolute() ? text : QFileInfo(current).path() + QLatin1Char('/') + text;
+        QByteArray text;
+        int code = 0;
+        if (!link_bytes(current, &text, &code))
+            return qt_error_string(code);
+        current = text.startsWith('/') ? text : native_folder(current) + '/' + text;
     }
     return qt_error_string(ELOOP);
+}
+
+}  // namespace
+
+QString write_target_problem(const QString& path, WriteTarget target, QString* final_path)
+{
+    QByteArray final_native;
+    const QString problem = target_problem(path, target, &final_native);
+    if (final_path)
+        *final_path = problem.isEmpty() ? shown(final_native) : path;
+    return problem;
+}
+
+// A temporary file beside a target, renamed over it once complete. Every
+// name is looked up in the target's folder, held open from the start, so
+// that nothing put on the way meanwhile takes the bytes elsewhere.
+struct FileWriter::Open {
+    QString path;        // as the caller named it, for the test seam
+    QByteArray name;     // the target's name in its folder
+    QByteArray temporary;
+    int folder = -1;
+    int fd = -1;
+    bool replace = true;
+
+    ~Open()
+    {
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlinkat(folder, temporary.constData(), 0);
+        }
+        if (folder >= 0)
+            ::close(folder);
+    }
+
+    // Opens the temporary file; the reason when it cannot be.
+    QString start(const QString& target_path, WriteTarget target)
+    {
+        path = target_path;
+        QByteArray final_native;
+        const QString problem = target_problem(target_path, target, &final_native);
+        if (!problem.isEmpty())
+            return problem;
+        name = native_name(final_native);
+        const QByteArray folder_native = native_folder(final_native);
+        // A file of the program's own never lands in a folder reached through a link.
+        const int nofollow = target == WriteTarget::Own ? O_NOFOLLOW : 0;
+        folder = ::open(folder_native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | nofollow);
+        if (folder < 0) {
+            const int code = errno;
+            return code == ELOOP ? shown(folder_native) + QStringLiteral(" : ") + link_refused
+                                 : shown(folder_native) + QStringLiteral(" : ") + qt_error_string(code);
+        }
+        // The new file keeps the permissions of the one it replaces.
+        struct stat previous {};
+        const bool existed = ::fstatat(folder, name.constData(), &previous, AT_SYMLINK_NOFOLLOW) == 0
+                             && S_ISREG(previous.st_mode);
+        static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QByteArray candidate = name + '.';
+            for (int i = 0; i < 6; ++i)
+                candidate += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+            fd = ::openat(folder, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                temporary = candidate;
+                break;
+            }
+            if (errno != EEXIST)
+                return qt_error_string(errno);
+        }
+        if (fd < 0)
+            return qt_error_string(EEXIST);
+        if (existed)
+            ::fchmod(fd, previous.st_mode & 07777);
+        return QString();
+    }
+
+    // Syncs and renames over the target; the reason when it failed.
+    QString finish()
+    {
+        int code = injected(path, WriteStep::Sync);
+        if (code == 0)
+            code = sync_file(fd);
+        if (code == 0)
+            code = injected(path, WriteStep::Rename);
+        if (code != 0)
+            return qt_error_string(code);
+        // Something may have been put in the file's place meanwhile.
+        struct stat status {};
+        if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (S_ISLNK(status.st_mode))
+                return link_refused;
+            if (!S_ISREG(status.st_mode))
+                return not_regular_reason(status.st_mode) + QStringLiteral(", left as it is");
+            if (!replace)
+                return qt_error_string(EEXIST);
+        }
+        if (::close(fd) != 0) {
+            code = errno;
+            fd = -1;
+            ::unlinkat(folder, temporary.constData(), 0);
+            return qt_error_string(code);
+        }
+        fd = -1;
+        const bool renamed = replace ? ::renameat(folder, temporary.constData(), folder, name.constData()) == 0
+                                     : ::renameat2(folder, temporary.constData(), folder, name.constData(),
+                                                   RENAME_NOREPLACE) == 0;
+        if (!renamed) {
+            code = errno;
+            ::unlinkat(folder, temporary.constData(), 0);
+            return qt_error_string(code);
+        }
+        // The new name itself reaches the disk with the folder.
+        ::fsync(folder);
+        return QString();
+    }
+};
+
+FileWriter::~FileWriter()
+{
+    cancel();
+}
+
+bool FileWriter::open(const QString& path, WriteTarget target, QString* error)
+{
+    cancel();
+    m_open = new Open;
+    const QString problem = m_open->start(path, target);
+    if (problem.isEmpty())
+        return true;
+    cancel();
+    if (error)
+        *error = problem;
+    return false;
+}
+
+bool FileWriter::is_open() const
+{
+    return m_open != nullptr;
+}
+
+bool FileWriter::write(const char* data, qint64 size, QString* error)
+{
+    if (!m_open) {
+        if (error)
+            *error = qt_error_string(EBADF);
+        return false;
+    }
+    int code = injected(m_open->path, WriteStep::Write);
+    if (code == 0)
+        code = write_all(m_open->fd, data, size);
+    if (code == 0)
+        return true;
+    cancel();
+    if (error)
+        *error = qt_error_string(code);
+    return false;
+}
+
+bool FileWriter::write(const QByteArray& bytes, QString* error)
+{
+    return write(bytes.constData(), bytes.size(), error);
+}
+
+bool FileWriter::commit(QString* error)
+{
+    if (!m_open) {
+        if (error)
+            *error = qt_error_string(EBADF);
+        return false;
+    }
+    const QString problem = m_open->finish();
+    cancel();
+    if (problem.isEmpty())
+        return true;
+    if (error)
+        *error = problem;
+    return false;
+}
+
+void FileWriter::cancel()
+{
+    delete m_open;
+    m_open = nullptr;
 }
 
 namespace {
@@ -155,54 +367,52 @@ using WriteBody = std::function<int(int fd, QString* why)>;
 // on it and it is renamed over path. Anything failing leaves path as it was.
 // What stands at path is checked as target says before anything is written,
 // and again right before the rename, which replaces whatever entry is there
-// then (a link itself, never its target).
+// then (a link itself, never its target) unless replace is false.
 bool write_through_temporary(const QString& path, WriteTarget target, const WriteBody& body, QString* error,
-                             const std::function<void(QSaveFile& file, int fd)>& before_rename = {})
+                             const std::function<void(int fd)>& before_rename = {}, bool replace = true)
 {
-    QString final_path;
-    const QString problem = write_target_problem(path, target, &final_path);
-    if (!problem.isEmpty()) {
-        if (error)
-            *error = problem;
-        return false;
-    }
-    // No link is left for QSaveFile to follow on its own.
-    QSaveFile file(final_path);
+    FileWriter::Open file;
+    file.replace = replace;
     const auto failed = [&](const QString& reason) {
-        file.cancelWriting();
         if (error)
             *error = reason;
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    const int fd = file.handle();
+    QString problem = file.start(path, target);
+    if (!problem.isEmpty())
+        return failed(problem);
     QString why;
     int code = injected(path, WriteStep::Write);
     if (code == 0)
-        code = body(fd, &why);
+        code = body(file.fd, &why);
     if (code < 0)
         return failed(why);
-    if (code == 0)
-        code = injected(path, WriteStep::Sync);
-    if (code == 0)
-        code = sync_file(fd);
-    if (code == 0 && before_rename)
-        before_rename(file, fd);
-    if (code == 0)
-        code = injected(path, WriteStep::Rename);
     if (code != 0)
         return failed(qt_error_string(code));
-    // Something may have been put in the file's place meanwhile.
-    const QString late = entry_problem(final_path);
-    if (!late.isEmpty())
-        return failed(late);
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
+    if (before_rename)
+        before_rename(file.fd);
+    problem = file.finish();
+    return problem.isEmpty() || failed(problem);
+}
+
+// Copies what fd reads into the file being written; the error number of a
+// failed write, or -1 with the reason in *why.
+int copy_from(int source, const QString& source_path, int fd, QString* why)
+{
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::read(source, block.data(), size_t(block.size()));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            *why = qt_error_string(errno) + QStringLiteral(" : ") + source_path;
+            return -1;
+        }
+        if (got == 0)
+            return 0;
+        if (const int code = write_all(fd, block.constData(), got))
+            return code;
     }
-    return true;
 }
 
 }  // namespace
@@ -219,7 +429,7 @@ bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* er
     FileStamp stamp;
     const bool done = write_through_temporary(
         path, WriteTarget::Named, [&](int fd, QString*) { return write_all(fd, bytes.constData(), bytes.size()); }, error,
-        [&](QSaveFile&, int fd) {
+        [&](int fd) {
             // Renaming keeps the time the file has now.
             if (written)
                 stamp = file_stamp_of_read(file_stamp_of_open(fd), bytes);
@@ -241,22 +451,12 @@ bool copy_file_atomic(const QString& from, const QString& to, QString* error, Wr
     QFile source;
     if (!open_regular_file(source, from, error))
         return false;
-    const auto copy = [&](int fd, QString* why) {
-        QByteArray block(1 << 20, Qt::Uninitialized);
-        for (;;) {
-            const qint64 got = source.read(block.data(), block.size());
-            if (got < 0) {
-                *why = source.errorString() + QStringLiteral(" : ") + from;
-                return -1;
-            }
-            if (got == 0)
-                return 0;
-            if (const int code = write_all(fd, block.constData(), got))
-                return code;
-        }
-    };
-    return write_through_temporary(to, target, copy, error,
-                                   [&](QSaveFile& file, int) { file.setPermissions(source.permissions()); });
+    const auto copy = [&](int fd, QString* why) { return copy_from(source.handle(), from, fd, why); };
+    return write_through_temporary(to, target, copy, error, [&](int fd) {
+        struct stat status {};
+        if (::fstat(source.handle(), &status) == 0)
+            ::fchmod(fd, status.st_mode & 07777);
+    });
 }
 
 bool write_file_atomic_from(const QString& path, const PieceSource& next, QString* error, WriteTarget target)
@@ -299,6 +499,215 @@ bool rename_entry(const QString& from, const QString& to, QString* error)
     if (::rename(source.constData(), target.constData()) == 0)
         return true;
     return failed(qt_error_string(errno));
+}
+
+bool rename_own_file(const QString& from, const QString& to, QString* error, RenameOver over)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    const auto failed = [&](const QString& where, const QString& reason) {
+        if (error)
+            *error = where + QStringLiteral(" : ") + reason;
+        return false;
+    };
+    if (from.isEmpty() || to.isEmpty())
+        return failed(from + QStringLiteral(" -> ") + to, QStringLiteral("no file name"));
+    struct stat status {};
+    if (::lstat(source.constData(), &status) != 0)
+        return failed(from, qt_error_string(errno));
+    const bool folder = S_ISDIR(status.st_mode);
+    if (!folder && !S_ISREG(status.st_mode))
+        return failed(from, entry_problem(from));
+    QByteArray ignored;
+    const QString problem = target_problem(to, WriteTarget::Own, &ignored);
+    if (!problem.isEmpty())
+        return failed(to, problem);
+    struct stat standing {};
+    const bool occupied = ::lstat(target.constData(), &standing) == 0;
+    if (occupied && (folder || over == RenameOver::Nothing))
+        return failed(to, qt_error_string(EEXIST));
+
+    int code = injected(from, WriteStep::Move);
+    if (code == 0) {
+        // rename(2) moves names only: nothing is ever opened through a link.
+        bool renamed = false;
+        if (occupied) {
+            renamed = ::rename(source.constData(), target.constData()) == 0;
+        } else {
+            renamed = ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0;
+            if (!renamed && (errno == EINVAL || errno == ENOSYS))
+                renamed = ::rename(source.constData(), target.constData()) == 0;
+        }
+        if (renamed)
+            return true;
+        code = errno;
+    }
+    if (code != EXDEV || folder)
+        return failed(from + QStringLiteral(" -> ") + to, qt_error_string(code));
+
+    // Another file system: a copy in a file made there, then the original goes.
+    const int fd = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return failed(from, qt_error_string(errno));
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return failed(from, not_regular_reason(opened.st_mode));
+    }
+    QString why;
+    const bool copied = write_through_temporary(
+        to, WriteTarget::Own, [&](int out, QString* reason) { return copy_from(fd, from, out, reason); }, &why,
+        [&](int out) {
+            ::fchmod(out, opened.st_mode & 07777);
+            const struct timespec times[2] = {opened.st_atim, opened.st_mtim};
+            ::futimens(out, times);
+        },
+        occupied);
+    ::close(fd);
+    if (!copied)
+        return failed(to, why);
+    if (::unlink(source.constData()) != 0) {
+        code = errno;
+        // Both names stand as they were: the copy goes again.
+        if (!occupied)
+            ::unlink(target.constData());
+        return failed(from, qt_error_string(code));
+    }
+    return true;
+}
+
+bool remove_own_file(const QString& path, QString* error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status {};
+    if (path.isEmpty() || (::lstat(native.constData(), &status) != 0 && errno == ENOENT))
+        return true;
+    QString problem = entry_problem(path);
+    if (problem.isEmpty() && ::unlink(native.constData()) != 0 && errno != ENOENT)
+        problem = qt_error_string(errno);
+    if (problem.isEmpty())
+        return true;
+    if (error)
+        *error = path + QStringLiteral(" : ") + problem;
+    return false;
+}
+
+namespace {
+
+// Removes the folder name of parent (an open folder) with all it holds,
+// links as names only. The first failure goes into *error.
+bool remove_tree_at(int parent, const QByteArray& name, const QByteArray& shown_path, QString* error)
+{
+    const auto failed = [&](const QByteArray& where, int code) {
+        if (error && error->isEmpty())
+            *error = shown(where) + QStringLiteral(" : ") + qt_error_string(code);
+        return false;
+    };
+    const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return failed(shown_path, errno);
+    DIR* folder = ::fdopendir(fd);
+    if (!folder) {
+        const int code = errno;
+        ::close(fd);
+        return failed(shown_path, code);
+    }
+    QList<QByteArray> entries;
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArray entry_name(entry->d_name);
+        if (entry_name != "." && entry_name != "..")
+            entries.append(entry_name);
+    }
+    bool done = true;
+    bool opened_up = false;
+    for (const QByteArray& entry : qAsConst(entries)) {
+        const QByteArray entry_path = shown_path + '/' + entry;
+        struct stat status {};
+        if (::fstatat(fd, entry.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            done = failed(entry_path, errno) && done;
+            continue;
+        }
+        if (S_ISDIR(status.st_mode)) {
+            done = remove_tree_at(fd, entry, entry_path, error) && done;
+            continue;
+        }
+        int removed = ::unlinkat(fd, entry.constData(), 0);
+        // A folder of ours that forbids writing is opened up, through the
+        // folder itself: never a file, never through a link.
+        if (removed != 0 && (errno == EACCES || errno == EPERM) && !opened_up) {
+            struct stat self {};
+            if (::fstat(fd, &self) == 0 && ::fchmod(fd, (self.st_mode & 07777) | S_IRWXU) == 0) {
+                opened_up = true;
+                removed = ::unlinkat(fd, entry.constData(), 0);
+            }
+        }
+        if (removed != 0)
+            done = failed(entry_path, errno) && done;
+    }
+    ::closedir(folder);
+    if (::unlinkat(parent, name.constData(), AT_REMOVEDIR) != 0)
+        return failed(shown_path, errno);
+    return done;
+}
+
+}  // namespace
+
+bool remove_own_tree(const QString& path, QString* error)
+{
+    const QByteArray native = QFile::encodeName(QDir::cleanPath(path));
+    struct stat status {};
+    if (path.isEmpty() || (::lstat(native.constData(), &status) != 0 && errno == ENOENT))
+        return true;
+    if (!S_ISDIR(status.st_mode))
+        return remove_own_file(path, error);
+    if (error)
+        error->clear();
+    const QByteArray folder = native_folder(native);
+    const int parent = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0) {
+        if (error)
+            *error = shown(folder) + QStringLiteral(" : ") + qt_error_string(errno);
+        return false;
+    }
+    const bool done = remove_tree_at(parent, native_name(native), native, error);
+    ::close(parent);
+    return done;
+}
+
+bool make_own_folder(const QString& path, QString* error)
+{
+    const QString clean = QDir::cleanPath(path);
+    const QByteArray native = QFile::encodeName(clean);
+    const auto failed = [&](const QString& reason) {
+        if (error)
+            *error = clean + QStringLiteral(" : ") + reason;
+        return false;
+    };
+    if (path.isEmpty())
+        return failed(QStringLiteral("no folder name"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        struct stat status {};
+        if (::lstat(native.constData(), &status) == 0) {
+            if (S_ISDIR(status.st_mode))
+                return true;
+            const QString problem = entry_problem(clean);
+            return failed(problem.isEmpty() ? qt_error_string(ENOTDIR) : problem);
+        }
+        if (errno != ENOENT)
+            return failed(qt_error_string(errno));
+        // A missing parent is made the same way; one that stands is taken as it is.
+        const QString parent = QFileInfo(clean).path();
+        struct stat parent_status {};
+        if (parent != clean && ::lstat(QFile::encodeName(parent).constData(), &parent_status) != 0 && errno == ENOENT
+            && !make_own_folder(parent, error))
+            return false;
+        // mkdir never follows a link standing at the name.
+        if (::mkdir(native.constData(), 0777) == 0)
+            return true;
+        if (errno != EEXIST)
+            return failed(qt_error_string(errno));
+    }
+    return failed(qt_error_string(EEXIST));
 }
 
 void set_write_fault(WriteFault fault)

@@ -68,8 +68,70 @@ bool copy_file_atomic(const QString& from, const QString& to, QString* error = n
 // or what stands at to.
 bool rename_entry(const QString& from, const QString& to, QString* error = nullptr);
 
-// The steps of a write that the system may refuse.
-enum class WriteStep { Write, Sync, Rename };
+// Whether a rename may replace a regular file standing at its new name.
+enum class RenameOver { Nothing, RegularFile };
+
+// Renames a file or folder the program keeps on its own (an older side
+// file, a backup, a download, a settings file set aside) with the system's
+// rename only. A link or a special file at either name is refused and left
+// as it is, as is anything at the new name unless over allows a regular
+// file there; the new name's folder must be no link. A file moved to
+// another file system is copied into a new file there (never opened
+// through a link), with its permissions and time, before the original is
+// removed. False with the reason in *error; both names then stand as they were.
+bool rename_own_file(const QString& from, const QString& to, QString* error = nullptr,
+                     RenameOver over = RenameOver::Nothing);
+
+// Removes a regular file the program keeps on its own. True when it is gone
+// or nothing was there; a link, a folder or a special file is refused, with
+// the reason in *error, and left as it is.
+bool remove_own_file(const QString& path, QString* error = nullptr);
+
+// Removes a folder of the program's own and everything in it without ever
+// following a link: a link inside is removed as a name, its target is never
+// touched, and no permission is changed but those of the folders being
+// removed. A link or special file at path itself is refused and left as it
+// is. True when nothing is left; false with the first reason in *error,
+// what could be removed being gone.
+bool remove_own_tree(const QString& path, QString* error = nullptr);
+
+// Makes the folder path (and its missing parents) for the program's own
+// files. True when it exists as a folder; a link, a file or a special file
+// at path is refused and left as it is, with the reason in *error.
+bool make_own_folder(const QString& path, QString* error = nullptr);
+
+// A file written piece by piece as its bytes arrive (a download): into a
+// temporary file beside the target, renamed over it only by commit(), after
+// the same checks as write_file_atomic_from. A writer neither committed nor
+// cancelled is cancelled when it goes: the target stays as it was.
+class FileWriter {
+public:
+    FileWriter() = default;
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    // False with the reason in *error when nothing may be written at path.
+    bool open(const QString& path, WriteTarget target, QString* error = nullptr);
+    bool is_open() const;
+    // False with the system's reason; the writer is then cancelled.
+    bool write(const char* data, qint64 size, QString* error = nullptr);
+    bool write(const QByteArray& bytes, QString* error = nullptr);
+    // Syncs and renames the file over its target. False with the reason;
+    // the target then stays as it was.
+    bool commit(QString* error = nullptr);
+    void cancel();
+
+    // The file being written, with its folder held open.
+    struct Open;
+
+private:
+    Open* m_open = nullptr;
+};
+
+// The steps of a write that the system may refuse; Move is the system's
+// rename of rename_own_file (EXDEV there takes the copy across file systems).
+enum class WriteStep { Write, Sync, Rename, Move };
 // Test seam: the error number (errno) a step of a write to path fails with,
 // 0 to let it run. An empty function restores the real system.
 using WriteFault = std::function<int(const QString& path, WriteStep step)>;

@@ -17,11 +17,6 @@
 namespace platform {
 
 namespace {
-TrashFunction& trash_override()
-{
-    static TrashFunction f;
-    return f;
-}
 ClockFunction& clock_override()
 {
     static ClockFunction f;
@@ -33,49 +28,6 @@ UrlOpener& opener_override()
     return f;
 }
 }  // namespace
-
-bool move_to_trash(const QString& path, QString* error)
-{
-    if (trash_override())
-        return trash_override()(path, error);
-    QFile file(path);
-    if (!file.exists()) {
-        if (error)
-            *error = path + QStringLiteral(" : ") + QCoreApplication::translate("platform", "fichier introuvable");
-        return false;
-    }
-    // Qt files the item relative to the working folder when the trash of
-    // the data home is missing: it is made first, as the freedesktop rules ask.
-    const QString data_home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data_home.isEmpty() || !QDir::isAbsolutePath(data_home)) {
-        if (error)
-            *error = path + QStringLiteral(" : ")
-                     + QCoreApplication::translate("platform", "aucun dossier de données pour la corbeille");
-        return false;
-    }
-    const QString trash = QDir(data_home).absoluteFilePath(QStringLiteral("Trash"));
-    for (const QString& folder : {trash + QStringLiteral("/files"), trash + QStringLiteral("/info")}) {
-        if (!QDir().mkpath(folder)) {
-            if (error)
-                *error = path + QStringLiteral(" : ")
-                         + QCoreApplication::translate("platform", "le dossier de la corbeille ne peut pas être créé : %1")
-                               .arg(folder);
-            return false;
-        }
-    }
-    QFile::setPermissions(trash, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!file.moveToTrash()) {
-        if (error)
-            *error = path + QStringLiteral(" : ") + file.errorString();
-        return false;
-    }
-    return true;
-}
-
-void set_trash_function(TrashFunction function)
-{
-    trash_override() = std::move(function);
-}
 
 QDateTime now()
 {

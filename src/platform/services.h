@@ -9,12 +9,22 @@
 
 namespace platform {
 
-// Moves a file or folder to the desktop's trash. Returns false with the error
-// text set when it could not be moved; the file then stays where it was.
+// Moves a file or folder to the desktop's trash, as the freedesktop trash
+// rules say: the home trash for what lies on its file system; for another
+// file system, its top folder's ".Trash/<uid>" or ".Trash-<uid>", used only
+// when it is a real folder (no link) owned by the user, else the home trash
+// by a copy. A link or a special file is never trashed: it is left as it
+// is. Returns false with the error text set when it could not be moved;
+// the file then stays where it was.
 bool move_to_trash(const QString& path, QString* error = nullptr);
 using TrashFunction = std::function<bool(const QString& path, QString* error)>;
 // An empty function restores the real trash.
 void set_trash_function(TrashFunction function);
+// Test seam: the top folder of the file system a path lies on when that is
+// not the home trash's, empty when it is. An empty function restores the
+// system's answer.
+using TrashTopFolder = std::function<QString(const QString& path)>;
+void set_trash_top_folder(TrashTopFolder function);
 
 QDateTime now();
 QDate today();

@@ -3,7 +3,9 @@
 #include "support/test_env.h"
 #include "support/unusual_files.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,7 +14,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestAtomicFile : public QObject {
     Q_OBJECT
@@ -314,6 +319,276 @@ private Q_SLOTS:
         QVERIFY(QDir(folder + "real").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
         QVERIFY(platform::write_file_atomic(folder + "linked/a.ini", "x", &error));
         QCOMPARE(testsupport::entry_state(folder + "real/a.ini"), QString("file: x"));
+    }
+
+    // What stands at either name of a rename of the program's own files:
+    // only the system's rename, nothing ever written through a link, and
+    // anything refused stays as it was.
+    void own_rename_data()
+    {
+        QTest::addColumn<QString>("place");   // what stands at the new name
+        QTest::addColumn<bool>("across");     // the new name is on another file system
+        QTest::addColumn<bool>("over");       // a regular file there may be replaced
+        QTest::addColumn<bool>("renamed");
+        QTest::addColumn<QString>("reason");
+        for (const bool across : {false, true}) {
+            const char* how = across ? "across file systems, " : "";
+            QTest::addRow("%snothing", how) << "nothing" << across << false << true << "";
+            QTest::addRow("%sregular file kept", how) << "file" << across << false << false << qt_error_string(EEXIST);
+            QTest::addRow("%sregular file replaced", how) << "file" << across << true << true << "";
+            QTest::addRow("%sdangling link", how) << "link to nothing" << across << true << false << "a symbolic link";
+            QTest::addRow("%slink to the user's file", how) << "link to notes" << across << true << false
+                                                             << "a symbolic link";
+            QTest::addRow("%snamed pipe", how) << "pipe" << across << true << false << "a named pipe";
+        }
+    }
+    void own_rename()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, across);
+        QFETCH(bool, over);
+        QFETCH(bool, renamed);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QString from = folder + "chemin_Cat.ini";
+        const QString to = folder + "Cat_path.ini";
+        QVERIFY(testsupport::write_file(from, "old side file"));
+        QVERIFY(::chmod(QFile::encodeName(from).constData(), 0640) == 0);
+        const QDateTime time = QDateTime::currentDateTime().addDays(-3);
+        {
+            QFile file(from);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime));
+        }
+        QVERIFY(testsupport::write_file(folder + "notes.txt", "the user's notes"));
+        if (place == "file")
+            QVERIFY(testsupport::write_file(to, "current"));
+        else if (place == "link to nothing")
+            QVERIFY(testsupport::make_link(to, folder + "elsewhere/new.ini"));
+        else if (place == "link to notes")
+            QVERIFY(testsupport::make_link(to, "notes.txt"));
+        else if (place == "pipe")
+            QVERIFY(testsupport::make_special_file(to, testsupport::SpecialFile::Pipe));
+        QVERIFY(QDir().mkpath(folder + "elsewhere"));
+        const QString before = testsupport::entry_state(to);
+        if (across)
+            platform::set_write_fault([](const QString&, platform::WriteStep step) {
+                return step == platform::WriteStep::Move ? EXDEV : 0;
+            });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+
+        QString error;
+        QCOMPARE(platform::rename_own_file(from, to, &error,
+                                           over ? platform::RenameOver::RegularFile : platform::RenameOver::Nothing),
+                 renamed);
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QCOMPARE(testsupport::entry_state(folder + "notes.txt"), QString("file: the user's notes"));
+        QVERIFY(QDir(folder + "elsewhere").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        if (renamed) {
+            QCOMPARE(testsupport::entry_state(from), QString("nothing"));
+            QCOMPARE(testsupport::entry_state(to), QString("file: old side file"));
+            // A copy keeps what the file was: its permissions and its time.
+            struct stat status {};
+            QVERIFY(::stat(QFile::encodeName(to).constData(), &status) == 0);
+            QCOMPARE(int(status.st_mode & 0777), 0640);
+            QCOMPARE(QFileInfo(to).lastModified().toSecsSinceEpoch(), time.toSecsSinceEpoch());
+        } else {
+            QCOMPARE(testsupport::entry_state(from), QString("file: old side file"));
+            QCOMPARE(testsupport::entry_state(to), before);
+        }
+        // No temporary file is left anywhere.
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+            QVERIFY2(QStringList({"chemin_Cat.ini", "Cat_path.ini", "notes.txt", "elsewhere"}).contains(name),
+                     qPrintable(name));
+    }
+
+    // A link or a special file in a renamed file's place is no file of ours.
+    void own_rename_never_moves_a_link()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        QVERIFY(testsupport::write_file(folder + "notes.txt", "the user's notes"));
+        QVERIFY(testsupport::make_link(folder + "old.ini", "notes.txt"));
+        QVERIFY(testsupport::make_special_file(folder + "old.fifo", testsupport::SpecialFile::Pipe));
+        QString error;
+        QVERIFY(!platform::rename_own_file(folder + "old.ini", folder + "new.ini", &error));
+        QVERIFY2(error.contains("a symbolic link"), qPrintable(error));
+        QVERIFY(!platform::rename_own_file(folder + "old.fifo", folder + "new.fifo", &error));
+        QVERIFY2(error.contains("a named pipe"), qPrintable(error));
+        QCOMPARE(testsupport::entry_state(folder + "old.ini"), QString("link to notes.txt"));
+        QCOMPARE(testsupport::entry_state(folder + "old.fifo"), QString("pipe"));
+        QCOMPARE(testsupport::entry_state(folder + "new.ini"), QString("nothing"));
+    }
+
+    // Removing a file of ours removes a regular file only.
+    void own_removal_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("nothing") << "nothing" << true;
+        QTest::newRow("regular file") << "file" << true;
+        QTest::newRow("dangling link") << "link to nothing" << false;
+        QTest::newRow("link to the user's file") << "link to notes" << false;
+        QTest::newRow("named pipe") << "pipe" << false;
+        QTest::newRow("folder") << "folder" << false;
+    }
+    void own_removal()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, removed);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QString path = folder + "Cat.lck";
+        QVERIFY(testsupport::write_file(folder + "notes.txt", "the user's notes"));
+        if (place == "file")
+            QVERIFY(testsupport::write_file(path, "[]"));
+        else if (place == "link to nothing")
+            QVERIFY(testsupport::make_link(path, "gone.txt"));
+        else if (place == "link to notes")
+            QVERIFY(testsupport::make_link(path, "notes.txt"));
+        else if (place == "pipe")
+            QVERIFY(testsupport::make_special_file(path, testsupport::SpecialFile::Pipe));
+        else if (place == "folder")
+            QVERIFY(testsupport::make_special_file(path, testsupport::SpecialFile::Folder));
+        const QString before = testsupport::entry_state(path);
+        QString error;
+        QCOMPARE(platform::remove_own_file(path, &error), removed);
+        QCOMPARE(testsupport::entry_state(path), removed ? QString("nothing") : before);
+        QCOMPARE(error.isEmpty(), removed);
+        QCOMPARE(testsupport::entry_state(folder + "notes.txt"), QString("file: the user's notes"));
+    }
+
+    // A folder of ours goes with all it holds; a link in it goes as a name,
+    // and what it leads to keeps its bytes and its permissions, even when
+    // the link lies in a folder that forbids writing.
+    void own_tree_removal()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QString notes = folder + "notes.txt";
+        QVERIFY(testsupport::write_file(notes, "the user's notes"));
+        QVERIFY(::chmod(QFile::encodeName(notes).constData(), 0444) == 0);
+        const QString tree = folder + "support/";
+        QVERIFY(QDir().mkpath(tree + "read_only/deeper"));
+        QVERIFY(testsupport::write_file(tree + "log.txt", "x"));
+        QVERIFY(testsupport::write_file(tree + "read_only/deeper/a.txt", "y"));
+        QVERIFY(testsupport::make_link(tree + "read_only/notes", notes));
+        QVERIFY(testsupport::make_link(tree + "dangling", folder + "gone"));
+        QVERIFY(testsupport::make_link(tree + "to_folder", folder + "kept"));
+        QVERIFY(QDir().mkpath(folder + "kept"));
+        QVERIFY(testsupport::write_file(folder + "kept/mine.txt", "kept"));
+        QVERIFY(testsupport::make_special_file(tree + "fifo", testsupport::SpecialFile::Pipe));
+        QVERIFY(::chmod(QFile::encodeName(tree + "read_only").constData(), 0555) == 0);
+        QString error;
+        {
+            const testsupport::FileModesBind modes;
+            QVERIFY2(platform::remove_own_tree(tree, &error), qPrintable(error));
+        }
+        QCOMPARE(testsupport::entry_state(tree), QString("nothing"));
+        QCOMPARE(testsupport::entry_state(notes), QString("file: the user's notes"));
+        struct stat status {};
+        QVERIFY(::stat(QFile::encodeName(notes).constData(), &status) == 0);
+        QCOMPARE(int(status.st_mode & 0777), 0444);
+        QCOMPARE(testsupport::entry_state(folder + "kept/mine.txt"), QString("file: kept"));
+
+        // A link standing for the folder itself is left as it is.
+        QVERIFY(testsupport::make_link(folder + "linked", folder + "kept"));
+        QVERIFY(!platform::remove_own_tree(folder + "linked", &error));
+        QVERIFY2(error.contains("a symbolic link"), qPrintable(error));
+        QCOMPARE(testsupport::entry_state(folder + "kept/mine.txt"), QString("file: kept"));
+    }
+
+    // A folder for the program's files is made where nothing stands, never
+    // through a link standing for it.
+    void own_folder_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("nothing, parents missing") << "nothing" << true;
+        QTest::newRow("folder") << "folder" << true;
+        QTest::newRow("dangling link") << "link to nothing" << false;
+        QTest::newRow("link to a folder") << "link to folder" << false;
+        QTest::newRow("named pipe") << "pipe" << false;
+        QTest::newRow("regular file") << "file" << false;
+    }
+    void own_folder()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, made);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QString path = place == "nothing" ? folder + "settings/deeper/backup" : folder + "backup";
+        QVERIFY(QDir().mkpath(folder + "other"));
+        if (place == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (place == "link to nothing")
+            QVERIFY(testsupport::make_link(path, folder + "other/gone"));
+        else if (place == "link to folder")
+            QVERIFY(testsupport::make_link(path, folder + "other"));
+        else if (place == "pipe")
+            QVERIFY(testsupport::make_special_file(path, testsupport::SpecialFile::Pipe));
+        else if (place == "file")
+            QVERIFY(testsupport::write_file(path, "x"));
+        const QString before = testsupport::entry_state(path);
+        QString error;
+        QCOMPARE(platform::make_own_folder(path, &error), made);
+        QCOMPARE(error.isEmpty(), made);
+        QCOMPARE(testsupport::entry_state(path), made ? QString("folder") : before);
+        QVERIFY(QDir(folder + "other").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    }
+
+    // A file written as its bytes arrive replaces its target only when committed.
+    void written_as_it_arrives()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QString path = folder + "setup.exe";
+        QVERIFY(testsupport::write_file(path, "previous"));
+        {
+            platform::FileWriter writer;
+            QVERIFY(writer.open(path, platform::WriteTarget::Own));
+            QVERIFY(writer.write(QByteArray("half")));
+        }
+        QCOMPARE(testsupport::entry_state(path), QString("file: previous"));
+        platform::FileWriter writer;
+        QString error;
+        QVERIFY(writer.open(path, platform::WriteTarget::Own, &error));
+        QVERIFY(writer.write(QByteArray("new ")) && writer.write(QByteArray("installer")));
+        QVERIFY2(writer.commit(&error), qPrintable(error));
+        QCOMPARE(testsupport::entry_state(path), QString("file: new installer"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"setup.exe"});
+
+        QVERIFY(testsupport::make_special_file(folder + "pipe.exe", testsupport::SpecialFile::Pipe));
+        QVERIFY(!writer.open(folder + "pipe.exe", platform::WriteTarget::Own, &error));
+        QVERIFY2(error.contains("a named pipe"), qPrintable(error));
+        QCOMPARE(testsupport::entry_state(folder + "pipe.exe"), QString("pipe"));
+    }
+
+    // A catalog saved through a link whose target's name is in no known
+    // encoding: the bytes reach that file, and the link stays.
+    void saved_through_a_link_to_a_name_in_no_encoding()
+    {
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+        const QByteArray odd = folder + "catalogue_\xe9t\xe9.xml";
+        {
+            const int fd = ::open(odd.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, "old", 3), ssize_t(3));
+            ::close(fd);
+        }
+        QVERIFY(::symlink(odd.constData(), (folder + "Cat.xml").constData()) == 0);
+        QString error;
+        QVERIFY2(platform::write_file_atomic(dir.path() + "/Cat.xml", "new", &error), qPrintable(error));
+        QCOMPARE(testsupport::entry_state(dir.path() + "/Cat.xml").startsWith("link to "), true);
+        char buffer[16] = {};
+        const int fd = ::open(odd.constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::read(fd, buffer, sizeof buffer), ssize_t(3));
+        ::close(fd);
+        QCOMPARE(QByteArray(buffer), QByteArray("new"));
+        // A name Qt cannot spell is removed by its bytes.
+        QCOMPARE(::unlink(odd.constData()), 0);
     }
 
     void missing_folder_fails()

@@ -1,13 +1,16 @@
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "support/test_env.h"
+#include "support/unusual_files.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -101,6 +104,113 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(data_home + "/Trash/info/settings.ini.trashinfo"));
         QVERIFY(!QFileInfo::exists(work.path() + "/files"));
         QVERIFY(!QFileInfo::exists(work.path() + "/info"));
+    }
+
+    // A file on another file system goes to that file system's trash only
+    // when it is a real folder of the user's; a planted link there never
+    // receives anything, and the home trash takes the file instead.
+    void trash_of_another_file_system_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("trash");  // where the file lands: "home" or a folder under the top
+        const QString uid = QString::number(::getuid());
+        QTest::newRow("no trash yet") << "" << ".Trash-" + uid;
+        QTest::newRow("own top trash") << "own" << ".Trash-" + uid;
+        QTest::newRow("shared trash with the sticky bit") << "shared" << ".Trash/" + uid;
+        QTest::newRow("shared trash without the sticky bit") << "shared, not sticky" << ".Trash-" + uid;
+        QTest::newRow("shared trash is a link") << "shared link" << ".Trash-" + uid;
+        QTest::newRow("top trash is a link to another folder") << "link" << "home";
+        QTest::newRow("top trash is a dangling link") << "dangling link" << "home";
+        QTest::newRow("its files folder is a link") << "files link" << "home";
+        QTest::newRow("top trash is a named pipe") << "pipe" << "home";
+    }
+    void trash_of_another_file_system()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, trash);
+        testsupport::TestHome home;
+        QTemporaryDir top_dir;
+        const QString top = top_dir.path() + "/";
+        const QString uid = QString::number(::getuid());
+        const QString other = top + "someone_else/";
+        QVERIFY(QDir().mkpath(other));
+        if (setup == "own")
+            QVERIFY(QDir().mkpath(top + ".Trash-" + uid + "/files") && QDir().mkpath(top + ".Trash-" + uid + "/info"));
+        else if (setup.startsWith("shared")) {
+            const QString shared = setup == "shared link" ? other + "shared" : top + ".Trash";
+            QVERIFY(QDir().mkpath(shared));
+            if (setup != "shared, not sticky")
+                QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+            if (setup == "shared link")
+                QVERIFY(testsupport::make_link(top + ".Trash", shared));
+        } else if (setup == "link")
+            QVERIFY(testsupport::make_link(top + ".Trash-" + uid, other));
+        else if (setup == "dangling link")
+            QVERIFY(testsupport::make_link(top + ".Trash-" + uid, other + "gone"));
+        else if (setup == "files link") {
+            QVERIFY(QDir().mkpath(top + ".Trash-" + uid + "/info"));
+            QVERIFY(testsupport::make_link(top + ".Trash-" + uid + "/files", other));
+        } else if (setup == "pipe")
+            QVERIFY(testsupport::make_special_file(top + ".Trash-" + uid, testsupport::SpecialFile::Pipe));
+        const auto other_state = [&] {
+            return QDir(other).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList other_before = other_state();
+        const QStringList shared_before =
+            setup == "shared link" ? QDir(other + "shared").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                                   : QStringList();
+
+        QVERIFY(QDir().mkpath(top + "Catalogues/backup"));
+        const QString path = top + "Catalogues/backup/Cat - 26.xml";
+        QVERIFY(testsupport::write_file(path, "oldest copy"));
+        platform::set_trash_top_folder([&](const QString&) { return top_dir.path(); });
+        const auto restore = qScopeGuard([] { platform::set_trash_top_folder({}); });
+        QString error;
+        QVERIFY2(platform::move_to_trash(path, &error), qPrintable(error));
+
+        QCOMPARE(testsupport::entry_state(path), QString("nothing"));
+        QCOMPARE(other_state(), other_before);
+        if (setup == "shared link")
+            QCOMPARE(QDir(other + "shared").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), shared_before);
+        const QString data_home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        const QString folder = trash == "home" ? data_home + "/Trash/" : top + trash + "/";
+        QCOMPARE(testsupport::entry_state(folder + "files/Cat - 26.xml"), QString("file: oldest copy"));
+        const QByteArray info = testsupport::read_file(folder + "info/Cat - 26.xml.trashinfo");
+        // The top trash names the file from its top folder, the home trash in full.
+        const QByteArray named = trash == "home" ? QFile::encodeName(path).toPercentEncoding("/")
+                                                 : QByteArray("Catalogues/backup/Cat%20-%2026.xml");
+        QVERIFY2(info.startsWith("[Trash Info]\nPath=" + named + "\nDeletionDate="), info.constData());
+        if (setup == "pipe")
+            QCOMPARE(testsupport::entry_state(top + ".Trash-" + uid), QString("pipe"));
+    }
+
+    // A link or a special file is never trashed, nor what a link leads to;
+    // a name already in the trash gets another.
+    void trash_takes_only_files_and_folders()
+    {
+        testsupport::TestHome home;
+        const QString folder = home.path();
+        QVERIFY(testsupport::write_file(folder + "notes.txt", "the user's notes"));
+        QVERIFY(testsupport::make_link(folder + "Cat - 26.xml", "notes.txt"));
+        QVERIFY(testsupport::make_link(folder + "dangling.xml", "gone.xml"));
+        QVERIFY(testsupport::make_special_file(folder + "pipe.xml", testsupport::SpecialFile::Pipe));
+        for (const QString& name : QStringList{"Cat - 26.xml", "dangling.xml", "pipe.xml"}) {
+            const QString before = testsupport::entry_state(folder + name);
+            QString error;
+            QVERIFY(!platform::move_to_trash(folder + name, &error));
+            QVERIFY2(error.contains(name == "pipe.xml" ? "a named pipe" : "a symbolic link"), qPrintable(error));
+            QCOMPARE(testsupport::entry_state(folder + name), before);
+        }
+        QCOMPARE(testsupport::entry_state(folder + "notes.txt"), QString("file: the user's notes"));
+        for (const char* bytes : {"first", "second"}) {
+            QVERIFY(testsupport::write_file(folder + "a.log", bytes));
+            QString error;
+            QVERIFY2(platform::move_to_trash(folder + "a.log", &error), qPrintable(error));
+        }
+        const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/";
+        QCOMPARE(testsupport::entry_state(trash + "files/a.log"), QString("file: first"));
+        QCOMPARE(testsupport::entry_state(trash + "files/a.log (2)"), QString("file: second"));
+        QVERIFY(QFileInfo::exists(trash + "info/a.log (2).trashinfo"));
     }
 
     void identity_and_clock()
