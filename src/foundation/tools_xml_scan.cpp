@@ -4,6 +4,10 @@
 
 #include <QRegularExpression>
 
+#include <libxml/encoding.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -159,12 +163,41 @@ bool plain_markup(const char* from, const char* to)
 
 bool xml_encoding_keeps_ascii(const QString& name)
 {
-    const QString n = folded(name);
-    static const QRegularExpression kept(QStringLiteral(
-        "^(UTF8|USASCII|ASCII|ANSIX341968|ISO646US|ISO8859\\d+|ISO88591\\d|LATIN\\d+|L\\d|WINDOWS(125\\d|874|31J)|CP(125\\d|437|8[56]\\d|874|"
-        "93[26]|949|950)|IBM(437|8[56]\\d)|KOI8[RUT]?|KOI8RU|MAC|MACINTOSH|MACROMAN|XMACROMAN|SHIFTJIS|SJIS|MSKANJI|"
-        "EUCJP|EUCKR|EUCCN|EUCTW|GB2312|GBK|GB18030|BIG5|BIG5HKSCS|TIS620|VISCII|ARMSCII8|GEORGIANPS|PT154|CP1133)$"));
-    return kept.match(n).hasMatch();
+    // Asked of the converter libxml2 itself would use for the name (its own
+    // or iconv's, with all their aliases): the characters the scan and the
+    // parser's markup rest on come out as they went in, and "<>" stays
+    // itself after the shifts of the stateful encodings (ISO-2022, HZ).
+    static const char exact[] =
+        "\t\n\r !\"#&'()*+,-./0123456789:;<=>?ABCDEFGHIJKLMNOPQRSTUVWXYZ[]_abcdefghijklmnopqrstuvwxyz";
+    static const char* const shifted[] = {"\x1b$B<>\x1b(B", "\x1b$)C\x0e<>\x0f", "\x1b$)A\x0e<>\x0f", "~{<>~}"};
+    const QByteArray latin = name.toLatin1();
+    if (latin.isEmpty() || QString::fromLatin1(latin) != name || latin.contains('\0'))
+        return false;
+    // A name it cannot convert by is no error of the document's here.
+    const xmlStructuredErrorFunc previous_handler = xmlStructuredError;
+    void* const previous_context = xmlStructuredErrorContext;
+    xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
+    xmlCharEncodingHandlerPtr handler = xmlFindCharEncodingHandler(latin.constData());
+    const auto decoded = [handler](const char* probe) {
+        QByteArray result;
+        xmlBufferPtr in = xmlBufferCreate();
+        xmlBufferPtr out = xmlBufferCreate();
+        if (in && out && xmlBufferAdd(in, reinterpret_cast<const xmlChar*>(probe), int(std::strlen(probe))) == 0
+            && xmlCharEncInFunc(handler, out, in) >= 0)
+            result = QByteArray(reinterpret_cast<const char*>(xmlBufferContent(out)), xmlBufferLength(out));
+        xmlBufferFree(in);
+        xmlBufferFree(out);
+        return result;
+    };
+    bool kept = handler && decoded(exact) == exact;
+    for (const char* probe : shifted) {
+        if (kept)
+            kept = decoded(probe).contains("<>");
+    }
+    if (handler)
+        xmlCharEncCloseFunc(handler);
+    xmlSetStructuredErrorFunc(previous_context, previous_handler);
+    return kept;
 }
 
 XmlPrescan::XmlPrescan(qint64 max_value) : m_max_value(max_value > 0 ? max_value : xml_default_value_max_bytes)

@@ -157,8 +157,10 @@ private:
     int m_refusal_line = 0;
 };
 
-// Whether an encoding a declaration names keeps every byte below 0x80 an
-// ASCII character, as the pass reads them (UTF-8, the ISO 8859 and Windows
-// code pages, the DOS and East Asian ones). Others (UTF-7, ISO-2022,
-// EBCDIC) could hide markup from the pass, and no file read here uses them.
+// Whether an encoding a declaration names is one libxml2 reads (by its
+// own converters or iconv's, under any alias they know) and keeps every
+// character of markup the ASCII byte it is, as the pass reads them: UTF-8,
+// the ISO 8859 and Windows code pages, the DOS and East Asian ones. Others
+// (UTF-7, ISO-2022, EBCDIC, UTF-16 in a document of single bytes) could
+// hide markup from the pass, and no file read here uses them.
 bool xml_encoding_keeps_ascii(const QString& name);

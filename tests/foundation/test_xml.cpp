@@ -409,6 +409,9 @@ private Q_SLOTS:
         QTest::newRow("declared Latin-1") << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><r>B\xe9ton</r>");
         QTest::newRow("UTF-8 BOM, CRLF") << QByteArray("\xef\xbb\xbf<?xml version='1.0'?>\r\n<r>B\xc3\xa9ton</r>\r\n");
         QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfe<\0r\0>\0B\0\xe9\0t\0o\0n\0<\0/\0r\0>\0", 26);
+        // Names of Latin-1 and windows-1252 that the converter library knows.
+        for (const char* name : {"CP819", "IBM819", "ISO-IR-100", "csISOLatin1", "MS-ANSI"})
+            QTest::newRow(name) << "<?xml version='1.0' encoding='" + QByteArray(name) + "'?><r>B\xe9ton</r>";
     }
     void encodings()
     {
@@ -760,10 +763,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("kept");
         for (const char* name : {"UTF-8", "utf8", "US-ASCII", "ANSI_X3.4-1968", "ISO-8859-1", "iso-8859-15", "latin1",
                                  "windows-1252", "CP1250", "IBM850", "KOI8-R", "macintosh", "Shift_JIS", "EUC-JP", "GB18030",
-                                 "Big5"})
+                                 "Big5", "CP819", "IBM819", "ISO-IR-100", "csISOLatin1", "MS-ANSI", "cp1252", "EUC-KR"})
             QTest::newRow(name) << name << true;
         for (const char* name : {"UTF-7", "ISO-2022-JP", "IBM037", "CP037", "CP500", "EBCDIC-US", "UTF-16", "UCS-2",
-                                 "HZ-GB-2312", "", "x"})
+                                 "HZ-GB-2312", "ISO-2022-KR", "UTF-32", "", "x", "latin\u00e9"})
             QTest::newRow(qPrintable(QString("not %1").arg(name))) << name << false;
     }
     void encodings_keeping_ascii()
