@@ -200,7 +200,9 @@ bool xml_encoding_keeps_ascii(const QString& name)
     return kept;
 }
 
-XmlPrescan::XmlPrescan(qint64 max_value) : m_max_value(max_value > 0 ? max_value : xml_default_value_max_bytes)
+XmlPrescan::XmlPrescan(qint64 max_value)
+    : m_max_value(max_value > 0 ? max_value : xml_default_value_max_bytes),
+      m_max_tag(max_value > 0 ? 0 : xml_default_tag_max_bytes)
 {
 }
 
@@ -490,6 +492,7 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
     // Where the tag being read begins: in these bytes (m_tag_at), else on
     // the line counted when the bytes before ended.
     const auto tag_found = [this](const char* at) {
+        m_in_start_tag = false;
         m_tag_at = at;
         m_tag_line = 0;
         m_lt_in_text = false;
@@ -544,6 +547,16 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
         m_in_attribute_name = false;
         m_namespace_pending = is_namespace_declaration(m_attribute_start, m_attribute_name_size);
     };
+    // Whether the start tag being read is still within its bound at p.
+    const auto start_tag_within = [&]() {
+        if (!m_in_start_tag || m_max_tag <= 0 || m_offset + (p - bytes) - m_start_tag_at <= m_max_tag)
+            return true;
+        refuse(QStringLiteral("the start tag of the element <%1> is longer than %2 bytes")
+                   .arg(element_name())
+                   .arg(m_max_tag),
+               tag_line());
+        return false;
+    };
     // A start tag that ends: its element is open until its end tag.
     const auto end_start_tag = [this]() {
         if (!m_self_closing) {
@@ -555,6 +568,7 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
             else
                 m_open_names.append(m_name, m_name_size);
         }
+        m_in_start_tag = false;
         m_state = State::Text;
     };
 
@@ -610,6 +624,8 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
                 ++p;
             } else {
                 // The element's name starts here (not consumed).
+                m_in_start_tag = true;
+                m_start_tag_at = m_offset + (p - bytes) - 1;
                 m_name_size = 0;
                 m_name_at = nullptr;
                 m_attributes = 0;
@@ -702,8 +718,10 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
             if (p == end)
                 break;
             if (*p == '>') {
-                end_start_tag();
                 ++p;
+                if (!start_tag_within())
+                    return false;
+                end_start_tag();
             } else if (*p == '/') {
                 m_self_closing = true;
                 m_state = State::Tag;
@@ -781,6 +799,8 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
                     break;
                 }
                 case '>':
+                    if (!start_tag_within())
+                        return false;
                     end_start_tag();
                     in_tag = false;
                     break;
@@ -901,8 +921,12 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
             break;
         }
     }
+    // A start tag cut by the end of these bytes, or of the document.
+    if (!start_tag_within())
+        return false;
     if (!more_to_come)
         return true;
+    m_offset += size;
     if (m_name_at) {
         std::memcpy(m_name, m_name_at, size_t(m_name_length));
         m_name_size = m_name_length;

@@ -20,7 +20,8 @@ public:
     // max_value: the bytes of one attribute value, text run (the text between
     // two pieces of markup, or a CDATA section), comment or processing
     // instruction, as UTF-8 and entity references left as written; 0 for
-    // libxml2's own bound outside its huge mode.
+    // libxml2's own bound outside its huge mode, which then bounds each start
+    // tag too.
     explicit XmlPrescan(qint64 max_value = 0);
 
     // Whether the first bytes of a document (at least four, or all of a
@@ -140,6 +141,10 @@ private:
     std::vector<int> m_open_name_at;
 
     qint64 m_max_value = 0;
+    qint64 m_max_tag = 0;  // bytes of a start tag; 0 for no bound
+    qint64 m_offset = 0;  // bytes scanned before the current ones
+    bool m_in_start_tag = false;
+    qint64 m_start_tag_at = 0;  // where its '<' lies
     qint64 m_text_length = 0;  // of the text being read
     const char* m_text_at = nullptr;  // where it begins in the bytes being scanned
     int m_text_line = 0;  // or its line, when it began in earlier bytes

@@ -599,6 +599,43 @@ private Q_SLOTS:
         QCOMPARE(streamed.error_text(), refused.isEmpty() ? QString() : QString(refused).replace(0, 3, path));
     }
 
+    // Outside its huge mode libxml2 keeps a whole start tag in a buffer it
+    // refuses past 10,000,000 bytes with "Huge input lookup": a value of
+    // exactly that size passed the pass and got that message. The pass now
+    // bounds the start tag below it, naming the element; texts, comments
+    // and instructions up to libxml2's own bound are read.
+    void start_tags_refused_below_the_parser_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("refusal");  // "line: text"; empty: read
+
+        const QString tag = QStringLiteral("the start tag of the element <e> is longer than %1 bytes")
+                                .arg(xml_default_tag_max_bytes);
+        QTest::newRow("value of 10,000,000 bytes")
+            << "<r>\n<e v=\"" + QByteArray(10000000, 'x') + "\"/></r>" << "2: " + tag;
+        QTest::newRow("three values adding up")
+            << "<r>\n<e\na='" + QByteArray(3400000, 'x') + "' b='" + QByteArray(3400000, 'x') + "' c='"
+                   + QByteArray(3400000, 'x') + "'>t</e></r>"
+            << "2: " + tag;
+        QTest::newRow("value within") << "<r>\n<e v=\"" + QByteArray(9800000, 'x') + "\"/></r>" << "";
+        QTest::newRow("text of 10,000,000 bytes") << "<r><e>" + QByteArray(10000000, 'x') + "</e></r>" << "";
+        QTest::newRow("comment of 10,000,000 bytes") << "<r><!--" + QByteArray(10000000, 'x') + "--></r>" << "";
+    }
+    void start_tags_refused_below_the_parser()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, refusal);
+        const QString refused = refusal.isEmpty() ? QString() : "doc:" + QString(refusal).replace(": ", ": document refused: ");
+        const XmlDocument document = XmlDocument::parse(xml, "doc");
+        QCOMPARE(document.error_text(), refused);
+        const QString path = m_dir.path() + "/tag.xml";
+        QVERIFY(testsupport::write_file(path, xml));
+        TextSink sink;
+        XmlDocument streamed;
+        QCOMPARE(XmlDocument::stream_file(path, false, XmlLimits(), sink, &streamed), refusal.isEmpty());
+        QCOMPARE(streamed.error_text(), refused.isEmpty() ? QString() : QString(refused).replace(0, 3, path));
+    }
+
     // The refusal names the element as written, whatever the encoding and
     // however the bytes come: whole, or in pieces that cut its characters
     // (UTF-16 was scanned as bytes from a file, its names with their zero
