@@ -690,9 +690,7 @@ XmlDocument XmlDocument::load_file(const QString& path, bool recover, const XmlL
     if (!open_file(file, path, limits, &result))
         return result;
     result = parse_bytes(QByteArray(), path, recover, limits, true, nullptr, &file);
-    if (result.m_other_nodes > 0)
-        platform::log_line(
-            {"tools", "XmlDocument", path + QStringLiteral(": ") + xml_other_nodes_line(result.m_other_nodes)});
+    xml_log_other_nodes(path, result.m_other_nodes);
     return result;
 }
 
@@ -898,4 +896,10 @@ XmlDocument xml_load_root(const QString& source)
 QString xml_other_nodes_line(qint64 count)
 {
     return QStringLiteral("%1 comments or processing instructions skipped").arg(count);
+}
+
+void xml_log_other_nodes(const QString& name, qint64 count)
+{
+    if (count > 0)
+        platform::log_line({"tools", "XmlDocument", name + QStringLiteral(": ") + xml_other_nodes_line(count)});
 }

@@ -217,6 +217,9 @@ xmlNodePtr xml_child(const xmlNode* node, const char* name);
 // The line that says how many comments or processing instructions a
 // reader passed over: one line for them all, however many a file holds.
 QString xml_other_nodes_line(qint64 count);
+// Logs that line for a file read (nothing when none were passed over): a
+// count of markup that carries no value is no error of the file's.
+void xml_log_other_nodes(const QString& name, qint64 count);
 
 // The parsed file; a null document when the file is missing (silently) or
 // cannot be read or parsed, which with afficher_msg is shown to the user
