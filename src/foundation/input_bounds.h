@@ -51,6 +51,11 @@ inline constexpr int xml_max_attributes = 1000;
 // libxml2 looks every element's namespace up among all of them. Real files
 // declare a dozen or two, all on their root.
 inline constexpr int xml_max_namespaces = 256;
+// Bytes of the attribute values that a document type's defaults give the
+// elements of one XML file, all together: each element lacking such an
+// attribute gets the value as if written out, and a reader keeps a copy
+// each, though the file holds it once. Counted as values read are.
+inline constexpr qint64 xml_defaulted_max_bytes = value_memory_budget_bytes / value_read_bytes_per_byte;
 // Bytes of an XML declaration: a real one names a version, an encoding and
 // whether it stands alone in well under a hundred.
 inline constexpr int xml_max_declaration_bytes = 1024;

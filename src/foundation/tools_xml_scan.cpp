@@ -159,6 +159,15 @@ bool plain_markup(const char* from, const char* to)
     return false;
 }
 
+// Whether content whose last byte is c reads the same whatever follows it:
+// the end of markup, or a blank that is no carriage return (which takes a
+// line feed after it into one line end). After anything else, the bytes
+// that follow could end a reference, a character or "]]>".
+inline bool ends_clean(char c)
+{
+    return c == '>' || c == ' ' || c == '\t' || c == '\n';
+}
+
 }  // namespace
 
 bool xml_encoding_keeps_ascii(const QString& name)
@@ -527,10 +536,11 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
     const auto skip_markup = [&](char mark, int needed, State after) {
         switch (skip_to_end(p, end, mark, needed)) {
         case Skipped::Ended:
-            // Within the root element and whole in the bytes fed (a wide
-            // encoding scans bytes of its own): libxml2 may be spared it.
+            // Within the root element, whole in the bytes fed (a wide
+            // encoding scans bytes of its own) and after bytes that nothing
+            // can follow into something else: libxml2 may be spared it.
             if (m_find_plain && m_lt_in_text && after == State::Text && mark != ']' && !m_open.empty() && m_tag_at
-                && m_tag_at >= m_fed_from && p <= m_fed_to && plain_markup(m_tag_at, p))
+                && m_tag_at > m_fed_from && p <= m_fed_to && ends_clean(m_tag_at[-1]) && plain_markup(m_tag_at, p))
                 m_plain.emplace_back(m_tag_at - m_fed_from, p - m_tag_at);
             m_state = after;
             return true;

@@ -38,8 +38,10 @@ public:
 
     // Comments and processing instructions within the root element that
     // libxml2 would only pass over (printable ASCII on one line, read as it
-    // reads them without a word), whole in the bytes of one feed: found on
-    // request, so that a reader may leave them out of what libxml2 reads.
+    // reads them without a word), whole in the bytes of one feed after the
+    // end of other markup or a blank of those bytes, so that the bytes on
+    // either side read the same once they touch: found on request, so that
+    // a reader may leave them out of what libxml2 reads.
     void find_plain_markup(bool on) { m_find_plain = on; }
     // Leaves out of the bytes last fed (size of them) those found there,
     // moving the rest up; returns how many bytes remain and adds to
