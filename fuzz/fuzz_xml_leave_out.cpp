@@ -121,10 +121,21 @@ QByteArray tree_of(const QString& path, bool keep_plain, QString* error, qint64*
     return result;
 }
 
-[[noreturn]] void differ(const char* what)
+// Says what changed, with both results, and stops.
+[[noreturn]] void differ(const char* what, const QByteArray& left_out, const QByteArray& kept)
 {
-    std::fprintf(stderr, "leaving plain markup out changed %s\n", what);
+    std::fprintf(stderr, "leaving plain markup out changed %s\nleft out:\n%s\nall read:\n%s\n", what,
+                 left_out.toPercentEncoding(" \n=<>/!-?:;'\"").constData(),
+                 kept.toPercentEncoding(" \n=<>/!-?:;'\"").constData());
     std::abort();
+}
+
+QByteArray shown(const Read& read)
+{
+    QByteArray text = (read.read ? "read" : "refused: ") + read.error.toUtf8() + "\n";
+    for (const QByteArray& event : read.events)
+        text += event + "\n";
+    return text + "others " + QByteArray::number(read.others);
 }
 
 }  // namespace
@@ -149,16 +160,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const bool recover : {false, true}) {
         const Read left_out = streamed(bytes, piece, recover, false);
         const Read kept = streamed(bytes, piece, recover, true);
-        if (left_out.read != kept.read)
-            differ("whether the document is read");
-        if (left_out.error != kept.error)
-            differ("the refusal");
-        if (left_out.events != kept.events)
-            differ("the elements, attributes or texts");
+        if (left_out.read != kept.read || left_out.error != kept.error)
+            differ("whether and why the document is refused", shown(left_out), shown(kept));
+        // A strict read that fails gives nothing (libxml2 still hands some
+        // text over past its first error, which no reader keeps).
+        if ((recover || left_out.read) && left_out.events != kept.events)
+            differ("the elements, attributes or texts", shown(left_out), shown(kept));
         // A strict read that succeeds met every comment; one that failed,
         // or recovered past a stop, may have left some unread.
         if (!recover && left_out.read && left_out.others != kept.others)
-            differ("the count of comments and instructions");
+            differ("the count of comments and instructions", shown(left_out), shown(kept));
     }
     // The tree of a file, read in libxml2's own pieces.
     static QTemporaryDir folder;
@@ -174,8 +185,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray left_out = tree_of(path, false, &left_out_error, &left_out_others);
     const QByteArray kept = tree_of(path, true, &kept_error, &kept_others);
     if (left_out != kept || left_out_error != kept_error)
-        differ("the tree");
+        differ("the tree", left_out_error.toUtf8() + "\n" + left_out, kept_error.toUtf8() + "\n" + kept);
     if (!left_out.isNull() && left_out_others != kept_others)
-        differ("the tree's count of comments and instructions");
+        differ("the tree's count of comments and instructions", QByteArray::number(left_out_others),
+               QByteArray::number(kept_others));
     return 0;
 }

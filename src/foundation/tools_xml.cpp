@@ -580,7 +580,7 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
         bound.max_read = limits.max_read;
     if (device) {
         DeviceReader reader{device, &scan, sink, &bound};
-        scan.find_plain_markup(!limits.keep_plain_markup);
+        scan.find_plain_markup(!limits.keep_plain_markup, recover);
         result.m_doc = xmlCtxtReadIO(context.get(), read_device, close_memory, &reader, url.constData(), nullptr,
                                      options);
         stream.other_nodes += reader.left_out;

@@ -159,10 +159,11 @@ bool plain_markup(const char* from, const char* to)
     return false;
 }
 
-// Whether content whose last byte is c reads the same whatever follows it:
-// the end of markup, or a blank that is no carriage return (which takes a
-// line feed after it into one line end). After anything else, the bytes
-// that follow could end a reference, a character or "]]>".
+// Whether content whose last byte is c reads the same whatever follows it,
+// as long as it is well formed: the end of markup, or a blank that is no
+// carriage return (which takes a line feed after it into one line end).
+// After anything else, the bytes that follow could end a reference, a
+// character or "]]>".
 inline bool ends_clean(char c)
 {
     return c == '>' || c == ' ' || c == '\t' || c == '\n';
@@ -536,12 +537,35 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
     const auto skip_markup = [&](char mark, int needed, State after) {
         switch (skip_to_end(p, end, mark, needed)) {
         case Skipped::Ended:
-            // Within the root element, whole in the bytes fed (a wide
-            // encoding scans bytes of its own) and after bytes that nothing
-            // can follow into something else: libxml2 may be spared it.
+            // Within the root element and whole in the bytes fed (a wide
+            // encoding scans bytes of its own): libxml2 may be spared it
+            // where the bytes on its two sides, once they touch, read as
+            // they did apart.
             if (m_find_plain && m_lt_in_text && after == State::Text && mark != ']' && !m_open.empty() && m_tag_at
-                && m_tag_at > m_fed_from && p <= m_fed_to && ends_clean(m_tag_at[-1]) && plain_markup(m_tag_at, p))
-                m_plain.emplace_back(m_tag_at - m_fed_from, p - m_tag_at);
+                && m_tag_at >= m_fed_from && p <= m_fed_to && plain_markup(m_tag_at, p)) {
+                const qint64 at = m_tag_at - m_fed_from;
+                // The last byte libxml2 will have read before it, and
+                // whether the three before it are ASCII: a fault in a
+                // character is told with the four bytes from its start.
+                const bool follows_plain = !m_plain.empty() && m_plain.back().first + m_plain.back().second == at;
+                const char before = follows_plain ? m_plain_before : at > 0 ? m_tag_at[-1] : '\0';
+                const bool ascii_before =
+                    follows_plain ? m_plain_ascii_before
+                                  : at >= 3 && ((m_tag_at[-1] | m_tag_at[-2] | m_tag_at[-3]) & 0x80) == 0;
+                // Text is read in runs that markup ends, and libxml2's
+                // recovery from a fault in a run depends on where the run
+                // began: there only a tag may follow, which ends the run
+                // before as the left out markup did.
+                const bool tag_after = p + 1 < m_fed_to && p[0] == '<' && p[1] != '!' && p[1] != '?';
+                // After markup, a NUL ends the content where within text
+                // it is a fault of the text.
+                const bool text_after = p < m_fed_to && *p != '\0';
+                if (ascii_before && (tag_after || (!m_recovering && ends_clean(before) && text_after))) {
+                    m_plain.emplace_back(at, p - m_tag_at);
+                    m_plain_before = before;
+                    m_plain_ascii_before = ascii_before;
+                }
+            }
             m_state = after;
             return true;
         case Skipped::More:

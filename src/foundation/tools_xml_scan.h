@@ -38,11 +38,16 @@ public:
 
     // Comments and processing instructions within the root element that
     // libxml2 would only pass over (printable ASCII on one line, read as it
-    // reads them without a word), whole in the bytes of one feed after the
-    // end of other markup or a blank of those bytes, so that the bytes on
-    // either side read the same once they touch: found on request, so that
-    // a reader may leave them out of what libxml2 reads.
-    void find_plain_markup(bool on) { m_find_plain = on; }
+    // reads them without a word), whole in the bytes of one feed, before a
+    // tag or (unless recovering, where libxml2 reads faulty text by where
+    // its run began) after the end of other markup or a blank, so that the
+    // bytes on either side read the same once they touch: found on
+    // request, so that a reader may leave them out of what libxml2 reads.
+    void find_plain_markup(bool on, bool recovering = false)
+    {
+        m_find_plain = on;
+        m_recovering = recovering;
+    }
     // Leaves out of the bytes last fed (size of them) those found there,
     // moving the rest up; returns how many bytes remain and adds to
     // left_out how many were left out.
@@ -156,6 +161,9 @@ private:
     int m_lines = 0;  // line ends in the bytes scanned before the current ones
 
     bool m_find_plain = false;
+    bool m_recovering = false;
+    char m_plain_before = 0;  // the byte before the last markup left out and those it follows
+    bool m_plain_ascii_before = false;  // and whether the three before it are ASCII
     bool m_lt_in_text = false;  // the markup being read began in text, not in a broken tag
     const char* m_fed_from = nullptr;  // the bytes of the current feed
     const char* m_fed_to = nullptr;
