@@ -76,7 +76,7 @@ seed_texts() {
 dictionary() {
   case "$1" in
     fuzz_catalog_reader|fuzz_display_reader|fuzz_attribute_definitions|fuzz_extern|fuzz_favorites|fuzz_xpwe|\
-    fuzz_teamsystem|fuzz_veltris|fuzz_xlsx|fuzz_xlsx_parts|fuzz_convert_excel|fuzz_detect)
+    fuzz_teamsystem|fuzz_veltris|fuzz_xlsx|fuzz_xlsx_parts|fuzz_convert_excel|fuzz_detect|fuzz_xml_leave_out)
       echo "-dict=$here/xml.dict" ;;
   esac
 }

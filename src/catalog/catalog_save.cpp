@@ -661,7 +661,7 @@ bool CatalogSave::sauvegarde_catalogue()
     serialise_cpu_ms = qint64(std::clock() - serialise_clock) * 1000 / CLOCKS_PER_SEC;
 
     // What is written must read back: checked before the previous file is
-    // replaced, by the reader's parser with the reader's bounds.
+    // replaced, read as the reader reads the file, with its bounds.
     QElapsedTimer check_timer;
     check_timer.start();
     QString not_readable;

@@ -138,8 +138,6 @@ void ConvertExtern::run()
             catalog_load_old(cat_model->invisibleRootItem(), root);
         else
             catalog_load(cat_model->invisibleRootItem(), root);
-        if (m_tree.other_nodes() > 0)
-            errors_list.append(QStringLiteral("run -- ") + xml_other_nodes_line(m_tree.other_nodes()));
         run_ok = true;
     } catch (const std::exception& error) {
         errors_list.append(QStringLiteral("run -- ") + QString::fromLocal8Bit(error.what()));

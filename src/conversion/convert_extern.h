@@ -21,7 +21,7 @@ public:
     // "Dossier" child, else the current form. run_ok is false when the
     // document could not be read or the reading stopped; rows built before
     // stay. Every problem is one line of errors_list; comments and
-    // processing instructions are counted in one.
+    // processing instructions are only counted in the log.
     void run() override;
 
     // What the reader keeps of an element of the document: the elements of

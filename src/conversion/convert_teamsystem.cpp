@@ -136,8 +136,6 @@ void ConvertTeamSystemXml::run()
             else
                 builder.creation_add_item(code.first, description.first, QString(), QString(), QString());
         }
-        if (tree.other_nodes() > 0)
-            errors_list.append(QStringLiteral("run -- ") + xml_other_nodes_line(tree.other_nodes()));
         run_ok = true;
     } catch (const std::exception& error) {
         errors_list.append(QStringLiteral("run -- ") + QString::fromLocal8Bit(error.what()));

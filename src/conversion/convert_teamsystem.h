@@ -23,8 +23,8 @@ public:
 
     // Reads the file or https address into cat_model, keeping only the
     // units and products and what they are read by; run_ok tells whether it
-    // could be read. Comments and processing instructions are counted in
-    // one line.
+    // could be read. Comments and processing instructions are only counted
+    // in the log.
     void run() override;
 
     // What the reader keeps of an element: the units and products below the

@@ -234,8 +234,6 @@ void ConvertVeltrisXml::run()
         }
         build_model(records);
         place_held_materials();
-        if (document.other_nodes() > 0)
-            errors_list.append(QStringLiteral("run -- ") + xml_other_nodes_line(document.other_nodes()));
         run_ok = true;
     } catch (const std::exception& error) {
         errors_list.append(QStringLiteral("parse_excel_xml -- ") + QString::fromLocal8Bit(error.what()));

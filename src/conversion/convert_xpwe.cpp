@@ -89,8 +89,6 @@ void ConvertXpwe::run()
                 price = convert_data(tree, entry, "Prezzo1", code);
             builder.creation_add_item(code, short_description, long_description, unit, price);
         }
-        if (tree.other_nodes() > 0)
-            errors_list.append(QStringLiteral("run -- ") + xml_other_nodes_line(tree.other_nodes()));
         run_ok = true;
     } catch (const std::exception& error) {
         errors_list.append(QStringLiteral("run -- ") + QString::fromLocal8Bit(error.what()));

@@ -16,7 +16,7 @@ public:
     // entries and the children they are read by; run_ok tells whether it
     // could be read. Entries that cannot be placed are listed in
     // errors_list and left out; comments and processing instructions are
-    // counted in one line.
+    // only counted in the log.
     void run() override;
 
     // What the reader keeps of an element: the entries below the root, and

@@ -51,6 +51,11 @@ inline constexpr int xml_max_attributes = 1000;
 // libxml2 looks every element's namespace up among all of them. Real files
 // declare a dozen or two, all on their root.
 inline constexpr int xml_max_namespaces = 256;
+// Bytes of the attribute values that a document type's defaults give the
+// elements of one XML file, all together: each element lacking such an
+// attribute gets the value as if written out, and a reader keeps a copy
+// each, though the file holds it once. Counted as values read are.
+inline constexpr qint64 xml_defaulted_max_bytes = value_memory_budget_bytes / value_read_bytes_per_byte;
 // Bytes of an XML declaration: a real one names a version, an encoding and
 // whether it stands alone in well under a hundred.
 inline constexpr int xml_max_declaration_bytes = 1024;
@@ -58,6 +63,11 @@ inline constexpr int xml_max_declaration_bytes = 1024;
 // file read without a bound of its own: libxml2's outside its huge mode
 // (XML_MAX_TEXT_LENGTH), which no file read here comes near.
 inline constexpr qint64 xml_default_value_max_bytes = 10000000;
+// Bytes of one start tag in such a file: outside its huge mode, libxml2
+// holds a whole start tag, and a few kilobytes before it, in a buffer it
+// refuses past 10,000,000 bytes (XML_MAX_LOOKUP_LIMIT) with no more than
+// "Huge input lookup"; the scan refuses first, naming the element.
+inline constexpr qint64 xml_default_tag_max_bytes = xml_default_value_max_bytes - 100000;
 static_assert(xml_default_value_max_bytes <= catalog_value_max_bytes,
               "a value an outside XML file or workbook gives fits a catalog");
 static_assert(xml_max_namespaces <= xml_max_attributes,

@@ -8,6 +8,7 @@
 #include "platform/http.h"
 #include "platform/log.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -215,6 +216,8 @@ struct Stream {
     std::exception_ptr thrown = nullptr;
     // Comments and processing instructions passed over while a tree is built.
     qint64 other_nodes = 0;
+    // Bytes of attribute defaults handed over so far.
+    qint64 defaulted = 0;
 };
 
 Stream& stream_of(void* context)
@@ -240,8 +243,20 @@ void stream_call(void* context, Call call)
 }
 
 void stream_start(void* context, const xmlChar* localname, const xmlChar*, const xmlChar* uri, int, const xmlChar**,
-                  int attribute_count, int, const xmlChar** attributes)
+                  int attribute_count, int defaulted, const xmlChar** attributes)
 {
+    // The defaults of the document type come last: the sink keeps a copy
+    // of each as of a value written out, though the file holds it once.
+    Stream& counted = stream_of(context);
+    for (int at = attribute_count - defaulted; at < attribute_count; ++at)
+        counted.defaulted += attributes[5 * at + 4] - attributes[5 * at + 3];
+    if (counted.defaulted > xml_defaulted_max_bytes) {
+        refuse(context, current_guard,
+               QStringLiteral("document refused: the attribute defaults of its document type add up to more than "
+                              "%1 bytes over its elements")
+                   .arg(xml_defaulted_max_bytes));
+        return;
+    }
     stream_call(context, [&](Stream& stream) {
         const xmlParserInput* input = static_cast<xmlParserCtxtPtr>(context)->input;
         // Without a conversion, what libxml2 reads is the bytes themselves, in
@@ -434,7 +449,17 @@ const char* XmlDocument::stream_value(const xmlChar* begin, const xmlChar* end, 
 
 bool XmlDocument::parses(const QByteArray& bytes, const QString& name, const XmlLimits& limits, QString* why)
 {
-    const XmlDocument checked = parse_bytes(bytes, name, false, limits, false);
+    // Read as a file of these bytes is read: in pieces, with the markup that
+    // reading leaves out of libxml2's sight left out alike.
+    XmlDocument checked;
+    if (limits.max_bytes > 0 && bytes.size() > limits.max_bytes) {
+        checked = failed(Error::TooLarge, too_large_text(bytes.size(), limits.max_bytes), name);
+    } else {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        checked = parse_bytes(QByteArray(), name, false, limits, false, nullptr, &buffer);
+    }
     if (why)
         *why = checked.error_text();
     return checked.m_error == Error::None;
@@ -555,7 +580,7 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
         bound.max_read = limits.max_read;
     if (device) {
         DeviceReader reader{device, &scan, sink, &bound};
-        scan.find_plain_markup(true);
+        scan.find_plain_markup(!limits.keep_plain_markup, recover);
         result.m_doc = xmlCtxtReadIO(context.get(), read_device, close_memory, &reader, url.constData(), nullptr,
                                      options);
         stream.other_nodes += reader.left_out;
@@ -690,9 +715,7 @@ XmlDocument XmlDocument::load_file(const QString& path, bool recover, const XmlL
     if (!open_file(file, path, limits, &result))
         return result;
     result = parse_bytes(QByteArray(), path, recover, limits, true, nullptr, &file);
-    if (result.m_other_nodes > 0)
-        platform::log_line(
-            {"tools", "XmlDocument", path + QStringLiteral(": ") + xml_other_nodes_line(result.m_other_nodes)});
+    xml_log_other_nodes(path, result.m_other_nodes);
     return result;
 }
 
@@ -898,4 +921,10 @@ XmlDocument xml_load_root(const QString& source)
 QString xml_other_nodes_line(qint64 count)
 {
     return QStringLiteral("%1 comments or processing instructions skipped").arg(count);
+}
+
+void xml_log_other_nodes(const QString& name, qint64 count)
+{
+    if (count > 0)
+        platform::log_line({"tools", "XmlDocument", name + QStringLiteral(": ") + xml_other_nodes_line(count)});
 }

@@ -27,6 +27,10 @@ struct XmlLimits {
     // beyond, the document is refused as TooLarge, for a reader that wants
     // only the start of a file.
     qint64 max_read = 0;
+    // Hands libxml2 every plain comment and instruction of a file too,
+    // where it would be left out: for checking that leaving them out
+    // changes nothing.
+    bool keep_plain_markup = false;
 };
 
 // An attribute of an element handed to a sink: its local name (the
@@ -111,9 +115,10 @@ public:
     // document then means nothing at all could be read.
     static XmlDocument parse(const QByteArray& bytes, const QString& name, bool recover = false,
                              const XmlLimits& limits = XmlLimits());
-    // Whether parse() with the same arguments (no recovery) would give a
-    // document, found by the same parser without building the tree, so in a
-    // fraction of the time and memory. False with the reason, as error_text()
+    // Whether a file of these bytes would give a document, read as
+    // load_file() and stream_file() read one (no recovery) without building
+    // the tree, so in a fraction of the time and memory: what is written
+    // checked as it will be read. False with the reason, as error_text()
     // gives it, in *why.
     static bool parses(const QByteArray& bytes, const QString& name, const XmlLimits& limits = XmlLimits(),
                        QString* why = nullptr);
@@ -217,6 +222,9 @@ xmlNodePtr xml_child(const xmlNode* node, const char* name);
 // The line that says how many comments or processing instructions a
 // reader passed over: one line for them all, however many a file holds.
 QString xml_other_nodes_line(qint64 count);
+// Logs that line for a file read (nothing when none were passed over): a
+// count of markup that carries no value is no error of the file's.
+void xml_log_other_nodes(const QString& name, qint64 count);
 
 // The parsed file; a null document when the file is missing (silently) or
 // cannot be read or parsed, which with afficher_msg is shown to the user

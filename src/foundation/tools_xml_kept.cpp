@@ -147,6 +147,8 @@ XmlKeptTree XmlKeptTree::load(const QString& source, const Choice& choice, const
         return failed;
     }
     tree.m_read = true;
+    xml_log_other_nodes(tree.m_failure.error_file().isEmpty() ? source : tree.m_failure.error_file(),
+                        tree.m_other_nodes);
     return tree;
 }
 

@@ -4,6 +4,10 @@
 
 #include <QRegularExpression>
 
+#include <libxml/encoding.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -155,19 +159,60 @@ bool plain_markup(const char* from, const char* to)
     return false;
 }
 
+// Whether content whose last byte is c reads the same whatever follows it,
+// as long as it is well formed: the end of markup, or a blank that is no
+// carriage return (which takes a line feed after it into one line end).
+// After anything else, the bytes that follow could end a reference, a
+// character or "]]>".
+inline bool ends_clean(char c)
+{
+    return c == '>' || c == ' ' || c == '\t' || c == '\n';
+}
+
 }  // namespace
 
 bool xml_encoding_keeps_ascii(const QString& name)
 {
-    const QString n = folded(name);
-    static const QRegularExpression kept(QStringLiteral(
-        "^(UTF8|USASCII|ASCII|ANSIX341968|ISO646US|ISO8859\\d+|ISO88591\\d|LATIN\\d+|L\\d|WINDOWS(125\\d|874|31J)|CP(125\\d|437|8[56]\\d|874|"
-        "93[26]|949|950)|IBM(437|8[56]\\d)|KOI8[RUT]?|KOI8RU|MAC|MACINTOSH|MACROMAN|XMACROMAN|SHIFTJIS|SJIS|MSKANJI|"
-        "EUCJP|EUCKR|EUCCN|EUCTW|GB2312|GBK|GB18030|BIG5|BIG5HKSCS|TIS620|VISCII|ARMSCII8|GEORGIANPS|PT154|CP1133)$"));
-    return kept.match(n).hasMatch();
+    // Asked of the converter libxml2 itself would use for the name (its own
+    // or iconv's, with all their aliases): the characters the scan and the
+    // parser's markup rest on come out as they went in, and "<>" stays
+    // itself after the shifts of the stateful encodings (ISO-2022, HZ).
+    static const char exact[] =
+        "\t\n\r !\"#&'()*+,-./0123456789:;<=>?ABCDEFGHIJKLMNOPQRSTUVWXYZ[]_abcdefghijklmnopqrstuvwxyz";
+    static const char* const shifted[] = {"\x1b$B<>\x1b(B", "\x1b$)C\x0e<>\x0f", "\x1b$)A\x0e<>\x0f", "~{<>~}"};
+    const QByteArray latin = name.toLatin1();
+    if (latin.isEmpty() || QString::fromLatin1(latin) != name || latin.contains('\0'))
+        return false;
+    // A name it cannot convert by is no error of the document's here.
+    const xmlStructuredErrorFunc previous_handler = xmlStructuredError;
+    void* const previous_context = xmlStructuredErrorContext;
+    xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
+    xmlCharEncodingHandlerPtr handler = xmlFindCharEncodingHandler(latin.constData());
+    const auto decoded = [handler](const char* probe) {
+        QByteArray result;
+        xmlBufferPtr in = xmlBufferCreate();
+        xmlBufferPtr out = xmlBufferCreate();
+        if (in && out && xmlBufferAdd(in, reinterpret_cast<const xmlChar*>(probe), int(std::strlen(probe))) == 0
+            && xmlCharEncInFunc(handler, out, in) >= 0)
+            result = QByteArray(reinterpret_cast<const char*>(xmlBufferContent(out)), xmlBufferLength(out));
+        xmlBufferFree(in);
+        xmlBufferFree(out);
+        return result;
+    };
+    bool kept = handler && decoded(exact) == exact;
+    for (const char* probe : shifted) {
+        if (kept)
+            kept = decoded(probe).contains("<>");
+    }
+    if (handler)
+        xmlCharEncCloseFunc(handler);
+    xmlSetStructuredErrorFunc(previous_context, previous_handler);
+    return kept;
 }
 
-XmlPrescan::XmlPrescan(qint64 max_value) : m_max_value(max_value > 0 ? max_value : xml_default_value_max_bytes)
+XmlPrescan::XmlPrescan(qint64 max_value)
+    : m_max_value(max_value > 0 ? max_value : xml_default_value_max_bytes),
+      m_max_tag(max_value > 0 ? 0 : xml_default_tag_max_bytes)
 {
 }
 
@@ -457,6 +502,7 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
     // Where the tag being read begins: in these bytes (m_tag_at), else on
     // the line counted when the bytes before ended.
     const auto tag_found = [this](const char* at) {
+        m_in_start_tag = false;
         m_tag_at = at;
         m_tag_line = 0;
         m_lt_in_text = false;
@@ -492,10 +538,34 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
         switch (skip_to_end(p, end, mark, needed)) {
         case Skipped::Ended:
             // Within the root element and whole in the bytes fed (a wide
-            // encoding scans bytes of its own): libxml2 may be spared it.
+            // encoding scans bytes of its own): libxml2 may be spared it
+            // where the bytes on its two sides, once they touch, read as
+            // they did apart.
             if (m_find_plain && m_lt_in_text && after == State::Text && mark != ']' && !m_open.empty() && m_tag_at
-                && m_tag_at >= m_fed_from && p <= m_fed_to && plain_markup(m_tag_at, p))
-                m_plain.emplace_back(m_tag_at - m_fed_from, p - m_tag_at);
+                && m_tag_at >= m_fed_from && p <= m_fed_to && plain_markup(m_tag_at, p)) {
+                const qint64 at = m_tag_at - m_fed_from;
+                // The last byte libxml2 will have read before it, and
+                // whether the three before it are ASCII: a fault in a
+                // character is told with the four bytes from its start.
+                const bool follows_plain = !m_plain.empty() && m_plain.back().first + m_plain.back().second == at;
+                const char before = follows_plain ? m_plain_before : at > 0 ? m_tag_at[-1] : '\0';
+                const bool ascii_before =
+                    follows_plain ? m_plain_ascii_before
+                                  : at >= 3 && ((m_tag_at[-1] | m_tag_at[-2] | m_tag_at[-3]) & 0x80) == 0;
+                // Text is read in runs that markup ends, and libxml2's
+                // recovery from a fault in a run depends on where the run
+                // began: there only a tag may follow, which ends the run
+                // before as the left out markup did.
+                const bool tag_after = p + 1 < m_fed_to && p[0] == '<' && p[1] != '!' && p[1] != '?';
+                // After markup, a NUL ends the content where within text
+                // it is a fault of the text.
+                const bool text_after = p < m_fed_to && *p != '\0';
+                if (ascii_before && (tag_after || (!m_recovering && ends_clean(before) && text_after))) {
+                    m_plain.emplace_back(at, p - m_tag_at);
+                    m_plain_before = before;
+                    m_plain_ascii_before = ascii_before;
+                }
+            }
             m_state = after;
             return true;
         case Skipped::More:
@@ -511,6 +581,16 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
         m_in_attribute_name = false;
         m_namespace_pending = is_namespace_declaration(m_attribute_start, m_attribute_name_size);
     };
+    // Whether the start tag being read is still within its bound at p.
+    const auto start_tag_within = [&]() {
+        if (!m_in_start_tag || m_max_tag <= 0 || m_offset + (p - bytes) - m_start_tag_at <= m_max_tag)
+            return true;
+        refuse(QStringLiteral("the start tag of the element <%1> is longer than %2 bytes")
+                   .arg(element_name())
+                   .arg(m_max_tag),
+               tag_line());
+        return false;
+    };
     // A start tag that ends: its element is open until its end tag.
     const auto end_start_tag = [this]() {
         if (!m_self_closing) {
@@ -522,6 +602,7 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
             else
                 m_open_names.append(m_name, m_name_size);
         }
+        m_in_start_tag = false;
         m_state = State::Text;
     };
 
@@ -577,6 +658,8 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
                 ++p;
             } else {
                 // The element's name starts here (not consumed).
+                m_in_start_tag = true;
+                m_start_tag_at = m_offset + (p - bytes) - 1;
                 m_name_size = 0;
                 m_name_at = nullptr;
                 m_attributes = 0;
@@ -669,8 +752,10 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
             if (p == end)
                 break;
             if (*p == '>') {
-                end_start_tag();
                 ++p;
+                if (!start_tag_within())
+                    return false;
+                end_start_tag();
             } else if (*p == '/') {
                 m_self_closing = true;
                 m_state = State::Tag;
@@ -748,6 +833,8 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
                     break;
                 }
                 case '>':
+                    if (!start_tag_within())
+                        return false;
                     end_start_tag();
                     in_tag = false;
                     break;
@@ -868,8 +955,12 @@ bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
             break;
         }
     }
+    // A start tag cut by the end of these bytes, or of the document.
+    if (!start_tag_within())
+        return false;
     if (!more_to_come)
         return true;
+    m_offset += size;
     if (m_name_at) {
         std::memcpy(m_name, m_name_at, size_t(m_name_length));
         m_name_size = m_name_length;

@@ -20,7 +20,8 @@ public:
     // max_value: the bytes of one attribute value, text run (the text between
     // two pieces of markup, or a CDATA section), comment or processing
     // instruction, as UTF-8 and entity references left as written; 0 for
-    // libxml2's own bound outside its huge mode.
+    // libxml2's own bound outside its huge mode, which then bounds each start
+    // tag too.
     explicit XmlPrescan(qint64 max_value = 0);
 
     // Whether the first bytes of a document (at least four, or all of a
@@ -37,9 +38,16 @@ public:
 
     // Comments and processing instructions within the root element that
     // libxml2 would only pass over (printable ASCII on one line, read as it
-    // reads them without a word), whole in the bytes of one feed: found on
+    // reads them without a word), whole in the bytes of one feed, before a
+    // tag or (unless recovering, where libxml2 reads faulty text by where
+    // its run began) after the end of other markup or a blank, so that the
+    // bytes on either side read the same once they touch: found on
     // request, so that a reader may leave them out of what libxml2 reads.
-    void find_plain_markup(bool on) { m_find_plain = on; }
+    void find_plain_markup(bool on, bool recovering = false)
+    {
+        m_find_plain = on;
+        m_recovering = recovering;
+    }
     // Leaves out of the bytes last fed (size of them) those found there,
     // moving the rest up; returns how many bytes remain and adds to
     // left_out how many were left out.
@@ -140,6 +148,10 @@ private:
     std::vector<int> m_open_name_at;
 
     qint64 m_max_value = 0;
+    qint64 m_max_tag = 0;  // bytes of a start tag; 0 for no bound
+    qint64 m_offset = 0;  // bytes scanned before the current ones
+    bool m_in_start_tag = false;
+    qint64 m_start_tag_at = 0;  // where its '<' lies
     qint64 m_text_length = 0;  // of the text being read
     const char* m_text_at = nullptr;  // where it begins in the bytes being scanned
     int m_text_line = 0;  // or its line, when it began in earlier bytes
@@ -149,6 +161,9 @@ private:
     int m_lines = 0;  // line ends in the bytes scanned before the current ones
 
     bool m_find_plain = false;
+    bool m_recovering = false;
+    char m_plain_before = 0;  // the byte before the last markup left out and those it follows
+    bool m_plain_ascii_before = false;  // and whether the three before it are ASCII
     bool m_lt_in_text = false;  // the markup being read began in text, not in a broken tag
     const char* m_fed_from = nullptr;  // the bytes of the current feed
     const char* m_fed_to = nullptr;
@@ -157,8 +172,10 @@ private:
     int m_refusal_line = 0;
 };
 
-// Whether an encoding a declaration names keeps every byte below 0x80 an
-// ASCII character, as the pass reads them (UTF-8, the ISO 8859 and Windows
-// code pages, the DOS and East Asian ones). Others (UTF-7, ISO-2022,
-// EBCDIC) could hide markup from the pass, and no file read here uses them.
+// Whether an encoding a declaration names is one libxml2 reads (by its
+// own converters or iconv's, under any alias they know) and keeps every
+// character of markup the ASCII byte it is, as the pass reads them: UTF-8,
+// the ISO 8859 and Windows code pages, the DOS and East Asian ones. Others
+// (UTF-7, ISO-2022, EBCDIC, UTF-16 in a document of single bytes) could
+// hide markup from the pass, and no file read here uses them.
 bool xml_encoding_keeps_ascii(const QString& name);

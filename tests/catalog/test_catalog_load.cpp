@@ -785,6 +785,63 @@ private Q_SLOTS:
         QVERIFY(writer->catalog_bytes.contains("id=\"207\" value=\"" + value + "\""));
     }
 
+    // A document type's attribute default is read into every element that
+    // lacks the attribute, and the copies count against one budget: within
+    // it the default is a value like any; past it a catalog is refused
+    // naming why, and a display file alike, with a line naming the display
+    // file, the catalog opening without it (it stopped the catalog, whose
+    // name the message gave, for want of memory).
+    void attribute_defaults_within_a_budget_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("elements");
+        QTest::newRow("catalog, within") << "catalog" << 10;
+        QTest::newRow("catalog, past the budget") << "catalog" << 40;
+        QTest::newRow("display file, past the budget") << "display" << 40;
+    }
+    void attribute_defaults_within_a_budget()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, elements);
+        const int size = 1000000;
+        const QString path = m_folder + "Defaut.xml";
+        QVERIFY(testsupport::write_dtd_default(path, form, elements, size));
+        const QString refusal = QStringLiteral("document refused: the attribute defaults of its document type add up "
+                                               "to more than %1 bytes over its elements")
+                                    .arg(xml_defaulted_max_bytes);
+        QStringList logged;
+        platform::set_log_observer([&logged](const QString& line) {
+            if (line.contains("document refused"))
+                logged.append(line);
+        });
+        auto loaded = load(m_2025.get(), path);
+        platform::set_log_observer({});
+        if (form == "display") {
+            QVERIFY(loaded->catalog_read);
+            QVERIFY(loaded->errors.isEmpty());
+            QVERIFY(element(loaded->model, {"F", "M39"}));
+            QCOMPARE(logged.size(), 1);
+            QVERIFY2(logged.at(0).startsWith("catalog_load -- CatalogLoad -- display_load -- error : " + m_folder
+                                             + "TQE_settings/Defaut_display.xml:"),
+                     qPrintable(logged.at(0)));
+            QVERIFY(logged.at(0).endsWith(refusal));
+            return;
+        }
+        if (qint64(elements) * size > xml_defaulted_max_bytes) {
+            QVERIFY(!loaded->catalog_read);
+            QCOMPARE(loaded->errors.size(), 1);
+            QVERIFY2(loaded->errors.at(0).startsWith("run -- " + path + ":"), qPrintable(loaded->errors.at(0)));
+            QVERIFY(loaded->errors.at(0).endsWith(refusal));
+            return;
+        }
+        QVERIFY(loaded->catalog_read);
+        MyQstandardItem* material = element(loaded->model, {"F", "M9"});
+        QVERIFY(material);
+        const QString description = material->get_description_cell()->text();
+        QVERIFY(description.startsWith(QStringLiteral("Béton armé")));
+        QCOMPARE(description.toUtf8().size(), size);
+    }
+
     // The preload reads the file in pieces, never whole, and its stamp is
     // the hash of every byte read.
     void preload_stamps_every_byte()

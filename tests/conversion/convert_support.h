@@ -6,9 +6,11 @@
 #include "catalog/convert_template.h"
 #include "catalog/creation.h"
 #include "foundation/main_datas.h"
+#include "platform/log.h"
 #include "support/dbase_files.h"
 #include "support/test_env.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -319,12 +321,18 @@ inline QByteArray with_other_nodes(const QByteArray& document, int* added)
     return result;
 }
 
-// The errors of a run on a document read as with_other_nodes made it: those
-// of the run without them, then the line that counts them.
-inline QStringList with_other_nodes_line(QStringList errors, int added)
+// The count that the log lines of a run give for the comments and
+// processing instructions passed over (0 without such a line).
+inline int other_nodes_logged(const QStringList& logged)
 {
-    errors.append(QStringLiteral("run -- %1 comments or processing instructions skipped").arg(added));
-    return errors;
+    static const QRegularExpression counted(QStringLiteral(": (\\d+) comments or processing instructions skipped$"));
+    int count = 0;
+    for (const QString& line : logged) {
+        const QRegularExpressionMatch match = counted.match(line);
+        if (match.hasMatch())
+            count += match.captured(1).toInt();
+    }
+    return count;
 }
 
 // Two runs of a converter: on a document, and on the same document with
@@ -334,6 +342,9 @@ struct NotedRuns {
     Outcome noted;
     bool noted_read = false;  // the second run's run_ok
     int added = 0;
+    // What each run's log lines counted as passed over.
+    int plain_logged = 0;
+    int noted_logged = 0;
 };
 
 template <typename Converter>
@@ -345,28 +356,18 @@ NotedRuns noted_runs(TectoraDatas* tectora, const QString& folder, const QByteAr
     if (!testsupport::write_file(plain_path, document)
         || !testsupport::write_file(noted_path, with_other_nodes(document, &runs.added)))
         return runs;
+    QStringList logged;
+    platform::set_log_observer([&logged](const QString& line) { logged.append(line); });
     Converter plain(tectora, plain_path, QStringLiteral("Noted"));
     runs.plain = run_loader(plain);
+    runs.plain_logged = other_nodes_logged(logged);
+    logged.clear();
     Converter noted(tectora, noted_path, QStringLiteral("Noted"));
     runs.noted = run_loader(noted);
     runs.noted_read = noted.run_ok;
+    runs.noted_logged = other_nodes_logged(logged);
+    platform::set_log_observer({});
     return runs;
-}
-
-// The errors without the line that counts comments and processing
-// instructions, and the count it gives in *count (0 without it).
-inline QStringList without_other_nodes_line(QStringList errors, int* count)
-{
-    *count = 0;
-    const QString tail = QStringLiteral(" comments or processing instructions skipped");
-    for (int at = 0; at < errors.size(); ++at) {
-        if (errors.at(at).startsWith(QStringLiteral("run -- ")) && errors.at(at).endsWith(tail)) {
-            *count = errors.at(at).mid(7, errors.at(at).size() - 7 - tail.size()).toInt();
-            errors.removeAt(at);
-            break;
-        }
-    }
-    return errors;
 }
 
 }  // namespace converttest

@@ -168,7 +168,6 @@ private Q_SLOTS:
             "catalog_load -- a Component cannot stand beside a Material under the same parent",
             "catalog_load -- a Folder has no name",
             "catalog_load -- a Material cannot stand beside a Folder under the same parent",
-            "run -- 1 comments or processing instructions skipped",
         }));
         QCOMPARE(outcome.errors.at(0), QString("children_load -- the attribute 9999 has no definition (line 10)"));
         // The list of 111 follows 118: the same index means another entry in another list.
@@ -210,7 +209,6 @@ private Q_SLOTS:
         QCOMPARE(without_lines(outcome.errors), QStringList({
             "catalog_load_old -- wrong tag",
             "catalog_load_old -- a component has no name",
-            "run -- 1 comments or processing instructions skipped",
         }));
     }
 
@@ -229,12 +227,10 @@ private Q_SLOTS:
         QVERIFY(runs.noted_read);
         QVERIFY(!runs.plain.tree.isEmpty());
         QCOMPARE(runs.noted.tree, runs.plain.tree);
-        int plain_count = 0;
-        int noted_count = 0;
-        QCOMPARE(without_other_nodes_line(runs.noted.errors, &noted_count),
-                 without_other_nodes_line(runs.plain.errors, &plain_count));
-        QCOMPARE(plain_count, 1);  // the document's own comment
-        QCOMPARE(noted_count, plain_count + runs.added);
+        // Only the log counts them: no error line.
+        QCOMPARE(runs.noted.errors, runs.plain.errors);
+        QCOMPARE(runs.plain_logged, 1);  // the document's own comment
+        QCOMPARE(runs.noted_logged, runs.plain_logged + runs.added);
     }
 
     void filling_list_by_type_data()
@@ -336,7 +332,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("read");
         QTest::addColumn<int>("error_count");
         QTest::newRow("nothing recognised") << QByteArray("<Progemi><Item/>\n<Other a=\"1\"/></Progemi>") << true << 0;
-        QTest::newRow("a comment") << QByteArray("<Progemi><!-- x --></Progemi>") << true << 1;
+        QTest::newRow("a comment") << QByteArray("<Progemi><!-- x --></Progemi>") << true << 0;
         QTest::newRow("empty root") << QByteArray("<Extern/>") << true << 0;
         QTest::newRow("not well-formed") << QByteArray("<Synermi><Folder name=\"F\"></Synermi>") << false << 1;
         QTest::newRow("declared entity") << QByteArray("<!DOCTYPE a [<!ENTITY e \"Folder\">]><Synermi>&e;</Synermi>")

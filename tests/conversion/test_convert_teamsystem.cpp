@@ -124,7 +124,9 @@ private Q_SLOTS:
         QVERIFY(runs.noted_read);
         QVERIFY(!runs.plain.tree.isEmpty());
         QCOMPARE(runs.noted.tree, runs.plain.tree);
-        QCOMPARE(runs.noted.errors, with_other_nodes_line(runs.plain.errors, runs.added));
+        // Only the log counts them: no error line, so no message.
+        QCOMPARE(runs.noted.errors, runs.plain.errors);
+        QCOMPARE(runs.noted_logged, runs.added);
     }
 
     void xml_without_the_namespace_is_empty()

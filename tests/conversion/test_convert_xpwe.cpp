@@ -107,7 +107,9 @@ private Q_SLOTS:
         const NotedRuns runs = noted_runs<ConvertXpwe>(m_tectora.get(), m_dir.path(), price_list);
         QVERIFY(runs.noted_read);
         QCOMPARE(runs.noted.tree, expected_tree());
-        QCOMPARE(runs.noted.errors, with_other_nodes_line(runs.plain.errors, runs.added));
+        // Only the log counts them: no error line, so no message.
+        QCOMPARE(runs.noted.errors, runs.plain.errors);
+        QCOMPARE(runs.noted_logged, runs.added);
     }
 
     void https_source_through_the_fetch_seam()

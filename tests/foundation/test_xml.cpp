@@ -1,6 +1,7 @@
 #include "foundation/input_bounds.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_xml.h"
+#include "foundation/tools_xml_kept.h"
 #include "foundation/tools_xml_light.h"
 #include "foundation/tools_xml_scan.h"
 #include "platform/http.h"
@@ -409,6 +410,9 @@ private Q_SLOTS:
         QTest::newRow("declared Latin-1") << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><r>B\xe9ton</r>");
         QTest::newRow("UTF-8 BOM, CRLF") << QByteArray("\xef\xbb\xbf<?xml version='1.0'?>\r\n<r>B\xc3\xa9ton</r>\r\n");
         QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfe<\0r\0>\0B\0\xe9\0t\0o\0n\0<\0/\0r\0>\0", 26);
+        // Names of Latin-1 and windows-1252 that the converter library knows.
+        for (const char* name : {"CP819", "IBM819", "ISO-IR-100", "csISOLatin1", "MS-ANSI"})
+            QTest::newRow(name) << "<?xml version='1.0' encoding='" + QByteArray(name) + "'?><r>B\xe9ton</r>";
     }
     void encodings()
     {
@@ -596,6 +600,147 @@ private Q_SLOTS:
         QCOMPARE(streamed.error_text(), refused.isEmpty() ? QString() : QString(refused).replace(0, 3, path));
     }
 
+    // Outside its huge mode libxml2 keeps a whole start tag in a buffer it
+    // refuses past 10,000,000 bytes with "Huge input lookup": a value of
+    // exactly that size passed the pass and got that message. The pass now
+    // bounds the start tag below it, naming the element; texts, comments
+    // and instructions up to libxml2's own bound are read.
+    void start_tags_refused_below_the_parser_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("refusal");  // "line: text"; empty: read
+
+        const QString tag = QStringLiteral("the start tag of the element <e> is longer than %1 bytes")
+                                .arg(xml_default_tag_max_bytes);
+        QTest::newRow("value of 10,000,000 bytes")
+            << "<r>\n<e v=\"" + QByteArray(10000000, 'x') + "\"/></r>" << "2: " + tag;
+        QTest::newRow("three values adding up")
+            << "<r>\n<e\na='" + QByteArray(3400000, 'x') + "' b='" + QByteArray(3400000, 'x') + "' c='"
+                   + QByteArray(3400000, 'x') + "'>t</e></r>"
+            << "2: " + tag;
+        QTest::newRow("value within") << "<r>\n<e v=\"" + QByteArray(9800000, 'x') + "\"/></r>" << "";
+        QTest::newRow("text of 10,000,000 bytes") << "<r><e>" + QByteArray(10000000, 'x') + "</e></r>" << "";
+        QTest::newRow("comment of 10,000,000 bytes") << "<r><!--" + QByteArray(10000000, 'x') + "--></r>" << "";
+    }
+    void start_tags_refused_below_the_parser()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, refusal);
+        const QString refused = refusal.isEmpty() ? QString() : "doc:" + QString(refusal).replace(": ", ": document refused: ");
+        const XmlDocument document = XmlDocument::parse(xml, "doc");
+        QCOMPARE(document.error_text(), refused);
+        const QString path = m_dir.path() + "/tag.xml";
+        QVERIFY(testsupport::write_file(path, xml));
+        TextSink sink;
+        XmlDocument streamed;
+        QCOMPARE(XmlDocument::stream_file(path, false, XmlLimits(), sink, &streamed), refusal.isEmpty());
+        QCOMPARE(streamed.error_text(), refused.isEmpty() ? QString() : QString(refused).replace(0, 3, path));
+    }
+
+    // A document type's attribute default goes to every element lacking the
+    // attribute, as the XML rules ask, and each reader holds a copy: kept,
+    // but the copies count against one budget, past which the document is
+    // refused naming why (a 16 MB default on 200 elements cost 2.2 GB).
+    void attribute_defaults_within_a_budget_data()
+    {
+        QTest::addColumn<int>("elements");
+        QTest::newRow("within") << 20;
+        QTest::newRow("past the budget") << 40;
+    }
+    void attribute_defaults_within_a_budget()
+    {
+        QFETCH(int, elements);
+        const int size = 1000000;
+        const QByteArray value(size, 'd');
+        QByteArray xml = "<!DOCTYPE r [<!ATTLIST e a CDATA \"" + value + "\">]><r>";
+        for (int at = 0; at < elements; ++at)
+            xml += "\n<e b='" + QByteArray::number(at) + "'/>";
+        xml += "\n<e a='own'/></r>";
+        const QString path = m_dir.path() + "/defaults.xml";
+        QVERIFY(testsupport::write_file(path, xml));
+        // The element past the budget, on its line (the first element's is 2).
+        const int past = int(xml_defaulted_max_bytes / size) + 1;
+        const QString refusal = path + QStringLiteral(":%1: document refused: the attribute defaults of its document "
+                                                      "type add up to more than %2 bytes over its elements")
+                                           .arg(past + 1)
+                                           .arg(xml_defaulted_max_bytes);
+        const bool read = elements < past;
+
+        const XmlLightDocument light = XmlLightDocument::load_file(path);
+        const XmlKeptTree kept = XmlKeptTree::load(path, [](const XmlKeptTree&, int depth, XmlKeptTree::Node,
+                                                            const char*, const char*) {
+            XmlKeptTree::Keep keep;
+            keep.kind = XmlKeptTree::Keep::Element;
+            if (depth == 1)
+                keep.attributes = {{"a"}};
+            return keep;
+        });
+        QCOMPARE(bool(light), read);
+        QCOMPARE(bool(kept), read);
+        if (!read) {
+            QCOMPARE(light.failure().error_text(), refusal);
+            QCOMPARE(kept.failure().error_text(), refusal);
+            return;
+        }
+        const int a = light.name_number("a");
+        int count = 0;
+        XmlKeptTree::Node kept_child = kept.first_child(kept.root());
+        for (XmlLightDocument::Node child = light.first_child(light.root()); child != XmlLightDocument::none;
+             child = light.next_sibling(child), kept_child = kept.next_sibling(kept_child), ++count) {
+            const QByteArray expected = count < elements ? value : QByteArray("own");
+            int given = 0;
+            const char* bytes = light.attribute(child, a, &given);
+            QVERIFY(bytes);
+            QCOMPARE(QByteArray(bytes, given), expected);
+            QCOMPARE(kept.attribute(kept_child, "a"), QString::fromLatin1(expected));
+        }
+        QCOMPARE(count, elements + 1);
+    }
+
+    // Leaving a comment or instruction out of what libxml2 reads must never
+    // join its neighbours into something else: a line end, "]]>", a
+    // reference or a character. The file is read as libxml2 reads the bytes
+    // themselves.
+    void joins_read_as_libxml2_reads_them_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("recover");
+        QTest::addColumn<QString>("text");  // null: refused
+        QTest::newRow("line ends") << QByteArray("a\r<?x?>\nb") << false << "a\n\nb";
+        QTest::newRow("brackets, recovering") << QByteArray("abc]<!---->]>def") << true << "abc]]>def";
+        QTest::newRow("section end") << QByteArray("]]<!---->>") << false << "]]>";
+        QTest::newRow("entity reference") << QByteArray("&am<!---->p;") << false << QString();
+        QTest::newRow("character reference") << QByteArray("&#4<!---->9;") << false << QString();
+        QTest::newRow("UTF-8 character") << QByteArray("\xc3<!---->\xa9") << false << QString();
+        QTest::newRow("between tags and blanks") << QByteArray("<b/><!--c--> x\n<?p q?>\t<!--d-->y") << false
+                                                << " x\n\ty";
+    }
+    void joins_read_as_libxml2_reads_them()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, recover);
+        QFETCH(QString, text);
+        const QByteArray xml = "<r>" + content + "</r>";
+        const XmlDocument whole = XmlDocument::parse(xml, "doc", recover);
+        QCOMPARE(bool(whole), !text.isNull());
+        if (whole)
+            QCOMPARE(xml_text(whole.root()), text);
+        const QString path = m_dir.path() + "/joins.xml";
+        QVERIFY(testsupport::write_file(path, xml));
+        const XmlDocument file = XmlDocument::load_file(path, recover);
+        QCOMPARE(bool(file), bool(whole));
+        QCOMPARE(file.error_message(), whole.error_message());
+        if (file)
+            QCOMPARE(xml_text(file.root()), text);
+        TextSink sink;
+        XmlDocument streamed;
+        QCOMPARE(XmlDocument::stream_file(path, recover, XmlLimits(), sink, &streamed), bool(whole));
+        QCOMPARE(streamed.error_message(), whole.error_message());
+        sink.close_all();
+        if (whole)
+            QCOMPARE(sink.elements.value(0), "r=" + text);
+    }
+
     // The refusal names the element as written, whatever the encoding and
     // however the bytes come: whole, or in pieces that cut its characters
     // (UTF-16 was scanned as bytes from a file, its names with their zero
@@ -653,6 +798,15 @@ private Q_SLOTS:
                                               << QByteArray("<!DOCTYPE a [<?p x?><!--c-->]><a/>") << 0;
         QTest::newRow("CDATA") << QByteArray("<a><![CDATA[<?p x?>]]></a>") << 100
                                << QByteArray("<a><![CDATA[<?p x?>]]></a>") << 0;
+        // Only where the bytes on either side cannot join into anything else.
+        QTest::newRow("after blanks and tags") << QByteArray("<a>\n<!--c-->\t<?p x?> <!--d--></a>") << 100
+                                               << QByteArray("<a>\n\t </a>") << 3;
+        QTest::newRow("after a carriage return") << QByteArray("<a>x\r<?p x?>\n</a>") << 100
+                                                 << QByteArray("<a>x\r<?p x?>\n</a>") << 0;
+        QTest::newRow("after text") << QByteArray("<a>]<!--c-->]>&am<!--d-->p;</a>") << 100
+                                    << QByteArray("<a>]<!--c-->]>&am<!--d-->p;</a>") << 0;
+        QTest::newRow("after a comment kept") << QByteArray("<a>x<!--c--><!--d--></a>") << 100
+                                              << QByteArray("<a>x<!--c--></a>") << 1;
     }
     void plain_markup_left_out()
     {
@@ -760,10 +914,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("kept");
         for (const char* name : {"UTF-8", "utf8", "US-ASCII", "ANSI_X3.4-1968", "ISO-8859-1", "iso-8859-15", "latin1",
                                  "windows-1252", "CP1250", "IBM850", "KOI8-R", "macintosh", "Shift_JIS", "EUC-JP", "GB18030",
-                                 "Big5"})
+                                 "Big5", "CP819", "IBM819", "ISO-IR-100", "csISOLatin1", "MS-ANSI", "cp1252", "EUC-KR"})
             QTest::newRow(name) << name << true;
         for (const char* name : {"UTF-7", "ISO-2022-JP", "IBM037", "CP037", "CP500", "EBCDIC-US", "UTF-16", "UCS-2",
-                                 "HZ-GB-2312", "", "x"})
+                                 "HZ-GB-2312", "ISO-2022-KR", "UTF-32", "", "x", "latin\u00e9"})
             QTest::newRow(qPrintable(QString("not %1").arg(name))) << name << false;
     }
     void encodings_keeping_ascii()

@@ -366,6 +366,63 @@ bool write_display_long_value(const QString& path, qint64 bytes)
                              "\">\n    <Group name=\"M1\" selected=\"True\"/>\n  </Node>\n</Quillonet>\n");
 }
 
+bool write_dtd_default(const QString& path, const QString& form, int count, qint64 bytes)
+{
+    QByteArray value;
+    value.reserve(int(bytes) + filler_words.size());
+    while (value.size() + filler_words.size() <= bytes)
+        value += filler_words;
+    value += QByteArray(int(bytes - value.size()), ' ');
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const auto doctype = [&value](const QByteArray& root, const QByteArray& element, const QByteArray& attribute) {
+        return "<!DOCTYPE " + root + " [\n<!ATTLIST " + element + " " + attribute + " CDATA \"" + value + "\">\n]>\n";
+    };
+    const QByteArray catalog_root = catalog_head().mid(catalog_head().indexOf('\n') + 1);
+    QByteArray materials;
+    for (int i = 0; i < count; ++i)
+        materials += catalog_material("M" + QByteArray::number(i));
+    if (form == QLatin1String("catalog")) {
+        QByteArray bytes = declaration + doctype("TectoraCatalog", "Attribute", "value") + catalog_root
+                           + "  <Node name=\"F\">\n";
+        for (int i = 0; i < count; ++i) {
+            const QByteArray code = "M" + QByteArray::number(i);
+            bytes += "<Group name=\"" + code + "\"><GroupDef><Attribute id=\"83\" value=\"" + code
+                     + "\"/><Attribute id=\"207\"/></GroupDef></Group>\n";
+        }
+        return write_file(path, bytes + "  </Node>\n" + catalog_tail());
+    }
+    if (form == QLatin1String("display")) {
+        const QFileInfo file(path);
+        const QString display = file.absolutePath() + QStringLiteral("/TQE_settings/") + file.completeBaseName()
+                                + QStringLiteral("_display.xml");
+        QByteArray entries;
+        for (int i = 0; i < count; ++i)
+            entries += "    <Group name=\"M" + QByteArray::number(i) + "\" selected=\"False\"/>\n";
+        QDir().mkpath(QFileInfo(display).absolutePath());
+        return write_file(path, catalog_head() + "  <Node name=\"F\">\n" + materials + "  </Node>\n" + catalog_tail())
+               && write_file(display, declaration + doctype("Quillonet", "Group", "icon") + "<Quillonet>\n"
+                                          + "  <Node name=\"F\" expanded=\"True\">\n" + entries + "  </Node>\n</Quillonet>\n");
+    }
+    if (form == QLatin1String("extern")) {
+        QByteArray bytes = declaration + doctype("Extern", "Material", "description")
+                           + "<Extern>\n<Folder name=\"F\" description=\"Lot\">\n";
+        for (int i = 0; i < count; ++i)
+            bytes += "<Material name=\"M" + QByteArray::number(i) + "\" unit=\"m2\"/>\n";
+        return write_file(path, bytes + "</Folder>\n</Extern>\n");
+    }
+    if (form == QLatin1String("teamsystem")) {
+        QByteArray bytes = declaration + doctype("six:Documento", "six:prdDescrizione", "estesa")
+                           + "<six:Documento xmlns:six=\"six.xsd\"><six:prezzario>\n"
+                             "<six:unitaDiMisura unitaDiMisuraId=\"1\" simbolo=\"m2\"/>\n"
+                             "<six:prodotto prdId=\"A\"><six:prdDescrizione breve=\"Edile\"/></six:prodotto>\n";
+        for (int i = 0; i < count; ++i)
+            bytes += "<six:prodotto prdId=\"A" + QByteArray::number(100 + i) + "\" unitaDiMisuraId=\"1\">"
+                     "<six:prdDescrizione breve=\"Voce\"/></six:prodotto>\n";
+        return write_file(path, bytes + "</six:prezzario></six:Documento>\n");
+    }
+    return false;
+}
+
 bool write_extern_long_value(const QString& path, qint64 bytes)
 {
     return write_repeated(path,

@@ -56,6 +56,12 @@ bool write_catalog_long_value(const QString& path, qint64 bytes, const QByteArra
 // A small catalog and its display file (in TQE_settings beside it) whose
 // folder entry names an icon of bytes bytes.
 bool write_display_long_value(const QString& path, qint64 bytes);
+// A file of the form given ("catalog", "display": a small catalog and its
+// display file, "extern" or "teamsystem") whose document type gives count
+// of its elements an attribute default of bytes bytes (words, some with
+// letters outside ASCII): the catalog's descriptions, the display file's
+// icons, the outside files' descriptions.
+bool write_dtd_default(const QString& path, const QString& form, int count, qint64 bytes);
 // An outside-library XML file whose one material's description holds
 // bytes bytes.
 bool write_extern_long_value(const QString& path, qint64 bytes);
