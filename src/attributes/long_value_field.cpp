@@ -87,7 +87,9 @@ LongValueDialog* LongValueField::open_whole()
         commit = [this](const QString& text) { return store(text); };
     auto* dialog = new LongValueDialog(m_whole, commit, m_single_line, m_field);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
+    // Nothing else may change the catalog, and take this row, while it is edited.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
     return dialog;
 }
 
