@@ -83,8 +83,9 @@ QString start_catalog_choice(const QString& stored, const QString& default_path)
     // A remembered catalog is tried even when it is not there: its load names it.
     const QString candidate = stored.isEmpty() ? default_path : stored;
 
+    // A catalog that is not there cannot have ended a start: no question.
     const QString ended = start_mark_read();
-    if (candidate.isEmpty() || ended.isEmpty() || !same_catalog(ended, candidate))
+    if (candidate.isEmpty() || ended.isEmpty() || !same_catalog(ended, candidate) || !QFileInfo::exists(candidate))
         return candidate;
     log_start(QStringLiteral("the last start ended while it opened ") + ended);
     MessageOptions options;
