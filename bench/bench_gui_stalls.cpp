@@ -14,7 +14,10 @@
 //                                         of MB megabytes: read in a library tab, the tree
 //                                         repainted, the material selected (its row in the
 //                                         details list); then opened at the program's
-//                                         start, repainted and selected (attributes panel)
+//                                         start, repainted and selected (attributes panel);
+//                                         then the description shown whole by a double-click
+//                                         on its field, three letters typed at its end, the
+//                                         text paged down and stored
 //
 // Make IN with `bench_catalog_io --generate IN.xml 12000` (about 400,000 rows).
 // The host data are those of the sample installation, 2025, on the offscreen
@@ -41,7 +44,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -353,6 +359,85 @@ int long_value_bench(int megabytes)
     phase(beat, "main tree repainted 5 times", repaint(tree->viewport()), []() { return true; });
     phase(beat, "material selected, attributes panel", select_long(tree, window.get()), []() { return true; });
     out() << "  catalog read: " << QFileInfo(window->catalog->catalog_path).fileName() << "\n";
+
+    // The description's field, showing the start of the value.
+    QPlainTextEdit* field = nullptr;
+    for (QPlainTextEdit* edit : window->attributes_detail()->findChildren<QPlainTextEdit*>(QStringLiteral("value_attrib"))) {
+        if (edit->isReadOnly() && edit->isVisible())
+            field = edit;
+    }
+    if (!field) {
+        out() << "  no field showing a part of the value\n";
+        return 1;
+    }
+    // What shows the whole value: the field itself, or the editor of a window of its own.
+    const int whole = megabytes << 20;
+    const auto whole_editor = [whole]() -> QPlainTextEdit* {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            auto* edit = qobject_cast<QPlainTextEdit*>(widget);
+            if (edit && edit->isVisible() && edit->document()->characterCount() >= whole - 8)
+                return edit;
+        }
+        return nullptr;
+    };
+    const auto send_key = [](QWidget* target, int key, const QString& text = QString()) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &release);
+    };
+    phase(
+        beat, "double-click: value shown whole",
+        [field]() {
+            const QPoint point(10, 10);
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+                QMouseEvent event(type, point, field->viewport()->mapToGlobal(point), Qt::LeftButton,
+                                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(field->viewport(), &event);
+            }
+        },
+        [&]() { return whole_editor() != nullptr; });
+    QPlainTextEdit* editor = whole_editor();
+    if (!editor)
+        return 1;
+    phase(
+        beat, "three letters typed at the end",
+        [&]() {
+            editor->setFocus();
+            editor->moveCursor(QTextCursor::End);
+            for (int i = 0; i < 3; ++i) {
+                send_key(editor, Qt::Key_A, QStringLiteral("a"));
+                editor->repaint();
+            }
+        },
+        []() { return true; });
+    phase(
+        beat, "20 pages up, then 20 down",
+        [&]() {
+            for (const int key : {Qt::Key_PageUp, Qt::Key_PageDown}) {
+                for (int i = 0; i < 20; ++i) {
+                    send_key(editor, key);
+                    editor->repaint();
+                }
+            }
+        },
+        []() { return true; });
+    CatalogDatas* catalog = window->catalog;
+    QElapsedTimer waited;
+    waited.start();
+    phase(
+        beat, "edit stored",
+        [&]() {
+            // A dialog stores it with its OK; the field when it loses the focus.
+            auto* ok = editor->window()->findChild<QPushButton*>(QStringLiteral("ok_bt"));
+            if (ok)
+                ok->click();
+            else
+                tree->setFocus();
+        },
+        [&]() { return !catalog->undo_list.action_dict.isEmpty() || waited.elapsed() > 60000; });
+    out() << "  undo entries: " << catalog->undo_list.action_dict.size() << "\n";
     return 0;
 }
 

@@ -554,6 +554,17 @@
         <source>Unité</source>
         <translation>Jednotka</translation>
     </message>
+    <message>
+        <source>Cette valeur n&apos;est pas un nombre permis ici : elle n&apos;a pas été enregistrée.</source>
+        <translation>Tato hodnota není číslo, které je zde povoleno: nebyla uložena.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Ce texte dépasse %1 caractères, la longueur permise : il n&apos;a pas été enregistré.</source>
+        <translation>Tento text přesahuje %1 znaků, povolenou délku: nebyl uložen.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeLink</name>
@@ -3210,10 +3221,33 @@
     </message>
 </context>
 <context>
+    <name>LongValueDialog</name>
+    <message>
+        <source>Texte de %1 caractères.</source>
+        <translation>Text o %1 znacích.</translation>
+    </message>
+    <message>
+        <source>Les lignes de plus de %1 caractères sont coupées pour l&apos;affichage : ces coupures ne font pas partie du texte.</source>
+        <translation>Řádky delší než %1 znaků jsou pro zobrazení rozděleny: tato rozdělení nejsou součástí textu.</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
     <name>LongValueField</name>
     <message>
-        <source>Seul le début de ce texte de %1 caractères est affiché : l&apos;afficher en entier ralentit la fenêtre. Double-cliquez pour l&apos;afficher en entier et le modifier.</source>
-        <translation>Zobrazen je jen začátek tohoto textu o %1 znacích: celý by okno zpomalil. Poklepáním jej zobrazíte celý a můžete jej upravit.</translation>
+        <source>Seul le début de ce texte de %1 caractères est affiché. Double-cliquez pour l&apos;ouvrir en entier dans une fenêtre.</source>
+        <translation>Zobrazen je jen začátek tohoto textu o %1 znacích. Dvojitým kliknutím jej otevřete celý v okně.</translation>
     </message>
 </context>
 <context>

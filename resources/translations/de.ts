@@ -554,6 +554,17 @@
         <source>Unité</source>
         <translation>Einheit</translation>
     </message>
+    <message>
+        <source>Cette valeur n&apos;est pas un nombre permis ici : elle n&apos;a pas été enregistrée.</source>
+        <translation>Dieser Wert ist keine hier zulässige Zahl: er wurde nicht übernommen.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Ce texte dépasse %1 caractères, la longueur permise : il n&apos;a pas été enregistré.</source>
+        <translation>Dieser Text überschreitet %1 Zeichen, die zulässige Länge: er wurde nicht übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeLink</name>
@@ -3210,10 +3221,33 @@
     </message>
 </context>
 <context>
+    <name>LongValueDialog</name>
+    <message>
+        <source>Texte de %1 caractères.</source>
+        <translation>Text mit %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Les lignes de plus de %1 caractères sont coupées pour l&apos;affichage : ces coupures ne font pas partie du texte.</source>
+        <translation>Zeilen mit mehr als %1 Zeichen werden für die Anzeige aufgeteilt: diese Trennungen gehören nicht zum Text.</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>LongValueField</name>
     <message>
-        <source>Seul le début de ce texte de %1 caractères est affiché : l&apos;afficher en entier ralentit la fenêtre. Double-cliquez pour l&apos;afficher en entier et le modifier.</source>
-        <translation>Nur der Anfang dieses Textes mit %1 Zeichen wird angezeigt: Der ganze Text würde das Fenster verlangsamen. Doppelklicken Sie, um ihn ganz anzuzeigen und zu bearbeiten.</translation>
+        <source>Seul le début de ce texte de %1 caractères est affiché. Double-cliquez pour l&apos;ouvrir en entier dans une fenêtre.</source>
+        <translation>Nur der Anfang dieses Textes mit %1 Zeichen wird angezeigt. Doppelklicken, um ihn vollständig in einem Fenster zu öffnen.</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,17 @@
         <source>Unité</source>
         <translation>Unit</translation>
     </message>
+    <message>
+        <source>Cette valeur n&apos;est pas un nombre permis ici : elle n&apos;a pas été enregistrée.</source>
+        <translation>This value is not a number allowed here: it was not stored.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Ce texte dépasse %1 caractères, la longueur permise : il n&apos;a pas été enregistré.</source>
+        <translation>This text exceeds %1 characters, the allowed length: it was not stored.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeLink</name>
@@ -3210,10 +3221,33 @@
     </message>
 </context>
 <context>
+    <name>LongValueDialog</name>
+    <message>
+        <source>Texte de %1 caractères.</source>
+        <translation>Text of %1 characters.</translation>
+    </message>
+    <message>
+        <source>Les lignes de plus de %1 caractères sont coupées pour l&apos;affichage : ces coupures ne font pas partie du texte.</source>
+        <translation>Lines longer than %1 characters are split for display: these splits are not part of the text.</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>LongValueField</name>
     <message>
-        <source>Seul le début de ce texte de %1 caractères est affiché : l&apos;afficher en entier ralentit la fenêtre. Double-cliquez pour l&apos;afficher en entier et le modifier.</source>
-        <translation>Only the start of this text of %1 characters is shown: showing it whole slows the window down. Double-click to show it whole and edit it.</translation>
+        <source>Seul le début de ce texte de %1 caractères est affiché. Double-cliquez pour l&apos;ouvrir en entier dans une fenêtre.</source>
+        <translation>Only the beginning of this text of %1 characters is shown. Double-click to open it whole in a window.</translation>
     </message>
 </context>
 <context>

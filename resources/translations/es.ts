@@ -554,6 +554,17 @@
         <source>Unité</source>
         <translation>Unidad</translation>
     </message>
+    <message>
+        <source>Cette valeur n&apos;est pas un nombre permis ici : elle n&apos;a pas été enregistrée.</source>
+        <translation>Este valor no es un número permitido aquí: no se ha guardado.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Ce texte dépasse %1 caractères, la longueur permise : il n&apos;a pas été enregistré.</source>
+        <translation>Este texto supera los %1 caracteres, la longitud permitida: no se ha guardado.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeLink</name>
@@ -3210,10 +3221,33 @@
     </message>
 </context>
 <context>
+    <name>LongValueDialog</name>
+    <message>
+        <source>Texte de %1 caractères.</source>
+        <translation>Texto de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Les lignes de plus de %1 caractères sont coupées pour l&apos;affichage : ces coupures ne font pas partie du texte.</source>
+        <translation>Las líneas de más de %1 caracteres se dividen para mostrarlas: estas divisiones no forman parte del texto.</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>LongValueField</name>
     <message>
-        <source>Seul le début de ce texte de %1 caractères est affiché : l&apos;afficher en entier ralentit la fenêtre. Double-cliquez pour l&apos;afficher en entier et le modifier.</source>
-        <translation>Solo se muestra el principio de este texto de %1 caracteres: mostrarlo entero ralentiza la ventana. Haga doble clic para mostrarlo entero y modificarlo.</translation>
+        <source>Seul le début de ce texte de %1 caractères est affiché. Double-cliquez pour l&apos;ouvrir en entier dans une fenêtre.</source>
+        <translation>Solo se muestra el comienzo de este texto de %1 caracteres. Haga doble clic para abrirlo entero en una ventana.</translation>
     </message>
 </context>
 <context>

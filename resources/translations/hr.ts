@@ -554,6 +554,17 @@
         <source>Unité</source>
         <translation>Jedinica</translation>
     </message>
+    <message>
+        <source>Cette valeur n&apos;est pas un nombre permis ici : elle n&apos;a pas été enregistrée.</source>
+        <translation>Ova vrijednost nije broj dopušten ovdje: nije spremljena.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Ce texte dépasse %1 caractères, la longueur permise : il n&apos;a pas été enregistré.</source>
+        <translation>Ovaj tekst premašuje %1 znakova, dopuštenu duljinu: nije spremljen.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeLink</name>
@@ -3210,10 +3221,33 @@
     </message>
 </context>
 <context>
+    <name>LongValueDialog</name>
+    <message>
+        <source>Texte de %1 caractères.</source>
+        <translation>Tekst od %1 znakova.</translation>
+    </message>
+    <message>
+        <source>Les lignes de plus de %1 caractères sont coupées pour l&apos;affichage : ces coupures ne font pas partie du texte.</source>
+        <translation>Retci dulji od %1 znakova podijeljeni su za prikaz: te podjele nisu dio teksta.</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Zatvori</translation>
+    </message>
+</context>
+<context>
     <name>LongValueField</name>
     <message>
-        <source>Seul le début de ce texte de %1 caractères est affiché : l&apos;afficher en entier ralentit la fenêtre. Double-cliquez pour l&apos;afficher en entier et le modifier.</source>
-        <translation>Prikazan je samo početak ovog teksta od %1 znakova: cijeli bi usporio prozor. Dvaput kliknite da ga prikažete cijelog i uredite.</translation>
+        <source>Seul le début de ce texte de %1 caractères est affiché. Double-cliquez pour l&apos;ouvrir en entier dans une fenêtre.</source>
+        <translation>Prikazan je samo početak ovog teksta od %1 znakova. Dvaput kliknite da biste ga otvorili cijelog u prozoru.</translation>
     </message>
 </context>
 <context>

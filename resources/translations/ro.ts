@@ -554,6 +554,17 @@
         <source>Unité</source>
         <translation>Unitate</translation>
     </message>
+    <message>
+        <source>Cette valeur n&apos;est pas un nombre permis ici : elle n&apos;a pas été enregistrée.</source>
+        <translation>Această valoare nu este un număr permis aici: nu a fost înregistrată.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Ce texte dépasse %1 caractères, la longueur permise : il n&apos;a pas été enregistré.</source>
+        <translation>Acest text depășește %1 caractere, lungimea permisă: nu a fost înregistrat.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeLink</name>
@@ -3210,10 +3221,33 @@
     </message>
 </context>
 <context>
+    <name>LongValueDialog</name>
+    <message>
+        <source>Texte de %1 caractères.</source>
+        <translation>Text de %1 caractere.</translation>
+    </message>
+    <message>
+        <source>Les lignes de plus de %1 caractères sont coupées pour l&apos;affichage : ces coupures ne font pas partie du texte.</source>
+        <translation>Rândurile de peste %1 caractere sunt împărțite pentru afișare: aceste împărțiri nu fac parte din text.</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Validează</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Închide</translation>
+    </message>
+</context>
+<context>
     <name>LongValueField</name>
     <message>
-        <source>Seul le début de ce texte de %1 caractères est affiché : l&apos;afficher en entier ralentit la fenêtre. Double-cliquez pour l&apos;afficher en entier et le modifier.</source>
-        <translation>Se afișează doar începutul acestui text de %1 caractere: afișarea lui întreagă încetinește fereastra. Faceți dublu clic pentru a-l afișa întreg și a-l modifica.</translation>
+        <source>Seul le début de ce texte de %1 caractères est affiché. Double-cliquez pour l&apos;ouvrir en entier dans une fenêtre.</source>
+        <translation>Este afișat doar începutul acestui text de %1 caractere. Faceți dublu clic pentru a-l deschide întreg într-o fereastră.</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,17 @@
         <source>Unité</source>
         <translation>Единица измерения</translation>
     </message>
+    <message>
+        <source>Cette valeur n&apos;est pas un nombre permis ici : elle n&apos;a pas été enregistrée.</source>
+        <translation>Это значение не является допустимым здесь числом: оно не сохранено.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Ce texte dépasse %1 caractères, la longueur permise : il n&apos;a pas été enregistré.</source>
+        <translation>Этот текст длиннее %1 символов, допустимой длины: он не сохранён.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeLink</name>
@@ -3210,10 +3221,33 @@
     </message>
 </context>
 <context>
+    <name>LongValueDialog</name>
+    <message>
+        <source>Texte de %1 caractères.</source>
+        <translation>Текст из %1 символов.</translation>
+    </message>
+    <message>
+        <source>Les lignes de plus de %1 caractères sont coupées pour l&apos;affichage : ces coupures ne font pas partie du texte.</source>
+        <translation>Строки длиннее %1 символов разбиты для показа: эти разрывы не входят в текст.</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>LongValueField</name>
     <message>
-        <source>Seul le début de ce texte de %1 caractères est affiché : l&apos;afficher en entier ralentit la fenêtre. Double-cliquez pour l&apos;afficher en entier et le modifier.</source>
-        <translation>Показано только начало этого текста из %1 символов: весь текст замедлил бы окно. Дважды щёлкните, чтобы показать его целиком и изменить.</translation>
+        <source>Seul le début de ce texte de %1 caractères est affiché. Double-cliquez pour l&apos;ouvrir en entier dans une fenêtre.</source>
+        <translation>Показано только начало этого текста из %1 символов. Дважды щёлкните, чтобы открыть его целиком в окне.</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,17 @@
         <source>Unité</source>
         <translation>Jednotka</translation>
     </message>
+    <message>
+        <source>Cette valeur n&apos;est pas un nombre permis ici : elle n&apos;a pas été enregistrée.</source>
+        <translation>Táto hodnota nie je číslo povolené na tomto mieste: nebola uložená.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Ce texte dépasse %1 caractères, la longueur permise : il n&apos;a pas été enregistré.</source>
+        <translation>Tento text presahuje %1 znakov, povolenú dĺžku: nebol uložený.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeLink</name>
@@ -3210,10 +3221,33 @@
     </message>
 </context>
 <context>
+    <name>LongValueDialog</name>
+    <message>
+        <source>Texte de %1 caractères.</source>
+        <translation>Text s %1 znakmi.</translation>
+    </message>
+    <message>
+        <source>Les lignes de plus de %1 caractères sont coupées pour l&apos;affichage : ces coupures ne font pas partie du texte.</source>
+        <translation>Riadky dlhšie ako %1 znakov sú pre zobrazenie rozdelené: tieto rozdelenia nie sú súčasťou textu.</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdiť</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Zavrieť</translation>
+    </message>
+</context>
+<context>
     <name>LongValueField</name>
     <message>
-        <source>Seul le début de ce texte de %1 caractères est affiché : l&apos;afficher en entier ralentit la fenêtre. Double-cliquez pour l&apos;afficher en entier et le modifier.</source>
-        <translation>Zobrazený je iba začiatok tohto textu s %1 znakmi: celý by okno spomalil. Dvojitým kliknutím ho zobrazíte celý a môžete ho upraviť.</translation>
+        <source>Seul le début de ce texte de %1 caractères est affiché. Double-cliquez pour l&apos;ouvrir en entier dans une fenêtre.</source>
+        <translation>Zobrazený je len začiatok tohto textu s %1 znakmi. Dvojitým kliknutím ho otvoríte celý v okne.</translation>
     </message>
 </context>
 <context>

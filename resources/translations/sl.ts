@@ -554,6 +554,17 @@
         <source>Unité</source>
         <translation>Enota</translation>
     </message>
+    <message>
+        <source>Cette valeur n&apos;est pas un nombre permis ici : elle n&apos;a pas été enregistrée.</source>
+        <translation>Ta vrednost ni tukaj dovoljeno število: ni bila shranjena.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Ce texte dépasse %1 caractères, la longueur permise : il n&apos;a pas été enregistré.</source>
+        <translation>To besedilo presega %1 znakov, dovoljeno dolžino: ni bilo shranjeno.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeLink</name>
@@ -3210,10 +3221,33 @@
     </message>
 </context>
 <context>
+    <name>LongValueDialog</name>
+    <message>
+        <source>Texte de %1 caractères.</source>
+        <translation>Besedilo s %1 znaki.</translation>
+    </message>
+    <message>
+        <source>Les lignes de plus de %1 caractères sont coupées pour l&apos;affichage : ces coupures ne font pas partie du texte.</source>
+        <translation>Vrstice, daljše od %1 znakov, so za prikaz razdeljene: te delitve niso del besedila.</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potrdi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Zapri</translation>
+    </message>
+</context>
+<context>
     <name>LongValueField</name>
     <message>
-        <source>Seul le début de ce texte de %1 caractères est affiché : l&apos;afficher en entier ralentit la fenêtre. Double-cliquez pour l&apos;afficher en entier et le modifier.</source>
-        <translation>Prikazan je le začetek tega besedila s %1 znaki: celotno bi upočasnilo okno. Dvokliknite, da ga prikažete v celoti in uredite.</translation>
+        <source>Seul le début de ce texte de %1 caractères est affiché. Double-cliquez pour l&apos;ouvrir en entier dans une fenêtre.</source>
+        <translation>Prikazan je le začetek tega besedila s %1 znaki. Dvokliknite, da ga odprete v celoti v oknu.</translation>
     </message>
 </context>
 <context>

@@ -200,8 +200,6 @@ CatalogRecent::CatalogRecent(TectoraDatas* tectora_datas, QWidget* parent)
     recent_filter->setFilterRole(user_data_type);
     recent_filter->setRecursiveFilteringEnabled(false);
     hierarchy_recent->setModel(recent_filter);
-    other_title = CatalogRecentTr::tr("Autre").toUpper();
-    demo_title = CatalogRecentTr::tr("Catalogue de démo").toUpper();
     retranslateUi();
     connect(hierarchy_recent, &QTreeView::clicked, this, &CatalogRecent::recent_item_clicked);
     recent_load_settings();
@@ -209,6 +207,9 @@ CatalogRecent::CatalogRecent(TectoraDatas* tectora_datas, QWidget* parent)
 
 void CatalogRecent::retranslateUi()
 {
+    // The categories take them at the next showing, which rebuilds the list.
+    other_title = CatalogRecentTr::tr("Autre").toUpper();
+    demo_title = CatalogRecentTr::tr("Catalogue de démo").toUpper();
     button(QStringLiteral("other"))->setText(CatalogRecentTr::tr("Autre"));
     button(QStringLiteral("std"))->setToolTip(CatalogRecentTr::tr("Supprimer la recherche"));
 }

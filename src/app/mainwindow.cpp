@@ -243,28 +243,8 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
 
 void Mainwindow::start_catalog_open(const QString& stored_path)
 {
-    const QString default_path = tectora->catlog_default_file_path;
-    const QString first_catalog = start_catalog_choice(stored_path, default_path);
-    if (first_catalog.isEmpty()) {
-        // Answered: the next start does not ask again.
-        start_mark_clear();
-        log_window(QStringLiteral("Mainwindow"), QStringLiteral("no catalog to open"));
-        return;
-    }
-    bool opened = false;
-    {
-        const StartMark mark(first_catalog);
-        opened = catalog->catalog_load_start(first_catalog);
-    }
-    if (opened || first_catalog == default_path || default_path.isEmpty())
-        return;
-    // Its load told the user why it could not be opened; it stays in the
-    // recent list for when it can be read again.
-    settings_list(cat_list_file, nlohmann::ordered_json(first_catalog));
-    log_window(QStringLiteral("Mainwindow"),
-               QStringLiteral("not opened at start, default catalog instead : ") + first_catalog);
-    const StartMark mark(default_path);
-    catalog->catalog_load_start(default_path);
+    start_catalog_load(stored_path, tectora->catlog_default_file_path,
+                       [this](const QString& path) { return catalog->catalog_load_start(path); });
 }
 
 Mainwindow::~Mainwindow()
@@ -499,7 +479,8 @@ void Mainwindow::app_save_datas()
     const bool maximized = isMaximized();
     datas["ismaximized_on"] = maximized;
     datas["language"] = langue;
-    if (catalog)
+    // With no catalog open, the remembered one stays for the next start.
+    if (catalog && !catalog->catalog_path.isEmpty())
         datas["path_catalog"] = catalog->catalog_path;
     nlohmann::ordered_json recent = nlohmann::ordered_json::array();
     for (const QString& text : qAsConst(search_recent))

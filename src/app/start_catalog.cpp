@@ -3,6 +3,7 @@
 #include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_settings.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_settings.h"
 #include "platform/atomic_file.h"
@@ -79,17 +80,12 @@ void start_mark_clear()
 
 QString start_catalog_choice(const QString& stored, const QString& default_path)
 {
-    // A catalog that is not there at all opens the default one without a word;
-    // one that is there but cannot be read is named by its load.
-    QFile probe;
-    platform::FileReadError kind = platform::FileReadError::None;
-    const bool missing = stored.isEmpty() || (!platform::open_regular_file(probe, stored, nullptr, &kind)
-                                              && kind == platform::FileReadError::Missing);
-    probe.close();
-    const QString candidate = missing ? default_path : stored;
+    // A remembered catalog is tried even when it is not there: its load names it.
+    const QString candidate = stored.isEmpty() ? default_path : stored;
 
+    // A catalog that is not there cannot have ended a start: no question.
     const QString ended = start_mark_read();
-    if (candidate.isEmpty() || ended.isEmpty() || !same_catalog(ended, candidate))
+    if (candidate.isEmpty() || ended.isEmpty() || !same_catalog(ended, candidate) || !QFileInfo::exists(candidate))
         return candidate;
     log_start(QStringLiteral("the last start ended while it opened ") + ended);
     MessageOptions options;
@@ -109,4 +105,33 @@ QString start_catalog_choice(const QString& stored, const QString& default_path)
         return candidate;
     log_start(QStringLiteral("not opened again : ") + ended);
     return same_catalog(candidate, default_path) ? QString() : default_path;
+}
+
+void start_catalog_load(const QString& stored, const QString& default_path,
+                        const std::function<bool(const QString&)>& load)
+{
+    const QString first = start_catalog_choice(stored, default_path);
+    if (first.isEmpty()) {
+        // Answered: the next start does not ask again.
+        start_mark_clear();
+        log_start(QStringLiteral("no catalog to open"));
+        return;
+    }
+    bool opened = false;
+    {
+        const StartMark mark(first);
+        opened = load(first);
+    }
+    if (opened || same_catalog(first, default_path))
+        return;
+    // A drive not mounted or a file being replaced: the catalog is wanted
+    // again once it can be read, so it stays in the recent list.
+    settings_list(cat_list_file, nlohmann::ordered_json(first));
+    if (default_path.isEmpty()) {
+        log_start(QStringLiteral("not opened, no default catalog : ") + first);
+        return;
+    }
+    log_start(QStringLiteral("not opened, default catalog instead : ") + first);
+    const StartMark mark(default_path);
+    load(default_path);
 }

@@ -5,6 +5,8 @@
 // program, and that catalog is reopened only when the user says so.
 #include <QString>
 
+#include <functional>
+
 // "<settings folder>start_catalog.json"; empty without a settings folder.
 QString start_mark_file();
 // The catalog a mark left by an earlier start names; empty when there is
@@ -24,9 +26,16 @@ public:
     StartMark& operator=(const StartMark&) = delete;
 };
 
-// The catalog to try first at start: the remembered one (stored) when it
-// is there, else the host's default one. When a mark left by the last start
-// names it, the user is asked whether to open it again (No by default:
-// then the default one, or nothing when it is the default one that ended
-// the start).
+// The catalog to try first at start: the remembered one (stored) when there
+// is one, else the host's default one. When a mark left by the last start
+// names it, the user is asked whether to open it again (No by default: then
+// the default one, or nothing when it is the default one that ended the
+// start).
 QString start_catalog_choice(const QString& stored, const QString& default_path);
+
+// Opens the catalog of the start with load, which tells the user why a
+// catalog could not be opened (missing, a pipe, a link loop, unreadable...).
+// A remembered catalog that could not be opened stays in the recent list and
+// the default one is opened in its place, when there is another one.
+void start_catalog_load(const QString& stored, const QString& default_path,
+                        const std::function<bool(const QString&)>& load);

@@ -54,6 +54,15 @@ void AttributeTitleField::add_title_box(QHBoxLayout* layout, const QString& titl
     changer_police(value_attrib, 10);
     m_long = new LongValueField(value_attrib);
     m_long->set_value(title);
+    m_long->set_commit(
+        [this](const QString& text) -> std::optional<QString> {
+            if (m_committing)
+                return std::nullopt;
+            const FlagGuard guard(m_committing);
+            return title_store(text);
+        },
+        true);
+    connect(m_long, &LongValueField::value_stored, this, [this] { title_live_check(m_warning_border); });
 
     verification_bt = new QPushButton(this);
     verification_bt->setObjectName(QStringLiteral("verification_bt"));
@@ -143,23 +152,29 @@ void AttributeTitleField::title_commit(const QString& text)
     if (m_committing || m_long->partial())
         return;
     const FlagGuard guard(m_committing);
-    const QString before = stored_title();
     const QString after = text.trimmed();
     if (after != text) {
         const QSignalBlocker blocker(value_attrib);
         value_attrib->setText(after);
     }
+    if (!title_store(after))
+        m_long->set_value(stored_title());
+}
+
+std::optional<QString> AttributeTitleField::title_store(const QString& text)
+{
+    const QString before = stored_title();
+    const QString after = text.trimmed();
     const QString refusal = after.isEmpty() ? empty_refusal() : title_refusal(after);
     if (!refusal.isEmpty() && after.toUpper() != before.toUpper()) {
         MessageOptions options;
         options.icone_critique = true;
         afficher_message(application_title, refusal, options);
-        m_long->set_value(before);
-        return;
+        return std::nullopt;
     }
-    if (after == before)
-        return;
-    title_apply(before, after);
+    if (after != before)
+        title_apply(before, after);
+    return after;
 }
 
 // ---------------------------------------------------------------------------
@@ -176,6 +191,7 @@ AttributeCode::AttributeCode(QStandardItem* element, const QStringList& forbidde
     number->setStyleSheet(QStringLiteral(
         "QLabel{background-color: #ffeebf; border: 2px solid #416596; border-radius: 5px; color: #416596;}"));
     number->setToolTip(AttributeCodeTr::tr("Attribut Tectora"));
+    m_warning_border = 2;
     add_title_box(layout, element ? element->text() : QString());
     connect(value_attrib, &QLineEdit::textChanged, this, &AttributeCode::code_loading);
     connect(value_attrib, &QLineEdit::editingFinished, this, &AttributeCode::code_check_end);
@@ -184,7 +200,7 @@ AttributeCode::AttributeCode(QStandardItem* element, const QStringList& forbidde
 
 void AttributeCode::code_loading()
 {
-    title_live_check(2);
+    title_live_check(m_warning_border);
 }
 
 void AttributeCode::code_check_end()

@@ -5,6 +5,8 @@
 // AttributeTitleField holds what the code row and the folder name row share.
 #include "attributes/attribute_editor.h"
 
+#include <optional>
+
 class LongValueField;
 class Formatting;
 class QLineEdit;
@@ -43,8 +45,12 @@ protected:
     void title_live_check(int warning_border);
     // The commit: refusals show one message and give the stored title back.
     void title_commit(const QString& text);
+    // Stores a title: the title stored, or nothing when refused (one message says why).
+    std::optional<QString> title_store(const QString& text);
 
     bool m_formatting_allowed = true;
+    // The border of the field's warning look.
+    int m_warning_border = 1;
     LongValueField* m_long = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "formula/bouton_verif.h"
 #include "formula/formula.h"
 #include "formula/formula_editor_rules.h"
+#include "formula/formula_rules.h"
 #include "formula/formula_favorite.h"
 #include "formula/formula_favorite_menu.h"
 #include "formula/text_formule.h"
@@ -164,8 +165,10 @@ AttributeFormula::AttributeFormula(TectoraDatas* tectora, CatalogDatas* catalog,
         formula_editor_bt->setEnabled(false);
         formula_favorite_bt->setEnabled(false);
     }
-    connect(m_long, &LongValueField::whole_shown, this, [this] {
-        set_buttons_enable(true);
+    m_long->set_commit([this](const QString& text) { return whole_commit(text); }, false);
+    connect(m_long, &LongValueField::value_stored, this, [this] {
+        if (!m_long->partial())
+            set_buttons_enable(true);
         show_count();
         adjust_height();
     });
@@ -225,13 +228,8 @@ void AttributeFormula::show_count()
     nb_char->setText(count_nb_chars(m_long->text()));
 }
 
-void AttributeFormula::text_changed()
+QString AttributeFormula::formula_check(const QString& text)
 {
-    // The editor works on this row's formula: the text it hands back is committed as it is.
-    if (widget_formule_visible)
-        return;
-    const QSignalBlocker blocker(value_attrib);
-    const QString text = value_attrib->toPlainText();
     if (m_tectora)
         formula_verification_bt->verification(text, *m_tectora);
     set_field_look(formula_verification_bt->isvalid);
@@ -240,6 +238,18 @@ void AttributeFormula::text_changed()
     QStandardItem* value = m_value.item();
     if (value && value->type() == MyQstandardItem::AttributeType && value->data(user_formule_ok).toString() != check)
         value->setData(check, user_formule_ok);
+    return check;
+}
+
+void AttributeFormula::text_changed()
+{
+    // The editor works on this row's formula: the text it hands back is committed as it is.
+    if (widget_formule_visible)
+        return;
+    const QSignalBlocker blocker(value_attrib);
+    const QString text = value_attrib->toPlainText();
+    const QString check = formula_check(text);
+    QStandardItem* value = m_value.item();
 
     if (check.isEmpty() && search_error_active) {
         // The controller looks for the same old formula elsewhere before the commit.
@@ -264,6 +274,29 @@ void AttributeFormula::mise_a_jour()
     if (value && value->text() == text)
         return;
     commit_values({AttributeCellChange{m_value, {}, row_number(), text, {}, {}}});
+}
+
+std::optional<QString> AttributeFormula::whole_commit(const QString& text)
+{
+    if (m_committing)
+        return std::nullopt;
+    // What the field does to a typed formula and when it loses the focus, done once on the whole.
+    QString formula = formula_typed_format(text);
+    if (m_tectora && m_tectora->formula_convert_name)
+        formula = m_tectora->formula_replace_all_name(formula);
+    const QString check = formula_check(formula);
+    QStandardItem* value = m_value.item();
+    const bool corrected = check.isEmpty() && search_error_active;
+    if (corrected && value)
+        Q_EMIT formula_corrected(value, row_number(), formula);
+    {
+        const FlagGuard guard(m_committing);
+        if (!value || value->text() != formula)
+            commit_values({AttributeCellChange{m_value, {}, row_number(), formula, {}, {}}});
+    }
+    if (corrected)
+        Q_EMIT formula_changed();
+    return formula;
 }
 
 QListWidgetItem* AttributeFormula::panel_row() const

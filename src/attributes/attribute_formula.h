@@ -94,6 +94,10 @@ protected:
 private:
     void set_field_look(bool valid);
     void show_count();
+    // Checks a formula and marks its cell with what is wrong, empty when nothing; the mark.
+    QString formula_check(const QString& text);
+    // The commit of a formula edited whole: the formula stored.
+    std::optional<QString> whole_commit(const QString& text);
     // The panel's list item showing this row; null once the row left the panel.
     QListWidgetItem* panel_row() const;
 

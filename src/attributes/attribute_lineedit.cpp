@@ -4,6 +4,7 @@
 #include "foundation/host_versions.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_format.h"
+#include "foundation/tools_message.h"
 #include "foundation/widgets/tools_look.h"
 #include "foundation/widgets/tools_widgets.h"
 
@@ -15,6 +16,7 @@
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QStandardItem>
+#include <QValidator>
 
 #include <cmath>
 #include <limits>
@@ -87,6 +89,7 @@ AttributeLineedit::AttributeLineedit(const QString& tectora_version, QStandardIt
 
     m_long = new LongValueField(value_attrib);
     m_long->set_value(qs_value ? qs_value->text() : QString());
+    m_long->set_commit([this](const QString& text) { return whole_commit(text); }, true);
 
     if (is_material && attribute_obj) {
         min_value = read_bound(attribute_obj->min_val);
@@ -125,14 +128,19 @@ void AttributeLineedit::lineedit_loading()
     }
 }
 
-void AttributeLineedit::lineedit_changed()
+QString AttributeLineedit::version_separator(QString text) const
 {
     if (attrib_option != code_attr_dbl)
-        return;
+        return text;
     // Typed either way, the separator becomes the version's.
-    QString text = value_attrib->text();
     const QChar separator = host_decimal_separator(m_version);
     text.replace(separator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(','), separator);
+    return text;
+}
+
+void AttributeLineedit::lineedit_changed()
+{
+    const QString text = version_separator(value_attrib->text());
     if (text == value_attrib->text())
         return;
     const int cursor = value_attrib->cursorPosition();
@@ -167,6 +175,27 @@ void AttributeLineedit::lineedit_update()
         return;
     }
     commit_values({{m_value, {}, row_number(), value_attrib->text(), {}, {}}});
+}
+
+std::optional<QString> AttributeLineedit::whole_commit(const QString& text)
+{
+    // The field's rules on the whole text: a complete number of the kind, or nothing.
+    QString value = version_separator(text);
+    if (const QValidator* validator = value_attrib->validator()) {
+        int position = 0;
+        if (validator->validate(value, position) != QValidator::Acceptable) {
+            MessageOptions options;
+            options.icone_critique = true;
+            afficher_message(application_title,
+                             tr("Cette valeur n'est pas un nombre permis ici : elle n'a pas été enregistrée."),
+                             options);
+            return std::nullopt;
+        }
+    }
+    if (attrib_option == code_attr_dbl)
+        value = format_float_value(value, m_version);
+    commit_values({{m_value, {}, row_number(), value, {}, {}}});
+    return value;
 }
 
 void AttributeLineedit::restore_stored()

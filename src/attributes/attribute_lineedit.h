@@ -41,6 +41,10 @@ public:
 private:
     // The stored value back in the field, signals blocked.
     void restore_stored();
+    // The text with the decimal separator of the host version (decimal kind).
+    QString version_separator(QString text) const;
+    // The commit of a value edited whole: the text stored, or nothing when it is no number of the kind.
+    std::optional<QString> whole_commit(const QString& text);
 
     QString m_version;
     AttributeCellRef m_value;

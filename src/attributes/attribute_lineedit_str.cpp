@@ -4,7 +4,9 @@
 #include "foundation/widgets/formatting.h"
 #include "catalog/hierarchy_items.h"
 #include "foundation/attribute_numbers.h"
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
+#include "foundation/tools_message.h"
 #include "foundation/widgets/tools_look.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -13,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -31,6 +34,20 @@ bool is_line_break(QChar c)
 {
     return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator
            || c == QChar::ParagraphSeparator;
+}
+
+// The text without its line breaks, and how many there were.
+QString without_line_breaks(const QString& text, int* removed)
+{
+    QString single;
+    single.reserve(text.size());
+    for (const QChar c : text) {
+        if (!is_line_break(c))
+            single.append(c);
+    }
+    if (removed)
+        *removed = int(text.size() - single.size());
+    return single;
 }
 
 const QString button_hover = QStringLiteral(
@@ -115,7 +132,12 @@ AttributeLineeditStr::AttributeLineeditStr(QStandardItem* qs_value, QStandardIte
     value_attrib->installEventFilter(this);
     connect(value_attrib, &QPlainTextEdit::textChanged, this, &AttributeLineeditStr::lineedit_changed);
     connect(formatting_bt, &QPushButton::clicked, this, &AttributeLineeditStr::formatting_show);
-    connect(m_long, &LongValueField::whole_shown, this, [this] { formatting_bt->setEnabled(true); });
+    m_long->set_commit([this](const QString& text) { return whole_commit(text); }, true);
+    connect(m_long, &LongValueField::value_stored, this, [this] {
+        current_text = m_long->text();
+        formatting_bt->setEnabled(!m_long->partial() && !current_text.trimmed().isEmpty());
+        adjust_height();
+    });
 }
 
 void AttributeLineeditStr::lineedit_loading()
@@ -148,14 +170,7 @@ void AttributeLineeditStr::lineedit_changed()
     };
 
     int removed = 0;
-    QString single;
-    single.reserve(text.size());
-    for (const QChar c : qAsConst(text)) {
-        if (is_line_break(c))
-            ++removed;
-        else
-            single.append(c);
-    }
+    const QString single = without_line_breaks(text, &removed);
     if (removed > 0) {
         text = single;
         cursor -= removed;
@@ -246,6 +261,11 @@ void AttributeLineeditStr::lineedit_update()
         value_attrib->setPlainText(after);
         current_text = after;
     }
+    store(after);
+}
+
+void AttributeLineeditStr::store(const QString& after)
+{
     QStandardItem* value = m_value.item();
     const bool description = row_number() == attribute_number::description && m_desc.valid();
     const bool material = m_is_material && value && value->parent()
@@ -255,6 +275,28 @@ void AttributeLineeditStr::lineedit_update()
         if (description && material)
             emit link_desc_changed_signal(code_title->text(), after);
     });
+}
+
+std::optional<QString> AttributeLineeditStr::whole_commit(const QString& text)
+{
+    // The field's rules on the whole text: no line breaks, and the maximum,
+    // which a stored value already longer may only come closer to.
+    const QString single = without_line_breaks(text, nullptr);
+    const QStandardItem* value = m_value.item();
+    const QString stored = value ? value->text() : QString();
+    if (max_value && single.size() > *max_value && single.size() > stored.size()) {
+        MessageOptions options;
+        options.icone_critique = true;
+        afficher_message(application_title,
+                         tr("Ce texte dépasse %1 caractères, la longueur permise : il n'a pas été enregistré.")
+                             .arg(QLocale().toString(*max_value)),
+                         options);
+        return std::nullopt;
+    }
+    const QString after = single.trimmed();
+    if (after != stored)
+        store(after);
+    return after;
 }
 
 void AttributeLineeditStr::formatting_show()
@@ -292,8 +334,13 @@ bool AttributeLineeditStr::eventFilter(QObject* watched, QEvent* event)
             lineedit_update();
         }
     } else if (watched == type_attrib && event->type() == QEvent::MouseButtonDblClick) {
-        m_long->set_value(code_title->text());
-        m_long->show_whole();
+        // The element's code becomes the text.
+        const QString code = code_title->text();
+        if (code.size() > editor_text_max_chars) {
+            m_long->store(code);
+            return true;
+        }
+        m_long->set_value(code);
         value_attrib->setFocus();
         lineedit_update();
         return true;

@@ -58,6 +58,10 @@ protected:
 
 private:
     QListWidgetItem* panel_row() const;
+    // Commits a text the field's rules already passed.
+    void store(const QString& after);
+    // The commit of a value edited whole: the text stored, or nothing when it passes the maximum.
+    std::optional<QString> whole_commit(const QString& text);
 
     AttributeCellRef m_value;
     AttributeCellRef m_desc;

@@ -95,7 +95,7 @@ AttributeName::AttributeName(TectoraDatas* tectora, QStandardItem* folder, const
 
 void AttributeName::name_loading()
 {
-    title_live_check(1);
+    title_live_check(m_warning_border);
 }
 
 void AttributeName::name_check_end()

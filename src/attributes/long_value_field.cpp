@@ -1,5 +1,6 @@
 #include "attributes/long_value_field.h"
 
+#include "attributes/long_value_dialog.h"
 #include "foundation/input_bounds.h"
 #include "foundation/tools_format.h"
 
@@ -7,6 +8,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QSignalBlocker>
 
 #include <limits>
 
@@ -22,9 +25,15 @@ LongValueField::LongValueField(QWidget* field) : QObject(field), m_field(field)
 
 QString LongValueField::partial_tooltip(int length)
 {
-    return tr("Seul le début de ce texte de %1 caractères est affiché : l'afficher en entier ralentit la fenêtre. "
-              "Double-cliquez pour l'afficher en entier et le modifier.")
+    return tr("Seul le début de ce texte de %1 caractères est affiché. Double-cliquez pour l'ouvrir en entier "
+              "dans une fenêtre.")
         .arg(QLocale().toString(length));
+}
+
+void LongValueField::set_commit(Commit commit, bool single_line)
+{
+    m_commit = std::move(commit);
+    m_single_line = single_line;
 }
 
 void LongValueField::set_value(const QString& value)
@@ -69,15 +78,37 @@ void LongValueField::set_read_only(bool read_only)
         m_field->setProperty("readOnly", read_only);
 }
 
-void LongValueField::show_whole()
+LongValueDialog* LongValueField::open_whole()
 {
     if (!m_partial)
-        return;
-    const QString whole = m_whole;
-    leave_partial();
-    put_text(whole);
-    m_field->setFocus(Qt::MouseFocusReason);
-    emit whole_shown();
+        return nullptr;
+    LongValueDialog::Commit commit;
+    if (m_commit && !m_read_only && m_field->isEnabled())
+        commit = [this](const QString& text) { return store(text); };
+    auto* dialog = new LongValueDialog(m_whole, commit, m_single_line, m_field);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Nothing else may change the catalog, and take this row, while it is edited.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    return dialog;
+}
+
+bool LongValueField::store(const QString& text)
+{
+    if (!m_commit)
+        return false;
+    // The commit may take the row, and this field with it.
+    const QPointer<LongValueField> alive(this);
+    const std::optional<QString> stored = m_commit(text);
+    if (!alive || !stored)
+        return false;
+    {
+        // What the row stored needs no more handling from the field's own signals.
+        const QSignalBlocker blocker(m_field);
+        set_value(*stored);
+    }
+    emit value_stored();
+    return true;
 }
 
 void LongValueField::leave_partial()
@@ -108,7 +139,7 @@ void LongValueField::put_text(const QString& text)
 bool LongValueField::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_partial && event->type() == QEvent::MouseButtonDblClick) {
-        show_whole();
+        open_whole();
         return true;
     }
     return QObject::eventFilter(watched, event);

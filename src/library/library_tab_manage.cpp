@@ -688,7 +688,8 @@ QHeaderView* LibraryTabManage::library_header_manage()
     header->setSectionResizeMode(icon_col, QHeaderView::Fixed);
     header->resizeSection(icon_col, 35);
     header->setSectionResizeMode(used_col, QHeaderView::Fixed);
-    header->resizeSection(used_col, 50);
+    // Wide enough for its title in every language.
+    header->resizeSection(used_col, std::max(50, header->sectionSizeHint(used_col)));
     header->setSectionResizeMode(title_col, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(bdd_path_col, QHeaderView::Stretch);
     ui->library->setColumnHidden(bdd_type_col, true);

@@ -11,6 +11,7 @@
 #include "catalog/widgets/hierarchy.h"
 #include "host/tectora_manage.h"
 #include "support/form_access.h"
+#include "support/marking_translator.h"
 #include "support/scripted_dialogs.h"
 
 #include <QPushButton>
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void recentTitles();
     void recentCategories();
     void recentRemoveRewritesList();
+    void recentCategoriesFollowTheLanguage();
     void saveAs_data();
     void saveAs();
     void openCancelledKeepsChanges();
@@ -187,6 +189,26 @@ void TestBarMain::recentRemoveRewritesList()
     QCOMPARE(stored.size(), 3);
     QVERIFY(!stored.contains(env.demo()));
     QCOMPARE(stored.last(), std_catalog);
+}
+
+// The category titles are texts of the language in use when the popup shows,
+// also after a change of language.
+void TestBarMain::recentCategoriesFollowTheLanguage()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    QVERIFY(settings_save(cat_list_file, nlohmann::ordered_json::array({env.demo()})));
+    TectoraDatas tectora(QStringLiteral("FR"));
+    CatalogRecent popup(&tectora);
+    popup.recent_fill(QString());
+    QCOMPARE(shown_rows(popup), (QStringList{"# CATALOGUE DE DÉMO", "QVD 2023", "QVD 2025", "# AUTRE", "Demo"}));
+
+    testsupport::MarkingTranslator translation;
+    popup.retranslateUi();
+    popup.recent_fill(QString());
+    QCOMPARE(shown_rows(popup),
+             (QStringList{"# [CATALOGUE DE DÉMO]", "QVD 2023", "QVD 2025", "# [AUTRE]", "Demo"}));
+    QCOMPARE(popup.button("other")->text(), QStringLiteral("[Autre]"));
 }
 
 void TestBarMain::saveAs_data()

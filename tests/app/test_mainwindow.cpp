@@ -109,8 +109,8 @@ class TestMainwindow : public QObject {
 private Q_SLOTS:
     void startCatalog_data();
     void startCatalog();
-    void startCatalogUnreadable_data();
-    void startCatalogUnreadable();
+    void startCatalogNotOpened_data();
+    void startCatalogNotOpened();
     void startAfterAnOpeningThatEndedTheProgram_data();
     void startAfterAnOpeningThatEndedTheProgram();
     void changeFlagFollowsEveryLoadedModel();
@@ -137,7 +137,6 @@ void TestMainwindow::startCatalog_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("demo");
     QTest::newRow("last catalog") << "catalogs/Demo.xml" << true;
-    QTest::newRow("last catalog deleted") << "catalogs/Gone.xml" << false;
     QTest::newRow("nothing stored") << "" << false;
 }
 
@@ -163,21 +162,32 @@ void TestMainwindow::startCatalog()
     QCOMPARE(window.langue, QStringLiteral("FR"));
 }
 
-// A remembered catalog that is there but cannot be read: the user is told
-// which and why, the default catalog opens, and the remembered one stays in
-// the recent list; the pipe stays a pipe.
-void TestMainwindow::startCatalogUnreadable_data()
+// A remembered catalog that cannot be opened, missing (on a drive not
+// mounted) or there but unreadable: the user is told which and why, the
+// default catalog opens when the language has one, and the remembered one
+// stays in the recent list, and in the setting while no other catalog is
+// open; the pipe stays a pipe.
+void TestMainwindow::startCatalogNotOpened_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("named pipe") << "pipe" << "a named pipe";
-    QTest::newRow("link loop") << "loop" << qt_error_string(ELOOP);
-    QTest::newRow("folder") << "folder" << "a folder";
+    const QString unreadable = "Le catalogue ne peut pas être lu : il n'a pas été ouvert.";
+    const QString missing = "Ce catalogue n'existe pas.";
+    QTest::newRow("missing") << "missing" << "FR" << missing << "";
+    QTest::newRow("missing, no default catalog") << "missing" << "RU" << missing << "";
+    QTest::newRow("named pipe") << "pipe" << "FR" << unreadable << "a named pipe";
+    QTest::newRow("named pipe, no default catalog") << "pipe" << "RU" << unreadable << "a named pipe";
+    QTest::newRow("link loop") << "loop" << "FR" << unreadable << qt_error_string(ELOOP);
+    QTest::newRow("folder") << "folder" << "FR" << unreadable << "a folder";
 }
 
-void TestMainwindow::startCatalogUnreadable()
+void TestMainwindow::startCatalogNotOpened()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, language);
+    QFETCH(QString, message);
     QFETCH(QString, reason);
     apptest::AppEnv env;
     QVERIFY(env.valid());
@@ -186,27 +196,38 @@ void TestMainwindow::startCatalogUnreadable()
         QVERIFY(testsupport::make_special_file(stored, testsupport::SpecialFile::Pipe));
     else if (kind == "folder")
         QVERIFY(testsupport::make_special_file(stored, testsupport::SpecialFile::Folder));
-    else
+    else if (kind == "loop")
         QVERIFY(testsupport::make_link(stored, "Loop.xml") && testsupport::make_link(env.sample() + "catalogs/Loop.xml", "Stored.xml"));
     const QString state = testsupport::entry_state(stored);
-    env.settings({{"language", "FR"}, {"path_catalog", stored}});
+    env.settings({{"language", language.toStdString()}, {"path_catalog", stored}});
+    const bool with_default = language == "FR";
 
     testsupport::ScriptedMessages messages;
     messages.answer(MessageButton::Ok);
-    Mainwindow window;
-    QVERIFY(window.started());
-    QCOMPARE(canonical(window.catalog->catalog_path), canonical(env.default_catalog()));
-    QCOMPARE(messages.calls().size(), 1);
-    const auto& call = messages.calls().first();
-    QCOMPARE(call.message, QString("Le catalogue ne peut pas être lu : il n'a pas été ouvert."));
-    const QString details = call.options.details.toStringList().join("\n");
-    QVERIFY2(details.contains(stored) && details.contains(reason), qPrintable(details));
+    {
+        Mainwindow window;
+        QVERIFY(window.started());
+        QCOMPARE(canonical(window.catalog->catalog_path), with_default ? canonical(env.default_catalog()) : QString());
+        QCOMPARE(messages.calls().size(), 1);
+        const auto& call = messages.calls().first();
+        QCOMPARE(call.message, message);
+        QVERIFY(call.options.afficher_details);
+        const QString details = call.options.details.toStringList().join("\n");
+        QVERIFY2(details.contains(stored) && details.contains(reason), qPrintable(details));
+        QCOMPARE(testsupport::entry_state(stored), state);
+        const nlohmann::ordered_json recent = settings_list(cat_list_file);
+        QVERIFY(std::find(recent.begin(), recent.end(), nlohmann::ordered_json(stored)) != recent.end());
+        QVERIFY(!QFileInfo::exists(start_mark_file()));
+        QVERIFY(window.close());
+    }
+    // The setting follows the catalog open, as every load stores it; with
+    // none open it keeps the remembered one.
+    const QString setting = apptest::AppEnv::stored("path_catalog").get<QString>();
+    if (with_default)
+        QCOMPARE(canonical(setting), canonical(env.default_catalog()));
+    else
+        QCOMPARE(setting, stored);
     QCOMPARE(testsupport::entry_state(stored), state);
-    const nlohmann::ordered_json recent = settings_list(cat_list_file);
-    QVERIFY(std::find(recent.begin(), recent.end(), nlohmann::ordered_json(stored)) != recent.end());
-    // The setting follows the catalog open, as every load stores it.
-    QCOMPARE(canonical(apptest::AppEnv::stored("path_catalog").get<QString>()), canonical(env.default_catalog()));
-    QVERIFY(!QFileInfo::exists(start_mark_file()));
 }
 
 // A start that ended while it opened the remembered catalog left its mark:

@@ -69,6 +69,30 @@ namespace {
 
 const QRect small_screen(0, 0, 1024, 768);
 
+// A library of the list, read with the catalog reader.
+nlohmann::ordered_json catalog_library(const QString& path, int use)
+{
+    return {{"path", path.toStdString()}, {"type", bdd_type_xml.toStdString()}, {"use", use}};
+}
+
+// The program's translation of a language, installed for as long as it
+// lives. The translations lie beside the program, not beside the test.
+class ProgramTranslation {
+public:
+    explicit ProgramTranslation(const QString& language)
+        : m_loaded(m_translator.load(QStringLiteral(QUILLON_BIN_DIR "translation/") + language.toLower() + ".qm"))
+    {
+        if (m_loaded)
+            QCoreApplication::installTranslator(&m_translator);
+    }
+    ~ProgramTranslation() { QCoreApplication::removeTranslator(&m_translator); }
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
+
 // The demo catalog's brick wall with every group: a layer whose pen, line
 // type and colour are its own, a filling, the room group, formulas.
 bool add_every_group(const QString& catalog)
@@ -167,6 +191,8 @@ private Q_SLOTS:
     }
     void everyWindowWhole_data();
     void everyWindowWhole();
+    void libraryWindowWholeOnceATabOpens_data();
+    void libraryWindowWholeOnceATabOpens();
 
 private:
     // Lets the shown window settle and checks it.
@@ -236,15 +262,11 @@ void TestSmallScreen::everyWindowWhole()
         models[title] = {{"icon", "material.png"}, {"type", "material"}, {"attributes", {"120", "202"}}};
     settings_save(model_config_file, models);
     nlohmann::ordered_json libraries = nlohmann::ordered_json::object();
-    libraries["Composants_Projet"] = {{"path", (env.sample() + "catalogs/Absent.xml").toStdString()},
-                                      {"type", bdd_type_xml.toStdString()}, {"use", 1}};
-    libraries["Demo 2023"] = {{"path", (env.sample() + "catalogs/Demo_2023.xml").toStdString()},
-                              {"type", bdd_type_xml.toStdString()}, {"use", 1}};
+    libraries["Composants_Projet"] = catalog_library(env.sample() + "catalogs/Absent.xml", 1);
+    libraries["Demo 2023"] = catalog_library(env.sample() + "catalogs/Demo_2023.xml", 1);
     settings_save(library_config_file, libraries);
-    // The program's translations lie beside the program, not beside the test.
-    QTranslator translation;
-    QVERIFY(translation.load(QStringLiteral(QUILLON_BIN_DIR "translation/") + language.toLower() + ".qm"));
-    QCoreApplication::installTranslator(&translation);
+    const ProgramTranslation translation(language);
+    QVERIFY(translation.loaded());
     testsupport::ScriptedMessages messages;
 
     Mainwindow window;
@@ -454,7 +476,63 @@ void TestSmallScreen::everyWindowWhole()
         check(&box, QStringLiteral("message with long details"));
     }
 
-    QCoreApplication::removeTranslator(&translation);
+    qInfo().noquote() << QStringLiteral("Checked at 1024 x 768 in %1:\n  %2").arg(language, m_checked.join("\n  "));
+    QVERIFY2(m_faults.isEmpty(), qPrintable(QStringLiteral("\n") + m_faults.join('\n')));
+}
+
+// The library window shows first on its management tab, at its own size and
+// with no library in use; a library put in use there opens a tab whose parts
+// need more room: the window stays whole on the screen, in every language.
+void TestSmallScreen::libraryWindowWholeOnceATabOpens_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* code : {"CS", "DE", "EN", "ES", "FR", "HR", "IT", "RO", "RU", "SK", "SL"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestSmallScreen::libraryWindowWholeOnceATabOpens()
+{
+    QFETCH(QString, language);
+    m_faults.clear();
+    m_checked.clear();
+    testsupport::FixedScreen screen(small_screen);
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", language.toStdString()}, {"path_catalog", env.demo()}});
+    nlohmann::ordered_json libraries = nlohmann::ordered_json::object();
+    libraries["Demo 2023"] = catalog_library(env.sample() + "catalogs/Demo_2023.xml", 0);
+    settings_save(library_config_file, libraries);
+    const ProgramTranslation translation(language);
+    QVERIFY(translation.loaded());
+    testsupport::ScriptedMessages messages;
+
+    Mainwindow window;
+    QVERIFY(window.started());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStandardItem* wall = find_item(ui_of(window)->hierarchy->cat_model()->invisibleRootItem(), "GO-008");
+    QVERIFY(wall);
+    QVERIFY(ui_of(window)->hierarchy->select_list(QList<QStandardItem*>{wall}));
+    ui_of(window)->library_bt->click();
+    Library* library = window.library_widget;
+    QTRY_VERIFY(library->isVisible());
+    QTabWidget* tabs = ui_of(library)->librairies_tabs;
+    QCOMPARE(tabs->count(), 1);
+    check(library, QStringLiteral("library window, management tab"));
+
+    LibraryTabManage* manage = library->widget_manage_tab;
+    QStandardItem* title = manage->find_qm_title(QStringLiteral("Demo 2023"));
+    QVERIFY(title);
+    manage->library_used_action(title->index());
+    QCOMPARE(tabs->count(), 2);
+    tabs->setCurrentIndex(1);
+    LibraryTab* tab = library->library_tab(1);
+    QVERIFY(tab);
+    QTRY_VERIFY(!tab->loading_running());
+    if (QStandardItem* first = tab->hierarchy->cat_model()->item(0))
+        tab->hierarchy->select_list(QList<QStandardItem*>{first});
+    check(library, QStringLiteral("library window, tab ") + tabs->tabText(1));
+    library->close();
+
     qInfo().noquote() << QStringLiteral("Checked at 1024 x 768 in %1:\n  %2").arg(language, m_checked.join("\n  "));
     QVERIFY2(m_faults.isEmpty(), qPrintable(QStringLiteral("\n") + m_faults.join('\n')));
 }

@@ -7,6 +7,7 @@
 #include "attributes/attribute_code.h"
 #include "attributes/attribute_lineedit_str.h"
 #include "attributes/attribute_name.h"
+#include "attributes/long_value_dialog.h"
 #include "foundation/input_bounds.h"
 #include "foundation/widgets/formatting.h"
 #include "foundation/main_datas_folders.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace attributestest;
@@ -134,8 +137,8 @@ private Q_SLOTS:
 
     // A code longer than the field loads at once shows its start, read-only:
     // leaving the field renames nothing (a line edit would have kept only
-    // its first 32,767 characters). A double-click puts the whole code in,
-    // which then edits as any other.
+    // its first 32,767 characters). A double-click opens the whole code in a
+    // dialog, whose edit renames the material as the field would.
     void long_code_shown_in_part_until_asked()
     {
         CodeBench b;
@@ -155,14 +158,16 @@ private Q_SLOTS:
         QVERIFY(b.records().isEmpty());
 
         QTest::mouseDClick(field, Qt::LeftButton);
-        QCOMPARE(field->text(), code);
-        QVERIFY(!field->isReadOnly());
-        QVERIFY(editor->formatting_bt->isEnabled());
-        field->end(false);
-        QTest::keyClicks(field, "Z");
-        b.leave();
+        QPointer<LongValueDialog> dialog = field->findChild<LongValueDialog*>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->value(), code);
+        dialog->editor()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(dialog->editor(), "Z");
+        dialog->ok_button()->click();
+        QTRY_VERIFY(!dialog);
         QCOMPARE(b.material->text(), code + "Z");
         QCOMPARE(b.records().size(), 1);
+        QVERIFY(field->isReadOnly());
     }
 
     void material_rename_renames_its_links()

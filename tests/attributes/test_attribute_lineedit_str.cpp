@@ -4,6 +4,7 @@
 #include "editor_bench.h"
 
 #include "attributes/attribute_lineedit_str.h"
+#include "attributes/long_value_dialog.h"
 #include "foundation/input_bounds.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_settings.h"
@@ -11,6 +12,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -155,7 +157,8 @@ private Q_SLOTS:
 
     // A description longer than the field loads at once shows its start,
     // read-only and out of the focus chain, and commits nothing; a
-    // double-click puts the whole text in, which then edits as any other.
+    // double-click opens the whole text in a dialog, whose edit is stored as
+    // one in the field, while the field goes on showing the start.
     void long_text_shown_in_part_until_asked()
     {
         EditorBench b;
@@ -175,19 +178,20 @@ private Q_SLOTS:
         QVERIFY(b.records().isEmpty());
 
         QTest::mouseDClick(field->viewport(), Qt::LeftButton);
-        QCOMPARE(field->toPlainText(), stored);
-        QVERIFY(!field->isReadOnly());
-        QVERIFY(field->hasFocus());
-        QVERIFY(editor->formatting_bt->isEnabled());
-        QTextCursor end = field->textCursor();
-        end.movePosition(QTextCursor::End);
-        field->setTextCursor(end);
-        QTest::keyClick(field, Qt::Key_Backspace);
-        b.leave();
+        QPointer<LongValueDialog> dialog = field->findChild<LongValueDialog*>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->value(), stored);
+        dialog->editor()->moveCursor(QTextCursor::End);
+        QTest::keyClick(dialog->editor(), Qt::Key_Backspace);
+        dialog->ok_button()->click();
+        QTRY_VERIFY(!dialog);
         const QString after = stored.chopped(1);
         QCOMPARE(b.cell("207", 0)->text(), after);
         QCOMPARE(b.material->get_description_cell()->text(), after);
         QCOMPARE(b.records().size(), 1);
+        QCOMPARE(field->toPlainText(), stored.left(display_text_max_chars) + QChar(0x2026));
+        QVERIFY(field->isReadOnly());
+        QVERIFY(!editor->formatting_bt->isEnabled());
     }
 
     void height_follows_the_lines()

@@ -5,6 +5,7 @@
 #include "catalog/widgets/catalog_hub.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
+#include "catalog/widgets/paste_widget.h"
 #include "foundation/tools_format.h"
 #include "platform/log.h"
 
@@ -37,10 +38,10 @@ QString text_of(const QStandardItem* item)
     return item ? item->text() : QString();
 }
 
-// "<title> <code> : <text>" of an element record.
+// "<title> <kind> : <text>" of an element record, the kind in the user's language.
 QString element_name(const QString& title, const QStandardItem* item)
 {
-    return title + QLatin1Char(' ') + code_of(item) + QStringLiteral(" : ") + text_of(item);
+    return title + QLatin1Char(' ') + WidgetPaste::type_label(code_of(item)) + QStringLiteral(" : ") + text_of(item);
 }
 
 // "[<parent name>] <title> : <number text>": the short title for one

@@ -7,6 +7,7 @@
 #include "catalog/fake_hub.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
+#include "support/marking_translator.h"
 
 #include <QtTest>
 
@@ -34,6 +35,7 @@ class TestCatalogHistory : public QObject {
     Material* m_wall = nullptr;
     Folder* m_windows = nullptr;
     Link* m_link = nullptr;
+    Component* m_component = nullptr;
 
     // The newest record of the undo store.
     ActionDict::Record newest() const
@@ -53,7 +55,7 @@ private Q_SLOTS:
         m_walls = add_folder(model->invisibleRootItem(), "Murs", "Gros œuvre");
         m_wall = add_material(m_walls, "MUR-01", "Mur béton");
         add_attribute(m_wall, "202", "m²");
-        add_component(m_wall, "MUR-01.1", "Blocs");
+        m_component = add_component(m_wall, "MUR-01.1", "Blocs");
         m_link = add_link(m_wall, "FEN-01", "Fenêtre");
         m_windows = add_folder(model->invisibleRootItem(), "Fenêtres");
         add_material(m_windows, "FEN-01", "Fenêtre", 1);
@@ -63,6 +65,28 @@ private Q_SLOTS:
     {
         m_catalog.reset();
         m_hub.reset();
+    }
+
+    // The kind in an element record's name is a text of the user's language,
+    // as the rest of the name is.
+    void element_records_name_the_kind_in_the_language_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("folder") << "folder" << "[Ajout] [Dossier] : Murs";
+        QTest::newRow("material") << "material" << "[Ajout] [Ouvrage] : MUR-01";
+        QTest::newRow("component") << "component" << "[Ajout] [Composant] : MUR-01.1";
+        QTest::newRow("link") << "link" << "[Ajout] [Lien] : FEN-01";
+    }
+    void element_records_name_the_kind_in_the_language()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        const QMap<QString, QStandardItem*> items{
+            {"folder", m_walls}, {"material", m_wall}, {"component", m_component}, {"link", m_link}};
+        testsupport::MarkingTranslator translation;
+        m_catalog->history_add_ele(items.value(kind));
+        QCOMPARE(newest()->action_name, name);
     }
 
     void recorders_name_their_records()
@@ -84,12 +108,12 @@ private Q_SLOTS:
             QCOMPARE(m_hub->undo_state(), 1);
         };
 
-        expect([&] { catalog.history_add_ele(m_wall); }, "Ajout Material : MUR-01", "add_ele");
-        expect([&] { catalog.history_add_ele(m_walls, true); }, "Coller Folder : Murs", "add_ele");
+        expect([&] { catalog.history_add_ele(m_wall); }, "Ajout Ouvrage : MUR-01", "add_ele");
+        expect([&] { catalog.history_add_ele(m_walls, true); }, "Coller Dossier : Murs", "add_ele");
 
         auto* removed = new Material("MUR-02");
         const QList<QStandardItem*> cells{removed, new Info("", material_code), new Info("83", material_code)};
-        expect([&] { catalog.history_del_ele(m_walls, removed, 1, cells); }, "Supprimer Material : MUR-02",
+        expect([&] { catalog.history_del_ele(m_walls, removed, 1, cells); }, "Supprimer Ouvrage : MUR-02",
                "del_ele");
         const auto del = std::dynamic_pointer_cast<ActionDelEle>(newest());
         QVERIFY(del);
@@ -104,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(move->row_current, 0);
         QCOMPARE(move->row_new, 2);
 
-        expect([&] { catalog.history_cut_ele(guid(m_windows), m_wall, 3); }, "Couper/Coller Material : MUR-01",
+        expect([&] { catalog.history_cut_ele(guid(m_windows), m_wall, 3); }, "Couper/Coller Ouvrage : MUR-01",
                "cut_ele");
         const auto cut = std::dynamic_pointer_cast<ActionCutEle>(newest());
         QVERIFY(cut);

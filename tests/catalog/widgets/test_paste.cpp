@@ -317,7 +317,7 @@ private Q_SLOTS:
                  QString("Murs[MUR-01[MUR-01.1,>FEN-01],MUR-02[MUR-01.1]],Fenêtres[FEN-01[>POR-01],POR-01[]],Vide[]"));
         QCOMPARE(catalog.undo_list.action_dict.size(), 1);
         QCOMPARE(catalog.undo_list.action_dict.value(catalog.undo_list.action_get_list().last())->action_name,
-                 QString("Couper/Coller Link : POR-01"));
+                 QString("Couper/Coller Lien : POR-01"));
         QVERIFY(catalog.change_made());
         // Completing again changes nothing.
         catalog.hierarchie_couper_coller_action(&catalog.clipboard_link_cut);
