@@ -360,17 +360,6 @@ json CatalogPathsDatas::to_json() const
     return datas;
 }
 
-QString catalog_default_version(const QString& path_file, const QStringList& installed_versions)
-{
-    // The oldest installed version whose name the path holds.
-    const QStringList names = host_versions_newest_first(installed_versions);
-    for (int i = names.size() - 1; i >= 0; --i) {
-        if (!names.at(i).isEmpty() && path_file.contains(names.at(i)))
-            return names.at(i);
-    }
-    return host_default_version(names);
-}
-
 QString check_user_datas_path(const QString& stored_folder, const QString& std_folder, const QString& prj_folder)
 {
     const QString std_path = platform::with_trailing_slash(std_folder);
@@ -534,7 +523,7 @@ bool create_catalog_path_file(const QString& catalog_folder, const QString& cata
 bool resolve_catalog_paths(const QString& path_file, const QStringList& versions_list,
                            const VersionDatas& installations, CatalogPathsDatas& result)
 {
-    const QString default_version = catalog_default_version(path_file, versions_list);
+    const QString default_version = host_path_default_version(path_file, versions_list);
     // The fallback folders come from the installation the catalog will be
     // edited with: the stored one when it is installed, else the default.
     const QString stored = stored_version(path_file);

@@ -324,8 +324,11 @@ WidgetCatalogNew::WidgetCatalogNew(QWidget* main_window, TectoraDatas* tectora_d
     set_catalog_converter_factory(&make_catalog_converter);
 
     widget_options = new Formatting(this);
-    if (tectora)
+    if (tectora) {
         ui->version_list->addItems(tectora->versions_list);
+        // Before any catalog is open, the window offers the default version.
+        ui->version_list->setCurrentText(host_default_version(tectora->versions_list));
+    }
     ui->version_list->installEventFilter(this);
     get_look_combobox(ui->version_list);
 
