@@ -1,6 +1,7 @@
 #include "foundation/input_bounds.h"
 #include "catalog/catalog_files.h"
 
+#include "foundation/database_kinds.h"
 #include "foundation/host_versions.h"
 #include "foundation/tools_backup.h"
 #include "foundation/tools_files.h"
@@ -110,7 +111,7 @@ QString last_component(const QString& stored)
 
 bool ends_with_prj(const QString& name)
 {
-    return name.toLower().endsWith(QLatin1String(".prj"));
+    return name.endsWith(project_folder_ending, Qt::CaseInsensitive);
 }
 
 // A stored folder that exists on this system, with a trailing "/"; empty otherwise.
@@ -384,7 +385,7 @@ QString check_user_datas_path(const QString& stored_folder, const QString& std_f
     if (QFileInfo(project).isDir())
         return platform::with_trailing_slash(project);
     // A link file of the host: its first line names the folder of the projects.
-    const QString link = prj_path + component.chopped(4) + QStringLiteral(".prj");
+    const QString link = prj_path + component.chopped(project_folder_ending.size()) + project_folder_ending;
     const QString target = get_real_path_of_tpx_file(link, prj_path, false, false);
     return target.isEmpty() ? std_path : target;
 }

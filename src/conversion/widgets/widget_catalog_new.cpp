@@ -8,6 +8,7 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "conversion/bdd_type_detection.h"
 #include "conversion/converter_table.h"
+#include "foundation/database_kinds.h"
 #include "foundation/host_versions.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
@@ -597,7 +598,8 @@ void WidgetCatalogNew::datas_browser()
                                              paths ? paths->prj_path : QString(), ui->datas_path->text(), false);
     if (folder.isEmpty())
         return;
-    if (!platform::with_trailing_slash(folder).endsWith(QLatin1String(".prj/"), Qt::CaseInsensitive)) {
+    if (!platform::with_trailing_slash(folder).endsWith(project_folder_ending + QLatin1Char('/'),
+                                                        Qt::CaseInsensitive)) {
         show_message(WidgetCatalogNewTr::tr("Le Nom du dossier choisi doit finir par '.prj', désolé"), true);
         return;
     }
@@ -615,7 +617,7 @@ void WidgetCatalogNew::tectora_tpx()
     const std::shared_ptr<const TectoraPaths> paths = browse_installation();
     const QString file = browser_file(tqe, WidgetCatalogNewTr::tr("Fichier") + QStringLiteral(" Tectora"),
                                       FileFilters{{WidgetCatalogNewTr::tr("Fichier") + QStringLiteral(" Tectora"),
-                                                   {QStringLiteral(".tpx"), QStringLiteral(".prj")}}},
+                                                   {project_file_ending, project_folder_ending}}},
                                       {app_setting_file, QStringLiteral("path_catalog_tpx")}, shortcut_places(),
                                       ui->datas_path->text(), paths ? paths->prj_path : QString());
     if (file.isEmpty())
