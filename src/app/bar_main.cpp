@@ -683,7 +683,7 @@ void MainBar::catalog_open_browse()
                                 catalog->catalog_folder, std_folder);
     if (path.isEmpty())
         return;
-    if (path.endsWith(QLatin1String(".tpx")) || path.endsWith(QLatin1String(".prj"))) {
+    if (is_project_path(path)) {
         const auto paths = tectora ? tectora->project_installation() : nullptr;
         const QString prj_folder = paths ? paths->prj_path : QString();
         path = prj_folder.isEmpty() ? QString() : get_real_path_of_tpx_file(path, prj_folder, true);

@@ -503,12 +503,6 @@ void Mainwindow::app_save_datas()
         log_window(QStringLiteral("app_save_datas"), QStringLiteral("error : settings not saved"));
 }
 
-bool Mainwindow::app_save_all()
-{
-    app_save_datas();
-    return catalog && catalog->catalog_save_action();
-}
-
 void Mainwindow::closeEvent(QCloseEvent* event)
 {
     if (!m_started) {

@@ -184,8 +184,6 @@ public:
     void translation_changed_emit();
     // Writes the window settings to "app_setting".
     void app_save_datas() override;
-    // The window settings, then the catalog; false when the catalog was not saved.
-    bool app_save_all();
 
     // ---------------------------------------------------------------------
     // Keys, filter, window state, drops.

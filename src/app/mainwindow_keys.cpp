@@ -323,12 +323,12 @@ bool Mainwindow::verification_drop(const QString& file_path, bool add)
         return false;
 
     QString path = file_path;
-    if (lower.endsWith(QLatin1String(".tpx")) || lower.endsWith(QLatin1String(".prj"))) {
+    if (is_project_path(lower)) {
         const std::shared_ptr<const TectoraPaths> installation = tectora->project_installation();
         if (!installation || installation->bad_config || installation->prj_path.isEmpty())
             return false;
         // Project files are resolved in lower case only.
-        if (!file_path.endsWith(QLatin1String(".tpx")) && !file_path.endsWith(QLatin1String(".prj")))
+        if (!is_project_path(file_path))
             return false;
         // The project is looked into on drop, where its warnings may show;
         // no message box is opened while the file is only dragged over.

@@ -13,6 +13,7 @@
 #include "conversion/widgets/catalog_updater_widget.h"
 #include "formula/formula.h"
 #include "formula/text_formule.h"
+#include "foundation/database_kinds.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
@@ -474,9 +475,11 @@ void Mainwindow::export_excel()
         const TectoraPaths& paths = *tectora->tectora_paths;
         shortcuts << paths.std_path << paths.prj_path << paths.usr_path;
     }
+    // The folder remembered for the library's workbooks serves the export too.
+    const QString folder_key = database_kind(bdd_type_excel)->folder_key;
     const QString target = browser_file(this, application_title,
                                         FileFilters{{tr("Fichier Excel"), {QStringLiteral(".xlsx")}}},
-                                        {library_setting_file, QStringLiteral("path_excel")}, shortcuts, QString(),
+                                        {library_setting_file, folder_key}, shortcuts, QString(),
                                         tqe_export_path(), catalog ? catalog->catalog_name : QString(), true, true);
     if (target.isEmpty())
         return;
@@ -584,7 +587,7 @@ QString Mainwindow::menu_titre_projet(const QString& chemin)
     QString path = chemin;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString file_name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const int prj = path.indexOf(QLatin1String(".prj"));
+    const int prj = path.indexOf(project_folder_ending);
     if (prj < 0)
         return file_name;
     const int separator = path.lastIndexOf(QLatin1Char('/'), prj - 1);

@@ -237,14 +237,6 @@ QString Models::entry_add()
     return ajouter_onglet_action(QString(), QStringLiteral(":/Images/material.png"), material_code, {}, -1, 0, 0);
 }
 
-void Models::onglet_ajouter_afficher_menu(const QString& title, const QString& icon, const QString& type, int index)
-{
-    if (index < 0)
-        index = ui->onglet->count() - 2;
-    onglet_placement_widget(index, model_tab_modify);
-    model_tab_modify->model_modifier_personnaliser(title, icon, type, &liste_onglets);
-}
-
 void Models::title_popup_open(TabbedPage* page)
 {
     model_tab_modify->model_modifier_personnaliser(page->nom_onglet, page->icone_onglet,

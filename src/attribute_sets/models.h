@@ -63,10 +63,6 @@ public:
 
     // The tabs' models in tab order.
     ModelList models_of_tabs() const;
-    // Writes model_config from the tabs and clears every tab's change flag;
-    // a failed write keeps them and is shown. False then.
-    bool model_save_config() { return save_entries(); }
-    void model_save_setting(bool saved) { save_settings(saved); }
     // Enregistrer: the settings, the models, then closes; a failed write of
     // the models keeps the window open with its changes.
     void model_save() { save_and_close(); }
@@ -79,8 +75,6 @@ public:
     // Builds and inserts one model tab (index -1: before "+"); returns its final title.
     QString ajouter_onglet_action(const QString& title, const QString& icon, const QString& type,
                                   const QStringList& attributes, int index = -1, int order = 0, int order_col = 0);
-    // Opens the model popup under a tab (index -1: the last model tab) on those values.
-    void onglet_ajouter_afficher_menu(const QString& title, const QString& icon, const QString& type, int index = -1);
     void onglet_renommer_action(const QString& old_title, const QString& new_title, const QString& icon,
                                 const QString& type);
     void onglet_simple_clic(int index) { onglet_clic(index); }

@@ -151,16 +151,6 @@ QString none_title()
     return ModelsTr::tr("Sans attribut");
 }
 
-QString builtin_title(const QString& type)
-{
-    return type == component_code ? component_title() : material_title();
-}
-
-bool is_builtin_title(const QString& title)
-{
-    return title == material_title() || title == component_title();
-}
-
 QStringList attribute_list_analyse(const json& value)
 {
     QStringList numbers;

@@ -42,11 +42,6 @@ QString material_title();
 QString component_title();
 // "Sans attribut", translated: the add-menu entry that gives no attributes.
 QString none_title();
-// The title of the built-in model of a type code ("Component" gives the
-// component's, anything else the material's).
-QString builtin_title(const QString& type);
-// Whether a title is one of the two built-in titles (translated).
-bool is_builtin_title(const QString& title);
 
 // An attribute list as the models keep it: a value that is not a list gives
 // nothing; each entry read as a whole number (a JSON whole number, or a text

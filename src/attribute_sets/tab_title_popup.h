@@ -69,8 +69,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-    QLineEdit* title_field() const { return m_title; }
-
 private:
     QAbstractButton* m_icon = nullptr;
     QLineEdit* m_title = nullptr;

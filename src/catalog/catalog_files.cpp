@@ -1,6 +1,7 @@
 #include "foundation/input_bounds.h"
 #include "catalog/catalog_files.h"
 
+#include "foundation/database_kinds.h"
 #include "foundation/host_versions.h"
 #include "foundation/tools_backup.h"
 #include "foundation/tools_files.h"
@@ -110,7 +111,7 @@ QString last_component(const QString& stored)
 
 bool ends_with_prj(const QString& name)
 {
-    return name.toLower().endsWith(QLatin1String(".prj"));
+    return name.endsWith(project_folder_ending, Qt::CaseInsensitive);
 }
 
 // A stored folder that exists on this system, with a trailing "/"; empty otherwise.
@@ -360,17 +361,6 @@ json CatalogPathsDatas::to_json() const
     return datas;
 }
 
-QString catalog_default_version(const QString& path_file, const QStringList& installed_versions)
-{
-    // The oldest installed version whose name the path holds.
-    const QStringList names = host_versions_newest_first(installed_versions);
-    for (int i = names.size() - 1; i >= 0; --i) {
-        if (!names.at(i).isEmpty() && path_file.contains(names.at(i)))
-            return names.at(i);
-    }
-    return host_default_version(names);
-}
-
 QString check_user_datas_path(const QString& stored_folder, const QString& std_folder, const QString& prj_folder)
 {
     const QString std_path = platform::with_trailing_slash(std_folder);
@@ -395,7 +385,7 @@ QString check_user_datas_path(const QString& stored_folder, const QString& std_f
     if (QFileInfo(project).isDir())
         return platform::with_trailing_slash(project);
     // A link file of the host: its first line names the folder of the projects.
-    const QString link = prj_path + component.chopped(4) + QStringLiteral(".prj");
+    const QString link = prj_path + component.chopped(project_folder_ending.size()) + project_folder_ending;
     const QString target = get_real_path_of_tpx_file(link, prj_path, false, false);
     return target.isEmpty() ? std_path : target;
 }
@@ -534,7 +524,7 @@ bool create_catalog_path_file(const QString& catalog_folder, const QString& cata
 bool resolve_catalog_paths(const QString& path_file, const QStringList& versions_list,
                            const VersionDatas& installations, CatalogPathsDatas& result)
 {
-    const QString default_version = catalog_default_version(path_file, versions_list);
+    const QString default_version = host_path_default_version(path_file, versions_list);
     // The fallback folders come from the installation the catalog will be
     // edited with: the stored one when it is installed, else the default.
     const QString stored = stored_version(path_file);

@@ -79,12 +79,6 @@ struct CatalogPathsDatas {
     nlohmann::ordered_json to_json() const;
 };
 
-// The version a catalog is opened with when its path file names none that is
-// installed: the oldest installed name that occurs in the path file's full
-// name; else the newest, or the second newest when the newest is "99". The
-// names are sorted as texts, newest first, before the choice. Empty without names.
-QString catalog_default_version(const QString& path_file, const QStringList& installed_versions);
-
 // A user data folder that can be used, from a stored one (a Windows or an
 // internal path), first rule that fits: the stored folder when it exists;
 // the Std folder when it contains "STD"; the Prj folder when its last
@@ -127,7 +121,7 @@ bool create_catalog_path_file(const QString& catalog_folder, const QString& cata
                               const QString& user_data_folder, const QString& version_name);
 
 // The host version and user data folder a catalog is opened with: the
-// default version (catalog_default_version) must be installed with its Std
+// default version (host_path_default_version) must be installed with its Std
 // and Prj folders, then the path file is read with them. False, leaving
 // result as it was, when no installation fits.
 bool resolve_catalog_paths(const QString& path_file, const QStringList& versions_list,

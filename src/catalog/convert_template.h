@@ -114,8 +114,6 @@ protected:
     void start_loading();
     // Closes the reset, so the model is whole for its caller; every run ends with it.
     void end_loading();
-    // Milliseconds since the loader was made.
-    qint64 elapsed_ms() const { return m_timer.elapsed(); }
 
 private:
     QElapsedTimer m_timer;

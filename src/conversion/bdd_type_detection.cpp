@@ -262,7 +262,7 @@ bool BddTypeDetection::detect(const QString& path)
         // its tab opens; a workbook is fetched whole, for its test.
         QString reason;
         std::unique_ptr<ExcelWorkbook> workbook;
-        if (!named && lower.contains(QLatin1String(".xlsx")) && path.contains(QLatin1Char('/'))) {
+        if (!named && lower.contains(workbook_file_ending) && path.contains(QLatin1Char('/'))) {
             const QByteArray bytes =
                 platform::http_get(QUrl(path), excel_download_timeout_ms, excel_download_max_bytes, &reason);
             if (reason.isEmpty())
@@ -289,44 +289,41 @@ bool BddTypeDetection::detect(const QString& path)
     if (title.isEmpty())
         return refuse(tr("Une erreur est survenue."));
     file_path = path;
-    const QString upper = path.toUpper();
 
-    if (upper.endsWith(QLatin1String(".KAT"))) {
-        bdd_type = bdd_type_lomat;
-        bdd_title = tr("Bible externe") + QStringLiteral(" - Lomat");
+    if (path.endsWith(workbook_file_ending, Qt::CaseInsensitive) && excel_file())
         return true;
-    }
-    if (upper.endsWith(QLatin1String(".XLSX")) && excel_file())
-        return true;
-    if (const DatabaseKind* kind = ending_kind(path)) {
-        bdd_type = kind->name;
-        bdd_title = title;
-        return true;
-    }
-    if (upper.endsWith(QLatin1String(".XML")))
+    if (const DatabaseKind* kind = ending_kind(path))
+        return ending_tells(*kind, title);
+    if (path.endsWith(xml_file_ending, Qt::CaseInsensitive))
         return xml_test(title);
-    if (upper.endsWith(QLatin1String(".ARA"))) {
+    if (path.endsWith(dbase_archive_ending, Qt::CaseInsensitive)) {
         const QString table = unpack_ara_file(path);
         if (table.isEmpty())
             return not_recognised();
         file_path = table;
         return dbase_test();
     }
-    if (upper.endsWith(QLatin1String(".DBF")))
+    if (path.endsWith(dbase_file_ending, Qt::CaseInsensitive))
         return dbase_test();
-    if (upper.endsWith(QLatin1String(".FIC")) || upper.endsWith(QLatin1String(".NDX"))
-        || upper.endsWith(QLatin1String(".MMO"))) {
+    return not_recognised();
+}
+
+bool BddTypeDetection::ending_tells(const DatabaseKind& kind, const QString& title)
+{
+    if (kind.name == bdd_type_gimi) {
+        // Only the index files of a Gimi database tell it; its folder is remembered.
         const QString name = title.toUpper();
         if (name != QLatin1String("CM") && name != QLatin1String("ST") && name != QLatin1String("ARTICLES")
             && name != QLatin1String("PARA"))
             return not_recognised();
-        settings_save_value(library_setting_file, QStringLiteral("path_gimi"),
-                            nlohmann::ordered_json(find_folder_path(path)));
-        bdd_type = bdd_type_gimi;
-        bdd_title = tr("Bible externe") + QStringLiteral(" - ") + bdd_type_gimi;
+        settings_save_value(library_setting_file, kind.folder_key, nlohmann::ordered_json(find_folder_path(file_path)));
+        bdd_type = kind.name;
+        bdd_title = tr("Bible externe") + QStringLiteral(" - ") + kind.name;
         return true;
     }
-    return not_recognised();
+    bdd_type = kind.name;
+    bdd_title = kind.name == bdd_type_lomat ? tr("Bible externe") + QStringLiteral(" - Lomat") : title;
+    return true;
 }
 
 bool BddTypeDetection::excel_file()
@@ -368,8 +365,8 @@ bool BddTypeDetection::excel_test(ExcelWorkbook& workbook)
         bdd_title = first_sheet;
         for (const QString& part : file_path.split(QLatin1Char('/'))) {
             QString lower = part.toLower();
-            if (lower.contains(QLatin1String(".xlsx"))) {
-                bdd_title = title_case(lower.remove(QLatin1String(".xlsx")).trimmed());
+            if (lower.contains(workbook_file_ending)) {
+                bdd_title = title_case(lower.remove(workbook_file_ending).trimmed());
                 break;
             }
         }

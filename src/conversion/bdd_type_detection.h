@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+struct DatabaseKind;
 class DbaseTable;
 class ExcelWorkbook;
 class XmlDocument;
@@ -44,6 +45,8 @@ private:
     bool refuse(const QString& reason);
     // The refusal of a file of no known kind; why, when given, follows on a line of its own.
     bool not_recognised(const QString& why = QString());
+    // The kind a file's ending tells, with the title of its name.
+    bool ending_tells(const DatabaseKind& kind, const QString& title);
     bool xml_test(const QString& title);
     bool dbase_test();
 };

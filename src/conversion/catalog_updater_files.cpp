@@ -1,5 +1,6 @@
 #include "conversion/catalog_updater_files.h"
 
+#include "foundation/database_kinds.h"
 #include "foundation/host_versions.h"
 #include "foundation/tools_backup.h"
 #include "foundation/tools_project.h"
@@ -251,7 +252,7 @@ UpdaterListing CatalogUpdaterFiles::list_projects() const
             log_updater(where, at + QStringLiteral("no PRJ folder"));
             continue;
         }
-        const QString link = platform::resolve_case_insensitive(prj + name + QStringLiteral(".prj"));
+        const QString link = platform::resolve_case_insensitive(prj + name + project_folder_ending);
         const QFileInfo link_info(link);
         if (!link_info.exists()) {
             log_updater(where, at + QStringLiteral("project not found : ") + link);

@@ -73,10 +73,3 @@ QVector<xmlNodePtr> xml_ns_descendants(const xmlNode* node, const char* name, co
         collect(node, name, ns, limit, &found);
     return found;
 }
-
-QVector<xmlNodePtr> xml_named_descendants(const xmlNode* node, const char* name)
-{
-    QVector<xmlNodePtr> found;
-    collect(node, name, nullptr, -1, &found);
-    return found;
-}

@@ -22,6 +22,3 @@ QVector<xmlNodePtr> xml_ns_children(const xmlNode* node, const char* name, const
 // The elements of that name and namespace at any depth below node, in
 // document order; at most limit of them when limit is not negative.
 QVector<xmlNodePtr> xml_ns_descendants(const xmlNode* node, const char* name, const char* ns, int limit = -1);
-// The elements of that name at any depth below node, in document order,
-// whatever their namespace (formats whose files give their elements none).
-QVector<xmlNodePtr> xml_named_descendants(const xmlNode* node, const char* name);

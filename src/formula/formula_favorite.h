@@ -99,14 +99,9 @@ public:
 
     // The families as the tabs hold them, in tab order.
     FavoriteFamilies families_of_tabs() const;
-    // Writes formula_fav_config from the tabs and clears the pages' flags; a
-    // failed write keeps them and is shown. False then.
-    bool enregistrer_config() { return save_entries(); }
-    void enregistrer_setting(bool saved) { save_settings(saved); }
     // Enregistrer: the settings, the favourites, then closes; a failed write
     // keeps the window open with its changes.
     void enregistrer() { save_and_close(); }
-    bool enregistrer_recherche_modifs() { return has_changes(); }
 
     TectoraDatas* tectora = nullptr;
     CatalogDatas* catalog = nullptr;

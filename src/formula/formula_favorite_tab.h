@@ -91,7 +91,6 @@ public:
 
     // Builds the page's widgets, when not built yet.
     void ensure_form();
-    bool form_built() const { return ui != nullptr; }
     // Puts the keyboard focus into the title field.
     void titre_focus();
     void setVisible(bool visible) override;

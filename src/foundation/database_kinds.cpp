@@ -13,11 +13,12 @@ QList<DatabaseKind> make_kinds()
     const QString open = kind_default_folder_key;
     const QString rekon = QStringLiteral("Rekon");
     const QString corvel = QStringLiteral("path_corvel");
-    const QString xml = QStringLiteral(".xml");
-    const QString xlsx = QStringLiteral(".xlsx");
-    const QString dbf = QStringLiteral(".DBF");
-    const QString ara = QStringLiteral(".ARA");
+    const QString xml = xml_file_ending;
+    const QString xlsx = workbook_file_ending;
+    const QString dbf = dbase_file_ending;
+    const QString ara = dbase_archive_ending;
     const QString kat = QStringLiteral(".KAT");
+    const QString fic = QStringLiteral(".FIC");
     // A workbook opens whatever comes before "xlsx".
     const QString xlsx_open = QStringLiteral("xlsx");
     const QStringList favorites = get_favorites_tectora_dict().keys();
@@ -28,7 +29,7 @@ QList<DatabaseKind> make_kinds()
         //   endings in the file dialogs, how they are listed there, title of its own filters, endings opened with their program
         {bdd_type_xml, catalog_icon, KindGroup::catalog, QStringLiteral("path_cat"),
             {}, false, {}, any_case, {}, false, true,
-            {xml, QStringLiteral(".tpx"), project_folder_ending}, KindFilter::own,
+            {xml, project_file_ending, project_folder_ending}, KindFilter::own,
             QT_TRANSLATE_NOOP("LibraryModify", "Fichier Catalogue"), {xml}},
         {bdd_type_fav, attribute_model_show_icon, KindGroup::favorites, QStringLiteral("path_favorites"),
             {}, false, favorites, Qt::CaseSensitive, {}, false, true,
@@ -47,15 +48,16 @@ QList<DatabaseKind> make_kinds()
             rekon, true, {}, any_case, {}, false, true,
             {dbf, ara}, each, nullptr, {}},
         {bdd_type_lomat, tectora_icon, KindGroup::lomat, QStringLiteral("path_lomat"),
-            QStringLiteral("LOMAT"), true, {}, any_case, {}, false, true,
+            QStringLiteral("LOMAT"), true, {kat}, any_case, {}, false, true,
             {kat}, each, nullptr, {kat}},
         // Workbooks are told by their content, delimited text by its ending.
         {bdd_type_excel, excel_icon, KindGroup::excel, QStringLiteral("path_excel"),
             {}, false, {QStringLiteral(".CSV")}, any_case, {}, false, true,
             {xlsx, QStringLiteral(".csv")}, each, nullptr, {xlsx_open}},
+        // Told by its index files, of a few names only (the detector checks them).
         {bdd_type_gimi, external_bdd_gimi_icon, KindGroup::other, QStringLiteral("path_gimi"),
-            {}, false, {}, any_case, {}, false, true,
-            {QStringLiteral(".FIC")}, each, nullptr, {}},
+            {}, false, {fic, QStringLiteral(".NDX"), QStringLiteral(".MMO")}, any_case, {}, false, true,
+            {fic}, each, nullptr, {}},
         {bdd_type_quantor_e, external_bdd_quantor_icon, KindGroup::other, corvel,
             rekon, true, {}, any_case, {}, false, true,
             {dbf}, each, nullptr, {}},
@@ -249,4 +251,15 @@ QString shared_folder_key(const QStringList& kinds)
         key = own;
     }
     return key.isEmpty() ? kind_default_folder_key : key;
+}
+
+QStringList remembered_folder_keys()
+{
+    QStringList keys{kind_default_folder_key};
+    for (const DatabaseKind& kind : database_kinds()) {
+        if (!keys.contains(kind.folder_key))
+            keys.append(kind.folder_key);
+    }
+    keys.sort();
+    return keys;
 }

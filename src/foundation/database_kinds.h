@@ -29,8 +29,24 @@ enum class KindFilter {
 
 // The "library_setting" key of the folder remembered for a kind that has none of its own.
 inline const QString kind_default_folder_key = QStringLiteral("path_open");
-// A host project, a folder with this ending (or its ".tpx" shortcut), stands for its catalog.
+// A host project, a folder with this ending (also the ending of its link
+// file) or a shortcut file with the other, stands for its catalog.
 inline const QString project_folder_ending = QStringLiteral(".prj");
+inline const QString project_file_ending = QStringLiteral(".tpx");
+// Whether a path names a host project by its ending, as written: the host
+// writes them in lower case, and the project helpers take no other.
+inline bool is_project_path(const QString& path)
+{
+    return path.endsWith(project_file_ending) || path.endsWith(project_folder_ending);
+}
+
+// The endings whose content tells the detector a file's kind, compared
+// without regard to case: XML files, workbooks, dBase tables and the zipped
+// dBase archives (".ara") that hold one.
+inline const QString xml_file_ending = QStringLiteral(".xml");
+inline const QString workbook_file_ending = QStringLiteral(".xlsx");
+inline const QString dbase_file_ending = QStringLiteral(".DBF");
+inline const QString dbase_archive_ending = QStringLiteral(".ARA");
 
 // One kind of outside database or catalog: one row of database_kinds().
 struct DatabaseKind {
@@ -51,7 +67,8 @@ struct DatabaseKind {
     // de données : <word> ...") rather than saying "Chargement en cours ...".
     bool splash_names_conversion;
     // File endings that tell the kind without reading the file, compared
-    // with endings_case; the detector then proposes the file's name as title.
+    // with endings_case; the detector then proposes the file's name as title
+    // (Lomat and the index files of Gimi have titles of their own).
     QStringList endings;
     Qt::CaseSensitivity endings_case;
     // A word (lower case) whose presence in an https address tells the kind;
@@ -109,6 +126,9 @@ QStringList database_file_endings();
 // The "library_setting" key of the folder the add dialog starts in for a
 // category of kinds: the key its kinds share, else kind_default_folder_key.
 QString shared_folder_key(const QStringList& kinds);
+// The "library_setting" keys of the folders remembered for the kinds, each
+// once, in name order: those of the table and kind_default_folder_key.
+QStringList remembered_folder_keys();
 
 // Kind text -> icon of every kind that has one, in table order.
 inline const TextTable bdd_icons_dict = [] {

@@ -105,15 +105,39 @@ QStringList host_versions_newest_first(QStringList names)
     return names;
 }
 
+QStringList host_default_candidates(const QStringList& installed)
+{
+    QStringList names = host_versions_newest_first(installed);
+    if (names.size() > 1) {
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [](const QString& name) {
+                                       const HostVersion* version = host_version(name);
+                                       return version && version->only_when_alone;
+                                   }),
+                    names.end());
+    }
+    return names;
+}
+
 QString host_default_version(const QStringList& installed)
 {
+    const QStringList candidates = host_default_candidates(installed);
+    return candidates.isEmpty() ? host_versions_newest_first(installed).value(0) : candidates.first();
+}
+
+QString host_path_default_version(const QString& path, const QStringList& installed)
+{
     const QStringList names = host_versions_newest_first(installed);
-    for (const QString& name : names) {
-        const HostVersion* version = host_version(name);
-        if (!version || !version->only_when_alone)
-            return name;
+    for (auto it = names.crbegin(); it != names.crend(); ++it) {
+        if (!it->isEmpty() && path.contains(*it))
+            return *it;
     }
-    return names.value(0);
+    return host_default_version(names);
+}
+
+QString host_oldest_version(const QStringList& installed)
+{
+    return host_versions_newest_first(installed).value(installed.size() - 1);
 }
 
 QString host_project_version(const QStringList& installed)
@@ -124,6 +148,14 @@ QString host_project_version(const QStringList& installed)
             return *it;
     }
     return QString();
+}
+
+QString host_fallback_version()
+{
+    QStringList known;
+    for (const HostVersion& version : host_versions())
+        known.append(QString::number(version.number));
+    return host_default_version(known);
 }
 
 QStringList host_recent_years()

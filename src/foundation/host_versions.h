@@ -54,12 +54,44 @@ bool host_project_files(const QString& name);
 bool host_version_newer(const QString& a, const QString& b);
 // The names sorted newest first.
 QStringList host_versions_newest_first(QStringList names);
-// The default version among installed names: the newest, passing over
-// versions taken only when alone when there is another; empty for none.
+
+// Which installed version serves when nothing names one. Each rule lives
+// here once; they differ where their uses differ:
+//
+//   rule                                  serves
+//   ------------------------------------  --------------------------------------
+//   host_default_candidates: the names    the host's default catalog, taken from
+//   newest first, a version taken only    the first of them whose installation
+//   when alone left out unless alone      holds one
+//
+//   host_default_version: the first of    a catalog when neither its path file
+//   those, else the newest                nor its path names an installed
+//                                         version; the new-catalog window
+//                                         before any catalog is open
+//
+//   host_path_default_version: the        a catalog whose path file names no
+//   oldest installed name that the path   installed version: its path may tell
+//   holds, else host_default_version      the version it was made for
+//                                         ("Catalogues 2024/Murs.xml")
+//
+//   host_oldest_version: the oldest       the fallback of verification_version
+//                                         (choisir_version_defaut)
+//
+//   host_project_version: the oldest      the projects folder that resolves
+//   name of a number alone that has       project files
+//   project files
+//
+//   host_fallback_version:                code that runs without host data: the
+//   host_default_version of the           room defaults, the room favourites
+//   table's own versions                  made at start, the library tabs
+//
+// Those given installed names take them in any order and answer empty for none.
+QStringList host_default_candidates(const QStringList& installed);
 QString host_default_version(const QStringList& installed);
-// The installed version whose projects folder resolves project files: the
-// oldest installation named by its number alone that has project files;
-// empty for none.
+QString host_path_default_version(const QString& path, const QStringList& installed);
+QString host_oldest_version(const QStringList& installed);
 QString host_project_version(const QStringList& installed);
+QString host_fallback_version();
+
 // The years with a filter button in the popup of recent catalogs, oldest first.
 QStringList host_recent_years();

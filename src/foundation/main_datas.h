@@ -6,6 +6,7 @@
 // The constants are inline variables of this header, so any module that
 // includes it sees them initialised before its own globals.
 #include "foundation/attribute_numbers.h"
+#include "foundation/host_versions.h"
 
 #include <QFont>
 #include <QPair>
@@ -201,7 +202,7 @@ inline const QString attribute_val_default_fill_last = attribute_number::filling
 
 // Room group with its defaults; the decimal values 266 and 264 are written
 // with the separator of the given host version.
-TextTable attribute_val_default_room(const QString& tectora_version = QStringLiteral("2023"));
+TextTable attribute_val_default_room(const QString& tectora_version = host_fallback_version());
 inline const QString attribute_val_default_room_first = attribute_number::room_enclosure;
 inline const QString attribute_val_default_room_last = attribute_number::living_area_factor;
 

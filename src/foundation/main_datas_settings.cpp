@@ -1,5 +1,6 @@
 #include "foundation/main_datas_settings.h"
 
+#include "foundation/database_kinds.h"
 #include "foundation/host_versions.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_languages.h"
@@ -50,9 +51,13 @@ json settings_names()
     table["help_setting"] = {{"height", 800}, {"ismaximized_on", false}, {"current_article", ""}, {"width", 600}};
     table["library_setting"] = {
         {"category", 0}, {"height", 600}, {"ismaximized_on", false}, {"order", 0}, {"order_col", 1},
-        {"path_corvel", ""}, {"path_rekon", ""}, {"path_cat", ""}, {"path_excel", ""}, {"path_favorites", ""},
-        {"path_gimi", ""}, {"path_lomat", ""}, {"path_open", ""}, {"tab_index", 0}, {"title", ""}, {"width", 800},
     };
+    // The folders remembered for the kinds of databases: none at first.
+    for (const QString& key : remembered_folder_keys())
+        table["library_setting"][key.toStdString()] = "";
+    table["library_setting"]["tab_index"] = 0;
+    table["library_setting"]["title"] = "";
+    table["library_setting"]["width"] = 800;
     table["library_config"] = json::object();
     table["library_synchro_setting"] = {
         {"height", 600}, {"ismaximized_on", false}, {"path_import", ""}, {"path_export", ""},

@@ -32,7 +32,7 @@ const QStringList& file_endings()
         QStringLiteral(".jff"), QStringLiteral(".jtf"), QStringLiteral(".jpeg"), QStringLiteral(".tif"),
         QStringLiteral(".tga"), QStringLiteral(".bmp"), QStringLiteral(".mac"), QStringLiteral(".msp"),
         QStringLiteral(".pcd"), QStringLiteral(".pct"), QStringLiteral(".pcx"), QStringLiteral(".psd"),
-        QStringLiteral(".ras"), QStringLiteral(".wmf"), QStringLiteral(".tpx"),
+        QStringLiteral(".ras"), QStringLiteral(".wmf"), project_file_ending,
     };
     static const QStringList all = [] {
         QStringList list = endings;

@@ -1,5 +1,6 @@
 #include "foundation/tools_project.h"
 
+#include "foundation/database_kinds.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_files.h"
@@ -121,14 +122,14 @@ QString get_real_path_of_tpx_file(const QString& path, const QString& prj_folder
     const QString file_name = QFileInfo(internal).fileName();
     QString project_name;
     QString link_file;
-    if (file_name.endsWith(QLatin1String(".prj"))) {
-        project_name = file_name.chopped(4);
+    if (file_name.endsWith(project_folder_ending)) {
+        project_name = file_name.chopped(project_folder_ending.size());
         link_file = internal;
-    } else if (file_name.endsWith(QLatin1String(".tpx"))) {
-        project_name = file_name.chopped(4);
+    } else if (file_name.endsWith(project_file_ending)) {
+        project_name = file_name.chopped(project_file_ending.size());
         const QString prj = platform::with_trailing_slash(platform::to_internal(prj_folder));
         if (!prj.isEmpty())
-            link_file = prj + project_name + QStringLiteral(".prj");
+            link_file = prj + project_name + project_folder_ending;
     } else {
         log_project("get_real_path_of_tpx_file", "error : not a project file " + path);
         return QString();
@@ -150,8 +151,8 @@ QString get_real_path_of_tpx_file(const QString& path, const QString& prj_folder
     const QString root = host_folder(lines.first(), QFileInfo(link_file).absolutePath());
     const QString project_folder =
         root.isEmpty() ? QString()
-                       : platform::with_trailing_slash(
-                             platform::resolve_case_insensitive(root + project_name + QStringLiteral(".prj/")));
+                       : platform::with_trailing_slash(platform::resolve_case_insensitive(
+                             root + project_name + project_folder_ending + QLatin1Char('/')));
     if (project_folder.isEmpty() || !QFileInfo(project_folder).isDir()) {
         if (show_msg)
             warn(ToolsTr::tr("Le projet n'existe pas dans le dossier temporaire d'Tectora."));
@@ -211,7 +212,8 @@ QStringList get_project_use(const QString& prj_folder)
 
 QString recherche_chemin_rekon()
 {
-    const QString setting = settings_get(library_setting_file, QStringLiteral("path_rekon")).get<QString>();
+    const QString key = database_kind(bdd_type_rekon)->folder_key;
+    const QString setting = settings_get(library_setting_file, key).get<QString>();
     if (!setting.isEmpty() && QFileInfo(platform::to_internal(setting)).isDir())
         return platform::with_trailing_slash(platform::to_internal(setting));
 
@@ -235,9 +237,16 @@ QString recherche_chemin_rekon()
 void get_bdd_paths(QStringList& shortcuts, bool short_list)
 {
     const nlohmann::ordered_json settings = settings_read(library_setting_file);
-    QStringList keys = {"path_cat", "path_corvel", "path_rekon"};
-    if (!short_list)
-        keys += {"path_excel", "path_favorites", "path_gimi", "path_lomat", "path_open"};
+    // The catalogs' folder and the cost databases' first, then the others.
+    QStringList keys;
+    for (const QString& kind : {bdd_type_xml, bdd_type_quantor_e, bdd_type_rekon})
+        keys.append(database_kind(kind)->folder_key);
+    if (!short_list) {
+        for (const QString& key : remembered_folder_keys()) {
+            if (!keys.contains(key))
+                keys.append(key);
+        }
+    }
 
     QStringList known;
     for (const QString& shortcut : shortcuts)

@@ -36,6 +36,7 @@ QStringList get_project_use(const QString& prj_folder);
 // "Tectorite.ini"; empty when none.
 QString recherche_chemin_rekon();
 // Appends to the shortcut folders the remembered database folders of
-// "library_setting" that exist and are not yet listed: catalog, Corvel and
-// Rekon, then unless short_list Excel, favourites, Gimi, Lomat and open.
+// "library_setting" that exist and are not yet listed: those of the catalog,
+// Quantor and Rekon kinds, then unless short_list the other remembered
+// folders (remembered_folder_keys), in name order.
 void get_bdd_paths(QStringList& shortcuts, bool short_list = false);

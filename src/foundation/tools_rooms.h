@@ -1,6 +1,8 @@
 #pragma once
 // The default room favourites of one interface language, and where the
 // favourites file of a language lies.
+#include "foundation/host_versions.h"
+
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -11,7 +13,7 @@
 // code of the room tables; an unknown code (or a lower-case one) gives an
 // empty object. A malformed row of room_config_list leaves its room out.
 nlohmann::ordered_json get_room_defaut_dict(const QString& language,
-                                            const QString& tectora_version = QStringLiteral("2024"));
+                                            const QString& tectora_version = host_fallback_version());
 
 // The base name under which the room favourites of a language lie in the
 // settings folder: "room_config_<code in lower case>" when that file exists,

@@ -75,8 +75,6 @@ public:
     // What all the entries read may unpack to: the limits' absolute figure,
     // or less for a small archive, by their ratio to its size.
     qint64 total_max_bytes() const;
-    // Bytes unpacked so far, all entries together.
-    qint64 total_read() const { return m_total_read; }
 
 private:
     struct Handle;

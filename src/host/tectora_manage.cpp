@@ -201,7 +201,7 @@ QString TectoraDatas::choisir_version_defaut(bool choisir)
         return QString();
     }
     if (choisir)
-        version_tectora_current = versions_list.last();
+        version_tectora_current = host_oldest_version(versions_list);
     return version_tectora_current;
 }
 

@@ -104,7 +104,8 @@ public:
     // else choisir_version_defaut(choisir).
     QString verification_version(const QString& version_name, bool choisir = true);
     // Empty without installation (and, with choisir, empties the current
-    // version); with choisir makes the lowest name current; returns the current version.
+    // version); with choisir makes the oldest installed version current
+    // (host_oldest_version); returns the current version.
     QString choisir_version_defaut(bool choisir = true);
 
     // Discovery of the installations (run by the constructor): fills

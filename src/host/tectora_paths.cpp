@@ -475,9 +475,8 @@ bool TectoraDatas::chargement_versions()
     }
     versions_list = host_versions_newest_first(versions_list);
 
-    const std::vector<VersionDatas::Entry> installations(version_datas.begin(), version_datas.end());
-    for (auto it = installations.rbegin(); it != installations.rend(); ++it) {
-        const TectoraPaths& paths = *it->second;
+    for (const QString& candidate : host_default_candidates(versions_list)) {
+        const TectoraPaths& paths = *version_datas.value(candidate);
         QStringList names;
         if (langue == QLatin1String("FR"))
             names << QStringLiteral("QVD.xml");
@@ -488,10 +487,7 @@ bool TectoraDatas::chargement_versions()
             if (!file.isEmpty())
                 break;
         }
-        if (file.isEmpty())
-            continue;
-        const HostVersion* version = host_version(paths.tectora_version);
-        if (!version || !version->only_when_alone || installations.size() == 1) {
+        if (!file.isEmpty()) {
             catlog_default_file_path = file;
             break;
         }

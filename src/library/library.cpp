@@ -203,11 +203,6 @@ QString Library::tab_text(int index) const
     return ui->librairies_tabs->tabText(index);
 }
 
-int Library::tab_current() const
-{
-    return ui->librairies_tabs->currentIndex();
-}
-
 void Library::tab_set_current(int index)
 {
     if (ui->librairies_tabs->currentIndex() != index)

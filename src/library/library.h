@@ -87,7 +87,6 @@ public:
     int tab_count() const;
     // The text of the tab at index; empty outside.
     QString tab_text(int index) const;
-    int tab_current() const;
     // Makes the tab at index current, when it is not.
     void tab_set_current(int index);
     // The busy splash of the tabs: the main window's when it gave one, else

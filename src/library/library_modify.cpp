@@ -359,11 +359,11 @@ void LibraryModify::browser_show()
     get_bdd_paths(shortcuts);
 
     QString chosen = browser_file(this, application_title, filters,
-                                  {library_setting_file, QStringLiteral("path_open")}, shortcuts, ui->path->text(),
+                                  {library_setting_file, kind_default_folder_key}, shortcuts, ui->path->text(),
                                   default_path, QString(), false);
     if (chosen.isEmpty())
         return;
-    if (chosen.endsWith(QLatin1String(".tpx")) || chosen.endsWith(QLatin1String(".prj"))) {
+    if (is_project_path(chosen)) {
         // A project stands for its catalog.
         const std::shared_ptr<const TectoraPaths> version = tectora ? tectora->project_installation() : nullptr;
         if (!version)

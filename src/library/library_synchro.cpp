@@ -1,5 +1,6 @@
 #include "library/library_synchro.h"
 
+#include "foundation/host_versions.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
@@ -563,7 +564,7 @@ void LibrarySynchro::synchro_action()
         if (index.parent().isValid() && !number.isEmpty())
             chosen[index.data(user_data_type).toString()].append(number);
     }
-    const QString version = tectora ? tectora->version_tectora_current : QStringLiteral("2023");
+    const QString version = tectora ? tectora->version_tectora_current : host_fallback_version();
     const QStringList folders = expand_groups(chosen.value(folder_code), version);
     const QStringList materials = expand_groups(chosen.value(material_code), version);
     const QStringList components = expand_groups(chosen.value(component_code), version);

@@ -591,12 +591,6 @@ void LibraryTabManage::category_changed()
     library_buttons_refresh();
 }
 
-QString LibraryTabManage::category_convert(const QString& kind) const
-{
-    const int row = library_config::category_row_of_kind(kind);
-    return row < 0 ? QString() : category_model->item(row)->text();
-}
-
 bool LibraryTabManage::catagory_choose(const QString& kind)
 {
     const QModelIndex current = ui->category->currentIndex();

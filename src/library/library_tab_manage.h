@@ -86,8 +86,6 @@ public:
     bool library_add_action(const QString& title, const QString& bdd_path_file, const QString& bdd_type,
                             bool used = false);
     void category_changed();
-    // The label of the kind's category row; empty for an unknown kind.
-    QString category_convert(const QString& kind) const;
     bool catagory_choose(const QString& kind);
     bool library_select_row(const QString& title);
     bool library_select_row_by_qm(const QModelIndex& source_index);

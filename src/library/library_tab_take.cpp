@@ -5,6 +5,7 @@
 #include "catalog/clipboard_datas.h"
 #include "catalog/creation.h"
 #include "catalog/widgets/hierarchy.h"
+#include "foundation/host_versions.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_resources.h"
 #include "host/tectora_manage.h"
@@ -220,7 +221,7 @@ void LibraryTab::add_attributes_action()
     if (rows.isEmpty())
         return;
 
-    const QString version = tectora ? tectora->version_tectora_current : QStringLiteral("2023");
+    const QString version = tectora ? tectora->version_tectora_current : host_fallback_version();
     const TextTable room = attribute_val_default_room(version);
     ClipboardDatas clipboard(attribute_code);
     QStringList groups_done;

@@ -58,11 +58,6 @@ WidgetDownload::~WidgetDownload()
     delete ui;
 }
 
-void WidgetDownload::afficher_progresion(const QString& message, int index_actuel, int total)
-{
-    afficher_progresion_bytes(message, index_actuel, total);
-}
-
 void WidgetDownload::afficher_progresion_bytes(const QString& message, qint64 index_actuel, qint64 total)
 {
     if (!message.isEmpty())

@@ -28,8 +28,6 @@ public:
 
     // A non-empty message replaces the lower label; the bar and the window
     // follow the percentage of index_actuel in total when there is one.
-    void afficher_progresion(const QString& message, int index_actuel = -1, int total = -1);
-    // The same for byte counts past the range of int.
     void afficher_progresion_bytes(const QString& message, qint64 index_actuel, qint64 total);
 
     // The last percentage shown; never reset.

@@ -3,6 +3,7 @@
 // and user data folder chosen for a catalog, the lock file of two users, and
 // whether a folder can take a new catalog.
 #include "catalog/catalog_files.h"
+#include "foundation/host_versions.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_settings.h"
@@ -288,12 +289,12 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(QString, expected);
 
-        const QString default_version = catalog_default_version(path_file, installed);
+        const QString default_version = host_path_default_version(path_file, installed);
         const QString file = m_base + "X_path.ini";
         QVERIFY(write_file(file, QByteArray("{\"user_data_path\": \"\", \"tectora_version\": \"") + stored.toUtf8()
                                      + "\"}"));
         QCOMPARE(read_catalog_paths_file(file, m_std, m_prj, default_version, installed).tectora_version, expected);
-        QCOMPARE(catalog_default_version(path_file, {}), QString());
+        QCOMPARE(host_path_default_version(path_file, {}), QString());
     }
 
     void user_data_folder_data()

@@ -1,7 +1,9 @@
 #include "conversion/bdd_type_detection.h"
+#include "foundation/database_kinds.h"
 #include "foundation/input_bounds.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
+#include "foundation/tools_project.h"
 #include "foundation/tools_settings.h"
 #include "platform/http.h"
 #include "foundation/input_bounds.h"
@@ -605,6 +607,68 @@ private Q_SLOTS:
             return detection.error_message == not_recognised ? 0 : 2;
         });
         QCOMPARE(ended, 0);
+    }
+
+    // Each kind's remembered folder and the endings that tell it come from
+    // the kind table: a key that drifted from what users' settings hold, a
+    // key without its default (never remembered) or an ending the detector no
+    // longer takes shows here.
+    void kind_table_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("key");   // of its remembered folder in "library_setting"
+        QTest::addColumn<QString>("file");  // a file its ending alone tells; empty: its content tells
+        QTest::newRow("catalog") << bdd_type_xml << "path_cat" << "";
+        QTest::newRow("favourites") << bdd_type_fav << "path_favorites" << "mur.sgsfnfx";
+        QTest::newRow("veltris") << bdd_type_veltris << "path_open" << "";
+        QTest::newRow("veltris workbook") << bdd_type_veltris_xlsx << "path_open" << "";
+        QTest::newRow("rekon") << bdd_type_rekon << "path_rekon" << "";
+        QTest::newRow("rekon components") << bdd_type_rekon_c << "path_rekon" << "";
+        QTest::newRow("lomat") << bdd_type_lomat << "path_lomat" << "prix.Kat";
+        QTest::newRow("excel") << bdd_type_excel << "path_excel" << "prix.csv";
+        QTest::newRow("gimi") << bdd_type_gimi << "path_gimi" << "ST.ndx";
+        QTest::newRow("quantor") << bdd_type_quantor_e << "path_corvel" << "";
+        QTest::newRow("ajsoft") << bdd_type_quantor_a << "path_corvel" << "";
+        QTest::newRow("synermi") << bdd_type_synermi << "path_open" << "";
+        QTest::newRow("capmi") << bdd_type_capmi << "path_open" << "";
+        QTest::newRow("progemi") << bdd_type_progemi << "path_open" << "";
+        QTest::newRow("sql") << bdd_type_mxdb << "path_open" << "prix.MXDB";
+        QTest::newRow("xpwe") << bdd_type_xpwe << "path_open" << "liste.xpwe";
+        QTest::newRow("teamsystem workbook") << bdd_type_team_system_xlsx << "path_open" << "";
+        QTest::newRow("teamsystem xml") << bdd_type_team_system_xml << "path_open" << "";
+        QTest::newRow("outside xml") << bdd_type_extern << "path_open" << "";
+        QTest::newRow("csv") << bdd_type_csv << "path_open" << "";
+    }
+    void kind_table()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, key);
+        QFETCH(QString, file);
+        const DatabaseKind* found = database_kind(kind);
+        QVERIFY(found);
+        QCOMPARE(found->folder_key, key);
+        const nlohmann::ordered_json defaults = settings_names()["library_setting"];
+        QVERIFY(defaults.contains(key.toStdString()));
+        QCOMPARE(defaults[key.toStdString()], nlohmann::ordered_json(""));
+        // A folder remembered under the key is offered by the library's file dialogs.
+        QTemporaryDir remembered;
+        const QString folder = remembered.path() + "/";
+        settings_save_value(library_setting_file, key, nlohmann::ordered_json(folder));
+        QStringList shortcuts;
+        get_bdd_paths(shortcuts);
+        settings_save_value(library_setting_file, key, nlohmann::ordered_json(""));
+        QVERIFY(shortcuts.contains(folder));
+
+        QTemporaryDir dir;
+        if (file.isEmpty()) {
+            QVERIFY(found->endings.isEmpty());
+            return;
+        }
+        const QString path = dir.path() + "/" + file;
+        QVERIFY(testsupport::write_file(path, "\x01 not read"));
+        BddTypeDetection detection;
+        QVERIFY2(detection.search_bdd_type(path), qPrintable(detection.error_message));
+        QCOMPARE(detection.bdd_type, kind);
     }
 
     void missing_archive()

@@ -6,6 +6,7 @@
 #include "foundation/host_versions.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_format.h"
+#include "foundation/tools_rooms.h"
 
 #include <QtTest>
 
@@ -68,33 +69,98 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<QStringList>("newest_first");
+        QTest::addColumn<QStringList>("candidates");  // for the host's default catalog, in order
         QTest::addColumn<QString>("default_version");
+        QTest::addColumn<QString>("oldest");
         QTest::addColumn<QString>("project_version");
-        QTest::newRow("none") << QStringList{} << QStringList{} << "" << "";
+        QTest::newRow("none") << QStringList{} << QStringList{} << QStringList{} << "" << "" << "";
         QTest::newRow("99 sorts first, yet is passed over")
             << QStringList{"2024", "2025", "99", "2025_verif"} << QStringList{"99", "2025_verif", "2025", "2024"}
-            << "2025_verif" << "2024";
-        QTest::newRow("99 alone") << QStringList{"99"} << QStringList{"99"} << "99" << "";
-        QTest::newRow("before project files") << QStringList{"2022", "2023"} << QStringList{"2023", "2022"} << "2023"
-                                              << "";
+            << QStringList{"2025_verif", "2025", "2024"} << "2025_verif" << "2024" << "2024";
+        QTest::newRow("99 alone") << QStringList{"99"} << QStringList{"99"} << QStringList{"99"} << "99" << "99"
+                                  << "";
+        QTest::newRow("only test installations: none has the default catalog, the newest is the default")
+            << QStringList{"99", "99_verif"} << QStringList{"99_verif", "99"} << QStringList{} << "99_verif" << "99"
+            << "";
+        QTest::newRow("before project files")
+            << QStringList{"2022", "2023"} << QStringList{"2023", "2022"} << QStringList{"2023", "2022"} << "2023"
+            << "2022" << "";
         QTest::newRow("a verification installation has no projects folder of its own")
-            << QStringList{"2025", "2024_verif"} << QStringList{"2025", "2024_verif"} << "2025" << "2025";
-        QTest::newRow("a later year") << QStringList{"2026", "2023"} << QStringList{"2026", "2023"} << "2026"
-                                      << "2026";
+            << QStringList{"2025", "2024_verif"} << QStringList{"2025", "2024_verif"}
+            << QStringList{"2025", "2024_verif"} << "2025" << "2024_verif" << "2025";
+        QTest::newRow("the plain name is older than its verification")
+            << QStringList{"2025_verif", "2025"} << QStringList{"2025_verif", "2025"}
+            << QStringList{"2025_verif", "2025"} << "2025_verif" << "2025" << "2025";
+        QTest::newRow("a later year") << QStringList{"2026", "2023"} << QStringList{"2026", "2023"}
+                                      << QStringList{"2026", "2023"} << "2026" << "2023" << "2026";
     }
     void order()
     {
         QFETCH(QStringList, installed);
         QFETCH(QStringList, newest_first);
+        QFETCH(QStringList, candidates);
         QFETCH(QString, default_version);
+        QFETCH(QString, oldest);
         QFETCH(QString, project_version);
         QCOMPARE(host_versions_newest_first(installed), newest_first);
         // The order of the names as texts, as every list of versions was sorted.
         QStringList as_texts = installed;
         std::sort(as_texts.begin(), as_texts.end(), std::greater<QString>());
         QCOMPARE(newest_first, as_texts);
+        QCOMPARE(host_default_candidates(installed), candidates);
         QCOMPARE(host_default_version(installed), default_version);
+        QCOMPARE(host_oldest_version(installed), oldest);
         QCOMPARE(host_project_version(installed), project_version);
+        // The order given never matters.
+        QCOMPARE(host_default_version(newest_first), default_version);
+        QCOMPARE(host_oldest_version(newest_first), oldest);
+    }
+
+    // A catalog's default version: the oldest installed name its path file's
+    // full name holds, else the default; a name is looked for whole as given.
+    void path_default_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        const QString plain = "/data/Catalogues/TQE_settings/Murs_path.ini";
+        QTest::newRow("none installed") << QStringList{} << "/data/2025/TQE_settings/Murs_path.ini" << "";
+        QTest::newRow("nothing in the path") << QStringList{"2023", "2025"} << plain << "2025";
+        QTest::newRow("nothing in the path, 99 passed over") << QStringList{"99", "2023"} << plain << "2023";
+        QTest::newRow("a name in the path")
+            << QStringList{"2025", "2024", "2023"} << "/data/Catalogues 2024/TQE_settings/Murs_path.ini" << "2024";
+        QTest::newRow("two names: the oldest")
+            << QStringList{"2025", "2023"} << "/data/De 2025 vers 2023/TQE_settings/Murs_path.ini" << "2023";
+        QTest::newRow("99 in the path") << QStringList{"99", "2025"} << "/data/Essai 99/TQE_settings/M_path.ini"
+                                        << "99";
+        QTest::newRow("a name not installed") << QStringList{"2025", "2023"}
+                                              << "/data/Catalogues 2024/TQE_settings/Murs_path.ini" << "2025";
+        QTest::newRow("the verification's name holds the plain one")
+            << QStringList{"2025_verif", "2025"} << "/data/Tests 2025_verif/TQE_settings/M_path.ini" << "2025";
+    }
+    void path_default()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(host_path_default_version(path, installed), expected);
+    }
+
+    // What code without host data assumes is the default among the table's
+    // own versions, so the room defaults of the attribute groups and the
+    // room favourites made at start write their factors alike.
+    void fallback_is_the_tables_default()
+    {
+        const QString fallback = host_fallback_version();
+        QVERIFY(host_version(fallback) && !host_version(fallback)->only_when_alone);
+        for (const HostVersion& version : host_versions()) {
+            if (!version.only_when_alone)
+                QVERIFY(!host_version_newer(QString::number(version.number), fallback));
+        }
+        const QString factor = QString::fromStdString(get_room_defaut_dict("FR")["Balcon"]["266"].get<std::string>());
+        QCOMPARE(factor, QString("1.000"));
+        QCOMPARE(attribute_val_default_room().value("266"), factor);
+        QCOMPARE(attribute_val_default_room().value("264"), factor);
     }
 };
 

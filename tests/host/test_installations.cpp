@@ -130,6 +130,46 @@ private Q_SLOTS:
         QCOMPARE(tectora.find_tectora_version_by_prj_path(m_base + "v2021/Data/PRJ/"), QString());
     }
 
+    // The host's default catalog comes from the newest installation that holds
+    // one, whatever order the registry lists them in; a test installation
+    // only when it is alone. Labels are version names, "v" marks a
+    // verification installation.
+    void default_catalog_data()
+    {
+        QTest::addColumn<QStringList>("listed");        // in the registry's order
+        QTest::addColumn<QStringList>("with_catalog");  // those holding a default catalog
+        QTest::addColumn<QString>("expected");          // whose catalog is the default; empty: none
+        QTest::newRow("listed oldest first") << QStringList{"2024", "2025"} << QStringList{"2024", "2025"} << "2025";
+        QTest::newRow("listed newest first") << QStringList{"2025", "2024"} << QStringList{"2024", "2025"} << "2025";
+        QTest::newRow("the newest holds none") << QStringList{"2024", "2025"} << QStringList{"2024"} << "2024";
+        QTest::newRow("verification before its plain version")
+            << QStringList{"2025v", "2025", "2024"} << QStringList{"2024", "2025", "2025v"} << "2025v";
+        QTest::newRow("99 beside a year") << QStringList{"2024", "99"} << QStringList{"99"} << "";
+        QTest::newRow("99 alone") << QStringList{"99"} << QStringList{"99"} << "99";
+    }
+    void default_catalog()
+    {
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, with_catalog);
+        QFETCH(QString, expected);
+        json machine = json::object();
+        for (const QString& label : listed) {
+            make_installation(m_base, "v" + label);
+            const QString number = QString(label).remove('v');
+            const QString branch = label.endsWith('v') ? "Tectora_Verification" : "Tectora";
+            machine[QString("SOFTWARE\\HALVERN\\%1\\%2.0\\InstallRoot").arg(branch, number).toStdString()] =
+                install_root("v" + label);
+        }
+        const QString catalog = "/ProgramData/Etc/Xml/Quillon/Tectora.xml";
+        for (const QString& label : with_catalog)
+            QVERIFY(testsupport::write_file(m_base + "v" + label + catalog, "<TectoraCatalog/>"));
+        load_registry(machine);
+
+        TectoraDatas tectora("FR");
+        QCOMPARE(tectora.version_datas.size(), listed.size());
+        QCOMPARE(tectora.catlog_default_file_path, expected.isEmpty() ? QString() : m_base + "v" + expected + catalog);
+    }
+
     // The walk for version keys on registries a fuzzer made: a key as deep as
     // the registry takes and thousands of sibling keys are walked (once past
     // the call stack and in quadratic time), and the installation among them

@@ -140,12 +140,6 @@ void CatalogDatas::attribute_delete_unknown()
 // ---------------------------------------------------------------------------
 // Delete.
 
-void CatalogDatas::attributes_clean_up()
-{
-    if (QListWidget* panel = hub ? hub->attributes_detail() : nullptr)
-        panel->clear();
-}
-
 bool CatalogDatas::attribute_delete()
 {
     Hierarchy* tree = hierarchy();

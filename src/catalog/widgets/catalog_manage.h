@@ -354,8 +354,6 @@ public:
     // The attribute rows are the selected rows of the attributes panel; groups
     // (layer, filling, room) go as units under their titles.
 
-    // Empties the attributes panel.
-    void attributes_clean_up();
     // Deletes the attributes selected in the panel from the one selected
     // material or component (83 and 207 are never deleted), one record per
     // attribute or group. False when nothing could be deleted.

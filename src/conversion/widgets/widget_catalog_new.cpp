@@ -8,6 +8,7 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "conversion/bdd_type_detection.h"
 #include "conversion/converter_table.h"
+#include "foundation/database_kinds.h"
 #include "foundation/host_versions.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
@@ -324,8 +325,11 @@ WidgetCatalogNew::WidgetCatalogNew(QWidget* main_window, TectoraDatas* tectora_d
     set_catalog_converter_factory(&make_catalog_converter);
 
     widget_options = new Formatting(this);
-    if (tectora)
+    if (tectora) {
         ui->version_list->addItems(tectora->versions_list);
+        // Before any catalog is open, the window offers the default version.
+        ui->version_list->setCurrentText(host_default_version(tectora->versions_list));
+    }
     ui->version_list->installEventFilter(this);
     get_look_combobox(ui->version_list);
 
@@ -594,7 +598,8 @@ void WidgetCatalogNew::datas_browser()
                                              paths ? paths->prj_path : QString(), ui->datas_path->text(), false);
     if (folder.isEmpty())
         return;
-    if (!platform::with_trailing_slash(folder).endsWith(QLatin1String(".prj/"), Qt::CaseInsensitive)) {
+    if (!platform::with_trailing_slash(folder).endsWith(project_folder_ending + QLatin1Char('/'),
+                                                        Qt::CaseInsensitive)) {
         show_message(WidgetCatalogNewTr::tr("Le Nom du dossier choisi doit finir par '.prj', désolé"), true);
         return;
     }
@@ -612,7 +617,7 @@ void WidgetCatalogNew::tectora_tpx()
     const std::shared_ptr<const TectoraPaths> paths = browse_installation();
     const QString file = browser_file(tqe, WidgetCatalogNewTr::tr("Fichier") + QStringLiteral(" Tectora"),
                                       FileFilters{{WidgetCatalogNewTr::tr("Fichier") + QStringLiteral(" Tectora"),
-                                                   {QStringLiteral(".tpx"), QStringLiteral(".prj")}}},
+                                                   {project_file_ending, project_folder_ending}}},
                                       {app_setting_file, QStringLiteral("path_catalog_tpx")}, shortcut_places(),
                                       ui->datas_path->text(), paths ? paths->prj_path : QString());
     if (file.isEmpty())

@@ -220,6 +220,22 @@ private Q_SLOTS:
         setup.dialog->close();
     }
 
+    // Before any catalog is open, the window offers the default version: the
+    // newest installed, the test installation 99 passed over beside another.
+    void first_offered_version_is_the_default()
+    {
+        Setup setup;
+        QVERIFY(setup.dialog);
+        TectoraDatas* tectora = setup.window->tectora;
+        const QStringList installed = tectora->versions_list;
+        const auto restore = qScopeGuard([&] { tectora->versions_list = installed; });
+        QCOMPARE(installed.value(0), QString("2025"));
+        tectora->versions_list.prepend("99");
+        WidgetCatalogNew fresh(nullptr, tectora, nullptr);
+        QCOMPARE(ui_of(&fresh)->version_list->itemText(0), QString("99"));
+        QCOMPARE(ui_of(&fresh)->version_list->currentText(), QString("2025"));
+    }
+
     void new_catalog_is_created_and_opened()
     {
         Setup setup;
