@@ -290,6 +290,14 @@ bool BddTypeDetection::detect(const QString& path)
         return refuse(tr("Une erreur est survenue."));
     file_path = path;
     const QString upper = path.toUpper();
+    // A pipe or a folder is no database, whatever its ending says; its
+    // readers would wait on a pipe.
+    const QString special = platform::not_regular_file_reason(path);
+    if (!special.isEmpty()) {
+        log_detection(QStringLiteral("search_bdd_type"),
+                      QStringLiteral("error : ") + path + QStringLiteral(" : ") + special);
+        return not_recognised(path + QStringLiteral(": ") + special);
+    }
 
     if (upper.endsWith(QLatin1String(".KAT"))) {
         bdd_type = bdd_type_lomat;
