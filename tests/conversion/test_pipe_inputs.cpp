@@ -31,8 +31,7 @@ class TestPipeInputs : public QObject {
     converttest::ConverterHost m_host;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_folder;
-
-    QString m_pipe;
+    QString m_pipe;  // the pipe pipe_at made: the path itself, or the link's target
 
     // The path the reader is given: a pipe of that name, or a link of that
     // name to a pipe beside it.
@@ -46,6 +45,17 @@ class TestPipeInputs : public QObject {
     }
     // Empty when work ended at once, else how long it waited on the pipe.
     QString late(const std::function<void()>& work) const { return testsupport::late_on_pipes({m_pipe}, work); }
+    // What the converter of the kind made of path (no model without a
+    // converter), and in *waited what late() says of its run.
+    converttest::Converted convert(const QString& kind, const QString& path, QString* waited)
+    {
+        std::unique_ptr<ConvertTemplate> converter(
+            make_converter(kind, m_host.m_tectora.get(), path, QStringLiteral("Prix"), false));
+        converttest::Converted result;
+        if (converter)
+            *waited = late([&] { result = converttest::run_converter(*converter); });
+        return result;
+    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_host.open_host()); }
@@ -93,11 +103,8 @@ private Q_SLOTS:
         QFETCH(bool, link);
         const QString path = pipe_at(name, link);
         QVERIFY(!path.isEmpty());
-        std::unique_ptr<ConvertTemplate> converter(
-            make_converter(kind, m_host.m_tectora.get(), path, QStringLiteral("Prix"), false));
-        QVERIFY(converter);
-        converttest::Converted result;
-        const QString waited = late([&] { result = converttest::run_converter(*converter); });
+        QString waited;
+        const converttest::Converted result = convert(kind, path, &waited);
         QVERIFY2(waited.isEmpty(), qPrintable(waited));
         QVERIFY(result.model);
         QCOMPARE(result.model->rowCount(), 0);
@@ -121,13 +128,12 @@ private Q_SLOTS:
         QVERIFY(testsupport::write_file(entry, "LOMAT KATALOG\r\nVersion 4.2\r\n===\r\n01  Gros oeuvre\r\n"));
         const QString chapter = pipe_at(QStringLiteral("01.KAT"), link);
         QVERIFY(!chapter.isEmpty());
-        std::unique_ptr<ConvertTemplate> converter(
-            make_converter(bdd_type_lomat, m_host.m_tectora.get(), entry, QStringLiteral("Lomat"), false));
-        converttest::Converted result;
-        const QString waited = late([&] { result = converttest::run_converter(*converter); });
+        QString waited;
+        const converttest::Converted result = convert(bdd_type_lomat, entry, &waited);
         QVERIFY2(waited.isEmpty(), qPrintable(waited));
         QCOMPARE(result.errors, QStringList{QStringLiteral("read_children -- ") + chapter + QStringLiteral(": ")
                                             + pipe_reason + QStringLiteral("; its folder stays empty")});
+        QVERIFY(result.model);
         QCOMPARE(result.model->rowCount(), 1);
         QCOMPARE(result.model->item(0)->text(), QStringLiteral("01"));
     }
@@ -178,10 +184,8 @@ private Q_SLOTS:
         QVERIFY(testsupport::write_file(path, "SQLite format 3"));
         const QString side = pipe_at(QStringLiteral("prix.mxdb") + ending, link);
         QVERIFY(!side.isEmpty());
-        std::unique_ptr<ConvertTemplate> converter(
-            make_converter(bdd_type_mxdb, m_host.m_tectora.get(), path, QStringLiteral("Prix"), false));
-        converttest::Converted result;
-        const QString waited = late([&] { result = converttest::run_converter(*converter); });
+        QString waited;
+        const converttest::Converted result = convert(bdd_type_mxdb, path, &waited);
         QVERIFY2(waited.isEmpty(), qPrintable(waited));
         QCOMPARE(result.errors, QStringList{QStringLiteral("run -- ") + side + QStringLiteral(": ") + pipe_reason});
         QCOMPARE(testsupport::read_file(path), QByteArray("SQLite format 3"));
