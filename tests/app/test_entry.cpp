@@ -1,5 +1,6 @@
 // The built program as a user starts it: without any Tectora installation,
-// twice at once, and again after a copy was killed.
+// twice at once, again after a copy was killed, and with its output read by
+// a reader that goes away.
 #include "app/quillon.h"
 #include "app_env.h"
 #include "catalog/catalog_files.h"
