@@ -124,6 +124,7 @@ int quillon_main(int argc, char* argv[])
     // Before anything else: the program may start once more, its memory then in huge pages.
     platform::restart_with_huge_pages(argv);
     platform::fail_writes_past_size_limit();
+    platform::keep_running_when_output_closes();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     qputenv("QT_SCALE_FACTOR", "1");

@@ -1,5 +1,7 @@
 #include "attributes/widget_apercu.h"
 
+#include "platform/file_read.h"
+
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -8,7 +10,8 @@
 
 QPixmap picture_loading(const QString& file_path)
 {
-    if (file_path.isEmpty())
+    // The image reader opens the file itself, and would wait on a pipe.
+    if (!platform::is_regular_file(file_path))
         return QPixmap();
     // Texture files are TIFF pictures under their own ending; the content
     // decides when it is another format.

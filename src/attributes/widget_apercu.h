@@ -7,7 +7,8 @@
 class QLabel;
 
 // The picture of a texture or image file, read as TIFF first, as 32-bit RGBA;
-// an empty pixmap for an empty path or a file that cannot be read.
+// an empty pixmap for an empty path, anything but a regular file (a pipe is
+// never opened) or a file that cannot be read.
 QPixmap picture_loading(const QString& file_path);
 
 class WidgetApercu : public QWidget {

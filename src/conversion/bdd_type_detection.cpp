@@ -289,6 +289,14 @@ bool BddTypeDetection::detect(const QString& path)
     if (title.isEmpty())
         return refuse(tr("Une erreur est survenue."));
     file_path = path;
+    // A pipe or a folder is no database, whatever its ending says; its
+    // readers would wait on a pipe.
+    const QString special = platform::not_regular_file_reason(path);
+    if (!special.isEmpty()) {
+        log_detection(QStringLiteral("search_bdd_type"),
+                      QStringLiteral("error : ") + path + QStringLiteral(" : ") + special);
+        return not_recognised(path + QStringLiteral(": ") + special);
+    }
 
     if (path.endsWith(workbook_file_ending, Qt::CaseInsensitive) && excel_file())
         return true;

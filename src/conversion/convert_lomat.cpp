@@ -6,6 +6,7 @@
 #include "foundation/text_lines.h"
 #include "foundation/tools_files.h"
 #include "host/tectora_manage.h"
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 
@@ -53,7 +54,7 @@ ConvertLomat::ConvertLomat(TectoraDatas* tectora_datas, const QString& path, con
 {
 }
 
-QString ConvertLomat::kat_file(const QString& name) const
+QString ConvertLomat::kat_file(const QString& name, QString* refused) const
 {
     // Names are matched without regard to case, as on Windows; the name as
     // written wins, and two files that differ only in case name none.
@@ -65,7 +66,13 @@ QString ConvertLomat::kat_file(const QString& name) const
     else if (found.size() == 1)
         file = found.first();
     const QString path = m_folder_on_disk + file;
-    return !file.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+    if (file.isEmpty())
+        return QString();
+    // A pipe is listed too: named, not taken for a missing file.
+    const QString special = platform::not_regular_file_reason(path);
+    if (!special.isEmpty() && refused)
+        *refused = path + QStringLiteral(": ") + special;
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 QList<LomatEntry> ConvertLomat::read_kat_file(const QString& path, bool work_items)
@@ -134,7 +141,10 @@ void ConvertLomat::run()
         for (const QString& name : names)
             m_files.insert(name.toLower(), name);
     }
-    const QString entry = kat_file(QStringLiteral("chapters"));
+    QString refused;
+    const QString entry = kat_file(QStringLiteral("chapters"), &refused);
+    if (!refused.isEmpty())
+        return stop(QStringLiteral("run -- ") + refused);
     if (folder_path.isEmpty() || entry.isEmpty())
         return stop(QStringLiteral("run -- the file %1 does not exist").arg(folder_path + QStringLiteral("chapters")
                                                                              + kat_extension));
@@ -178,7 +188,11 @@ void ConvertLomat::read_children(QList<LomatChapter>& chapters, QStringList& anc
                                    .arg(chapter.key));
             continue;
         }
-        const QString path = kat_file(chapter.key);
+        QString refused;
+        const QString path = kat_file(chapter.key, &refused);
+        if (!refused.isEmpty())
+            errors_list.append(QStringLiteral("read_children -- ") + refused
+                               + QStringLiteral("; its folder stays empty"));
         if (path.isEmpty())
             continue;
         const QString identity = file_identity(path);

@@ -66,8 +66,10 @@ public:
     QSet<QString> liste_code;
 
 private:
-    // The path on disk of the catalogue's file "<name>.KAT", or empty.
-    QString kat_file(const QString& name) const;
+    // The path on disk of the catalogue's file "<name>.KAT", or empty; when
+    // the name stands for no regular file (a pipe), empty with
+    // "<path>: <why>" in *refused.
+    QString kat_file(const QString& name, QString* refused = nullptr) const;
 
     // Files followed in this load, by their path on disk.
     QSet<QString> m_followed;

@@ -135,6 +135,16 @@ void ConvertMXDB::run()
         return;
     }
     probe.close();
+    // SQLite opens the files beside it too, and so does the copy made to read them.
+    for (const char* ending : {"-wal", "-shm", "-journal"}) {
+        const QString side = file_path + QLatin1String(ending);
+        const QString special = platform::not_regular_file_reason(side);
+        if (!special.isEmpty()) {
+            errors_list.append(QStringLiteral("run -- ") + side + QStringLiteral(": ") + special);
+            end_loading();
+            return;
+        }
+    }
     m_articles = 0;
     const QString connection = QStringLiteral("mxdb-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     // Made only when the file must be copied to be read.

@@ -187,11 +187,12 @@ void ConvertTeamSystemXlsx::run()
 {
     start_loading();
     run_ok = false;
-    const std::unique_ptr<ExcelWorkbook> book = excel_load_workbook(file_path);
+    QString error;
+    const std::unique_ptr<ExcelWorkbook> book = excel_load_workbook(file_path, &error);
     const ExcelSheet* sheet = book ? book->active_sheet() : nullptr;
     if (!sheet) {
         errors_list.append(book ? QStringLiteral("run -- the workbook's active sheet was not read: ") + book->error_text()
-                                : QStringLiteral("run -- the workbook was not loaded"));
+                                : QStringLiteral("run -- the workbook was not loaded: ") + error);
         end_loading();
         return;
     }

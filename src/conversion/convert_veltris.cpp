@@ -412,11 +412,12 @@ void ConvertVeltrisExcel::run()
     run_ok = false;
     m_material_upper_list.clear();
     m_titles = TitleRenamer();
-    const std::unique_ptr<ExcelWorkbook> book = excel_load_workbook(file_path);
+    QString error;
+    const std::unique_ptr<ExcelWorkbook> book = excel_load_workbook(file_path, &error);
     const ExcelSheet* sheet = book ? book->active_sheet() : nullptr;
     if (!sheet) {
         errors_list.append(book ? QStringLiteral("run -- the workbook's active sheet was not read: ") + book->error_text()
-                                : QStringLiteral("run -- no workbook was read"));
+                                : QStringLiteral("run -- no workbook was read: ") + error);
         end_loading();
         return;
     }

@@ -159,8 +159,13 @@ bool ExportExcel::export_model_to_excel(const ExcelRows& rows)
 {
     QByteArray bytes;
     QString error;
-    bool ok = true;
-    if (platform::is_file_held_open(path)) {
+    // What stands at the target is looked at before anything else: a pipe
+    // there, or a link to one, is never opened.
+    const QString target_problem = platform::write_target_problem(path, platform::WriteTarget::Named);
+    bool ok = target_problem.isEmpty();
+    if (!ok)
+        error = ExportExcelTr::tr("Le fichier %1 n'a pas pu être écrit : %2").arg(path, target_problem);
+    if (ok && platform::is_file_held_open(path)) {
         // As on Windows, a workbook that a spreadsheet program holds open is not replaced.
         error = ExportExcelTr::tr("Le fichier %1 est ouvert dans un autre programme.").arg(path);
         ok = false;

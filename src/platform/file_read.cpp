@@ -114,4 +114,12 @@ bool is_regular_file(const QString& path)
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+QString not_regular_file_reason(const QString& path)
+{
+    struct stat status {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return QString();
+    return not_regular_reason(status.st_mode);
+}
+
 }  // namespace platform

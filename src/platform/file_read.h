@@ -41,6 +41,12 @@ bool read_regular_file_head(const QString& path, qint64 max_bytes, qint64 head, 
 // Whether path names an existing regular file (following links).
 bool is_regular_file(const QString& path);
 
+// Why what stands at path (a link followed) is no file to read, as
+// not_regular_reason says it; empty for a regular file or when nothing is
+// there. Only looks (stat), never opens: for readers that open the file
+// themselves (SQLite, an image reader), which would wait on a pipe.
+QString not_regular_file_reason(const QString& path);
+
 // Why something of this kind (a stat st_mode) is no file to read or write:
 // "not a regular file: a named pipe", "... a folder", "... a device".
 QString not_regular_reason(unsigned mode);

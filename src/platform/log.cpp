@@ -3,6 +3,7 @@
 #include <QRecursiveMutex>
 #include <QMutexLocker>
 
+#include <csignal>
 #include <cstdio>
 
 namespace platform {
@@ -36,8 +37,10 @@ void log_line(const QStringList& parts)
     const QString text = parts.join(QStringLiteral(" -- "));
     const QByteArray line = text.toUtf8() + '\n';
     const QMutexLocker locker(&log_mutex());
-    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
-    std::fflush(stdout);
+    // A failed line leaves the stream marked; cleared, the next line is tried anew.
+    if (std::fwrite(line.constData(), 1, size_t(line.size()), stdout) != size_t(line.size())
+        || std::fflush(stdout) != 0)
+        std::clearerr(stdout);
     if (observer())
         observer()(text);
 }
@@ -45,6 +48,13 @@ void log_line(const QStringList& parts)
 void log_line(std::initializer_list<QString> parts)
 {
     log_line(QStringList(parts));
+}
+
+void keep_running_when_output_closes()
+{
+    // The signal's default action ends the process, unsaved edits with it;
+    // ignored, the write fails with EPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace platform

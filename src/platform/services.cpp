@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include "platform/file_read.h"
 #include "platform/paths.h"
 
 #include <QCoreApplication>
@@ -94,16 +95,15 @@ QString session_identity()
 
 bool is_file_held_open(const QString& path)
 {
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    // Only a regular file is probed, and its open never waits as a pipe's would.
+    QFile file;
+    if (!open_regular_file(file, path))
         return false;
     bool held = false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    if (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0)
         held = (errno == EWOULDBLOCK);
     else
-        ::flock(fd, LOCK_UN);
-    ::close(fd);
+        ::flock(file.handle(), LOCK_UN);
     return held;
 }
 

@@ -52,7 +52,8 @@ QString session_identity();
 QString session_identity(uint user_id, const std::function<QString(const char*)>& variable);
 
 // True when another program holds an exclusive lock on the file; a missing
-// file or one that cannot be opened is not held. Never changes the file.
+// file, one that cannot be opened and anything but a regular file (a pipe
+// is never waited on) is not held. Never changes the file.
 bool is_file_held_open(const QString& path);
 
 // The desktop's documents folder (with a trailing "/"), or empty.

@@ -1,6 +1,7 @@
 #include "update_version.h"
 
 #include "foundation/main_datas.h"
+#include "platform/file_read.h"
 #include "platform/log.h"
 
 #include <QCryptographicHash>
@@ -187,8 +188,8 @@ bool check_size_file(const QString& chemin_fichier)
 
 QByteArray file_sha256(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::open_regular_file(file, path))
         return QByteArray();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file))

@@ -1,5 +1,6 @@
 // The built program as a user starts it: without any Tectora installation,
-// twice at once, and again after a copy was killed.
+// twice at once, again after a copy was killed, and with its output read by
+// a reader that goes away.
 #include "app/quillon.h"
 #include "app_env.h"
 #include "catalog/catalog_files.h"
@@ -20,8 +21,10 @@ const QString program = QStringLiteral(QUILLON_BIN_DIR "quillon");
 
 class Run {
 public:
+    // reader, when given, reads the program's standard output (as "| head -1" would).
     Run(const QString& home, const QString& registry, const QString& suffix, bool quit_after_start = false,
-        const QStringList& arguments = QStringList(), const QString& display = QStringLiteral(":0"))
+        const QStringList& arguments = QStringList(), const QString& display = QStringLiteral(":0"),
+        QProcess* reader = nullptr)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         // The offscreen platform never opens it: it only names the session.
@@ -38,7 +41,10 @@ public:
         else
             env.remove(QStringLiteral("QUILLON_QUIT_AFTER_START"));
         process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::MergedChannels);
+        if (reader)
+            process.setStandardOutputProcess(reader);
+        else
+            process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program, arguments);
     }
     ~Run()
@@ -96,6 +102,8 @@ private Q_SLOTS:
     void oneCopyPerSession();
     void guardReleasedWithTheLastWindow();
     void writesPastTheFileSizeLimitFail();
+    void outputWithoutReaderEndsNormally_data();
+    void outputWithoutReaderEndsNormally();
 };
 
 void TestEntry::messagesByLanguage_data()
@@ -268,6 +276,33 @@ void TestEntry::writesPastTheFileSizeLimitFail()
     QCOMPARE(run->finish(), 0);
     QVERIFY2(run->output.contains(qt_error_string(EFBIG)), qPrintable(run->output));
     QVERIFY2(run->output.contains(QStringLiteral("closing after start")), qPrintable(run->output));
+}
+
+void TestEntry::outputWithoutReaderEndsNormally_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("editor") << QStringList();
+    QTest::newRow("support form") << QStringList{QStringLiteral("formulaire")};
+}
+
+// Started as "quillon | head -1": the reader goes after the first line, and
+// every later line is lost, never the program, which ends as its window
+// closes.
+void TestEntry::outputWithoutReaderEndsNormally()
+{
+    QFETCH(QStringList, arguments);
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    const QString registry = env.sample() + QStringLiteral("registry.json");
+    QProcess head;
+    Run run(env.home(), registry, unique_suffix(), true, arguments, QStringLiteral(":0"), &head);
+    head.start(QStringLiteral("head"), {QStringLiteral("-n"), QStringLiteral("1")});
+    QVERIFY(head.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(head.readAllStandardOutput()), QStringLiteral("quillon -- main -- application start\n"));
+    const int code = run.finish();
+    QVERIFY2(run.process.exitStatus() == QProcess::NormalExit,
+             qPrintable(QStringLiteral("ended by a signal: ") + run.process.readAllStandardError()));
+    QCOMPARE(code, 0);
 }
 
 QTEST_MAIN(TestEntry)

@@ -12,7 +12,9 @@
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_dialogs.h"
 #include "support/menu_entries.h"
+#include "support/pipe_watch.h"
 #include "support/program_home_case.h"
+#include "support/unusual_files.h"
 
 #include <QAction>
 #include <QDir>
@@ -222,6 +224,18 @@ private Q_SLOTS:
         QCOMPARE(oak.size(), QSize(8, 8));
         WidgetApercu preview(nullptr, b.catalog_folder + "Wood/Oak.surf");
         QCOMPARE(preview.picture->pixmap(Qt::ReturnByValue).size(), QSize(150, 150));
+
+        // A texture name given to a pipe, or to a link to one, is never opened.
+        const QString fifo = b.dir.path() + "/fifo.surf";
+        QVERIFY(testsupport::make_special_file(fifo, testsupport::SpecialFile::Pipe));
+        const QString link = b.catalog_folder + "Pipe.surf";
+        QVERIFY(testsupport::make_link(link, fifo));
+        for (const QString& path : {fifo, link}) {
+            bool empty = false;
+            const QString late = testsupport::late_on_pipes({fifo}, [&] { empty = picture_loading(path).isNull(); });
+            QVERIFY2(late.isEmpty(), qPrintable(late));
+            QVERIFY(empty);
+        }
     }
 };
 

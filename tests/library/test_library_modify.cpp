@@ -1,8 +1,8 @@
 // The add and modify dialog of the library window: its path checks as a
-// table (registered paths, files the detector refuses, address forms), its
-// title checks, the address checked when its editing ends rather than at
-// each key, a library in use whose path cannot change, the remembered
-// folder of a chosen file, and what OK sends.
+// table (registered paths, files the detector refuses, pipes, address
+// forms), its title checks, the address checked when its editing ends
+// rather than at each key, a library in use whose path cannot change, the
+// remembered folder of a chosen file, and what OK sends.
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
@@ -14,6 +14,7 @@
 #include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
+#include "support/unusual_files.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +44,8 @@ struct Dialog {
         testsupport::write_file(folder + "prix_2024.xml", catalog_xml);
         testsupport::write_file(folder + "notes.txt", "text");
         testsupport::write_file(folder + "garbage.xml", "<Autre/>");
+        testsupport::make_special_file(folder + "prix.mxdb", testsupport::SpecialFile::Pipe);
+        testsupport::make_link(folder + "liste.csv", folder + "prix.mxdb");
         json config = json::object();
         config["Registered"] = {{"path", (folder + "registered.xml").toStdString()}, {"type", "Tectora - Quillon"},
                                 {"use", 1}};
@@ -94,6 +97,15 @@ private Q_SLOTS:
                                             << "bible existe déjà" << "" << "";
         QTest::newRow("unknown ending") << "@notes.txt" << false << "Erreur -- Ce format" << "" << "";
         QTest::newRow("xml of no known kind") << "@garbage.xml" << false << "Erreur -- " << "" << "";
+        // Its ending names a kind, but a pipe is no database.
+        QTest::newRow("a named pipe") << "@prix.mxdb" << false
+                                      << "Erreur -- Cette base de données n'a pas été reconnue.\n@prix.mxdb: not a "
+                                         "regular file: a named pipe"
+                                      << "" << "";
+        QTest::newRow("a link to a named pipe") << "@liste.csv" << false
+                                                << "Erreur -- Cette base de données n'a pas été reconnue.\n@liste.csv: "
+                                                   "not a regular file: a named pipe"
+                                                << "" << "";
         QTest::newRow("empty") << "" << false << "" << "" << "";
         QTest::newRow("plain http") << "http://example.org/synermi.xml" << false
                                     << "Erreur -- Cette adresse n'a pas été retenue" << "" << "";
@@ -125,6 +137,7 @@ private Q_SLOTS:
         if (!message.isEmpty())
             messages.answer(MessageButton::Ok);
         path.replace("@", host.folder);
+        message.replace("@", host.folder);
         QCOMPARE(host.dialog->check_valide_bdd(path, true, true), passes);
         if (message.isEmpty()) {
             QCOMPARE(messages.calls().size(), 0);

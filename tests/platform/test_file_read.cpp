@@ -70,6 +70,11 @@ private Q_SLOTS:
         QCOMPARE(bytes, read ? QByteArray("hello") : QByteArray());
         QVERIFY2(why.contains(reason), qPrintable(why));
         QCOMPARE(platform::is_regular_file(path), kind == "regular" || kind == "unreadable" || kind == "2 GB");
+        // Told from a look alone, for readers that open the file themselves.
+        const QString looked = platform::not_regular_file_reason(path);
+        QCOMPARE(looked.isEmpty(), error != int(FileReadError::NotRegular));
+        if (!looked.isEmpty())
+            QCOMPARE(looked, why);
 
         QFile file;
         QCOMPARE(platform::open_regular_file(file, path), kind == "regular" || kind == "2 GB");

@@ -1,5 +1,6 @@
 #include "platform/paths.h"
 #include "platform/services.h"
+#include "support/pipe_watch.h"
 #include "support/test_env.h"
 #include "support/unusual_files.h"
 
@@ -62,6 +63,30 @@ private Q_SLOTS:
         QVERIFY(!platform::is_file_held_open(path));
         QVERIFY(!platform::is_file_held_open(dir.path() + "/missing"));
         QCOMPARE(testsupport::read_file(path), QByteArray("content"));
+    }
+
+    // A pipe (a workbook's name given to a pipe) is never held: the probe
+    // neither waits for a writer nor touches it.
+    void held_open_probe_never_waits_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("named pipe") << false;
+        QTest::newRow("link to a named pipe") << true;
+    }
+    void held_open_probe_never_waits()
+    {
+        QFETCH(bool, link);
+        QTemporaryDir dir;
+        const QString fifo = dir.path() + "/fifo";
+        QVERIFY(testsupport::make_special_file(fifo, testsupport::SpecialFile::Pipe));
+        const QString path = link ? dir.path() + "/Export.xlsx" : fifo;
+        if (link)
+            QVERIFY(testsupport::make_link(path, fifo));
+        bool held = false;
+        const QString late = testsupport::late_on_pipes({fifo}, [&] { held = platform::is_file_held_open(path); });
+        QVERIFY2(late.isEmpty(), qPrintable(late));
+        QVERIFY(!held);
+        QCOMPARE(testsupport::entry_state(fifo), QString("pipe"));
     }
 
     void trash_moves_the_file_and_reports_failures()
