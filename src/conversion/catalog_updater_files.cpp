@@ -96,7 +96,8 @@ ReplaceFailure replace_file(const QString& target, const QByteArray& bytes, cons
 
     // What lies there now is not what was meant: the previous file goes back.
     QString back_error;
-    const bool back = existed ? steps.write(target, previous, &back_error) : platform::remove_own_file(target, &back_error);
+    const bool back =
+        existed ? steps.write(target, previous, &back_error) : platform::remove_own_file(target, &back_error);
     if (error)
         *error = target + QStringLiteral(" : the new file does not read back") +
                  (back ? QString() : QStringLiteral(", and the previous one could not be put back: ") + back_error);

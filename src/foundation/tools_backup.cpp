@@ -330,7 +330,8 @@ void RotatingBackup::keep()
     for (const QString& aside : qAsConst(m_journal.set_aside)) {
         QString error;
         if (!platform::move_to_trash(aside, &error))
-            platform::log_line({"tools", "RotatingBackup", "kept aside, the trash refused it : " + aside + " : " + error});
+            platform::log_line(
+                {"tools", "RotatingBackup", "kept aside, the trash refused it : " + aside + " : " + error});
     }
     m_journal = Journal();
 }

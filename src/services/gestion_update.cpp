@@ -237,7 +237,8 @@ void Telechargement::run()
     }
     if (!file.commit(&why)) {
         fermeture(reply, &file, message_b,
-                  QStringLiteral("Le fichier n'a pas pu être renommé : ") + update_file_path + QStringLiteral(" : ") + why);
+                  QStringLiteral("Le fichier n'a pas pu être renommé : ") + update_file_path
+                      + QStringLiteral(" : ") + why);
         return;
     }
     fermeture(reply, &file, success_message, QString());

@@ -179,7 +179,8 @@ bool check_size_file(const QString& chemin_fichier)
     // A link or a special file in the installer's place is none of ours: left as it is.
     const QString left = platform::left_as_it_is(chemin_fichier);
     if (!left.isEmpty()) {
-        log_update(QStringLiteral("check_size_file"), QStringLiteral("error : ") + chemin_fichier + QStringLiteral(" : ") + left);
+        log_update(QStringLiteral("check_size_file"),
+                   QStringLiteral("error : ") + chemin_fichier + QStringLiteral(" : ") + left);
         return false;
     }
     const QFileInfo file(chemin_fichier);
@@ -226,7 +227,8 @@ bool installer_verified(const QString& path, const QByteArray& expected_sha256, 
     const QString left = platform::left_as_it_is(path);
     if (!file.isFile() || !left.isEmpty()) {
         if (why)
-            *why = QStringLiteral("Le fichier n'existe pas : ") + path + (left.isEmpty() ? QString() : QStringLiteral(" : ") + left);
+            *why = QStringLiteral("Le fichier n'existe pas : ") + path
+                   + (left.isEmpty() ? QString() : QStringLiteral(" : ") + left);
         return false;
     }
     // The file is read only when its size and the expected digest leave it a chance.

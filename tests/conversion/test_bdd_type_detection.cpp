@@ -603,10 +603,7 @@ private Q_SLOTS:
         const QString own = dir.path() + "/own/";
         QVERIFY(testsupport::write_file(own + "notes.txt", "the user's notes"));
         const QString at = tqe_export_path() + name;
-        if (kind == "pipe")
-            QVERIFY(testsupport::make_special_file(at, testsupport::SpecialFile::Pipe));
-        else
-            QVERIFY(testsupport::make_link(at, kind == "link" ? own + "notes.txt" : own + "gone"));
+        QVERIFY(testsupport::make_in_the_way(at, kind, own + "notes.txt", own + "gone"));
         const QString before = testsupport::entry_state(at);
         const QString path = dir.path() + "/base.ara";
         QVERIFY(testsupport::write_file(path, testsupport::make_zip({{"VW1.DBF", content("dbf-rekon")}})));

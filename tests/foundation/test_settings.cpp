@@ -266,12 +266,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(place == "backup" ? h.settings() : backup));
         if (place != "file")
             QVERIFY(testsupport::write_file(path, broken.toUtf8()));
-        if (kind == "pipe")
-            QVERIFY(testsupport::make_special_file(at, testsupport::SpecialFile::Pipe));
-        else
-            QVERIFY(testsupport::make_link(at, kind == "dangling link" ? own + "gone"
-                                               : place == "backup"     ? own + "folder"
-                                                                       : own + "notes.ini"));
+        QVERIFY(testsupport::make_in_the_way(at, kind, place == "backup" ? own + "folder" : own + "notes.ini",
+                                             own + "gone"));
         const QString before = testsupport::entry_state(at);
 
         testsupport::ScriptedMessages messages;

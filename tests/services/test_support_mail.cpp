@@ -237,10 +237,7 @@ private Q_SLOTS:
         QVERIFY(::chmod(QFile::encodeName(notes).constData(), 0444) == 0);
         const QString inner = folder + "/attachments/";
         QVERIFY(QDir().mkpath(inner));
-        if (kind == "pipe")
-            QVERIFY(testsupport::make_special_file(inner + "entry", testsupport::SpecialFile::Pipe));
-        else
-            QVERIFY(testsupport::make_link(inner + "entry", kind == "link" ? notes : home.path() + "own/gone"));
+        QVERIFY(testsupport::make_in_the_way(inner + "entry", kind, notes, home.path() + "own/gone"));
         QVERIFY(::chmod(QFile::encodeName(inner).constData(), 0555) == 0);
         {
             const testsupport::FileModesBind modes;

@@ -302,12 +302,8 @@ private Q_SLOTS:
         const QString installer = update->installer_path("2025.0.3.100");
         const QString at = place == "folder" ? QDir::cleanPath(update->update_folder) : installer;
         QVERIFY(QDir().mkpath(place == "folder" ? m_folder->path() : update->update_folder));
-        if (kind == "pipe")
-            QVERIFY(testsupport::make_special_file(at, testsupport::SpecialFile::Pipe));
-        else
-            QVERIFY(testsupport::make_link(at, kind == "dangling link" ? own + "gone"
-                                               : place == "folder"     ? own + "folder"
-                                                                       : own + "setup.exe"));
+        QVERIFY(testsupport::make_in_the_way(at, kind, place == "folder" ? own + "folder" : own + "setup.exe",
+                                             own + "gone"));
         const QString before = testsupport::entry_state(at);
         RecordingLauncher launcher;
         testsupport::ScriptedMessages messages;

@@ -298,12 +298,8 @@ private Q_SLOTS:
         const QString folder = m_env->etc() + "Backup";
         const QString at = place == "folder" ? folder : folder + "/vob_fra.fra.original";
         QVERIFY(QDir().mkpath(place == "folder" ? m_env->etc() : folder));
-        if (kind == "pipe")
-            QVERIFY(testsupport::make_special_file(at, testsupport::SpecialFile::Pipe));
-        else
-            QVERIFY(testsupport::make_link(at, kind == "dangling link" ? own + "gone"
-                                               : place == "folder"     ? own + "folder"
-                                                                       : own + "notes.txt"));
+        QVERIFY(testsupport::make_in_the_way(at, kind, place == "folder" ? own + "folder" : own + "notes.txt",
+                                             own + "gone"));
         const QString before = testsupport::entry_state(at);
 
         testsupport::ScriptedMessages messages;

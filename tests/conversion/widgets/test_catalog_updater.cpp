@@ -438,12 +438,8 @@ private Q_SLOTS:
         QVERIFY(write_file(notes, "the user's notes"));
         QVERIFY(testsupport::make_special_file(fifo, testsupport::SpecialFile::Pipe));
         QVERIFY(QFile::remove(alpha + relative));
-        if (kind == "pipe")
-            QVERIFY(testsupport::make_special_file(alpha + relative, testsupport::SpecialFile::Pipe));
-        else
-            QVERIFY(testsupport::make_link(alpha + relative, kind == "link to notes"  ? notes
-                                                             : kind == "link to a pipe" ? fifo
-                                                                                        : setup.prj() + "gone"));
+        QVERIFY(testsupport::make_in_the_way(alpha + relative, kind, kind == "link to a pipe" ? fifo : notes,
+                                             setup.prj() + "gone"));
         const QString state = testsupport::entry_state(alpha + relative);
 
         const CatalogUpdaterFiles files = setup.files();
@@ -509,7 +505,8 @@ private Q_SLOTS:
     void failure_in_the_middle_data()
     {
         QTest::addColumn<QString>("step");
-        QTest::addColumn<QString>("line");  // the error line of the failed project, %1 its catalog folder, %2 its backup folder
+        // The error line of the failed project, %1 its catalog folder, %2 its backup folder.
+        QTest::addColumn<QString>("line");
         QTest::newRow("new file cannot be written")
             << "write" << "Problème de sauvegarde du catalogue dans le prj : Bravo : %1Demo.xml : disk full";
         QTest::newRow("old file cannot be backed up")
