@@ -1425,6 +1425,10 @@
         <source>Aucune installation de Tectora n&apos;est chargée.</source>
         <translation>Není načtena žádná instalace Tectora.</translation>
     </message>
+    <message>
+        <source>Ces projets ne seront pas mis à jour : leur catalogue n&apos;est pas un fichier ordinaire (un lien ou un fichier spécial), il est laissé tel quel.</source>
+        <translation>Tyto projekty nebudou aktualizovány: jejich katalog není běžný soubor (odkaz nebo speciální soubor), zůstává beze změny.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>

@@ -1425,6 +1425,10 @@
         <source>Aucune installation de Tectora n&apos;est chargée.</source>
         <translation>Es ist keine Tectora-Installation geladen.</translation>
     </message>
+    <message>
+        <source>Ces projets ne seront pas mis à jour : leur catalogue n&apos;est pas un fichier ordinaire (un lien ou un fichier spécial), il est laissé tel quel.</source>
+        <translation>Diese Projekte werden nicht aktualisiert: Ihr Katalog ist keine gewöhnliche Datei (eine Verknüpfung oder eine Spezialdatei), er bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>

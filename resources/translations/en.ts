@@ -1425,6 +1425,10 @@
         <source>Aucune installation de Tectora n&apos;est chargée.</source>
         <translation>No Tectora installation is loaded.</translation>
     </message>
+    <message>
+        <source>Ces projets ne seront pas mis à jour : leur catalogue n&apos;est pas un fichier ordinaire (un lien ou un fichier spécial), il est laissé tel quel.</source>
+        <translation>These projects will not be updated: their catalog is not a regular file (a link or a special file), it is left as it is.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>

@@ -1425,6 +1425,10 @@
         <source>Aucune installation de Tectora n&apos;est chargée.</source>
         <translation>No hay ninguna instalación de Tectora cargada.</translation>
     </message>
+    <message>
+        <source>Ces projets ne seront pas mis à jour : leur catalogue n&apos;est pas un fichier ordinaire (un lien ou un fichier spécial), il est laissé tel quel.</source>
+        <translation>Estos proyectos no se actualizarán: su catálogo no es un archivo normal (un enlace o un archivo especial), se deja tal cual.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>

@@ -1425,6 +1425,10 @@
         <source>Aucune installation de Tectora n&apos;est chargée.</source>
         <translation>Nije učitana nijedna instalacija programa Tectora.</translation>
     </message>
+    <message>
+        <source>Ces projets ne seront pas mis à jour : leur catalogue n&apos;est pas un fichier ordinaire (un lien ou un fichier spécial), il est laissé tel quel.</source>
+        <translation>Ti projekti neće biti ažurirani: njihov katalog nije obična datoteka (poveznica ili posebna datoteka), ostavlja se nepromijenjen.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>

@@ -1425,6 +1425,10 @@
         <source>Aucune installation de Tectora n&apos;est chargée.</source>
         <translation>Nessuna installazione di Tectora è caricata.</translation>
     </message>
+    <message>
+        <source>Ces projets ne seront pas mis à jour : leur catalogue n&apos;est pas un fichier ordinaire (un lien ou un fichier spécial), il est laissé tel quel.</source>
+        <translation>Questi progetti non saranno aggiornati: il loro catalogo non è un file normale (un collegamento o un file speciale), viene lasciato com&apos;è.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>

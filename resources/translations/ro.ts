@@ -1425,6 +1425,10 @@
         <source>Aucune installation de Tectora n&apos;est chargée.</source>
         <translation>Nu este încărcată nicio instalare Tectora.</translation>
     </message>
+    <message>
+        <source>Ces projets ne seront pas mis à jour : leur catalogue n&apos;est pas un fichier ordinaire (un lien ou un fichier spécial), il est laissé tel quel.</source>
+        <translation>Aceste proiecte nu vor fi actualizate: catalogul lor nu este un fișier obișnuit (o legătură sau un fișier special), este lăsat așa cum este.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>

@@ -1425,6 +1425,10 @@
         <source>Aucune installation de Tectora n&apos;est chargée.</source>
         <translation>Ни одна установка Tectora не загружена.</translation>
     </message>
+    <message>
+        <source>Ces projets ne seront pas mis à jour : leur catalogue n&apos;est pas un fichier ordinaire (un lien ou un fichier spécial), il est laissé tel quel.</source>
+        <translation>Эти проекты не будут обновлены: их каталог не является обычным файлом (ссылка или специальный файл), он оставлен без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>

@@ -1425,6 +1425,10 @@
         <source>Aucune installation de Tectora n&apos;est chargée.</source>
         <translation>Nie je načítaná žiadna inštalácia Tectora.</translation>
     </message>
+    <message>
+        <source>Ces projets ne seront pas mis à jour : leur catalogue n&apos;est pas un fichier ordinaire (un lien ou un fichier spécial), il est laissé tel quel.</source>
+        <translation>Tieto projekty nebudú aktualizované: ich katalóg nie je bežný súbor (odkaz alebo špeciálny súbor), zostáva bez zmeny.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>

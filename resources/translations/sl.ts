@@ -1425,6 +1425,10 @@
         <source>Aucune installation de Tectora n&apos;est chargée.</source>
         <translation>Nobena namestitev programa Tectora ni naložena.</translation>
     </message>
+    <message>
+        <source>Ces projets ne seront pas mis à jour : leur catalogue n&apos;est pas un fichier ordinaire (un lien ou un fichier spécial), il est laissé tel quel.</source>
+        <translation>Ti projekti ne bodo posodobljeni: njihov katalog ni navadna datoteka (povezava ali posebna datoteka), ostane nespremenjen.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>

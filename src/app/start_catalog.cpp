@@ -74,8 +74,9 @@ void start_mark_clear()
     if (file.isEmpty() || !platform::is_regular_file(file)
         || !platform::write_target_problem(file, platform::WriteTarget::Own).isEmpty())
         return;
-    if (!QFile::remove(file))
-        log_start(QStringLiteral("error : start mark not removed : ") + file);
+    QString error;
+    if (!platform::remove_own_file(file, &error))
+        log_start(QStringLiteral("error : start mark not removed : ") + error);
 }
 
 QString start_catalog_choice(const QString& stored, const QString& default_path)

@@ -20,9 +20,8 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -556,6 +555,13 @@ QString unpack_ara_file(const QString& archive_path, const QString& export_folde
         log_unpack(QStringLiteral("error : no temporary folder in ") + exports);
         return QString();
     }
+    // What is left of it goes without ever following a link.
+    fresh.setAutoRemove(false);
+    auto drop_fresh = qScopeGuard([&fresh] {
+        QString why;
+        if (!platform::remove_own_tree(fresh.path(), &why))
+            log_unpack(QStringLiteral("error : not removed : ") + why);
+    });
     QString error;
     if (!zip_extract_all(path, fresh.path(), &error)) {
         log_unpack(QStringLiteral("error : ") + error);
@@ -565,30 +571,30 @@ QString unpack_ara_file(const QString& archive_path, const QString& export_folde
         log_unpack(QStringLiteral("error : no VW1.DBF in ") + archive_path);
         return QString();
     }
-    if (!platform::write_file_atomic(fresh.path() + QLatin1Char('/') + name + QStringLiteral(".ini"),
-                                     QByteArray::fromStdString(nlohmann::ordered_json(size).dump(2)), &error)) {
+    if (!platform::write_own_file_atomic(fresh.path() + QLatin1Char('/') + name + QStringLiteral(".ini"),
+                                         QByteArray::fromStdString(nlohmann::ordered_json(size).dump(2)), &error)) {
         log_unpack(QStringLiteral("error : ") + error);
         return QString();
     }
 
-    const QFileInfo backup_info(backup);
-    if (backup_info.exists()) {
-        const bool removed = backup_info.isDir() ? QDir(backup).removeRecursively() : QFile::remove(backup);
-        if (!removed) {
-            log_unpack(QStringLiteral("error : cannot delete ") + backup);
-            return QString();
-        }
-    }
-    if (QFileInfo::exists(unpack) && !QDir().rename(unpack, backup)) {
-        log_unpack(QStringLiteral("error : cannot move ") + unpack + QStringLiteral(" to ") + backup);
+    // The older generation goes and the previous unpack takes its place, never
+    // through a link: a link or a special file at either name stays as it is.
+    if (!platform::remove_own_tree(backup, &error)) {
+        log_unpack(QStringLiteral("error : cannot delete ") + error);
         return QString();
     }
-    if (!QDir().rename(fresh.path(), unpack)) {
-        log_unpack(QStringLiteral("error : cannot move the unpacked archive to ") + unpack);
-        if (QFileInfo::exists(backup))
-            QDir().rename(backup, unpack);
+    const QFileInfo unpack_info(unpack);
+    if ((unpack_info.exists() || unpack_info.isSymLink()) && !platform::rename_own_file(unpack, backup, &error)) {
+        log_unpack(QStringLiteral("error : cannot move ") + error);
         return QString();
     }
-    fresh.setAutoRemove(false);
+    if (!platform::rename_own_file(fresh.path(), unpack, &error)) {
+        log_unpack(QStringLiteral("error : cannot move the unpacked archive : ") + error);
+        const QFileInfo backup_info(backup);
+        if ((backup_info.exists() || backup_info.isSymLink()) && !platform::rename_own_file(backup, unpack, &error))
+            log_unpack(QStringLiteral("error : the previous unpack not put back : ") + error);
+        return QString();
+    }
+    drop_fresh.dismiss();
     return table_in(unpack);
 }

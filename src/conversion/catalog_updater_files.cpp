@@ -13,21 +13,15 @@
 #include "platform/services.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
 const QString project_list_name = QStringLiteral("Project.Dat.xml");
-// Beside the file it will replace; Tectora reads only the ".xml" and ".ini" files.
-const QString temporary_suffix = QStringLiteral(".new");
 
 struct CatalogUpdaterWidgetTr {
     Q_DECLARE_TR_FUNCTIONS(CatalogUpdaterWidget)
@@ -61,16 +55,10 @@ bool same_file(const QString& a, const QString& b)
     return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
 }
 
-bool ensure_folder(const QString& folder)
-{
-    return QFileInfo(folder).isDir() || QDir().mkpath(folder);
-}
-
 enum class ReplaceFailure { None, Backup, Write };
 
-// Writes bytes over target: first beside it under a temporary name, then the
-// file it replaces is backed up by copy, then the new file is renamed over it
-// and read back. Whatever fails, target keeps its previous bytes.
+// Writes bytes over target once the file it replaces is backed up by copy,
+// then reads it back. Whatever fails, target keeps its previous bytes.
 ReplaceFailure replace_file(const QString& target, const QByteArray& bytes, const QString& backup_folder,
                             const CatalogUpdaterFiles::FileSteps& steps, QString* error)
 {
@@ -88,23 +76,19 @@ ReplaceFailure replace_file(const QString& target, const QByteArray& bytes, cons
     if (existed && !read_bytes(target, &previous, error))
         return ReplaceFailure::Backup;
 
-    const QString temporary = target + temporary_suffix;
-    if (!steps.write(temporary, bytes, error)) {
-        QFile::remove(temporary);
-        return ReplaceFailure::Write;
-    }
     if (existed) {
         const QString folder = platform::with_trailing_slash(info.absolutePath());
         const QString extension = QLatin1Char('.') + info.suffix();
         if (!steps.backup(folder, info.completeBaseName(), extension, backup_folder)) {
-            QFile::remove(temporary);
             if (error)
                 *error = QStringLiteral("backup failed in ") + backup_folder;
             return ReplaceFailure::Backup;
         }
     }
-    if (!steps.replace(temporary, target, error)) {
-        QFile::remove(temporary);
+    // The write itself goes through a temporary file renamed over the target.
+    if (!steps.write(target, bytes, error)) {
+        if (error)
+            *error = target + QStringLiteral(" : ") + *error;
         return ReplaceFailure::Write;
     }
     QByteArray written;
@@ -113,9 +97,10 @@ ReplaceFailure replace_file(const QString& target, const QByteArray& bytes, cons
 
     // What lies there now is not what was meant: the previous file goes back.
     QString back_error;
-    const bool back = existed ? steps.write(target, previous, &back_error) : QFile::remove(target);
+    const bool back =
+        existed ? steps.write(target, previous, &back_error) : platform::remove_own_file(target, &back_error);
     if (error)
-        *error = QStringLiteral("the new file does not read back") +
+        *error = target + QStringLiteral(" : the new file does not read back") +
                  (back ? QString() : QStringLiteral(", and the previous one could not be put back: ") + back_error);
     return ReplaceFailure::Write;
 }
@@ -143,15 +128,6 @@ CatalogUpdaterFiles::FileSteps CatalogUpdaterFiles::real_steps()
     FileSteps steps;
     steps.write = [](const QString& path, const QByteArray& bytes, QString* error) {
         return platform::write_own_file_atomic(path, bytes, error);
-    };
-    steps.replace = [](const QString& from, const QString& to, QString* error) {
-        // rename(2) replaces the target in one step, so it is never missing.
-        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-            return true;
-        if (error)
-            *error = from + QStringLiteral(" -> ") + to + QStringLiteral(" : ") +
-                     QString::fromLocal8Bit(std::strerror(errno));
-        return false;
     };
     steps.backup = [](const QString& folder, const QString& file, const QString& extension,
                       const QString& backup_folder) {
@@ -277,6 +253,14 @@ UpdaterListing CatalogUpdaterFiles::list_projects() const
         }
         const QString catalog =
             platform::resolve_case_insensitive(catalog_folder + m_catalog_name + QStringLiteral(".xml"));
+        // A link or a special file in the catalog's place is never written:
+        // the project is named with the reason, not silently left out.
+        const QString left = platform::left_as_it_is(catalog);
+        if (!left.isEmpty()) {
+            log_updater(where, at + QStringLiteral("error : ") + catalog + QStringLiteral(" : ") + left);
+            listing.skipped.append(name + QStringLiteral(" : ") + catalog + QStringLiteral(" : ") + left);
+            continue;
+        }
         if (!QFileInfo(catalog).isFile()) {
             log_updater(where, at + QStringLiteral("no catalog of this name : ") + catalog);
             continue;
@@ -337,24 +321,30 @@ UpdaterReport CatalogUpdaterFiles::update_projects(const QVector<UpdaterProject>
         const QString xml_folder = platform::with_trailing_slash(QFileInfo(target.absolutePath()).absolutePath());
         const QString backup_folder = folder_on_disk(xml_folder + QStringLiteral("backup/"));
 
+        // A catalog gone since the list was made is a failure too; whatever
+        // stands in its place is judged by replace_file.
         QString error;
+        const bool standing = target.exists() || target.isSymLink();
         const ReplaceFailure failure =
-            target.isFile() ? replace_file(project.catalog_path, catalog_bytes, backup_folder, steps, &error)
-                            : ReplaceFailure::Backup;
+            standing ? replace_file(project.catalog_path, catalog_bytes, backup_folder, steps, &error)
+                     : ReplaceFailure::Backup;
+        if (!standing)
+            error = project.catalog_path + QStringLiteral(" : ") + qt_error_string(ENOENT);
         if (failure != ReplaceFailure::None) {
-            log_updater(where, QStringLiteral("error : ") + project.name + QStringLiteral(" : ") +
-                                   (error.isEmpty() ? QStringLiteral("catalog missing ") + project.catalog_path : error));
+            log_updater(where, QStringLiteral("error : ") + project.name + QStringLiteral(" : ") + error);
+            // The line says why, as the log does.
             report.errors.append(CatalogUpdaterWidgetTr::tr("Problème de sauvegarde du catalogue dans le prj") +
                                  (failure == ReplaceFailure::Backup ? QStringLiteral(" ") : QStringLiteral(" : ")) +
-                                 project.name);
+                                 project.name + QStringLiteral(" : ") + error);
             continue;
         }
 
         // The side files: a failure is only logged, the catalog is in place.
         const QString settings_folder = folder_on_disk(catalog_folder + QStringLiteral("TQE_settings/"));
         const QString settings_backup = folder_on_disk(settings_folder + QStringLiteral("backup/"));
-        if (!ensure_folder(settings_backup)) {
-            log_updater(where, QStringLiteral("error : cannot create ") + settings_backup);
+        QString folder_error;
+        if (!platform::make_own_folder(settings_backup, &folder_error)) {
+            log_updater(where, QStringLiteral("error : cannot create ") + folder_error);
         } else {
             const QList<QPair<QString, const QByteArray*>> side_files = {
                 {m_catalog_name + QStringLiteral("_display.xml"), has_display ? &display_bytes : nullptr},

@@ -44,6 +44,9 @@ struct UpdaterListing {
     QString error;
     // In the list's order.
     QVector<UpdaterProject> projects;
+    // Projects whose catalog is a link or a special file, never written:
+    // "<name> : <catalog path> : <reason>".
+    QStringList skipped;
 };
 
 // What an update did, for the end message.
@@ -62,12 +65,11 @@ struct UpdaterReport {
 class CatalogUpdaterFiles {
 public:
     // The file system steps of an update, replaceable for tests. write: the
-    // atomic write of a whole file; replace: renames a file over another;
-    // backup: a rotating backup copy of "<folder><file><extension>" into
-    // backup_folder (true when done or when there is nothing to back up).
+    // atomic write of a whole file of the program's own; backup: a rotating
+    // backup copy of "<folder><file><extension>" into backup_folder (true
+    // when done or when there is nothing to back up).
     struct FileSteps {
         std::function<bool(const QString& path, const QByteArray& bytes, QString* error)> write;
-        std::function<bool(const QString& from, const QString& to, QString* error)> replace;
         std::function<bool(const QString& folder, const QString& file, const QString& extension,
                            const QString& backup_folder)>
             backup;
@@ -88,15 +90,16 @@ public:
     // The projects of the list that hold "<name>.xml" in their catalog folder,
     // the open catalog itself left out. Entries that are incomplete, name no
     // existing project, are met twice or whose name would lead out of the PRJ
-    // folder are left out with a log line.
+    // folder are left out with a log line; a project whose catalog is a link
+    // or a special file is left out into skipped, with the reason.
     UpdaterListing list_projects() const;
 
     // Replaces each project's catalog, display and path files by the open
     // catalog's (display_path and path_file_path: the open catalog's side
-    // files), in the given order. A project in use is left alone. Each file
-    // is first written beside its target under a temporary name, the file it
-    // replaces is backed up by copy, then the new one is renamed over it; on
-    // any failure the project's file stays as it was.
+    // files), in the given order. A project in use is left alone. The file
+    // each one replaces is backed up by copy, then the new one is written
+    // over it atomically and read back; on any failure the project's file
+    // stays as it was, and the error line names the reason.
     UpdaterReport update_projects(const QVector<UpdaterProject>& projects, const QString& display_path,
                                   const QString& path_file_path, const FileSteps& steps = real_steps()) const;
 

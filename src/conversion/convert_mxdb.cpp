@@ -4,6 +4,7 @@
 #include "foundation/main_datas.h"
 #include "foundation/tools_format.h"
 #include "host/tectora_manage.h"
+#include "platform/atomic_file.h"
 #include "platform/file_read.h"
 
 #include <QCoreApplication>
@@ -221,7 +222,8 @@ QString ConvertMXDB::read_only_name(const QString& path, std::unique_ptr<QTempor
     if (holds_bytes(log) && !QFileInfo::exists(index)) {
         scratch = std::make_unique<QTemporaryDir>();
         const QString copy = scratch->path() + QStringLiteral("/") + QFileInfo(path).fileName();
-        if (scratch->isValid() && QFile::copy(path, copy) && QFile::copy(log, copy + QStringLiteral("-wal")))
+        if (scratch->isValid() && platform::copy_file_atomic(path, copy, nullptr, platform::WriteTarget::Own)
+            && platform::copy_file_atomic(log, copy + QStringLiteral("-wal"), nullptr, platform::WriteTarget::Own))
             return uri(copy, "mode=ro");
     }
     // The index is read where it stands, never written.

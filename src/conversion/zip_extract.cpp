@@ -34,14 +34,15 @@ bool extract(ZipReader& zip, const QString& folder, QString* error, const ZipExt
         if (relative.isEmpty())
             continue;
         const QString target = base + relative;
+        QString why;
         if (entry.is_folder) {
-            if (!QDir().mkpath(target))
-                return fail(target + QStringLiteral(": folder cannot be created"));
+            if (!platform::make_own_folder(target, &why))
+                return fail(why);
             continue;
         }
         const QString parent = QFileInfo(target).path();
-        if (!QDir().mkpath(parent))
-            return fail(parent + QStringLiteral(": folder cannot be created"));
+        if (!platform::make_own_folder(parent, &why))
+            return fail(why);
         // Unpacked piece by piece straight to the file: an entry is never held whole.
         if (!zip.open_entry(i, limits.max_total_bytes))
             return fail(zip.error_text());
@@ -55,8 +56,7 @@ bool extract(ZipReader& zip, const QString& folder, QString* error, const ZipExt
             }
             return got;
         };
-        QString why;
-        if (!platform::write_file_atomic_from(target, next, &why)) {
+        if (!platform::write_file_atomic_from(target, next, &why, platform::WriteTarget::Own)) {
             zip.close_entry();
             return fail(zip_failed ? why : target + QStringLiteral(": ") + why);
         }

@@ -2,6 +2,7 @@
 
 #include "foundation/main_datas.h"
 #include "foundation/tools_registry.h"
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
@@ -17,10 +17,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -80,14 +77,7 @@ bool holds_tectora(const QString& candidate)
 // One level only: the parent must exist. The error is the system's text.
 bool make_folder(const QString& folder, QString* error)
 {
-    if (QFileInfo(folder).isDir())
-        return true;
-    const QByteArray native = QFile::encodeName(QDir::cleanPath(folder));
-    if (::mkdir(native.constData(), 0777) != 0) {
-        *error = folder + QStringLiteral(" : ") + QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    return true;
+    return QFileInfo(folder).isDir() || platform::make_own_folder(folder, error, platform::FolderParents::MustExist);
 }
 
 QString sub_folder(const QString& user_folder, const QString& name, const char* function)

@@ -9,15 +9,12 @@
 #include "platform/services.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -71,17 +68,20 @@ QString error_summary(const QStringList& rename_errors, const QStringList& delet
     return summary;
 }
 
+void log_backup(const QString& text)
+{
+    platform::log_line({"tools", "make_backup", text});
+}
+
 // Takes a backup back: its copy removed, every name given back, newest first.
 void undo_backup(const RotatingBackup::Journal& journal)
 {
-    const auto log = [](const QString& text) { platform::log_line({"tools", "make_backup", text}); };
-    if (!journal.made.isEmpty() && platform::is_regular_file(journal.made) && !QFile::remove(journal.made))
-        log("error : the copy could not be removed : " + journal.made);
+    QString error;
+    if (!journal.made.isEmpty() && !platform::remove_own_file(journal.made, &error))
+        log_backup("error : the copy could not be removed : " + error);
     for (int i = journal.renamed.size() - 1; i >= 0; --i) {
-        QString error;
-        if (!platform::rename_entry(journal.renamed.at(i).second, journal.renamed.at(i).first, &error))
-            log("error : not given back its name : " + journal.renamed.at(i).second + " -> "
-                + journal.renamed.at(i).first + " : " + error);
+        if (!platform::rename_own_file(journal.renamed.at(i).second, journal.renamed.at(i).first, &error))
+            log_backup("error : not given back its name : " + error);
     }
 }
 
@@ -90,6 +90,25 @@ bool entry_exists(const QString& path)
 {
     struct stat status {};
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+// The hidden name a copy beyond the count takes in its folder while it is
+// on its way to the trash.
+QString aside_name(const QString& path)
+{
+    const QFileInfo info(path);
+    return platform::with_trailing_slash(info.path()) + QLatin1Char('.') + info.fileName();
+}
+
+// A copy set aside by an earlier run (a save stopped before its end, or a
+// trash that refused it) was on its way to the trash: it goes there now.
+// False, the copy kept where it is, when the trash refuses it.
+bool clear_aside(const QString& aside, QString* error)
+{
+    if (!entry_exists(aside) || platform::move_to_trash(aside, error))
+        return true;
+    *error = aside + QStringLiteral(" : ") + *error;
+    return false;
 }
 
 // The rotation and the copy or move of a backup. With a journal, copies
@@ -124,24 +143,16 @@ bool run_backup(const QString& chemin_dossier, const QString& fichier, const QSt
         name.chop(ext.size());
     const QString file_path = folder + name + ext;
     if (!QFileInfo::exists(file_path)) {
-        platform::log_line({"tools", "make_backup", "nothing to back up : " + file_path});
+        log_backup("nothing to back up : " + file_path);
         return true;
     }
 
-    // A link in the backup folder's place would take the copies wherever it points.
-    if (QFileInfo(QDir::cleanPath(backup_folder)).isSymLink()) {
-        critical(problem, ToolsTr::tr("La création du dossier de sauvegarde a échoué."),
-                 backup_folder + QStringLiteral(" : ")
-                     + platform::write_target_problem(QDir::cleanPath(backup_folder), platform::WriteTarget::Own));
+    // One level, never through a link standing for the folder: the copies
+    // would go wherever it points.
+    QString folder_error;
+    if (!platform::make_own_folder(backup_folder, &folder_error, platform::FolderParents::MustExist)) {
+        critical(problem, ToolsTr::tr("La création du dossier de sauvegarde a échoué."), folder_error);
         return false;
-    }
-    if (!QFileInfo(backup_folder).isDir()) {
-        const QByteArray native = QFile::encodeName(QDir::cleanPath(backup_folder));
-        if (::mkdir(native.constData(), 0777) != 0) {
-            critical(problem, ToolsTr::tr("La création du dossier de sauvegarde a échoué."),
-                     backup_folder + QStringLiteral(" : ") + QString::fromLocal8Bit(std::strerror(errno)));
-            return false;
-        }
     }
 
     // The series: the newest copy first, then the numbered copies by number.
@@ -161,7 +172,7 @@ bool run_backup(const QString& chemin_dossier, const QString& fichier, const QSt
         // A link or a special file is nobody's backup: it is never moved, trashed or written through.
         const QString left = platform::left_as_it_is(backup_folder + entry);
         if (!left.isEmpty()) {
-            platform::log_line({"tools", "make_backup", "left out of the series : " + backup_folder + entry + " : " + left});
+            log_backup("left out of the series : " + backup_folder + entry + " : " + left);
             continue;
         }
         if (entry == newest_name)
@@ -177,55 +188,65 @@ bool run_backup(const QString& chemin_dossier, const QString& fichier, const QSt
         series.push_back({newest_name, 0});
     series.insert(series.end(), numbered.begin(), numbered.end());
 
-    // Beyond the count a copy goes to the trash, or is set aside under a
-    // hidden name when the backup may still be taken back.
-    const auto drop = [&](const QString& path, QString* error) {
-        if (!journal)
-            return platform::move_to_trash(path, error);
-        const QString aside = backup_folder + QLatin1Char('.') + QFileInfo(path).fileName();
-        // A copy set aside by a save that never ended (the program was
-        // stopped) was on its way to the trash: it goes there now.
-        if (platform::is_regular_file(aside) && platform::left_as_it_is(aside).isEmpty()
-            && !platform::move_to_trash(aside, error)) {
-            *error = aside + QStringLiteral(" : ") + *error;
-            return false;
-        }
-        if (!platform::rename_entry(path, aside, error)) {
-            *error = path + QStringLiteral(" : ") + *error;
-            return false;
-        }
-        journal->renamed.append({path, aside});
-        journal->set_aside.append(aside);
-        return true;
-    };
-
-    // From the oldest to the newest, so that each new name is free when it is taken.
     QStringList rename_errors;
     QStringList delete_errors;
-    bool previous_rename_failed = false;
-    for (int i = int(series.size()) - 1; i >= 0; --i) {
-        const QString path = backup_folder + series[size_t(i)].name;
-        if (i >= count || previous_rename_failed) {
-            // Beyond the count, or its new name is still held by the copy whose rename failed.
-            QString error;
-            if (drop(path, &error)) {
-                if (i < count)
-                    previous_rename_failed = false;
-            } else {
-                delete_errors << (error.isEmpty() ? path : error);
-            }
-            continue;
-        }
-        const QString target = name + QStringLiteral(" - ") + QStringLiteral("%1").arg(i + 1, width, 10, QLatin1Char('0')) + ext;
-        if (series[size_t(i)].name == target)
-            continue;
+
+    // Beyond the count, from the oldest, a copy goes to the trash. When the
+    // backup may still be taken back, or when the trash refuses it, it is
+    // set aside under a hidden name instead, never lost.
+    const size_t kept = std::min(series.size(), size_t(count));
+    for (size_t i = series.size(); i-- > kept;) {
+        const QString path = backup_folder + series[i].name;
+        const QString aside = aside_name(path);
         QString error;
-        if (platform::rename_entry(path, backup_folder + target, &error)) {
+        if (!clear_aside(aside, &error))
+            log_backup("kept aside, the trash refused it : " + error);
+        if (journal) {
+            if (platform::rename_own_file(path, aside, &error)) {
+                journal->renamed.append({path, aside});
+                journal->set_aside.append(aside);
+                continue;
+            }
+        } else if (platform::move_to_trash(path, &error)) {
+            continue;
+        } else {
+            QString aside_error;
+            if (platform::rename_own_file(path, aside, &aside_error)) {
+                log_backup("kept aside, the trash refused it : " + aside + " : " + error);
+                continue;
+            }
+            error += QStringLiteral(" ; ") + aside_error;
+        }
+        log_backup("error : kept in the series : " + path + " : " + error);
+        delete_errors << error;
+    }
+
+    // Every copy kept takes the number of its place in the series, so that
+    // what exists shifts by one and gaps close. Each new name must be free
+    // when it is taken: copies moving down to close a gap go from the
+    // newest, copies moving up from the oldest. A copy whose rename fails
+    // keeps its name, and so do those that needed it: nothing is dropped.
+    const auto place = [](size_t i) { return qulonglong(i + 1); };
+    std::vector<size_t> order;
+    for (size_t i = 0; i < kept; ++i) {
+        if (series[i].number > place(i))
+            order.push_back(i);
+    }
+    for (size_t i = kept; i-- > 0;) {
+        if (series[i].number < place(i))
+            order.push_back(i);
+    }
+    for (const size_t i : order) {
+        const QString target = name + QStringLiteral(" - ")
+                               + QStringLiteral("%1").arg(place(i), width, 10, QLatin1Char('0')) + ext;
+        const QString path = backup_folder + series[i].name;
+        QString error;
+        if (platform::rename_own_file(path, backup_folder + target, &error)) {
             if (journal)
                 journal->renamed.append({path, backup_folder + target});
         } else {
-            rename_errors << series[size_t(i)].name + QStringLiteral(" -> ") + target + QStringLiteral(" : ") + error;
-            previous_rename_failed = true;
+            log_backup("error : not renamed : " + path + " -> " + target + " : " + error);
+            rename_errors << series[i].name + QStringLiteral(" -> ") + target + QStringLiteral(" : ") + error;
         }
     }
 
@@ -258,22 +279,15 @@ bool run_backup(const QString& chemin_dossier, const QString& fichier, const QSt
     // A copy reads the file: a pipe would hang it, and a folder is no file.
     if (!nouveau && !platform::is_regular_file(file_path))
         return failed(file_path + QStringLiteral(" : not a regular file"));
-    const QDateTime modified = QFileInfo(file_path).lastModified();
-    // The copy says why it failed as the system does (a full disk).
+    // The copy keeps the time of the version it holds, which is what the
+    // restore window shows, and says why it failed as the system does (a full disk).
     QString why;
-    const bool done = nouveau ? platform::rename_entry(file_path, target_path, &why)
-                              : platform::copy_file_atomic(file_path, target_path, &why, platform::WriteTarget::Own);
+    const bool done = nouveau ? platform::rename_own_file(file_path, target_path, &why)
+                              : platform::copy_file_keeping_time(file_path, target_path, &why);
     if (!done)
         return failed(why);
     if (journal && !nouveau)
         journal->made = target_path;
-    // A copy is dated when it is made; the backup keeps the time of the
-    // version it holds, which is what the restore window shows.
-    if (!nouveau) {
-        QFile copy(target_path);
-        if (!copy.open(QIODevice::ReadWrite) || !copy.setFileTime(modified, QFileDevice::FileModificationTime))
-            platform::log_line({"tools", "make_backup", "date not kept : " + target_path + " : " + copy.errorString()});
-    }
     return true;
 }
 
@@ -316,7 +330,8 @@ void RotatingBackup::keep()
     for (const QString& aside : qAsConst(m_journal.set_aside)) {
         QString error;
         if (!platform::move_to_trash(aside, &error))
-            platform::log_line({"tools", "RotatingBackup", "error : kept aside : " + aside + " : " + error});
+            platform::log_line(
+                {"tools", "RotatingBackup", "kept aside, the trash refused it : " + aside + " : " + error});
     }
     m_journal = Journal();
 }

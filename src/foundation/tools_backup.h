@@ -11,16 +11,20 @@
 // Moves (nouveau true) or copies the file "<chemin_dossier><fichier><extension>"
 // into dossier_sauvegarde under its own name, after renumbering the older
 // copies "<fichier> - <i><extension>" (i from 1, zero-padded to the digits of
-// nb_sauvegardes) and sending those beyond nb_sauvegardes to the trash. Only
-// regular files named "<fichier><extension>" and "<fichier> - <digits><extension>"
-// belong to the series: a link or a special file of such a name is left as
-// it is (a copy that would go where it stands fails, naming it). The
-// extension may come with or without its point, the name with or without
-// the extension. Returns true when the file was backed up or does not
-// exist; false on missing arguments, a missing folder, a backup folder that
-// cannot be created, a newest copy that could not be moved aside, or a failed
-// move or copy: the reason goes into *problem when given, else the user is
-// shown it.
+// nb_sauvegardes) by their place in the series, so that gaps close, and
+// sending those beyond nb_sauvegardes to the trash (a copy the trash refuses
+// is kept under its name with a point in front, with a log line). A copy
+// whose rename fails keeps its name, with a log line, and is never dropped.
+// Only regular files named "<fichier><extension>" and
+// "<fichier> - <digits><extension>" belong to the series: a link or a
+// special file of such a name is left as it is (a copy that would go where
+// it stands fails, naming it). The copy keeps the modification time of the
+// file. The extension may come with or without its point, the name with or
+// without the extension. Returns true when the file was backed up or does
+// not exist; false on missing arguments, a missing folder, a backup folder
+// that cannot be created (one level, never through a link), a newest copy
+// that could not be moved aside, or a failed move or copy: the reason goes
+// into *problem when given, else the user is shown it.
 bool make_backup(const QString& chemin_dossier, const QString& fichier, const QString& extension,
                  const QString& dossier_sauvegarde, bool nouveau = true, int nb_sauvegardes = 25,
                  Notice* problem = nullptr);

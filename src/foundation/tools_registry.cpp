@@ -165,7 +165,7 @@ bool customize_folder_name_apply(const QString& folder_path, const QString& disp
     const QString content = QStringLiteral("[.ShellClassInfo]\r\n    LocalizedResourceName=") + display_name +
                             QStringLiteral("\r\n    IconResource=") + tqe_exe_path() + QStringLiteral(",0");
     QString error;
-    if (!platform::write_file_atomic(folder + QStringLiteral("/desktop.ini"), content.toUtf8(), &error)) {
+    if (!platform::write_own_file_atomic(folder + QStringLiteral("/desktop.ini"), content.toUtf8(), &error)) {
         platform::log_line({"tools", "customize_folder_name_apply", "error : " + error});
         return false;
     }
@@ -184,11 +184,12 @@ bool customize_folder_name_remove(const QString& folder_path)
         return false;
     }
     // No system or hidden attribute to clear on this platform.
-    QFile file(folder + QStringLiteral("/desktop.ini"));
-    if (!file.exists())
+    const QString path = folder + QStringLiteral("/desktop.ini");
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return false;
-    if (!file.remove()) {
-        platform::log_line({"tools", "customize_folder_name_remove", "error : " + file.errorString()});
+    QString error;
+    if (!platform::remove_own_file(path, &error)) {
+        platform::log_line({"tools", "customize_folder_name_remove", "error : " + error});
         return false;
     }
     return true;

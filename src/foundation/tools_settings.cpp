@@ -13,14 +13,9 @@
 #include "platform/log.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
-
-#include <cerrno>
-#include <cstdio>
 
 using json = nlohmann::ordered_json;
 
@@ -68,13 +63,15 @@ QString mark_key(const QString& path)
 // Moves a file that cannot be used into the backup folder under its own name
 // followed by " - unreadable", so that it is not met again at every start and
 // the user still has it. The copy's path, or empty (the file left in place)
-// when it cannot be moved.
+// when it cannot be moved: a link or a special file is left as it is, and
+// nothing goes through a link standing for the backup folder.
 QString set_aside(const QString& path, const char* function)
 {
     const QFileInfo info(path);
     const QString folder = tqe_settings_path() + QStringLiteral("backup/");
-    if (!QDir().mkpath(folder)) {
-        platform::log_line({"outils", function, "cannot create " + folder});
+    QString error;
+    if (!platform::make_own_folder(folder, &error)) {
+        platform::log_line({"outils", function, path + " : cannot be set aside : " + error});
         return QString();
     }
     const QString name = info.completeBaseName();
@@ -82,9 +79,8 @@ QString set_aside(const QString& path, const char* function)
     QString target = folder + name + QStringLiteral(" - unreadable") + extension;
     for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
         target = folder + name + QStringLiteral(" - unreadable %1").arg(n) + extension;
-    // A rename moves a pipe or a folder as well as a file, without opening it.
-    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
-        platform::log_line({"outils", function, path + " : cannot be set aside : " + qt_error_string(errno)});
+    if (!platform::rename_own_file(path, target, &error)) {
+        platform::log_line({"outils", function, path + " : cannot be set aside : " + error});
         return QString();
     }
     platform::log_line({"outils", function, path + " set aside as " + target});

@@ -8,6 +8,7 @@
 #include "foundation/tools_registry.h"
 #include "foundation/tools_xml_kept.h"
 #include "host/tectora_manage.h"
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -343,10 +344,11 @@ void TectoraPaths::get_std_other_paths()
         return;
     const HostVersion* version = host_version(tectora_version_int);
     const QString name = version ? version->catalog_folder : QStringLiteral("Quillon");
-    if (QDir(std_xml_path).mkdir(name)) {
+    QString error;
+    if (platform::make_own_folder(std_xml_path + name, &error, platform::FolderParents::MustExist)) {
         std_cat_path = std_xml_path + name + QLatin1Char('/');
     } else {
-        log_paths("get_std_other_paths", "error : cannot create " + std_xml_path + name);
+        log_paths("get_std_other_paths", "error : cannot create " + error);
     }
 }
 

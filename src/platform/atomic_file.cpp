@@ -446,7 +446,10 @@ bool write_own_file_atomic(const QString& path, const QByteArray& bytes, QString
         error);
 }
 
-bool copy_file_atomic(const QString& from, const QString& to, QString* error, WriteTarget target)
+namespace {
+
+bool copy_through_temporary(const QString& from, const QString& to, QString* error, WriteTarget target,
+                            bool keep_time)
 {
     QFile source;
     if (!open_regular_file(source, from, error))
@@ -454,9 +457,27 @@ bool copy_file_atomic(const QString& from, const QString& to, QString* error, Wr
     const auto copy = [&](int fd, QString* why) { return copy_from(source.handle(), from, fd, why); };
     return write_through_temporary(to, target, copy, error, [&](int fd) {
         struct stat status {};
-        if (::fstat(source.handle(), &status) == 0)
-            ::fchmod(fd, status.st_mode & 07777);
+        if (::fstat(source.handle(), &status) != 0)
+            return;
+        ::fchmod(fd, status.st_mode & 07777);
+        // The rename that follows keeps the time set here.
+        if (keep_time) {
+            const struct timespec times[2] = {{0, UTIME_OMIT}, status.st_mtim};
+            ::futimens(fd, times);
+        }
     });
+}
+
+}  // namespace
+
+bool copy_file_atomic(const QString& from, const QString& to, QString* error, WriteTarget target)
+{
+    return copy_through_temporary(from, to, error, target, false);
+}
+
+bool copy_file_keeping_time(const QString& from, const QString& to, QString* error, WriteTarget target)
+{
+    return copy_through_temporary(from, to, error, target, true);
 }
 
 bool write_file_atomic_from(const QString& path, const PieceSource& next, QString* error, WriteTarget target)
@@ -674,7 +695,7 @@ bool remove_own_tree(const QString& path, QString* error)
     return done;
 }
 
-bool make_own_folder(const QString& path, QString* error)
+bool make_own_folder(const QString& path, QString* error, FolderParents parents)
 {
     const QString clean = QDir::cleanPath(path);
     const QByteArray native = QFile::encodeName(clean);
@@ -699,8 +720,8 @@ bool make_own_folder(const QString& path, QString* error)
         const QString parent = QFileInfo(clean).path();
         struct stat parent_status {};
         if (parent != clean && ::lstat(QFile::encodeName(parent).constData(), &parent_status) != 0 && errno == ENOENT
-            && !make_own_folder(parent, error))
-            return false;
+            && (parents == FolderParents::MustExist || !make_own_folder(parent, error)))
+            return parents == FolderParents::MustExist ? failed(qt_error_string(ENOENT)) : false;
         // mkdir never follows a link standing at the name.
         if (::mkdir(native.constData(), 0777) == 0)
             return true;

@@ -62,6 +62,10 @@ bool write_own_file_atomic(const QString& path, const QByteArray& bytes, QString
 // to is checked as target says.
 bool copy_file_atomic(const QString& from, const QString& to, QString* error = nullptr,
                       WriteTarget target = WriteTarget::Named);
+// The same, the copy keeping the modification time of from: a backup is
+// dated as the version it holds, not as the moment it was made.
+bool copy_file_keeping_time(const QString& from, const QString& to, QString* error = nullptr,
+                            WriteTarget target = WriteTarget::Own);
 
 // Renames the entry from (a link is moved as it is, never followed) to a
 // name where nothing stands. False with the reason in *error: the system's,
@@ -95,10 +99,15 @@ bool remove_own_file(const QString& path, QString* error = nullptr);
 // what could be removed being gone.
 bool remove_own_tree(const QString& path, QString* error = nullptr);
 
-// Makes the folder path (and its missing parents) for the program's own
-// files. True when it exists as a folder; a link, a file or a special file
-// at path is refused and left as it is, with the reason in *error.
-bool make_own_folder(const QString& path, QString* error = nullptr);
+// Whether a folder is made with its missing parents, or only where its
+// parent already stands (a folder that must lie in one the user made).
+enum class FolderParents { Made, MustExist };
+
+// Makes the folder path (and, unless parents says otherwise, its missing
+// parents) for the program's own files. True when it exists as a folder; a
+// link, a file or a special file at path is refused and left as it is, with
+// the reason in *error.
+bool make_own_folder(const QString& path, QString* error = nullptr, FolderParents parents = FolderParents::Made);
 
 // A file written piece by piece as its bytes arrive (a download): into a
 // temporary file beside the target, renamed over it only by commit(), after

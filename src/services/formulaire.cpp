@@ -5,6 +5,7 @@
 #include "foundation/tools_files.h"
 #include "foundation/widgets/tools_look.h"
 #include "foundation/tools_message.h"
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "services_process.h"
 #include "support_mail.h"
@@ -12,7 +13,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -623,8 +623,9 @@ void Formulaire::body_folder_remove(const QString& folder)
     if (folder.isEmpty() || !m_body_folders.contains(folder))
         return;
     m_body_folders.removeAll(folder);
-    if (!QDir(folder).removeRecursively())
-        log_form(QStringLiteral("body_folder_remove"), QStringLiteral("error : not removed : ") + folder);
+    QString error;
+    if (!platform::remove_own_tree(folder, &error))
+        log_form(QStringLiteral("body_folder_remove"), QStringLiteral("error : not removed : ") + error);
 }
 
 void Formulaire::sauvegarder_options()

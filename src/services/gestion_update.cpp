@@ -5,12 +5,14 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
+#include "platform/atomic_file.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "progress_dl.h"
 #include "services_hub.h"
 #include "services_process.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -153,7 +155,10 @@ void Telechargement::run()
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     tick.start();
 
-    QFile file(part_path());
+    // The installer is written beside its place and takes its name only
+    // once complete and verified; its digest is taken as the bytes arrive.
+    platform::FileWriter file;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
     bool headers_read = false;
     qint64 total = 0;
     qint64 received = 0;
@@ -161,12 +166,12 @@ void Telechargement::run()
         if (!headers_read) {
             const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
             if (!status.isValid() && reply->isFinished()) {
-                fermeture(reply, nullptr, message_a, reply->errorString());
+                fermeture(reply, &file, message_a, reply->errorString());
                 return;
             }
             if (status.isValid()) {
                 if (status.toInt() != 200) {
-                    fermeture(reply, nullptr, message_a,
+                    fermeture(reply, &file, message_a,
                               QStringLiteral("code erreur : ") + QString::number(status.toInt()));
                     return;
                 }
@@ -175,14 +180,14 @@ void Telechargement::run()
                     bool number = false;
                     total = length.toLongLong(&number);
                     if (!number || total < 0) {
-                        fermeture(reply, nullptr, message_b,
+                        fermeture(reply, &file, message_b,
                                   QStringLiteral("En-tête Content-Length invalide : ") + QString::fromLatin1(length));
                         return;
                     }
                 }
-                QDir().mkpath(QFileInfo(part_path()).absolutePath());
-                if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                    fermeture(reply, nullptr, message_b, file.errorString());
+                QString error;
+                if (!file.open(update_file_path, platform::WriteTarget::Own, &error)) {
+                    fermeture(reply, &file, message_b, update_file_path + QStringLiteral(" : ") + error);
                     return;
                 }
                 headers_read = true;
@@ -200,16 +205,18 @@ void Telechargement::run()
                 const double speed = seconds > 0 ? received / seconds : 0.0;
                 const double remaining = speed > 0 ? double(total - received) / speed : 0.0;
                 Q_EMIT progress_updated(progress_text(speed, remaining), received, total);
-                if (file.write(chunk) != chunk.size()) {
-                    fermeture(reply, &file, message_b, file.errorString());
+                QString error;
+                if (!file.write(chunk, &error)) {
+                    fermeture(reply, &file, message_b, error);
                     return;
                 }
+                hash.addData(chunk);
             }
             if (reply->isFinished())
                 break;
         }
         if (stop_download) {
-            fermeture(reply, headers_read ? &file : nullptr, stopped_message, QString());
+            fermeture(reply, &file, stopped_message, QString());
             return;
         }
         loop.exec();
@@ -222,46 +229,30 @@ void Telechargement::run()
         fermeture(reply, &file, message_b, QStringLiteral("Transfert incomplet."));
         return;
     }
-    if (!file.flush()) {
-        fermeture(reply, &file, message_b, file.errorString());
-        return;
-    }
-    file.close();
-    if (!QFileInfo(part_path()).isFile()) {
-        fermeture(reply, nullptr, message_b, QStringLiteral("Le fichier téléchargé n'existe pas."));
-        return;
-    }
-    if (!check_size_file(part_path())) {
-        fermeture(reply, nullptr, message_b, QStringLiteral("La taille du fichier télécharger n'est pas correcte."));
-        return;
-    }
-    QString why;
-    if (!installer_verified(part_path(), expected_sha256, &why)) {
-        fermeture(reply, nullptr, message_b, why);
-        return;
-    }
     // Only a verified file takes the installer's name.
-    QFile::remove(update_file_path);
-    if (!QFile::rename(part_path(), update_file_path)) {
-        fermeture(reply, nullptr, message_b, QStringLiteral("Le fichier n'a pas pu être renommé : ") + update_file_path);
+    QString why;
+    if (!installer_content_verified(received, hash.result(), expected_sha256, &why)) {
+        fermeture(reply, &file, message_b, why);
         return;
     }
-    fermeture(reply, nullptr, success_message, QString());
+    if (!file.commit(&why)) {
+        fermeture(reply, &file, message_b,
+                  QStringLiteral("Le fichier n'a pas pu être renommé : ") + update_file_path
+                      + QStringLiteral(" : ") + why);
+        return;
+    }
+    fermeture(reply, &file, success_message, QString());
 }
 
-void Telechargement::fermeture(QNetworkReply* reply, QFile* file, const QString& error_messages,
+void Telechargement::fermeture(QNetworkReply* reply, platform::FileWriter* file, const QString& error_messages,
                                const QString& details)
 {
     // The manager of run() owns the reply and deletes it.
     if (reply)
         reply->abort();
-    if (file && file->isOpen()) {
-        file->close();
-        if (file->error() != QFileDevice::NoError)
-            log_update(QStringLiteral("fermeture"), QStringLiteral("error : ") + file->errorString());
-    }
-    if (error_messages != success_message && QFileInfo::exists(part_path()) && !QFile::remove(part_path()))
-        log_update(QStringLiteral("fermeture"), QStringLiteral("error : not deleted : ") + part_path());
+    // A download that did not end well leaves nothing: its file never took the installer's name.
+    if (file)
+        file->cancel();
     stop_download = false;
     encours = false;
     Q_EMIT download_complete(version_server, error_messages, details);
@@ -366,13 +357,20 @@ void GestionUpdate::check_update(bool show_message)
 
 void GestionUpdate::start_download(const QString& version_server)
 {
-    if (!QDir(update_folder).exists() && !QDir().mkpath(update_folder)) {
+    // Never through a link standing for the folder: the installer would go wherever it points.
+    QString error;
+    if (!platform::make_own_folder(update_folder, &error)) {
         critical_box(QStringLiteral("Création du dossier Update"),
                      QStringLiteral("Une erreur est survenue lors de la création du dossier Update, désolé."),
-                     QStringLiteral("Le dossier n'a pas pu être créé : ") + update_folder);
+                     QStringLiteral("Le dossier n'a pas pu être créé : ") + error);
         return;
     }
     const QString path = installer_path(version_server);
+    const QString left = platform::left_as_it_is(path);
+    if (!left.isEmpty()) {
+        critical_box(download_title, message_b, path + QStringLiteral(" : ") + left);
+        return;
+    }
     if (QFileInfo::exists(path))
         return;
     if (telechargement->isRunning() || telechargement->encours) {
@@ -414,17 +412,21 @@ std::unique_ptr<InstallPreparation> GestionUpdate::recherche_modifications()
 void GestionUpdate::launch_install(const QString& version_server)
 {
     const QString path = installer_path(version_server);
-    if (!QFileInfo(path).isFile()) {
+    // A link or a special file in the installer's place is none of ours: never started, never deleted.
+    const QString left = platform::left_as_it_is(path);
+    if (!QFileInfo(path).isFile() || !left.isEmpty()) {
         critical_box(install_title,
-                     QStringLiteral("Le fichier de la mise à jour téléchargé n'a pas été trouvé, désolé."), path);
+                     QStringLiteral("Le fichier de la mise à jour téléchargé n'a pas été trouvé, désolé."),
+                     left.isEmpty() ? path : path + QStringLiteral(" : ") + left);
         return;
     }
     // Checked at every start: the file may have been changed since it was downloaded.
     QString why;
     const QByteArray expected = version_server == m_verified_version ? m_verified_sha256 : QByteArray();
     if (!installer_verified(path, expected, &why)) {
-        if (QFileInfo::exists(path) && !QFile::remove(path))
-            log_update(QStringLiteral("launch_install"), QStringLiteral("error : not deleted : ") + path);
+        QString error;
+        if (!platform::remove_own_file(path, &error))
+            log_update(QStringLiteral("launch_install"), QStringLiteral("error : not deleted : ") + error);
         log_update(QStringLiteral("launch_install"), QStringLiteral("error : ") + why);
         critical_box(install_title,
                      QStringLiteral("La mise à jour n'a pas pu être vérifiée : le fichier a été supprimé et rien "

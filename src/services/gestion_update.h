@@ -13,10 +13,13 @@
 #include <memory>
 
 class QNetworkReply;
-class QFile;
 class InstallPreparation;
 class ServicesHub;
 class WidgetDownload;
+
+namespace platform {
+class FileWriter;
+}
 
 // The addresses of the update server, read from the registry stand-in: the
 // values url_version and url_update of the key update_registry_key in
@@ -25,8 +28,9 @@ inline const QString update_registry_key = QStringLiteral("SOFTWARE\\HALVERN\\Qu
 QUrl update_url_version();
 QUrl update_url_update();
 
-// Downloads one installer on a worker thread into "<file>.part", checks its
-// size and digest and only then gives it its name.
+// Downloads one installer on a worker thread into a temporary file beside
+// its place, checks its size and digest and only then gives it its name;
+// a link or a special file in its place is left as it is.
 class Telechargement : public QThread {
     Q_OBJECT
 public:
@@ -61,10 +65,10 @@ protected:
     void run() override;
 
 private:
-    // Ends every download: closes what is open, deletes the partial file
-    // unless the download succeeded, clears the flags and reports.
-    void fermeture(QNetworkReply* reply, QFile* file, const QString& error_messages, const QString& details);
-    QString part_path() const { return update_file_path + QStringLiteral(".part"); }
+    // Ends every download: closes what is open, drops the partial file
+    // unless it was committed, clears the flags and reports.
+    void fermeture(QNetworkReply* reply, platform::FileWriter* file, const QString& error_messages,
+                   const QString& details);
 };
 
 // The update checker; a widget that is never shown, made once by the main window.

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -215,10 +214,12 @@ QStringList xdg_email_attachments(const QStringList& paths, const QString& folde
         QString name = QFileInfo(path).fileName();
         name.replace(unsafe, QStringLiteral("_"));
         const QString target = QDir(folder).filePath(QStringLiteral("%1 - ").arg(++copies) + name);
-        if (QFile::copy(path, target))
+        QString error;
+        if (platform::copy_file_atomic(path, target, &error, platform::WriteTarget::Own))
             out.append(target);
         else
-            log_support(QStringLiteral("xdg_email_attachments"), QStringLiteral("error : not copied : ") + path);
+            log_support(QStringLiteral("xdg_email_attachments"),
+                        QStringLiteral("error : not copied : ") + path + QStringLiteral(" : ") + error);
     }
     return out;
 }
@@ -247,7 +248,7 @@ QString support_write_body_file(const QString& html_body, QString* folder, QStri
     }
     dir.setAutoRemove(false);
     const QString path = dir.filePath(QStringLiteral("message.html"));
-    if (!platform::write_file_atomic(path, support_html_page(html_body), error))
+    if (!platform::write_own_file_atomic(path, support_html_page(html_body), error))
         return QString();
     if (folder)
         *folder = dir.path();
@@ -264,11 +265,12 @@ int support_body_folders_clean(const QString& parent)
         // In the shared temporary folder, another user's folder is not ours to remove.
         if (entry.isSymLink() || entry.ownerId() != uint(::getuid()))
             continue;
-        if (QDir(entry.absoluteFilePath()).removeRecursively())
+        // A link inside goes as a name: what it leads to keeps its bytes and its permissions.
+        QString error;
+        if (platform::remove_own_tree(entry.absoluteFilePath(), &error))
             ++removed;
         else
-            log_support(QStringLiteral("support_body_folders_clean"),
-                        QStringLiteral("error : not removed : ") + entry.absoluteFilePath());
+            log_support(QStringLiteral("support_body_folders_clean"), QStringLiteral("error : not removed : ") + error);
     }
     return removed;
 }

@@ -1,6 +1,7 @@
 #include "update_version.h"
 
 #include "foundation/main_datas.h"
+#include "platform/atomic_file.h"
 #include "platform/file_read.h"
 #include "platform/log.h"
 
@@ -176,13 +177,21 @@ QByteArray update_sign_version_file(const QString& version, const QByteArray& in
 
 bool check_size_file(const QString& chemin_fichier)
 {
+    // A link or a special file in the installer's place is none of ours: left as it is.
+    const QString left = platform::left_as_it_is(chemin_fichier);
+    if (!left.isEmpty()) {
+        log_update(QStringLiteral("check_size_file"),
+                   QStringLiteral("error : ") + chemin_fichier + QStringLiteral(" : ") + left);
+        return false;
+    }
     const QFileInfo file(chemin_fichier);
     if (!file.isFile())
         return false;
     if (file.size() >= installer_min_size)
         return true;
-    if (!QFile::remove(chemin_fichier))
-        log_update(QStringLiteral("check_size_file"), QStringLiteral("error : not deleted : ") + chemin_fichier);
+    QString error;
+    if (!platform::remove_own_file(chemin_fichier, &error))
+        log_update(QStringLiteral("check_size_file"), QStringLiteral("error : not deleted : ") + error);
     return false;
 }
 
@@ -197,26 +206,43 @@ QByteArray file_sha256(const QString& path)
     return hash.result();
 }
 
-bool installer_verified(const QString& path, const QByteArray& expected_sha256, QString* why)
+bool installer_content_verified(qint64 size, const QByteArray& sha256, const QByteArray& expected_sha256, QString* why)
 {
     auto fail = [why](const QString& text) {
         if (why)
             *why = text;
         return false;
     };
-    const QFileInfo file(path);
-    if (!file.isFile())
-        return fail(QStringLiteral("Le fichier n'existe pas : ") + path);
-    if (file.size() < installer_min_size)
+    if (size < installer_min_size)
         return fail(QStringLiteral("La taille du fichier télécharger n'est pas correcte."));
     if (expected_sha256.size() != 32)
         return fail(QStringLiteral("Aucune empreinte signée n'est connue pour cette version."));
-    const QByteArray digest = file_sha256(path);
-    if (digest.isEmpty())
-        return fail(QStringLiteral("Le fichier ne peut pas être lu : ") + path);
-    if (digest != expected_sha256)
+    if (sha256 != expected_sha256)
         return fail(QStringLiteral("Le fichier ne correspond pas à la version annoncée (empreinte SHA-256)."));
     return true;
+}
+
+bool installer_verified(const QString& path, const QByteArray& expected_sha256, QString* why)
+{
+    const QFileInfo file(path);
+    const QString left = platform::left_as_it_is(path);
+    if (!file.isFile() || !left.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("Le fichier n'existe pas : ") + path
+                   + (left.isEmpty() ? QString() : QStringLiteral(" : ") + left);
+        return false;
+    }
+    // The file is read only when its size and the expected digest leave it a chance.
+    QByteArray digest;
+    if (file.size() >= installer_min_size && expected_sha256.size() == 32) {
+        digest = file_sha256(path);
+        if (digest.isEmpty()) {
+            if (why)
+                *why = QStringLiteral("Le fichier ne peut pas être lu : ") + path;
+            return false;
+        }
+    }
+    return installer_content_verified(file.size(), digest, expected_sha256, why);
 }
 
 QString progress_text(double bytes_per_second, double remaining_seconds)

@@ -66,13 +66,17 @@ QByteArray update_sign_version_file(const QString& version, const QByteArray& in
 // Files below this size (10 MiB) are no installer.
 inline constexpr qint64 installer_min_size = 10485760;
 // Whether the file is large enough to be an installer; a smaller file is
-// deleted (a failure to delete is only logged). False for a missing file.
+// deleted (a failure to delete is only logged). False for a missing file,
+// and for a link or a special file, which is left as it is.
 bool check_size_file(const QString& chemin_fichier);
 // The SHA-256 of a file's content; empty when it cannot be read.
 QByteArray file_sha256(const QString& path);
-// Whether the installer may be started: it passes the size check and its
-// digest is the expected one. Otherwise false with the reason in *why; the
-// file is then left for the caller to delete.
+// Whether content of that size and digest may be started as the installer:
+// large enough, and the expected digest. Otherwise false with the reason in *why.
+bool installer_content_verified(qint64 size, const QByteArray& sha256, const QByteArray& expected_sha256, QString* why);
+// The same for a file, which must be a regular file (no link). Otherwise
+// false with the reason in *why; the file is then left for the caller to
+// delete.
 bool installer_verified(const QString& path, const QByteArray& expected_sha256, QString* why);
 
 // The download's progress text: the speed in Ko/s with two decimals and a

@@ -15,7 +15,6 @@
 #include "vob/vob_formula.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardItemModel>
 
@@ -313,25 +312,32 @@ bool VobDocument::vob_make_backup_original()
         return false;
     }
     const QString target = vob_original_path();
-    if (QFileInfo::exists(target))
+    // The copy is a file of the program's own: a link or a special file in
+    // its place is no copy, and nothing is written through it.
+    const QString left = platform::left_as_it_is(target);
+    if (left.isEmpty() && QFileInfo::exists(target))
         return true;
 
     QString error;
     const QString folder = backup_folder(*vob_file_obj);
     bool done = false;
-    if (!QDir().mkpath(folder)) {
-        error = folder + QStringLiteral(" : ") + VobWidgetTr::tr("le dossier ne peut pas être créé");
+    if (!left.isEmpty()) {
+        error = target + QStringLiteral(" : ") + left;
+    } else if (!platform::make_own_folder(folder, &error)) {
+        error = VobWidgetTr::tr("le dossier ne peut pas être créé") + QStringLiteral(" : ") + error;
     } else {
         QByteArray bytes;
         QByteArray written;
         QString read_error;
         if (!read_bytes(vob_file_obj->file_path, &bytes, &error)) {
             error = vob_file_obj->file_path + QStringLiteral(" : ") + error;
-        } else if (!platform::write_file_atomic(target, bytes, &error)) {
+        } else if (!platform::write_own_file_atomic(target, bytes, &error)) {
             error = target + QStringLiteral(" : ") + error;
         } else if (!read_bytes(target, &written, &read_error) || written != bytes) {
             // A copy that does not read back is no copy: take it away so the next reading tries again.
-            QFile::remove(target);
+            QString removed;
+            if (!platform::remove_own_file(target, &removed))
+                log_vob(QStringLiteral("vob_make_backup_original"), removed);
             error = target + QStringLiteral(" : ") + (read_error.isEmpty() ? VobWidgetTr::tr("la copie ne peut pas être relue") : read_error);
         } else {
             done = true;

@@ -11,6 +11,7 @@
 #include "support/hostile_inputs.h"
 #include "support/memory_limit.h"
 #include "support/test_env.h"
+#include "support/unusual_files.h"
 #include "support/workbook_files.h"
 #include "support/zip_files.h"
 
@@ -581,6 +582,41 @@ private Q_SLOTS:
         QVERIFY(unpack_ara_file(path).isEmpty());
         QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList({"precious"}));
         QVERIFY(QFileInfo(tqe_export_path() + "base").isSymLink());
+    }
+
+    // The previous unpack and the older generation are moved and removed as
+    // the program's own folders only: a dangling link, a link to a file of
+    // the test's own and a named pipe standing for either stay as they are,
+    // nothing is unpacked, and no temporary folder is left.
+    void unpack_folders_taken_data()
+    {
+        QTest::addColumn<QString>("name");  // "base" (the unpack) or "base_bak" (the older generation)
+        QTest::addColumn<QString>("kind");
+        for (const char* name : {"base", "base_bak"}) {
+            for (const char* kind : {"dangling link", "link", "pipe"})
+                QTest::addRow("%s, %s", name, kind) << QString(name) << QString(kind);
+        }
+    }
+    void unpack_folders_taken()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString own = dir.path() + "/own/";
+        QVERIFY(testsupport::write_file(own + "notes.txt", "the user's notes"));
+        const QString at = tqe_export_path() + name;
+        QVERIFY(testsupport::make_in_the_way(at, kind, own + "notes.txt", own + "gone"));
+        const QString before = testsupport::entry_state(at);
+        const QString path = dir.path() + "/base.ara";
+        QVERIFY(testsupport::write_file(path, testsupport::make_zip({{"VW1.DBF", content("dbf-rekon")}})));
+
+        QVERIFY(unpack_ara_file(path).isEmpty());
+
+        QCOMPARE(testsupport::entry_state(at), before);
+        QCOMPARE(testsupport::entry_state(own + "notes.txt"), QString("file: the user's notes"));
+        QCOMPARE(testsupport::entry_state(own + "gone"), QString("nothing"));
+        QCOMPARE(QDir(tqe_export_path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList({name}));
     }
 
     // Memory that runs out while a table is read ends the detection as a

@@ -1,15 +1,18 @@
 #include "foundation/tools_backup.h"
 #include "foundation/tools_message.h"
 #include "platform/atomic_file.h"
+#include "platform/log.h"
 #include "platform/services.h"
 #include "support/test_env.h"
 #include "support/unusual_files.h"
 
 #include <QDir>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -46,7 +49,34 @@ class TestBackup : public QObject {
 
     QList<Shown> m_shown;
     QStringList m_trashed;
+    QStringList m_trashed_content;  // "name<-content"
     bool m_trash_fails = false;
+
+    // Writes the rows' folder: before, each file holding its own name; link,
+    // a link to the user's notes beside the folder.
+    static void fill_backup_folder(const QString& backup, const QStringList& before, const QString& link)
+    {
+        for (const QString& entry : before)
+            QVERIFY(testsupport::write_file(backup + entry, entry.toUtf8()));
+        if (!link.isEmpty()) {
+            QVERIFY(testsupport::write_file(backup + "../notes.txt", "the user's notes"));
+            QVERIFY(testsupport::make_link(backup + link, backup + "../notes.txt"));
+        }
+    }
+
+    // The trash stand-in: records what it takes, or refuses it when asked to.
+    void record_the_trash()
+    {
+        platform::set_trash_function([this](const QString& path, QString* error) {
+            if (m_trash_fails) {
+                *error = path + " : trash refused";
+                return false;
+            }
+            m_trashed << QFileInfo(path).fileName();
+            m_trashed_content << QFileInfo(path).fileName() + "<-" + QString::fromUtf8(testsupport::read_file(path));
+            return QFile::remove(path);
+        });
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -56,14 +86,7 @@ private Q_SLOTS:
             m_shown.append({message, options.details.toString(), options.icone_critique});
             return MessageButton::Ok;
         });
-        platform::set_trash_function([this](const QString& path, QString* error) {
-            if (m_trash_fails) {
-                *error = path + " : trash refused";
-                return false;
-            }
-            m_trashed << QFileInfo(path).fileName();
-            return QFile::remove(path);
-        });
+        record_the_trash();
     }
     void cleanupTestCase()
     {
@@ -74,6 +97,7 @@ private Q_SLOTS:
     {
         m_shown.clear();
         m_trashed.clear();
+        m_trashed_content.clear();
         m_trash_fails = false;
     }
 
@@ -164,6 +188,249 @@ private Q_SLOTS:
         QCOMPARE(m_shown.size(), 0);
     }
 
+    // Each copy takes the number of its place in the series: what exists
+    // shifts by one, gaps close, and only copies past the count leave, to
+    // the trash. A rename the system refuses, or a link in the way, keeps
+    // copies where they are and never drops one. After one save and three.
+    void rotations_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("nouveau");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("link");       // a link to the user's notes among the copies
+        QTest::addColumn<QString>("failing");    // a copy whose rename the system refuses at the first save
+        QTest::addColumn<QString>("made");       // each save's result: "+" backed up, "-" refused
+        QTest::addColumn<QStringList>("after_one");
+        QTest::addColumn<QStringList>("after_three");
+        QTest::addColumn<QStringList>("trashed");  // over the three saves
+
+        const auto c = [](int n) { return QString("Cat - %1.xml").arg(n, 2, 10, QLatin1Char('0')); };
+        const auto from = [&](int to, const QString& origin) { return c(to) + "<-" + origin; };
+        const QStringList gap = QStringList{c(1), c(2), c(3), c(4), c(6), c(7), c(8), c(9), c(10)};
+        const QStringList gap_after_one{from(1, c(1)), from(2, c(2)), from(3, c(3)), from(4, c(4)), from(5, c(6)),
+                                        from(6, c(7)), from(7, c(8)), from(8, c(9)), from(9, c(10)), "Cat.xml<-save 1"};
+        const QStringList gap_after_three{from(1, "save 2"), from(2, "save 1"), from(3, c(1)),  from(4, c(2)),
+                                          from(5, c(3)),     from(6, c(4)),     from(7, c(6)),  from(8, c(7)),
+                                          from(9, c(8)),     from(10, c(9)),    from(11, c(10)), "Cat.xml<-save 3"};
+        QTest::newRow("a gap, no newest copy") << 25 << false << gap << "" << "" << "+++" << gap_after_one
+                                               << gap_after_three << QStringList();
+        QTest::newRow("a gap, no newest copy, the file moved")
+            << 25 << true << gap << "" << "" << "+++" << gap_after_one << gap_after_three << QStringList();
+        QTest::newRow("gaps, the newest copy there")
+            << 25 << false << QStringList{"Cat.xml", c(1), c(2), c(4), c(7)} << "" << "" << "+++"
+            << QStringList{from(1, "Cat.xml"), from(2, c(1)), from(3, c(2)), from(4, c(4)), from(5, c(7)),
+                           "Cat.xml<-save 1"}
+            << QStringList{from(1, "save 2"), from(2, "save 1"), from(3, "Cat.xml"), from(4, c(1)), from(5, c(2)),
+                           from(6, c(4)), from(7, c(7)), "Cat.xml<-save 3"}
+            << QStringList();
+        QTest::newRow("count reached")
+            << 5 << false << QStringList{"Cat.xml", "Cat - 1.xml", "Cat - 2.xml", "Cat - 3.xml", "Cat - 4.xml", "Cat - 5.xml"}
+            << "" << "" << "+++"
+            << QStringList{"Cat - 1.xml<-Cat.xml", "Cat - 2.xml<-Cat - 1.xml", "Cat - 3.xml<-Cat - 2.xml",
+                           "Cat - 4.xml<-Cat - 3.xml", "Cat - 5.xml<-Cat - 4.xml", "Cat.xml<-save 1"}
+            << QStringList{"Cat - 1.xml<-save 2", "Cat - 2.xml<-save 1", "Cat - 3.xml<-Cat.xml",
+                           "Cat - 4.xml<-Cat - 1.xml", "Cat - 5.xml<-Cat - 2.xml", "Cat.xml<-save 3"}
+            << QStringList{"Cat - 5.xml<-Cat - 5.xml", "Cat - 5.xml<-Cat - 4.xml", "Cat - 5.xml<-Cat - 3.xml"};
+        QTest::newRow("count reached with a gap")
+            << 5 << false << QStringList{"Cat.xml", "Cat - 1.xml", "Cat - 2.xml", "Cat - 4.xml", "Cat - 5.xml"} << ""
+            << "" << "+++"
+            << QStringList{"Cat - 1.xml<-Cat.xml", "Cat - 2.xml<-Cat - 1.xml", "Cat - 3.xml<-Cat - 2.xml",
+                           "Cat - 4.xml<-Cat - 4.xml", "Cat - 5.xml<-Cat - 5.xml", "Cat.xml<-save 1"}
+            << QStringList{"Cat - 1.xml<-save 2", "Cat - 2.xml<-save 1", "Cat - 3.xml<-Cat.xml",
+                           "Cat - 4.xml<-Cat - 1.xml", "Cat - 5.xml<-Cat - 2.xml", "Cat.xml<-save 3"}
+            << QStringList{"Cat - 5.xml<-Cat - 5.xml", "Cat - 5.xml<-Cat - 4.xml"};
+        // The copy that would take the link's number cannot: the later saves
+        // are refused naming it, and nothing is dropped.
+        QTest::newRow("a link in the series")
+            << 25 << false << QStringList{c(1), c(2), c(5)} << c(4) << "" << "+--"
+            << QStringList{from(1, c(1)), from(2, c(2)), from(3, c(5)), from(4, "the user's notes"), "Cat.xml<-save 1"}
+            << QStringList{from(1, c(1)), from(2, c(2)), from(3, c(5)), from(4, "the user's notes"), "Cat.xml<-save 1"}
+            << QStringList();
+        QTest::newRow("a rename refused by the system")
+            << 25 << false << gap << "" << c(7) << "+++"
+            << QStringList{from(1, c(1)), from(2, c(2)), from(3, c(3)), from(4, c(4)), from(5, c(6)), from(7, c(7)),
+                           from(8, c(8)), from(9, c(9)), from(10, c(10)), "Cat.xml<-save 1"}
+            << gap_after_three << QStringList();
+    }
+    void rotations()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, nouveau);
+        QFETCH(QStringList, before);
+        QFETCH(QString, link);
+        QFETCH(QString, failing);
+        QFETCH(QString, made);
+        QFETCH(QStringList, after_one);
+        QFETCH(QStringList, after_three);
+        QFETCH(QStringList, trashed);
+
+        testsupport::TestHome home;
+        const QString folder = home.path() + "catalogs/";
+        const QString backup = folder + "backup/";
+        fill_backup_folder(backup, before, link);
+        bool refusing = true;
+        platform::set_write_fault([&](const QString& path, platform::WriteStep step) {
+            return refusing && !failing.isEmpty() && step == platform::WriteStep::Move && path == backup + failing
+                       ? EACCES
+                       : 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        QStringList lines;
+        platform::set_log_observer([&](const QString& line) { lines << line; });
+        const auto unobserve = qScopeGuard([] { platform::set_log_observer({}); });
+
+        for (int save = 1; save <= 3; ++save) {
+            QVERIFY(testsupport::write_file(folder + "Cat.xml", "save " + QByteArray::number(save)));
+            QCOMPARE(make_backup(folder, "Cat", ".xml", backup, nouveau, count), made.at(save - 1) == '+');
+            refusing = false;
+            QCOMPARE(QFileInfo::exists(folder + "Cat.xml"), !nouveau || made.at(save - 1) == '-');
+            if (save == 1)
+                QCOMPARE(folder_state(backup), after_one);
+        }
+        QCOMPARE(folder_state(backup), after_three);
+        QCOMPARE(m_trashed_content, trashed);
+        QCOMPARE(m_shown.size(), made.count('-'));
+        for (const Shown& shown : qAsConst(m_shown))
+            QVERIFY2(shown.message.contains(backup + link + " : a symbolic link"), qPrintable(shown.message));
+        if (!failing.isEmpty())
+            QVERIFY2(lines.filter("not renamed : " + backup + failing).size() == 1, qPrintable(lines.join('\n')));
+        if (!link.isEmpty())
+            QCOMPARE(testsupport::entry_state(backup + link), "link to " + backup + "../notes.txt");
+        // Nothing is left under a hidden name.
+        QCOMPARE(QDir(backup).entryList(QDir::Files | QDir::Hidden).size(), after_three.size());
+    }
+
+    // The same series behind a save: taken back, every copy has its name
+    // again; kept, nothing but the copies past the count has gone, to the trash.
+    void rotation_taken_back_or_kept_data() { rotations_data(); }
+    void rotation_taken_back_or_kept()
+    {
+        QFETCH(int, count);
+        QFETCH(QStringList, before);
+        QFETCH(QString, link);
+        QFETCH(QString, failing);
+        QFETCH(QString, made);
+        QFETCH(QStringList, after_one);
+
+        testsupport::TestHome home;
+        const QString folder = home.path() + "catalogs/";
+        const QString backup = folder + "backup/";
+        fill_backup_folder(backup, before, link);
+        QVERIFY(testsupport::write_file(folder + "Cat.xml", "save 1"));
+        const QStringList names = QDir(backup).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const QStringList state = folder_state(backup);
+        platform::set_write_fault([&](const QString& path, platform::WriteStep step) {
+            return !failing.isEmpty() && step == platform::WriteStep::Move && path == backup + failing ? EACCES : 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        {
+            RotatingBackup backed_up(folder, "Cat", ".xml", backup, count);
+            QCOMPARE(backed_up.make(), made.at(0) == '+');
+            backed_up.undo();
+        }
+        QCOMPARE(QDir(backup).entryList(QDir::Files | QDir::Hidden | QDir::System), names);
+        QCOMPARE(folder_state(backup), state);
+        QVERIFY(m_trashed.isEmpty());
+
+        {
+            RotatingBackup backed_up(folder, "Cat", ".xml", backup, count);
+            QCOMPARE(backed_up.make(), made.at(0) == '+');
+            backed_up.keep();
+        }
+        QCOMPARE(folder_state(backup), after_one);
+        // What the folder held and the new copy are all there or in the trash.
+        QStringList held;
+        for (const QString& entry : state)
+            held << entry.section("<-", 1);
+        held << "save 1";
+        QStringList found;
+        for (const QString& entry : folder_state(backup) + m_trashed_content)
+            found << entry.section("<-", 1);
+        held.sort();
+        found.sort();
+        QCOMPARE(found, held);
+        QCOMPARE(QDir(backup).entryList(QDir::Files | QDir::Hidden).size(), folder_state(backup).size());
+    }
+
+    // A copy past the count on a file system of its own whose top folder
+    // holds a ".Trash-<uid>" planted as a link to somebody's folder: it goes
+    // to the home trash, and nothing reaches that folder.
+    void overflow_never_into_a_planted_top_trash_data()
+    {
+        QTest::addColumn<bool>("saved");  // behind a save (set aside, then trashed), or at start
+        QTest::newRow("a save") << true;
+        QTest::newRow("the path file at start") << false;
+    }
+    void overflow_never_into_a_planted_top_trash()
+    {
+        QFETCH(bool, saved);
+        testsupport::TestHome home;
+        const QString top = home.path() + "drive/";
+        const QString folder = top + "Catalogues/";
+        const QString backup = folder + "backup/";
+        const QString someone = home.path() + "someone/";
+        QVERIFY(QDir().mkpath(someone));
+        QVERIFY(testsupport::write_file(folder + "Cat.xml", "*"));
+        const QString uid = QString::number(::getuid());
+        QVERIFY(testsupport::make_link(top + ".Trash-" + uid, someone));
+        fill_backup_folder(backup, {"Cat.xml", "Cat - 1.xml", "Cat - 2.xml"}, QString());
+        platform::set_trash_function({});
+        platform::set_trash_top_folder([&](const QString&) { return QDir::cleanPath(top); });
+        const auto restore = qScopeGuard([this] {
+            platform::set_trash_top_folder({});
+            record_the_trash();
+        });
+
+        if (saved) {
+            RotatingBackup backed_up(folder, "Cat", ".xml", backup, 2);
+            QVERIFY(backed_up.make());
+            backed_up.keep();
+        } else {
+            QVERIFY(make_backup(folder, "Cat", ".xml", backup, true, 2));
+        }
+
+        QCOMPARE(folder_state(backup), QStringList({"Cat - 1.xml<-Cat.xml", "Cat - 2.xml<-Cat - 1.xml", "Cat.xml<-*"}));
+        QCOMPARE(QDir(backup).entryList(QDir::Files | QDir::Hidden).size(), 3);
+        QVERIFY(QDir(someone).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QCOMPARE(testsupport::entry_state(top + ".Trash-" + uid), "link to " + someone);
+        const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/";
+        const QString name = saved ? ".Cat - 2.xml" : "Cat - 2.xml";
+        QCOMPARE(testsupport::entry_state(trash + "files/" + name), QString("file: Cat - 2.xml"));
+        QVERIFY(testsupport::read_file(trash + "info/" + name + ".trashinfo").startsWith("[Trash Info]\nPath="));
+        QCOMPARE(m_shown.size(), 0);
+    }
+
+    // A trash that refuses a copy past the count: the copy is kept under a
+    // hidden name with a log line and the backup goes on; once the trash
+    // takes files again, that copy goes there.
+    void refused_by_the_trash_kept_aside()
+    {
+        testsupport::TestHome home;
+        const QString folder = home.path() + "catalogs/";
+        const QString backup = folder + "backup/";
+        fill_backup_folder(backup, {"Cat.xml", "Cat - 1.xml", "Cat - 2.xml"}, QString());
+        QStringList lines;
+        platform::set_log_observer([&](const QString& line) { lines << line; });
+        const auto unobserve = qScopeGuard([] { platform::set_log_observer({}); });
+
+        m_trash_fails = true;
+        QVERIFY(testsupport::write_file(folder + "Cat.xml", "save 1"));
+        QVERIFY(make_backup(folder, "Cat", ".xml", backup, false, 2));
+        QCOMPARE(folder_state(backup),
+                 QStringList({"Cat - 1.xml<-Cat.xml", "Cat - 2.xml<-Cat - 1.xml", "Cat.xml<-save 1"}));
+        QCOMPARE(testsupport::entry_state(backup + ".Cat - 2.xml"), QString("file: Cat - 2.xml"));
+        QVERIFY2(lines.filter("kept aside, the trash refused it : " + backup + ".Cat - 2.xml").size() == 1,
+                 qPrintable(lines.join('\n')));
+        QCOMPARE(m_shown.size(), 0);
+
+        m_trash_fails = false;
+        QVERIFY(testsupport::write_file(folder + "Cat.xml", "save 2"));
+        QVERIFY(make_backup(folder, "Cat", ".xml", backup, false, 2));
+        QCOMPARE(m_trashed_content, QStringList({".Cat - 2.xml<-Cat - 2.xml", "Cat - 2.xml<-Cat - 1.xml"}));
+        QCOMPARE(QDir(backup).entryList(QDir::Files | QDir::Hidden), QStringList({"Cat - 1.xml", "Cat - 2.xml", "Cat.xml"}));
+        QCOMPARE(m_shown.size(), 0);
+    }
+
     void newest_copy_is_never_overwritten_data()
     {
         QTest::addColumn<QStringList>("before");
@@ -175,8 +442,10 @@ private Q_SLOTS:
         QTest::newRow("rename onto a folder fails")
             << QStringList{"Cat.xml"} << "Cat - 01.xml" << 25 << false
             << "Une erreur est survenue lors du renommage du fichier de sauvegarde : \n  - Cat.xml -> Cat - 01.xml";
-        QTest::newRow("overflow cannot be trashed")
-            << QStringList{"Cat.xml", "Cat - 1.xml"} << "" << 1 << true
+        // The trash refuses the copy beyond the count, and its hidden name is
+        // taken by one an earlier run could not trash either.
+        QTest::newRow("overflow can be neither trashed nor set aside")
+            << QStringList{"Cat.xml", "Cat - 1.xml", ".Cat - 1.xml"} << "" << 1 << true
             << "Une erreur est survenue lors du renommage du fichier de sauvegarde : \n  - Cat.xml -> Cat - 1.xml";
     }
     void newest_copy_is_never_overwritten()

@@ -176,20 +176,18 @@ private Q_SLOTS:
         QCOMPARE(testsupport::read_file(h.settings() + "backup/" + file + " - unreadable 2.ini"), QByteArray("{"));
     }
 
-    // What cannot be read in place of a settings file (a pipe, whose open
-    // would wait for ever; a folder; a file beyond any settings file; one
-    // the user may not read) is set aside whole, its defaults take its
-    // place, and the user is told which file and where its copy went.
+    // What cannot be read in place of a settings file (a folder; a file
+    // beyond any settings file; one the user may not read) is set aside
+    // whole, its defaults take its place, and the user is told which file
+    // and where its copy went. A named pipe is left as it is (see below).
     void things_in_the_way_are_set_aside_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("subject");
-        QTest::newRow("library list, a pipe") << library_config_file << "pipe" << "liste des bibliothèques";
         QTest::newRow("settings, a folder") << app_setting_file << "folder" << "réglages d'une fenêtre";
         QTest::newRow("models, 2 GB") << model_config_file << "large" << "modèles d'attributs";
         QTest::newRow("recent catalogs, a folder") << cat_list_file << "folder" << "catalogues récents";
-        QTest::newRow("room favourites, a pipe") << "room_config_de" << "pipe" << "favoris de pièces";
         QTest::newRow("formula favourites, mode 200") << formula_fav_config_file << "unreadable"
                                                       << "favoris de formules";
     }
@@ -230,6 +228,69 @@ private Q_SLOTS:
         settings_read(file);
         QVERIFY(settings_save(file, defaults.is_array() ? json::array({"x"}) : json::object({{"x", 1}})));
         QCOMPARE(messages.calls().size(), 1);
+    }
+
+    // Setting an unusable settings file aside never goes through a link or
+    // moves one: a link or a named pipe standing for the backup folder, for
+    // the copy's name, or for the settings file itself stays as it is, and
+    // what a link leads to keeps its bytes. Where the file cannot go, it
+    // stays in its place, the user told so, and no save replaces it.
+    void set_aside_never_through_a_link_data()
+    {
+        QTest::addColumn<QString>("place");  // "backup", "copy" (its first name) or "file"
+        QTest::addColumn<QString>("kind");   // a dangling link, a link to the test's own file or folder, a pipe
+        QTest::addColumn<QString>("copy");   // the name it is set aside as; empty: it stays in its place
+        const QString second = " - unreadable 2.ini";
+        for (const char* kind : {"dangling link", "link", "pipe"}) {
+            QTest::addRow("backup folder, %s", kind) << "backup" << QString(kind) << "";
+            QTest::addRow("copy's name, %s", kind) << "copy" << QString(kind) << second;
+        }
+        QTest::newRow("settings file, a link to a broken file") << "file" << "link" << "";
+        QTest::newRow("settings file, a pipe") << "file" << "pipe" << "";
+    }
+    void set_aside_never_through_a_link()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, kind);
+        QFETCH(QString, copy);
+        SettingsHome h;
+        const QString file = library_config_file;
+        const QString path = h.file(file);
+        const QString own = h.home.path() + "own/";
+        const QString broken = R"({"Base": )";
+        QVERIFY(testsupport::write_file(own + "notes.ini", broken.toUtf8()));
+        QVERIFY(QDir().mkpath(own + "folder"));
+        const QString backup = h.settings() + "backup";
+        const QString first = backup + "/" + file + " - unreadable.ini";
+        const QString at = place == "backup" ? backup : place == "copy" ? first : path;
+        QVERIFY(QDir().mkpath(place == "backup" ? h.settings() : backup));
+        if (place != "file")
+            QVERIFY(testsupport::write_file(path, broken.toUtf8()));
+        QVERIFY(testsupport::make_in_the_way(at, kind, place == "backup" ? own + "folder" : own + "notes.ini",
+                                             own + "gone"));
+        const QString before = testsupport::entry_state(at);
+
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        QCOMPARE(settings_read(file), json::object());
+
+        QCOMPARE(testsupport::entry_state(at), before);
+        QCOMPARE(testsupport::entry_state(own + "notes.ini"), "file: " + broken);
+        QVERIFY(QDir(own + "folder").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QCOMPARE(testsupport::entry_state(own + "gone"), QString("nothing"));
+        QCOMPARE(messages.calls().size(), 1);
+        if (copy.isEmpty()) {
+            QVERIFY2(messages.calls().first().message.endsWith(
+                         "Il n'a pas pu être mis de côté : il reste à sa place et ne sera pas remplacé."),
+                     qPrintable(messages.calls().first().message));
+            if (place != "file")
+                QCOMPARE(testsupport::entry_state(path), "file: " + broken);
+            QVERIFY(!settings_save(file, json::object()));
+            QCOMPARE(testsupport::entry_state(at), before);
+        } else {
+            QCOMPARE(testsupport::entry_state(backup + "/" + file + copy), "file: " + broken);
+            QVERIFY(messages.calls().first().message.endsWith(backup + "/" + file + copy));
+        }
     }
 
     // A settings file that could neither be read nor set aside is never

@@ -305,6 +305,36 @@ private Q_SLOTS:
         QCOMPARE(testsupport::entry_state(folder + "new.xml"), QString("file: catalog"));
     }
 
+    // A backup copy is dated as the version it holds, keeps its mode, and
+    // lands only where a copy of the program's own may.
+    void copy_keeping_time()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        QVERIFY(testsupport::write_file(folder + "Cat.xml", "saved version"));
+        QVERIFY(::chmod(QFile::encodeName(folder + "Cat.xml").constData(), 0640) == 0);
+        const QDateTime saved(QDate(2023, 3, 14), QTime(15, 9, 26));
+        {
+            QFile file(folder + "Cat.xml");
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(saved, QFileDevice::FileModificationTime));
+        }
+        QVERIFY(testsupport::make_link(folder + "linked.xml", "Cat.xml"));
+        QString error;
+        QVERIFY2(platform::copy_file_keeping_time(folder + "linked.xml", folder + "backup.xml", &error), qPrintable(error));
+        QCOMPARE(testsupport::entry_state(folder + "backup.xml"), QString("file: saved version"));
+        QCOMPARE(QFileInfo(folder + "backup.xml").lastModified(), saved);
+        struct stat status {};
+        QVERIFY(::stat(QFile::encodeName(folder + "backup.xml").constData(), &status) == 0);
+        QCOMPARE(int(status.st_mode & 0777), 0640);
+
+        QVERIFY(testsupport::write_file(folder + "notes.txt", "the user's notes"));
+        QVERIFY(testsupport::make_link(folder + "copy.xml", "notes.txt"));
+        QVERIFY(!platform::copy_file_keeping_time(folder + "Cat.xml", folder + "copy.xml", &error));
+        QVERIFY2(error.contains("a symbolic link"), qPrintable(error));
+        QCOMPARE(testsupport::entry_state(folder + "notes.txt"), QString("file: the user's notes"));
+        QVERIFY(QFileInfo(folder + "notes.txt").lastModified() != saved);
+    }
+
     // A folder that is a link takes a file the program keeps wherever it
     // points: not written; a file saved by name goes there as the user chose.
     void own_file_never_in_a_linked_folder()
@@ -503,17 +533,21 @@ private Q_SLOTS:
     void own_folder_data()
     {
         QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("one_level");  // only where the parent stands
         QTest::addColumn<bool>("made");
-        QTest::newRow("nothing, parents missing") << "nothing" << true;
-        QTest::newRow("folder") << "folder" << true;
-        QTest::newRow("dangling link") << "link to nothing" << false;
-        QTest::newRow("link to a folder") << "link to folder" << false;
-        QTest::newRow("named pipe") << "pipe" << false;
-        QTest::newRow("regular file") << "file" << false;
+        QTest::newRow("nothing, parents missing") << "nothing" << false << true;
+        QTest::newRow("nothing, parents missing, one level") << "nothing" << true << false;
+        QTest::newRow("folder") << "folder" << false << true;
+        QTest::newRow("one level in a folder that stands") << "nothing here" << true << true;
+        QTest::newRow("dangling link") << "link to nothing" << false << false;
+        QTest::newRow("link to a folder") << "link to folder" << false << false;
+        QTest::newRow("named pipe") << "pipe" << false << false;
+        QTest::newRow("regular file") << "file" << false << false;
     }
     void own_folder()
     {
         QFETCH(QString, place);
+        QFETCH(bool, one_level);
         QFETCH(bool, made);
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
@@ -531,9 +565,13 @@ private Q_SLOTS:
             QVERIFY(testsupport::write_file(path, "x"));
         const QString before = testsupport::entry_state(path);
         QString error;
-        QCOMPARE(platform::make_own_folder(path, &error), made);
+        QCOMPARE(platform::make_own_folder(path, &error,
+                                           one_level ? platform::FolderParents::MustExist : platform::FolderParents::Made),
+                 made);
         QCOMPARE(error.isEmpty(), made);
         QCOMPARE(testsupport::entry_state(path), made ? QString("folder") : before);
+        if (one_level && place == "nothing")
+            QCOMPARE(testsupport::entry_state(folder + "settings"), QString("nothing"));
         QVERIFY(QDir(folder + "other").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     }
 

@@ -2,9 +2,13 @@
 // argument lists with hostile values, attachment limits and the walk of
 // dropped folders.
 #include "services/support_mail.h"
+#include "support/file_modes.h"
 #include "support/test_env.h"
+#include "support/unusual_files.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -208,6 +212,43 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(home.runtime() + "quillon-other"));
         QVERIFY(QFileInfo::exists(home.runtime() + "quillon-support-file"));
         QCOMPARE(support_body_folders_clean(), 0);
+    }
+
+    // A body folder goes whole at the next start without following a link:
+    // in a read-only sub-folder, a dangling link, a link to a read-only file
+    // of the test's own and a named pipe go as names; what a link leads to
+    // keeps its bytes and its mode.
+    void body_folder_cleaned_without_following_links_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("dangling link") << "dangling link";
+        QTest::newRow("link to the user's file") << "link";
+        QTest::newRow("named pipe") << "pipe";
+    }
+    void body_folder_cleaned_without_following_links()
+    {
+        QFETCH(QString, kind);
+        testsupport::TestHome home;
+        QString folder;
+        QString error;
+        QVERIFY2(!support_write_body_file("a", &folder, &error).isEmpty(), qPrintable(error));
+        const QString notes = home.path() + "own/notes.txt";
+        QVERIFY(testsupport::write_file(notes, "the user's notes"));
+        QVERIFY(::chmod(QFile::encodeName(notes).constData(), 0444) == 0);
+        const QString inner = folder + "/attachments/";
+        QVERIFY(QDir().mkpath(inner));
+        QVERIFY(testsupport::make_in_the_way(inner + "entry", kind, notes, home.path() + "own/gone"));
+        QVERIFY(::chmod(QFile::encodeName(inner).constData(), 0555) == 0);
+        {
+            const testsupport::FileModesBind modes;
+            QCOMPARE(support_body_folders_clean(), 1);
+        }
+        QCOMPARE(testsupport::entry_state(folder), QString("nothing"));
+        QCOMPARE(testsupport::entry_state(notes), QString("file: the user's notes"));
+        struct stat status {};
+        QVERIFY(::stat(QFile::encodeName(notes).constData(), &status) == 0);
+        QCOMPARE(int(status.st_mode & 0777), 0444);
+        QCOMPARE(testsupport::entry_state(home.path() + "own/gone"), QString("nothing"));
     }
 
     void attachment_limits_data()

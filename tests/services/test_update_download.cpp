@@ -8,6 +8,7 @@
 #include "platform/http.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
+#include "support/unusual_files.h"
 #include "update_fixture.h"
 
 #include <QTcpServer>
@@ -253,7 +254,9 @@ private Q_SLOTS:
         update->check_update(true);
         // The window shows with the first new percentage; the user closes it.
         QTRY_VERIFY_WITH_TIMEOUT(update->widget_download->isVisible(), 20000);
-        QVERIFY(QFileInfo::exists(update->update_folder + "Tectora - Quillon - 2025.0.3.100.exe.part"));
+        // The bytes go to a file beside the installer's place, which stays free.
+        QCOMPARE(files().size(), 1);
+        QVERIFY2(files().first().startsWith("Tectora - Quillon - 2025.0.3.100.exe."), qPrintable(files().first()));
         update->widget_download->close();
         QVERIFY(download_ended(*update));
         QTRY_COMPARE(messages.calls().size(), 2);
@@ -261,6 +264,68 @@ private Q_SLOTS:
         QCOMPARE(messages.calls().at(1).options.details.toString(), QString());
         QCOMPARE(files(), QStringList());
         QVERIFY(!update->telechargement->encours);
+    }
+
+    // What stands in the installer's place, or in the Update folder's, is
+    // none of the program's: a dangling link, a link to a file of the test's
+    // own (holding the very installer published) and a named pipe are left
+    // as they are, never started, deleted or written through; the user is
+    // told why nothing was downloaded.
+    void installer_place_taken_data()
+    {
+        QTest::addColumn<QString>("place");  // "installer" or "folder"
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("installer, dangling link") << "installer" << "dangling link" << "Téléchargement mise à jour"
+                                                  << "a symbolic link";
+        QTest::newRow("installer, link to a file") << "installer" << "link" << "Téléchargement mise à jour"
+                                                   << "a symbolic link";
+        QTest::newRow("installer, named pipe") << "installer" << "pipe" << "Téléchargement mise à jour"
+                                               << "not a regular file: a named pipe";
+        QTest::newRow("Update folder, link to a folder") << "folder" << "link" << "Création du dossier Update"
+                                                         << "a symbolic link";
+    }
+    void installer_place_taken()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, reason);
+        InstallerServer server;
+        server.body = servicestest::installer_bytes('g');
+        m_version_file = m_key->version_file("2025.0.3.100", server.body);
+        auto update = checker(server);
+        const QString own = m_folder->path() + "/own/";
+        QVERIFY(testsupport::write_file(own + "setup.exe", server.body));
+        QVERIFY(QDir().mkpath(own + "folder"));
+        const QString installer = update->installer_path("2025.0.3.100");
+        const QString at = place == "folder" ? QDir::cleanPath(update->update_folder) : installer;
+        QVERIFY(QDir().mkpath(place == "folder" ? m_folder->path() : update->update_folder));
+        QVERIFY(testsupport::make_in_the_way(at, kind, place == "folder" ? own + "folder" : own + "setup.exe",
+                                             own + "gone"));
+        const QString before = testsupport::entry_state(at);
+        RecordingLauncher launcher;
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);  // download it
+        messages.answer(MessageButton::Ok);  // the refusal
+        update->check_update(true);
+        QVERIFY(download_ended(*update));
+        QTRY_COMPARE(messages.calls().size(), 2);
+        QCOMPARE(messages.calls().at(0).message,
+                 QStringLiteral("La version 2025.0.3.100 est disponible !\nVoulez-vous la télécharger?"));
+        QCOMPARE(messages.calls().at(1).titre, title);
+        const QString details = messages.calls().at(1).options.details.toString();
+        QVERIFY2(details.contains(QDir::cleanPath(at) + " : " + reason), qPrintable(details));
+        QCOMPARE(testsupport::entry_state(at), before);
+        QCOMPARE(testsupport::read_file(own + "setup.exe"), server.body);
+        QVERIFY(QDir(own + "folder").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QCOMPARE(testsupport::entry_state(own + "gone"), QString("nothing"));
+        QCOMPARE(server.requests, 0);
+        QCOMPARE(launcher.calls.size(), 0);
+        if (place == "installer")
+            QCOMPARE(QDir(update->update_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                     QStringList{QFileInfo(installer).fileName()});
     }
 
     void missing_installer_on_the_server()

@@ -28,6 +28,16 @@ inline bool make_link(const QString& link, const QString& target)
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
 }
 
+// Puts what a table row names where a file or folder of the program's own
+// belongs: "pipe" a named pipe, "dangling link" a link to nowhere (a name
+// where nothing stands), any other kind a link to target.
+inline bool make_in_the_way(const QString& path, const QString& kind, const QString& target, const QString& nowhere)
+{
+    if (kind == QLatin1String("pipe"))
+        return make_special_file(path, SpecialFile::Pipe);
+    return make_link(path, kind == QLatin1String("dangling link") ? nowhere : target);
+}
+
 // What stands at path, a link itself looked at: "link to <its text>",
 // "pipe", "folder", "file: <its bytes>", "nothing" or "other".
 inline QString entry_state(const QString& path)

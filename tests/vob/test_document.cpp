@@ -6,6 +6,7 @@
 
 #include "foundation/main_datas.h"
 #include "support/scripted_dialogs.h"
+#include "support/unusual_files.h"
 #include "vob/vob_datas.h"
 #include "vob/vob_document.h"
 
@@ -269,6 +270,50 @@ private Q_SLOTS:
         // The table keeps its rules, and they stay with the file they came from.
         QCOMPARE(table(document->vob_model), first_reading);
         QCOMPARE(document->vob_file_obj->file_path, m_path);
+    }
+
+    // The permanent copy is a file of the program's own: a dangling link, a
+    // link to a file of the test's own or a named pipe in its place, or a
+    // link standing for the backup folder, stays as it is and is never
+    // written through; the file is not opened, and the message says why.
+    void original_copy_place_taken_data()
+    {
+        QTest::addColumn<QString>("place");  // "copy" or "folder"
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("copy, dangling link") << "copy" << "dangling link" << "a symbolic link";
+        QTest::newRow("copy, link to a file") << "copy" << "link" << "a symbolic link";
+        QTest::newRow("copy, named pipe") << "copy" << "pipe" << "not a regular file: a named pipe";
+        QTest::newRow("backup folder, link to a folder") << "folder" << "link" << "a symbolic link";
+    }
+    void original_copy_place_taken()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString own = m_env->root + "own/";
+        QDir(own).removeRecursively();
+        QVERIFY(testsupport::write_file(own + "notes.txt", "the user's notes"));
+        QVERIFY(QDir().mkpath(own + "folder"));
+        const QString folder = m_env->etc() + "Backup";
+        const QString at = place == "folder" ? folder : folder + "/vob_fra.fra.original";
+        QVERIFY(QDir().mkpath(place == "folder" ? m_env->etc() : folder));
+        QVERIFY(testsupport::make_in_the_way(at, kind, place == "folder" ? own + "folder" : own + "notes.txt",
+                                             own + "gone"));
+        const QString before = testsupport::entry_state(at);
+
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        QVERIFY(!open_document(fixture()));
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(messages.calls().at(0).titre, QStringLiteral("Sauvegarde : le fichier original"));
+        const QString details = messages.calls().at(0).options.details.toString();
+        QVERIFY2(details.contains(at + " : " + reason), qPrintable(details));
+        QCOMPARE(testsupport::entry_state(at), before);
+        QCOMPARE(testsupport::entry_state(own + "notes.txt"), QString("file: the user's notes"));
+        QCOMPARE(testsupport::entry_state(own + "gone"), QString("nothing"));
+        QVERIFY(QDir(own + "folder").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QCOMPARE(testsupport::read_file(m_path), fixture());
     }
 
     void refused_character_leaves_the_file()

@@ -196,9 +196,20 @@ bool CatalogUpdaterWidget::update_show()
     }
     update_buttons_manage();
 
+    // Projects whose catalog cannot be written are named, not left out silently.
+    if (!listing.skipped.isEmpty()) {
+        MessageOptions skipped;
+        skipped.icone_avertissement = true;
+        skipped.details = listing.skipped.join(QLatin1Char('\n'));
+        afficher_message(windowTitle(),
+                         tr("Ces projets ne seront pas mis à jour : leur catalogue n'est pas un fichier ordinaire "
+                            "(un lien ou un fichier spécial), il est laissé tel quel."),
+                         skipped);
+    }
     if (projects_models->rowCount() == 0) {
         log_updater(where, QStringLiteral("no project holds ") + catalog_path);
-        afficher_message(windowTitle(), tr("Aucun projet n'utilise ce catalogue."));
+        if (listing.skipped.isEmpty())
+            afficher_message(windowTitle(), tr("Aucun projet n'utilise ce catalogue."));
         return false;
     }
 

@@ -14,6 +14,7 @@
 #include "foundation/tools_settings.h"
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
+#include "platform/atomic_file.h"
 #include "platform/services.h"
 #include "resources/resources_init.h"
 #include "support/scripted_dialogs.h"
@@ -21,6 +22,7 @@
 #include "support/unusual_files.h"
 
 #include <QDirIterator>
+#include <QScopeGuard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +37,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 
 using testsupport::read_file;
@@ -177,25 +180,14 @@ CatalogUpdaterFiles::FileSteps failing_steps(const QString& step, const QString&
                            const QString& backup_folder) {
             return mine(folder) ? false : real.backup(folder, file, extension, backup_folder);
         };
-    } else if (step == QLatin1String("replace")) {
-        steps.replace = [=](const QString& from, const QString& to, QString* error) {
-            if (mine(to)) {
-                *error = QStringLiteral("permission denied");
-                return false;
-            }
-            return real.replace(from, to, error);
-        };
     } else if (step == QLatin1String("garbled")) {
-        // The rename lands, but what lies there afterwards is not the new file.
-        steps.replace = [=](const QString& from, const QString& to, QString* error) {
-            if (!real.replace(from, to, error))
-                return false;
-            if (mine(to)) {
-                QFile file(to);
-                file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-                file.write("<TectoraCat");
-            }
-            return true;
+        // The first write lands, but what lies there afterwards is not the new file.
+        const auto garbled = std::make_shared<bool>(false);
+        steps.write = [=](const QString& path, const QByteArray& bytes, QString* error) {
+            if (!mine(path) || *garbled)
+                return real.write(path, bytes, error);
+            *garbled = true;
+            return real.write(path, "<TectoraCat", error);
         };
     }
     return steps;
@@ -413,23 +405,31 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(vieux + "TQE_settings/backup/Demo_path.ini"));
     }
 
-    // A project's catalog or side file that is a link to the user's notes
-    // or to a named pipe is left as it is: the notes keep their bytes, the
-    // pipe stays a pipe, the project is reported (its catalog) or logged.
+    // A project's catalog or side file that is a link (to the user's notes,
+    // to a named pipe, to nothing) or a named pipe is left as it is: the notes
+    // keep their bytes, the pipe stays a pipe. A catalog of that kind is
+    // named with its reason when the projects are listed, and in the error
+    // line when it was put there after the list was made; a side file is
+    // only logged.
     void project_links_left_alone_data()
     {
         QTest::addColumn<QString>("relative");  // in the project's catalog folder
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<bool>("updated");
-        QTest::newRow("catalog to notes") << "Demo.xml" << "notes" << false;
-        QTest::newRow("display file to a pipe") << "TQE_settings/Demo_display.xml" << "pipe" << true;
-        QTest::newRow("path file to notes") << "TQE_settings/Demo_path.ini" << "notes" << true;
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("catalog, link to notes") << "Demo.xml" << "link to notes" << "a symbolic link";
+        QTest::newRow("catalog, dangling link") << "Demo.xml" << "dangling link" << "a symbolic link";
+        QTest::newRow("catalog, named pipe") << "Demo.xml" << "pipe" << "not a regular file: a named pipe";
+        QTest::newRow("display file, link to a pipe") << "TQE_settings/Demo_display.xml" << "link to a pipe" << "";
+        QTest::newRow("display file, named pipe") << "TQE_settings/Demo_display.xml" << "pipe" << "";
+        QTest::newRow("path file, link to notes") << "TQE_settings/Demo_path.ini" << "link to notes" << "";
+        QTest::newRow("path file, dangling link") << "TQE_settings/Demo_path.ini" << "dangling link" << "";
     }
     void project_links_left_alone()
     {
         QFETCH(QString, relative);
-        QFETCH(QString, target);
-        QFETCH(bool, updated);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const bool catalog = relative == QLatin1String("Demo.xml");
         Installation setup;
         const QString alpha = setup.add_project(QStringLiteral("Alpha"));
         setup.write_list({{"0000001", "Alpha"}});
@@ -438,18 +438,35 @@ private Q_SLOTS:
         QVERIFY(write_file(notes, "the user's notes"));
         QVERIFY(testsupport::make_special_file(fifo, testsupport::SpecialFile::Pipe));
         QVERIFY(QFile::remove(alpha + relative));
-        QVERIFY(testsupport::make_link(alpha + relative, target == "pipe" ? fifo : notes));
+        QVERIFY(testsupport::make_in_the_way(alpha + relative, kind, kind == "link to a pipe" ? fifo : notes,
+                                             setup.prj() + "gone"));
         const QString state = testsupport::entry_state(alpha + relative);
 
         const CatalogUpdaterFiles files = setup.files();
-        const UpdaterReport report =
-            files.update_projects(files.list_projects().projects, setup.display(), setup.path_file());
-        QCOMPARE(report.updated, updated ? QStringList{"Alpha"} : QStringList());
-        QCOMPARE(report.errors.size(), updated ? 0 : 1);
+        const UpdaterListing listing = files.list_projects();
+        QVector<UpdaterProject> projects = listing.projects;
+        if (catalog) {
+            QVERIFY(projects.isEmpty());
+            QCOMPARE(listing.skipped.size(), 1);
+            QVERIFY2(listing.skipped.first().startsWith("Alpha : " + alpha + "Demo.xml : " + reason),
+                     qPrintable(listing.skipped.first()));
+            // Put there after the list was made.
+            projects.append({QStringLiteral("Alpha"), QStringLiteral("0000001"), alpha + relative, false});
+        } else {
+            QVERIFY(listing.skipped.isEmpty());
+        }
+        const UpdaterReport report = files.update_projects(projects, setup.display(), setup.path_file());
+        QCOMPARE(report.updated, catalog ? QStringList() : QStringList{"Alpha"});
+        QCOMPARE(report.errors.size(), catalog ? 1 : 0);
+        if (catalog)
+            QVERIFY2(report.errors.first().startsWith("Problème de sauvegarde du catalogue dans le prj : Alpha : " + alpha
+                                                      + "Demo.xml : " + reason),
+                     qPrintable(report.errors.first()));
         QCOMPARE(testsupport::entry_state(alpha + relative), state);
         QCOMPARE(read_file(notes), QByteArray("the user's notes"));
         QCOMPARE(testsupport::entry_state(fifo), QString("pipe"));
-        if (updated)
+        QCOMPARE(testsupport::entry_state(setup.prj() + "gone"), QString("nothing"));
+        if (!catalog)
             QCOMPARE(read_file(alpha + "Demo.xml"), read_file(setup.catalog()));
     }
 
@@ -488,15 +505,18 @@ private Q_SLOTS:
     void failure_in_the_middle_data()
     {
         QTest::addColumn<QString>("step");
-        QTest::addColumn<QString>("line");  // the error line of the failed project
+        // The error line of the failed project, %1 its catalog folder, %2 its backup folder.
+        QTest::addColumn<QString>("line");
         QTest::newRow("new file cannot be written")
-            << "write" << "Problème de sauvegarde du catalogue dans le prj : Bravo";
+            << "write" << "Problème de sauvegarde du catalogue dans le prj : Bravo : %1Demo.xml : disk full";
         QTest::newRow("old file cannot be backed up")
-            << "backup" << "Problème de sauvegarde du catalogue dans le prj Bravo";
+            << "backup" << "Problème de sauvegarde du catalogue dans le prj Bravo : backup failed in %2";
         QTest::newRow("new file cannot take its place")
-            << "replace" << "Problème de sauvegarde du catalogue dans le prj : Bravo";
+            << "rename" << "Problème de sauvegarde du catalogue dans le prj : Bravo : %1Demo.xml : "
+                           + qt_error_string(EACCES);
         QTest::newRow("new file does not read back")
-            << "garbled" << "Problème de sauvegarde du catalogue dans le prj : Bravo";
+            << "garbled" << "Problème de sauvegarde du catalogue dans le prj : Bravo : %1Demo.xml : the new file does "
+                            "not read back";
     }
     void failure_in_the_middle()
     {
@@ -510,6 +530,11 @@ private Q_SLOTS:
         setup.write_list({{"0000001", "Alpha"}, {"0000002", "Bravo"}, {"0000003", "Charlie"}});
         const QByteArray bravo_catalog = read_file(bravo + "Demo.xml");
         const QByteArray bravo_display = read_file(bravo + "TQE_settings/Demo_display.xml");
+        // The system refuses the rename that puts a written file in its place.
+        platform::set_write_fault([&](const QString& path, platform::WriteStep done) {
+            return step == "rename" && done == platform::WriteStep::Rename && path.startsWith(bravo) ? EACCES : 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
 
         const CatalogUpdaterFiles files = setup.files();
         const UpdaterListing listing = files.list_projects();
@@ -520,14 +545,15 @@ private Q_SLOTS:
             report = files.update_projects(listing.projects, setup.display(), setup.path_file(),
                                            failing_steps(step, setup.prj() + QStringLiteral("Bravo.prj/")));
         }
-        QCOMPARE(report.errors, QStringList{line});
+        const QString backup = setup.prj() + "Bravo.prj/Xml/backup/";
+        QCOMPARE(report.errors, QStringList{line.replace("%1", bravo).replace("%2", backup)});
         QCOMPARE(report.updated, (QStringList{"Alpha", "Charlie"}));
         for (const UpdaterProject& project : listing.projects)
             QVERIFY2(readable_catalog(project.catalog_path), qPrintable(project.catalog_path));
         // Bravo keeps its files, without a temporary file beside them.
         QCOMPARE(read_file(bravo + "Demo.xml"), bravo_catalog);
         QCOMPARE(read_file(bravo + "TQE_settings/Demo_display.xml"), bravo_display);
-        QVERIFY(!QFileInfo::exists(bravo + "Demo.xml.new"));
+        QCOMPARE(QDir(bravo).entryList(QDir::Files | QDir::Hidden), QStringList{"Demo.xml"});
         QCOMPARE(read_file(setup.prj() + "Charlie.prj/Xml/Quillon/Demo.xml"), read_file(setup.catalog()));
     }
 
@@ -540,7 +566,7 @@ private Q_SLOTS:
         const CatalogUpdaterFiles files = setup.files();
         const UpdaterReport report =
             files.update_projects(files.list_projects().projects, setup.display(), setup.path_file(),
-                                  failing_steps(QStringLiteral("replace"), alpha + QStringLiteral("TQE_settings/")));
+                                  failing_steps(QStringLiteral("write"), alpha + QStringLiteral("TQE_settings/")));
         QVERIFY(report.errors.isEmpty());
         QCOMPARE(report.updated, QStringList{"Alpha"});
         QCOMPARE(read_file(alpha + "Demo.xml"), read_file(setup.catalog()));
@@ -767,6 +793,40 @@ void TestCatalogUpdater::window_messages()
         QCOMPARE(boxes.calls().first().options.details.toStringList(), QStringList{"Résidence Les Tilleuls"});
         QCOMPARE(read_file(setup.tilleuls()), tilleuls);
         QCOMPARE(read_file(setup.dupont()), read_file(setup.env.demo()));
+    }
+    // A project whose catalog is a named pipe is named, with the reason,
+    // when the list is shown; a catalog replaced by a link once the list is
+    // shown fails the update, and the message says why.
+    {
+        WindowSetup setup;
+        QVERIFY(QFile::remove(setup.dupont()));
+        QVERIFY(testsupport::make_special_file(setup.dupont(), testsupport::SpecialFile::Pipe));
+        testsupport::ScriptedMessages boxes;
+        boxes.answer(MessageButton::Ok);
+        QVERIFY(setup.window->update_show());
+        QCOMPARE(boxes.calls().size(), 1);
+        QCOMPARE(boxes.calls().first().message,
+                 QStringLiteral("Ces projets ne seront pas mis à jour : leur catalogue n'est pas un fichier ordinaire "
+                                "(un lien ou un fichier spécial), il est laissé tel quel."));
+        QVERIFY(boxes.calls().first().options.icone_avertissement);
+        const QString skipped = boxes.calls().first().options.details.toString();
+        QVERIFY2(skipped.startsWith("Maison Dupont : " + setup.dupont() + " : not a regular file: a named pipe"),
+                 qPrintable(skipped));
+        QCOMPARE(setup.shown_names(), QStringList{"Résidence Les Tilleuls"});
+
+        const QString notes = setup.env.sample() + "notes.txt";
+        QVERIFY(write_file(notes, "the user's notes"));
+        QVERIFY(QFile::remove(setup.tilleuls()));
+        QVERIFY(testsupport::make_link(setup.tilleuls(), notes));
+        boxes.answer(MessageButton::Ok);
+        setup.window->update_action();
+        QCOMPARE(boxes.calls().size(), 2);
+        QCOMPARE(boxes.calls().at(1).message, QStringLiteral("Une erreur est survenue."));
+        const QString details = boxes.calls().at(1).options.details.toString();
+        QVERIFY2(details.contains("Résidence Les Tilleuls : " + setup.tilleuls() + " : a symbolic link"),
+                 qPrintable(details));
+        QCOMPARE(read_file(notes), QByteArray("the user's notes"));
+        QCOMPARE(testsupport::entry_state(setup.dupont()), QString("pipe"));
     }
     // Before 2025, the end message says that open projects could not be told.
     {
