@@ -1163,6 +1163,22 @@
         <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
         <translation>Tyto soubory katalogu nebudou zapsány: jsou to odkazy nebo zvláštní soubory, ponechané beze změny. Katalog se otevře bez nich.</translation>
     </message>
+    <message>
+        <source>Le fichier de verrouillage de ce catalogue n&apos;a pas été écrit : les autres utilisateurs ne seront pas avertis qu&apos;il est ouvert.</source>
+        <translation>Zamykací soubor tohoto katalogu nebyl zapsán: ostatní uživatelé nebudou upozorněni, že je otevřen.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
+        <translation>Katalog nebyl pod tímto názvem uložen.</translation>
+    </message>
+    <message>
+        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
+        <translation>Soubor cest tohoto katalogu nebyl nalezen a jeho verze Tectora nebo datová cesta není známa.</translation>
+    </message>
+    <message>
+        <source>Le dossier des paramètres ne peut pas être créé : </source>
+        <translation>Složku parametrů nelze vytvořit: </translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1237,6 +1253,10 @@
     <message>
         <source>Attribut ignoré dans &apos;%1&apos; : numéro %2 inconnu, au-delà des %3 numéros inconnus qu&apos;un catalogue peut nommer (ligne %4)</source>
         <translation>Atribut v &apos;%1&apos; vynechán: neznámé číslo %2, nad %3 neznámých čísel, která může katalog uvádět (řádek %4)</translation>
+    </message>
+    <message>
+        <source>Le fichier d&apos;affichage de ce catalogue ne peut pas être lu : le catalogue est ouvert sans les dossiers dépliés ni la sélection qu&apos;il gardait.</source>
+        <translation>Soubor zobrazení tohoto katalogu nelze přečíst: katalog se otevře bez rozbalených složek a výběru, které uchovával.</translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3277,6 @@
 <context>
     <name>MainBar</name>
     <message>
-        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
-        <translation>Katalog nebyl pod tímto názvem uložen.</translation>
-    </message>
-    <message>
         <source>Fichier Catalogue</source>
         <translation>Soubor katalogu</translation>
     </message>
@@ -3273,16 +3289,8 @@
         <translation>Pozor, tento katalog již používá jiný Quillon Editor</translation>
     </message>
     <message>
-        <source>Le dossier des paramètres ne peut pas être créé : </source>
-        <translation>Složku parametrů nelze vytvořit: </translation>
-    </message>
-    <message>
         <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
         <translation>Chcete otevřít tento nový katalog?</translation>
-    </message>
-    <message>
-        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
-        <translation>Soubor cest tohoto katalogu nebyl nalezen a jeho verze Tectora nebo datová cesta není známa.</translation>
     </message>
 </context>
 <context>

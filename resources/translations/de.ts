@@ -1163,6 +1163,22 @@
         <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
         <translation>Diese Katalogdateien werden nicht geschrieben: Es sind Verknüpfungen oder Sonderdateien, die unverändert bleiben. Der Katalog wird ohne sie geöffnet.</translation>
     </message>
+    <message>
+        <source>Le fichier de verrouillage de ce catalogue n&apos;a pas été écrit : les autres utilisateurs ne seront pas avertis qu&apos;il est ouvert.</source>
+        <translation>Die Sperrdatei dieses Katalogs wurde nicht geschrieben: Andere Benutzer werden nicht gewarnt, dass er geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
+        <translation>Der Katalog wurde nicht unter diesem Namen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
+        <translation>Die Pfaddatei dieses Katalogs wurde nicht gefunden, und seine Tectora-Version oder sein Datenpfad ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>Le dossier des paramètres ne peut pas être créé : </source>
+        <translation>Der Einstellungsordner kann nicht erstellt werden: </translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1237,6 +1253,10 @@
     <message>
         <source>Attribut ignoré dans &apos;%1&apos; : numéro %2 inconnu, au-delà des %3 numéros inconnus qu&apos;un catalogue peut nommer (ligne %4)</source>
         <translation>Attribut in &apos;%1&apos; ausgelassen: unbekannte Nummer %2, über die %3 unbekannten Nummern hinaus, die ein Katalog nennen kann (Zeile %4)</translation>
+    </message>
+    <message>
+        <source>Le fichier d&apos;affichage de ce catalogue ne peut pas être lu : le catalogue est ouvert sans les dossiers dépliés ni la sélection qu&apos;il gardait.</source>
+        <translation>Die Anzeigedatei dieses Katalogs kann nicht gelesen werden: Der Katalog wird ohne die aufgeklappten Ordner und die Auswahl geöffnet, die sie enthielt.</translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3277,6 @@
 <context>
     <name>MainBar</name>
     <message>
-        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
-        <translation>Der Katalog wurde nicht unter diesem Namen gespeichert.</translation>
-    </message>
-    <message>
         <source>Fichier Catalogue</source>
         <translation>Katalogdatei</translation>
     </message>
@@ -3273,16 +3289,8 @@
         <translation>Achtung, dieser Katalog wird bereits von einem anderen Quillon Editor verwendet</translation>
     </message>
     <message>
-        <source>Le dossier des paramètres ne peut pas être créé : </source>
-        <translation>Der Einstellungsordner kann nicht erstellt werden: </translation>
-    </message>
-    <message>
         <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
         <translation>Möchten Sie diesen neuen Katalog öffnen?</translation>
-    </message>
-    <message>
-        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
-        <translation>Die Pfaddatei dieses Katalogs wurde nicht gefunden, und seine Tectora-Version oder sein Datenpfad ist unbekannt.</translation>
     </message>
 </context>
 <context>

@@ -1163,6 +1163,22 @@
         <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
         <translation>Estos archivos del catálogo no se escribirán: son enlaces o archivos especiales, que se dejan tal cual. El catálogo se abre sin ellos.</translation>
     </message>
+    <message>
+        <source>Le fichier de verrouillage de ce catalogue n&apos;a pas été écrit : les autres utilisateurs ne seront pas avertis qu&apos;il est ouvert.</source>
+        <translation>El archivo de bloqueo de este catálogo no se ha escrito: los demás usuarios no serán avisados de que está abierto.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
+        <translation>El catálogo no se ha guardado con este nombre.</translation>
+    </message>
+    <message>
+        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
+        <translation>No se encuentra el archivo de rutas de este catálogo, y su versión de Tectora o su ruta de datos es desconocida.</translation>
+    </message>
+    <message>
+        <source>Le dossier des paramètres ne peut pas être créé : </source>
+        <translation>No se puede crear la carpeta de parámetros: </translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1237,6 +1253,10 @@
     <message>
         <source>Attribut ignoré dans &apos;%1&apos; : numéro %2 inconnu, au-delà des %3 numéros inconnus qu&apos;un catalogue peut nommer (ligne %4)</source>
         <translation>Atributo omitido en &apos;%1&apos;: número %2 desconocido, más allá de los %3 números desconocidos que un catálogo puede nombrar (línea %4)</translation>
+    </message>
+    <message>
+        <source>Le fichier d&apos;affichage de ce catalogue ne peut pas être lu : le catalogue est ouvert sans les dossiers dépliés ni la sélection qu&apos;il gardait.</source>
+        <translation>El archivo de visualización de este catálogo no se puede leer: el catálogo se abre sin las carpetas desplegadas ni la selección que guardaba.</translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3277,6 @@
 <context>
     <name>MainBar</name>
     <message>
-        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
-        <translation>El catálogo no se ha guardado con este nombre.</translation>
-    </message>
-    <message>
         <source>Fichier Catalogue</source>
         <translation>Archivo de catálogo</translation>
     </message>
@@ -3273,16 +3289,8 @@
         <translation>Atención: este catálogo ya está siendo utilizado por otro Quillon Editor</translation>
     </message>
     <message>
-        <source>Le dossier des paramètres ne peut pas être créé : </source>
-        <translation>No se puede crear la carpeta de parámetros: </translation>
-    </message>
-    <message>
         <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
         <translation>¿Desea abrir este nuevo catálogo?</translation>
-    </message>
-    <message>
-        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
-        <translation>No se encuentra el archivo de rutas de este catálogo, y su versión de Tectora o su ruta de datos es desconocida.</translation>
     </message>
 </context>
 <context>

@@ -1163,6 +1163,22 @@
         <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
         <translation>Ove datoteke kataloga neće biti zapisane: to su poveznice ili posebne datoteke, ostavljene kakve jesu. Katalog se otvara bez njih.</translation>
     </message>
+    <message>
+        <source>Le fichier de verrouillage de ce catalogue n&apos;a pas été écrit : les autres utilisateurs ne seront pas avertis qu&apos;il est ouvert.</source>
+        <translation>Datoteka zaključavanja ovog kataloga nije zapisana: ostali korisnici neće biti upozoreni da je otvoren.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
+        <translation>Katalog nije spremljen pod tim nazivom.</translation>
+    </message>
+    <message>
+        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
+        <translation>Datoteka putanja ovog kataloga nije pronađena, a njegova verzija Tectore ili putanja podataka nije poznata.</translation>
+    </message>
+    <message>
+        <source>Le dossier des paramètres ne peut pas être créé : </source>
+        <translation>Mapu parametara nije moguće stvoriti: </translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1237,6 +1253,10 @@
     <message>
         <source>Attribut ignoré dans &apos;%1&apos; : numéro %2 inconnu, au-delà des %3 numéros inconnus qu&apos;un catalogue peut nommer (ligne %4)</source>
         <translation>Atribut izostavljen u &apos;%1&apos;: nepoznat broj %2, iznad %3 nepoznatih brojeva koje katalog može navesti (redak %4)</translation>
+    </message>
+    <message>
+        <source>Le fichier d&apos;affichage de ce catalogue ne peut pas être lu : le catalogue est ouvert sans les dossiers dépliés ni la sélection qu&apos;il gardait.</source>
+        <translation>Datoteka prikaza ovog kataloga ne može se pročitati: katalog se otvara bez proširenih mapa i odabira koje je čuvala.</translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3277,6 @@
 <context>
     <name>MainBar</name>
     <message>
-        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
-        <translation>Katalog nije spremljen pod tim nazivom.</translation>
-    </message>
-    <message>
         <source>Fichier Catalogue</source>
         <translation>Datoteka kataloga</translation>
     </message>
@@ -3273,16 +3289,8 @@
         <translation>Pozor, ovaj katalog već koristi drugi Quillon Editor</translation>
     </message>
     <message>
-        <source>Le dossier des paramètres ne peut pas être créé : </source>
-        <translation>Mapu parametara nije moguće stvoriti: </translation>
-    </message>
-    <message>
         <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
         <translation>Želite li otvoriti ovaj novi katalog?</translation>
-    </message>
-    <message>
-        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
-        <translation>Datoteka putanja ovog kataloga nije pronađena, a njegova verzija Tectore ili putanja podataka nije poznata.</translation>
     </message>
 </context>
 <context>

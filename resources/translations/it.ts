@@ -1163,6 +1163,22 @@
         <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
         <translation>Questi file del catalogo non verranno scritti: sono collegamenti o file speciali, lasciati come sono. Il catalogo viene aperto senza di essi.</translation>
     </message>
+    <message>
+        <source>Le fichier de verrouillage de ce catalogue n&apos;a pas été écrit : les autres utilisateurs ne seront pas avertis qu&apos;il est ouvert.</source>
+        <translation>Il file di blocco di questo catalogo non è stato scritto: gli altri utenti non saranno avvisati che è aperto.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
+        <translation>Il catalogo non è stato salvato con questo nome.</translation>
+    </message>
+    <message>
+        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
+        <translation>Il file dei percorsi di questo catalogo non è stato trovato, e la sua versione di Tectora o il suo percorso dati è sconosciuto.</translation>
+    </message>
+    <message>
+        <source>Le dossier des paramètres ne peut pas être créé : </source>
+        <translation>Impossibile creare la cartella dei parametri: </translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1237,6 +1253,10 @@
     <message>
         <source>Attribut ignoré dans &apos;%1&apos; : numéro %2 inconnu, au-delà des %3 numéros inconnus qu&apos;un catalogue peut nommer (ligne %4)</source>
         <translation>Attributo ignorato in &apos;%1&apos;: numero %2 sconosciuto, oltre i %3 numeri sconosciuti che un catalogo può nominare (riga %4)</translation>
+    </message>
+    <message>
+        <source>Le fichier d&apos;affichage de ce catalogue ne peut pas être lu : le catalogue est ouvert sans les dossiers dépliés ni la sélection qu&apos;il gardait.</source>
+        <translation>Il file di visualizzazione di questo catalogo non può essere letto: il catalogo viene aperto senza le cartelle espanse né la selezione che conservava.</translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3277,6 @@
 <context>
     <name>MainBar</name>
     <message>
-        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
-        <translation>Il catalogo non è stato salvato con questo nome.</translation>
-    </message>
-    <message>
         <source>Fichier Catalogue</source>
         <translation>File catalogo</translation>
     </message>
@@ -3273,16 +3289,8 @@
         <translation>Attenzione, questo catalogo è già utilizzato da un altro Quillon Editor</translation>
     </message>
     <message>
-        <source>Le dossier des paramètres ne peut pas être créé : </source>
-        <translation>Impossibile creare la cartella dei parametri: </translation>
-    </message>
-    <message>
         <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
         <translation>Aprire questo nuovo catalogo?</translation>
-    </message>
-    <message>
-        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
-        <translation>Il file dei percorsi di questo catalogo non è stato trovato, e la sua versione di Tectora o il suo percorso dati è sconosciuto.</translation>
     </message>
 </context>
 <context>

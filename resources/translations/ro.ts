@@ -1163,6 +1163,22 @@
         <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
         <translation>Aceste fișiere ale catalogului nu vor fi scrise: sunt legături sau fișiere speciale, lăsate așa cum sunt. Catalogul este deschis fără ele.</translation>
     </message>
+    <message>
+        <source>Le fichier de verrouillage de ce catalogue n&apos;a pas été écrit : les autres utilisateurs ne seront pas avertis qu&apos;il est ouvert.</source>
+        <translation>Fișierul de blocare al acestui catalog nu a fost scris: ceilalți utilizatori nu vor fi avertizați că este deschis.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
+        <translation>Catalogul nu a fost salvat cu acest nume.</translation>
+    </message>
+    <message>
+        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
+        <translation>Fișierul de căi al acestui catalog nu a fost găsit, iar versiunea Tectora sau calea de date este necunoscută.</translation>
+    </message>
+    <message>
+        <source>Le dossier des paramètres ne peut pas être créé : </source>
+        <translation>Folderul de parametri nu poate fi creat: </translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1237,6 +1253,10 @@
     <message>
         <source>Attribut ignoré dans &apos;%1&apos; : numéro %2 inconnu, au-delà des %3 numéros inconnus qu&apos;un catalogue peut nommer (ligne %4)</source>
         <translation>Atribut omis în &apos;%1&apos;: număr %2 necunoscut, peste cele %3 numere necunoscute pe care le poate numi un catalog (linia %4)</translation>
+    </message>
+    <message>
+        <source>Le fichier d&apos;affichage de ce catalogue ne peut pas être lu : le catalogue est ouvert sans les dossiers dépliés ni la sélection qu&apos;il gardait.</source>
+        <translation>Fișierul de afișare al acestui catalog nu poate fi citit: catalogul este deschis fără dosarele extinse și selecția pe care le păstra.</translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3277,6 @@
 <context>
     <name>MainBar</name>
     <message>
-        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
-        <translation>Catalogul nu a fost salvat cu acest nume.</translation>
-    </message>
-    <message>
         <source>Fichier Catalogue</source>
         <translation>Fișier catalog</translation>
     </message>
@@ -3273,16 +3289,8 @@
         <translation>Atenție, acest catalog este deja utilizat de un alt Quillon Editor</translation>
     </message>
     <message>
-        <source>Le dossier des paramètres ne peut pas être créé : </source>
-        <translation>Folderul de parametri nu poate fi creat: </translation>
-    </message>
-    <message>
         <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
         <translation>Doriți să deschideți acest catalog nou?</translation>
-    </message>
-    <message>
-        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
-        <translation>Fișierul de căi al acestui catalog nu a fost găsit, iar versiunea Tectora sau calea de date este necunoscută.</translation>
     </message>
 </context>
 <context>

@@ -1163,6 +1163,22 @@
         <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
         <translation>Эти файлы каталога не будут записаны: это ссылки или специальные файлы, они оставлены как есть. Каталог открыт без них.</translation>
     </message>
+    <message>
+        <source>Le fichier de verrouillage de ce catalogue n&apos;a pas été écrit : les autres utilisateurs ne seront pas avertis qu&apos;il est ouvert.</source>
+        <translation>Файл блокировки этого каталога не записан: другие пользователи не будут предупреждены, что он открыт.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
+        <translation>Каталог не сохранён под этим именем.</translation>
+    </message>
+    <message>
+        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
+        <translation>Файл путей этого каталога не найден, а его версия Tectora или путь к данным неизвестны.</translation>
+    </message>
+    <message>
+        <source>Le dossier des paramètres ne peut pas être créé : </source>
+        <translation>Не удаётся создать папку параметров: </translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1237,6 +1253,10 @@
     <message>
         <source>Attribut ignoré dans &apos;%1&apos; : numéro %2 inconnu, au-delà des %3 numéros inconnus qu&apos;un catalogue peut nommer (ligne %4)</source>
         <translation>Атрибут в &apos;%1&apos; пропущен: неизвестный номер %2, сверх %3 неизвестных номеров, которые может называть каталог (строка %4)</translation>
+    </message>
+    <message>
+        <source>Le fichier d&apos;affichage de ce catalogue ne peut pas être lu : le catalogue est ouvert sans les dossiers dépliés ni la sélection qu&apos;il gardait.</source>
+        <translation>Файл отображения этого каталога не удаётся прочитать: каталог открыт без развёрнутых папок и выделения, которые в нём хранились.</translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3277,6 @@
 <context>
     <name>MainBar</name>
     <message>
-        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
-        <translation>Каталог не сохранён под этим именем.</translation>
-    </message>
-    <message>
         <source>Fichier Catalogue</source>
         <translation>Файл каталога</translation>
     </message>
@@ -3273,16 +3289,8 @@
         <translation>Внимание: этот каталог уже используется другим экземпляром Quillon Editor</translation>
     </message>
     <message>
-        <source>Le dossier des paramètres ne peut pas être créé : </source>
-        <translation>Не удаётся создать папку параметров: </translation>
-    </message>
-    <message>
         <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
         <translation>Открыть этот новый каталог?</translation>
-    </message>
-    <message>
-        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
-        <translation>Файл путей этого каталога не найден, а его версия Tectora или путь к данным неизвестны.</translation>
     </message>
 </context>
 <context>

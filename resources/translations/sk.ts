@@ -1163,6 +1163,22 @@
         <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
         <translation>Tieto súbory katalógu nebudú zapísané: sú to odkazy alebo špeciálne súbory, ponechané bez zmeny. Katalóg sa otvorí bez nich.</translation>
     </message>
+    <message>
+        <source>Le fichier de verrouillage de ce catalogue n&apos;a pas été écrit : les autres utilisateurs ne seront pas avertis qu&apos;il est ouvert.</source>
+        <translation>Zamykací súbor tohto katalógu nebol zapísaný: ostatní používatelia nebudú upozornení, že je otvorený.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
+        <translation>Katalóg nebol uložený pod týmto názvom.</translation>
+    </message>
+    <message>
+        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
+        <translation>Súbor ciest tohto katalógu sa nenašiel a jeho verzia Tectora alebo dátová cesta nie je známa.</translation>
+    </message>
+    <message>
+        <source>Le dossier des paramètres ne peut pas être créé : </source>
+        <translation>Priečinok s parametrami nemožno vytvoriť: </translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1237,6 +1253,10 @@
     <message>
         <source>Attribut ignoré dans &apos;%1&apos; : numéro %2 inconnu, au-delà des %3 numéros inconnus qu&apos;un catalogue peut nommer (ligne %4)</source>
         <translation>Atribút v &apos;%1&apos; vynechaný: neznáme číslo %2, nad %3 neznámych čísel, ktoré môže katalóg uvádzať (riadok %4)</translation>
+    </message>
+    <message>
+        <source>Le fichier d&apos;affichage de ce catalogue ne peut pas être lu : le catalogue est ouvert sans les dossiers dépliés ni la sélection qu&apos;il gardait.</source>
+        <translation>Súbor zobrazenia tohto katalógu nemožno prečítať: katalóg sa otvorí bez rozbalených priečinkov a výberu, ktoré uchovával.</translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3277,6 @@
 <context>
     <name>MainBar</name>
     <message>
-        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
-        <translation>Katalóg nebol uložený pod týmto názvom.</translation>
-    </message>
-    <message>
         <source>Fichier Catalogue</source>
         <translation>Súbor katalógu</translation>
     </message>
@@ -3273,16 +3289,8 @@
         <translation>Pozor, tento katalóg už používa iný Quillon Editor</translation>
     </message>
     <message>
-        <source>Le dossier des paramètres ne peut pas être créé : </source>
-        <translation>Priečinok s parametrami nemožno vytvoriť: </translation>
-    </message>
-    <message>
         <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
         <translation>Chcete otvoriť tento nový katalóg?</translation>
-    </message>
-    <message>
-        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
-        <translation>Súbor ciest tohto katalógu sa nenašiel a jeho verzia Tectora alebo dátová cesta nie je známa.</translation>
     </message>
 </context>
 <context>

@@ -1163,6 +1163,22 @@
         <source>Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux.</source>
         <translation>Te datoteke kataloga ne bodo zapisane: so povezave ali posebne datoteke, ki ostanejo nespremenjene. Katalog se odpre brez njih.</translation>
     </message>
+    <message>
+        <source>Le fichier de verrouillage de ce catalogue n&apos;a pas été écrit : les autres utilisateurs ne seront pas avertis qu&apos;il est ouvert.</source>
+        <translation>Datoteka zaklepa tega kataloga ni bila zapisana: drugi uporabniki ne bodo opozorjeni, da je odprt.</translation>
+    </message>
+    <message>
+        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
+        <translation>Katalog ni bil shranjen pod tem imenom.</translation>
+    </message>
+    <message>
+        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
+        <translation>Datoteke poti tega kataloga ni mogoče najti, njegova različica Tectora ali podatkovna pot pa ni znana.</translation>
+    </message>
+    <message>
+        <source>Le dossier des paramètres ne peut pas être créé : </source>
+        <translation>Mape s parametri ni mogoče ustvariti: </translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1237,6 +1253,10 @@
     <message>
         <source>Attribut ignoré dans &apos;%1&apos; : numéro %2 inconnu, au-delà des %3 numéros inconnus qu&apos;un catalogue peut nommer (ligne %4)</source>
         <translation>Atribut v &apos;%1&apos; izpuščen: neznana številka %2, nad %3 neznanimi številkami, ki jih katalog lahko navede (vrstica %4)</translation>
+    </message>
+    <message>
+        <source>Le fichier d&apos;affichage de ce catalogue ne peut pas être lu : le catalogue est ouvert sans les dossiers dépliés ni la sélection qu&apos;il gardait.</source>
+        <translation>Datoteke prikaza tega kataloga ni mogoče prebrati: katalog se odpre brez razširjenih map in izbire, ki ju je hranila.</translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3277,6 @@
 <context>
     <name>MainBar</name>
     <message>
-        <source>Le catalogue n&apos;a pas été enregistré sous ce nom.</source>
-        <translation>Katalog ni bil shranjen pod tem imenom.</translation>
-    </message>
-    <message>
         <source>Fichier Catalogue</source>
         <translation>Datoteka kataloga</translation>
     </message>
@@ -3273,16 +3289,8 @@
         <translation>Pozor, ta katalog že uporablja drug Quillon Editor</translation>
     </message>
     <message>
-        <source>Le dossier des paramètres ne peut pas être créé : </source>
-        <translation>Mape s parametri ni mogoče ustvariti: </translation>
-    </message>
-    <message>
         <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
         <translation>Ali želite odpreti ta novi katalog?</translation>
-    </message>
-    <message>
-        <source>Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora ou son chemin de données est inconnu.</source>
-        <translation>Datoteke poti tega kataloga ni mogoče najti, njegova različica Tectora ali podatkovna pot pa ni znana.</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,6 @@
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"
-#include "foundation/tools_backup.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_project.h"
 #include "foundation/tools_registry.h"
@@ -24,8 +23,6 @@
 #include "foundation/widgets/tools_dialogs.h"
 #include "foundation/widgets/tools_look.h"
 #include "host/tectora_manage.h"
-#include "platform/file_read.h"
-#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 
@@ -67,30 +64,6 @@ const QStringList& button_keys()
 {
     static const QStringList keys = QStringList{"etc", "std", "demo", "other"} + host_recent_years();
     return keys;
-}
-
-// A copy of a side file through a temporary file; the error text, empty on success.
-QString copy_file(const QString& from, const QString& to)
-{
-    QByteArray bytes;
-    QString error;
-    if (!platform::read_regular_file(from, 0, &bytes, &error))
-        return error + QStringLiteral(" : ") + from;
-    if (!platform::write_own_file_atomic(to, bytes, &error))
-        return error + QStringLiteral(" : ") + to;
-    return QString();
-}
-
-// Save-as stopped before the new catalog was written: says so, with the reason unfolded.
-void copy_failed(const QString& error)
-{
-    MessageOptions options;
-    options.icone_avertissement = true;
-    options.details = error;
-    options.afficher_details = true;
-    afficher_message(application_title,
-                     QCoreApplication::translate("MainBar", "Le catalogue n'a pas été enregistré sous ce nom."),
-                     options);
 }
 
 }  // namespace
@@ -710,7 +683,6 @@ void MainBar::menu_cat_recent_show()
 
 bool MainBar::catalog_save_as()
 {
-    const QString where = QStringLiteral("catalog_save_as");
     tqe->formula_widget_close();
     if (catalog->catalog_path.isEmpty())
         return false;
@@ -722,25 +694,11 @@ bool MainBar::catalog_save_as()
     if (target.isEmpty() || target == catalog->catalog_path)
         return false;
     target = verification_nom_catalogue(target);
-    // A catalog opened from a folder where its settings could not be written
-    // has no path file; save-as is then the way to keep the work, so the
-    // target's path file is made from the version and data folder the
-    // catalog is edited with.
-    const bool path_file_found = QFileInfo(catalog->catalog_setting_path_file).isFile();
-    const QString version = tectora ? tectora->version_tectora_current : QString();
-    const QString user_data_path = tectora ? tectora->catalog_user_path : QString();
-    if (!path_file_found && (version.isEmpty() || user_data_path.isEmpty())) {
-        log_bar(where, QStringLiteral("no path file and no version or data folder : ")
-                           + catalog->catalog_setting_path_file);
-        copy_failed(MainBarTr::tr("Le fichier des chemins de ce catalogue est introuvable, et sa version de Tectora "
-                                  "ou son chemin de données est inconnu.")
-                    + QStringLiteral(" : ") + catalog->catalog_setting_path_file);
+    Notice problem = catalog->catalog_save_as_problem(target);
+    if (!problem.text.isEmpty()) {
+        show_notice(problem);
         return false;
     }
-    const QString target_folder = find_folder_path(target);
-    QString settings_why;
-    const QString settings_folder = get_catalog_setting_folder(target_folder, &settings_why);
-    const QString new_name = find_filename(target);
     // A catalog somebody else has open is asked about as a save is.
     if (CatalogDatas::catalog_is_locked(target)) {
         MessageOptions options;
@@ -753,48 +711,9 @@ bool MainBar::catalog_save_as()
                              options) != MessageButton::Ok)
             return false;
     }
-    const QString path_file = get_catalog_setting_path_file(settings_folder, new_name);
-    const QString display_file = get_catalog_setting_display_file(settings_folder, new_name);
-    if (settings_folder.isEmpty() || path_file.isEmpty() || display_file.isEmpty()) {
-        // The target folder exists: what fails is its settings folder, for the system's reason.
-        const QString settings = target_folder + catalog_settings_folder_name;
-        copy_failed(MainBarTr::tr("Le dossier des paramètres ne peut pas être créé : ") + settings
-                    + (settings_why.isEmpty() ? QString() : QStringLiteral(" : ") + settings_why));
-        return false;
-    }
-    // The target's own path file is kept among its backups before it is replaced.
-    if (QFileInfo(path_file).isFile()
-        && !make_backup(settings_folder, new_name + QStringLiteral("_path"), QStringLiteral(".ini"),
-                        settings_folder + QStringLiteral("backup/"), false))
-        return false;
-    QString error;
-    if (path_file_found) {
-        error = copy_file(catalog->catalog_setting_path_file, path_file);
-    } else {
-        log_bar(where, QStringLiteral("no path file at ") + catalog->catalog_setting_path_file
-                            + QStringLiteral(", made for the target : ") + path_file);
-        nlohmann::ordered_json datas = nlohmann::ordered_json::object();
-        datas["user_data_path"] = user_data_path;
-        datas["tectora_version"] = version;
-        if (!platform::write_own_file_atomic(path_file, settings_dump(datas), &error))
-            error += QStringLiteral(" : ") + path_file;
-    }
-    if (!error.isEmpty()) {
-        copy_failed(error);
-        return false;
-    }
-    // Without a display file the writer makes one.
-    if (QFileInfo(catalog->catalog_setting_display_file).isFile()) {
-        error = copy_file(catalog->catalog_setting_display_file, display_file);
-        if (!error.isEmpty()) {
-            copy_failed(error);
-            return false;
-        }
-    }
-    bool written = false;
-    catalog->catalog_write(target, display_file, &written);
-    if (!written) {
-        log_bar(where, QStringLiteral("error : not written : ") + target);
+    if (!catalog->catalog_save_as_write(target, &problem)) {
+        if (!problem.text.isEmpty())
+            show_notice(problem);
         return false;
     }
 

@@ -21,8 +21,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,16 +56,33 @@ QString existing_file(const QString& path)
     return !found.isEmpty() && QFileInfo(found).isFile() ? found : QString();
 }
 
-// Creates one folder; false with the system's reason in *why.
-bool make_folder(const QString& folder, QString* why)
+// What stands at path, a link or a special file included (host names match
+// without regard to case); empty when nothing is there.
+QString standing_entry(const QString& path)
 {
-    if (::mkdir(QFile::encodeName(QDir::cleanPath(folder)).constData(), 0777) == 0)
-        return true;
-    *why = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
+    if (path.isEmpty())
+        return QString();
+    const QString resolved = platform::resolve_case_insensitive(path);
+    struct stat status {};
+    return ::lstat(QFile::encodeName(resolved).constData(), &status) == 0 ? resolved : QString();
 }
 
-// One side file: the current name, after renaming an older one when only that exists.
+// Makes one folder whose parent is there; false with the place and the
+// system's reason in *why.
+bool make_folder(const QString& folder, QString* why)
+{
+    const QString clean = QDir::cleanPath(folder);
+    const QString parent = QFileInfo(clean).path();
+    if (!QFileInfo(parent).isDir()) {
+        *why = parent + QStringLiteral(" : ") + qt_error_string(QFileInfo::exists(parent) ? ENOTDIR : ENOENT);
+        return false;
+    }
+    return platform::make_own_folder(clean, why);
+}
+
+// One side file: what stands at the current name, else the current name
+// after renaming an older file that stands alone. A link or a special file
+// at the current name is left as it is, and the older file with it.
 QString side_file(const QString& settings_folder, const QString& catalog_name, const QString& current_name,
                   const QString& old_name, const char* where)
 {
@@ -77,26 +92,26 @@ QString side_file(const QString& settings_folder, const QString& catalog_name, c
     if (folder.isEmpty())
         return QString();
     const QString current = folder + current_name;
-    const QString found = existing_file(current);
+    const QString found = standing_entry(current);
     if (!found.isEmpty())
         return found;
-    const QString old_file = existing_file(folder + old_name);
-    if (!old_file.isEmpty()) {
-        QFile file(old_file);
-        if (!file.rename(current)) {
-            log_files(where, "error : " + old_file + " -> " + current + " : " + file.errorString());
-            return QString();
-        }
+    const QString old_file = standing_entry(folder + old_name);
+    QString error;
+    if (!old_file.isEmpty() && !platform::rename_own_file(old_file, current, &error)) {
+        log_files(where, "error : " + old_file + " -> " + current + " : " + error);
+        return QString();
     }
     return current;
 }
 
 // Writes the JSON text through a temporary file that replaces the target only once complete.
-bool write_json_file(const QString& path, const json& datas, const char* where)
+bool write_json_file(const QString& path, const json& datas, const char* where, QString* why = nullptr)
 {
     QString error;
     if (!platform::write_own_file_atomic(path, settings_dump(datas), &error)) {
         log_files(where, "error : " + path + " : " + error);
+        if (why)
+            *why = path + QStringLiteral(" : ") + error;
         return false;
     }
     return true;
@@ -141,9 +156,16 @@ QString version_or(const QString& stored, const QString& default_version, const 
     return !stored.isEmpty() && installed.contains(stored) ? stored : default_version;
 }
 
-// A side file's bytes: a regular file of a size no side file comes near.
+// A side file's bytes: a regular file of a size no side file comes near,
+// never read through a link.
 bool read_side_file(const QString& path, QByteArray* bytes, QString* error = nullptr)
 {
+    const QString left = catalog_side_file_left(path);
+    if (!left.isEmpty()) {
+        if (error)
+            *error = left;
+        return false;
+    }
     return platform::read_regular_file(path, catalog_side_file_max_bytes, bytes, error);
 }
 
@@ -165,14 +187,106 @@ QString stored_version(const QString& path_file)
     return lines.size() >= 2 ? lines.at(1).trimmed() : QString();
 }
 
+// The side paths of a catalog as they stand, nothing made or renamed: what
+// stands at each name, else the name. With older_names, a settings folder
+// or a file that stands only under its older name is taken there.
+CatalogSidePaths side_paths_standing(const QString& catalog_path, const QString& catalog_folder,
+                                     const QString& catalog_name, bool older_names)
+{
+    if (catalog_folder.isEmpty() || catalog_name.isEmpty() || !QFileInfo(catalog_folder).isDir())
+        return CatalogSidePaths();
+    CatalogSidePaths paths;
+    paths.catalog_path = catalog_path;
+    paths.catalog_folder = catalog_folder;
+    paths.catalog_name = catalog_name;
+    const QString folder = platform::with_trailing_slash(catalog_folder);
+    QString settings = existing_folder(catalog_settings_folder_in(folder));
+    if (settings.isEmpty() && older_names)
+        settings = existing_folder(folder + catalog_settings_folder_old_name);
+    if (settings.isEmpty())
+        settings = catalog_settings_folder_in(folder);
+    paths.catalog_settings_folder = settings;
+    const auto file = [&settings, older_names](const QString& current, const QString& old) {
+        QString found = standing_entry(settings + current);
+        if (found.isEmpty() && older_names && !old.isEmpty())
+            found = standing_entry(settings + old);
+        return found.isEmpty() ? settings + current : found;
+    };
+    paths.catalog_setting_path_file =
+        file(catalog_path_name(catalog_name).file(), catalog_path_old_name(catalog_name));
+    paths.catalog_setting_display_file =
+        file(catalog_display_name(catalog_name).file(), catalog_display_old_name(catalog_name));
+    paths.catalog_setting_lock_file = file(catalog_lock_name(catalog_name), QString());
+    return paths;
+}
+
 }  // namespace
 
 // Names
 
+CatalogSideName catalog_display_name(const QString& catalog_name)
+{
+    return {catalog_name + QStringLiteral("_display"), QStringLiteral(".xml")};
+}
+
+CatalogSideName catalog_path_name(const QString& catalog_name)
+{
+    return {catalog_name + QStringLiteral("_path"), QStringLiteral(".ini")};
+}
+
+QString catalog_lock_name(const QString& catalog_name)
+{
+    return catalog_name + QStringLiteral(".lck");
+}
+
+QString catalog_path_backup_name(const QString& catalog_name)
+{
+    return catalog_path_name(catalog_name).base + QStringLiteral(".bak");
+}
+
+QString catalog_display_old_name(const QString& catalog_name)
+{
+    return QStringLiteral("affichage_") + catalog_name + QStringLiteral(".xml");
+}
+
+QString catalog_path_old_name(const QString& catalog_name)
+{
+    return QStringLiteral("chemin_") + catalog_name + QStringLiteral(".ini");
+}
+
+QString catalog_path_backup_old_name(const QString& catalog_name)
+{
+    return QStringLiteral("chemin_") + catalog_name + QStringLiteral(".bak");
+}
+
+QString catalog_settings_folder_in(const QString& catalog_folder)
+{
+    return catalog_folder.isEmpty()
+               ? QString()
+               : platform::with_trailing_slash(catalog_folder) + catalog_settings_folder_name + QLatin1Char('/');
+}
+
+QString catalog_backup_folder(const QString& folder)
+{
+    return folder.isEmpty() ? QString() : platform::with_trailing_slash(folder) + catalog_backup_folder_name;
+}
+
+QString catalog_display_backup_file(const QString& settings_folder, const QString& catalog_name, const QString& index)
+{
+    const CatalogSideName name = catalog_display_name(catalog_name);
+    return catalog_backup_folder(settings_folder) + name.base
+           + (index == QLatin1String("00") ? QString() : QStringLiteral(" - ") + index) + name.extension;
+}
+
+QString catalog_side_file_left(const QString& path)
+{
+    return platform::left_as_it_is(path);
+}
+
 QString get_catalog_setting_folder(const QString& catalog_folder, QString* why)
 {
     QString reason;
-    // The system's reason of a failure goes to the caller that asks for it.
+    // The place and the system's reason of a failure go to the caller that asks for them.
     const auto failed = [&reason, why]() {
         if (why)
             *why = reason;
@@ -189,8 +303,9 @@ QString get_catalog_setting_folder(const QString& catalog_folder, QString* why)
             QDir::cleanPath(platform::resolve_case_insensitive(found_folder + catalog_settings_folder_name));
         struct stat status {};
         if (::lstat(QFile::encodeName(standing).constData(), &status) == 0 && S_ISLNK(status.st_mode)) {
-            reason = platform::write_target_problem(standing, platform::WriteTarget::Own);
-            log_files("get_catalog_setting_folder", "error : " + standing + " : " + reason);
+            reason = standing + QStringLiteral(" : ")
+                     + platform::write_target_problem(standing, platform::WriteTarget::Own);
+            log_files("get_catalog_setting_folder", "error : " + reason);
             return failed();
         }
         const QString settings = existing_folder(found_folder + catalog_settings_folder_name);
@@ -198,7 +313,7 @@ QString get_catalog_setting_folder(const QString& catalog_folder, QString* why)
             return settings;
     }
     const QString base = found_folder.isEmpty() ? folder : found_folder;
-    const QString settings = base + catalog_settings_folder_name + QLatin1Char('/');
+    const QString settings = catalog_settings_folder_in(base);
 
     if (found_folder.isEmpty()) {
         if (!make_folder(base, &reason) || !make_folder(settings, &reason)) {
@@ -210,12 +325,8 @@ QString get_catalog_setting_folder(const QString& catalog_folder, QString* why)
 
     const QString old_settings = existing_folder(base + catalog_settings_folder_old_name);
     if (!old_settings.isEmpty()) {
-        if (std::rename(QFile::encodeName(QDir::cleanPath(old_settings)).constData(),
-                        QFile::encodeName(QDir::cleanPath(settings)).constData())
-            != 0) {
-            reason = QString::fromLocal8Bit(std::strerror(errno));
-            log_files("get_catalog_setting_folder",
-                      "error : cannot rename " + old_settings + " -> " + settings + " : " + reason);
+        if (!platform::rename_own_file(QDir::cleanPath(old_settings), QDir::cleanPath(settings), &reason)) {
+            log_files("get_catalog_setting_folder", "error : cannot rename " + old_settings + " : " + reason);
             return failed();
         }
         return settings;
@@ -230,40 +341,44 @@ QString get_catalog_setting_folder(const QString& catalog_folder, QString* why)
 
 QString get_catalog_setting_path_file(const QString& settings_folder, const QString& catalog_name)
 {
+    const QString current_name = catalog_path_name(catalog_name).file();
     const QString folder = existing_folder(platform::with_trailing_slash(settings_folder));
     if (!folder.isEmpty() && !catalog_name.isEmpty()) {
-        const QString found = existing_file(folder + catalog_name + QStringLiteral("_path.ini"));
+        const QString found = standing_entry(folder + current_name);
         if (!found.isEmpty())
             return found;
     }
-    const QString current = side_file(settings_folder, catalog_name, catalog_name + QStringLiteral("_path.ini"),
-                                      QStringLiteral("chemin_") + catalog_name + QStringLiteral(".ini"),
+    const QString current = side_file(settings_folder, catalog_name, current_name, catalog_path_old_name(catalog_name),
                                       "get_catalog_setting_path_file");
     if (current.isEmpty())
         return current;
     // The older backup follows its file; it matters to nobody if it cannot.
-    const QString old_backup = existing_file(folder + QStringLiteral("chemin_") + catalog_name + QStringLiteral(".bak"));
-    if (!old_backup.isEmpty()) {
-        const QString backup = folder + catalog_name + QStringLiteral("_path.bak");
-        if (existing_path(backup).isEmpty() && !QFile::rename(old_backup, backup))
-            log_files("get_catalog_setting_path_file", "error : cannot rename " + old_backup);
-    }
+    const QString old_backup = standing_entry(folder + catalog_path_backup_old_name(catalog_name));
+    if (old_backup.isEmpty())
+        return current;
+    const QString backup = folder + catalog_path_backup_name(catalog_name);
+    const QString standing = standing_entry(backup);
+    const QString left = catalog_side_file_left(standing);
+    QString error;
+    if (!left.isEmpty())
+        log_files("get_catalog_setting_path_file", "left as it is : " + standing + " : " + left);
+    else if (standing.isEmpty() && !platform::rename_own_file(old_backup, backup, &error))
+        log_files("get_catalog_setting_path_file", "error : cannot rename " + old_backup + " : " + error);
     return current;
 }
 
 QString get_catalog_setting_display_file(const QString& settings_folder, const QString& catalog_name)
 {
-    return side_file(settings_folder, catalog_name, catalog_name + QStringLiteral("_display.xml"),
-                     QStringLiteral("affichage_") + catalog_name + QStringLiteral(".xml"),
-                     "get_catalog_setting_display_file");
+    return side_file(settings_folder, catalog_name, catalog_display_name(catalog_name).file(),
+                     catalog_display_old_name(catalog_name), "get_catalog_setting_display_file");
 }
 
 QString get_catalog_setting_lock_file(const QString& settings_folder, const QString& catalog_name)
 {
     if (settings_folder.isEmpty() || catalog_name.isEmpty())
         return QString();
-    const QString path = platform::with_trailing_slash(settings_folder) + catalog_name + QStringLiteral(".lck");
-    const QString found = existing_file(path);
+    const QString path = platform::with_trailing_slash(settings_folder) + catalog_lock_name(catalog_name);
+    const QString found = standing_entry(path);
     return found.isEmpty() ? path : found;
 }
 
@@ -281,21 +396,19 @@ QStringList CatalogSidePaths::side_files() const
 
 QString CatalogSidePaths::catalog_backup_folder() const
 {
-    return catalog_folder.isEmpty() ? QString() : catalog_folder + QStringLiteral("backup/");
+    return ::catalog_backup_folder(catalog_folder);
 }
 
 QString CatalogSidePaths::settings_backup_folder() const
 {
-    return catalog_settings_folder.isEmpty()
-               ? QString()
-               : platform::with_trailing_slash(catalog_settings_folder) + QStringLiteral("backup/");
+    return ::catalog_backup_folder(catalog_settings_folder);
 }
 
 QStringList catalog_side_files_left(const CatalogSidePaths& paths)
 {
     QStringList left;
     for (const QString& file : paths.side_files()) {
-        const QString problem = platform::left_as_it_is(file);
+        const QString problem = catalog_side_file_left(file);
         if (file.isEmpty() || problem.isEmpty())
             continue;
         log_files("catalog_side_files_left", "left as it is : " + file + " : " + problem);
@@ -329,25 +442,14 @@ CatalogSidePaths catalog_side_paths(const QString& catalog_path, QString* why)
 
 CatalogSidePaths catalog_side_paths_unwritable(const QString& catalog_path)
 {
-    CatalogSidePaths paths;
     const QString path = platform::to_internal(catalog_path);
-    paths.catalog_folder = find_folder_path(path);
-    paths.catalog_name = find_filename(path);
-    paths.catalog_path = path;
-    if (paths.catalog_folder.isEmpty() || paths.catalog_name.isEmpty() || !QFileInfo(paths.catalog_folder).isDir())
-        return CatalogSidePaths();
-    const QString folder = platform::with_trailing_slash(paths.catalog_folder);
-    const QString existing = existing_folder(folder + catalog_settings_folder_name);
-    paths.catalog_settings_folder = existing.isEmpty() ? folder + catalog_settings_folder_name + QLatin1Char('/') : existing;
-    const QString settings = platform::with_trailing_slash(paths.catalog_settings_folder);
-    const QString path_file = existing_file(settings + paths.catalog_name + QStringLiteral("_path.ini"));
-    paths.catalog_setting_path_file =
-        path_file.isEmpty() ? settings + paths.catalog_name + QStringLiteral("_path.ini") : path_file;
-    const QString display_file = existing_file(settings + paths.catalog_name + QStringLiteral("_display.xml"));
-    paths.catalog_setting_display_file =
-        display_file.isEmpty() ? settings + paths.catalog_name + QStringLiteral("_display.xml") : display_file;
-    paths.catalog_setting_lock_file = get_catalog_setting_lock_file(settings, paths.catalog_name);
-    return paths;
+    return side_paths_standing(path, find_folder_path(path), find_filename(path), false);
+}
+
+CatalogSidePaths catalog_side_paths_found(const QString& catalog_folder, const QString& catalog_name)
+{
+    const QString folder = platform::with_trailing_slash(platform::to_internal(catalog_folder));
+    return side_paths_standing(folder + catalog_name + QStringLiteral(".xml"), folder, catalog_name, true);
 }
 
 // Path file
@@ -465,7 +567,8 @@ bool write_catalog_paths_file(const QString& path_file, const json& mapping)
     }
     // A copy, not a move: when the write fails the previous file is still in place.
     if (info.exists())
-        make_backup(folder, name, QLatin1Char('.') + suffix, folder + QStringLiteral("backup/"), false, 25);
+        make_backup(folder, name, QLatin1Char('.') + suffix, catalog_backup_folder(folder), false,
+                    catalog_backup_copies);
     return write_json_file(info.filePath(), mapping, "write_catalog_paths_file");
 }
 
@@ -599,7 +702,7 @@ CatalogLockList read_catalog_lock_file(const QString& lock_file)
     return list;
 }
 
-bool write_catalog_lock_file(const QString& lock_file, const QStringList& entries)
+bool write_catalog_lock_file(const QString& lock_file, const QStringList& entries, QString* why)
 {
     if (lock_file.isEmpty()) {
         log_files("write_catalog_lock_file", "error : no file name");
@@ -608,7 +711,7 @@ bool write_catalog_lock_file(const QString& lock_file, const QStringList& entrie
     json datas = json::array();
     for (const QString& entry : entries)
         datas.push_back(entry);
-    return write_json_file(lock_file, datas, "write_catalog_lock_file");
+    return write_json_file(lock_file, datas, "write_catalog_lock_file", why);
 }
 
 bool catalog_lock_used_by_other(const QStringList& entries, const QString& current_entry)
@@ -622,10 +725,8 @@ QString catalog_lock_file_path(const QString& catalog_path)
     const QString name = find_filename(catalog_path);
     if (folder.isEmpty() || name.isEmpty())
         return QString();
-    const QString settings = existing_folder(folder + catalog_settings_folder_name);
-    return get_catalog_setting_lock_file(settings.isEmpty() ? folder + catalog_settings_folder_name + QLatin1Char('/')
-                                                            : settings,
-                                         name);
+    const QString settings = existing_folder(catalog_settings_folder_in(folder));
+    return get_catalog_setting_lock_file(settings.isEmpty() ? catalog_settings_folder_in(folder) : settings, name);
 }
 
 bool catalog_lock_is_used(const QString& catalog_path)
@@ -646,23 +747,23 @@ bool catalog_lock_is_used(const CatalogSidePaths& paths)
     return catalog_lock_used_by_other(list.entries);
 }
 
-bool catalog_lock_update(const QString& catalog_path, bool lock, bool* used_by_other)
+bool catalog_lock_update(const QString& catalog_path, bool lock, bool* used_by_other, QString* why)
 {
     CatalogSidePaths paths;
     paths.catalog_path = catalog_path;
     // No settings folder is made for a catalog not written yet.
     if (existing_file(catalog_path).isEmpty())
-        return catalog_lock_update(paths, lock, used_by_other);
+        return catalog_lock_update(paths, lock, used_by_other, why);
     if (lock) {
         const QString settings = get_catalog_setting_folder(find_folder_path(catalog_path));
         paths.catalog_setting_lock_file = get_catalog_setting_lock_file(settings, find_filename(catalog_path));
     } else {
         paths.catalog_setting_lock_file = catalog_lock_file_path(catalog_path);
     }
-    return catalog_lock_update(paths, lock, used_by_other);
+    return catalog_lock_update(paths, lock, used_by_other, why);
 }
 
-bool catalog_lock_update(const CatalogSidePaths& paths, bool lock, bool* used_by_other)
+bool catalog_lock_update(const CatalogSidePaths& paths, bool lock, bool* used_by_other, QString* why)
 {
     if (used_by_other)
         *used_by_other = false;
@@ -684,7 +785,7 @@ bool catalog_lock_update(const CatalogSidePaths& paths, bool lock, bool* used_by
         if (list.valid && list.entries.contains(entry))
             return true;
         list.entries.append(entry);
-        return write_catalog_lock_file(lock_file, list.entries);
+        return write_catalog_lock_file(lock_file, list.entries, why);
     }
 
     CatalogLockList list = read_catalog_lock_file(lock_file);
@@ -697,18 +798,17 @@ bool catalog_lock_update(const CatalogSidePaths& paths, bool lock, bool* used_by
     }
     const bool removed = list.entries.removeAll(entry) > 0;
     if (list.entries.isEmpty()) {
-        // Only a regular file of ours is deleted, never a link that leads to one.
+        // Only a regular file of ours is deleted, never a link that leads to
+        // one, nor one in a folder that is a link.
         const QString left = platform::write_target_problem(lock_file, platform::WriteTarget::Own);
-        if (!left.isEmpty()) {
-            log_files("catalog_lock_update", "error : " + lock_file + " : " + left);
-            return false;
-        }
-        QFile file(lock_file);
-        if (!file.remove()) {
-            log_files("catalog_lock_update", "error : " + lock_file + " : " + file.errorString());
+        QString error = left.isEmpty() ? QString() : lock_file + QStringLiteral(" : ") + left;
+        if (!error.isEmpty() || !platform::remove_own_file(lock_file, &error)) {
+            log_files("catalog_lock_update", "error : " + error);
+            if (why)
+                *why = error;
             return false;
         }
         return true;
     }
-    return removed ? write_catalog_lock_file(lock_file, list.entries) : true;
+    return removed ? write_catalog_lock_file(lock_file, list.entries, why) : true;
 }

@@ -15,25 +15,64 @@
 
 class VersionDatas;
 
-// Names of the side files.
+// Names of the side files and of their folders: every user takes them from here.
 inline const QString catalog_settings_folder_name = QStringLiteral("TQE_settings");
 inline const QString catalog_settings_folder_old_name = QStringLiteral("Sauvegarde_affichage");
+// The rotating backups' folder, beside the catalog and in its settings folder.
+inline const QString catalog_backup_folder_name = QStringLiteral("backup/");
+// Copies each rotating backup of a catalog and of its side files keeps.
+inline constexpr int catalog_backup_copies = 25;
 inline const QString catalog_attribute_default = attribute_number::code;
+
+// A side file's name as its rotating backups number it: "<base><extension>",
+// its copies "<base> - <NN><extension>".
+struct CatalogSideName {
+    QString base;
+    QString extension;  // with its point
+    QString file() const { return base + extension; }
+};
+// "<name>_display.xml" and "<name>_path.ini".
+CatalogSideName catalog_display_name(const QString& catalog_name);
+CatalogSideName catalog_path_name(const QString& catalog_name);
+// "<name>.lck" and "<name>_path.bak" (the backup an older path file had).
+QString catalog_lock_name(const QString& catalog_name);
+QString catalog_path_backup_name(const QString& catalog_name);
+// The older names, given the current ones on first access: "affichage_<name>.xml",
+// "chemin_<name>.ini" and "chemin_<name>.bak".
+QString catalog_display_old_name(const QString& catalog_name);
+QString catalog_path_old_name(const QString& catalog_name);
+QString catalog_path_backup_old_name(const QString& catalog_name);
+// "<catalog folder>TQE_settings/", whether or not it exists; empty for an empty folder.
+QString catalog_settings_folder_in(const QString& catalog_folder);
+// "<folder>backup/" of a catalog folder or of a settings folder; empty for an empty folder.
+QString catalog_backup_folder(const QString& folder);
+// The display file's rotating backup of an index: "<settings folder>backup/<name>_display.xml"
+// for "00", else "... <name>_display - <index>.xml".
+QString catalog_display_backup_file(const QString& settings_folder, const QString& catalog_name,
+                                    const QString& index);
+
+// Why a side file (path, display or lock file, or one of their backups) is
+// neither read nor written: a symbolic link or a special file stands in its
+// place, which is left as it is. Empty when nothing or a regular file is there.
+QString catalog_side_file_left(const QString& path);
 
 // The settings folder of a catalog folder: "<folder>TQE_settings/" when it
 // exists; else, creating the catalog folder first when it is missing (one
 // level), the older "<folder>Sauvegarde_affichage/" renamed, or a new folder.
 // Empty when the folder is empty or a creation or the renaming fails, with
-// the system's reason in *why when given.
+// the place and the system's reason in *why when given.
 QString get_catalog_setting_folder(const QString& catalog_folder, QString* why = nullptr);
 // "<settings folder><name>_path.ini", after giving an older "chemin_<name>.ini"
 // (and its backup "chemin_<name>.bak") the current name. The name is given
 // whether or not the file exists; empty when the settings folder is missing,
-// the name is empty or the older file could not be renamed.
+// the name is empty or the older file could not be renamed. Renames never go
+// through a link: a link or a special file standing at the current name is
+// left as it is, and so is the older file (the name is given, for the
+// caller to name it as left: catalog_side_files_left).
 QString get_catalog_setting_path_file(const QString& settings_folder, const QString& catalog_name);
 // "<settings folder><name>_display.xml", after renaming an older
 // "affichage_<name>.xml" (an older "affichage_<name>.bak" keeps its name).
-// Empty as for the path file.
+// Empty, and left, as for the path file.
 QString get_catalog_setting_display_file(const QString& settings_folder, const QString& catalog_name);
 // "<settings folder><name>.lck"; empty when either part is empty. Nothing is created.
 QString get_catalog_setting_lock_file(const QString& settings_folder, const QString& catalog_name);
@@ -57,8 +96,8 @@ struct CatalogSidePaths {
     QString settings_backup_folder() const;
 };
 // The side files where a link or a special file stands, as
-// "<path> : <what it is>", each with a log line: they are read when they
-// lead to a regular file, never written, and left as they are.
+// "<path> : <what it is>", each with a log line: they are neither read nor
+// written, and left as they are (catalog_side_file_left).
 QStringList catalog_side_files_left(const CatalogSidePaths& paths);
 // Folder and name of the catalog, then its settings folder (created or
 // renamed when needed) and the path and display file names. Every field is
@@ -69,6 +108,10 @@ CatalogSidePaths catalog_side_paths(const QString& catalog_path, QString* why = 
 // (a read-only folder): nothing is created, the files are those that would
 // be there. Invalid when the catalog's folder or name cannot be had.
 CatalogSidePaths catalog_side_paths_unwritable(const QString& catalog_path);
+// The side files a reader takes for a catalog of a folder (a library's):
+// as catalog_side_paths_unwritable, but a file or folder that stands only
+// under its older name is taken there. Nothing is created or renamed.
+CatalogSidePaths catalog_side_paths_found(const QString& catalog_folder, const QString& catalog_name);
 
 // The content of a path file.
 struct CatalogPathsDatas {
@@ -143,13 +186,14 @@ struct CatalogLockList {
     bool exists = false;  // the file is there
     bool valid = true;    // absent, or a JSON list (non-text entries read as their JSON text)
 };
-// Reads a lock file; an unreadable file or one that is not a JSON list gives
-// no entries, valid false and a log line. The file is never changed.
+// Reads a lock file; an unreadable file, a link or a special file, or one
+// that is not a JSON list gives no entries, valid false and a log line. The
+// file is never changed.
 CatalogLockList read_catalog_lock_file(const QString& lock_file);
 // Writes the entries (JSON list, 2-space indent) atomically, creating or
-// replacing the file. False with a log line on failure; the previous file
-// then stays as it was.
-bool write_catalog_lock_file(const QString& lock_file, const QStringList& entries);
+// replacing the file. False with a log line, and the reason in *why when
+// given, on failure; the previous file then stays as it was.
+bool write_catalog_lock_file(const QString& lock_file, const QStringList& entries, QString* why = nullptr);
 // True when the entries name somebody else: more than one entry, or one that
 // differs from current_entry.
 bool catalog_lock_used_by_other(const QStringList& entries, const QString& current_entry = catalog_lock_entry());
@@ -166,7 +210,11 @@ bool catalog_lock_is_used(const CatalogSidePaths& paths);
 // replaces an unreadable lock file; an entry already listed writes nothing.
 // Unlocking deletes the file when no entry is left, and leaves a file that
 // cannot be read as a list as it was. used_by_other tells whether somebody
-// else held the catalog before the call. False with a log line on failure.
-bool catalog_lock_update(const QString& catalog_path, bool lock, bool* used_by_other = nullptr);
+// else held the catalog before the call. False with a log line on failure,
+// and in *why when given, "<lock file> : <the reason>" when the lock file
+// could not be written or deleted (empty for a catalog that is not there).
+bool catalog_lock_update(const QString& catalog_path, bool lock, bool* used_by_other = nullptr,
+                         QString* why = nullptr);
 // The same on the catalog's resolved paths (nothing is looked up again).
-bool catalog_lock_update(const CatalogSidePaths& paths, bool lock, bool* used_by_other = nullptr);
+bool catalog_lock_update(const CatalogSidePaths& paths, bool lock, bool* used_by_other = nullptr,
+                         QString* why = nullptr);

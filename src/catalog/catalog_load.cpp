@@ -477,21 +477,33 @@ CatalogLoad::CatalogLoad(TectoraDatas* tectora_datas, const QString& path, const
 {
 }
 
-XmlLightDocument CatalogLoad::display_load(const QString& catalog_name, const QString& catalog_folder)
+XmlLightDocument CatalogLoad::display_load(const QString& catalog_name, const QString& catalog_folder,
+                                           QString* refused)
 {
-    const QString settings = get_catalog_setting_folder(catalog_folder);
-    if (settings.isEmpty())
-        return XmlLightDocument();
-    return display_load_file(get_catalog_setting_display_file(settings, catalog_name));
+    // A reader changes nothing on disk: no folder made, no older name changed.
+    return display_load_file(catalog_side_paths_found(catalog_folder, catalog_name).catalog_setting_display_file,
+                             refused);
 }
 
-XmlLightDocument CatalogLoad::display_load_file(const QString& display_file)
+XmlLightDocument CatalogLoad::display_load_file(const QString& display_file, QString* refused)
 {
-    if (display_file.isEmpty() || !QFileInfo(display_file).isFile())
+    if (display_file.isEmpty())
+        return XmlLightDocument();
+    // A link or a special file in its place is not read, as it is not written.
+    const QString left = catalog_side_file_left(display_file);
+    if (!left.isEmpty()) {
+        log_load(QStringLiteral("display_load"), QStringLiteral("left as it is : ") + display_file + " : " + left);
+        return XmlLightDocument();
+    }
+    if (!QFileInfo(display_file).isFile())
         return XmlLightDocument();
     XmlLightDocument document = XmlLightDocument::load_file(display_file, catalog_xml_limits);
-    if (!document)
-        log_load(QStringLiteral("display_load"), QStringLiteral("error : ") + document.failure().error_text());
+    if (!document) {
+        const QString error = document.failure().error_text();
+        log_load(QStringLiteral("display_load"), QStringLiteral("error : ") + error);
+        if (refused)
+            *refused = error;
+    }
     return document;
 }
 
@@ -594,7 +606,14 @@ void CatalogLoad::read_catalog()
         return;
     }
     catalog_read = true;
-    XmlLightDocument display = display_path.isEmpty() ? display_load(name, folder) : display_load_file(display_path);
+    QString display_refused;
+    XmlLightDocument display = display_path.isEmpty() ? display_load(name, folder, &display_refused)
+                                                      : display_load_file(display_path, &display_refused);
+    if (!display_refused.isEmpty() && shared_name_lists())
+        notices.append({Notice::Warning,
+                        CatalogLoadTr::tr("Le fichier d'affichage de ce catalogue ne peut pas être lu : le catalogue "
+                                          "est ouvert sans les dossiers dépliés ni la sélection qu'il gardait."),
+                        display_refused, true});
     const Names display_names(&display);
     m_display = &display;
     m_display_names = &display_names;

@@ -74,13 +74,15 @@ public:
 
     using Node = XmlLightDocument::Node;
 
-    // The parsed display file of a catalog (its older name changed first); an
-    // empty document when the settings folder or the file is missing or the
-    // file cannot be parsed.
-    static XmlLightDocument display_load(const QString& catalog_name, const QString& catalog_folder);
+    // The parsed display file of a catalog, under its current or its older
+    // name, nothing being made or renamed; an empty document when the
+    // settings folder or the file is missing or the file cannot be parsed.
+    static XmlLightDocument display_load(const QString& catalog_name, const QString& catalog_folder,
+                                         QString* refused = nullptr);
     // The parsed display file at that path; an empty document when it is
-    // no regular file (a link to one is read) or cannot be parsed.
-    static XmlLightDocument display_load_file(const QString& display_file);
+    // missing, a link or a special file (left as it is, never read), or
+    // cannot be parsed: the parser's reason then goes into *refused.
+    static XmlLightDocument display_load_file(const QString& display_file, QString* refused = nullptr);
     // The display file the catalog's controller resolved with its other
     // side files; empty: run looks it up beside the catalog.
     QString display_path;

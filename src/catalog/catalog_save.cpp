@@ -544,13 +544,13 @@ bool CatalogSave::backup_catalogue()
     };
     Notice backup_problem;
     auto catalog_backup = std::make_unique<RotatingBackup>(catalog_folder, catalog_name, QStringLiteral(".xml"),
-                                                           catalog_folder + QStringLiteral("backup/"), 25);
+                                                           catalog_backup_folder(catalog_folder), catalog_backup_copies);
     if (!catalog_backup->make(&backup_problem))
         return not_saved(backup_problem);
     m_catalog_backup = std::move(catalog_backup);
     // A link or a special file in the display file's place is left as it
     // is: neither copied into the backups nor written.
-    display_left = platform::left_as_it_is(catalog_setting_display_file);
+    display_left = catalog_side_file_left(catalog_setting_display_file);
     if (!display_left.isEmpty()) {
         log_save(QStringLiteral("backup_catalogue"),
                  QStringLiteral("display file left as it is : ") + catalog_setting_display_file + " : " + display_left);
@@ -563,13 +563,11 @@ bool CatalogSave::backup_catalogue()
         settings_folder = get_catalog_setting_folder(catalog_folder, &why);
     if (settings_folder.isEmpty()) {
         return not_saved({Notice::Error, CatalogSaveTr::tr("La création du dossier de sauvegarde a échoué."),
-                          catalog_folder + catalog_settings_folder_name
-                              + (why.isEmpty() ? QString() : QStringLiteral(" : ") + why),
-                          true});
+                          why.isEmpty() ? catalog_folder + catalog_settings_folder_name : why, true});
     }
-    auto display_backup = std::make_unique<RotatingBackup>(
-        settings_folder, catalog_name + QStringLiteral("_display"), QStringLiteral(".xml"),
-        settings_folder + QStringLiteral("backup/"), 25);
+    const CatalogSideName display_name = catalog_display_name(catalog_name);
+    auto display_backup = std::make_unique<RotatingBackup>(settings_folder, display_name.base, display_name.extension,
+                                                           catalog_backup_folder(settings_folder), catalog_backup_copies);
     if (!display_backup->make(&backup_problem)) {
         m_catalog_backup->undo();
         return not_saved(backup_problem);

@@ -1,5 +1,6 @@
 #include "conversion/backup_restore_files.h"
 
+#include "catalog/catalog_files.h"
 #include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -15,8 +16,8 @@ QVector<BackupEntry> backup_restore_list(const QString& catalog_folder, const QS
     QVector<BackupEntry> entries;
     if (catalog_folder.isEmpty() || catalog_name.isEmpty())
         return entries;
-    const QString folder = platform::with_trailing_slash(
-        platform::resolve_case_insensitive(platform::with_trailing_slash(catalog_folder) + QStringLiteral("backup/")));
+    const QString folder =
+        platform::with_trailing_slash(platform::resolve_case_insensitive(catalog_backup_folder(catalog_folder)));
     if (!QFileInfo(folder).isDir())
         return entries;
 

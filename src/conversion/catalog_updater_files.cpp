@@ -1,5 +1,6 @@
 #include "conversion/catalog_updater_files.h"
 
+#include "catalog/catalog_files.h"
 #include "foundation/database_kinds.h"
 #include "foundation/host_versions.h"
 #include "foundation/tools_backup.h"
@@ -319,7 +320,7 @@ UpdaterReport CatalogUpdaterFiles::update_projects(const QVector<UpdaterProject>
         const QFileInfo target(project.catalog_path);
         const QString catalog_folder = platform::with_trailing_slash(target.absolutePath());
         const QString xml_folder = platform::with_trailing_slash(QFileInfo(target.absolutePath()).absolutePath());
-        const QString backup_folder = folder_on_disk(xml_folder + QStringLiteral("backup/"));
+        const QString backup_folder = folder_on_disk(catalog_backup_folder(xml_folder));
 
         // A catalog gone since the list was made is a failure too; whatever
         // stands in its place is judged by replace_file.
@@ -340,15 +341,15 @@ UpdaterReport CatalogUpdaterFiles::update_projects(const QVector<UpdaterProject>
         }
 
         // The side files: a failure is only logged, the catalog is in place.
-        const QString settings_folder = folder_on_disk(catalog_folder + QStringLiteral("TQE_settings/"));
-        const QString settings_backup = folder_on_disk(settings_folder + QStringLiteral("backup/"));
+        const QString settings_folder = folder_on_disk(catalog_settings_folder_in(catalog_folder));
+        const QString settings_backup = folder_on_disk(catalog_backup_folder(settings_folder));
         QString folder_error;
         if (!platform::make_own_folder(settings_backup, &folder_error)) {
             log_updater(where, QStringLiteral("error : cannot create ") + folder_error);
         } else {
             const QList<QPair<QString, const QByteArray*>> side_files = {
-                {m_catalog_name + QStringLiteral("_display.xml"), has_display ? &display_bytes : nullptr},
-                {m_catalog_name + QStringLiteral("_path.ini"), has_path_file ? &path_bytes : nullptr}};
+                {catalog_display_name(m_catalog_name).file(), has_display ? &display_bytes : nullptr},
+                {catalog_path_name(m_catalog_name).file(), has_path_file ? &path_bytes : nullptr}};
             for (const auto& side : side_files) {
                 if (!side.second)
                     continue;

@@ -13,6 +13,7 @@
 #include "support/form_access.h"
 #include "support/marking_translator.h"
 #include "support/scripted_dialogs.h"
+#include "support/unusual_files.h"
 
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -235,6 +236,11 @@ void TestBarMain::saveAs_data()
                                        << true;
     QTest::newRow("without path file nor version") << "no version" << QList<MessageButton>{MessageButton::Ok}
                                                    << false << false;
+    // No catalog can be written there: nothing is, side files included,
+    // and the message names what stands there.
+    QTest::newRow("onto a named pipe") << "pipe" << QList<MessageButton>{MessageButton::Ok} << false << false;
+    QTest::newRow("onto a link to a named pipe") << "link to pipe" << QList<MessageButton>{MessageButton::Ok}
+                                                 << false << false;
 }
 
 void TestBarMain::saveAs()
@@ -263,6 +269,14 @@ void TestBarMain::saveAs()
     }
     if (situation == QLatin1String("unwritable"))
         QVERIFY(QDir().mkpath(target));  // a folder where the catalog goes
+    const bool pipe = situation == QLatin1String("pipe") || situation == QLatin1String("link to pipe");
+    if (situation == QLatin1String("pipe"))
+        QVERIFY(testsupport::make_special_file(target, testsupport::SpecialFile::Pipe));
+    if (situation == QLatin1String("link to pipe")) {
+        QVERIFY(testsupport::make_special_file(folder + QStringLiteral("tube"), testsupport::SpecialFile::Pipe));
+        QVERIFY(testsupport::make_link(target, folder + QStringLiteral("tube")));
+    }
+    const QString target_state = testsupport::entry_state(target);
     const QString version = window.tectora->version_tectora_current;
     if (situation == QLatin1String("no path file") || situation == QLatin1String("no version"))
         QVERIFY(QFile::remove(catalog->catalog_setting_path_file));
@@ -285,6 +299,21 @@ void TestBarMain::saveAs()
                      QStringLiteral("Le catalogue n'a pas été enregistré sous ce nom."));
             QCOMPARE(testsupport::read_file(target_path_file), QByteArray("{\n  \"previous\": true\n}"));
         }
+        if (pipe) {
+            QCOMPARE(messages.calls().size(), 1);
+            QCOMPARE(messages.calls().first().message,
+                     QStringLiteral("Le catalogue n'a pas été enregistré sous ce nom."));
+            const QString details = messages.calls().first().options.details.toString();
+            QVERIFY2(details.contains(target) && details.contains(QStringLiteral("a named pipe")),
+                     qPrintable(details));
+        }
+    }
+    if (pipe) {
+        QCOMPARE(testsupport::entry_state(target), target_state);
+        QCOMPARE(testsupport::read_file(target_path_file), QByteArray("{\n  \"previous\": true\n}"));
+        QCOMPARE(QDir(folder + QStringLiteral("TQE_settings")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Copie_path.ini")});
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("backup")));
     }
     QCOMPARE(QFileInfo(target).isFile() && testsupport::read_file(target).contains("PositionDef"), written);
     // The open catalog stays open, unchanged on disk, still changed.

@@ -100,29 +100,36 @@ private Q_SLOTS:
         QVERIFY(!catalog_side_paths(m_base + "Absent/Loin/X.xml").valid());
     }
 
-    // A settings folder that cannot be made gives the system's own reason,
-    // whatever the folder's permission bits say.
+    // A settings folder that cannot be made gives the place and the
+    // system's own reason, whatever the folder's permission bits say.
     void settings_folder_failure_gives_the_reason_data()
     {
         QTest::addColumn<QString>("blocker");  // a file made under the base
         QTest::addColumn<QString>("folder");   // the catalog folder, relative to the base
+        QTest::addColumn<QString>("place");    // where it fails, relative to the base
         QTest::addColumn<int>("error");
-        QTest::newRow("settings name taken by a file") << "cats/TQE_settings" << "cats/" << EEXIST;
-        QTest::newRow("catalog folder under a file") << "plain.txt" << "plain.txt/cats/" << ENOTDIR;
+        QTest::newRow("settings name taken by a file")
+            << "cats/TQE_settings" << "cats/" << "cats/TQE_settings" << ENOTDIR;
+        QTest::newRow("catalog folder under a file") << "plain.txt" << "plain.txt/cats/" << "plain.txt" << ENOTDIR;
+        QTest::newRow("two missing levels") << "" << "absent/cats/" << "absent" << ENOENT;
     }
 
     void settings_folder_failure_gives_the_reason()
     {
         QFETCH(QString, blocker);
         QFETCH(QString, folder);
+        QFETCH(QString, place);
         QFETCH(int, error);
-        QVERIFY(write_file(m_base + blocker, "not a folder"));
+        if (!blocker.isEmpty())
+            QVERIFY(write_file(m_base + blocker, "not a folder"));
+        const QString expected = m_base + place + " : " + QString::fromLocal8Bit(std::strerror(error));
         QString why;
         QCOMPARE(get_catalog_setting_folder(m_base + folder, &why), QString());
-        QCOMPARE(why, QString::fromLocal8Bit(std::strerror(error)));
+        QCOMPARE(why, expected);
         why.clear();
         QVERIFY(!catalog_side_paths(m_base + folder + "X.xml", &why).valid());
-        QCOMPARE(why, QString::fromLocal8Bit(std::strerror(error)));
+        QCOMPARE(why, expected);
+        QVERIFY(!QFileInfo::exists(m_base + "absent"));
     }
 
     // Whether a catalog can be written into a folder, told before anything

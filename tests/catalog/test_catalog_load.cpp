@@ -20,6 +20,7 @@
 #include "support/unusual_files.h"
 #include "support/test_env.h"
 
+#include <QDirIterator>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -1210,6 +1211,47 @@ private Q_SLOTS:
         QCOMPARE(with_display->errors, QStringList());
         QVERIFY(element(with_display->model, {"F", "M"}));
         QVERIFY(with_display->selected.isEmpty());
+    }
+
+    // A library's catalog is only read: its display file is taken where it
+    // stands, under its current or its older names, and nothing on disk
+    // changes (no settings folder made, no older name changed).
+    void library_display_read_in_place_data()
+    {
+        QTest::addColumn<QString>("display");  // below the folder; empty: none
+        QTest::newRow("current name") << "TQE_settings/Lib_display.xml";
+        QTest::newRow("older settings folder") << "Sauvegarde_affichage/affichage_Lib.xml";
+        QTest::newRow("older name") << "TQE_settings/affichage_Lib.xml";
+        QTest::newRow("current name in the older folder") << "Sauvegarde_affichage/Lib_display.xml";
+        QTest::newRow("no settings folder") << "";
+    }
+    void library_display_read_in_place()
+    {
+        QFETCH(QString, display);
+        const QString path = m_folder + "Lib.xml";
+        QVERIFY(write_file(path, "<?xml version='1.0' encoding='UTF-8'?>\n<TectoraCatalog Region=\"FR\">"
+                                 "<Node name=\"F\"><Group name=\"M\"><GroupDef><Attribute id=\"83\" value=\"M\"/>"
+                                 "<Attribute id=\"207\" value=\"Mur\"/></GroupDef></Group></Node></TectoraCatalog>\n"));
+        if (!display.isEmpty())
+            QVERIFY(write_file(m_folder + display, "<?xml version='1.0' encoding='UTF-8'?>\n"
+                                                   "<Quillonet><Node name=\"F\" selected=\"True\"/></Quillonet>\n"));
+        const auto entries = [this]() {
+            QStringList found;
+            QDirIterator it(m_folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                found.append(it.next());
+            found.sort();
+            return found;
+        };
+        const QStringList before = entries();
+        const QMap<QString, QByteArray> bytes = folder_snapshot(m_folder);
+
+        const auto library = load(m_2025.get(), path, false);
+        QVERIFY(element(library->model, {"F", "M"}));
+        QCOMPARE(texts(library->selected), display.isEmpty() ? QStringList() : QStringList{"F"});
+        QCOMPARE(entries(), before);
+        QCOMPARE(folder_snapshot(m_folder), bytes);
     }
 
     // A library never changes how the open catalog treats attribute names in

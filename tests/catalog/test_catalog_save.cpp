@@ -504,7 +504,7 @@ private Q_SLOTS:
         QCOMPARE(writer->problems.at(0).text,
                  QString("Le catalogue n'a pas été enregistré.\nLa création du dossier de sauvegarde a échoué."));
         QCOMPARE(writer->problems.at(0).details.toString(),
-                 m_folder + "TQE_settings : " + QString::fromLocal8Bit(std::strerror(EEXIST)));
+                 m_folder + "TQE_settings : " + QString::fromLocal8Bit(std::strerror(ENOTDIR)));
     }
 
     // A write that fails half-way (the file size limit stands in for a full

@@ -11,7 +11,6 @@
 #include "platform/services.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstdlib>
@@ -29,11 +28,17 @@ CatalogDatas::FileRenamer& renamer()
     return function;
 }
 
-bool rename_file(const QString& from, const QString& to)
+// The program's own renames: the system's rename only, never through a
+// link, refusing whatever stands at the new name. *error gets the reason.
+bool rename_file(const QString& from, const QString& to, QString* error)
 {
-    if (renamer())
-        return renamer()(from, to);
-    return QFile::rename(from, to);
+    if (renamer()) {
+        if (renamer()(from, to))
+            return true;
+        *error = QStringLiteral("cannot rename ") + from + QStringLiteral(" to ") + to;
+        return false;
+    }
+    return platform::rename_own_file(from, to, error);
 }
 
 // Exchanges two files through "<second>.bak". Every rename already made is
@@ -49,24 +54,31 @@ QString swap_files(const QString& first, const QString& second)
             return path + QStringLiteral(" : ") + left;
     }
     const QString third = second + QStringLiteral(".bak");
+    // A link or a special file at the third name is left as it is: nothing is
+    // renamed onto it, nor through it.
+    const QString third_left = catalog_side_file_left(third);
+    if (!third_left.isEmpty())
+        return third + QStringLiteral(" : ") + third_left;
     // A file left there by an interrupted swap may be the only copy of a
     // catalog: it goes to the trash, not away.
     QString trash_error;
     if (QFileInfo::exists(third) && !platform::move_to_trash(third, &trash_error))
         return QStringLiteral("cannot move ") + third + QStringLiteral(" to the trash: ") + trash_error;
-    if (!rename_file(first, third))
-        return QStringLiteral("cannot rename ") + first + QStringLiteral(" to ") + third;
-    if (!rename_file(second, first)) {
-        const QString error = QStringLiteral("cannot rename ") + second + QStringLiteral(" to ") + first;
-        if (!rename_file(third, first))
-            return error + QStringLiteral(", and ") + first + QStringLiteral(" stays at ") + third;
+    QString error;
+    if (!rename_file(first, third, &error))
+        return error;
+    if (!rename_file(second, first, &error)) {
+        QString back;
+        if (!rename_file(third, first, &back))
+            return error + QStringLiteral(", and ") + first + QStringLiteral(" stays at ") + third + QStringLiteral(" : ")
+                   + back;
         return error;
     }
-    if (!rename_file(third, second)) {
-        QString error = QStringLiteral("cannot rename ") + third + QStringLiteral(" to ") + second;
-        if (!rename_file(first, second) || !rename_file(third, first))
+    if (!rename_file(third, second, &error)) {
+        QString back;
+        if (!rename_file(first, second, &back) || !rename_file(third, first, &back))
             error += QStringLiteral(", and the files could not be put back: ") + first + QStringLiteral(" -- ") +
-                     second + QStringLiteral(" -- ") + third;
+                     second + QStringLiteral(" -- ") + third + QStringLiteral(" : ") + back;
         return error;
     }
     return QString();
@@ -119,9 +131,7 @@ QString CatalogDatas::backup_restore_action(const QString& backup_path, const QS
     const QString display = catalog_setting_display_file;
     if (!catalog_settings_folder.isEmpty() && QFileInfo(catalog_settings_folder).isDir() && !display.isEmpty() &&
         QFileInfo::exists(display)) {
-        const QString display_backup =
-            catalog_settings_folder + QStringLiteral("backup/") + catalog_name + QStringLiteral("_display") +
-            (index == QLatin1String("00") ? QString() : QStringLiteral(" - ") + index) + QStringLiteral(".xml");
+        const QString display_backup = catalog_display_backup_file(catalog_settings_folder, catalog_name, index);
         const QDateTime display_time =
             QFileInfo::exists(display_backup) ? QFileInfo(display_backup).lastModified() : QDateTime();
         if (!display_time.isValid() || !backup_time.isValid()) {

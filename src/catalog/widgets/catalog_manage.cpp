@@ -14,9 +14,12 @@
 #include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_settings.h"
+#include "foundation/tools_backup.h"
+#include "foundation/tools_files.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_settings.h"
 #include "host/tectora_manage.h"
+#include "platform/atomic_file.h"
 #include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -148,19 +151,32 @@ bool CatalogDatas::catalog_is_locked(const QString& path)
 bool CatalogDatas::catalog_lock_file(const QString& path, bool lock)
 {
     bool used_by_other = false;
-    const bool done = catalog_lock_update(path, lock, &used_by_other);
+    QString why;
+    const bool done = catalog_lock_update(path, lock, &used_by_other, &why);
+    if (lock && used_by_other)
+        lock_warning();
+    if (lock && !done)
+        lock_not_written(catalog_lock_file_path(path), why);
+    return done;
+}
+
+bool CatalogDatas::catalog_lock_paths(const CatalogSidePaths& paths, bool lock, QString* why)
+{
+    bool used_by_other = false;
+    const bool done = catalog_lock_update(paths, lock, &used_by_other, why);
     if (lock && used_by_other)
         lock_warning();
     return done;
 }
 
-bool CatalogDatas::catalog_lock_paths(const CatalogSidePaths& paths, bool lock)
+void CatalogDatas::lock_not_written(const QString& lock_file, const QString& why)
 {
-    bool used_by_other = false;
-    const bool done = catalog_lock_update(paths, lock, &used_by_other);
-    if (lock && used_by_other)
-        lock_warning();
-    return done;
+    // A link or a special file in its place is named when the catalog opens.
+    if (why.isEmpty() || !catalog_side_file_left(lock_file).isEmpty())
+        return;
+    show_warning(CatalogDatasTr::tr("Le fichier de verrouillage de ce catalogue n'a pas été écrit : les autres "
+                                    "utilisateurs ne seront pas avertis qu'il est ouvert."),
+                 why);
 }
 
 void CatalogDatas::lock_warning()
@@ -427,6 +443,131 @@ bool CatalogDatas::catalog_write(const QString& path, const QString& display_pat
     if (catalog_written)
         *catalog_written = written;
     return result;
+}
+
+// Save as
+
+namespace {
+
+// Save as stopped before the new catalog was written: says so, with the reason unfolded.
+Notice save_as_failed(const QString& why)
+{
+    return {Notice::Warning, CatalogDatasTr::tr("Le catalogue n'a pas été enregistré sous ce nom."), why, true};
+}
+
+// A side file of the open catalog that can be copied: a regular file in its place.
+bool side_file_to_copy(const QString& path)
+{
+    return catalog_side_file_left(path).isEmpty() && QFileInfo(path).isFile();
+}
+
+}  // namespace
+
+Notice CatalogDatas::catalog_save_as_problem(const QString& target) const
+{
+    // Where no catalog can be written (a named pipe, a folder, a link to
+    // anything but a regular file), nothing is: no side file either.
+    const QString problem = platform::write_target_problem(target, platform::WriteTarget::Named);
+    if (!problem.isEmpty())
+        return save_as_failed(target + QStringLiteral(" : ") + problem);
+    // A catalog opened from a folder where its settings could not be written
+    // has no path file; save-as is then the way to keep the work, so the
+    // target's path file is made from the version and data folder in use.
+    const bool known = tectora && !tectora->version_tectora_current.isEmpty() && !tectora->catalog_user_path.isEmpty();
+    if (!side_file_to_copy(catalog_setting_path_file) && !known)
+        return save_as_failed(CatalogDatasTr::tr("Le fichier des chemins de ce catalogue est introuvable, et sa version "
+                                                 "de Tectora ou son chemin de données est inconnu.")
+                              + QStringLiteral(" : ") + catalog_setting_path_file);
+    return Notice();
+}
+
+bool CatalogDatas::catalog_save_as_write(const QString& target, Notice* problem)
+{
+    const QString where = QStringLiteral("catalog_save_as_write");
+    *problem = catalog_save_as_problem(target);
+    if (!problem->text.isEmpty()) {
+        log_manage(where, QStringLiteral("not written : ") + problem->details.toString());
+        return false;
+    }
+    const QString target_folder = find_folder_path(target);
+    const QString new_name = find_filename(target);
+    QString settings_why;
+    const QString settings_folder = get_catalog_setting_folder(target_folder, &settings_why);
+    const QString path_file = get_catalog_setting_path_file(settings_folder, new_name);
+    const QString display_file = get_catalog_setting_display_file(settings_folder, new_name);
+    if (settings_folder.isEmpty() || path_file.isEmpty() || display_file.isEmpty()) {
+        *problem = save_as_failed(CatalogDatasTr::tr("Le dossier des paramètres ne peut pas être créé : ")
+                                  + (settings_why.isEmpty() ? target_folder + catalog_settings_folder_name : settings_why));
+        return false;
+    }
+    // The target's path file is needed: a link or a special file in its
+    // place stops here, before anything is written.
+    const QString path_left = catalog_side_file_left(path_file);
+    if (!path_left.isEmpty()) {
+        *problem = save_as_failed(path_file + QStringLiteral(" : ") + path_left);
+        return false;
+    }
+    // What this save as makes where nothing stood goes again when the catalog is not written.
+    QStringList made;
+    const auto write_side = [&made](const QString& file, const std::function<bool(QString*)>& write) {
+        const bool new_file = !QFileInfo::exists(file);
+        QString error;
+        if (!write(&error))
+            return file + QStringLiteral(" : ") + error;
+        if (new_file)
+            made.append(file);
+        return QString();
+    };
+    const auto remove_made = [&made, &where]() {
+        for (const QString& file : qAsConst(made)) {
+            QString error;
+            if (!platform::remove_own_file(file, &error))
+                log_manage(where, QStringLiteral("error : ") + error);
+        }
+    };
+
+    // The target's own path file is kept among its backups before it is replaced.
+    const CatalogSideName path_name = catalog_path_name(new_name);
+    if (QFileInfo(path_file).isFile()
+        && !make_backup(settings_folder, path_name.base, path_name.extension, catalog_backup_folder(settings_folder),
+                        false, catalog_backup_copies, problem))
+        return false;
+    QString error;
+    if (side_file_to_copy(catalog_setting_path_file)) {
+        error = write_side(path_file, [this, &path_file](QString* why) {
+            return platform::copy_file_atomic(catalog_setting_path_file, path_file, why, platform::WriteTarget::Own);
+        });
+    } else {
+        log_manage(where, QStringLiteral("no path file at ") + catalog_setting_path_file
+                              + QStringLiteral(", made for the target : ") + path_file);
+        nlohmann::ordered_json datas = nlohmann::ordered_json::object();
+        datas["user_data_path"] = tectora->catalog_user_path;
+        datas["tectora_version"] = tectora->version_tectora_current;
+        error = write_side(path_file, [&path_file, &datas](QString* why) {
+            return platform::write_own_file_atomic(path_file, settings_dump(datas), why);
+        });
+    }
+    // Without a display file the writer makes one; one left as it is, the writer names.
+    if (error.isEmpty() && side_file_to_copy(catalog_setting_display_file) && catalog_side_file_left(display_file).isEmpty()) {
+        error = write_side(display_file, [this, &display_file](QString* why) {
+            return platform::copy_file_atomic(catalog_setting_display_file, display_file, why,
+                                              platform::WriteTarget::Own);
+        });
+    }
+    if (!error.isEmpty()) {
+        remove_made();
+        *problem = save_as_failed(error);
+        return false;
+    }
+    bool written = false;
+    catalog_write(target, display_file, &written);
+    if (!written) {
+        // The writer told why.
+        remove_made();
+        log_manage(where, QStringLiteral("error : not written : ") + target);
+        return false;
+    }
+    return true;
 }
 
 bool CatalogDatas::catalog_replace_asked()

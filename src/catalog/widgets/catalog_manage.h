@@ -26,6 +26,7 @@
 #include "catalog/hierarchy_items.h"
 #include "catalog/history_records.h"
 #include "foundation/main_datas.h"
+#include "foundation/notice.h"
 #include "platform/file_stamp.h"
 
 #include <QModelIndex>
@@ -153,7 +154,7 @@ public:
     // Adds (lock) or removes this user's lock entry. Locking a catalog that
     // somebody else has open warns the user; the catalog still opens. False,
     // with a log line, when the catalog file is missing or the lock file could
-    // not be written or deleted.
+    // not be written or deleted; a lock not written is told, with the reason.
     bool catalog_lock_file(const QString& catalog_path, bool lock);
     // Sets the user data folder chosen by the user, checked against the
     // current installation: an empty folder gives the Std folder, a moved
@@ -222,6 +223,23 @@ public:
     // *catalog_written says whether the catalog file was.
     bool catalog_write(const QString& path = QString(), const QString& display_path = QString(),
                        bool* catalog_written = nullptr, const WriteRunner& runner = {});
+    // Why the open catalog cannot be saved as the catalog target, found
+    // before anything is written: no catalog can be written there (a named
+    // pipe, a folder, a link to anything but a regular file), or the open
+    // catalog has no path file to copy and no host version and data folder
+    // to make one from. An empty text when it can.
+    Notice catalog_save_as_problem(const QString& target) const;
+    // Saves the tree as the catalog target with its side files: the
+    // target's settings folder (made, or renamed from its older name), its
+    // path file (the open catalog's copied, or made from the version and
+    // data folder in use; the previous one kept among its backups) and its
+    // display file (the open catalog's copied), then the catalog and display
+    // file written by catalog_write. The open catalog stays open on its own
+    // files, its change flag as it was. False when the catalog was not
+    // written: *problem says why, or is empty when the writer told the user
+    // itself; the side files this call made where nothing stood are removed
+    // again. Nothing is written when catalog_save_as_problem finds a reason.
+    bool catalog_save_as_write(const QString& target, Notice* problem);
 
     // ---------------------------------------------------------------------
     // Clipboards: a copy and a cut clipboard per element code.
@@ -710,12 +728,19 @@ private:
     void load_adopt(LoadRun& run, const CatalogSidePaths& paths);
     // The catalog's paths and its side files' become these.
     void adopt_paths(const CatalogSidePaths& paths);
-    // Tells once what the load goes without: a settings folder, side files left as they are.
-    void load_side_files_tell(bool side_files_kept, const QString& side_files_why, const QStringList& side_files_left);
+    // Tells once what the load goes without: a settings folder, side files
+    // left as they are, a lock file that could not be written (lock_why).
+    void load_side_files_tell(bool side_files_kept, const QString& side_files_why, const QStringList& side_files_left,
+                              const QString& lock_why);
     // Adds or removes this user's lock entry in the catalog's lock file,
-    // warning when somebody else holds it.
-    bool catalog_lock_paths(const CatalogSidePaths& paths, bool lock);
+    // warning when somebody else holds it. *why, when given, gets
+    // "<lock file> : <reason>" when the file could not be written.
+    bool catalog_lock_paths(const CatalogSidePaths& paths, bool lock, QString* why = nullptr);
     void lock_warning();
+    // Tells that the lock file could not be written, and why (nothing for an
+    // empty why, or for a link or a special file in its place, which the
+    // opening names).
+    void lock_not_written(const QString& lock_file, const QString& why);
     // Makes a host version and user data folder the host data's current ones.
     void set_host_paths(const QString& version, const QString& user_path);
     void show_user_path();

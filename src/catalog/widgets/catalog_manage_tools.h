@@ -1,6 +1,7 @@
 #pragma once
 // What the controller's files share: their log lines, their translation
-// context and the message of an operation that did not happen.
+// context and the messages of an operation that did not happen or goes
+// without something.
 #include "foundation/main_datas.h"
 #include "foundation/tools_message.h"
 #include "platform/log.h"
@@ -31,6 +32,16 @@ inline void show_failure(const QString& message, const QVariant& details)
 {
     MessageOptions options;
     options.icone_critique = true;
+    options.details = details;
+    options.afficher_details = true;
+    afficher_message(application_title, message, options);
+}
+
+// What an operation goes without, and why, the details unfolded.
+inline void show_warning(const QString& message, const QVariant& details)
+{
+    MessageOptions options;
+    options.icone_avertissement = true;
     options.details = details;
     options.afficher_details = true;
     afficher_message(application_title, message, options);

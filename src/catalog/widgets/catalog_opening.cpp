@@ -125,7 +125,8 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
                             NameLists::current()};
     const bool same_catalog = !before.paths.catalog_path.isEmpty() && same_file(before.paths.catalog_path, paths.catalog_path);
 
-    catalog_lock_paths(paths, true);
+    QString lock_why;
+    catalog_lock_paths(paths, true, &lock_why);
     Q_EMIT close_library_signal();
     catalog_name_warnings(paths.catalog_name);
     const DatabaseKind* converted = kind_of_loader_word(loader_word);
@@ -168,7 +169,7 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     // A converted tree is on no disk yet: it stays to save until written.
     if (converting)
         catalog_modif_manage();
-    load_side_files_tell(side_files_kept, side_files_why, side_files_left);
+    load_side_files_tell(side_files_kept, side_files_why, side_files_left, lock_why);
     catalog_error_show(run.errors);
     catalog_number_error_show(run.loader()->number_error_list);
     return true;
@@ -343,31 +344,23 @@ void CatalogDatas::load_adopt(LoadRun& run, const CatalogSidePaths& paths)
 }
 
 void CatalogDatas::load_side_files_tell(bool side_files_kept, const QString& side_files_why,
-                                        const QStringList& side_files_left)
+                                        const QStringList& side_files_left, const QString& lock_why)
 {
     const QString where = QStringLiteral("catalog_load_start");
     if (!side_files_kept) {
         log_manage(where, QStringLiteral("warning : no settings folder for ") + catalog_path);
-        MessageOptions options;
-        options.icone_avertissement = true;
-        options.details =
-            catalog_settings_folder + (side_files_why.isEmpty() ? QString() : QStringLiteral(" : ") + side_files_why);
-        options.afficher_details = true;
-        afficher_message(application_title,
-                         CatalogDatasTr::tr("Le dossier des paramètres de ce catalogue ne peut pas être créé : l'état de "
-                                    "l'affichage ne sera pas conservé et l'enregistrement dans ce dossier échouera."),
-                         options);
+        show_warning(CatalogDatasTr::tr("Le dossier des paramètres de ce catalogue ne peut pas être créé : l'état de "
+                                        "l'affichage ne sera pas conservé et l'enregistrement dans ce dossier échouera."),
+                     side_files_why.isEmpty() ? catalog_settings_folder : side_files_why);
     }
     if (!side_files_left.isEmpty()) {
         log_manage(where, QStringLiteral("side files left as they are : ") + side_files_left.join(QStringLiteral(" -- ")));
-        MessageOptions options;
-        options.icone_avertissement = true;
-        options.details = side_files_left;
-        options.afficher_details = true;
-        afficher_message(application_title,
-                         CatalogDatasTr::tr("Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des "
-                                            "fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux."),
-                         options);
+        show_warning(CatalogDatasTr::tr("Ces fichiers du catalogue ne seront pas écrits : ce sont des liens ou des "
+                                        "fichiers spéciaux, laissés tels quels. Le catalogue est ouvert sans eux."),
+                     side_files_left);
     }
+    // A folder that takes no side files was told above, the lock file with them.
+    if (side_files_kept)
+        lock_not_written(m_paths.catalog_setting_lock_file, lock_why);
 }
 

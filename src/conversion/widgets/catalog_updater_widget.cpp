@@ -301,8 +301,10 @@ void CatalogUpdaterWidget::update_action()
                                                  ? UpdaterInstallation::from_paths(*tectora->tectora_paths)
                                                  : UpdaterInstallation();
     const CatalogUpdaterFiles files(installation, catalogue->catalog_path, catalogue->catalog_name);
-    const UpdaterReport report = files.update_projects(chosen, catalogue->catalog_setting_display_file,
-                                                       catalogue->catalog_setting_path_file);
+    // A side file that is a link or a special file is not read: there is nothing of it to copy.
+    const auto side_file = [](const QString& path) { return catalog_side_file_left(path).isEmpty() ? path : QString(); };
+    const UpdaterReport report = files.update_projects(chosen, side_file(catalogue->catalog_setting_display_file),
+                                                       side_file(catalogue->catalog_setting_path_file));
     const QString title = windowTitle();
     close();
 

@@ -20,6 +20,7 @@
 #include "foundation/tools_project.h"
 #include "foundation/tools_settings.h"
 #include "host/tectora_manage.h"
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 
@@ -797,9 +798,10 @@ bool WidgetCatalogNew::catalog_convert_action(const QString& target, const QStri
     if (!catalog->catalog_load_start(target, loader_word, bdd, runner)) {
         // The path file written for it names no catalog.
         if (!QFileInfo::exists(target)) {
-            CatalogSidePaths paths = catalog_side_paths(target);
-            if (paths.valid() && QFile::exists(paths.catalog_setting_path_file))
-                QFile::remove(paths.catalog_setting_path_file);
+            const CatalogSidePaths paths = catalog_side_paths_unwritable(target);
+            QString error;
+            if (paths.valid() && !platform::remove_own_file(paths.catalog_setting_path_file, &error))
+                log_new(QStringLiteral("catalog_convert_action"), QStringLiteral("error : ") + error);
         }
         return false;
     }

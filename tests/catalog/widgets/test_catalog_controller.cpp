@@ -402,6 +402,50 @@ private Q_SLOTS:
         QVERIFY(catalog.change_made());
     }
 
+    // A lock file that cannot be written (a full disk) leaves other users
+    // unwarned that the catalog is open: it opens, and the user is told
+    // which file was not written and why.
+    void lock_not_written_told()
+    {
+        platform::set_write_fault([this](const QString& path, platform::WriteStep step) {
+            return path == lock_of("Demo") && step == platform::WriteStep::Write ? ENOSPC : 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        Setup setup(m_tectora.get());
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        QVERIFY(setup.catalog.catalog_load_start(demo()));
+        QCOMPARE(setup.catalog.catalog_path, demo());
+        QCOMPARE(messages.calls().size(), 1);
+        const auto& call = messages.calls().first();
+        QCOMPARE(call.message, QString("Le fichier de verrouillage de ce catalogue n'a pas été écrit : les autres "
+                                       "utilisateurs ne seront pas avertis qu'il est ouvert."));
+        QVERIFY(call.options.icone_avertissement);
+        QCOMPARE(call.options.details.toString(), lock_of("Demo") + " : " + qt_error_string(ENOSPC));
+        QVERIFY(!QFileInfo::exists(lock_of("Demo")));
+    }
+
+    // A display file the reader refuses: the catalog opens without what it
+    // kept, and the user is told which file and why.
+    void refused_display_file_told()
+    {
+        const QString display = m_folder + "TQE_settings/Demo_display.xml";
+        const QByteArray damaged = "<?xml version='1.0' encoding='UTF-8'?>\n<Quillonet>\n<Node name=";
+        QVERIFY(write_file(display, damaged));
+        Setup setup(m_tectora.get());
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        QVERIFY(setup.catalog.catalog_load_start(demo()));
+        QVERIFY(setup.hub.tree.cat_model()->rowCount() > 0);
+        QCOMPARE(messages.calls().size(), 1);
+        const auto& call = messages.calls().first();
+        QVERIFY2(call.message.startsWith("Le fichier d'affichage de ce catalogue ne peut pas être lu"),
+                 qPrintable(call.message));
+        QVERIFY(call.options.icone_avertissement);
+        QVERIFY2(call.options.details.toString().startsWith(display + ":"), qPrintable(call.options.details.toString()));
+        QCOMPARE(read_file(display), damaged);
+    }
+
     // A save that fails for a full disk takes its backup copies back: the
     // backups are as they were before it, the copy beyond the count too,
     // so the next save finds the room the copy took. That save rotates them.

@@ -176,6 +176,111 @@ private Q_SLOTS:
         QCOMPARE(catalog.change_made(), !saved);
     }
 
+    // A side file under its older name, and at its current name a dangling
+    // link, a link to a file of the user's or a named pipe: opening the
+    // catalog renames nothing onto it nor through it. The older file stays
+    // as it was, what stands at the current name too, and the user is told
+    // the catalog opens without it (the older path file's backup, which
+    // nothing reads or writes, only gets a log line).
+    void older_name_not_renamed_onto_a_link_data()
+    {
+        QTest::addColumn<QString>("current");  // in the settings folder
+        QTest::addColumn<QString>("older");
+        QTest::addColumn<QString>("standing");  // "dangling", "notes" or "pipe"
+        QTest::addColumn<bool>("told");
+        for (const char* standing : {"dangling", "notes", "pipe"}) {
+            QTest::addRow("path file, %s", standing) << "Demo_path.ini" << "chemin_Demo.ini" << standing << true;
+            QTest::addRow("display file, %s", standing)
+                << "Demo_display.xml" << "affichage_Demo.xml" << standing << true;
+            QTest::addRow("path file backup, %s", standing)
+                << "Demo_path.bak" << "chemin_Demo.bak" << standing << false;
+        }
+    }
+    void older_name_not_renamed_onto_a_link()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, older);
+        QFETCH(QString, standing);
+        QFETCH(bool, told);
+        const QString settings = m_folder + "TQE_settings/";
+        // The backup follows only a path file that takes its current name.
+        if (current == "Demo_path.bak")
+            QVERIFY(QFile::rename(settings + "Demo_path.ini", settings + "chemin_Demo.ini"));
+        const QByteArray older_bytes = "older file of the catalog\n";
+        QVERIFY(write_file(settings + older, older_bytes));
+        QFile::remove(settings + current);
+        const QString nowhere = m_test + "nowhere.txt";
+        const QString link = settings + current;
+        if (standing == "dangling")
+            QVERIFY(make_link(link, nowhere));
+        else if (standing == "notes")
+            QVERIFY(make_link(link, notes()));
+        else
+            QVERIFY(testsupport::make_special_file(link, testsupport::SpecialFile::Pipe));
+        const QString link_state = entry_state(link);
+
+        Setup setup(m_tectora.get());
+        {
+            testsupport::ScriptedMessages messages;
+            if (told)
+                messages.answer(MessageButton::Ok);
+            QVERIFY(setup.catalog.catalog_load_start(demo()));
+            QCOMPARE(messages.calls().size(), told ? 1 : 0);
+            if (told) {
+                QVERIFY(messages.calls().first().message.contains("ne seront pas écrits"));
+                const QString details = messages.calls().first().options.details.toStringList().join("\n");
+                QVERIFY2(details.contains(link), qPrintable(details));
+            }
+        }
+        QCOMPARE(setup.catalog.catalog_path, demo());
+        QVERIFY(setup.hub.tree.cat_model()->rowCount() > 0);
+        QCOMPARE(read_file(settings + older), older_bytes);
+        QCOMPARE(entry_state(link), link_state);
+        QVERIFY(!QFileInfo::exists(nowhere));
+        QCOMPARE(read_file(notes()), QByteArray("the user's notes\n"));
+        QCOMPARE(entry_state(fifo()), QString("pipe"));
+        QVERIFY2(logged(link), qPrintable(m_log.join("\n")));
+    }
+
+    // A side file that is a link to a file of the user's is neither written
+    // nor read: the path file's lines give no data folder, the lock file's
+    // entry warns nobody, the display file selects nothing.
+    void side_file_links_not_read_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QByteArray>("linked");  // what the file the link leads to holds
+        QTest::newRow("path file") << "TQE_settings/Demo_path.ini" << QByteArray("D:\\Donnees\\\r\n2025\r\n");
+        QTest::newRow("lock file") << "TQE_settings/Demo.lck" << QByteArray("[\n  \"PC02 -- bob\"\n]");
+        QTest::newRow("display file") << "TQE_settings/Demo_display.xml"
+                                      << read_file(platform::sample_folder() + "catalogs/TQE_settings/Demo_display.xml");
+    }
+    void side_file_links_not_read()
+    {
+        QFETCH(QString, relative);
+        QFETCH(QByteArray, linked);
+        const QString users = m_test + "users_file";
+        QVERIFY(write_file(users, linked));
+        const QString link = m_folder + relative;
+        QFile::remove(link);
+        QVERIFY(make_link(link, users));
+
+        Setup setup(m_tectora.get());
+        {
+            // Only the files left as they are are told: no lock warning.
+            testsupport::ScriptedMessages messages;
+            messages.answer(MessageButton::Ok);
+            QVERIFY(setup.catalog.catalog_load_start(demo()));
+            QCOMPARE(messages.calls().size(), 1);
+            QVERIFY(messages.calls().first().message.contains("Le catalogue est ouvert sans eux"));
+        }
+        QCOMPARE(m_tectora->catalog_user_path, m_tectora->version_datas.value("2025")->std_path);
+        // The display file, read, would select a row.
+        QCOMPARE(setup.hub.tree.get_qm_model_selection_list().isEmpty(), relative.endsWith("_display.xml"));
+        QCOMPARE(read_file(users), linked);
+        QCOMPARE(entry_state(link), "link to " + users);
+        setup.catalog.catalog_lock_file(demo(), false);
+    }
+
     // A settings folder that is a link to a folder elsewhere is not written
     // into: the catalog opens without side files, and says so.
     void settings_folder_link_left_alone()

@@ -184,6 +184,54 @@ private Q_SLOTS:
         QCOMPARE(read_file(notes), QByteArray("the user's notes"));
     }
 
+    // The swap's third name "<backup>.bak" holding a dangling link, a link to
+    // a file of the user's or a named pipe: nothing is renamed onto it nor
+    // written through it; the swap is refused naming it, both files keep
+    // their names (for the display swap, the catalog stays restored).
+    void third_name_left_as_it_is_data()
+    {
+        QTest::addColumn<bool>("display");  // the display file's swap, else the catalog's
+        QTest::addColumn<QString>("standing");
+        for (const char* standing : {"dangling", "notes", "pipe"}) {
+            QTest::addRow("catalog swap, %s", standing) << false << standing;
+            QTest::addRow("display swap, %s", standing) << true << standing;
+        }
+    }
+    void third_name_left_as_it_is()
+    {
+        QFETCH(bool, display);
+        QFETCH(QString, standing);
+        const QString notes = m_dir->path() + "/notes.txt";
+        const QString nowhere = m_dir->path() + "/nowhere.txt";
+        QVERIFY(write_file(notes, "the user's notes"));
+        QVERIFY(write_file(backup_of("01"), backup_catalog));
+        const QByteArray display_saved = read_file(display_file()) + "<!-- sauvegarde -->\n";
+        QVERIFY(write_file(display_backup_of("01"), display_saved));
+        const QByteArray catalog_bytes = read_file(catalog_file());
+        const QByteArray display_bytes = read_file(display_file());
+        const QString third = (display ? display_backup_of("01") : backup_of("01")) + ".bak";
+        if (standing == "dangling")
+            QVERIFY(testsupport::make_link(third, nowhere));
+        else if (standing == "notes")
+            QVERIFY(testsupport::make_link(third, notes));
+        else
+            QVERIFY(testsupport::make_special_file(third, testsupport::SpecialFile::Pipe));
+        const QString state = testsupport::entry_state(third);
+
+        CatalogSetup setup(m_tectora.get());
+        QVERIFY(setup.catalog.catalog_load_start(catalog_file()));
+        const QString result = setup.catalog.backup_restore_action(backup_of("01"), "01");
+        QVERIFY2(result.startsWith(display ? "error swap display: " : "error swap catalog: ") && result.contains(third),
+                 qPrintable(result));
+        QCOMPARE(read_file(catalog_file()), display ? backup_catalog : catalog_bytes);
+        QCOMPARE(read_file(backup_of("01")), display ? catalog_bytes : backup_catalog);
+        QCOMPARE(read_file(display_file()), display_bytes);
+        QCOMPARE(read_file(display_backup_of("01")), display_saved);
+        QCOMPARE(testsupport::entry_state(third), state);
+        QVERIFY(!QFileInfo::exists(nowhere));
+        QCOMPARE(read_file(notes), QByteArray("the user's notes"));
+    }
+
     void missing_backup_changes_nothing()
     {
         CatalogSetup setup(m_tectora.get());

@@ -593,6 +593,8 @@ private Q_SLOTS:
     void window_on_the_sample();
     void window_remembers_per_catalog();
     void window_messages();
+    void window_side_file_links_not_copied_data();
+    void window_side_file_links_not_copied();
 };
 
 namespace {
@@ -857,6 +859,41 @@ void TestCatalogUpdater::window_messages()
         QVERIFY(!setup.window->update_show());
         QCOMPARE(boxes.calls().first().message, QStringLiteral("Aucun projet n'utilise ce catalogue."));
     }
+}
+
+// The open catalog's display or path file is a link to a file of the
+// user's: it is not read, so the projects do not get the user's file, and
+// the file stays as it was.
+void TestCatalogUpdater::window_side_file_links_not_copied_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("display file") << "Demo_display.xml";
+    QTest::newRow("path file") << "Demo_path.ini";
+}
+
+void TestCatalogUpdater::window_side_file_links_not_copied()
+{
+    QFETCH(QString, name);
+    WindowSetup setup;
+    const QString notes = setup.env.sample() + QStringLiteral("notes.txt");
+    QVERIFY(testsupport::write_file(notes, "the user's notes"));
+    const QString side = setup.env.sample() + QStringLiteral("catalogs/TQE_settings/") + name;
+    QVERIFY(QFile::remove(side));
+    QVERIFY(testsupport::make_link(side, notes));
+    const QString copied = QFileInfo(setup.tilleuls()).path() + QStringLiteral("/TQE_settings/") + name;
+    const QString before = testsupport::entry_state(copied);
+    QVERIFY(setup.window->update_show());
+    setup.select_only(QStringLiteral("Résidence Les Tilleuls"));
+    {
+        testsupport::ScriptedMessages boxes;
+        boxes.answer(MessageButton::Ok);
+        setup.window->update_action();
+        QCOMPARE(boxes.calls().first().message, QStringLiteral("Mise à jour de catalogues terminée"));
+    }
+    QCOMPARE(read_file(setup.tilleuls()), read_file(setup.env.demo()));
+    QCOMPARE(testsupport::entry_state(copied), before);
+    QCOMPARE(read_file(notes), QByteArray("the user's notes"));
+    QCOMPARE(testsupport::entry_state(side), "link to " + notes);
 }
 
 QTEST_MAIN(TestCatalogUpdater)
