@@ -552,7 +552,7 @@ public:
                         const QString& index_value, const QString& item_type, bool creation);
     // Ends a synchronisation run: change flag, panel refreshed.
     void library_synchro_end();
-    // The rename used by backup restores; empty restores QFile::rename.
+    // The rename used by backup restores; empty restores platform::rename_own_file.
     using FileRenamer = std::function<bool(const QString& from, const QString& to)>;
     static void set_backup_restore_renamer(FileRenamer renamer);
     // ---------------------------------------------------------------------
