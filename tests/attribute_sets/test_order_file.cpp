@@ -102,35 +102,45 @@ private Q_SLOTS:
         QCOMPARE(QDir(tqe_settings_path()).entryList({"order_config*"}, QDir::Files), QStringList{"order_config.csv"});
     }
 
-    // The order file is a settings file: what cannot be read in its place
-    // is set aside with a word to the user and the default order is used;
-    // its save never goes on without the backup of the previous file.
+    // The order file is a settings file: a folder in its place is set aside
+    // with a word to the user and the default order is used; a named pipe,
+    // which is none of the program's own, stays where it is, named, and is
+    // never written. Its save never goes on without the backup of the
+    // previous file.
     void unreadable_order_set_aside_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("a named pipe") << "pipe";
-        QTest::newRow("a folder") << "folder";
+        QTest::addColumn<bool>("set_aside");
+        QTest::newRow("a named pipe") << "pipe" << false;
+        QTest::newRow("a folder") << "folder" << true;
     }
     void unreadable_order_set_aside()
     {
         QFETCH(QString, kind);
+        QFETCH(bool, set_aside);
         QVERIFY(testsupport::make_special_file(config(), kind == "pipe" ? testsupport::SpecialFile::Pipe
                                                                         : testsupport::SpecialFile::Folder));
         testsupport::ScriptedMessages messages;
         messages.answer(MessageButton::Ok);
         QCOMPARE(order_read_config(), order_config_datas);
         const QString copy = tqe_settings_path() + "backup/order_config - unreadable.csv";
-        QVERIFY(QFileInfo::exists(copy));
+        QCOMPARE(QFileInfo::exists(copy), set_aside);
         QCOMPARE(messages.calls().size(), 1);
-        QVERIFY2(messages.calls().first().message.contains("« order_config.csv » (ordre des attributs)"),
-                 qPrintable(messages.calls().first().message));
-        QVERIFY(messages.calls().first().message.endsWith(copy));
-        QVERIFY(!QFileInfo::exists(config()));
-
-        QVERIFY(order_save_config_list({"83", "207"}));
-        QCOMPARE(read_file(config()), QByteArray("83, 207"));
-        QDir(copy).removeRecursively();
-        QFile::remove(copy);
+        const QString message = messages.calls().first().message;
+        QVERIFY2(message.contains("« order_config.csv » (ordre des attributs)"), qPrintable(message));
+        if (set_aside) {
+            QVERIFY(message.endsWith(copy));
+            QVERIFY(!QFileInfo::exists(config()));
+            QVERIFY(order_save_config_list({"83", "207"}));
+            QCOMPARE(read_file(config()), QByteArray("83, 207"));
+            QDir(copy).removeRecursively();
+        } else {
+            QVERIFY2(message.contains("Il n'a pas pu être mis de côté"), qPrintable(message));
+            QCOMPARE(testsupport::entry_state(config()), QString("pipe"));
+            QVERIFY(!order_save_config_list({"83", "207"}));
+            QCOMPARE(testsupport::entry_state(config()), QString("pipe"));
+            QFile::remove(config());
+        }
     }
 
     void order_save_needs_the_backup()

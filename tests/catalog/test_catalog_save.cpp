@@ -483,7 +483,7 @@ private Q_SLOTS:
         QCOMPARE(writer->problems.at(0).text,
                  QString("Le catalogue n'a pas été enregistré.\nLa création du dossier de sauvegarde a échoué."));
         QVERIFY(writer->problems.at(0).show_details);
-        QVERIFY2(writer->problems.at(0).details.toString().endsWith(QString::fromLocal8Bit(std::strerror(EEXIST))),
+        QVERIFY2(writer->problems.at(0).details.toString().endsWith(QString::fromLocal8Bit(std::strerror(ENOTDIR))),
                  qPrintable(writer->problems.at(0).details.toString()));
     }
 
