@@ -28,23 +28,26 @@ inline bool same_file(const QString& first, const QString& second)
     return !a.isEmpty() && a == QFileInfo(second).canonicalFilePath();
 }
 
-inline void show_failure(const QString& message, const QVariant& details)
+// What an operation did not do (critical) or goes without (warning), and
+// why, the details unfolded.
+inline void show_problem(const QString& message, const QVariant& details, bool critical)
 {
     MessageOptions options;
-    options.icone_critique = true;
+    options.icone_critique = critical;
+    options.icone_avertissement = !critical;
     options.details = details;
     options.afficher_details = true;
     afficher_message(application_title, message, options);
 }
 
-// What an operation goes without, and why, the details unfolded.
+inline void show_failure(const QString& message, const QVariant& details)
+{
+    show_problem(message, details, true);
+}
+
 inline void show_warning(const QString& message, const QVariant& details)
 {
-    MessageOptions options;
-    options.icone_avertissement = true;
-    options.details = details;
-    options.afficher_details = true;
-    afficher_message(application_title, message, options);
+    show_problem(message, details, false);
 }
 
 }  // namespace catalog_manage_detail
