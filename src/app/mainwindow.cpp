@@ -244,7 +244,10 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
 void Mainwindow::start_catalog_open(const QString& stored_path)
 {
     start_catalog_load(stored_path, tectora->catlog_default_file_path,
-                       [this](const QString& path) { return catalog->catalog_load_start(path); });
+                       [this](const QString& path, bool in_place_of_remembered) {
+                           return in_place_of_remembered ? catalog->catalog_load_in_place_of_remembered(path)
+                                                         : catalog->catalog_load_start(path);
+                       });
 }
 
 Mainwindow::~Mainwindow()
@@ -432,8 +435,8 @@ void Mainwindow::langue_changer_action()
     if (tectora)
         tectora->tectora_retranslate();
     translation_changed_emit();
-    if (catalog && !catalog->catalog_path.isEmpty())
-        catalog->catalog_load_start(catalog->catalog_path);
+    if (catalog)
+        catalog->catalog_reload();
     if (tectora)
         Q_EMIT tectora->autocompletion_refresh_signal();
 }
@@ -479,8 +482,9 @@ void Mainwindow::app_save_datas()
     const bool maximized = isMaximized();
     datas["ismaximized_on"] = maximized;
     datas["language"] = langue;
-    // With no catalog open, the remembered one stays for the next start.
-    if (catalog && !catalog->catalog_path.isEmpty())
+    // With no catalog open, or one opened in place of the remembered one, the
+    // remembered one stays for the next start.
+    if (catalog && !catalog->catalog_path.isEmpty() && catalog->catalog_remembered())
         datas["path_catalog"] = catalog->catalog_path;
     nlohmann::ordered_json recent = nlohmann::ordered_json::array();
     for (const QString& text : qAsConst(search_recent))

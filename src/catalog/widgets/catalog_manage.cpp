@@ -261,10 +261,31 @@ bool CatalogDatas::catalog_create_new(const QString& folder, const QString& name
     return true;
 }
 
+bool CatalogDatas::catalog_reload()
+{
+    return !catalog_path.isEmpty() && catalog_load_remembering(catalog_path, LoadMemory::as_before);
+}
+
+bool CatalogDatas::catalog_load_in_place_of_remembered(const QString& path)
+{
+    return catalog_load_remembering(path, LoadMemory::in_place_of_remembered);
+}
+
+bool CatalogDatas::catalog_load_remembering(const QString& path, LoadMemory memory)
+{
+    m_load_memory = memory;
+    const bool opened = catalog_load_start(path);
+    m_load_memory = LoadMemory::remembered;
+    return opened;
+}
+
 void CatalogDatas::catalog_load_end()
 {
     loading_hide();
-    settings_save_value(app_setting_file, QStringLiteral("path_catalog"), nlohmann::ordered_json(catalog_path));
+    if (m_load_memory != LoadMemory::as_before)
+        m_remembered = m_load_memory == LoadMemory::remembered;
+    if (m_remembered)
+        settings_save_value(app_setting_file, QStringLiteral("path_catalog"), nlohmann::ordered_json(catalog_path));
     const nlohmann::ordered_json recent = settings_list(cat_list_file, nlohmann::ordered_json(catalog_path));
     QStringList recent_list;
     for (const auto& entry : recent) {

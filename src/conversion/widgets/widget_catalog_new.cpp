@@ -766,7 +766,7 @@ void WidgetCatalogNew::catalog_new_creation_start()
             not_written(written_folder);
             return;
         }
-        catalog->catalog_load_start(catalog->catalog_path);
+        catalog->catalog_reload();
         return;
     }
 
