@@ -1,6 +1,7 @@
 #include "conversion/backup_restore_files.h"
 
 #include "catalog/catalog_files.h"
+#include "foundation/main_datas_languages.h"
 #include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -65,5 +66,5 @@ QString backup_restore_date(const QDateTime& date, const QString& langue)
     const QDateTime local = date.toLocalTime();
     if (langue == QLatin1String("FR"))
         return QLocale::c().toString(local, QStringLiteral("dd-MM-yyyy 'à' HH:mm:ss"));
-    return QLocale::c().toString(local, QStringLiteral("MM-dd-yyyy 'à' hh:mm:ss AP"));
+    return interface_date_time(local, langue);
 }

@@ -178,8 +178,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("langue");
         QTest::addColumn<QString>("text");
         QTest::newRow("French: day first, 24 hours") << "FR" << "05-03-2025 à 14:07:09";
-        QTest::newRow("English: month first, 12 hours") << "EN" << "03-05-2025 à 02:07:09 PM";
-        QTest::newRow("any other language as English") << "DE" << "03-05-2025 à 02:07:09 PM";
+        // Every other language as it writes a date and a time, the year in full.
+        QTest::newRow("English: month first, 12 hours") << "EN" << "3/5/2025 2:07:09 PM";
+        QTest::newRow("German: day first, short year made full") << "DE" << "05.03.2025 14:07:09";
+        QTest::newRow("Slovak: day first, no leading zeros") << "SK" << "5. 3. 2025 14:07:09";
+        QTest::newRow("Russian") << "RU" << "05.03.2025 14:07:09";
     }
     void dates()
     {
