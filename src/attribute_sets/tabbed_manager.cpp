@@ -282,6 +282,20 @@ void TabbedManager::onglet_afficher_menu(const QPoint& position)
 void TabbedManager::retranslate()
 {
     form_retranslate();
+    // The fixed entries are named in the interface's language, and known by
+    // that name when the entries are written.
+    for (int index = 0; index < fixed_tabs; ++index) {
+        TabbedPage* page = entry_page(index);
+        const QString title = fixed_entry_title(index);
+        if (!page || title.isEmpty() || title == page->nom_onglet)
+            continue;
+        const int at = tab_titles.indexOf(page->nom_onglet);
+        if (at >= 0)
+            tab_titles[at] = title;
+        page->nom_onglet = title;
+        m_tabs->setTabText(index, title);
+    }
+    tab_redefine_shortcut();
     m_title_popup->retranslate();
     m_del_popup->retranslate();
     for (int index = 0; index < m_tabs->count(); ++index) {
