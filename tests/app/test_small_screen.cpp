@@ -15,6 +15,8 @@
 #include "attribute_sets/order_widget.h"
 #include "attributes/attribute_date.h"
 #include "attributes/attribute_formula.h"
+#include "attributes/choices_widget.h"
+#include "attributes/long_value_dialog.h"
 #include "attributes/widget_calendar.h"
 #include "attributes/attributes_detail.h"
 #include "catalog/widgets/catalog_manage.h"
@@ -28,8 +30,10 @@
 #include "formula/formula_favorite.h"
 #include "formula/formula_favorite_modify.h"
 #include "formula/formula_tool.h"
+#include "host/tectora_manage.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"
+#include "foundation/widgets/message.h"
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_look.h"
 #include "foundation/widgets/widget_message.h"
@@ -339,6 +343,9 @@ void TestSmallScreen::everyWindowWhole()
     window.action_bar->hierarchie_coller_menu_afficher();
     check(window.action_bar->paste_widget, QStringLiteral("paste list"));
     close(window.action_bar->paste_widget);
+    QVERIFY(window.action_bar->link_menu_show());
+    check(window.action_bar->link_add_widget, QStringLiteral("links again"));
+    close(window.action_bar->link_add_widget);
     if (WidgetDownload* download = window.gestion_update ? window.gestion_update->widget_download : nullptr) {
         download->afficher_progresion_bytes(QString(), 1, 2);
         check(download, QStringLiteral("download progress"));
@@ -501,6 +508,56 @@ void TestSmallScreen::everyWindowWhole()
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         check(&box, QStringLiteral("message with long details"));
+    }
+
+    // The questions of a paste, as the paste asks them: where the elements
+    // go, with or without their children, what to do with those that exist.
+    {
+        const auto paste_tr = [](const char* text) { return QCoreApplication::translate("CatalogDatas", text); };
+        MessageLocation location(&window);
+        location.prepare_message_location(paste_tr("Où voulez-vous ajouter ces éléments?"),
+                                          paste_tr("Racine de la hiérarchie"), folder_code,
+                                          QStringLiteral("Murs en briques"), folder_code);
+        location.show();
+        check(&location, QStringLiteral("paste, where"));
+        MessageChildren children(&window);
+        children.prepare_message_children(QStringLiteral("<b>'GO-008'</b> ") + paste_tr("contient des enfants")
+                                              + QStringLiteral(". ") + paste_tr("Voulez-vous les ajouter également")
+                                              + QStringLiteral("?"),
+                                          paste_tr("Avec les enfants"), paste_tr("Sans les enfants"),
+                                          true, 2, 12, QStringLiteral("GO-008\nGO-009"), {QStringLiteral("GO-008.1")},
+                                          QStringLiteral("ok"));
+        children.show();
+        check(&children, QStringLiteral("paste, children"));
+        MessageExisting existing(&window);
+        existing.prepare_message_existing(QStringLiteral("<b>12</b> ") + paste_tr("éléments existent déjà")
+                                              + QStringLiteral(" !<br>") + paste_tr("Que souhaitez-vous faire")
+                                              + QStringLiteral(" ? "),
+                                          paste_tr("Mettre à jour et ses enfants"),
+                                          paste_tr("Remplacer et ses enfants"),
+                                          paste_tr("Dupliquer et ses enfants"), true, 2, 12,
+                                          QStringLiteral("GO-008\nGO-009"),
+                                          {QStringLiteral(" --- Murs ---\n"), QStringLiteral("GO-008")},
+                                          QStringLiteral("bt_maj"));
+        existing.show();
+        check(&existing, QStringLiteral("paste, existing elements"));
+    }
+    // A long value edited whole.
+    {
+        LongValueDialog dialog(QStringLiteral("Mur en briques pleines ").repeated(200),
+                               [](const QString&) { return true; }, false, &window);
+        dialog.show();
+        check(&dialog, QStringLiteral("long value"));
+    }
+    // The choice of an attribute-set model, a modal list.
+    {
+        ChoicesWidget choices(&window);
+        testsupport::when_modal_shown([this](QWidget* shown) {
+            check(shown, QStringLiteral("attribute-set model choice"));
+            shown->close();
+        });
+        choices.choice_show(window.tectora->tectora_18358_dict,
+                            QCoreApplication::translate("AttributesDetail", "Modèle d'ensemble d'attributs"));
     }
 
     qInfo().noquote() << QStringLiteral("Checked at 1024 x 768 in %1:\n  %2").arg(language, m_checked.join("\n  "));
