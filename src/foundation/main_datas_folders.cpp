@@ -152,7 +152,7 @@ QString get_documents_path_2()
 
 QString get_documents_path_3()
 {
-    const QString profile = qEnvironmentVariable("USERPROFILE");
+    const QString profile = platform::environment_path("USERPROFILE");
     if (profile.isEmpty())
         return QString();
     const QString candidate = platform::with_trailing_slash(profile) + QStringLiteral("Documents/");

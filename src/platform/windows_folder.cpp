@@ -6,7 +6,7 @@ namespace platform {
 
 QString windows_folder()
 {
-    const QString folder = qEnvironmentVariable("QUILLON_WINDOWS_DIR").trimmed();
+    const QString folder = environment_path("QUILLON_WINDOWS_DIR").trimmed();
     if (folder.isEmpty())
         return QString();
     return with_trailing_slash(to_internal(folder));
