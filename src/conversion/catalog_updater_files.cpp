@@ -72,6 +72,13 @@ ReplaceFailure replace_file(const QString& target, const QByteArray& bytes, cons
             *error = target + QStringLiteral(" : ") + left;
         return ReplaceFailure::Write;
     }
+    // A file the user may not write is refused before its backup is made.
+    const QString refused = platform::write_refused(target, platform::WriteTarget::Own);
+    if (!refused.isEmpty()) {
+        if (error)
+            *error = refused;
+        return ReplaceFailure::Write;
+    }
     const bool existed = info.exists();
     QByteArray previous;
     if (existed && !read_bytes(target, &previous, error))

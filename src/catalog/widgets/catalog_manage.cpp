@@ -470,6 +470,10 @@ Notice CatalogDatas::catalog_save_as_problem(const QString& target) const
     const QString problem = platform::write_target_problem(target, platform::WriteTarget::Named);
     if (!problem.isEmpty())
         return save_as_failed(target + QStringLiteral(" : ") + problem);
+    // Nor over a file the user may not write.
+    const QString refused = platform::write_refused(target, platform::WriteTarget::Named);
+    if (!refused.isEmpty())
+        return save_as_failed(refused);
     // A catalog opened from a folder where its settings could not be written
     // has no path file; save-as is then the way to keep the work, so the
     // target's path file is made from the version and data folder in use.
