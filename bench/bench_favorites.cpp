@@ -202,7 +202,9 @@ int main(int argc, char** argv)
     bench::prepare_environment();
     QApplication app(argc, argv);
     quillon_resources_init();
-    const QStringList args = app.arguments().mid(1);
+    QStringList args;
+    if (!bench::take_arguments(argc, argv, &args))
+        return 2;
     if (args.size() == 2 && args.first() == "--formulas")
         return formulas_bench(args.at(1).toInt());
     if (args.size() >= 2 && args.first() == "--picker-import")

@@ -4,6 +4,7 @@
 // at a version.
 #include "catalog/creation.h"
 #include "host/tectora_manage.h"
+#include "platform/paths.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -49,6 +50,18 @@ inline void prepare_environment()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QUILLON_AUTO_ANSWER", "1");
+}
+
+// The arguments after the program's name, each reaching the system as the
+// bytes given: one in no known encoding is refused and named (false), never
+// taken for a path under another name.
+inline bool take_arguments(int argc, char** argv, QStringList* args)
+{
+    QString problem;
+    if (platform::decoded_arguments(argc, argv, args, &problem))
+        return true;
+    QTextStream(stderr) << "refused: " << problem << "\n";
+    return false;
 }
 
 // The version "--version V" names (taken out of args), "2025" without one.
