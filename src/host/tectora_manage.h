@@ -100,13 +100,6 @@ public:
     // The reload for the catalog being opened, after the catalog controller has set
     // version_tectora_current, catalog_user_path and user_attributes_xml_path.
     void tectora_loading();
-    // The name when it is an installed version number of at least 2022 or 99,
-    // else choisir_version_defaut(choisir).
-    QString verification_version(const QString& version_name, bool choisir = true);
-    // Empty without installation (and, with choisir, empties the current
-    // version); with choisir makes the oldest installed version current
-    // (host_oldest_version); returns the current version.
-    QString choisir_version_defaut(bool choisir = true);
 
     // Discovery of the installations (run by the constructor): fills
     // version_datas, versions_list and catlog_default_file_path; false when
