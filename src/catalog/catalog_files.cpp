@@ -394,16 +394,6 @@ QStringList CatalogSidePaths::side_files() const
     return {catalog_setting_path_file, catalog_setting_display_file, catalog_setting_lock_file};
 }
 
-QString CatalogSidePaths::catalog_backup_folder() const
-{
-    return ::catalog_backup_folder(catalog_folder);
-}
-
-QString CatalogSidePaths::settings_backup_folder() const
-{
-    return ::catalog_backup_folder(catalog_settings_folder);
-}
-
 QStringList catalog_side_files_left(const CatalogSidePaths& paths)
 {
     QStringList left;
