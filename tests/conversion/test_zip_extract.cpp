@@ -166,7 +166,8 @@ private Q_SLOTS:
                  QString("shared.ara: entries that share their bytes (entry 3, VW3.DBF, lies over others): refused"));
         QString error;
         QVERIFY(!unpack(archive, "shared.ara", dir.path(), &error));
-        QCOMPARE(error, reader.error_text());
+        // The same refusal, naming the archive's file.
+        QVERIFY2(error.endsWith("/" + reader.error_text()), qPrintable(error));
         QVERIFY(files_below(dir.path()).isEmpty());
 
         // One entry alone is an archive like any other.
@@ -231,7 +232,8 @@ private Q_SLOTS:
         QString error;
         parts.resize(zip_unpack_max_entries + 1);
         QVERIFY(!unpack(testsupport::make_stored_zip(parts), "many.ara", dir.path(), &error));
-        QCOMPARE(error, QString("many.ara: more than %1 entries: refused").arg(zip_unpack_max_entries));
+        QVERIFY2(error.endsWith(QString("/many.ara: more than %1 entries: refused").arg(zip_unpack_max_entries)),
+                 qPrintable(error));
         QVERIFY(files_below(dir.path()).isEmpty());
     }
 
