@@ -119,8 +119,12 @@ int dbase(const QString& path, bool strict)
         return 1;
     }
     const qint64 opened = timer.elapsed();
-    QVector<DbaseRecord> records;
-    const bool ok = table.read_all(&records, true);
+    // Every record once, as a converter reads them.
+    bool ok = true;
+    for (int i = 0; ok && i < table.record_count(); ++i) {
+        DbaseRecord record;
+        ok = table.read_record(i, &record);
+    }
     out() << "fields: " << table.fields().size() << ", records: " << table.record_count() << "\n"
           << "open: " << opened << " ms, records read: " << timer.elapsed() - opened << " ms\n"
           << "peak memory: " << peak_memory_mb() << " MB\n";

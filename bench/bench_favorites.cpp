@@ -153,7 +153,7 @@ int picker_import_bench(int n, int defined)
     // As many definitions as a full host installation holds.
     for (int number = 1; tectora.attribute_model->rowCount() < defined; ++number) {
         const QString text = QString::number(number);
-        if (tectora.recherche_ligne_attribut(text) < 0)
+        if (!tectora.attributes_dict.contains(text))
             tectora.tectora_attribute_add(text, QStringLiteral("Attribut %1").arg(number), QStringLiteral("4"), QString(),
                                           QStringLiteral("C"), QString(), QString(), QStringLiteral("u"), false, false,
                                           QStringLiteral("true"), QStringLiteral("true"), QString(), QString());

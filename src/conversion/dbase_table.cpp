@@ -113,11 +113,6 @@ QVariant DbaseRecord::value(const QString& name, QString* error) const
     return m_values.at(index);
 }
 
-bool DbaseRecord::has_field(const QString& name) const
-{
-    return find_field(m_fields, name) >= 0;
-}
-
 bool DbaseTable::fail(const QString& text)
 {
     m_error = m_name + QStringLiteral(": ") + text;
@@ -468,20 +463,6 @@ bool DbaseTable::read_record(int index, DbaseRecord* record)
             break;
         }
         record->m_values.append(value);
-    }
-    return true;
-}
-
-bool DbaseTable::read_all(QVector<DbaseRecord>* records, bool with_deleted)
-{
-    records->clear();
-    for (int i = 0; i < m_record_count; ++i) {
-        if (!with_deleted && is_deleted(i))
-            continue;
-        DbaseRecord record;
-        if (!read_record(i, &record))
-            return false;
-        records->append(record);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 // links and component separators. The converter builds rows from the tree
 // afterwards.
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -68,8 +69,12 @@ struct RekonArticleMaterial {
     void move_all_components_to_new_material();
     // Appends to target every node below source, at any depth, that is
     // neither a folder nor a material, depth first in list order, skipping
-    // the nodes target already holds.
-    static void copy_sub_components_to_materials(const RekonArticleMaterial& source, RekonArticleMaterial& target);
+    // the nodes target already holds. A caller copying into one target many
+    // times passes held, the nodes target holds, kept current here, and
+    // refreshes target's children types once done: no copy looks at the
+    // whole target again.
+    static void copy_sub_components_to_materials(const RekonArticleMaterial& source, RekonArticleMaterial& target,
+                                                 QSet<const RekonArticleMaterial*>* held = nullptr);
     // The component and link children leave this node for a new material
     // "<X>_M" inside a new folder "<X>_F" appended as the last child, X the
     // id of the last of them; both named by code and description. Nothing

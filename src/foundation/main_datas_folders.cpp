@@ -102,7 +102,6 @@ const QString& tqe_exe_path() { return folders().exe; }
 const QString& icons_path() { return folders().icons; }
 const QString& icons_old_path() { return folders().icons_old; }
 const QString& tectora_docs() { return folders().docs; }
-const QString& tqe_user_path() { return folders().user; }
 const QString& tqe_settings_path() { return folders().settings; }
 const QString& tqe_export_path() { return folders().export_folder; }
 

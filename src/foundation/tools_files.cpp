@@ -198,25 +198,6 @@ QStringList read_file_to_list(const QString& path, bool duplicates, bool list_so
     return lines;
 }
 
-bool qm_check(const QModelIndex& index)
-{
-    return index.isValid();
-}
-
-bool qm_check(const QPersistentModelIndex& index)
-{
-    return index.isValid();
-}
-
-bool qm_check(const QVariant& value)
-{
-    if (value.userType() == qMetaTypeId<QModelIndex>())
-        return value.value<QModelIndex>().isValid();
-    if (value.userType() == qMetaTypeId<QPersistentModelIndex>())
-        return value.value<QPersistentModelIndex>().isValid();
-    return false;
-}
-
 QStringList load_csv(const QString& path, bool duplicate)
 {
     const QString text = read_file_to_text(path);

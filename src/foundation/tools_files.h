@@ -53,11 +53,6 @@ QString read_file_to_text(const QString& path, QString* error = nullptr);
 QStringList read_file_to_list(const QString& path, bool duplicates = true, bool list_sorted = false,
                               QString* error = nullptr);
 
-// True only for a valid model index.
-bool qm_check(const QModelIndex& index);
-bool qm_check(const QPersistentModelIndex& index);
-bool qm_check(const QVariant& value);
-
 // The entries of an attribute-number list file: its text cut at each ", "
 // (a text without a comma is one entry); without duplicate, repeated entries
 // go, the first staying in place. Empty for an empty or unreadable file.

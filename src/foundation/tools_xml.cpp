@@ -771,11 +771,6 @@ QString XmlDocument::error_text() const
     return text + QStringLiteral(": ") + m_message;
 }
 
-QString xml_name(const xmlNode* node)
-{
-    return node ? from_xml(node->name) : QString();
-}
-
 QString xml_text(const xmlNode* node)
 {
     QString text;
@@ -859,30 +854,16 @@ void xml_file_problem(const XmlDocument& failure, Notices* problems)
         problems->append(xml_file_notice(failure));
 }
 
-namespace {
-
-XmlDocument xml_file_checked(const QString& path, Notices* problems)
+XmlDocument validation_fichier_xml(const QString& path, bool afficher_msg, const XmlLimits& limits)
 {
-    XmlDocument document = XmlDocument::load_file(path);
-    if (!document)
-        xml_file_problem(document, problems);
+    XmlDocument document = XmlDocument::load_file(path, false, limits);
+    if (!document) {
+        Notices problems;
+        xml_file_problem(document, afficher_msg ? &problems : nullptr);
+        if (!problems.isEmpty())
+            show_notices(problems);
+    }
     return document;
-}
-
-}  // namespace
-
-XmlDocument validation_fichier_xml(const QString& path, bool afficher_msg)
-{
-    Notices problems;
-    XmlDocument document = xml_file_checked(path, &problems);
-    if (afficher_msg)
-        show_notices(problems);
-    return document;
-}
-
-XmlDocument validation_fichier_xml(const QString& path, Notices& problems)
-{
-    return xml_file_checked(path, &problems);
 }
 
 bool get_value_is_valid(const xmlNode* node)

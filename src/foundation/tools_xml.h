@@ -209,7 +209,6 @@ bool xml_entity_declaration_allowed(const xmlChar* name, int type);
 QString xml_entity_refusal(const xmlChar* name);
 
 // Node helpers for readers. A null node gives an empty result.
-QString xml_name(const xmlNode* node);
 // The element's own text: its text and CDATA children joined, child elements left out.
 QString xml_text(const xmlNode* node);
 // The attribute's value; empty when absent.
@@ -226,12 +225,12 @@ QString xml_other_nodes_line(qint64 count);
 // count of markup that carries no value is no error of the file's.
 void xml_log_other_nodes(const QString& name, qint64 count);
 
-// The parsed file; a null document when the file is missing (silently) or
-// cannot be read or parsed, which with afficher_msg is shown to the user
-// with the parser's message, file and line as details.
-XmlDocument validation_fichier_xml(const QString& path, bool afficher_msg = true);
-// The same, the message for the user appended to problems instead of shown.
-XmlDocument validation_fichier_xml(const QString& path, Notices& problems);
+// The parsed file, read within limits; a null document when the file is
+// missing (silently) or cannot be read or parsed, which is logged and, with
+// afficher_msg, shown to the user with the parser's message, file and line
+// as details.
+XmlDocument validation_fichier_xml(const QString& path, bool afficher_msg = true,
+                                   const XmlLimits& limits = XmlLimits());
 // True when the node is an element with a non-empty text of its own.
 bool get_value_is_valid(const xmlNode* node);
 // The document of a local file or of an address beginning with "https"

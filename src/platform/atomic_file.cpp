@@ -737,33 +737,6 @@ bool write_file_atomic_from(const QString& path, const PieceSource& next, QStrin
     return write_through_temporary(path, target, pieces, error);
 }
 
-bool rename_entry(const QString& from, const QString& to, QString* error)
-{
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    const auto failed = [&](const QString& reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
-    struct stat status {};
-    if (::lstat(target.constData(), &status) == 0) {
-        const QString problem = entry_problem(to);
-        return failed(problem.isEmpty() ? qt_error_string(EEXIST) : problem);
-    }
-    if (name_lost_bytes(native_name(target)))
-        return failed(lossy_name);
-    // The system refuses to replace anything put there since.
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return failed(qt_error_string(errno));
-    // A file system without that flag: what stood there was looked at above.
-    if (::rename(source.constData(), target.constData()) == 0)
-        return true;
-    return failed(qt_error_string(errno));
-}
-
 bool rename_own_file(const QString& from, const QString& to, QString* error, RenameOver over)
 {
     const QByteArray source = QFile::encodeName(from);

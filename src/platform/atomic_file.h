@@ -81,11 +81,6 @@ bool copy_file_atomic(const QString& from, const QString& to, QString* error = n
 bool copy_file_keeping_time(const QString& from, const QString& to, QString* error = nullptr,
                             WriteTarget target = WriteTarget::Own);
 
-// Renames the entry from (a link is moved as it is, never followed) to a
-// name where nothing stands. False with the reason in *error: the system's,
-// or what stands at to.
-bool rename_entry(const QString& from, const QString& to, QString* error = nullptr);
-
 // Whether a rename may replace a regular file standing at its new name.
 enum class RenameOver { Nothing, RegularFile };
 

@@ -143,9 +143,4 @@ QString resolve_case_insensitive(const QString& path)
     return current;
 }
 
-bool exists_case_insensitive(const QString& path)
-{
-    return !path.isEmpty() && QFileInfo::exists(resolve_case_insensitive(path));
-}
-
 }  // namespace platform

@@ -46,7 +46,5 @@ QString host_path(const QString& stored, const QString& base_folder);
 // case when no exact match exists (host file names are case-insensitive).
 // Returns the path unchanged when no component needs a change or nothing matches.
 QString resolve_case_insensitive(const QString& path);
-// Whether the path exists, matched without regard to case.
-bool exists_case_insensitive(const QString& path);
 
 }  // namespace platform

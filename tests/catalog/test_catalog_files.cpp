@@ -382,6 +382,12 @@ private Q_SLOTS:
         QCOMPARE(result.tectora_version, QString("2023"));
         QCOMPARE(result.user_data_path, v2023->std_path);
 
+        // A catalog whose name ends in a version, with none stored: its name gives the version.
+        QVERIFY(write_file(settings + "Murs 2023_path.ini", "{\"user_data_path\": \"\"}"));
+        QVERIFY(resolve_catalog_paths(settings + "Murs 2023_path.ini", tectora.versions_list, tectora.version_datas,
+                                      result));
+        QCOMPARE(result.tectora_version, QString("2023"));
+
         // Projects of the sample: a project folder, and a link file of the host.
         QVERIFY(write_file(settings + "Maison_path.ini",
                            "{\"user_data_path\": \"C:\\\\Halvern\\\\Tectora 2025\\\\Data\\\\PRJ\\\\Maison Dupont.prj\\\\\", "
