@@ -130,7 +130,8 @@ public:
                        XmlDocument* failure = nullptr);
     // The same for a file, read piece by piece and never held whole; with
     // recover, a malformed document gives the sink what the parser could
-    // read of it and counts as read. False as load_file() fails, or when
+    // read of it, nested as libxml2's tree of it (an element whose start
+    // tag lacks its '>' ends there), and counts as read. False as load_file() fails, or when
     // nothing at all could be read. What the sink throws ends the parse and
     // is thrown again here, once the parser is left.
     static bool stream_file(const QString& path, bool recover, const XmlLimits& limits, XmlStreamSink& sink,
