@@ -166,7 +166,9 @@ bool read_side_file(const QString& path, QByteArray* bytes, QString* error = nul
             *error = left;
         return false;
     }
-    return platform::read_regular_file(path, catalog_side_file_max_bytes, bytes, error);
+    // Opened as it was looked at: a link put there since is not followed.
+    return platform::read_regular_file(path, catalog_side_file_max_bytes, bytes, error, nullptr,
+                                       platform::ReadLinks::Refuse);
 }
 
 // The version a path file names, when it can be read at all (nothing is written).

@@ -703,7 +703,8 @@ bool XmlDocument::stream_source(const QString& source, const XmlLimits& limits, 
     return false;
 }
 
-bool XmlDocument::open_file(QFile& file, const QString& path, const XmlLimits& limits, XmlDocument* failure)
+bool XmlDocument::open_file(QFile& file, const QString& path, const XmlLimits& limits, XmlDocument* failure,
+                            platform::ReadLinks links)
 {
     const auto failed = [&](Error error, const QString& message) {
         if (failure)
@@ -712,7 +713,7 @@ bool XmlDocument::open_file(QFile& file, const QString& path, const XmlLimits& l
     };
     QString error;
     platform::FileReadError kind = platform::FileReadError::None;
-    if (!platform::open_regular_file(file, path, &error, &kind)) {
+    if (!platform::open_regular_file(file, path, &error, &kind, links)) {
         if (kind == platform::FileReadError::Missing)
             return failed(Error::Missing, QStringLiteral("file not found"));
         return failed(Error::Read, error);
