@@ -292,10 +292,8 @@ void Mainwindow::catalog_load_title()
         return;
     }
     const QFileInfo file(path);
-    // The date as the catalog file writes it in French, else as the language writes a date.
-    const QString saved = langue == QLatin1String("FR") ? catalog_xml_date(langue, file.lastModified())
-                                                       : interface_date_time(file.lastModified(), langue);
-    const QString second = file.exists() ? tr("Dernier enregistrement") + QStringLiteral(" : ") + saved
+    const QString second = file.exists() ? tr("Dernier enregistrement") + QStringLiteral(" : ")
+                                               + catalog_xml_date(langue, file.lastModified())
                                          : tr("Pas encore enregistré");
     if (!help_mode)
         setWindowTitle(application_title + QStringLiteral(" -- ") + path + QStringLiteral(" -- ") + second);
