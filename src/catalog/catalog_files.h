@@ -18,10 +18,6 @@ class VersionDatas;
 // Names of the side files and of their folders: every user takes them from here.
 inline const QString catalog_settings_folder_name = QStringLiteral("TQE_settings");
 inline const QString catalog_settings_folder_old_name = QStringLiteral("Sauvegarde_affichage");
-// The rotating backups' folder, beside the catalog and in its settings folder.
-inline const QString catalog_backup_folder_name = QStringLiteral("backup/");
-// Copies each rotating backup of a catalog and of its side files keeps.
-inline constexpr int catalog_backup_copies = 25;
 inline const QString catalog_attribute_default = attribute_number::code;
 
 // A side file's name as its rotating backups number it: "<base><extension>",
@@ -44,10 +40,11 @@ QString catalog_path_old_name(const QString& catalog_name);
 QString catalog_path_backup_old_name(const QString& catalog_name);
 // "<catalog folder>TQE_settings/", whether or not it exists; empty for an empty folder.
 QString catalog_settings_folder_in(const QString& catalog_folder);
-// "<folder>backup/" of a catalog folder or of a settings folder; empty for an empty folder.
-QString catalog_backup_folder(const QString& folder);
-// The display file's rotating backup of an index: "<settings folder>backup/<name>_display.xml"
-// for "00", else "... <name>_display - <index>.xml".
+// The display file's rotating backup of an index as the restore lists it
+// ("00", "01", ...): "<settings folder>backup/<name>_display.xml" for "00",
+// else "... <name>_display - <index>.xml"; empty for an index of another form.
+// The catalog and its side files keep their backups in the folder and count
+// of foundation/tools_backup.h.
 QString catalog_display_backup_file(const QString& settings_folder, const QString& catalog_name,
                                     const QString& index);
 
