@@ -164,7 +164,8 @@ bool create_catalog_path_file(const QString& catalog_folder, const QString& cata
 
 // The host version and user data folder a catalog is opened with: the
 // version the path file names when it is installed, else the default one
-// (host_path_default_version), must be installed with its Std and Prj
+// (host_path_default_version of the path file's name without its
+// "_path.ini", as of the catalog's), must be installed with its Std and Prj
 // folders; the path file is then read with them. False, leaving result as
 // it was, when that installation or its folders are unknown.
 bool resolve_catalog_paths(const QString& path_file, const QStringList& versions_list,
