@@ -90,7 +90,7 @@ ReplaceFailure replace_file(const QString& target, const QByteArray& bytes, cons
     if (existed) {
         const QString folder = platform::with_trailing_slash(info.absolutePath());
         const QString extension = QLatin1Char('.') + info.suffix();
-        if (!steps.backup(folder, info.completeBaseName(), extension, backup_folder)) {
+        if (!steps.backup(folder, info.fileName(), extension, backup_folder)) {
             if (error)
                 *error = QStringLiteral("backup failed in ") + backup_folder;
             return ReplaceFailure::Backup;
@@ -332,7 +332,7 @@ UpdaterReport CatalogUpdaterFiles::update_projects(const QVector<UpdaterProject>
         const QFileInfo target(project.catalog_path);
         const QString catalog_folder = platform::with_trailing_slash(target.absolutePath());
         const QString xml_folder = platform::with_trailing_slash(QFileInfo(target.absolutePath()).absolutePath());
-        const QString backup_folder = folder_on_disk(catalog_backup_folder(xml_folder));
+        const QString backup_folder = folder_on_disk(backup_folder_in(xml_folder));
 
         // A catalog gone since the list was made is a failure too; whatever
         // stands in its place is judged by replace_file.
@@ -354,7 +354,7 @@ UpdaterReport CatalogUpdaterFiles::update_projects(const QVector<UpdaterProject>
 
         // The side files: a failure is only logged, the catalog is in place.
         const QString settings_folder = folder_on_disk(catalog_settings_folder_in(catalog_folder));
-        const QString settings_backup = folder_on_disk(catalog_backup_folder(settings_folder));
+        const QString settings_backup = folder_on_disk(backup_folder_in(settings_folder));
         QString folder_error;
         if (!platform::make_own_folder(settings_backup, &folder_error)) {
             log_updater(where, QStringLiteral("error : cannot create ") + folder_error);

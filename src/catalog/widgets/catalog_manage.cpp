@@ -568,8 +568,8 @@ bool CatalogDatas::catalog_save_as_write(const QString& target, Notice* problem)
     // The target's own path file is kept among its backups before it is replaced.
     const CatalogSideName path_name = catalog_path_name(new_name);
     if (QFileInfo(path_file).isFile()
-        && !make_backup(settings_folder, path_name.base, path_name.extension, catalog_backup_folder(settings_folder),
-                        false, catalog_backup_copies, problem))
+        && !make_backup(settings_folder, path_name.base, path_name.extension, backup_folder_in(settings_folder),
+                        false, backup_copies, problem))
         return false;
     QString error;
     if (side_file_to_copy(catalog_setting_path_file)) {
