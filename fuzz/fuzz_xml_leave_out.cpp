@@ -147,6 +147,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
                       "<e>&am<!---->p;</e><e>&#4<!---->9;</e><e>\xc3<!---->\xa9</e> <!-- c --> <?p x?>\n</r>\n"},
         {"plain.xml", "<?xml version='1.0'?>\n<r><!--a--><?p b?>\n  <e v='1'/><!--c-->\n</r>\n<!--after-->"},
         {"broken.xml", "<r><e a='<!--x-->'/><e b=c<!--y-->/>t<!--z--></r>"},
+        // A double-byte encoding whose characters may end in ']' or hold '<'.
+        {"double_byte.xml", "<?xml version='1.0' encoding='Shift_JIS'?>\n<r><![CDATA[\x81]]> <!--]]>--><a/>"
+                            "<![CDATA[x]]> <!--c--><b v='\x81]'/>\n</r>"},
+        {"johab.xml", "<?xml version='1.0' encoding='JOHAB'?><r><e v='\xd9<!--'/> <!--c--><f/></r>"},
     });
     return 0;
 }

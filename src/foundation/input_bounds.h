@@ -51,11 +51,26 @@ inline constexpr int xml_max_attributes = 1000;
 // libxml2 looks every element's namespace up among all of them. Real files
 // declare a dozen or two, all on their root.
 inline constexpr int xml_max_namespaces = 256;
-// Bytes of the attribute values that a document type's defaults give the
-// elements of one XML file, all together: each element lacking such an
-// attribute gets the value as if written out, and a reader keeps a copy
-// each, though the file holds it once. Counted as values read are.
+// Attribute defaults a document type may declare: each is an attribute of
+// every element of its name, and may be a namespace declaration in force at
+// each. Real files declare none, or a few.
+inline constexpr int xml_max_attribute_defaults = 256;
+static_assert(xml_max_attribute_defaults <= xml_max_attributes,
+              "defaults are attributes of their element: an element given every default must still be within the "
+              "attribute bound");
+// What the attributes that a document type's defaults give the elements of
+// one XML file may cost, all together: each element lacking such an
+// attribute gets it as if written out, and a streamed reader keeps an entry
+// for each, though the file holds it once (a tree keeps only the namespace
+// declarations so given, a node and a copy of the name each). Counted as
+// values read are: each its name, its value, and xml_defaulted_attribute_bytes
+// besides for the entry and libxml2's work on it, so that empty or one-byte
+// defaults count too (250 empty ones on 400,000 elements took 40 s and
+// 3.2 GB): some million of them at most.
 inline constexpr qint64 xml_defaulted_max_bytes = value_memory_budget_bytes / value_read_bytes_per_byte;
+inline constexpr int xml_defaulted_attribute_bytes = 32;
+static_assert(xml_defaulted_max_bytes / xml_defaulted_attribute_bytes <= 2 * 1000 * 1000,
+              "a document's defaults give a bounded number of attributes, however short");
 // Bytes of an XML declaration: a real one names a version, an encoding and
 // whether it stands alone in well under a hundred.
 inline constexpr int xml_max_declaration_bytes = 1024;
@@ -63,11 +78,15 @@ inline constexpr int xml_max_declaration_bytes = 1024;
 // file read without a bound of its own: libxml2's outside its huge mode
 // (XML_MAX_TEXT_LENGTH), which no file read here comes near.
 inline constexpr qint64 xml_default_value_max_bytes = 10000000;
-// Bytes of one start tag in such a file: outside its huge mode, libxml2
-// holds a whole start tag, and a few kilobytes before it, in a buffer it
-// refuses past 10,000,000 bytes (XML_MAX_LOOKUP_LIMIT) with no more than
-// "Huge input lookup"; the scan refuses first, naming the element.
-inline constexpr qint64 xml_default_tag_max_bytes = xml_default_value_max_bytes - 100000;
+// Bytes libxml2 holds at once outside its huge mode (XML_MAX_LOOKUP_LIMIT):
+// a whole start tag, with what came before it since it last let its buffer
+// go, which start tags with next to nothing between them may never let it
+// do; past it, it stops with no more than "Huge input lookup", which the
+// reader tells naming the bound.
+inline constexpr qint64 xml_default_lookup_max_bytes = 10000000;
+// Bytes of one start tag in such a file: one a few kilobytes short of that
+// bound is held whole, so the scan refuses it first, naming the element.
+inline constexpr qint64 xml_default_tag_max_bytes = xml_default_lookup_max_bytes - 100000;
 static_assert(xml_default_value_max_bytes <= catalog_value_max_bytes,
               "a value an outside XML file or workbook gives fits a catalog");
 static_assert(xml_max_namespaces <= xml_max_attributes,

@@ -243,10 +243,16 @@ private:
         }
         return got;
     }
-    static void on_start(void* context, const xmlChar* name, const xmlChar* prefix, const xmlChar* uri, int,
-                         const xmlChar**, int attribute_count, int, const xmlChar** attributes)
+    static void on_start(void* context, const xmlChar* name, const xmlChar* prefix, const xmlChar* uri,
+                         int namespace_count, const xmlChar** namespaces, int attribute_count, int defaulted,
+                         const xmlChar** attributes)
     {
         PartReader& reader = of(context);
+        if (!reader.m_defaults.element(name, prefix, namespace_count, namespaces, attribute_count, defaulted,
+                                       attributes)) {
+            reader.refuse(context, XmlDefaultsBudget::refusal());
+            return;
+        }
         const char* element = reinterpret_cast<const char*>(name);
         // A prefix no declaration binds stays part of the name, as in
         // libxml2's tree: such an element is none the sheet knows.
@@ -264,6 +270,14 @@ private:
     static void on_text(void* context, const xmlChar* text, int size)
     {
         of(context).m_handler->text(reinterpret_cast<const char*>(text), size);
+    }
+    // Nothing of a document type is kept but what its defaults cost.
+    static void on_attribute_declaration(void* context, const xmlChar* element, const xmlChar* name, int, int def,
+                                         const xmlChar* value, xmlEnumerationPtr values)
+    {
+        of(context).m_defaults.declared(element, name, def, value);
+        if (values)
+            xmlFreeEnumeration(values);
     }
     static void on_entity(void* context, const xmlChar* name, int type, const xmlChar* public_id,
                           const xmlChar* system_id, xmlChar* content)
@@ -283,7 +297,8 @@ private:
     {
         PartReader& reader = of(context);
         if (reader.m_message.isEmpty() && error && error->level >= XML_ERR_ERROR) {
-            reader.m_message = QString::fromUtf8(error->message).trimmed();
+            const QString lookup = xml_lookup_refusal(error);
+            reader.m_message = lookup.isEmpty() ? QString::fromUtf8(error->message).trimmed() : lookup;
             reader.m_line = error->line;
         }
     }
@@ -308,6 +323,7 @@ private:
     xmlParserCtxtPtr m_context = nullptr;
     PartHandler* m_handler = nullptr;
     entityDeclSAXFunc m_entity = nullptr;
+    XmlDefaultsBudget m_defaults;
     int m_depth = 0;
     QByteArray m_prefixed;  // the name of an element whose prefix is unbound
     bool m_stopped = false;
@@ -361,7 +377,7 @@ bool PartReader::parse(PartHandler& handler)
     sax->processingInstruction = nullptr;
     sax->reference = nullptr;
     sax->elementDecl = nullptr;
-    sax->attributeDecl = nullptr;
+    sax->attributeDecl = &PartReader::on_attribute_declaration;
     sax->notationDecl = nullptr;
     m_entity = sax->entityDecl;
     sax->entityDecl = &PartReader::on_entity;

@@ -51,6 +51,8 @@ struct LimitGuard {
     startElementNsSAX2Func start = nullptr;
     endElementNsSAX2Func end = nullptr;
     entityDeclSAXFunc entity = nullptr;
+    attributeDeclSAXFunc attribute = nullptr;
+    XmlDefaultsBudget defaults;
     int depth = 0;
     QString problem;
     int line = 0;
@@ -86,6 +88,18 @@ void guarded_unparsed_entity(void* context, const xmlChar* name, const xmlChar*,
         refuse(context, guard, xml_entity_refusal(name));
 }
 
+void guarded_attribute(void* context, const xmlChar* element, const xmlChar* name, int type, int def,
+                       const xmlChar* value, xmlEnumerationPtr values)
+{
+    LimitGuard* guard = current_guard;
+    guard->defaults.declared(element, name, def, value);
+    // The handler owns the values of an enumerated type.
+    if (guard->attribute)
+        guard->attribute(context, element, name, type, def, value, values);
+    else if (values)
+        xmlFreeEnumeration(values);
+}
+
 void guarded_start(void* context, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri,
                    int namespace_count, const xmlChar** namespaces, int attribute_count, int defaulted,
                    const xmlChar** attributes)
@@ -94,6 +108,12 @@ void guarded_start(void* context, const xmlChar* localname, const xmlChar* prefi
     ++guard->depth;
     if (!guard->problem.isEmpty())
         return;
+    // Before the reader takes its copies of the defaults.
+    if (!guard->defaults.element(localname, prefix, namespace_count, namespaces, attribute_count, defaulted,
+                                 attributes)) {
+        refuse(context, guard, XmlDefaultsBudget::refusal());
+        return;
+    }
     const XmlLimits& limits = guard->limits;
     if (limits.max_depth > 0 && guard->depth > limits.max_depth) {
         refuse(context, guard, QStringLiteral("document refused: elements nested deeper than %1 levels")
@@ -216,8 +236,6 @@ struct Stream {
     std::exception_ptr thrown = nullptr;
     // Comments and processing instructions passed over while a tree is built.
     qint64 other_nodes = 0;
-    // Bytes of attribute defaults handed over so far.
-    qint64 defaulted = 0;
     // Elements the sink was given the start of and not yet the end.
     int open = 0;
 };
@@ -254,20 +272,8 @@ void stream_call(void* context, Call call)
 }
 
 void stream_start(void* context, const xmlChar* localname, const xmlChar*, const xmlChar* uri, int, const xmlChar**,
-                  int attribute_count, int defaulted, const xmlChar** attributes)
+                  int attribute_count, int, const xmlChar** attributes)
 {
-    // The defaults of the document type come last: the sink keeps a copy
-    // of each as of a value written out, though the file holds it once.
-    Stream& counted = stream_of(context);
-    for (int at = attribute_count - defaulted; at < attribute_count; ++at)
-        counted.defaulted += attributes[5 * at + 4] - attributes[5 * at + 3];
-    if (counted.defaulted > xml_defaulted_max_bytes) {
-        refuse(context, current_guard,
-               QStringLiteral("document refused: the attribute defaults of its document type add up to more than "
-                              "%1 bytes over its elements")
-                   .arg(xml_defaulted_max_bytes));
-        return;
-    }
     stream_call(context, [&](Stream& stream) {
         const xmlParserInput* input = static_cast<xmlParserCtxtPtr>(context)->input;
         // Without a conversion, what libxml2 reads is the bytes themselves, in
@@ -344,6 +350,66 @@ void stream_text(void* context, const xmlChar* text, int size)
 }
 
 }  // namespace
+
+void XmlDefaultsBudget::declared(const xmlChar* element, const xmlChar* name, int def, const xmlChar* value)
+{
+    if (!element || !name || !value || def == XML_ATTRIBUTE_IMPLIED || def == XML_ATTRIBUTE_REQUIRED)
+        return;
+    const QByteArray attribute(reinterpret_cast<const char*>(name));
+    QByteArray prefix;
+    if (attribute.startsWith("xmlns:"))
+        prefix = attribute.mid(6);
+    else if (attribute != "xmlns")
+        return;
+    QVector<QByteArray>& prefixes = m_namespace_defaults[QByteArray(reinterpret_cast<const char*>(element))];
+    if (!prefixes.contains(prefix))
+        prefixes.append(prefix);
+}
+
+bool XmlDefaultsBudget::element(const xmlChar* localname, const xmlChar* prefix, int namespace_count,
+                                const xmlChar** namespaces, int attribute_count, int defaulted,
+                                const xmlChar** attributes)
+{
+    // The defaults come last; each is localname, prefix, URI, value start and value end.
+    for (int at = attribute_count - defaulted; at < attribute_count; ++at) {
+        const xmlChar** attribute = attributes + 5 * at;
+        m_spent += xml_defaulted_attribute_bytes + xmlStrlen(attribute[0]) + xmlStrlen(attribute[1])
+                   + (attribute[4] - attribute[3]);
+    }
+    if (!m_namespace_defaults.isEmpty() && namespace_count > 0) {
+        // Nothing tells a namespace declaration given by default from one
+        // written: each of a prefix given by default counts.
+        const QByteArray local = QByteArray::fromRawData(reinterpret_cast<const char*>(localname), xmlStrlen(localname));
+        const QByteArray name =
+            prefix ? QByteArray(reinterpret_cast<const char*>(prefix)) + ':' + local : local;
+        const auto found = m_namespace_defaults.constFind(name);
+        for (int at = 0; found != m_namespace_defaults.cend() && at < namespace_count; ++at) {
+            const xmlChar* declared = namespaces[2 * at];
+            const QByteArray declared_prefix = QByteArray::fromRawData(
+                reinterpret_cast<const char*>(declared), declared ? xmlStrlen(declared) : 0);
+            if (found->contains(declared_prefix))
+                m_spent += xml_defaulted_attribute_bytes + declared_prefix.size() + xmlStrlen(namespaces[2 * at + 1]);
+        }
+    }
+    return m_spent <= xml_defaulted_max_bytes;
+}
+
+QString XmlDefaultsBudget::refusal()
+{
+    return QStringLiteral("document refused: the attribute defaults of its document type add up to more than %1 "
+                          "bytes over its elements")
+        .arg(xml_defaulted_max_bytes);
+}
+
+QString xml_lookup_refusal(const xmlError* error)
+{
+    if (!error || error->code != XML_ERR_INTERNAL_ERROR || !error->message
+        || !std::strstr(error->message, "Huge input lookup"))
+        return QString();
+    return QStringLiteral("document refused: a start tag, or start tags with next to nothing between them, hold "
+                          "more than %1 bytes here, past what the parser reads at once")
+        .arg(xml_default_lookup_max_bytes);
+}
 
 bool xml_entity_declaration_allowed(const xmlChar* name, int type)
 {
@@ -510,12 +576,24 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
     }
     // The first error is the one that explains the others; the parser's own
     // record keeps only the last. The handler is per thread in libxml2.
-    xmlError first;
+    // A stop at libxml2's bound on what it holds at once is kept apart: in
+    // recovery, it would pass for the end of the document.
+    struct Errors {
+        xmlError first;
+        QString lookup;
+        int lookup_line = 0;
+    } errors;
+    xmlError& first = errors.first;
     memset(&first, 0, sizeof(first));
     const xmlStructuredErrorFunc previous_handler = xmlStructuredError;
     void* const previous_context = xmlStructuredErrorContext;
-    xmlSetStructuredErrorFunc(&first, [](void* sink, xmlErrorPtr error) {
-        auto* kept = static_cast<xmlError*>(sink);
+    xmlSetStructuredErrorFunc(&errors, [](void* sink, xmlErrorPtr error) {
+        auto* kept_errors = static_cast<Errors*>(sink);
+        if (error && kept_errors->lookup.isEmpty()) {
+            kept_errors->lookup = xml_lookup_refusal(error);
+            kept_errors->lookup_line = error->line;
+        }
+        xmlError* kept = &kept_errors->first;
         if (kept->code != XML_ERR_OK || !error || error->level < XML_ERR_ERROR)
             return;
         // The code first: a copy that finds no memory is reported here
@@ -578,15 +656,17 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
     guard.entity = context->sax->entityDecl;
     context->sax->entityDecl = guarded_entity;
     context->sax->unparsedEntityDecl = guarded_unparsed_entity;
-    const bool own_limits = limits.max_depth > 0 || limits.max_value > 0;
-    if (own_limits) {
-        guard.limits = limits;
-        guard.start = context->sax->startElementNs;
-        guard.end = context->sax->endElementNs;
-        context->sax->startElementNs = guarded_start;
-        context->sax->endElementNs = guarded_end;
+    // Every element passes the guard, whatever is made of it: the defaults
+    // of a document type cost a tree, a sink and a check alike.
+    guard.limits = limits;
+    guard.start = context->sax->startElementNs;
+    guard.end = context->sax->endElementNs;
+    guard.attribute = context->sax->attributeDecl;
+    context->sax->startElementNs = guarded_start;
+    context->sax->endElementNs = guarded_end;
+    context->sax->attributeDecl = guarded_attribute;
+    if (limits.max_depth > 0 || limits.max_value > 0)
         options |= XML_PARSE_HUGE;
-    }
     LimitGuard* const outer_guard = current_guard;
     current_guard = &guard;
     const QByteArray url = name.toUtf8();
@@ -633,6 +713,10 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
     if (scan.refused() && guard.problem.isEmpty()) {
         guard.problem = scan.refusal();
         guard.line = scan.line();
+    }
+    if (!errors.lookup.isEmpty() && guard.problem.isEmpty()) {
+        guard.problem = errors.lookup;
+        guard.line = errors.lookup_line;
     }
     if (bound.reached && guard.problem.isEmpty()) {
         if (result.m_doc)

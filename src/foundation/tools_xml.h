@@ -8,11 +8,13 @@
 #include "platform/file_read.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
 
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 
 class QFile;
 class QIODevice;
@@ -202,6 +204,41 @@ private:
     int m_line = 0;
     qint64 m_other_nodes = 0;
 };
+
+// What the attribute defaults of a document type give the elements of one
+// document, counted at what each costs a reader: libxml2 gives every element
+// lacking such an attribute the default as if written out (setting the
+// declaration handler to null does not stop it); a streamed reader keeps an
+// entry of its own for each, and a tree a node and a copy for each namespace
+// declaration so given, though the file holds the default once.
+// Every parse keeps one, which its start handler asks before an element is
+// taken: past xml_defaulted_max_bytes the document is refused.
+class XmlDefaultsBudget {
+public:
+    // An attribute of a document type's attribute list, as libxml2's
+    // declaration handler is given it. A default of a namespace declaration
+    // is kept in mind: libxml2 hands it to an element as one of its
+    // namespaces, not as a defaulted attribute.
+    void declared(const xmlChar* element, const xmlChar* name, int def, const xmlChar* value);
+    // An element as libxml2's start handler (SAX2, with namespaces) is given
+    // it; false once the defaults given so far cost more than the budget.
+    bool element(const xmlChar* localname, const xmlChar* prefix, int namespace_count, const xmlChar** namespaces,
+                 int attribute_count, int defaulted, const xmlChar** attributes);
+    // The message of the refusal.
+    static QString refusal();
+
+private:
+    qint64 m_spent = 0;
+    // The names of elements (as written) given a namespace declaration by
+    // default, and the prefixes these declare ("" for the default namespace).
+    QHash<QByteArray, QVector<QByteArray>> m_namespace_defaults;
+};
+
+// The refusal that stands for libxml2's error when it stops at its bound on
+// what it holds at once ("Huge input lookup": outside its huge mode, a start
+// tag is held whole, and start tags with next to nothing between them may be
+// held together), naming the bound; empty for any other error.
+QString xml_lookup_refusal(const xmlError* error);
 
 // The one rule of every XML reader of the program on entities: a document
 // may declare only a general entity named as one of XML's five predefined

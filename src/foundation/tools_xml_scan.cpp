@@ -2,7 +2,9 @@
 
 #include "foundation/input_bounds.h"
 
-#include <QRegularExpression>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <libxml/encoding.h>
 #include <libxml/tree.h>
@@ -169,7 +171,226 @@ inline bool ends_clean(char c)
     return c == '>' || c == ' ' || c == '\t' || c == '\n';
 }
 
+// Turns libxml2's error reports off for the scope: what the pass decodes
+// on its own is no error of the document's.
+class QuietErrors {
+public:
+    QuietErrors() : m_handler(xmlStructuredError), m_context(xmlStructuredErrorContext)
+    {
+        xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
+    }
+    ~QuietErrors() { xmlSetStructuredErrorFunc(m_context, m_handler); }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+
+private:
+    xmlStructuredErrorFunc m_handler;
+    void* m_context;
+};
+
+// The converter libxml2 would use for an encoding's name, closed when done.
+struct Converter {
+    explicit Converter(const QByteArray& name) : handler(xmlFindCharEncodingHandler(name.constData())) {}
+    ~Converter()
+    {
+        if (handler)
+            xmlCharEncCloseFunc(handler);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    // What libxml2's conversion of bytes gives: its result (negative when a
+    // byte cannot be decoded there), the UTF-8 and the bytes left over.
+    int convert(const QByteArray& bytes, QByteArray* text, int* left) const
+    {
+        int result = -1;
+        *left = bytes.size();
+        xmlBufferPtr in = xmlBufferCreate();
+        xmlBufferPtr out = xmlBufferCreate();
+        if (in && out && xmlBufferAdd(in, reinterpret_cast<const xmlChar*>(bytes.constData()), bytes.size()) == 0) {
+            result = xmlCharEncInFunc(handler, out, in);
+            *text = QByteArray(reinterpret_cast<const char*>(xmlBufferContent(out)), xmlBufferLength(out));
+            *left = xmlBufferLength(in);
+        }
+        xmlBufferFree(in);
+        xmlBufferFree(out);
+        return result;
+    }
+    xmlCharEncodingHandlerPtr handler;
+};
+
 }  // namespace
+
+// What libxml2 makes of a document's XML declaration (the bytes after "<?"
+// read so far), read as leniently as it reads it: the encoding it turns to,
+// none, or not known yet. A version that is missing or malformed, or no
+// blank before "encoding", is a fault it reads past; a name that is not
+// closed by its quote, or an encoding after "standalone", is not followed.
+XmlPrescan::DeclaredEncoding XmlPrescan::declared_encoding(const QByteArray& declaration, QByteArray* name)
+{
+    const int size = declaration.size();
+    int at = 0;
+    bool short_of_bytes = false;
+    // The byte at, or 0 past those read so far.
+    const auto byte = [&](int i) {
+        if (i < size)
+            return declaration.at(i);
+        short_of_bytes = true;
+        return '\0';
+    };
+    const auto skip_blanks = [&]() {
+        while (is_space(byte(at)))
+            ++at;
+    };
+    const auto word = [&](const char* text) {
+        for (int i = 0; text[i]; ++i) {
+            if (byte(at + i) != text[i])
+                return false;
+        }
+        return true;
+    };
+    const auto decided = [&](DeclaredEncoding found) {
+        return short_of_bytes ? DeclaredEncoding::Undecided : found;
+    };
+    // Only "<?xml" and a blank starts a declaration.
+    if (!word("xml") || !is_space(byte(3)))
+        return decided(DeclaredEncoding::None);
+    at = 4;
+    skip_blanks();
+    if (word("version")) {
+        at += 7;
+        skip_blanks();
+        if (byte(at) != '=')
+            return decided(DeclaredEncoding::None);
+        ++at;
+        skip_blanks();
+        const char quote = byte(at);
+        if (quote == '"' || quote == '\'') {
+            ++at;
+            // A digit, '.' and digits; what it reads is passed over even when
+            // what follows stops it.
+            if (byte(at) >= '0' && byte(at) <= '9') {
+                ++at;
+                if (byte(at) == '.') {
+                    ++at;
+                    while (byte(at) >= '0' && byte(at) <= '9')
+                        ++at;
+                }
+            }
+            if (byte(at) == quote)
+                ++at;
+        }
+    }
+    if (!is_space(byte(at)) && byte(at) == '?' && byte(at + 1) == '>')
+        return decided(DeclaredEncoding::None);
+    skip_blanks();
+    if (!word("encoding"))
+        return decided(DeclaredEncoding::None);
+    at += 8;
+    skip_blanks();
+    if (byte(at) != '=')
+        return decided(DeclaredEncoding::None);
+    ++at;
+    skip_blanks();
+    const char quote = byte(at);
+    if (quote != '"' && quote != '\'')
+        return decided(DeclaredEncoding::None);
+    const int from = ++at;
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (letter(byte(at))) {
+        ++at;
+        while (letter(byte(at)) || (byte(at) >= '0' && byte(at) <= '9') || byte(at) == '.' || byte(at) == '_'
+               || byte(at) == '-')
+            ++at;
+    }
+    if (at == from || byte(at) != quote)
+        return decided(DeclaredEncoding::None);
+    if (short_of_bytes)
+        return DeclaredEncoding::Undecided;
+    *name = declaration.mid(from, at - from);
+    return DeclaredEncoding::Named;
+}
+
+// libxml2's converter of an encoding whose bytes below 0x80 may be part of
+// other characters, and what it has not converted yet.
+struct XmlPrescan::Decoder {
+    explicit Decoder(const QByteArray& name) : converter(name), raw(xmlBufferCreate()), out(xmlBufferCreate())
+    {
+        stopped = !converter.handler || !raw || !out;
+    }
+    ~Decoder()
+    {
+        xmlBufferFree(raw);
+        xmlBufferFree(out);
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    // The UTF-8 of the bytes given and of those that waited, up to a
+    // character they cut (which waits for the rest) or one that cannot be
+    // decoded (past which nothing is: libxml2 reads no further either).
+    const QByteArray& decode(const char* bytes, int size)
+    {
+        decoded.resize(0);
+        if (stopped)
+            return decoded;
+        QuietErrors quiet;
+        if (size > 0 && xmlBufferAdd(raw, reinterpret_cast<const xmlChar*>(bytes), size) != 0) {
+            stopped = true;
+            return decoded;
+        }
+        while (xmlBufferLength(raw) > 0) {
+            const int before = xmlBufferLength(raw);
+            if (xmlCharEncInFunc(converter.handler, out, raw) < 0) {
+                stopped = true;
+                break;
+            }
+            if (xmlBufferLength(raw) == before)
+                break;
+        }
+        decoded = QByteArray(reinterpret_cast<const char*>(xmlBufferContent(out)), xmlBufferLength(out));
+        xmlBufferEmpty(out);
+        return decoded;
+    }
+
+    const Converter converter;
+    xmlBufferPtr raw;
+    xmlBufferPtr out;
+    QByteArray decoded;
+    bool stopped = false;
+};
+
+bool xml_encoding_ascii_bytes_stand_alone(const QString& name)
+{
+    // Asked once per name: each lead byte before each ASCII character.
+    static QMutex mutex;
+    static QHash<QString, bool> known;
+    const QMutexLocker locker(&mutex);
+    const auto found = known.constFind(name);
+    if (found != known.cend())
+        return found.value();
+    const QByteArray latin = name.toLatin1();
+    bool alone = false;
+    if (!latin.isEmpty() && QString::fromLatin1(latin) == name && !latin.contains('\0')) {
+        QuietErrors quiet;
+        const Converter converter(latin);
+        alone = converter.handler != nullptr;
+        for (int lead = 0x80; alone && lead <= 0xff; ++lead) {
+            for (int ascii = 0x01; alone && ascii < 0x80; ++ascii) {
+                const char pair[] = {char(lead), char(ascii)};
+                QByteArray text;
+                int left = 0;
+                // A byte that cannot begin a character there stops libxml2
+                // at it; one that takes the next byte into its character, or
+                // waits for more, hides that byte's ASCII.
+                if (converter.convert(QByteArray(pair, 2), &text, &left) == -2 && text.isEmpty())
+                    continue;
+                alone = left == 0 && text.endsWith(char(ascii));
+            }
+        }
+    }
+    known.insert(name, alone);
+    return alone;
+}
 
 bool xml_encoding_keeps_ascii(const QString& name)
 {
@@ -184,30 +405,19 @@ bool xml_encoding_keeps_ascii(const QString& name)
     if (latin.isEmpty() || QString::fromLatin1(latin) != name || latin.contains('\0'))
         return false;
     // A name it cannot convert by is no error of the document's here.
-    const xmlStructuredErrorFunc previous_handler = xmlStructuredError;
-    void* const previous_context = xmlStructuredErrorContext;
-    xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
-    xmlCharEncodingHandlerPtr handler = xmlFindCharEncodingHandler(latin.constData());
-    const auto decoded = [handler](const char* probe) {
-        QByteArray result;
-        xmlBufferPtr in = xmlBufferCreate();
-        xmlBufferPtr out = xmlBufferCreate();
-        if (in && out && xmlBufferAdd(in, reinterpret_cast<const xmlChar*>(probe), int(std::strlen(probe))) == 0
-            && xmlCharEncInFunc(handler, out, in) >= 0)
-            result = QByteArray(reinterpret_cast<const char*>(xmlBufferContent(out)), xmlBufferLength(out));
-        xmlBufferFree(in);
-        xmlBufferFree(out);
-        return result;
-    };
-    bool kept = handler && decoded(exact) == exact;
+    QuietErrors quiet;
+    const Converter converter(latin);
+    if (!converter.handler)
+        return false;
+    QByteArray text;
+    int left = 0;
+    if (converter.convert(exact, &text, &left) < 0 || text != exact)
+        return false;
     for (const char* probe : shifted) {
-        if (kept)
-            kept = decoded(probe).contains("<>");
+        if (converter.convert(probe, &text, &left) < 0 || !text.contains("<>"))
+            return false;
     }
-    if (handler)
-        xmlCharEncCloseFunc(handler);
-    xmlSetStructuredErrorFunc(previous_context, previous_handler);
-    return kept;
+    return true;
 }
 
 XmlPrescan::XmlPrescan(qint64 max_value)
@@ -215,6 +425,8 @@ XmlPrescan::XmlPrescan(qint64 max_value)
       m_max_tag(max_value > 0 ? 0 : xml_default_tag_max_bytes)
 {
 }
+
+XmlPrescan::~XmlPrescan() = default;
 
 bool XmlPrescan::encoding_fixed_by_start(const char* bytes, qint64 size)
 {
@@ -311,8 +523,34 @@ bool XmlPrescan::feed(const char* bytes, qint64 size, bool more_to_come)
 
 bool XmlPrescan::scan_units(const char* bytes, qint64 size, bool more_to_come)
 {
-    if (m_width == 1)
-        return scan(bytes, size, more_to_come);
+    if (m_width == 1 && !m_decoder) {
+        m_switch_at = nullptr;
+        if (!scan(bytes, size, more_to_come))
+            return false;
+        if (!m_switch_at)
+            return true;
+        // The declaration named an encoding whose bytes below 0x80 may be
+        // part of other characters: the rest is scanned decoded.
+        const qint64 scanned = m_switch_at - bytes;
+        m_switch_at = nullptr;
+        bytes += scanned;
+        size -= scanned;
+    }
+    if (m_decoder) {
+        // Nothing past a byte that cannot be decoded: libxml2 stops there.
+        if (m_decoder->stopped)
+            return true;
+        // Decoded a piece at a time, as libxml2 decodes it.
+        qint64 at = 0;
+        do {
+            const qint64 taken = std::min(qint64(64) * 1024, size - at);
+            const QByteArray& decoded = m_decoder->decode(bytes + at, int(taken));
+            at += taken;
+            if (!scan(decoded.constData(), decoded.size(), (more_to_come || at < size) && !m_decoder->stopped))
+                return false;
+        } while (at < size && !m_decoder->stopped);
+        return true;
+    }
     // Wide units are scanned as the UTF-8 they stand for, a piece at a
     // time: markup stays the ASCII it is, and a name a refusal quotes reads
     // as written. A character cut by the end of the bytes fed waits for the
@@ -427,23 +665,32 @@ QString XmlPrescan::attribute_found()
     return QString();
 }
 
-bool XmlPrescan::end_of_declaration()
+bool XmlPrescan::decide_encoding()
 {
-    m_in_declaration = false;
-    // Only "<?xml" and a blank starts the declaration; "<?xml-stylesheet" does not.
-    if (!m_declaration.startsWith("xml") || m_declaration.size() < 4 || !is_space(m_declaration.at(3)))
+    QByteArray name;
+    const DeclaredEncoding declared = declared_encoding(m_declaration, &name);
+    if (declared == DeclaredEncoding::Undecided)
         return true;
-    static const QRegularExpression encoding(QStringLiteral("\\sencoding\\s*=\\s*(\"|')([^\"']*)\\1"));
-    const QRegularExpressionMatch match = encoding.match(QString::fromLatin1(m_declaration));
-    if (!match.hasMatch())
+    m_encoding_decided = true;
+    if (declared == DeclaredEncoding::None)
         return true;
-    m_declared = match.captured(2);
+    m_declared = QString::fromLatin1(name);
     // A mark, or UTF-16 or UCS-4 from the start, fixes the encoding: the
-    // declaration is then not followed and matters no more here.
-    if (m_width == 1 && m_mark.isEmpty() && !xml_encoding_keeps_ascii(m_declared)) {
+    // declaration is then not followed and matters no more here. UTF-8 is
+    // libxml2's own.
+    if (m_width != 1 || !m_mark.isEmpty() || qstricmp(name.constData(), "UTF-8") == 0
+        || qstricmp(name.constData(), "UTF8") == 0)
+        return true;
+    if (!xml_encoding_keeps_ascii(m_declared)) {
         refuse(QStringLiteral("the encoding \"%1\" is not read").arg(m_declared.left(60)), 1);
         return false;
     }
+    if (xml_encoding_ascii_bytes_stand_alone(m_declared))
+        return true;
+    // libxml2 decodes what follows the name's closing quote: so does the pass.
+    QuietErrors quiet;
+    m_decoder = std::make_unique<Decoder>(name);
+    m_switch_at = m_at;
     return true;
 }
 
@@ -495,472 +742,571 @@ qint64 XmlPrescan::leave_out_plain_markup(char* bytes, qint64 size, qint64* left
     return kept;
 }
 
-bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
+void XmlPrescan::tag_found(const char* at)
 {
-    const char* p = bytes;
-    const char* const end = bytes + size;
-    // Where the tag being read begins: in these bytes (m_tag_at), else on
-    // the line counted when the bytes before ended.
-    const auto tag_found = [this](const char* at) {
-        m_in_start_tag = false;
-        m_tag_at = at;
-        m_tag_line = 0;
-        m_lt_in_text = false;
-    };
-    const auto tag_line = [&]() { return m_tag_at ? line_at(bytes, m_tag_at) : m_tag_line; };
-    const auto text_line = [&]() { return m_text_at ? line_at(bytes, m_text_at) : m_text_line; };
-    const auto in_element = [this]() {
-        return m_open_name_at.empty() ? QStringLiteral("outside the root element")
-                                      : QStringLiteral("in the element <%1>").arg(open_element_name());
-    };
-    // The refusal of the value, comment, instruction or CDATA section being
-    // read, past the bound.
-    const auto too_long = [&]() {
-        if (m_state == State::Comment)
-            refuse_long(QStringLiteral("a comment"), tag_line());
-        else if (m_state == State::Pi)
-            refuse_long(QStringLiteral("a processing instruction"), tag_line());
-        else if (m_state == State::CData)
-            refuse_long(QStringLiteral("a CDATA section ") + in_element(), tag_line());
-        else if (m_after == State::Tag || m_state == State::Tag)
-            refuse_long(QStringLiteral("the value of an attribute of the element <%1>").arg(element_name()), tag_line());
-        else
-            refuse_long(QStringLiteral("a literal of its document type declaration"), tag_line());
-        return true;
-    };
-    const auto longer = [&](qint64& length, qint64 more) {
-        length += more;
-        return length > m_max_value && too_long();
-    };
-    // A comment, section or instruction, scanned a '>' at a time; counted
-    // with the bytes that end it. False when it is too long.
-    const auto skip_markup = [&](char mark, int needed, State after) {
-        switch (skip_to_end(p, end, mark, needed)) {
-        case Skipped::Ended:
-            // Within the root element and whole in the bytes fed (a wide
-            // encoding scans bytes of its own): libxml2 may be spared it
-            // where the bytes on its two sides, once they touch, read as
-            // they did apart.
-            if (m_find_plain && m_lt_in_text && after == State::Text && mark != ']' && !m_open.empty() && m_tag_at
-                && m_tag_at >= m_fed_from && p <= m_fed_to && plain_markup(m_tag_at, p)) {
-                const qint64 at = m_tag_at - m_fed_from;
-                // The last byte libxml2 will have read before it, and
-                // whether the three before it are ASCII: a fault in a
-                // character is told with the four bytes from its start.
-                const bool follows_plain = !m_plain.empty() && m_plain.back().first + m_plain.back().second == at;
-                const char before = follows_plain ? m_plain_before : at > 0 ? m_tag_at[-1] : '\0';
-                const bool ascii_before =
-                    follows_plain ? m_plain_ascii_before
-                                  : at >= 3 && ((m_tag_at[-1] | m_tag_at[-2] | m_tag_at[-3]) & 0x80) == 0;
-                // Text is read in runs that markup ends, and libxml2's
-                // recovery from a fault in a run depends on where the run
-                // began: there only a tag may follow, which ends the run
-                // before as the left out markup did.
-                const bool tag_after = p + 1 < m_fed_to && p[0] == '<' && p[1] != '!' && p[1] != '?';
-                // After markup, a NUL ends the content where within text
-                // it is a fault of the text.
-                const bool text_after = p < m_fed_to && *p != '\0';
-                if (ascii_before && (tag_after || (!m_recovering && ends_clean(before) && text_after))) {
-                    m_plain.emplace_back(at, p - m_tag_at);
-                    m_plain_before = before;
-                    m_plain_ascii_before = ascii_before;
-                }
-            }
-            m_state = after;
-            return true;
-        case Skipped::More:
-            return true;
-        case Skipped::TooLong:
-            return !too_long();
-        }
-        return true;
-    };
-    const auto end_attribute_name = [this]() {
-        if (!m_in_attribute_name)
-            return;
-        m_in_attribute_name = false;
-        m_namespace_pending = is_namespace_declaration(m_attribute_start, m_attribute_name_size);
-    };
-    // Whether the start tag being read is still within its bound at p.
-    const auto start_tag_within = [&]() {
-        if (!m_in_start_tag || m_max_tag <= 0 || m_offset + (p - bytes) - m_start_tag_at <= m_max_tag)
-            return true;
-        refuse(QStringLiteral("the start tag of the element <%1> is longer than %2 bytes")
-                   .arg(element_name())
-                   .arg(m_max_tag),
-               tag_line());
-        return false;
-    };
-    // A start tag that ends: its element is open until its end tag.
-    const auto end_start_tag = [this]() {
-        if (!m_self_closing) {
-            m_open.push_back(m_namespaces);
-            m_namespaces_in_force += m_namespaces;
-            m_open_name_at.push_back(m_open_names.size());
-            if (m_name_at)
-                m_open_names.append(m_name_at, m_name_length);
-            else
-                m_open_names.append(m_name, m_name_size);
-        }
-        m_in_start_tag = false;
-        m_state = State::Text;
-    };
+    m_in_start_tag = false;
+    m_tag_at = at;
+    m_tag_line = 0;
+    m_lt_in_text = false;
+}
 
-    while (p < end) {
-        const char c = *p;
-        switch (m_state) {
-        case State::Text: {
-            const char* lt = find_either(p, end, '<', '<');
-            if (lt > p) {
-                if (m_text_length == 0) {
-                    m_text_at = p;
-                    m_text_line = 0;
-                }
-                m_text_length += lt - p;
-                if (m_text_length > m_max_value) {
-                    refuse_long(QStringLiteral("a text ") + in_element(), text_line());
-                    return false;
-                }
-            }
-            if (lt == end) {
-                m_at_start = false;
-                p = end;
-                break;
-            }
-            m_text_length = 0;
-            m_text_at = nullptr;
-            m_in_declaration = m_at_start && lt == p;
-            m_at_start = false;
-            tag_found(lt);
-            m_lt_in_text = true;
-            m_state = State::Lt;
-            p = lt + 1;
-            break;
+int XmlPrescan::tag_line() const
+{
+    return m_tag_at ? line_at(m_begin, m_tag_at) : m_tag_line;
+}
+
+int XmlPrescan::text_line() const
+{
+    return m_text_at ? line_at(m_begin, m_text_at) : m_text_line;
+}
+
+QString XmlPrescan::in_element() const
+{
+    return m_open_name_at.empty() ? QStringLiteral("outside the root element")
+                                  : QStringLiteral("in the element <%1>").arg(open_element_name());
+}
+
+void XmlPrescan::refuse_too_long()
+{
+    if (m_state == State::Comment)
+        refuse_long(QStringLiteral("a comment"), tag_line());
+    else if (m_state == State::Pi)
+        refuse_long(QStringLiteral("a processing instruction"), tag_line());
+    else if (m_state == State::CData)
+        refuse_long(QStringLiteral("a CDATA section ") + in_element(), tag_line());
+    else if (m_after == State::Tag || m_state == State::Tag)
+        refuse_long(QStringLiteral("the value of an attribute of the element <%1>").arg(element_name()), tag_line());
+    else
+        refuse_long(QStringLiteral("a literal of its document type declaration"), tag_line());
+}
+
+bool XmlPrescan::longer(qint64& length, qint64 more)
+{
+    length += more;
+    if (length <= m_max_value)
+        return false;
+    refuse_too_long();
+    return true;
+}
+
+bool XmlPrescan::skip_markup(char mark, int needed, State after)
+{
+    switch (skip_to_end(m_at, m_end, mark, needed)) {
+    case Skipped::Ended:
+        note_plain_markup(mark, after);
+        m_state = after;
+        return true;
+    case Skipped::More:
+        return true;
+    case Skipped::TooLong:
+        refuse_too_long();
+        return false;
+    }
+    return true;
+}
+
+void XmlPrescan::note_plain_markup(char mark, State after)
+{
+    // Within the root element and whole in the bytes fed (a wide encoding
+    // scans bytes of its own): libxml2 may be spared it where the bytes on
+    // its two sides, once they touch, read as they did apart.
+    const char* const p = m_at;
+    if (!m_find_plain || !m_lt_in_text || after != State::Text || mark == ']' || m_open.empty() || !m_tag_at
+        || m_tag_at < m_fed_from || p > m_fed_to || !plain_markup(m_tag_at, p))
+        return;
+    const qint64 at = m_tag_at - m_fed_from;
+    // The last byte libxml2 will have read before it, and whether the three
+    // before it are ASCII: a fault in a character is told with the four
+    // bytes from its start.
+    const bool follows_plain = !m_plain.empty() && m_plain.back().first + m_plain.back().second == at;
+    const char before = follows_plain ? m_plain_before : at > 0 ? m_tag_at[-1] : '\0';
+    const bool ascii_before =
+        follows_plain ? m_plain_ascii_before : at >= 3 && ((m_tag_at[-1] | m_tag_at[-2] | m_tag_at[-3]) & 0x80) == 0;
+    // Text is read in runs that markup ends, and libxml2's recovery from a
+    // fault in a run depends on where the run began: there only a tag may
+    // follow, which ends the run before as the left out markup did.
+    const bool tag_after = p + 1 < m_fed_to && p[0] == '<' && p[1] != '!' && p[1] != '?';
+    // After markup, a NUL ends the content where within text it is a fault
+    // of the text.
+    const bool text_after = p < m_fed_to && *p != '\0';
+    if (ascii_before && (tag_after || (!m_recovering && ends_clean(before) && text_after))) {
+        m_plain.emplace_back(at, p - m_tag_at);
+        m_plain_before = before;
+        m_plain_ascii_before = ascii_before;
+    }
+}
+
+void XmlPrescan::end_attribute_name()
+{
+    if (!m_in_attribute_name)
+        return;
+    m_in_attribute_name = false;
+    m_namespace_pending = is_namespace_declaration(m_attribute_start, m_attribute_name_size);
+}
+
+bool XmlPrescan::start_tag_within()
+{
+    if (!m_in_start_tag || m_max_tag <= 0 || m_offset + (m_at - m_begin) - m_start_tag_at <= m_max_tag)
+        return true;
+    refuse(QStringLiteral("the start tag of the element <%1> is longer than %2 bytes").arg(element_name()).arg(m_max_tag),
+           tag_line());
+    return false;
+}
+
+void XmlPrescan::end_start_tag()
+{
+    if (!m_self_closing) {
+        m_open.push_back(m_namespaces);
+        m_namespaces_in_force += m_namespaces;
+        m_open_name_at.push_back(m_open_names.size());
+        if (m_name_at)
+            m_open_names.append(m_name_at, m_name_length);
+        else
+            m_open_names.append(m_name, m_name_size);
+    }
+    m_in_start_tag = false;
+    m_state = State::Text;
+}
+
+bool XmlPrescan::scan_text()
+{
+    const char* const p = m_at;
+    const char* lt = find_either(p, m_end, '<', '<');
+    if (lt > p) {
+        if (m_text_length == 0) {
+            m_text_at = p;
+            m_text_line = 0;
         }
-        case State::Lt:
-            if (c == '?') {
-                if (m_in_declaration)
-                    m_declaration.clear();
-                m_after = State::Text;
-                m_run = 0;
-                m_other_length = 0;
-                m_state = State::Pi;
-                ++p;
-                break;
-            }
-            m_in_declaration = false;
-            if (c == '!') {
-                m_keyword.clear();
-                m_state = State::Bang;
-                ++p;
-            } else if (c == '/') {
-                m_state = State::EndTag;
-                ++p;
-            } else {
-                // The element's name starts here (not consumed).
-                m_in_start_tag = true;
-                m_start_tag_at = m_offset + (p - bytes) - 1;
-                m_name_size = 0;
-                m_name_at = nullptr;
-                m_attributes = 0;
-                m_namespaces = 0;
-                m_self_closing = false;
-                m_in_attribute_name = false;
-                m_namespace_pending = false;
-                m_state = State::TagName;
-            }
-            break;
-        case State::Bang:
-            m_keyword.append(c);
-            ++p;
-            if (m_keyword == "--") {
-                m_after = State::Text;
-                m_run = 0;
-                m_other_length = 0;
-                m_state = State::Comment;
-            } else if (m_keyword == "[CDATA[") {
-                m_run = 0;
-                m_other_length = 0;
-                m_state = State::CData;
-            } else if (m_keyword == "DOCTYPE") {
-                m_state = State::Doctype;
-            } else if (!m_keyword.begins("--") && !m_keyword.begins("[CDATA[")
-                       && !m_keyword.begins("DOCTYPE")) {
-                m_state = State::Markup;
-            }
-            break;
-        case State::Comment:
-            if (!skip_markup('-', 2, m_after))
-                return false;
-            break;
-        case State::CData:
-            if (!skip_markup(']', 2, State::Text))
-                return false;
-            break;
-        case State::Pi:
-            if (!m_in_declaration) {
-                if (!skip_markup('?', 1, m_after))
-                    return false;
-                break;
-            }
-            // The declaration, read a byte at a time: it is short.
-            if (longer(m_other_length, 1))
-                return false;
-            if (m_declaration.size() >= xml_max_declaration_bytes) {
-                refuse(QStringLiteral("its XML declaration is longer than %1 bytes").arg(xml_max_declaration_bytes), 1);
-                return false;
-            }
-            m_declaration.append(c);
-            ++p;
-            if (c == '>' && m_run) {
-                m_state = m_after;
-                m_declaration.chop(2);
-                if (!end_of_declaration())
-                    return false;
-            }
-            m_run = c == '?' ? 1 : 0;
-            break;
-        case State::EndTag: {
-            const char* gt = static_cast<const char*>(std::memchr(p, '>', size_t(end - p)));
-            if (!gt) {
-                p = end;
-                break;
-            }
-            if (!m_open.empty()) {
-                m_namespaces_in_force -= m_open.back();
-                m_open.pop_back();
-                m_open_names.truncate(m_open_name_at.back());
-                m_open_name_at.pop_back();
-            }
-            m_state = State::Text;
-            p = gt + 1;
-            break;
+        m_text_length += lt - p;
+        if (m_text_length > m_max_value) {
+            refuse_long(QStringLiteral("a text ") + in_element(), text_line());
+            return false;
         }
-        case State::TagName: {
-            // The name runs to the first character that ends it.
+    }
+    if (lt == m_end) {
+        m_at_start = false;
+        m_at = m_end;
+        return true;
+    }
+    m_text_length = 0;
+    m_text_at = nullptr;
+    m_in_declaration = m_at_start && lt == p;
+    m_at_start = false;
+    tag_found(lt);
+    m_lt_in_text = true;
+    m_state = State::Lt;
+    m_at = lt + 1;
+    return true;
+}
+
+bool XmlPrescan::scan_lt()
+{
+    const char c = *m_at;
+    if (c == '?') {
+        if (m_in_declaration)
+            m_declaration.clear();
+        m_after = State::Text;
+        m_run = 0;
+        m_other_length = 0;
+        m_state = State::Pi;
+        ++m_at;
+        return true;
+    }
+    m_in_declaration = false;
+    if (c == '!') {
+        m_keyword.clear();
+        m_state = State::Bang;
+        ++m_at;
+    } else if (c == '/') {
+        m_state = State::EndTag;
+        ++m_at;
+    } else {
+        // The element's name starts here (not consumed).
+        m_in_start_tag = true;
+        m_start_tag_at = m_offset + (m_at - m_begin) - 1;
+        m_name_size = 0;
+        m_name_at = nullptr;
+        m_attributes = 0;
+        m_namespaces = 0;
+        m_self_closing = false;
+        m_in_attribute_name = false;
+        m_namespace_pending = false;
+        m_state = State::TagName;
+    }
+    return true;
+}
+
+bool XmlPrescan::scan_bang()
+{
+    m_keyword.append(*m_at++);
+    if (m_keyword == "--") {
+        m_after = State::Text;
+        m_run = 0;
+        m_other_length = 0;
+        m_state = State::Comment;
+    } else if (m_keyword == "[CDATA[") {
+        m_run = 0;
+        m_other_length = 0;
+        m_state = State::CData;
+    } else if (m_keyword == "DOCTYPE") {
+        m_state = State::Doctype;
+    } else if (!m_keyword.begins("--") && !m_keyword.begins("[CDATA[") && !m_keyword.begins("DOCTYPE")) {
+        m_state = State::Markup;
+    }
+    return true;
+}
+
+bool XmlPrescan::scan_instruction()
+{
+    if (!m_in_declaration)
+        return skip_markup('?', 1, m_after);
+    // The declaration, read a byte at a time: it is short.
+    if (longer(m_other_length, 1))
+        return false;
+    if (m_declaration.size() >= xml_max_declaration_bytes) {
+        refuse(QStringLiteral("its XML declaration is longer than %1 bytes").arg(xml_max_declaration_bytes), 1);
+        return false;
+    }
+    const char c = *m_at++;
+    m_declaration.append(c);
+    // The encoding is known at the quote that closes its name.
+    if ((c == '"' || c == '\'') && !m_encoding_decided && !decide_encoding())
+        return false;
+    if (c == '>' && m_run) {
+        m_state = m_after;
+        m_in_declaration = false;
+        m_encoding_decided = true;
+    }
+    m_run = c == '?' ? 1 : 0;
+    return true;
+}
+
+bool XmlPrescan::scan_end_tag()
+{
+    const char* gt = static_cast<const char*>(std::memchr(m_at, '>', size_t(m_end - m_at)));
+    if (!gt) {
+        m_at = m_end;
+        return true;
+    }
+    if (!m_open.empty()) {
+        m_namespaces_in_force -= m_open.back();
+        m_open.pop_back();
+        m_open_names.truncate(m_open_name_at.back());
+        m_open_name_at.pop_back();
+    }
+    m_state = State::Text;
+    m_at = gt + 1;
+    return true;
+}
+
+bool XmlPrescan::scan_tag_name()
+{
+    // The name runs to the first character that ends it.
+    const char* const start = m_at;
+    const char* p = m_at;
+    while (p < m_end && !ends_name(*p))
+        ++p;
+    m_at = p;
+    if (p < m_end && m_name_size == 0) {
+        // Read from the bytes themselves should a refusal name it.
+        m_name_at = start;
+        m_name_length = int(std::min<qptrdiff>(p - start, int(sizeof(m_name))));
+    } else {
+        for (const char* at = start; at < p && m_name_size < int(sizeof(m_name)); ++at)
+            m_name[m_name_size++] = *at;
+    }
+    if (p == m_end)
+        return true;
+    if (*p == '>') {
+        ++m_at;
+        if (!start_tag_within())
+            return false;
+        end_start_tag();
+    } else if (*p == '/') {
+        m_self_closing = true;
+        m_state = State::Tag;
+        ++m_at;
+    } else {
+        m_state = State::Tag;
+    }
+    return true;
+}
+
+bool XmlPrescan::scan_tag()
+{
+    // The whole start tag in one loop: its attributes are most of a
+    // catalog's bytes.
+    const char* const end = m_end;
+    const char* p = m_at;
+    bool in_tag = true;
+    while (in_tag && p < end) {
+        const char t = *p;
+        if (!ends_name(t)) {
+            // An attribute's name: only its first characters tell a
+            // namespace declaration.
+            m_self_closing = false;
+            if (!m_in_attribute_name) {
+                m_in_attribute_name = true;
+                m_attribute_name_size = 0;
+            }
             const char* start = p;
             while (p < end && !ends_name(*p))
                 ++p;
-            if (p < end && m_name_size == 0) {
-                // Read from the bytes themselves should a refusal name it.
-                m_name_at = start;
-                m_name_length = int(std::min<qptrdiff>(p - start, int(sizeof(m_name))));
-            } else {
-                for (const char* at = start; at < p && m_name_size < int(sizeof(m_name)); ++at)
-                    m_name[m_name_size++] = *at;
+            const qptrdiff length = p - start;
+            if (p < end && m_attribute_name_size == 0) {
+                // The whole name is here: told at once.
+                m_in_attribute_name = false;
+                m_namespace_pending = *start == 'x' && is_namespace_declaration(start, int(length));
+                continue;
             }
-            if (p == end)
-                break;
-            if (*p == '>') {
-                ++p;
-                if (!start_tag_within())
+            const qptrdiff room = std::max(0, int(sizeof(m_attribute_start)) - m_attribute_name_size);
+            for (qptrdiff at = 0; at < std::min(length, room); ++at)
+                m_attribute_start[m_attribute_name_size + at] = start[at];
+            m_attribute_name_size = int(std::min<qint64>(qint64(m_attribute_name_size) + length, 1 << 30));
+            continue;
+        }
+        if (m_in_attribute_name)
+            end_attribute_name();
+        ++p;
+        switch (t) {
+        case '"':
+        case '\'': {
+            m_self_closing = false;
+            m_at = p;
+            if (++m_attributes + m_declared_defaults > xml_max_attributes || m_namespace_pending) {
+                --m_attributes;
+                const QString refusal = attribute_found();
+                if (!refusal.isEmpty()) {
+                    refuse(refusal, tag_line());
                     return false;
-                end_start_tag();
-            } else if (*p == '/') {
-                m_self_closing = true;
-                m_state = State::Tag;
-                ++p;
-            } else {
-                m_state = State::Tag;
-            }
-            break;
-        }
-        case State::Tag: {
-            // The whole start tag in one loop: its attributes are most of a
-            // catalog's bytes.
-            bool in_tag = true;
-            while (in_tag && p < end) {
-                const char t = *p;
-                if (!ends_name(t)) {
-                    // An attribute's name: only its first characters tell a
-                    // namespace declaration.
-                    m_self_closing = false;
-                    if (!m_in_attribute_name) {
-                        m_in_attribute_name = true;
-                        m_attribute_name_size = 0;
-                    }
-                    const char* start = p;
-                    while (p < end && !ends_name(*p))
-                        ++p;
-                    const qptrdiff length = p - start;
-                    if (p < end && m_attribute_name_size == 0) {
-                        // The whole name is here: told at once.
-                        m_in_attribute_name = false;
-                        m_namespace_pending = *start == 'x' && is_namespace_declaration(start, int(length));
-                        continue;
-                    }
-                    const qptrdiff room = std::max(0, int(sizeof(m_attribute_start)) - m_attribute_name_size);
-                    for (qptrdiff at = 0; at < std::min(length, room); ++at)
-                        m_attribute_start[m_attribute_name_size + at] = start[at];
-                    m_attribute_name_size = int(std::min<qint64>(qint64(m_attribute_name_size) + length, 1 << 30));
-                    continue;
-                }
-                if (m_in_attribute_name)
-                    end_attribute_name();
-                ++p;
-                switch (t) {
-                case '"':
-                case '\'': {
-                    m_self_closing = false;
-                    if (++m_attributes + m_declared_defaults > xml_max_attributes || m_namespace_pending) {
-                        --m_attributes;
-                        const QString refusal = attribute_found();
-                        if (!refusal.isEmpty()) {
-                            refuse(refusal, tag_line());
-                            return false;
-                        }
-                    }
-                    // The value, up to its quote; libxml2 takes no '<' in
-                    // it: it stops there and, recovering, reads a new tag.
-                    const char* value = p;
-                    p = find_either(p, end, t, '<');
-                    m_value_length = 0;
-                    if (longer(m_value_length, p - value))
-                        return false;
-                    if (p == end) {
-                        m_quote = t;
-                        m_after = State::Tag;
-                        m_state = State::Value;
-                        in_tag = false;
-                    } else if (*p == '<') {
-                        tag_found(p);
-                        m_state = State::Lt;
-                        ++p;
-                        in_tag = false;
-                    } else {
-                        ++p;
-                    }
-                    break;
-                }
-                case '>':
-                    if (!start_tag_within())
-                        return false;
-                    end_start_tag();
-                    in_tag = false;
-                    break;
-                case '<':
-                    // A broken tag: libxml2 drops its element and,
-                    // recovering, reads a new tag from here.
-                    tag_found(p - 1);
-                    m_state = State::Lt;
-                    in_tag = false;
-                    break;
-                case '/':
-                    m_self_closing = true;
-                    break;
-                default:
-                    break;
                 }
             }
-            break;
-        }
-        case State::Value: {
-            // libxml2 takes no '<' in a value of a tag: it stops there and,
-            // recovering, reads a new tag from it.
-            const char* from = p;
-            p = find_either(p, end, m_quote, m_after == State::Tag ? '<' : m_quote);
-            if (longer(m_value_length, p - from))
+            // The value, up to its quote; libxml2 takes no '<' in it: it
+            // stops there and, recovering, reads a new tag.
+            const char* value = p;
+            p = find_either(p, end, t, '<');
+            m_value_length = 0;
+            m_at = p;
+            if (longer(m_value_length, p - value))
                 return false;
-            if (p == end)
-                break;
-            if (*p == '<') {
+            if (p == end) {
+                m_quote = t;
+                m_after = State::Tag;
+                m_state = State::Value;
+                in_tag = false;
+            } else if (*p == '<') {
                 tag_found(p);
                 m_state = State::Lt;
+                ++p;
+                in_tag = false;
             } else {
-                m_state = m_after;
+                ++p;
             }
-            ++p;
             break;
         }
-        case State::Markup:
-            // "<!" and nothing known: libxml2 reads on as text, and a '<' in it as a tag.
-            if (c == '<') {
-                tag_found(p);
-                m_state = State::Lt;
-            } else if (c == '>') {
-                m_state = State::Text;
-            }
-            ++p;
+        case '>':
+            m_at = p;
+            if (!start_tag_within())
+                return false;
+            end_start_tag();
+            in_tag = false;
             break;
-        case State::Doctype:
-            if (c == '"' || c == '\'') {
-                m_quote = c;
-                m_after = State::Doctype;
-                m_value_length = 0;
-                m_state = State::Value;
-            } else if (c == '[') {
-                m_state = State::Subset;
-            } else if (c == '>') {
-                m_state = State::Text;
-            }
-            ++p;
+        case '<':
+            // A broken tag: libxml2 drops its element and, recovering,
+            // reads a new tag from here.
+            tag_found(p - 1);
+            m_state = State::Lt;
+            in_tag = false;
             break;
-        case State::Subset:
-            if (c == '<')
-                m_state = State::SubsetLt;
-            else if (c == ']')
-                m_state = State::Doctype;
-            ++p;
+        case '/':
+            m_self_closing = true;
             break;
-        case State::SubsetLt:
-            if (c == '!') {
-                m_keyword.clear();
-                m_state = State::SubsetBang;
-                ++p;
-            } else if (c == '?') {
-                m_after = State::Subset;
-                m_run = 0;
-                m_other_length = 0;
-                m_state = State::Pi;
-                ++p;
-            } else {
-                m_attlist = false;
-                m_state = State::SubsetDecl;
-            }
-            break;
-        case State::SubsetBang:
-            m_keyword.append(c);
-            ++p;
-            if (m_keyword == "--") {
-                m_after = State::Subset;
-                m_run = 0;
-                m_other_length = 0;
-                m_state = State::Comment;
-            } else if (m_keyword == "ATTLIST") {
-                m_attlist = true;
-                m_state = State::SubsetDecl;
-            } else if (!m_keyword.begins("--") && !m_keyword.begins("ATTLIST")) {
-                m_attlist = false;
-                m_state = State::SubsetDecl;
-            }
-            break;
-        case State::SubsetDecl:
-            if (c == '"' || c == '\'') {
-                // Each literal of an attribute list is a default that every
-                // element of its name gets, as if written in its start tag.
-                if (m_attlist && ++m_declared_defaults > xml_max_namespaces) {
-                    refuse(QStringLiteral("its document type declares more than %1 attribute defaults")
-                               .arg(xml_max_namespaces),
-                           line_at(bytes, p));
-                    return false;
-                }
-                m_quote = c;
-                m_after = State::SubsetDecl;
-                m_value_length = 0;
-                m_state = State::Value;
-            } else if (c == '>') {
-                m_state = State::Subset;
-            }
-            ++p;
+        default:
             break;
         }
+    }
+    m_at = p;
+    return true;
+}
+
+bool XmlPrescan::scan_value()
+{
+    // libxml2 takes no '<' in a value of a tag: it stops there and,
+    // recovering, reads a new tag from it.
+    const char* const from = m_at;
+    const char* p = find_either(from, m_end, m_quote, m_after == State::Tag ? '<' : m_quote);
+    m_at = p;
+    if (longer(m_value_length, p - from))
+        return false;
+    if (p == m_end)
+        return true;
+    if (*p == '<') {
+        tag_found(p);
+        m_state = State::Lt;
+    } else {
+        m_state = m_after;
+    }
+    ++m_at;
+    return true;
+}
+
+bool XmlPrescan::scan_unknown_markup()
+{
+    // "<!" and nothing known: libxml2 reads on as text, and a '<' in it as a tag.
+    const char c = *m_at;
+    if (c == '<') {
+        tag_found(m_at);
+        m_state = State::Lt;
+    } else if (c == '>') {
+        m_state = State::Text;
+    }
+    ++m_at;
+    return true;
+}
+
+bool XmlPrescan::scan_doctype()
+{
+    const char c = *m_at++;
+    if (c == '"' || c == '\'') {
+        m_quote = c;
+        m_after = State::Doctype;
+        m_value_length = 0;
+        m_state = State::Value;
+    } else if (c == '[') {
+        m_state = State::Subset;
+    } else if (c == '>') {
+        m_state = State::Text;
+    }
+    return true;
+}
+
+bool XmlPrescan::scan_subset()
+{
+    const char c = *m_at++;
+    if (c == '<')
+        m_state = State::SubsetLt;
+    else if (c == ']')
+        m_state = State::Doctype;
+    return true;
+}
+
+bool XmlPrescan::scan_subset_lt()
+{
+    const char c = *m_at;
+    if (c == '!') {
+        m_keyword.clear();
+        m_state = State::SubsetBang;
+        ++m_at;
+    } else if (c == '?') {
+        m_after = State::Subset;
+        m_run = 0;
+        m_other_length = 0;
+        m_state = State::Pi;
+        ++m_at;
+    } else {
+        m_attlist = false;
+        m_state = State::SubsetDecl;
+    }
+    return true;
+}
+
+bool XmlPrescan::scan_subset_bang()
+{
+    m_keyword.append(*m_at++);
+    if (m_keyword == "--") {
+        m_after = State::Subset;
+        m_run = 0;
+        m_other_length = 0;
+        m_state = State::Comment;
+    } else if (m_keyword == "ATTLIST") {
+        m_attlist = true;
+        m_state = State::SubsetDecl;
+    } else if (!m_keyword.begins("--") && !m_keyword.begins("ATTLIST")) {
+        m_attlist = false;
+        m_state = State::SubsetDecl;
+    }
+    return true;
+}
+
+bool XmlPrescan::scan_subset_declaration()
+{
+    const char c = *m_at;
+    if (c == '"' || c == '\'') {
+        // Each literal of an attribute list is a default that every
+        // element of its name gets, as if written in its start tag.
+        if (m_attlist && ++m_declared_defaults > xml_max_attribute_defaults) {
+            refuse(QStringLiteral("its document type declares more than %1 attribute defaults")
+                       .arg(xml_max_attribute_defaults),
+                   line_at(m_begin, m_at));
+            return false;
+        }
+        m_quote = c;
+        m_after = State::SubsetDecl;
+        m_value_length = 0;
+        m_state = State::Value;
+    } else if (c == '>') {
+        m_state = State::Subset;
+    }
+    ++m_at;
+    return true;
+}
+
+bool XmlPrescan::scan_state()
+{
+    switch (m_state) {
+    case State::Text:
+        return scan_text();
+    case State::Lt:
+        return scan_lt();
+    case State::Bang:
+        return scan_bang();
+    case State::Comment:
+        return skip_markup('-', 2, m_after);
+    case State::CData:
+        return skip_markup(']', 2, State::Text);
+    case State::Pi:
+        return scan_instruction();
+    case State::EndTag:
+        return scan_end_tag();
+    case State::TagName:
+        return scan_tag_name();
+    case State::Tag:
+        return scan_tag();
+    case State::Value:
+        return scan_value();
+    case State::Markup:
+        return scan_unknown_markup();
+    case State::Doctype:
+        return scan_doctype();
+    case State::Subset:
+        return scan_subset();
+    case State::SubsetLt:
+        return scan_subset_lt();
+    case State::SubsetBang:
+        return scan_subset_bang();
+    case State::SubsetDecl:
+        return scan_subset_declaration();
+    }
+    return true;
+}
+
+bool XmlPrescan::scan(const char* bytes, qint64 size, bool more_to_come)
+{
+    m_begin = bytes;
+    m_end = bytes + size;
+    m_at = bytes;
+    while (m_at < m_end && !m_switch_at) {
+        if (!scan_state())
+            return false;
     }
     // A start tag cut by the end of these bytes, or of the document.
     if (!start_tag_within())
         return false;
-    if (!more_to_come)
+    // Bytes past a change of encoding are scanned once decoded.
+    const char* const end = m_switch_at ? m_switch_at : m_end;
+    if (!more_to_come && !m_switch_at)
         return true;
-    m_offset += size;
+    m_offset += end - bytes;
     if (m_name_at) {
         std::memcpy(m_name, m_name_at, size_t(m_name_length));
         m_name_size = m_name_length;

@@ -7,12 +7,16 @@
 // element and its line. So is a value, text, comment or processing
 // instruction longer than a bound, before libxml2 holds it whole (twice,
 // and again in what it hands on). It also tells what the first bytes say of
-// the encoding, which the reader then trusts over the declaration.
+// the encoding, which the reader then trusts over the declaration, and reads
+// the declaration as libxml2 does: an encoding that could hide markup is
+// refused, and one whose bytes below 0x80 may be part of other characters
+// is scanned as libxml2 decodes it.
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 class XmlPrescan {
@@ -23,6 +27,9 @@ public:
     // libxml2's own bound outside its huge mode, which then bounds each start
     // tag too.
     explicit XmlPrescan(qint64 max_value = 0);
+    ~XmlPrescan();
+    XmlPrescan(const XmlPrescan&) = delete;
+    XmlPrescan& operator=(const XmlPrescan&) = delete;
 
     // Whether the first bytes of a document (at least four, or all of a
     // shorter one) fix its encoding by themselves: a byte-order mark, or
@@ -38,7 +45,8 @@ public:
 
     // Comments and processing instructions within the root element that
     // libxml2 would only pass over (printable ASCII on one line, read as it
-    // reads them without a word), whole in the bytes of one feed, before a
+    // reads them without a word), whole in the bytes of one feed (never in
+    // a wide or decoded encoding, scanned in bytes of its own), before a
     // tag or (unless recovering, where libxml2 reads faulty text by where
     // its run began) after the end of other markup or a blank, so that the
     // bytes on either side read the same once they touch: found on
@@ -75,9 +83,52 @@ private:
     // that follows needed marks ("--", "]]", "?"), counting its bytes.
     Skipped skip_to_end(const char*& p, const char* end, char mark, int needed);
     bool scan_units(const char* bytes, qint64 size, bool more_to_come);
+    // Scans bytes of single-byte units (or wide ones as UTF-8), one state
+    // at a time; false at a refusal.
     bool scan(const char* bytes, qint64 size, bool more_to_come);
+    bool scan_state();
+    // One method per state, each reading on from m_at; false at a refusal.
+    bool scan_text();
+    bool scan_lt();
+    bool scan_bang();
+    bool scan_instruction();
+    bool scan_end_tag();
+    bool scan_tag_name();
+    bool scan_tag();
+    bool scan_value();
+    bool scan_unknown_markup();
+    bool scan_doctype();
+    bool scan_subset();
+    bool scan_subset_lt();
+    bool scan_subset_bang();
+    bool scan_subset_declaration();
+    // A comment, section or instruction, scanned a '>' at a time and
+    // counted with the bytes that end it; false when it is too long.
+    bool skip_markup(char mark, int needed, State after);
+    // Markup just skipped that libxml2 may be spared.
+    void note_plain_markup(char mark, State after);
+    // The tag starting at at, in the bytes being scanned.
+    void tag_found(const char* at);
+    int tag_line() const;
+    int text_line() const;
+    QString in_element() const;
+    // Adds more to a length; true, refusing the value, comment, instruction
+    // or section being read, when it is past the bound.
+    bool longer(qint64& length, qint64 more);
+    void refuse_too_long();
+    void end_attribute_name();
+    // Whether the start tag being read is still within its bound at m_at.
+    bool start_tag_within();
+    // A start tag that ends: its element is open until its end tag.
+    void end_start_tag();
     void refuse(const QString& text, int line);
-    bool end_of_declaration();
+    // What libxml2 makes of the declaration's encoding, at the quote that
+    // may close its name: refused when it could hide markup from the pass,
+    // decoded from there on when its bytes below 0x80 may be part of other
+    // characters. False at a refusal.
+    bool decide_encoding();
+    enum class DeclaredEncoding { Undecided, None, Named };
+    static DeclaredEncoding declared_encoding(const QByteArray& declaration, QByteArray* name);
     // The refusal an attribute of the start tag brings, or empty.
     QString attribute_found();
     int line_at(const char* bytes, const char* at) const;
@@ -94,6 +145,11 @@ private:
     QByteArray m_head;  // the first bytes, until four are known
     QByteArray m_units;  // a unit cut by the end of the bytes fed
     QByteArray m_narrow;  // wide units as the UTF-8 they stand for
+
+    // The bytes being scanned, and the next one.
+    const char* m_begin = nullptr;
+    const char* m_end = nullptr;
+    const char* m_at = nullptr;
 
     State m_state = State::Text;
     State m_after = State::Text;  // where a quoted value, comment or instruction returns
@@ -123,7 +179,13 @@ private:
     bool m_at_start = true;  // nothing but a mark read yet
     bool m_in_declaration = false;
     QByteArray m_declaration;
+    bool m_encoding_decided = false;
     QString m_declared;
+    // Where the bytes being scanned turn to the declared encoding, which the
+    // decoder then reads.
+    const char* m_switch_at = nullptr;
+    struct Decoder;
+    std::unique_ptr<Decoder> m_decoder;
 
     char m_name[64] = {};  // of the element being read, its first bytes
     int m_name_size = 0;
@@ -179,3 +241,9 @@ private:
 // (UTF-7, ISO-2022, EBCDIC, UTF-16 in a document of single bytes) could
 // hide markup from the pass, and no file read here uses them.
 bool xml_encoding_keeps_ascii(const QString& name);
+// Whether, in such an encoding, every byte below 0x80 is always the ASCII
+// character it is (UTF-8, the single-byte encodings, the EUC family), never
+// a byte within another character (as ']' may be in Shift_JIS, Big5, GBK,
+// GB18030 or JOHAB): only then are the bytes scanned as they are, and
+// markup left out of what libxml2 reads. Others are scanned decoded.
+bool xml_encoding_ascii_bytes_stand_alone(const QString& name);

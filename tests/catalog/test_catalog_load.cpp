@@ -791,22 +791,32 @@ private Q_SLOTS:
     // it the default is a value like any; past it a catalog is refused
     // naming why, and a display file alike, with a line naming the display
     // file, the catalog opening without it (it stopped the catalog, whose
-    // name the message gave, for want of memory).
+    // name the message gave, for want of memory). Each counts at what a
+    // reader makes of it, so that empty or one-byte defaults count too
+    // (250 empty ones on 400,000 elements took 3.2 GB, then opened).
     void attribute_defaults_within_a_budget_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("elements");
-        QTest::newRow("catalog, within") << "catalog" << 10;
-        QTest::newRow("catalog, past the budget") << "catalog" << 40;
-        QTest::newRow("display file, past the budget") << "display" << 40;
+        QTest::addColumn<int>("defaults");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("catalog, within") << "catalog" << 10 << 1 << 1000000 << true;
+        QTest::newRow("catalog, past the budget") << "catalog" << 40 << 1 << 1000000 << false;
+        QTest::newRow("display file, past the budget") << "display" << 40 << 1 << 1000000 << false;
+        QTest::newRow("catalog, empty defaults") << "catalog" << 2500 << 250 << 0 << false;
+        QTest::newRow("catalog, one-byte defaults") << "catalog" << 2500 << 250 << 1 << false;
+        QTest::newRow("display file, empty defaults") << "display" << 5000 << 250 << 0 << false;
     }
     void attribute_defaults_within_a_budget()
     {
         QFETCH(QString, form);
         QFETCH(int, elements);
-        const int size = 1000000;
+        QFETCH(int, defaults);
+        QFETCH(int, size);
+        QFETCH(bool, read);
         const QString path = m_folder + "Defaut.xml";
-        QVERIFY(testsupport::write_dtd_default(path, form, elements, size));
+        QVERIFY(testsupport::write_dtd_default(path, form, elements, size, defaults));
         const QString refusal = QStringLiteral("document refused: the attribute defaults of its document type add up "
                                                "to more than %1 bytes over its elements")
                                     .arg(xml_defaulted_max_bytes);
@@ -820,7 +830,7 @@ private Q_SLOTS:
         if (form == "display") {
             QVERIFY(loaded->catalog_read);
             QVERIFY(loaded->errors.isEmpty());
-            QVERIFY(element(loaded->model, {"F", "M39"}));
+            QVERIFY(element(loaded->model, {"F", "M" + QString::number(elements - 1)}));
             QCOMPARE(logged.size(), 1);
             QVERIFY2(logged.at(0).startsWith("catalog_load -- CatalogLoad -- display_load -- error : " + m_folder
                                              + "TQE_settings/Defaut_display.xml:"),
@@ -828,7 +838,7 @@ private Q_SLOTS:
             QVERIFY(logged.at(0).endsWith(refusal));
             return;
         }
-        if (qint64(elements) * size > xml_defaulted_max_bytes) {
+        if (!read) {
             QVERIFY(!loaded->catalog_read);
             QCOMPARE(loaded->errors.size(), 1);
             QVERIFY2(loaded->errors.at(0).startsWith("run -- " + path + ":"), qPrintable(loaded->errors.at(0)));

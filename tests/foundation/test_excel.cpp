@@ -462,6 +462,57 @@ private Q_SLOTS:
                             .arg(xml_max_attributes));
     }
 
+    // Every part, streamed (sheets, shared strings) or read into a tree (the
+    // workbook part and its relationships), counts what the defaults of its
+    // document type cost against the one budget: a namespace declaration of
+    // 100 KB given by default to 400 elements, or 250 empty defaults to 4,000
+    // (the parser's declaration handler set to null stops neither; a 9.8 MB
+    // namespace default on 300 elements of the workbook part took 2.9 GB).
+    void attribute_defaults_counted_in_every_part_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QByteArray>("attlist");
+        QTest::addColumn<int>("elements");
+
+        const QByteArray uri = " xmlns:p CDATA 'urn:" + QByteArray(100000, 'u') + "'";
+        QByteArray empty;
+        for (int at = 0; at < 250; ++at)
+            empty += " a" + QByteArray::number(at) + " CDATA ''";
+        for (const char* part : {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml", "xl/workbook.xml",
+                                 "xl/_rels/workbook.xml.rels"})
+            QTest::addRow("%s, a namespace default", part) << part << uri << 400;
+        QTest::newRow("sheet, empty defaults") << "xl/worksheets/sheet1.xml" << empty << 4000;
+        QTest::newRow("workbook part, empty defaults") << "xl/workbook.xml" << empty << 4000;
+    }
+    void attribute_defaults_counted_in_every_part()
+    {
+        QFETCH(QString, part);
+        QFETCH(QByteArray, attlist);
+        QFETCH(int, elements);
+        const QByteArray sheet = "<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns
+                                 + "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData>"
+                                   "</worksheet>";
+        const QByteArray bytes =
+            testsupport::rewrite_zip_part(crafted_workbook(sheet, {"<t>s</t>"}), part, [&](const QByteArray& xml) {
+                // The document type before the root, the elements first in it.
+                const int root = xml.indexOf('<', xml.indexOf("?>"));
+                const int content = xml.indexOf('>', root) + 1;
+                return xml.left(root) + "<!DOCTYPE x [<!ATTLIST x" + attlist + ">]>" + xml.mid(root, content - root)
+                       + QByteArray("\n<x/>").repeated(elements) + xml.mid(content);
+            });
+        QString error;
+        auto workbook = ExcelWorkbook::from_bytes(bytes, "crafted.xlsx", &error);
+        if (workbook) {
+            QVERIFY(!workbook->sheet(0));
+            error = workbook->error_text();
+        }
+        QVERIFY2(error.startsWith("crafted.xlsx:" + part + ":"), qPrintable(error));
+        QVERIFY2(error.endsWith(QString(": document refused: the attribute defaults of its document type add up to "
+                                        "more than %1 bytes over its elements")
+                                    .arg(xml_defaulted_max_bytes)),
+                 qPrintable(error));
+    }
+
     // A part that starts with a UTF-8 byte-order mark is read as UTF-8
     // whatever encoding its declaration names, never garbled.
     void marked_parts_read_as_marked()

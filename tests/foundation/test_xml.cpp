@@ -14,6 +14,8 @@
 
 #include <QtTest>
 
+#include <libxml/encoding.h>
+
 #include <stdexcept>
 
 namespace {
@@ -60,6 +62,48 @@ QByteArray utf16(const QByteArray& latin1, bool big_endian, bool mark)
         bytes += big_endian ? QByteArray(1, high) + low : QByteArray(1, low) + high;
     }
     return bytes;
+}
+
+// A document type giving every element e the attributes of attlist by
+// default, over a root r of count elements e, one a line.
+QByteArray defaulted_elements(const QByteArray& attlist, int count)
+{
+    QByteArray xml = "<!DOCTYPE r [<!ATTLIST e" + attlist + ">]>\n<r>";
+    for (int at = 0; at < count; ++at)
+        xml += "\n<e/>";
+    return xml + "</r>";
+}
+
+// count attribute defaults of the value given: a0, a1, ...
+QByteArray defaults(int count, const QByteArray& value)
+{
+    QByteArray attlist;
+    for (int at = 0; at < count; ++at)
+        attlist += " a" + QByteArray::number(at) + " CDATA '" + value + "'";
+    return attlist;
+}
+
+// A start tag of an element e holding one value of bytes bytes.
+QByteArray big_start_tag(int bytes)
+{
+    return "<e v='" + QByteArray(bytes, 'x') + "'>";
+}
+
+// The bytes in the encoding's declaration, as UTF-8 once decoded by the
+// converter libxml2 uses, the declaration then naming UTF-8.
+QByteArray as_utf8(const QByteArray& bytes, const char* encoding)
+{
+    const int body = bytes.indexOf("?>") + 2;
+    xmlCharEncodingHandlerPtr handler = xmlFindCharEncodingHandler(encoding);
+    xmlBufferPtr in = xmlBufferCreate();
+    xmlBufferPtr out = xmlBufferCreate();
+    xmlBufferAdd(in, reinterpret_cast<const xmlChar*>(bytes.constData() + body), bytes.size() - body);
+    xmlCharEncInFunc(handler, out, in);
+    const QByteArray decoded(reinterpret_cast<const char*>(xmlBufferContent(out)), xmlBufferLength(out));
+    xmlBufferFree(in);
+    xmlBufferFree(out);
+    xmlCharEncCloseFunc(handler);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + decoded;
 }
 
 // Each element's name and own text, in the order the elements start, as a
@@ -473,7 +517,7 @@ private Q_SLOTS:
         QTest::newRow("too many defaults")
             << "<!DOCTYPE r [\n<!ATTLIST e" + defaults + more_defaults + ">]><r/>" << false
             << QStringLiteral("doc:2: document refused: its document type declares more than %1 attribute defaults")
-                   .arg(xml_max_namespaces);
+                   .arg(xml_max_attribute_defaults);
         QTest::newRow("UTF-16") << utf16("<r>\n<e" + attributes(most + 1) + "/></r>", false, true) << false
                                 << "doc:2: " + too_many;
         QTest::newRow("UTF-16 without a mark") << utf16("<?xml version='1.0'?><e" + attributes(most + 1) + "/>", true, false)
@@ -696,6 +740,247 @@ private Q_SLOTS:
             QCOMPARE(kept.attribute(kept_child, "a"), QString::fromLatin1(expected));
         }
         QCOMPARE(count, elements + 1);
+    }
+
+    // Empty or one-byte defaults, or a namespace declaration given by
+    // default (which libxml2 hands over as a namespace of the element, not
+    // as an attribute), cost a reader a node or an entry each, whatever
+    // their bytes: counted at that cost, the tree, the check, the streamed
+    // and the kept readers refuse such a document alike, at the same
+    // element (250 empty defaults on 400,000 elements took 3.2 GB, a 9.8 MB
+    // namespace default on 300 elements built into a tree 2.9 GB).
+    void attribute_defaults_counted_at_their_cost_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("read");
+        const QByteArray uri = "urn:" + QByteArray(100000, 'u');
+        QTest::newRow("empty defaults on a few elements") << defaulted_elements(defaults(250, ""), 100) << true;
+        QTest::newRow("empty defaults") << defaulted_elements(defaults(250, ""), 4000) << false;
+        QTest::newRow("one-byte defaults") << defaulted_elements(defaults(250, "x"), 4000) << false;
+        QTest::newRow("a prefix declared by default")
+            << defaulted_elements(" xmlns:p CDATA '" + uri + "'", 400) << false;
+        QTest::newRow("the default namespace declared by default")
+            << defaulted_elements(" xmlns CDATA '" + uri + "'", 400) << false;
+        QTest::newRow("a namespace declared by default on the root alone")
+            << "<!DOCTYPE r [<!ATTLIST r xmlns:p CDATA '" + uri + "'>]>\n<r>" + QByteArray("\n<e/>").repeated(400)
+                   + "</r>"
+            << true;
+    }
+    void attribute_defaults_counted_at_their_cost()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, read);
+        const QString path = m_dir.path() + "/defaults.xml";
+        QVERIFY(testsupport::write_file(path, xml));
+        const XmlDocument tree = XmlDocument::parse(xml, "doc");
+        const XmlDocument file = XmlDocument::load_file(path);
+        QString why;
+        const bool checked = XmlDocument::parses(xml, "doc", XmlLimits(), &why);
+        const XmlLightDocument light = XmlLightDocument::load_file(path);
+        const XmlKeptTree kept = XmlKeptTree::load(
+            path, [](const XmlKeptTree&, int, XmlKeptTree::Node, const char*, const char*) {
+                XmlKeptTree::Keep keep;
+                keep.kind = XmlKeptTree::Keep::Element;
+                keep.attributes = {{"a0"}};
+                return keep;
+            });
+        QCOMPARE(bool(tree), read);
+        QCOMPARE(bool(file), read);
+        QCOMPARE(checked, read);
+        QCOMPARE(bool(light), read);
+        QCOMPARE(bool(kept), read);
+        if (read) {
+            const xmlNodePtr first = xml_child(tree.root(), "e");
+            QVERIFY(first);
+            QCOMPARE(bool(xmlHasProp(first, BAD_CAST "a0")), xml.contains(" a0 "));
+            return;
+        }
+        const QString refusal = QStringLiteral("document refused: the attribute defaults of its document type add up "
+                                               "to more than %1 bytes over its elements")
+                                    .arg(xml_defaulted_max_bytes);
+        QVERIFY2(tree.error_text().startsWith("doc:") && tree.error_text().endsWith(": " + refusal),
+                 qPrintable(tree.error_text()));
+        QCOMPARE(why, tree.error_text());
+        const QString in_file = QString(tree.error_text()).replace(0, 3, path);
+        QCOMPARE(file.error_text(), in_file);
+        QCOMPARE(light.failure().error_text(), in_file);
+        QCOMPARE(kept.failure().error_text(), in_file);
+    }
+
+    // libxml2 reads an encoding declaration past the faults of its spelling
+    // (a blank missing before "encoding", no version, the declaration not
+    // closed) and turns to the encoding it names: one that could hide markup
+    // from the pass is refused, naming it, however it is spelt (UTF-7
+    // declared without a blank was read, a 3.8 MB element written "+ADw-e"
+    // for 40 s); a name libxml2 does not follow changes nothing.
+    void declarations_read_as_libxml2_reads_them_data()
+    {
+        QTest::addColumn<QByteArray>("declaration");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("no blank before encoding") << QByteArray("<?xml version=\"1.0\"encoding=\"UTF-7\"?>") << true;
+        QTest::newRow("no version") << QByteArray("<?xml encoding='UTF-7'?>") << true;
+        QTest::newRow("blanks everywhere") << QByteArray("<?xml\nversion = \"1.0\"\r\nencoding = 'UTF-7' ?>") << true;
+        QTest::newRow("a version cut short") << QByteArray("<?xml version=\"1\"encoding=\"UTF-7\"?>") << true;
+        QTest::newRow("the declaration not closed") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\">") << true;
+        QTest::newRow("after standalone") << QByteArray("<?xml version=\"1.0\" standalone=\"yes\" encoding=\"UTF-7\"?>")
+                                          << false;
+        QTest::newRow("the name not closed") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7 \"?>") << false;
+        QTest::newRow("quotes that differ") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7'?>") << false;
+        QTest::newRow("in capitals") << QByteArray("<?xml version=\"1.0\" ENCODING=\"UTF-7\"?>") << false;
+        QTest::newRow("no blank after xml") << QByteArray("<?xmlversion=\"1.0\" encoding=\"UTF-7\"?>") << false;
+    }
+    void declarations_read_as_libxml2_reads_them()
+    {
+        QFETCH(QByteArray, declaration);
+        QFETCH(bool, refused);
+        // "<e>a</e>" in UTF-7; read as UTF-8, the same bytes as text.
+        const QByteArray body = "+ADw-e+AD4-a+ADw-/e+AD4-";
+        const QByteArray xml = declaration + "<r>" + body + "</r>";
+        const QString refusal = QStringLiteral("document refused: the encoding \"UTF-7\" is not read");
+        // Fed a byte at a time, as a part may come.
+        XmlPrescan pieces;
+        bool fed = true;
+        for (int at = 0; at < xml.size() && fed; ++at)
+            fed = pieces.feed(xml.constData() + at, 1);
+        QCOMPARE(fed, !refused);
+        if (refused)
+            QCOMPARE(pieces.refusal(), refusal);
+        // Recovering, as the favourites are read, and strictly (where a
+        // declaration libxml2 reads past is a fault of the document).
+        const QString path = m_dir.path() + "/declared.xml";
+        QVERIFY(testsupport::write_file(path, xml));
+        for (const bool recover : {true, false}) {
+            if (!refused && !recover)
+                continue;
+            const XmlDocument whole = XmlDocument::parse(xml, "doc", recover);
+            const XmlDocument file = XmlDocument::load_file(path, recover);
+            TextSink sink;
+            XmlDocument failure;
+            const bool streamed = XmlDocument::stream_file(path, recover, XmlLimits(), sink, &failure);
+            if (refused) {
+                QCOMPARE(whole.error_text(), "doc:1: " + refusal);
+                QCOMPARE(file.error_text(), path + ":1: " + refusal);
+                QVERIFY(!streamed);
+                QCOMPARE(failure.error_text(), file.error_text());
+            } else {
+                QVERIFY2(whole, qPrintable(whole.error_text()));
+                QCOMPARE(xml_text(whole.root()), QString(body));
+                QCOMPARE(xml_text(file.root()), QString(body));
+                QVERIFY(streamed);
+                sink.close_all();
+                QCOMPARE(sink.elements, QStringList{"r=" + body});
+            }
+        }
+    }
+
+    // Outside its huge mode libxml2 holds a start tag whole, and the one
+    // before it when next to nothing lies between them: two start tags of
+    // 5.5 MB in a row stopped it with "internal error: Huge input lookup",
+    // and recovering, the rest of the file was lost without a word. Refused
+    // naming the bound, in either mode; with text enough between them, read.
+    void start_tags_in_a_row_refused_naming_the_bound_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("refusal");  // "line: text"; empty: read
+
+        const QByteArray first = big_start_tag(5500000);
+        const QByteArray second = big_start_tag(5500000);
+        QTest::newRow("two in a row") << "<r>\n<a/>\n" + first + "\n" + second + "</e></e>\n<b/></r>"
+                                      << QStringLiteral("4: a start tag, or start tags with next to nothing between "
+                                                        "them, hold more than %1 bytes here, past what the parser "
+                                                        "reads at once")
+                                             .arg(xml_default_lookup_max_bytes);
+        QTest::newRow("text between") << "<r>\n<a/>\n" + first + QByteArray(20000, 't') + second
+                                             + "</e></e>\n<b/></r>"
+                                      << "";
+    }
+    void start_tags_in_a_row_refused_naming_the_bound()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, refusal);
+        const QString refused = refusal.isEmpty() ? QString() : "doc:" + QString(refusal).replace(": ", ": document refused: ");
+        const QString path = m_dir.path() + "/tags.xml";
+        QVERIFY(testsupport::write_file(path, xml));
+        for (const bool recover : {false, true}) {
+            const XmlDocument document = XmlDocument::parse(xml, "doc", recover);
+            QCOMPARE(document.error_text(), refused);
+            const XmlDocument file = XmlDocument::load_file(path, recover);
+            QCOMPARE(file.error_text(), refused.isEmpty() ? QString() : QString(refused).replace(0, 3, path));
+            if (file)
+                QVERIFY(xml_child(file.root(), "b"));
+        }
+        TextSink sink;
+        XmlDocument streamed;
+        QCOMPARE(XmlDocument::stream_file(path, false, XmlLimits(), sink, &streamed), refusal.isEmpty());
+        QCOMPARE(streamed.error_text(), refused.isEmpty() ? QString() : QString(refused).replace(0, 3, path));
+    }
+
+    // In Shift_JIS, Big5, GBK, GB18030 and JOHAB the second byte of a
+    // character may be ']' (or, in JOHAB, '<' or '>'): read from the bytes,
+    // "\x81]]>" ended a CDATA section early, and a "comment" that libxml2
+    // reads as the section's text was left out of what it read (its
+    // neighbours then joined into another document), or a '<' within a
+    // character began markup and refused a document libxml2 reads. Such a
+    // document is read as libxml2 decodes it: the same elements and texts
+    // as its UTF-8 form; the EUC encodings, whose bytes below 0x80 are
+    // always ASCII, alike.
+    void double_byte_encodings_read_as_libxml2_reads_them_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<int>("bound");  // of a value, a text or a comment; 0: libxml2's
+
+        const struct {
+            const char* name;
+            char lead;  // a byte that takes ']' after it into one character
+        } encodings[] = {{"Shift_JIS", '\x81'}, {"CP932", '\x84'}, {"Big5", '\xa1'}, {"GBK", '\x81'},
+                         {"GB18030", '\x81'},   {"JOHAB", '\x89'}, {"EUC-JP", '\xa4'}, {"EUC-KR", '\xb0'}};
+        for (const auto& encoding : encodings) {
+            const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"" + QByteArray(encoding.name) + "\"?>";
+            // In EUC, the lead and the next byte make a character of their own.
+            const bool euc = encoding.name[0] == 'E';
+            const QByteArray lead = QByteArray(1, encoding.lead) + (euc ? "\xa2" : "");
+            QTest::addRow("%s, a section's end", encoding.name)
+                << declaration + "<r><![CDATA[" + lead + "]]> <!--]]>--><a/><![CDATA[x]]><b/></r>"
+                << QByteArray(encoding.name) << 0;
+            if (!euc)
+                QTest::addRow("%s, a comment in a section", encoding.name)
+                    << declaration + "<r>\n<t><![CDATA[" + lead + "]]> <!-- mot -->]]></t>\n</r>"
+                    << QByteArray(encoding.name) << 0;
+        }
+        // JOHAB: 0xd9 takes '<' into a character; read as a tag, the rest of
+        // the document was one comment longer than the bound.
+        QTest::newRow("JOHAB, '<' in a character")
+            << "<?xml version=\"1.0\" encoding=\"JOHAB\"?><r><e v=\"\xd9<!--\"/>" + QByteArray("<f/>").repeated(40)
+                   + "</r>"
+            << QByteArray("JOHAB") << 100;
+    }
+    void double_byte_encodings_read_as_libxml2_reads_them()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QByteArray, encoding);
+        QFETCH(int, bound);
+        const XmlLimits limits{0, bound};
+        // What libxml2 reads, told by its UTF-8 form, which any reading reads alike.
+        const XmlDocument expected = XmlDocument::parse(as_utf8(xml, encoding.constData()), "doc", false, limits);
+        QVERIFY2(expected, qPrintable(expected.error_text()));
+        QStringList elements;
+        tree_elements(expected.root(), elements);
+        QVERIFY(elements.size() >= 2);
+        const QString path = m_dir.path() + "/encoded.xml";
+        QVERIFY(testsupport::write_file(path, xml));
+        const XmlDocument file = XmlDocument::load_file(path, false, limits);
+        QVERIFY2(file, qPrintable(file.error_text()));
+        QStringList read;
+        tree_elements(file.root(), read);
+        QCOMPARE(read, elements);
+        TextSink sink;
+        XmlDocument failure;
+        QVERIFY2(XmlDocument::stream_file(path, false, limits, sink, &failure), qPrintable(failure.error_text()));
+        QCOMPARE(sink.elements, elements);
+        const XmlDocument whole = XmlDocument::parse(xml, "doc", false, limits);
+        QVERIFY2(whole, qPrintable(whole.error_text()));
     }
 
     // Leaving a comment or instruction out of what libxml2 reads must never

@@ -109,6 +109,12 @@ bool write_favorites_many_attributes_utf16(const QString& path, int count)
     return write_file(path, bytes);
 }
 
+bool write_extern_utf7_attributes(const QString& path, int count)
+{
+    return write_file(path, "<?xml version=\"1.0\"encoding=\"UTF-7\"?>\n+ADw-Extern" + attributes(count, false)
+                                + "+AD4-+ADw-Folder name=\"F\"/+AD4-+ADw-/Extern+AD4-\n");
+}
+
 bool write_xlsx_many_attributes(const QString& path, int count)
 {
     static const QByteArray main_ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
@@ -366,7 +372,7 @@ bool write_display_long_value(const QString& path, qint64 bytes)
                              "\">\n    <Group name=\"M1\" selected=\"True\"/>\n  </Node>\n</Quillonet>\n");
 }
 
-bool write_dtd_default(const QString& path, const QString& form, int count, qint64 bytes)
+bool write_dtd_default(const QString& path, const QString& form, int count, qint64 bytes, int defaults)
 {
     QByteArray value;
     value.reserve(int(bytes) + filler_words.size());
@@ -374,8 +380,12 @@ bool write_dtd_default(const QString& path, const QString& form, int count, qint
         value += filler_words;
     value += QByteArray(int(bytes - value.size()), ' ');
     const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    const auto doctype = [&value](const QByteArray& root, const QByteArray& element, const QByteArray& attribute) {
-        return "<!DOCTYPE " + root + " [\n<!ATTLIST " + element + " " + attribute + " CDATA \"" + value + "\">\n]>\n";
+    const auto doctype = [&value, defaults](const QByteArray& root, const QByteArray& element,
+                                            const QByteArray& attribute) {
+        QByteArray list = "<!ATTLIST " + element + " " + attribute + " CDATA \"" + value + "\"";
+        for (int other = 1; other < defaults; ++other)
+            list += "\n d" + QByteArray::number(other) + " CDATA \"" + value + "\"";
+        return "<!DOCTYPE " + root + " [\n" + list + ">\n]>\n";
     };
     const QByteArray catalog_root = catalog_head().mid(catalog_head().indexOf('\n') + 1);
     QByteArray materials;
@@ -391,13 +401,16 @@ bool write_dtd_default(const QString& path, const QString& form, int count, qint
         }
         return write_file(path, bytes + "  </Node>\n" + catalog_tail());
     }
-    if (form == QLatin1String("display")) {
+    if (form == QLatin1String("display") || form == QLatin1String("display entries")) {
         const QFileInfo file(path);
         const QString display = file.absolutePath() + QStringLiteral("/TQE_settings/") + file.completeBaseName()
                                 + QStringLiteral("_display.xml");
         QByteArray entries;
         for (int i = 0; i < count; ++i)
             entries += "    <Group name=\"M" + QByteArray::number(i) + "\" selected=\"False\"/>\n";
+        // The display file alone as large: its catalog holds the first ten materials.
+        if (form == QLatin1String("display entries"))
+            materials = materials.left(materials.indexOf("<Group name=\"M10\""));
         QDir().mkpath(QFileInfo(display).absolutePath());
         return write_file(path, catalog_head() + "  <Node name=\"F\">\n" + materials + "  </Node>\n" + catalog_tail())
                && write_file(display, declaration + doctype("Quillonet", "Group", "icon") + "<Quillonet>\n"
@@ -419,6 +432,82 @@ bool write_dtd_default(const QString& path, const QString& form, int count, qint
             bytes += "<six:prodotto prdId=\"A" + QByteArray::number(100 + i) + "\" unitaDiMisuraId=\"1\">"
                      "<six:prdDescrizione breve=\"Voce\"/></six:prodotto>\n";
         return write_file(path, bytes + "</six:prezzario></six:Documento>\n");
+    }
+    return false;
+}
+
+bool write_extern_start_tags(const QString& path, int tags, qint64 bytes)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Extern>\n<Folder name=\"F\" description=\"Lot\">\n";
+    for (int tag = 0; tag < tags; ++tag) {
+        const QByteArray head = "<Material name=\"M" + QByteArray::number(tag) + "\" unit=\"m2\" description=\"";
+        const QByteArray tail = "\"/>";
+        QByteArray description;
+        while (description.size() + filler_words.size() <= bytes - head.size() - tail.size())
+            description += filler_words;
+        description += QByteArray(int(std::max<qint64>(0, bytes - head.size() - tail.size() - description.size())), ' ');
+        xml += head + description + tail;
+    }
+    return write_file(path, xml + "\n</Folder>\n<Folder name=\"G\" description=\"Lot 2\"/>\n</Extern>\n");
+}
+
+bool write_namespace_default(const QString& path, const QString& form, int count, qint64 bytes)
+{
+    const QByteArray uri = "urn:" + QByteArray(int(std::max<qint64>(0, bytes - 4)), 'u');
+    const auto doctype = [&uri](const QByteArray& root, const QByteArray& element) {
+        return "<!DOCTYPE " + root + " [\n<!ATTLIST " + element + " xmlns:x CDATA \"" + uri + "\">\n]>\n";
+    };
+    static const QByteArray relationship_ns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    static const QByteArray package_ns = "http://schemas.openxmlformats.org/package/2006/relationships";
+    if (form == QLatin1String("workbook") || form == QLatin1String("relationships")) {
+        const QByteArray elements = QByteArray("<x/>\n").repeated(count);
+        const bool in_workbook = form == QLatin1String("workbook");
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        zipFile zip = zipOpen64(path.toUtf8().constData(), APPEND_STATUS_CREATE);
+        if (!zip)
+            return false;
+        const bool written =
+            zip_part(zip, "[Content_Types].xml",
+                     "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                     "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                     "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>")
+            && zip_part(zip, "_rels/.rels",
+                        "<?xml version=\"1.0\"?><Relationships xmlns=\"" + package_ns + "\"><Relationship Id=\"rId1\" "
+                        "Type=\"" + relationship_ns + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>")
+            && zip_part(zip, "xl/workbook.xml",
+                        "<?xml version=\"1.0\"?>\n" + (in_workbook ? doctype("workbook", "x") : QByteArray())
+                            + "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\""
+                            + relationship_ns + "\">\n" + (in_workbook ? elements : QByteArray())
+                            + "<sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>")
+            && zip_part(zip, "xl/_rels/workbook.xml.rels",
+                        "<?xml version=\"1.0\"?>\n" + (in_workbook ? QByteArray() : doctype("Relationships", "x"))
+                            + "<Relationships xmlns=\"" + package_ns + "\">\n" + (in_workbook ? QByteArray() : elements)
+                            + "<Relationship Id=\"rId1\" Type=\"" + relationship_ns
+                            + "/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>")
+            && zip_part(zip, "xl/worksheets/sheet1.xml",
+                        "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/"
+                        "main\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Code</t></is></c></row>"
+                        "</sheetData></worksheet>");
+        return zipClose(zip, nullptr) == ZIP_OK && written;
+    }
+    if (form == QLatin1String("veltris")) {
+        // Three cells a row: a folder, then materials of one position each.
+        QByteArray rows;
+        for (int row = 0; row * 3 < count; ++row) {
+            const QByteArray code = "V" + QByteArray::number(row);
+            const QByteArray style = row == 0 ? "VELTRIS_STYLE_H2" : row % 2 ? "VELTRIS_STYLE_H3" : "VELTRIS_STYLE_Default";
+            const QByteArray word = row % 2 || row == 0 ? "Element" : "Position";
+            rows += "<Row ss:StyleID=\"" + style + "\"><Cell><Data ss:Type=\"String\">" + code
+                    + "</Data></Cell><Cell><Data ss:Type=\"String\">" + word
+                    + "</Data></Cell><Cell><Data ss:Type=\"String\">Texte " + code + "</Data></Cell></Row>\n";
+        }
+        return write_file(path, "<?xml version=\"1.0\"?>\n" + doctype("Workbook", "Cell")
+                                    + "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+                                      "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\"><Worksheet "
+                                      "ss:Name=\"Export\"><Table>\n<Row ss:StyleID=\"VELTRIS_STYLE_Default\"><Cell><Data "
+                                      "ss:Type=\"String\">Code</Data></Cell><Cell><Data ss:Type=\"String\">Typ</Data>"
+                                      "</Cell><Cell><Data ss:Type=\"String\">Text</Data></Cell></Row>\n"
+                                    + rows + "</Table></Worksheet></Workbook>\n");
     }
     return false;
 }

@@ -12,6 +12,10 @@ namespace testsupport {
 // An outside-library XML file whose root holds count attributes, or with
 // prefixes count namespace declarations, above one folder.
 bool write_extern_many_attributes(const QString& path, int count, bool prefixes);
+// An outside-library XML file declared in UTF-7 without a blank before
+// "encoding", whose root holds count attributes, its markup written in
+// UTF-7 ("+ADw-Extern a0=\"\" ...").
+bool write_extern_utf7_attributes(const QString& path, int count);
 // A favourites file in UTF-16 (little endian, with its mark) whose one
 // attribute set element holds count attributes: the file is read in pieces.
 bool write_favorites_many_attributes_utf16(const QString& path, int count);
@@ -57,11 +61,23 @@ bool write_catalog_long_value(const QString& path, qint64 bytes, const QByteArra
 // folder entry names an icon of bytes bytes.
 bool write_display_long_value(const QString& path, qint64 bytes);
 // A file of the form given ("catalog", "display": a small catalog and its
-// display file, "extern" or "teamsystem") whose document type gives count
+// display file, "display entries": the same, the catalog holding only the
+// first ten materials of the display file's entries, "extern" or
+// "teamsystem") whose document type gives count
 // of its elements an attribute default of bytes bytes (words, some with
 // letters outside ASCII): the catalog's descriptions, the display file's
-// icons, the outside files' descriptions.
-bool write_dtd_default(const QString& path, const QString& form, int count, qint64 bytes);
+// icons, the outside files' descriptions; with defaults more than one,
+// that many attributes (the others d1, d2, ...) each of that default.
+bool write_dtd_default(const QString& path, const QString& form, int count, qint64 bytes, int defaults = 1);
+// An outside-library XML file whose root holds, one after the other, tags
+// start tags of a Material element each of bytes bytes (its description
+// making up the rest), then a folder.
+bool write_extern_start_tags(const QString& path, int tags, qint64 bytes);
+// A file of the form given ("workbook": an Excel workbook whose workbook
+// part, "relationships": whose workbook part's relationships, "veltris": a
+// Veltris export whose Cell elements) whose document type declares a
+// namespace of bytes bytes by default for count of its elements.
+bool write_namespace_default(const QString& path, const QString& form, int count, qint64 bytes);
 // An outside-library XML file whose one material's description holds
 // bytes bytes.
 bool write_extern_long_value(const QString& path, qint64 bytes);
