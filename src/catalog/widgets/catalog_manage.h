@@ -133,9 +133,12 @@ public:
 
     // Takes folder and name from the catalog path, resolves (creating or
     // renaming older names when needed) the settings folder and the path and
-    // display file names, and sets the six path fields. False, with a log line
-    // and the fields unchanged, when one of them cannot be had.
-    bool catalog_define_paths(const QString& catalog_path);
+    // display file names, and sets the six path fields. A folder that takes
+    // no settings folder (a read-only one) gives the names that would be
+    // there, nothing made: *side_files_kept is then false, with the system's
+    // reason in *why when there is one. False, with a log line and the
+    // fields unchanged, when not even those can be had.
+    bool catalog_define_paths(const QString& catalog_path, bool* side_files_kept = nullptr, QString* why = nullptr);
     // Writes the path file of a catalog (user data folder and version only).
     // False with a log line when the settings folder or the file cannot be
     // had or the write fails.
@@ -156,14 +159,6 @@ public:
     // with a log line, when the catalog file is missing or the lock file could
     // not be written or deleted; a lock not written is told, with the reason.
     bool catalog_lock_file(const QString& catalog_path, bool lock);
-    // Sets the user data folder chosen by the user, checked against the
-    // current installation: an empty folder gives the Std folder, a moved
-    // project is found again in the Prj folder, anything else unusable gives
-    // the Std folder. False when it did not change or when the current host
-    // version has no installation record (nothing happens then).
-    bool catalog_user_path_check(const QString& folder);
-    // Sets the user data folder as given; returns whether it changed.
-    bool catalog_user_path_define(const QString& folder);
 
     // ---------------------------------------------------------------------
     // Lifecycle.
@@ -709,23 +704,20 @@ private:
     bool catalog_replace_asked();
     // The open catalog's paths, as its load resolved them.
     CatalogSidePaths m_paths;
-    // The steps of catalog_load_start, each on the paths resolved once.
+    // The steps of catalog_load_start after its paths are defined.
     struct LoadBefore;
     struct LoadRun;
     // The catalog file can be read (and is preloaded), or the converter of
     // the loader word exists; false after telling the user why not.
     bool load_source_check(const QString& path, const QString& loader_word, const QString& source_path,
                            LoadRun& run);
-    // The catalog's side paths and host version; false after telling the user.
-    bool load_paths_resolve(const QString& path, CatalogSidePaths& paths, bool& side_files_kept,
-                            QString& side_files_why, CatalogPathsDatas& host_paths);
     // Runs the reader or the converter; run.read tells whether its tree can be adopted.
     void load_run(LoadRun& run, const CatalogSidePaths& paths, const QString& loader_word,
                   const QString& source_path, const QString& work, const ConversionRunner& runner);
     // Gives the open catalog back what a load that is not adopted changed.
     void load_undo(const LoadBefore& before, const CatalogSidePaths& paths, bool same_catalog);
-    // Makes the loaded tree and its paths the open catalog's.
-    void load_adopt(LoadRun& run, const CatalogSidePaths& paths);
+    // Makes the loaded tree the open catalog's (its paths already are).
+    void load_adopt(LoadRun& run);
     // The catalog's paths and its side files' become these.
     void adopt_paths(const CatalogSidePaths& paths);
     // Tells once what the load goes without: a settings folder, side files
