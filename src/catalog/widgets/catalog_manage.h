@@ -483,21 +483,23 @@ public:
     // The row of destination's first child named exactly so; default_row when none.
     static int recherche_index_valeur(const QStandardItem* destination, const QString& name, int default_row);
 
-    // ---- Paste popup (catalog_paste_menu.cpp) ----
+    // ---- Paste choices (catalog_paste_menu.cpp) ----
+    // One rule for the paste popup and the paste entries of the context menus.
 
-    // The clipboards the paste popup lists, in its order: "Folder",
-    // "Material", "Component" and "Link" when the current element accepts the
-    // code (only "Folder" with nothing selected) and its copy clipboard has
-    // entries, then "Attribute" when attribut_coller_recherche allows it.
+    // The clipboards that can be pasted at the selection, in this order:
+    // "Folder", "Material", "Component" and "Link" when the current element
+    // accepts the code (only "Folder" with nothing selected) and its copy
+    // clipboard has entries, then "Attribute" when attribut_coller_recherche
+    // allows it and, on a current folder, some key holds the description 207.
     QStringList paste_menu_codes();
     // Empties the popup and lists those clipboards, a type row and its entry
-    // rows each; false when nothing is listed (the popup is then not shown).
+    // rows each; false when nothing is listed.
     bool paste_menu_fill(WidgetPaste& popup);
-    // A choice reported by the popup's coller_menu: the entry of that key and
-    // id, or the whole clipboard for a type label; anything else pastes
-    // nothing. After a paste that ran to its end the code becomes
-    // clipboard_current and a cut is completed. True when a paste ran to its
-    // end (the caller then rebuilds the attributes panel).
+    // A choice of the popup or of a paste submenu: the entry of that key and
+    // id, or the whole clipboard for the type's label (WidgetPaste::type_label);
+    // anything else pastes nothing, with a log line. After a paste that ran to
+    // its end the code becomes clipboard_current and a cut is completed. True
+    // when a paste ran to its end (the caller then rebuilds the attributes panel).
     bool paste_menu_choice(const QString& text, const QString& code, const QString& id = QStringLiteral("0"));
 
     // ---- Selection text and attribute-number queries (catalog_queries.cpp) ----
