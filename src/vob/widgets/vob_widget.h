@@ -118,8 +118,6 @@ public:
     void vob_search_reset_filter();
     bool vob_search_restore_current();
 
-    // The selected rule's row in the view, -1 without one.
-    int row_current() const;
 
     VobDocument* document = nullptr;
     TectoraDatas* tectora = nullptr;
@@ -184,7 +182,6 @@ private:
     void connect_form();
     void read_settings();
     QComboBox* combo_of(int column) const;
-    QStringList display_list(int column) const;
     // Refills the value lists with the combos' signals blocked.
     void translate_datas();
     // Hands the value of the field holding the focus to the table.
