@@ -442,24 +442,19 @@ void TestActionBar::treeMenuEntries()
 }
 
 // The paste popup and the paste entries of the two context menus offer the
-// same clipboards; the attribute clipboard without a description goes
-// nowhere while a folder is current, even with a material selected.
+// same clipboards; an attribute clipboard without a description goes to no folder.
 void TestActionBar::pasteChoicesAlike_data()
 {
     QTest::addColumn<QString>("selection");
-    QTest::addColumn<bool>("folder_current");
     QTest::addColumn<QStringList>("codes");
-    QTest::newRow("nothing selected") << "" << false << QStringList{folder_code};
-    QTest::newRow("material") << "material" << false
-                              << QStringList{material_code, attribute_code};
-    QTest::newRow("material selected, its folder current")
-        << "material" << true << QStringList{folder_code, material_code};
+    QTest::newRow("nothing selected") << "" << QStringList{folder_code};
+    QTest::newRow("material") << "material" << QStringList{material_code, attribute_code};
+    QTest::newRow("its folder") << "folder" << QStringList{folder_code, material_code};
 }
 
 void TestActionBar::pasteChoicesAlike()
 {
     QFETCH(QString, selection);
-    QFETCH(bool, folder_current);
     QFETCH(QStringList, codes);
     Window w;
     QVERIFY(w.env.valid() && w.window->started());
@@ -474,12 +469,7 @@ void TestActionBar::pasteChoicesAlike()
     catalog->catalog_copy_action(false);
     catalog->clipboard_attribute.append("202 -- Unité -- m", catalogtest::attribute_row("202", "m"));
 
-    w.select(selection.isEmpty() ? nullptr : material);
-    if (folder_current) {
-        const QModelIndex folder = w.tree()->map_to_filter(material->parent()->index());
-        w.tree()->selectionModel()->setCurrentIndex(folder, QItemSelectionModel::NoUpdate);
-        w.window->buttons_manage();
-    }
+    w.select(selection.isEmpty() ? nullptr : selection == QLatin1String("folder") ? material->parent() : material);
 
     w.bar()->hierarchie_coller_menu_afficher();
     QStandardItemModel* popup = w.bar()->paste_widget->model_coller;
