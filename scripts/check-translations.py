@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Reports, per interface language, the texts of resources/translations/<code>.ts
-that are still untranslated and the entries left obsolete; exits 1 when there is any.
+that are still untranslated and the entries left obsolete, and the untranslated
+texts of the program's complement of Qt's own translations
+(resources/translations/qtbase/); exits 1 when there is any.
 
 The check also runs lupdate over a temporary copy of the .ts files (the same
 options as scripts/update-translations.sh) and compares the source texts: a
@@ -132,6 +134,25 @@ def main():
         if removed:
             show("in the file but no longer in the sources (run scripts/update-translations.sh)", removed, args.list)
         failed = failed or problems > 0
+
+    # The program's complement of Qt's own translations (Qt's texts, not
+    # the program's: no comparison with src/).
+    qt_dir = os.path.join(args.ts_dir, "qtbase")
+    for name in sorted(os.listdir(qt_dir)) if os.path.isdir(qt_dir) else []:
+        if not name.endswith(".ts"):
+            continue
+        try:
+            entries = read_ts(os.path.join(qt_dir, name))
+        except ET.ParseError as error:
+            print(f"qtbase/{name} cannot be read: {error}")
+            failed = True
+            continue
+        untranslated = [(c, s) for c, s, state in entries if state != "done"]
+        print(f"qtbase/{name}: {len(entries)} texts, {len(untranslated)} untranslated"
+              + ("" if untranslated else ": complete"))
+        if untranslated:
+            show("untranslated", untranslated, args.list)
+        failed = failed or bool(untranslated)
     return 1 if failed else 0
 
 

@@ -16,6 +16,7 @@
 #include "conversion/widgets/widget_catalog_new.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
+#include "foundation/main_datas_languages.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
@@ -35,6 +36,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,15 +99,27 @@ QString Mainwindow::qt_translation_file_path(const QString& code, const QString&
     return code.isEmpty() || !QFileInfo(file).isFile() ? QString() : file;
 }
 
+QTranslator& Mainwindow::qt_complement_translator()
+{
+    static QTranslator* translator = new QTranslator;
+    return *translator;
+}
+
 void Mainwindow::qt_translation_loading(const QString& code)
 {
     QTranslator& translator = qt_translator();
+    QTranslator& complement = qt_complement_translator();
     QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&complement);
+    // Installed first, searched last: where the system's file has a text, that one shows.
+    const QString own = qt_translation_file_path(code, tqe_folder_path() + QStringLiteral("translation/"));
+    if (!own.isEmpty() && complement.load(own))
+        QCoreApplication::installTranslator(&complement);
     // Without a translation Qt's texts stay English.
     const QString file = qt_translation_file_path(code);
     if (!file.isEmpty() && translator.load(file))
         QCoreApplication::installTranslator(&translator);
-    else if (!code.isEmpty())
+    else if (!code.isEmpty() && own.isEmpty())
         log_window(QStringLiteral("qt_translation_loading"), QStringLiteral("no Qt translation for ") + code);
 }
 
@@ -244,7 +258,10 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
 void Mainwindow::start_catalog_open(const QString& stored_path)
 {
     start_catalog_load(stored_path, tectora->catlog_default_file_path,
-                       [this](const QString& path) { return catalog->catalog_load_start(path); });
+                       [this](const QString& path, bool in_place_of_remembered) {
+                           return in_place_of_remembered ? catalog->catalog_load_in_place_of_remembered(path)
+                                                         : catalog->catalog_load_start(path);
+                       });
 }
 
 Mainwindow::~Mainwindow()
@@ -432,8 +449,8 @@ void Mainwindow::langue_changer_action()
     if (tectora)
         tectora->tectora_retranslate();
     translation_changed_emit();
-    if (catalog && !catalog->catalog_path.isEmpty())
-        catalog->catalog_load_start(catalog->catalog_path);
+    if (catalog)
+        catalog->catalog_reload();
     if (tectora)
         Q_EMIT tectora->autocompletion_refresh_signal();
 }
@@ -455,6 +472,15 @@ void Mainwindow::translation_loading()
         log_window(QStringLiteral("translation_loading"), QStringLiteral("error : not loaded : ") + file);
     QCoreApplication::installTranslator(&translator);
     qt_translation_loading(langue);
+    interface_locale_loading(langue);
+}
+
+void Mainwindow::interface_locale_loading(const QString& code)
+{
+    QLocale::setDefault(interface_locale(code));
+    // The application hands the new default to every window that did not set its own.
+    QEvent changed(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &changed);
 }
 
 void Mainwindow::translation_changed_emit()
@@ -479,8 +505,9 @@ void Mainwindow::app_save_datas()
     const bool maximized = isMaximized();
     datas["ismaximized_on"] = maximized;
     datas["language"] = langue;
-    // With no catalog open, the remembered one stays for the next start.
-    if (catalog && !catalog->catalog_path.isEmpty())
+    // With no catalog open, or one opened in place of the remembered one, the
+    // remembered one stays for the next start.
+    if (catalog && !catalog->catalog_path.isEmpty() && catalog->catalog_remembered())
         datas["path_catalog"] = catalog->catalog_path;
     nlohmann::ordered_json recent = nlohmann::ordered_json::array();
     for (const QString& text : qAsConst(search_recent))

@@ -152,8 +152,12 @@ public:
     // The translator of Qt's own texts (file dialogs, standard buttons,
     // network errors), installed beside it.
     static QTranslator& qt_translator();
+    // The program's own translation of the Qt texts its windows show, for the
+    // languages whose Qt translation lacks some of them; Qt's comes first.
+    static QTranslator& qt_complement_translator();
     // Loads Qt's own translation of a language code (any case) from the
-    // system's Qt translations; without one, Qt's texts stay English.
+    // system's Qt translations, and the program's complement of it from its
+    // "translation" folder; without either, Qt's texts stay English.
     static void qt_translation_loading(const QString& code);
     // "<folder>qtbase_<code in lower case>.qm" when it exists, else empty;
     // the folder is the system's Qt translations when none is given.
@@ -179,8 +183,13 @@ public:
     void langue_changer(const QString& langue_choisie);
     // Reloads the translation, the host data's tables, the form and the open catalog.
     void langue_changer_action();
-    // Loads the translation file of langue into the application translator.
+    // Loads the translation file of langue into the application translator,
+    // and Qt's own; makes the language's locale the default one, which every
+    // window takes (month and day names, Qt's dialogs).
     void translation_loading();
+    // Makes the locale of a language code the application's default and tells
+    // every window, so that the ones made before follow it too.
+    static void interface_locale_loading(const QString& code);
     // "<program folder>translation/<code in lower case>.qm", or the English
     // file when that one does not exist.
     static QString translation_file_path(const QString& program_folder, const QString& code);

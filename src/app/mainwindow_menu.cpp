@@ -330,8 +330,7 @@ void Mainwindow::tectora_refresh()
     const CatalogSaveQuestion question(catalog);
     if (!question.go_on())
         return;
-    if (!catalog->catalog_path.isEmpty())
-        catalog->catalog_load_start(catalog->catalog_path);
+    catalog->catalog_reload();
 }
 
 void Mainwindow::backup_restore_show()

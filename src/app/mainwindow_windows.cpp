@@ -5,7 +5,9 @@
 #include "attribute_sets/attributes_widget.h"
 #include "attribute_sets/models.h"
 #include "catalog/widgets/catalog_manage.h"
+#include "formula/finishing.h"
 #include "formula/formula.h"
+#include "formula/formula_tool.h"
 #include "formula/formula_favorite.h"
 #include "library/library.h"
 
@@ -33,6 +35,12 @@ void Mainwindow::formula_editor_creation()
 {
     formula_editor_widget = new Formula(tectora, catalog, attributes_widget);
     connect(this, &Mainwindow::langue_change, formula_editor_widget, &Formula::retranslate);
+    // Its pick lists and finishing builder live as long as it, shown or not.
+    for (FormulaTool* list : {formula_editor_widget->widget_function, formula_editor_widget->widget_objet,
+                              formula_editor_widget->widget_metier})
+        connect(this, &Mainwindow::langue_change, list, &FormulaTool::langue_change_action);
+    connect(this, &Mainwindow::langue_change, formula_editor_widget->widget_second_oeuvre,
+            &Finishing::langue_change_action);
     // The manager's pages open their formulas in the editor, whose favourites menu opens the manager.
     formula_fav_widget = new FormulaFavorite(tectora, catalog, formula_editor_widget, this);
     connect(this, &Mainwindow::langue_change, formula_fav_widget, &FormulaFavorite::retranslate);

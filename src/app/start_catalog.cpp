@@ -109,7 +109,7 @@ QString start_catalog_choice(const QString& stored, const QString& default_path)
 }
 
 void start_catalog_load(const QString& stored, const QString& default_path,
-                        const std::function<bool(const QString&)>& load)
+                        const std::function<bool(const QString& path, bool in_place_of_remembered)>& load)
 {
     const QString first = start_catalog_choice(stored, default_path);
     if (first.isEmpty()) {
@@ -121,7 +121,7 @@ void start_catalog_load(const QString& stored, const QString& default_path,
     bool opened = false;
     {
         const StartMark mark(first);
-        opened = load(first);
+        opened = load(first, false);
     }
     if (opened || same_catalog(first, default_path))
         return;
@@ -134,5 +134,5 @@ void start_catalog_load(const QString& stored, const QString& default_path,
     }
     log_start(QStringLiteral("not opened, default catalog instead : ") + first);
     const StartMark mark(default_path);
-    load(default_path);
+    load(default_path, true);
 }

@@ -36,6 +36,7 @@ QString start_catalog_choice(const QString& stored, const QString& default_path)
 // Opens the catalog of the start with load, which tells the user why a
 // catalog could not be opened (missing, a pipe, a link loop, unreadable...).
 // A remembered catalog that could not be opened stays in the recent list and
-// the default one is opened in its place, when there is another one.
+// remembered, and the default one is opened in its place (load's second
+// argument true), when there is another one.
 void start_catalog_load(const QString& stored, const QString& default_path,
-                        const std::function<bool(const QString&)>& load);
+                        const std::function<bool(const QString& path, bool in_place_of_remembered)>& load);

@@ -282,6 +282,15 @@ void Models::form_retranslate()
     ui->retranslateUi(this);
 }
 
+QString Models::fixed_entry_title(int index) const
+{
+    if (index == 0)
+        return models_config::material_title();
+    if (index == 1)
+        return models_config::component_title();
+    return QString();
+}
+
 void Models::log(const QString& method, const QString& text) const
 {
     log_models(method, text);

@@ -93,6 +93,7 @@ protected:
     bool entries_write(QString* reason) override;
     QString menu_text(MenuEntry entry) const override;
     void form_retranslate() override;
+    QString fixed_entry_title(int index) const override;
     void log(const QString& method, const QString& text) const override;
     // A built-in tab is never dragged; the page refreshes its header and buttons.
     void entry_tab_clicked(int index) override;

@@ -489,7 +489,8 @@ bool ModelsTab::favoris_exporter()
     if (folder.isEmpty() || name.isEmpty())
         return false;
     // A copy, so the previous file stays in place until the new one replaces it.
-    make_backup(folder, name, QStringLiteral(".csv"), folder + QStringLiteral("backup/"), false, 25);
+    make_backup(folder, QFileInfo(path).fileName(), QStringLiteral(".csv"), backup_folder_in(folder), false,
+                backup_copies);
     QString error;
     if (!PickerFavorites::export_file(numbers, path, &error)) {
         MessageOptions options;

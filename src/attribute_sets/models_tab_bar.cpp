@@ -85,6 +85,15 @@ bool BoundedTabBar::crowded() const
     return m_crowded->crowded;
 }
 
+int BoundedTabBar::room_short() const
+{
+    const int room = parentWidget() ? parentWidget()->width() : width();
+    int total = 0;
+    for (int index = 0; index < count(); ++index)
+        total += m_layout.add_tab && index == count() - 1 ? 40 : QTabBar::tabSizeHint(index).width();
+    return std::max(0, total - room);
+}
+
 QWidget* BoundedTabBar::make_tab_button(int index)
 {
     if (m_layout.add_tab && index == count() - 1)

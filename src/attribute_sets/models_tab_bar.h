@@ -33,6 +33,9 @@ public:
     // Emits del_signal with the index of the user tab whose close button this
     // is (looked up now, so it follows moves); nothing for any other button.
     void del_tab(QAbstractButton* button);
+    // How much wider the bar's room would have to be for every title to show
+    // whole; 0 when it is wide enough.
+    int room_short() const;
 
     // The drag under way, all empty while none is.
     std::optional<int> tab_first_movable_pos;

@@ -68,7 +68,7 @@ bool order_save_config_list(const QStringList& list, QString* error)
         return false;
     }
     QString why;
-    if (!settings_file_write(path, order_list_to_text(list).toUtf8(), 25, &why)) {
+    if (!settings_file_write(path, order_list_to_text(list).toUtf8(), backup_copies, &why)) {
         log_order(QStringLiteral("order_save_config"), QStringLiteral("error : ") + why);
         if (error)
             *error = why;
@@ -87,8 +87,8 @@ bool order_write_list(const QString& path, const QStringList& list, QString* err
     }
     const QString folder = info.absolutePath() + QLatin1Char('/');
     if (info.exists())
-        make_backup(folder, info.completeBaseName(), info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix(),
-                    folder + QStringLiteral("backup/"), false, 25);
+        make_backup(folder, info.fileName(), info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix(),
+                    backup_folder_in(folder), false, backup_copies);
     QString why;
     if (!platform::write_file_atomic(path, order_list_to_text(list).toUtf8(), &why)) {
         log_order(QStringLiteral("order_save_config"), QStringLiteral("error : ") + path + QStringLiteral(" : ") + why);

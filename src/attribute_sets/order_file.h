@@ -19,13 +19,14 @@ QStringList order_read_config_action(const QString& path);
 // be read is set aside as settings files are (settings_file_read).
 QStringList order_read_config();
 // Writes the custom order as the order file, as settings files are written
-// (settings_file_write, 25 backup copies). False with the reason in *error.
+// (settings_file_write, backup_copies kept). False with the reason in *error.
 bool order_save_config_list(const QStringList& list, QString* error = nullptr);
 
 // Writes the list as one line to path, after copying an existing file of
-// that name into "backup/" beside it (25 numbered copies; a failed backup is
-// reported by the backup and does not stop the write). False with the reason
-// in *error when the write failed; the file on disk is then as it was.
+// that name into "backup/" beside it (backup_copies numbered copies; a
+// failed backup is reported by the backup and does not stop the write).
+// False with the reason in *error when the write failed; the file on disk
+// is then as it was.
 bool order_write_list(const QString& path, const QStringList& list, QString* error = nullptr);
 
 // The order window's settings, each key read over its own default.

@@ -60,6 +60,12 @@ void form_shortcuts(Ui_Order* ui)
     ui->order_save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
 }
 
+// The titles of the table's two columns.
+QStringList order_headers()
+{
+    return {OrderWidget::tr("Numéro"), OrderWidget::tr("Nom")};
+}
+
 }  // namespace
 
 OrderWidget::OrderWidget(QWidget* main_window, TectoraDatas* tectora, CatalogDatas* catalog)
@@ -85,7 +91,7 @@ OrderWidget::OrderWidget(QWidget* main_window, TectoraDatas* tectora, CatalogDat
     rule_buttons().value(other_attributes, ui->order_19)->setChecked(true);
 
     order_model = new QStandardItemModel(this);
-    order_model->setHorizontalHeaderLabels({tr("Numéro"), tr("Nom")});
+    order_model->setHorizontalHeaderLabels(order_headers());
     ui->order_table->setModel(order_model);
 
     connect(ui->order_table, &QAbstractItemView::clicked, this, &OrderWidget::order_buttons_manage);
@@ -159,7 +165,7 @@ bool OrderWidget::order_model_init(const QStringList& list)
     }
 
     order_model->clear();
-    order_model->setHorizontalHeaderLabels({tr("Numéro"), tr("Nom")});
+    order_model->setHorizontalHeaderLabels(order_headers());
     const QStringList rows = order_rows_from_list(list);
     for (const QString& number : rows)
         order_model->appendRow(new_row(number));
@@ -523,6 +529,7 @@ void OrderWidget::retranslate()
 {
     ui->retranslateUi(this);
     form_shortcuts(ui);
+    order_model->setHorizontalHeaderLabels(order_headers());
 }
 
 // ---------------------------------------------------------------------------

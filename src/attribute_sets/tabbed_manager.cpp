@@ -13,10 +13,13 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 using json = nlohmann::ordered_json;
 
@@ -83,6 +86,23 @@ void TabbedManager::clear_tabs()
 void TabbedManager::show_placed(QWidget* parent)
 {
     show_tool_window(parent ? parent : this, this, ismaximized_on);
+    // Crowded tabs shorten their titles: while the screen has room, the
+    // window widens instead, so that every title shows whole.
+    const auto* bar = qobject_cast<const BoundedTabBar*>(m_tabs->tabBar());
+    if (ismaximized_on || !bar)
+        return;
+    if (QLayout* form = layout())
+        form->activate();
+    const int short_of = bar->room_short();
+    if (short_of <= 0)
+        return;
+    const QRect area = available_screen_geometry(this);
+    const int frame = frameGeometry().width() - width();
+    const int wanted = std::min(width() + short_of, area.width() - frame);
+    if (wanted > width()) {
+        resize(wanted, height());
+        keep_frame_on_screen(this);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -282,6 +302,20 @@ void TabbedManager::onglet_afficher_menu(const QPoint& position)
 void TabbedManager::retranslate()
 {
     form_retranslate();
+    // The fixed entries are named in the interface's language, and known by
+    // that name when the entries are written.
+    for (int index = 0; index < fixed_tabs; ++index) {
+        TabbedPage* page = entry_page(index);
+        const QString title = fixed_entry_title(index);
+        if (!page || title.isEmpty() || title == page->nom_onglet)
+            continue;
+        const int at = tab_titles.indexOf(page->nom_onglet);
+        if (at >= 0)
+            tab_titles[at] = title;
+        page->nom_onglet = title;
+        m_tabs->setTabText(index, title);
+    }
+    tab_redefine_shortcut();
     m_title_popup->retranslate();
     m_del_popup->retranslate();
     for (int index = 0; index < m_tabs->count(); ++index) {

@@ -76,7 +76,8 @@ public:
     // The tab menu at a point of the tab widget, built apart from being
     // shown; null over "+" (the caller deletes it).
     MyContextMenu* onglet_menu_creation(const QPoint& position);
-    // The popups' and the pages' texts again; the window's own form first.
+    // The popups' and the pages' texts again; the window's own form first,
+    // the fixed entries' titles after it.
     void retranslate();
 
     // ---------------------------------------------------------------------
@@ -141,6 +142,9 @@ protected:
     virtual QString menu_text(MenuEntry entry) const = 0;
     // The window's own form's texts again.
     virtual void form_retranslate() = 0;
+    // The title of a fixed entry in the current language; empty for an entry
+    // whose title is the user's.
+    virtual QString fixed_entry_title(int index) const { Q_UNUSED(index) return QString(); }
     // One line of the window's log.
     virtual void log(const QString& method, const QString& text) const = 0;
     // Before an entry's page goes, and once it is gone.

@@ -15,10 +15,9 @@ WidgetCalendar::WidgetCalendar(QWidget* parent_widget, const QString& language) 
     setWindowFlags(Qt::Popup);
     setObjectName(QStringLiteral("Calendar"));
     resize(400, 260);
-    setWindowTitle(tr("Calendrier"));
     setWindowIcon(QIcon(QStringLiteral(":/Images/tqe.svg")));
     setStyleSheet(QStringLiteral("QWidget#Calendar{background-color: white;}"));
-    date_format = language == QLatin1String("FR") ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy");
+    set_language(language);
 
     auto* layout = new QGridLayout(this);
     layout->setObjectName(QStringLiteral("calendrier_layer"));
@@ -29,16 +28,36 @@ WidgetCalendar::WidgetCalendar(QWidget* parent_widget, const QString& language) 
     calendar_widget->setFont(QFont(look_font_family));
     calendar_widget->setSelectedDate(platform::today());
     layout->addWidget(calendar_widget, 0, 0, 1, 2);
-    today = new QPushButton(tr("Aujourd'hui"), this);
+    today = new QPushButton(this);
     today->setObjectName(QStringLiteral("today"));
     today->setMinimumHeight(24);
-    today->setToolTip(tr("Afficher la date du jour"));
     today->setStyleSheet(button_look_style);
     layout->addWidget(today, 1, 0, 1, 2);
 
     connect(today, &QPushButton::clicked, this, &WidgetCalendar::calendar_select_today);
+    retranslate();
     installEventFilter(this);
     hide();
+}
+
+void WidgetCalendar::set_language(const QString& language)
+{
+    date_format = language == QLatin1String("FR") ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy");
+}
+
+void WidgetCalendar::retranslate()
+{
+    setWindowTitle(tr("Calendrier"));
+    today->setText(tr("Aujourd'hui"));
+    today->setToolTip(tr("Afficher la date du jour"));
+}
+
+void WidgetCalendar::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Whoever made the popup, it speaks the language the program now speaks.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void WidgetCalendar::calendar_loading(const QString& date_text)

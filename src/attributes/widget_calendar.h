@@ -13,6 +13,9 @@ public:
     // language: the interface language code; "FR" reads and writes day first.
     WidgetCalendar(QWidget* parent_widget, const QString& language);
 
+    // The order of the dates read and written, for another interface language.
+    void set_language(const QString& language);
+
     // Selects the date of the text (a text that is no date in the format keeps
     // the previous selection), takes the focus and shows the popup. The caller
     // places it first.
@@ -28,6 +31,10 @@ Q_SIGNALS:
     void date_changed(const QString& date_text);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void retranslate();
 };

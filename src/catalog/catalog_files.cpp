@@ -166,7 +166,9 @@ bool read_side_file(const QString& path, QByteArray* bytes, QString* error = nul
             *error = left;
         return false;
     }
-    return platform::read_regular_file(path, catalog_side_file_max_bytes, bytes, error);
+    // Opened as it was looked at: a link put there since is not followed.
+    return platform::read_regular_file(path, catalog_side_file_max_bytes, bytes, error, nullptr,
+                                       platform::ReadLinks::Refuse);
 }
 
 // The version a path file names, when it can be read at all (nothing is written).
@@ -266,16 +268,13 @@ QString catalog_settings_folder_in(const QString& catalog_folder)
                : platform::with_trailing_slash(catalog_folder) + catalog_settings_folder_name + QLatin1Char('/');
 }
 
-QString catalog_backup_folder(const QString& folder)
-{
-    return folder.isEmpty() ? QString() : platform::with_trailing_slash(folder) + catalog_backup_folder_name;
-}
-
 QString catalog_display_backup_file(const QString& settings_folder, const QString& catalog_name, const QString& index)
 {
     const CatalogSideName name = catalog_display_name(catalog_name);
-    return catalog_backup_folder(settings_folder) + name.base
-           + (index == QLatin1String("00") ? QString() : QStringLiteral(" - ") + index) + name.extension;
+    const BackupSeries series(name.base, name.extension);
+    const qint64 number = series.index_of_text(index);
+    return number < 0 || settings_folder.isEmpty() ? QString()
+                                                   : backup_folder_in(settings_folder) + series.copy_name(number);
 }
 
 QString catalog_side_file_left(const QString& path)
@@ -557,8 +556,7 @@ bool write_catalog_paths_file(const QString& path_file, const json& mapping)
     }
     // A copy, not a move: when the write fails the previous file is still in place.
     if (info.exists())
-        make_backup(folder, name, QLatin1Char('.') + suffix, catalog_backup_folder(folder), false,
-                    catalog_backup_copies);
+        make_backup(folder, info.fileName(), QLatin1Char('.') + suffix, backup_folder_in(folder), false, backup_copies);
     return write_json_file(info.filePath(), mapping, "write_catalog_paths_file");
 }
 

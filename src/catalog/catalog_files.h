@@ -18,10 +18,6 @@ class VersionDatas;
 // Names of the side files and of their folders: every user takes them from here.
 inline const QString catalog_settings_folder_name = QStringLiteral("TQE_settings");
 inline const QString catalog_settings_folder_old_name = QStringLiteral("Sauvegarde_affichage");
-// The rotating backups' folder, beside the catalog and in its settings folder.
-inline const QString catalog_backup_folder_name = QStringLiteral("backup/");
-// Copies each rotating backup of a catalog and of its side files keeps.
-inline constexpr int catalog_backup_copies = 25;
 inline const QString catalog_attribute_default = attribute_number::code;
 
 // A side file's name as its rotating backups number it: "<base><extension>",
@@ -44,10 +40,11 @@ QString catalog_path_old_name(const QString& catalog_name);
 QString catalog_path_backup_old_name(const QString& catalog_name);
 // "<catalog folder>TQE_settings/", whether or not it exists; empty for an empty folder.
 QString catalog_settings_folder_in(const QString& catalog_folder);
-// "<folder>backup/" of a catalog folder or of a settings folder; empty for an empty folder.
-QString catalog_backup_folder(const QString& folder);
-// The display file's rotating backup of an index: "<settings folder>backup/<name>_display.xml"
-// for "00", else "... <name>_display - <index>.xml".
+// The display file's rotating backup of an index as the restore lists it
+// ("00", "01", ...): "<settings folder>backup/<name>_display.xml" for "00",
+// else "... <name>_display - <index>.xml"; empty for an index of another form.
+// The catalog and its side files keep their backups in the folder and count
+// of foundation/tools_backup.h.
 QString catalog_display_backup_file(const QString& settings_folder, const QString& catalog_name,
                                     const QString& index);
 
@@ -59,8 +56,9 @@ QString catalog_side_file_left(const QString& path);
 // The settings folder of a catalog folder: "<folder>TQE_settings/" when it
 // exists; else, creating the catalog folder first when it is missing (one
 // level), the older "<folder>Sauvegarde_affichage/" renamed, or a new folder.
-// Empty when the folder is empty or a creation or the renaming fails, with
-// the place and the system's reason in *why when given.
+// Empty when the folder is empty, a link stands in the settings folder's
+// place (left as it is) or a creation or the renaming fails, with the place
+// and the system's reason in *why when given.
 QString get_catalog_setting_folder(const QString& catalog_folder, QString* why = nullptr);
 // "<settings folder><name>_path.ini", after giving an older "chemin_<name>.ini"
 // (and its backup "chemin_<name>.bak") the current name. The name is given
@@ -121,30 +119,34 @@ struct CatalogPathsDatas {
 
 // A user data folder that can be used, from a stored one (a Windows or an
 // internal path), first rule that fits: the stored folder when it exists;
-// the Std folder when it contains "STD"; the Prj folder when its last
-// component does not end with ".prj"; the Std folder when no such project
-// exists in the Prj folder (names compared without regard to case); that
-// project folder; for a project link file, the folder it names, else the Std
-// folder. Folders are given with a trailing "/".
+// the Std folder when it contains "STD" or has no component; the Prj folder
+// when its last component does not end with ".prj"; the Std folder when the
+// Prj folder is unknown or holds no such project (names compared without
+// regard to case); that project folder; for a project link file, the folder
+// it names, else the Std folder. Folders are given with a trailing "/".
 QString check_user_datas_path(const QString& stored_folder, const QString& std_folder, const QString& prj_folder);
 
 // Reads a path file. Starts from {Std folder, default version, "83"}; an
 // empty name gives that. A JSON object gives its folder through
 // check_user_datas_path and its version when that is installed (the file is
-// left as it is). A missing file, a file that cannot be read as JSON nor as
-// the older two lines (folder, version) and a JSON value that is not an
-// object give the defaults; those cases and the older form (converted) are
-// written back with write_catalog_paths_file. A failed rewrite is logged;
-// the result stands.
+// left as it is; its "attribute_default" is not read). A missing file, a
+// file that cannot be read as JSON nor as the older two lines (folder,
+// version) and a JSON value that is not an object give the defaults; those
+// cases and the older form (converted) are written back with
+// write_catalog_paths_file. A file whose bytes cannot be had (a link, a
+// special file, one too large) gives the defaults and is left as it is,
+// with a log line. A failed rewrite is logged; the result stands.
 CatalogPathsDatas read_catalog_paths_file(const QString& path_file, const QString& std_folder,
                                           const QString& prj_folder, const QString& default_version,
                                           const QStringList& installed_versions);
 
 // Writes the mapping as the path file (JSON, UTF-8, 2-space indent, key order
 // kept), replacing the previous file atomically after copying it into the
-// rotating backups of "<its folder>backup/" (25 copies; a failed backup does
+// rotating backups of "<its folder>backup/" (backup_copies; a failed backup does
 // not stop the write). False, with a log line, when the folder or name
-// cannot be taken or the write fails; the previous file then stays as it was.
+// cannot be taken, a link or a special file stands in its place (left as it
+// is, without a backup) or the write fails; the previous file then stays as
+// it was.
 bool write_catalog_paths_file(const QString& path_file, const nlohmann::ordered_json& mapping);
 
 // Why a catalog and its side files cannot be written into a folder: the
@@ -161,9 +163,11 @@ bool create_catalog_path_file(const QString& catalog_folder, const QString& cata
                               const QString& user_data_folder, const QString& version_name);
 
 // The host version and user data folder a catalog is opened with: the
-// default version (host_path_default_version) must be installed with its Std
-// and Prj folders, then the path file is read with them. False, leaving
-// result as it was, when no installation fits.
+// version the path file names when it is installed, else the default one
+// (host_path_default_version of the path file's name without its
+// "_path.ini", as of the catalog's), must be installed with its Std and Prj
+// folders; the path file is then read with them. False, leaving result as
+// it was, when that installation or its folders are unknown.
 bool resolve_catalog_paths(const QString& path_file, const QStringList& versions_list,
                            const VersionDatas& installations, CatalogPathsDatas& result);
 

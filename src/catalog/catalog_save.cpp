@@ -553,8 +553,10 @@ bool CatalogSave::backup_catalogue()
         return false;
     };
     Notice backup_problem;
-    auto catalog_backup = std::make_unique<RotatingBackup>(catalog_folder, catalog_name, QStringLiteral(".xml"),
-                                                           catalog_backup_folder(catalog_folder), catalog_backup_copies);
+    // The file's whole name: a catalog "Plan.xml.xml" is backed up as itself, not as "Plan.xml".
+    auto catalog_backup =
+        std::make_unique<RotatingBackup>(catalog_folder, catalog_name + QStringLiteral(".xml"), QStringLiteral(".xml"),
+                                         backup_folder_in(catalog_folder), backup_copies);
     if (!catalog_backup->make(&backup_problem))
         return not_saved(backup_problem);
     m_catalog_backup = std::move(catalog_backup);
@@ -577,7 +579,7 @@ bool CatalogSave::backup_catalogue()
     }
     const CatalogSideName display_name = catalog_display_name(catalog_name);
     auto display_backup = std::make_unique<RotatingBackup>(settings_folder, display_name.base, display_name.extension,
-                                                           catalog_backup_folder(settings_folder), catalog_backup_copies);
+                                                           backup_folder_in(settings_folder), backup_copies);
     if (!display_backup->make(&backup_problem)) {
         m_catalog_backup->undo();
         return not_saved(backup_problem);

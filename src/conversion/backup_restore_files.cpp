@@ -1,6 +1,8 @@
 #include "conversion/backup_restore_files.h"
 
 #include "catalog/catalog_files.h"
+#include "foundation/main_datas_languages.h"
+#include "foundation/tools_backup.h"
 #include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -9,7 +11,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMap>
-#include <QRegularExpression>
 
 QVector<BackupEntry> backup_restore_list(const QString& catalog_folder, const QString& catalog_name)
 {
@@ -17,29 +18,20 @@ QVector<BackupEntry> backup_restore_list(const QString& catalog_folder, const QS
     if (catalog_folder.isEmpty() || catalog_name.isEmpty())
         return entries;
     const QString folder =
-        platform::with_trailing_slash(platform::resolve_case_insensitive(catalog_backup_folder(catalog_folder)));
+        platform::with_trailing_slash(platform::resolve_case_insensitive(backup_folder_in(catalog_folder)));
     if (!QFileInfo(folder).isDir())
         return entries;
 
-    const QString newest = catalog_name + QStringLiteral(".xml");
-    const QRegularExpression numbered(QLatin1Char('^') + QRegularExpression::escape(catalog_name) +
-                                          QStringLiteral(" - ([0-9]{2})\\.xml$"),
-                                      QRegularExpression::CaseInsensitiveOption);
+    // The names the catalog's backups are made under.
+    const BackupSeries series(catalog_name, QStringLiteral(".xml"), backup_copies);
     // Index -> (exact spelling, file name).
-    QMap<QString, QPair<bool, QString>> found;
+    QMap<qint64, QPair<bool, QString>> found;
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& file : files) {
-        QString index;
-        bool exact = false;
-        if (file.compare(newest, Qt::CaseInsensitive) == 0) {
-            index = QStringLiteral("00");
-            exact = file == newest;
-        } else if (const auto match = numbered.match(file); match.hasMatch()) {
-            index = match.captured(1);
-            exact = file == catalog_name + QStringLiteral(" - ") + index + QStringLiteral(".xml");
-        } else {
+        const qint64 index = series.index_of(file, Qt::CaseInsensitive);
+        if (index < 0)
             continue;
-        }
+        const bool exact = file == series.copy_name(index);
         // A link or a special file is nobody's backup: it is not offered.
         const QString left = platform::left_as_it_is(folder + file);
         if (!left.isEmpty()) {
@@ -52,7 +44,7 @@ QVector<BackupEntry> backup_restore_list(const QString& catalog_folder, const QS
     }
     for (auto it = found.cbegin(); it != found.cend(); ++it) {
         BackupEntry entry;
-        entry.index = it.key();
+        entry.index = series.index_text(it.key());
         entry.path = folder + it->second;
         entry.modified = QFileInfo(entry.path).lastModified();
         entries.append(entry);
@@ -65,5 +57,5 @@ QString backup_restore_date(const QDateTime& date, const QString& langue)
     const QDateTime local = date.toLocalTime();
     if (langue == QLatin1String("FR"))
         return QLocale::c().toString(local, QStringLiteral("dd-MM-yyyy 'à' HH:mm:ss"));
-    return QLocale::c().toString(local, QStringLiteral("MM-dd-yyyy 'à' hh:mm:ss AP"));
+    return interface_date_time(local, langue);
 }

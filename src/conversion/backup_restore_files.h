@@ -18,6 +18,7 @@ struct BackupEntry {
 // Empty when the backup folder does not exist.
 QVector<BackupEntry> backup_restore_list(const QString& catalog_folder, const QString& catalog_name);
 
-// The date of a backup as the list shows it: day first on a 24-hour clock
-// for "FR", month first on a 12-hour clock otherwise, both with "à".
+// The date of a backup as the list shows it, in local time: for "FR" day
+// first on a 24-hour clock with "à" ("05-03-2025 à 14:07:09"), for another
+// language as that language writes a date and a time to the second.
 QString backup_restore_date(const QDateTime& date, const QString& langue);

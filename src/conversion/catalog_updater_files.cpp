@@ -33,10 +33,13 @@ void log_updater(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("catalog_updater"), QStringLiteral("CatalogUpdaterFiles"), where, text});
 }
 
-bool read_bytes(const QString& path, QByteArray* bytes, QString* error)
+// The file's bytes; with links refused, a link in its place (one put there
+// since it was looked at included) is not followed.
+bool read_bytes(const QString& path, QByteArray* bytes, QString* error,
+                platform::ReadLinks links = platform::ReadLinks::Follow)
 {
     QString why;
-    if (!platform::read_regular_file(path, 0, bytes, &why)) {
+    if (!platform::read_regular_file(path, 0, bytes, &why, nullptr, links)) {
         if (error)
             *error = path + QStringLiteral(" : ") + why;
         return false;
@@ -81,13 +84,13 @@ ReplaceFailure replace_file(const QString& target, const QByteArray& bytes, cons
     }
     const bool existed = info.exists();
     QByteArray previous;
-    if (existed && !read_bytes(target, &previous, error))
+    if (existed && !read_bytes(target, &previous, error, platform::ReadLinks::Refuse))
         return ReplaceFailure::Backup;
 
     if (existed) {
         const QString folder = platform::with_trailing_slash(info.absolutePath());
         const QString extension = QLatin1Char('.') + info.suffix();
-        if (!steps.backup(folder, info.completeBaseName(), extension, backup_folder)) {
+        if (!steps.backup(folder, info.fileName(), extension, backup_folder)) {
             if (error)
                 *error = QStringLiteral("backup failed in ") + backup_folder;
             return ReplaceFailure::Backup;
@@ -100,7 +103,7 @@ ReplaceFailure replace_file(const QString& target, const QByteArray& bytes, cons
         return ReplaceFailure::Write;
     }
     QByteArray written;
-    if (read_bytes(target, &written, nullptr) && written == bytes)
+    if (read_bytes(target, &written, nullptr, platform::ReadLinks::Refuse) && written == bytes)
         return ReplaceFailure::None;
 
     // What lies there now is not what was meant: the previous file goes back.
@@ -305,11 +308,13 @@ UpdaterReport CatalogUpdaterFiles::update_projects(const QVector<UpdaterProject>
     // The side files are copied when the open catalog has them.
     QByteArray display_bytes;
     QString read_error;
-    const bool has_display = !display_path.isEmpty() && read_bytes(display_path, &display_bytes, &read_error);
+    const bool has_display = !display_path.isEmpty()
+                             && read_bytes(display_path, &display_bytes, &read_error, platform::ReadLinks::Refuse);
     if (!has_display)
         log_updater(where, QStringLiteral("no display file to copy : ") + display_path + QLatin1Char(' ') + read_error);
     QByteArray path_bytes;
-    const bool has_path_file = !path_file_path.isEmpty() && read_bytes(path_file_path, &path_bytes, &read_error);
+    const bool has_path_file = !path_file_path.isEmpty()
+                               && read_bytes(path_file_path, &path_bytes, &read_error, platform::ReadLinks::Refuse);
     if (!has_path_file)
         log_updater(where, QStringLiteral("no path file to copy : ") + path_file_path + QLatin1Char(' ') + read_error);
 
@@ -327,7 +332,7 @@ UpdaterReport CatalogUpdaterFiles::update_projects(const QVector<UpdaterProject>
         const QFileInfo target(project.catalog_path);
         const QString catalog_folder = platform::with_trailing_slash(target.absolutePath());
         const QString xml_folder = platform::with_trailing_slash(QFileInfo(target.absolutePath()).absolutePath());
-        const QString backup_folder = folder_on_disk(catalog_backup_folder(xml_folder));
+        const QString backup_folder = folder_on_disk(backup_folder_in(xml_folder));
 
         // A catalog gone since the list was made is a failure too; whatever
         // stands in its place is judged by replace_file.
@@ -349,7 +354,7 @@ UpdaterReport CatalogUpdaterFiles::update_projects(const QVector<UpdaterProject>
 
         // The side files: a failure is only logged, the catalog is in place.
         const QString settings_folder = folder_on_disk(catalog_settings_folder_in(catalog_folder));
-        const QString settings_backup = folder_on_disk(catalog_backup_folder(settings_folder));
+        const QString settings_backup = folder_on_disk(backup_folder_in(settings_folder));
         QString folder_error;
         if (!platform::make_own_folder(settings_backup, &folder_error)) {
             log_updater(where, QStringLiteral("error : cannot create ") + folder_error);

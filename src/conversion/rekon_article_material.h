@@ -4,6 +4,8 @@
 // folder holds folders or materials, never both; a material holds components,
 // links and component separators. The converter builds rows from the tree
 // afterwards.
+#include "conversion/rekon_records.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -22,7 +24,7 @@ inline const QString rekon_type_root = QStringLiteral("Root");
 inline const QString rekon_type_comment = QStringLiteral("Comment");
 
 // One record of the table, or a node made by the analysis.
-struct RekonArticleMaterial {
+struct RekonArticleMaterial : RekonValues {
     RekonArticleMaterial(const QString& type, const QString& cid, const QString& pid, qlonglong srt,
                          const QString& code, const QString& desc);
 
@@ -30,16 +32,8 @@ struct RekonArticleMaterial {
     QString cid_index;
     QString pid_index;
     qlonglong srt_index = 0;
-    QString code;           // attribute 83
-    QString desc;           // attribute 207
-    QString full_text;      // attribute 208
-    QString unit_value;     // attribute 202
-    QString trade_value;    // attribute 209
-    QString price;          // 203
-    QString formula;        // 267
-    QString materiaux_dyn;  // 96
-    QString formula_obj;    // 76
-    QString quantity;       // 215
+    QString code;  // attribute 83
+    QString desc;  // attribute 207
     QList<RekonArticlePtr> children_article_list;
     QStringList children_type_list;
 

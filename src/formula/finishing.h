@@ -7,11 +7,12 @@
 // The formula editor makes the one builder for the whole run and uses it so:
 //   auto* finishing = new Finishing(tectora, editor);
 //   connect(finishing, &Finishing::finishing_formula_add, editor, &Formula::formula_add_text);
-//   connect(main_window, &Mainwindow::langue_change, finishing, &Finishing::langue_change_action);
 //   connect_finishing_picker(finishing, main_window->attributes_widget);
 //   ...
 //   move_window_tool(editor, finishing);   // on the finishing button
 //   finishing->show_finish();
+// The main window, which makes the editor, connects its langue_change to
+// the builder's langue_change_action.
 #include "formula/finishing_rules.h"
 #include "foundation/widgets/form_access.h"
 #include "foundation/widgets/tools_look.h"

@@ -373,8 +373,14 @@ void FormulaFavoriteTab::titre_focus()
 
 void FormulaFavoriteTab::retranslate()
 {
-    if (ui)
-        ui->retranslateUi(this);
+    if (!ui)
+        return;
+    ui->retranslateUi(this);
+    // The verdicts, the rendering and the count of the formula shown are the page's own texts.
+    if (recherche_current_qmodelindex().isValid()) {
+        verification();
+        actualisation_formule();
+    }
 }
 
 QModelIndex FormulaFavoriteTab::title_index(const QString& title) const

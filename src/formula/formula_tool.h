@@ -6,10 +6,11 @@
 // The formula editor makes one window per mode for the whole run and uses it so:
 //   auto* objects = new FormulaTool(tectora, tool_mode_object, editor);
 //   connect(objects, &FormulaTool::add_formula, editor, &Formula::formula_add_text);
-//   connect(main_window, &Mainwindow::langue_change, objects, &FormulaTool::langue_change_action);
 //   ...
 //   move_window_tool(editor, objects);   // on the object button
 //   objects->tool_show();
+// The main window, which makes the editor, connects its langue_change to
+// each list's langue_change_action.
 // The window closes itself after a pick, stores its settings, then emits
 // add_formula with the text to insert at the cursor.
 #include "formula/formula_tool_rows.h"

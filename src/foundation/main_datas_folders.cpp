@@ -1,6 +1,7 @@
 #include "foundation/main_datas_folders.h"
 
 #include "foundation/main_datas.h"
+#include "foundation/tools_files.h"
 #include "foundation/tools_registry.h"
 #include "platform/atomic_file.h"
 #include "platform/log.h"
@@ -15,6 +16,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPixmap>
 #include <QThread>
 
 #include <optional>
@@ -203,11 +205,19 @@ QIcon get_icon(const QString& icon_path)
         return QIcon();
 
     QIcon icon;
-    if (!icon_path.isEmpty() && QFileInfo(icon_path).isFile()) {
-        icon = QIcon(icon_path);
-        // An unreadable image would still give a non-null icon that draws nothing.
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && icon.pixmap(16, 16).isNull())
-            icon = QIcon();
+    if (icon_path.startsWith(QLatin1String(":/"))) {
+        if (QFileInfo(icon_path).isFile()) {
+            icon = QIcon(icon_path);
+            // An unreadable image would still give a non-null icon that draws nothing.
+            if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && icon.pixmap(16, 16).isNull())
+                icon = QIcon();
+        }
+    } else if (!icon_path.isEmpty() && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        // A file of the user's: read once from the file opened, as an icon
+        // given the name would open it again whenever it is drawn.
+        const QImage image = read_image_file(icon_path);
+        if (!image.isNull())
+            icon = QIcon(QPixmap::fromImage(image));
     }
     const QMutexLocker locker(&icons_mutex);
     icons_dict.insert(icon_path, icon);

@@ -53,6 +53,24 @@ const QString& language_default()
     return value;
 }
 
+QLocale interface_locale(const QString& code)
+{
+    return QLocale(code.toLower());
+}
+
+QString interface_date_time(const QDateTime& date, const QString& code)
+{
+    const QLocale locale = interface_locale(code);
+    QString day = locale.dateFormat(QLocale::ShortFormat);
+    // Some languages write a short year: a list of saves spans years.
+    if (!day.contains(QLatin1String("yyyy")))
+        day.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    QString time = locale.timeFormat(QLocale::ShortFormat);
+    if (!time.contains(QLatin1String("ss")))
+        time.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+    return locale.toString(date, day + QLatin1Char(' ') + time);
+}
+
 const QStringList room_attributes_list = {"231", "235", "232", "266", "233", "264"};
 
 const OrderedTable<QStringList> translation_room = {

@@ -1,6 +1,8 @@
 #pragma once
 // The interface languages and their names in Tectora's files, and the room
 // vocabulary of the room group (231, 232, 233, 235, 264, 266) per language.
+#include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -25,6 +27,13 @@ const QString& language_default();
 // The rule behind language_default for one locale name ("fr_FR"): the first
 // code of language_code found in the upper-cased name, else the edition's default.
 QString language_default_for_locale(const QString& locale_name);
+
+// The locale of an interface language code ("SK": Slovak of Slovakia), whose
+// month and day names, dates and Qt's own texts the windows show.
+QLocale interface_locale(const QString& code);
+// A date and time as the interface language writes them for a person: its own
+// short date with the year in full, and the time to the second.
+QString interface_date_time(const QDateTime& date, const QString& code);
 
 // Room group.
 extern const QStringList room_attributes_list;  // "231", "235", "232", "266", "233", "264"

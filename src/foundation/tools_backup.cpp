@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -126,9 +125,6 @@ bool run_backup(const QString& chemin_dossier, const QString& fichier, const QSt
         return false;
     }
 
-    const int count = std::max(0, nb_sauvegardes);
-    const int width = QString::number(count).size();
-
     const QString ext = extension.contains(QLatin1Char('.')) ? extension : QLatin1Char('.') + extension;
     const QString folder = platform::with_trailing_slash(chemin_dossier);
     const QString backup_folder = platform::with_trailing_slash(dossier_sauvegarde);
@@ -141,7 +137,10 @@ bool run_backup(const QString& chemin_dossier, const QString& fichier, const QSt
     QString name = fichier;
     if (name.endsWith(ext))
         name.chop(ext.size());
-    const QString file_path = folder + name + ext;
+    const BackupSeries names(name, ext, nb_sauvegardes);
+    const int count = names.count();
+    const QString newest_name = names.copy_name(0);
+    const QString file_path = folder + newest_name;
     if (!QFileInfo::exists(file_path)) {
         log_backup("nothing to back up : " + file_path);
         return true;
@@ -158,16 +157,12 @@ bool run_backup(const QString& chemin_dossier, const QString& fichier, const QSt
     // The series: the newest copy first, then the numbered copies by number.
     // A numbered copy has exactly the series' digits, so other files of the
     // folder ("Cat - Copie.xml", "Cat - 2024.xml" and its own copies) are never touched.
-    const QString newest_name = name + ext;
-    const QRegularExpression numbered_re(QLatin1Char('^') + QRegularExpression::escape(name + QStringLiteral(" - "))
-                                         + QStringLiteral("(\\d{%1})").arg(width) + QRegularExpression::escape(ext)
-                                         + QLatin1Char('$'));
     const QDir backup_dir(backup_folder);
     std::vector<Member> numbered;
     bool has_newest = false;
     for (const QString& entry : backup_dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const auto match = numbered_re.match(entry);
-        if (entry != newest_name && !match.hasMatch())
+        const qint64 index = names.index_of(entry);
+        if (index < 0)
             continue;
         // A link or a special file is nobody's backup: it is never moved, trashed or written through.
         const QString left = platform::left_as_it_is(backup_folder + entry);
@@ -175,10 +170,10 @@ bool run_backup(const QString& chemin_dossier, const QString& fichier, const QSt
             log_backup("left out of the series : " + backup_folder + entry + " : " + left);
             continue;
         }
-        if (entry == newest_name)
+        if (index == 0)
             has_newest = true;
         else
-            numbered.push_back({entry, match.captured(1).toULongLong()});
+            numbered.push_back({entry, qulonglong(index)});
     }
     std::sort(numbered.begin(), numbered.end(), [](const Member& a, const Member& b) {
         return a.number != b.number ? a.number < b.number : a.name < b.name;
@@ -237,8 +232,7 @@ bool run_backup(const QString& chemin_dossier, const QString& fichier, const QSt
             order.push_back(i);
     }
     for (const size_t i : order) {
-        const QString target = name + QStringLiteral(" - ")
-                               + QStringLiteral("%1").arg(place(i), width, 10, QLatin1Char('0')) + ext;
+        const QString target = names.copy_name(qint64(place(i)));
         const QString path = backup_folder + series[i].name;
         QString error;
         if (platform::rename_own_file(path, backup_folder + target, &error)) {
@@ -292,6 +286,60 @@ bool run_backup(const QString& chemin_dossier, const QString& fichier, const QSt
 }
 
 }  // namespace
+
+QString backup_folder_in(const QString& folder)
+{
+    return folder.isEmpty() ? QString() : platform::with_trailing_slash(folder) + backup_folder_name;
+}
+
+BackupSeries::BackupSeries(const QString& name, const QString& extension, int count)
+    : m_name(name),
+      m_extension(extension.isEmpty() || extension.contains(QLatin1Char('.')) ? extension
+                                                                                : QLatin1Char('.') + extension),
+      m_count(std::max(0, count)),
+      m_width(QString::number(m_count).size())
+{
+}
+
+QString BackupSeries::index_text(qint64 index) const
+{
+    return QStringLiteral("%1").arg(index, m_width, 10, QLatin1Char('0'));
+}
+
+qint64 BackupSeries::index_of_text(const QString& text) const
+{
+    if (text.size() != m_width)
+        return -1;
+    qint64 index = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        index = index * 10 + (c.unicode() - '0');
+    }
+    return index;
+}
+
+QString BackupSeries::copy_name(qint64 index) const
+{
+    if (index < 0)
+        return QString();
+    if (index == 0)
+        return m_name + m_extension;
+    return m_name + QStringLiteral(" - ") + index_text(index) + m_extension;
+}
+
+qint64 BackupSeries::index_of(const QString& file_name, Qt::CaseSensitivity cs) const
+{
+    if (file_name.compare(m_name + m_extension, cs) == 0)
+        return 0;
+    const QString head = m_name + QStringLiteral(" - ");
+    if (file_name.size() != head.size() + m_width + m_extension.size() || !file_name.startsWith(head, cs)
+        || !file_name.endsWith(m_extension, cs))
+        return -1;
+    // The newest copy has no number: " - 00" names nothing of the series.
+    const qint64 index = index_of_text(file_name.mid(head.size(), m_width));
+    return index > 0 ? index : -1;
+}
 
 bool make_backup(const QString& chemin_dossier, const QString& fichier, const QString& extension,
                  const QString& dossier_sauvegarde, bool nouveau, int nb_sauvegardes, Notice* problem)

@@ -68,7 +68,7 @@ QString mark_key(const QString& path)
 QString set_aside(const QString& path, const char* function)
 {
     const QFileInfo info(path);
-    const QString folder = tqe_settings_path() + QStringLiteral("backup/");
+    const QString folder = backup_folder_in(tqe_settings_path());
     QString error;
     if (!platform::make_own_folder(folder, &error)) {
         platform::log_line({"outils", function, path + " : cannot be set aside : " + error});
@@ -293,7 +293,7 @@ bool settings_save(const QString& file_name, const json& config_datas)
     if (folder.isEmpty() || file_name.isEmpty())
         return false;
     QString error;
-    if (!settings_file_write(settings_file_path(file_name), settings_dump(config_datas), 5, &error)) {
+    if (!settings_file_write(settings_file_path(file_name), settings_dump(config_datas), settings_backup_copies, &error)) {
         platform::log_line({"outils", "settings_save", error});
         return false;
     }
@@ -349,8 +349,7 @@ bool settings_file_write(const QString& path, const QByteArray& bytes, int backu
         const QString folder = info.absolutePath() + QLatin1Char('/');
         const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
         // Replaced only once its content is safe in the backups: its own message told the user why not.
-        if (!make_backup(folder, info.completeBaseName(), extension, folder + QStringLiteral("backup/"), false,
-                         backups))
+        if (!make_backup(folder, info.fileName(), extension, backup_folder_in(folder), false, backups))
             return fail(QStringLiteral("not replaced: its backup failed"));
     }
     QString why;

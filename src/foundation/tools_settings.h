@@ -38,7 +38,7 @@ int settings_int(const nlohmann::ordered_json& datas, const char* key, int fallb
 // A stored boolean, or fallback likewise.
 bool settings_bool(const nlohmann::ordered_json& datas, const char* key, bool fallback);
 
-// Writes the whole file through settings_file_write (5 backup copies kept).
+// Writes the whole file through settings_file_write (settings_backup_copies kept).
 // False without a settings folder, with an empty name or when nothing was written.
 bool settings_save(const QString& file_name, const nlohmann::ordered_json& config_datas);
 // Changes one key that the file or its defaults already have and saves the

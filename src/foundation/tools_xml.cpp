@@ -218,6 +218,8 @@ struct Stream {
     qint64 other_nodes = 0;
     // Bytes of attribute defaults handed over so far.
     qint64 defaulted = 0;
+    // Elements the sink was given the start of and not yet the end.
+    int open = 0;
 };
 
 Stream& stream_of(void* context)
@@ -226,6 +228,9 @@ Stream& stream_of(void* context)
 }
 
 // Calls the sink, then stops the parse when it threw or is finished.
+// Recovering, libxml2 drops an element whose start tag lacks its '>' from
+// its stack without an end: the sink is given that end first, so that what
+// follows goes where libxml2's tree puts it.
 template <typename Call>
 void stream_call(void* context, Call call)
 {
@@ -233,7 +238,13 @@ void stream_call(void* context, Call call)
     if (stream.thrown)
         return;
     try {
-        call(stream);
+        const int levels = static_cast<xmlParserCtxtPtr>(context)->nameNr;
+        while (stream.open > levels && !stream.sink->finished()) {
+            --stream.open;
+            stream.sink->element_end();
+        }
+        if (!stream.sink->finished())
+            call(stream);
         if (!stream.sink->finished())
             return;
     } catch (...) {
@@ -292,12 +303,16 @@ void stream_start(void* context, const xmlChar* localname, const xmlChar*, const
         }
         stream.sink->element_start_in(uri, localname, stream.attributes.data(), attribute_count,
                                       xmlSAX2GetLineNumber(context));
+        ++stream.open;
     });
 }
 
 void stream_end(void* context, const xmlChar*, const xmlChar*, const xmlChar*)
 {
-    stream_call(context, [](Stream& stream) { stream.sink->element_end(); });
+    stream_call(context, [](Stream& stream) {
+        --stream.open;
+        stream.sink->element_end();
+    });
 }
 
 void stream_comment(void* context, const xmlChar*)
@@ -688,7 +703,8 @@ bool XmlDocument::stream_source(const QString& source, const XmlLimits& limits, 
     return false;
 }
 
-bool XmlDocument::open_file(QFile& file, const QString& path, const XmlLimits& limits, XmlDocument* failure)
+bool XmlDocument::open_file(QFile& file, const QString& path, const XmlLimits& limits, XmlDocument* failure,
+                            platform::ReadLinks links)
 {
     const auto failed = [&](Error error, const QString& message) {
         if (failure)
@@ -697,7 +713,7 @@ bool XmlDocument::open_file(QFile& file, const QString& path, const XmlLimits& l
     };
     QString error;
     platform::FileReadError kind = platform::FileReadError::None;
-    if (!platform::open_regular_file(file, path, &error, &kind)) {
+    if (!platform::open_regular_file(file, path, &error, &kind, links)) {
         if (kind == platform::FileReadError::Missing)
             return failed(Error::Missing, QStringLiteral("file not found"));
         return failed(Error::Read, error);

@@ -5,6 +5,7 @@
 // be read.
 #include "foundation/input_bounds.h"
 #include "foundation/notice.h"
+#include "platform/file_read.h"
 
 #include <QByteArray>
 #include <QString>
@@ -130,7 +131,8 @@ public:
                        XmlDocument* failure = nullptr);
     // The same for a file, read piece by piece and never held whole; with
     // recover, a malformed document gives the sink what the parser could
-    // read of it and counts as read. False as load_file() fails, or when
+    // read of it, nested as libxml2's tree of it (an element whose start
+    // tag lacks its '>' ends there), and counts as read. False as load_file() fails, or when
     // nothing at all could be read. What the sink throws ends the parse and
     // is thrown again here, once the parser is left.
     static bool stream_file(const QString& path, bool recover, const XmlLimits& limits, XmlStreamSink& sink,
@@ -158,6 +160,10 @@ public:
     // saying why (Missing, Read or TooLarge beyond max_bytes, 0: what a
     // document takes), when it cannot be read.
     static bool read_file(const QString& path, QByteArray* bytes, XmlDocument* failure, qint64 max_bytes = 0);
+    // Opens a regular file within the limits' bytes, for stream_device();
+    // false with *failure as load_file() fails.
+    static bool open_file(QFile& file, const QString& path, const XmlLimits& limits, XmlDocument* failure,
+                          platform::ReadLinks links = platform::ReadLinks::Follow);
     // Fetches an address beginning with "https" (certificate checks, a 30 s
     // timeout and a size cap) into *body: a document without error whose
     // error_file() is the address as messages show it, or the failure.
@@ -183,8 +189,6 @@ public:
 
 private:
     static QString too_large_text(qint64 size, qint64 max_bytes);
-    // Opens a regular file within the limits' bytes; false with *failure as load_file() fails.
-    static bool open_file(QFile& file, const QString& path, const XmlLimits& limits, XmlDocument* failure);
     // With build_tree false, only a check, or the nodes handed to sink when one is given.
     // The bytes are read from device instead when one is given.
     static XmlDocument parse_bytes(const QByteArray& bytes, const QString& name, bool recover,

@@ -72,6 +72,8 @@ void TectoraDatas::tectora_retranslate()
 {
     // Converted formulas depend on the names of the current language.
     formula_dict.clear();
+    // The windows that list the groups take their names in it.
+    tectora_group_loading();
 
     const QString floor = TectoraTr::tr("Fonction_Surface_sol");
     const QString ceiling = TectoraTr::tr("Fonction_Surface_Plafond");

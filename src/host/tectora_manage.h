@@ -90,7 +90,8 @@ public:
     Notices notices;
     Notices take_notices();
 
-    // Rebuilds the display tables of formula rendering in the current translation.
+    // Rebuilds the display tables of formula rendering and the group names in
+    // the current translation.
     void tectora_retranslate();
     // Makes the record of version_tectora_current current; false (logged) when
     // no installation has that name, tectora_paths then stays as it was.

@@ -26,6 +26,8 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStandardItemModel>
 
 namespace {
@@ -34,6 +36,46 @@ enum { at_231, at_235, at_232, at_266, at_233, at_264, values_count };
 
 // The height the form gives the window.
 constexpr int room_window_height = 850;
+
+// A room's button text (its name, then its codes) as the button's room on the
+// drawing holds it: the name on one line, else on two at a blank when the
+// lines fit its height, else cut short with "…"; a name not shown whole is
+// the button's tooltip.
+void room_text_fit(QPushButton* button, const QString& text)
+{
+    button->ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QFontMetrics metrics = button->fontMetrics();
+    const QString name = text.section(QLatin1Char('\n'), 0, 0);
+    const QString codes = text.section(QLatin1Char('\n'), 1);
+    const auto fits = [&](const QStringList& lines) {
+        for (const QString& line : lines) {
+            if (metrics.horizontalAdvance(line) > room.width())
+                return false;
+        }
+        return lines.size() * metrics.lineSpacing() <= room.height();
+    };
+    QString shown = text;
+    bool whole = true;
+    if (!fits({name, codes})) {
+        shown.clear();
+        for (int blank = name.lastIndexOf(QLatin1Char(' ')); blank > 0 && shown.isEmpty();
+             blank = name.lastIndexOf(QLatin1Char(' '), blank - 1)) {
+            const QStringList lines{name.left(blank), name.mid(blank + 1), codes};
+            if (fits(lines))
+                shown = lines.join(QLatin1Char('\n'));
+        }
+        if (shown.isEmpty()) {
+            shown = metrics.elidedText(name, Qt::ElideRight, room.width()) + QLatin1Char('\n') + codes;
+            whole = false;
+        }
+    }
+    button->setText(shown);
+    button->setToolTip(whole ? QString() : name);
+}
 
 }  // namespace
 
@@ -58,7 +100,7 @@ WidgetRoom::WidgetRoom(TectoraDatas* tectora_datas, const QStringList& titles, Q
         {ui->bt_hall, hall_index},         {ui->bt_loggias, loggias_index},     {ui->bt_sejour, sejour_index}};
     for (const auto& room : rooms) {
         const QPair<QString, QString> title = get_title(room.second);
-        room.first->setText(title.second);
+        room_text_fit(room.first, title.second);
         const QString name = title.first;
         connect(room.first, &QPushButton::clicked, this, [this, name] { charger_favoris(name); });
     }

@@ -7,6 +7,7 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"
+#include "foundation/tools_backup.h"
 #include "foundation/widgets/tools_dialogs.h"
 #include "foundation/widgets/tools_look.h"
 #include "foundation/tools_settings.h"
@@ -480,7 +481,7 @@ bool SearchFiterWidget::search_save_settings(const QString& file_path, bool expo
     QString error;
     // The program's own file is replaced only after its backup, never when it could not be read.
     const bool written = export_mode ? platform::write_file_atomic(file_path, settings_dump(datas), &error)
-                                     : settings_file_write(file_path, settings_dump(datas), 5, &error);
+                                     : settings_file_write(file_path, settings_dump(datas), settings_backup_copies, &error);
     if (!written) {
         log_filter(QStringLiteral("search_save_settings"), QStringLiteral("not written : ") + error);
         return false;

@@ -562,6 +562,13 @@ void Replace::retranslate()
 {
     ui->retranslateUi(this);
     attribute_model_reset();
+    results_model->setHorizontalHeaderLabels({QString(), ReplaceTr::tr("Chemin")});
+    if (tectora) {
+        const auto definition = tectora->attributes_dict.constFind(editor_number);
+        if (definition != tectora->attributes_dict.constEnd())
+            editor_kind_texts(definition->option);
+        calendar_widget->set_language(tectora->langue);
+    }
 }
 
 QString Replace::get_combo_current_number() const

@@ -149,6 +149,8 @@ public:
     // The class of the line editor's text: 0 text, 1 whole number, 2
     // decimal; the text is remembered under it (an empty text is not).
     int replace_by_save();
+    // The tooltips that tell the kind of the value editor shown.
+    void editor_kind_texts(const QString& kind);
     void replace_by_lineedit_changed();
     void formatting_show();
     void lineedit_formatting_changed(const QString& text);

@@ -92,8 +92,7 @@ void Replace::replace_by_manage(const QString& number)
         ui->combo_widget->show();
         const bool locked = kind == code_attr_combo_int;
         ui->combo_type->setIcon(get_icon(locked ? lock_icon : attribute_editable_icon));
-        ui->combo_type->setToolTip(locked ? ReplaceTr::tr("Cette liste déroulante n'est pas éditable")
-                                          : ReplaceTr::tr("Cette liste déroulante est éditable"));
+        editor_kind_texts(kind);
         QStandardItemModel* list = definition->enumeration.get();
         QValidator* validator = nullptr;
         if (kind == code_attr_combo_int_edit)
@@ -129,8 +128,7 @@ void Replace::replace_by_manage(const QString& number)
     const bool date = kind == code_attr_date;
     ui->calendar_bt->setVisible(date);
     ui->lineedit_format_bt->setVisible(!date);
-    // A date shows as text; a kind outside the known ones is plain text too.
-    set_appearence_type(ui->lineedit_type, line_kind(kind) && !date ? kind : code_attr_str);
+    editor_kind_texts(kind);
     QValidator* validator = nullptr;
     if (kind == code_attr_int || kind == code_attr_formule_int)
         validator = new ValidatorInt(QVariant(), QVariant(), ui->lineedit_value);
@@ -142,6 +140,17 @@ void Replace::replace_by_manage(const QString& number)
     ui->lineedit_value->setValidator(validator);
     delete old_validator;
     replace_buttons_manage();
+}
+
+void Replace::editor_kind_texts(const QString& kind)
+{
+    if (list_kind(kind)) {
+        ui->combo_type->setToolTip(kind == code_attr_combo_int ? ReplaceTr::tr("Cette liste déroulante n'est pas éditable")
+                                                               : ReplaceTr::tr("Cette liste déroulante est éditable"));
+        return;
+    }
+    // A date shows as text; a kind outside the known ones is plain text too.
+    set_appearence_type(ui->lineedit_type, line_kind(kind) && kind != code_attr_date ? kind : code_attr_str);
 }
 
 int Replace::replace_by_save()

@@ -35,14 +35,15 @@ void Ui_Progress::setupUi(QWidget* Progress)
     grid->addWidget(titre, 0, 0);
     grid->addWidget(progress, 1, 0);
     grid->addWidget(titre_2, 2, 0);
+    // The labels are the download's own words, never translated.
+    titre->setText(QStringLiteral("Téléchargement en cours, Veuillez patienter ..."));
+    titre_2->setText(QStringLiteral("Chargement ..."));
     retranslateUi(Progress);
 }
 
 void Ui_Progress::retranslateUi(QWidget* Progress)
 {
     Progress->setWindowTitle(QCoreApplication::translate("Progress", "Téléchargement ..."));
-    titre->setText(QStringLiteral("Téléchargement en cours, Veuillez patienter ..."));
-    titre_2->setText(QStringLiteral("Chargement ..."));
 }
 
 WidgetDownload::WidgetDownload() : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), ui(new Ui_Progress)
@@ -69,6 +70,14 @@ void WidgetDownload::afficher_progresion_bytes(const QString& message, qint64 in
     progression = *percentage;
     if (isHidden())
         show();
+}
+
+void WidgetDownload::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Made at start, it may show during a download after a change of language.
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
 }
 
 void WidgetDownload::closeEvent(QCloseEvent* event)

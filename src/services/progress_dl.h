@@ -17,6 +17,7 @@ public:
     QLabel* titre_2 = nullptr;
 
     void setupUi(QWidget* Progress);
+    // The window title, the one text of the window that is translated.
     void retranslateUi(QWidget* Progress);
 };
 
@@ -38,6 +39,7 @@ Q_SIGNALS:
     void fermeture();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

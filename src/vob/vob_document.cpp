@@ -520,7 +520,7 @@ bool VobDocument::vob_save_datas(const QString& file_path)
     if (own_file && !vob_confirm_dropped_lines())
         return false;
 
-    if (!make_backup(file.folder_path, file.file_name, file.extension, backup_folder(file), false, 25))
+    if (!make_backup(file.folder_path, file.file_name, file.extension, backup_folder(file), false, backup_copies))
         return false;
 
     QString error;

@@ -73,11 +73,37 @@ VobValueLists::VobValueLists()
 
 VobValueLists::~VobValueLists() = default;
 
+void VobValueLists::default_entries_rename()
+{
+    defaut_text = vob_default_name();
+    trade_dict.insert(vob_trade_default, defaut_text);
+    object_dict.insert(vob_object_default, defaut_text);
+    unit_dict.insert(vob_unit_default, defaut_text);
+    method_dict.insert(vob_method_default, defaut_text);
+    // A list not filled yet holds the name alone.
+    const auto renamed = [this](QStringList& list, const VobCodeMap& map, bool sort) {
+        if (list.size() == 1 && !list.first().contains(vob_code_separator))
+            list = QStringList{defaut_text};
+        else
+            list = sort ? sorted(map.display_texts()) : map.display_texts();
+    };
+    renamed(trade_list, trade_dict, true);
+    renamed(object_list, object_dict, true);
+    renamed(method_list, method_dict, false);
+    unit_list = unit_dict.display_texts();
+    for (int column = col_vob_trade; column <= col_vob_method; ++column) {
+        if (m_models[column]->rowCount() > 0)
+            refill(column);
+    }
+}
+
 void VobValueLists::vob_translate_datas(const TectoraDatas* tectora, QStandardItemModel* rule_model)
 {
     header_title = vob_header_titles();
     if (rule_model)
         rule_model->setHorizontalHeaderLabels(header_title);
+    // The default entries are named in the language of the day, as the rest.
+    default_entries_rename();
 
     const auto definition = tectora ? tectora->attributes_dict.constFind(QStringLiteral("209"))
                                     : QHash<QString, AttributeDatas>::const_iterator();

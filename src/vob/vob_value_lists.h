@@ -31,7 +31,7 @@ private:
 class VobValueLists {
 public:
     // The lists as the editor starts: each default entry named by the
-    // translation of "Défaut" at this moment, kept for the object's life; the
+    // translation of "Défaut" at this moment (until the next refresh); the
     // units complete, the other lists holding their default entry only, and
     // the display lists of trades, objects and methods holding that name alone.
     VobValueLists();
@@ -39,13 +39,14 @@ public:
     VobValueLists(const VobValueLists&) = delete;
     VobValueLists& operator=(const VobValueLists&) = delete;
 
-    // Refreshes the six column titles (set on rule_model when given) and the
-    // lists from the host data: trades from the option list of attribute 209,
-    // object types from the host's object list, the fixed units, the methods
-    // in the current translation. Without a definition of 209 (or without host
-    // data) only the titles change; without its option list, or without object
-    // types, that list keeps what it held. Each combo model is refilled from its
-    // display list; the window blocks its combos' signals around this call.
+    // Refreshes the six column titles (set on rule_model when given), the name
+    // of every default entry and the lists from the host data: trades from the
+    // option list of attribute 209, object types from the host's object list,
+    // the fixed units, the methods in the current translation. Without a
+    // definition of 209 (or without host data) only the titles and the default
+    // entries change; without its option list, or without object types, that
+    // list keeps what it held. Each combo model is refilled from its display
+    // list; the window blocks its combos' signals around this call.
     void vob_translate_datas(const TectoraDatas* tectora, QStandardItemModel* rule_model = nullptr);
 
     // The map of a code column (col_vob_trade .. col_vob_method).
@@ -71,6 +72,9 @@ public:
 
 private:
     void refill(int column);
+    // The default entries, and the lists and combo models that show them,
+    // named by the translation of "Défaut" of the day.
+    void default_entries_rename();
 
     std::unique_ptr<QStandardItemModel> m_models[4];
 };

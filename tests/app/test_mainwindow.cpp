@@ -112,6 +112,8 @@ private Q_SLOTS:
     void startCatalog();
     void startCatalogNotOpened_data();
     void startCatalogNotOpened();
+    void startCatalogInPlaceOfTheRemembered_data();
+    void startCatalogInPlaceOfTheRemembered();
     void startAfterAnOpeningThatEndedTheProgram_data();
     void startAfterAnOpeningThatEndedTheProgram();
     void changeFlagFollowsEveryLoadedModel();
@@ -167,8 +169,8 @@ void TestMainwindow::startCatalog()
 // A remembered catalog that cannot be opened, missing (on a drive not
 // mounted) or there but unreadable: the user is told which and why, the
 // default catalog opens when the language has one, and the remembered one
-// stays in the recent list, and in the setting while no other catalog is
-// open; the pipe stays a pipe.
+// stays in the recent list and in the setting, through the session and its
+// close; the pipe stays a pipe.
 void TestMainwindow::startCatalogNotOpened_data()
 {
     QTest::addColumn<QString>("kind");
@@ -220,16 +222,66 @@ void TestMainwindow::startCatalogNotOpened()
         const nlohmann::ordered_json recent = settings_list(cat_list_file);
         QVERIFY(std::find(recent.begin(), recent.end(), nlohmann::ordered_json(stored)) != recent.end());
         QVERIFY(!QFileInfo::exists(start_mark_file()));
+        QCOMPARE(apptest::AppEnv::stored("path_catalog").get<QString>(), stored);
         QVERIFY(window.close());
     }
-    // The setting follows the catalog open, as every load stores it; with
-    // none open it keeps the remembered one.
-    const QString setting = apptest::AppEnv::stored("path_catalog").get<QString>();
-    if (with_default)
-        QCOMPARE(canonical(setting), canonical(env.default_catalog()));
-    else
-        QCOMPARE(setting, stored);
+    // The default catalog only stood in for it.
+    QCOMPARE(apptest::AppEnv::stored("path_catalog").get<QString>(), stored);
     QCOMPARE(testsupport::entry_state(stored), state);
+}
+
+// The default catalog opened in place of a remembered one that is missing
+// leaves it remembered while it is only opened again (another language,
+// Tectora's data refreshed); a catalog the user opens himself, the default
+// one included, is remembered as every load the user asks for.
+void TestMainwindow::startCatalogInPlaceOfTheRemembered_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("remembered");  // "stored", "default" or "demo"
+    QTest::newRow("language changed") << "language" << "stored";
+    QTest::newRow("Tectora's data refreshed") << "refresh" << "stored";
+    QTest::newRow("the default catalog opened by the user") << "open default" << "default";
+    QTest::newRow("another catalog opened by the user") << "open demo" << "demo";
+}
+
+void TestMainwindow::startCatalogInPlaceOfTheRemembered()
+{
+    QFETCH(QString, then);
+    QFETCH(QString, remembered);
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    const QString stored = env.sample() + "catalogs/Absent.xml";
+    env.settings({{"language", "FR"}, {"path_catalog", stored}});
+    testsupport::ScriptedMessages messages;
+    messages.answer(MessageButton::Ok);
+    {
+        Mainwindow window;
+        QVERIFY(window.started());
+        QCOMPARE(canonical(window.catalog->catalog_path), canonical(env.default_catalog()));
+        if (then == "language")
+            window.langue_changer(QStringLiteral("EN"));
+        else if (then == "refresh")
+            window.tectora_refresh();
+        else if (then == "open default")
+            QVERIFY(window.main_bar->catalog_open_file(env.default_catalog()));
+        else if (then == "open demo")
+            QVERIFY(window.main_bar->catalog_open_file(env.demo()));
+        QVERIFY(window.close());
+    }
+    const QString expected = remembered == "stored" ? stored : remembered == "demo" ? env.demo() : env.default_catalog();
+    QCOMPARE(canonical(apptest::AppEnv::stored("path_catalog").get<QString>()), canonical(expected));
+    if (remembered == "stored")
+        QCOMPARE(apptest::AppEnv::stored("path_catalog").get<QString>(), stored);
+
+    // The next start names the remembered catalog again, or opens the one remembered since.
+    testsupport::ScriptedMessages again;
+    if (remembered == "stored")
+        again.answer(MessageButton::Ok);
+    Mainwindow next;
+    QVERIFY(next.started());
+    QCOMPARE(again.calls().size(), remembered == "stored" ? 1 : 0);
+    QCOMPARE(canonical(next.catalog->catalog_path),
+             canonical(remembered == "stored" ? next.tectora->catlog_default_file_path : expected));
 }
 
 // A start that ended while it opened the remembered catalog left its mark:

@@ -3,24 +3,37 @@
 // the screen and no text of a label, button, check box, combo box, tab,
 // group box or header is cut at the window's size.
 #include "app/bar_action.h"
+#include "app/bar_main.h"
+#include "app/number_widget.h"
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "app_env.h"
 #include "attribute_sets/attributes_widget.h"
 #include "attribute_sets/models.h"
+#include "attribute_sets/models_tab_del.h"
 #include "attribute_sets/models_tab_modify.h"
 #include "attribute_sets/order_widget.h"
+#include "attributes/attribute_date.h"
 #include "attributes/attribute_formula.h"
+#include "attributes/choices_widget.h"
+#include "attributes/long_value_dialog.h"
+#include "attributes/widget_calendar.h"
 #include "attributes/attributes_detail.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
+#include "catalog/widgets/link.h"
+#include "catalog/widgets/paste_widget.h"
 #include "conversion/widgets/catalog_updater_widget.h"
 #include "conversion/widgets/widget_catalog_new.h"
 #include "formula/formula.h"
+#include "formula/finishing.h"
 #include "formula/formula_favorite.h"
+#include "formula/formula_favorite_modify.h"
 #include "formula/formula_tool.h"
+#include "host/tectora_manage.h"
 #include "foundation/main_datas_resources.h"
 #include "foundation/main_datas_settings.h"
+#include "foundation/widgets/message.h"
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_look.h"
 #include "foundation/widgets/widget_message.h"
@@ -38,15 +51,19 @@
 #include "rooms/attribute_room_form.h"
 #include "rooms/room_attribute_popups.h"
 #include "rooms/widget_room.h"
+#include "rooms/room_favorite_modify.h"
 #include "rooms/widget_room_form.h"
 #include "search/bar_search.h"
 #include "search/bar_search_filter.h"
 #include "search/replace.h"
 #include "services/error_report.h"
 #include "services/formulaire.h"
+#include "services/gestion_update.h"
+#include "services/progress_dl.h"
 #include "support/form_access.h"
 #include "support/scripted_dialogs.h"
 #include "vob/widgets/vob_widget.h"
+#include "demo_groups.h"
 #include "whole_on_screen.h"
 
 #include <QComboBox>
@@ -66,6 +83,9 @@
 #include <memory>
 
 namespace {
+
+using apptest::add_every_group;
+using apptest::find_item;
 
 const QRect small_screen(0, 0, 1024, 768);
 
@@ -92,37 +112,6 @@ private:
     QTranslator m_translator;
     bool m_loaded = false;
 };
-
-// The demo catalog's brick wall with every group: a layer whose pen, line
-// type and colour are its own, a filling, the room group, formulas.
-bool add_every_group(const QString& catalog)
-{
-    QByteArray text = testsupport::read_file(catalog);
-    const QByteArray wall = "<Attribute id=\"83\" value=\"GO-008\"/>";
-    if (!text.contains(wall))
-        return false;
-    text.replace(wall, wall + "\n<Attribute id=\"346\" value=\"5\"/><Attribute id=\"345\" value=\"2\"/>"
-                              "<Attribute id=\"347\" value=\"1\"/><Attribute id=\"231\" value=\"R\"/>"
-                              "<Attribute id=\"235\" value=\"SU\"/><Attribute id=\"232\" value=\"N\"/>"
-                              "<Attribute id=\"266\" value=\"1.000\"/><Attribute id=\"233\" value=\"0\"/>"
-                              "<Attribute id=\"264\" value=\"1.000\"/><Attribute id=\"96\" value=\"@83@\"/>");
-    text.replace("<Attribute id=\"349\" value=\"7\"/>", "<Attribute id=\"349\" value=\"0\"/>");
-    return testsupport::write_file(catalog, text);
-}
-
-QStandardItem* find_item(QStandardItem* parent, const QString& text)
-{
-    for (int row = 0; row < parent->rowCount(); ++row) {
-        QStandardItem* child = parent->child(row, 0);
-        if (!child)
-            continue;
-        if (child->text() == text)
-            return child;
-        if (QStandardItem* found = find_item(child, text))
-            return found;
-    }
-    return nullptr;
-}
 
 // How much ink an icon puts down: every pixel's darkness weighed by its opacity.
 double icon_ink(const QIcon& icon, const QSize& size, QIcon::Mode mode)
@@ -242,8 +231,8 @@ void TestSmallScreen::disabled_icons_look_off(QWidget* window, const QString& na
 void TestSmallScreen::everyWindowWhole_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("French") << "FR";
-    QTest::newRow("German") << "DE";
+    for (const char* code : {"CS", "DE", "EN", "ES", "FR", "HR", "IT", "RO", "RU", "SK", "SL"})
+        QTest::newRow(code) << QString::fromLatin1(code);
 }
 
 void TestSmallScreen::everyWindowWhole()
@@ -309,6 +298,9 @@ void TestSmallScreen::everyWindowWhole()
     window.models_widget->onglet_renommer_afficher(2);
     check(window.models_widget->model_tab_modify, QStringLiteral("model popup"));
     close(window.models_widget->model_tab_modify);
+    window.models_widget->onglet_suppression(2);
+    check(window.models_widget->findChild<ModelsTabDel*>(), QStringLiteral("model delete popup"));
+    close(window.models_widget->findChild<ModelsTabDel*>());
     close(window.models_widget);
     window.order_show();
     check(window.action_bar->order_widget, QStringLiteral("order window"));
@@ -326,10 +318,39 @@ void TestSmallScreen::everyWindowWhole()
         check(list, QStringLiteral("pick list ") + list->windowTitle());
         close(list);
     }
+    editor->widget_second_oeuvre->show_finish();
+    check(editor->widget_second_oeuvre, QStringLiteral("finishing builder"));
+    close(editor->widget_second_oeuvre);
     window.formula_fav_widget->formula_fav_personnaliser(&window);
     check(window.formula_fav_widget, QStringLiteral("formula favourites manager"));
+    window.formula_fav_widget->onglet_renommer_afficher(0);
+    check(window.formula_fav_widget->findChild<FormulaFavoriteModify*>(), QStringLiteral("favourites family popup"));
+    close(window.formula_fav_widget->findChild<FormulaFavoriteModify*>());
     close(window.formula_fav_widget);
     close(editor);
+
+    // The title bar's and the action bar's small windows.
+    window.main_bar->menu_cat_recent_show();
+    check(window.main_bar->recent_widget, QStringLiteral("recent catalogs"));
+    close(window.main_bar->recent_widget);
+    window.action_bar->number_widget->personnaliser(material_code);
+    check(window.action_bar->number_widget, QStringLiteral("numbered items"));
+    close(window.action_bar->number_widget);
+    window.action_bar->link_creation_widget->link_creation_show(QStringLiteral("GO-008"));
+    check(window.action_bar->link_creation_widget, QStringLiteral("new link"));
+    close(window.action_bar->link_creation_widget);
+    window.action_bar->hierarchie_copier();
+    window.action_bar->hierarchie_coller_menu_afficher();
+    check(window.action_bar->paste_widget, QStringLiteral("paste list"));
+    close(window.action_bar->paste_widget);
+    QVERIFY(window.action_bar->link_menu_show());
+    check(window.action_bar->link_add_widget, QStringLiteral("links again"));
+    close(window.action_bar->link_add_widget);
+    if (WidgetDownload* download = window.gestion_update ? window.gestion_update->widget_download : nullptr) {
+        download->afficher_progresion_bytes(QString(), 1, 2);
+        check(download, QStringLiteral("download progress"));
+        close(download);
+    }
 
     // The library window on the tab of each library, and its add dialog;
     // the library without its file tells so.
@@ -375,6 +396,9 @@ void TestSmallScreen::everyWindowWhole()
     close(window.search_bar->search_filter_widget);
     window.search_bar->replace_widget->replace_show();
     check(window.search_bar->replace_widget, QStringLiteral("search and replace"));
+    window.search_bar->replace_widget->calendar_show();
+    check(window.search_bar->replace_widget->calendar_widget, QStringLiteral("search and replace, calendar"));
+    close(window.search_bar->replace_widget->calendar_widget);
     close(window.search_bar->replace_widget);
 
     // The VOB editor, the validation log, the support form.
@@ -434,6 +458,9 @@ void TestSmallScreen::everyWindowWhole()
     check(dialog, QStringLiteral("room dialog"));
     for (const QString& crossed : texts_crossed_by_the_drawing(ui_of(dialog)->selection))
         m_faults << QStringLiteral("room dialog -- the drawing runs through the text of ") + crossed;
+    dialog->ajouter_favoris();
+    check(dialog->widget_room_favoris, QStringLiteral("room favourite dialog"));
+    close(dialog->widget_room_favoris);
     close(dialog);
     const QList<QPair<QPushButton*, std::function<QWidget*()>>> popups = {
         {ui_of(room)->bt_231, [room] { return room->ui_231; }},
@@ -447,6 +474,13 @@ void TestSmallScreen::everyWindowWhole()
         check(popup.second(), QStringLiteral("room pop-up ") + popup.first->objectName());
         close(popup.second());
     }
+
+    // The date row's calendar.
+    AttributeDate* date = block(static_cast<AttributeDate*>(nullptr));
+    QVERIFY(date);
+    date->calendar->calendar_loading(QStringLiteral("05/03/2025"));
+    check(date->calendar, QStringLiteral("date calendar"));
+    close(date->calendar);
 
     // The layer and surface-style pickers.
     AttributeLayer* layer = block(static_cast<AttributeLayer*>(nullptr));
@@ -474,6 +508,56 @@ void TestSmallScreen::everyWindowWhole()
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         check(&box, QStringLiteral("message with long details"));
+    }
+
+    // The questions of a paste, as the paste asks them: where the elements
+    // go, with or without their children, what to do with those that exist.
+    {
+        const auto paste_tr = [](const char* text) { return QCoreApplication::translate("CatalogDatas", text); };
+        MessageLocation location(&window);
+        location.prepare_message_location(paste_tr("Où voulez-vous ajouter ces éléments?"),
+                                          paste_tr("Racine de la hiérarchie"), folder_code,
+                                          QStringLiteral("Murs en briques"), folder_code);
+        location.show();
+        check(&location, QStringLiteral("paste, where"));
+        MessageChildren children(&window);
+        children.prepare_message_children(QStringLiteral("<b>'GO-008'</b> ") + paste_tr("contient des enfants")
+                                              + QStringLiteral(". ") + paste_tr("Voulez-vous les ajouter également")
+                                              + QStringLiteral("?"),
+                                          paste_tr("Avec les enfants"), paste_tr("Sans les enfants"),
+                                          true, 2, 12, QStringLiteral("GO-008\nGO-009"), {QStringLiteral("GO-008.1")},
+                                          QStringLiteral("ok"));
+        children.show();
+        check(&children, QStringLiteral("paste, children"));
+        MessageExisting existing(&window);
+        existing.prepare_message_existing(QStringLiteral("<b>12</b> ") + paste_tr("éléments existent déjà")
+                                              + QStringLiteral(" !<br>") + paste_tr("Que souhaitez-vous faire")
+                                              + QStringLiteral(" ? "),
+                                          paste_tr("Mettre à jour et ses enfants"),
+                                          paste_tr("Remplacer et ses enfants"),
+                                          paste_tr("Dupliquer et ses enfants"), true, 2, 12,
+                                          QStringLiteral("GO-008\nGO-009"),
+                                          {QStringLiteral(" --- Murs ---\n"), QStringLiteral("GO-008")},
+                                          QStringLiteral("bt_maj"));
+        existing.show();
+        check(&existing, QStringLiteral("paste, existing elements"));
+    }
+    // A long value edited whole.
+    {
+        LongValueDialog dialog(QStringLiteral("Mur en briques pleines ").repeated(200),
+                               [](const QString&) { return true; }, false, &window);
+        dialog.show();
+        check(&dialog, QStringLiteral("long value"));
+    }
+    // The choice of an attribute-set model, a modal list.
+    {
+        ChoicesWidget choices(&window);
+        testsupport::when_modal_shown([this](QWidget* shown) {
+            check(shown, QStringLiteral("attribute-set model choice"));
+            shown->close();
+        });
+        choices.choice_show(window.tectora->tectora_18358_dict,
+                            QCoreApplication::translate("AttributesDetail", "Modèle d'ensemble d'attributs"));
     }
 
     qInfo().noquote() << QStringLiteral("Checked at 1024 x 768 in %1:\n  %2").arg(language, m_checked.join("\n  "));

@@ -317,7 +317,8 @@ private:
                                              : selection->rowIntersectsSelection(logical, header->rootIndex());
                 font.setBold(font.bold() || highlighted);
             }
-            const int needed = QFontMetrics(font).horizontalAdvance(text) + 2 * margin;
+            // A title may take two lines: its widest counts.
+            const int needed = text_width(QFontMetrics(font), text) + 2 * margin;
             const int room = header->sectionSize(logical);
             if (needed > room)
                 fault(header, QStringLiteral("section \"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(room));

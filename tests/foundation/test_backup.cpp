@@ -152,6 +152,12 @@ private Q_SLOTS:
                            "Cat - 2024.xml<-Cat - 2024.xml", "Cat - Copie.xml<-Cat - Copie.xml",
                            "Cat.xml<-*", "Catalogue - 01.xml<-Catalogue - 01.xml"}
             << QStringList();
+        // The newest copy has no number: a " - 00" file is somebody else's.
+        QTest::newRow("a number 00 is no copy of the series")
+            << "Cat" << ".xml" << false << 25 << true << QStringList{"Cat.xml", "Cat - 00.xml", "Cat - 01.xml"}
+            << QStringList{"Cat - 00.xml<-Cat - 00.xml", "Cat - 01.xml<-Cat.xml", "Cat - 02.xml<-Cat - 01.xml",
+                           "Cat.xml<-*"}
+            << QStringList();
         QTest::newRow("move takes the file away")
             << "Cat_path" << ".ini" << true << 25 << true << QStringList{"Cat_path.ini"}
             << QStringList{"Cat_path - 01.ini<-Cat_path.ini", "Cat_path.ini<-*"} << QStringList();
@@ -658,6 +664,74 @@ private Q_SLOTS:
             if (place != "Cat.xml")
                 QCOMPARE(testsupport::entry_state(backup + "Cat.xml"), QString("file: first"));
         }
+    }
+
+    // The names of a series, made and read back by the one description every
+    // maker and reader of backups uses: index 0 is the newest copy, the
+    // others have exactly the count's digits.
+    void series_names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("index_text");
+
+        QTest::newRow("newest copy") << "Cat" << ".xml" << 25 << 0 << "Cat.xml" << "00";
+        QTest::newRow("first older copy") << "Cat" << ".xml" << 25 << 1 << "Cat - 01.xml" << "01";
+        QTest::newRow("two digits") << "Cat" << ".xml" << 25 << 12 << "Cat - 12.xml" << "12";
+        QTest::newRow("past the count, same digits") << "Cat" << ".xml" << 25 << 40 << "Cat - 40.xml" << "40";
+        QTest::newRow("settings: one digit") << "app_setting" << "ini" << 5 << 5 << "app_setting - 5.ini" << "5";
+        QTest::newRow("blank-dash-blank in the name")
+            << "Plan - 2024" << ".xml" << 25 << 3 << "Plan - 2024 - 03.xml" << "03";
+        QTest::newRow("name ending like the file") << "Offre.xml" << ".xml" << 25 << 2 << "Offre.xml - 02.xml" << "02";
+        QTest::newRow("side file") << "Cat_display" << ".xml" << 25 << 7 << "Cat_display - 07.xml" << "07";
+    }
+    void series_names()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, extension);
+        QFETCH(int, count);
+        QFETCH(int, index);
+        QFETCH(QString, file);
+        QFETCH(QString, index_text);
+
+        const BackupSeries series(name, extension, count);
+        QCOMPARE(series.copy_name(index), file);
+        QCOMPARE(series.index_of(file), qint64(index));
+        QCOMPARE(series.index_text(index), index_text);
+        QCOMPARE(series.index_of_text(index_text), qint64(index));
+        // Compared as Windows compares names, when asked to.
+        QCOMPARE(series.index_of(file.toUpper()), name == name.toUpper() ? qint64(index) : qint64(-1));
+        QCOMPARE(series.index_of(file.toUpper(), Qt::CaseInsensitive), qint64(index));
+    }
+
+    void not_of_the_series_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("number 00") << "Cat - 00.xml";
+        QTest::newRow("one digit") << "Cat - 1.xml";
+        QTest::newRow("three digits") << "Cat - 001.xml";
+        QTest::newRow("a year") << "Cat - 2024.xml";
+        QTest::newRow("digits of another script") << QString("Cat - \u0661\u0662.xml");
+        QTest::newRow("full-width digits") << QString("Cat - \uFF10\uFF11.xml");
+        QTest::newRow("a sign") << "Cat - +1.xml";
+        QTest::newRow("a word") << "Cat - Copie.xml";
+        QTest::newRow("another extension after") << "Cat - 01.xml.bak";
+        QTest::newRow("another extension") << "Cat - 01.ini";
+        QTest::newRow("without blanks") << "Cat-01.xml";
+        QTest::newRow("another file's copy") << "Cat2 - 01.xml";
+        QTest::newRow("a copy of a copy") << "Cat - 01 - 01.xml";
+        QTest::newRow("the name alone") << "Cat";
+        QTest::newRow("set aside") << ".Cat - 26.xml";
+    }
+    void not_of_the_series()
+    {
+        QFETCH(QString, file);
+        const BackupSeries series("Cat", ".xml", 25);
+        QCOMPARE(series.index_of(file), qint64(-1));
+        QCOMPARE(series.index_of(file, Qt::CaseInsensitive), qint64(-1));
     }
 
     void bad_arguments_are_reported()

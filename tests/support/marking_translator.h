@@ -2,6 +2,9 @@
 // A translation that changes every text of the program (each one between
 // brackets) for as long as it lives: a window translated again under it
 // gets new texts on its labels and buttons, as with a change of language.
+// With a mark, each text is marked with it ("[sk]Objet"), and the mark can
+// change with the language: a text still marked with the mark before is one
+// that did not follow.
 #include <QCoreApplication>
 #include <QString>
 #include <QTranslator>
@@ -10,13 +13,26 @@ namespace testsupport {
 
 class MarkingTranslator : public QTranslator {
 public:
-    MarkingTranslator() { QCoreApplication::installTranslator(this); }
+    explicit MarkingTranslator(const QString& mark = QString()) : m_mark(mark)
+    {
+        QCoreApplication::installTranslator(this);
+    }
     ~MarkingTranslator() override { QCoreApplication::removeTranslator(this); }
+    // The mark of the texts translated from now on.
+    void set_mark(const QString& mark) { m_mark = mark; }
+    // How a text is marked with a mark: "[sk]".
+    static QString marked(const QString& mark) { return QStringLiteral("[%1]").arg(mark); }
+
     bool isEmpty() const override { return false; }
     QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
     {
-        return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+        if (m_mark.isEmpty())
+            return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+        return marked(m_mark) + QString::fromUtf8(source);
     }
+
+private:
+    QString m_mark;
 };
 
 }  // namespace testsupport

@@ -147,7 +147,7 @@ QString CatalogDatas::backup_restore_action(const QString& backup_path, const QS
             swapped_display = display_backup;
         }
     }
-    if (!catalog_load_start(catalog)) {
+    if (!catalog_reload()) {
         // A backup that cannot be opened is not left in the catalog's place.
         if (!swapped_display.isEmpty())
             swap_files(display, swapped_display);

@@ -244,10 +244,31 @@ bool CatalogDatas::catalog_create_new(const QString& folder, const QString& name
     return true;
 }
 
+bool CatalogDatas::catalog_reload()
+{
+    return !catalog_path.isEmpty() && catalog_load_remembering(catalog_path, LoadMemory::as_before);
+}
+
+bool CatalogDatas::catalog_load_in_place_of_remembered(const QString& path)
+{
+    return catalog_load_remembering(path, LoadMemory::in_place_of_remembered);
+}
+
+bool CatalogDatas::catalog_load_remembering(const QString& path, LoadMemory memory)
+{
+    m_load_memory = memory;
+    const bool opened = catalog_load_start(path);
+    m_load_memory = LoadMemory::remembered;
+    return opened;
+}
+
 void CatalogDatas::catalog_load_end()
 {
     loading_hide();
-    settings_save_value(app_setting_file, QStringLiteral("path_catalog"), nlohmann::ordered_json(catalog_path));
+    if (m_load_memory != LoadMemory::as_before)
+        m_remembered = m_load_memory == LoadMemory::remembered;
+    if (m_remembered)
+        settings_save_value(app_setting_file, QStringLiteral("path_catalog"), nlohmann::ordered_json(catalog_path));
     const nlohmann::ordered_json recent = settings_list(cat_list_file, nlohmann::ordered_json(catalog_path));
     QStringList recent_list;
     for (const auto& entry : recent) {
@@ -444,6 +465,20 @@ bool side_file_to_copy(const QString& path)
     return catalog_side_file_left(path).isEmpty() && QFileInfo(path).isFile();
 }
 
+// Copies a side file of the open catalog as it is opened: a link put in its
+// place since it was looked at is not followed.
+bool copy_side_file(const QString& from, const QString& to, qint64 max_bytes, QString* why)
+{
+    QByteArray bytes;
+    QString error;
+    if (!platform::read_regular_file(from, max_bytes, &bytes, &error, nullptr,
+                                     platform::ReadLinks::Refuse)) {
+        *why = from + QStringLiteral(" : ") + error;
+        return false;
+    }
+    return platform::write_own_file_atomic(to, bytes, why);
+}
+
 }  // namespace
 
 Notice CatalogDatas::catalog_save_as_problem(const QString& target) const
@@ -516,13 +551,13 @@ bool CatalogDatas::catalog_save_as_write(const QString& target, Notice* problem)
     // The target's own path file is kept among its backups before it is replaced.
     const CatalogSideName path_name = catalog_path_name(new_name);
     if (QFileInfo(path_file).isFile()
-        && !make_backup(settings_folder, path_name.base, path_name.extension, catalog_backup_folder(settings_folder),
-                        false, catalog_backup_copies, problem))
+        && !make_backup(settings_folder, path_name.base, path_name.extension, backup_folder_in(settings_folder),
+                        false, backup_copies, problem))
         return false;
     QString error;
     if (side_file_to_copy(catalog_setting_path_file)) {
         error = write_side(path_file, [this, &path_file](QString* why) {
-            return platform::copy_file_atomic(catalog_setting_path_file, path_file, why, platform::WriteTarget::Own);
+            return copy_side_file(catalog_setting_path_file, path_file, catalog_side_file_max_bytes, why);
         });
     } else {
         log_manage(where, QStringLiteral("no path file at ") + catalog_setting_path_file
@@ -537,8 +572,7 @@ bool CatalogDatas::catalog_save_as_write(const QString& target, Notice* problem)
     // Without a display file the writer makes one; one left as it is, the writer names.
     if (error.isEmpty() && side_file_to_copy(catalog_setting_display_file) && catalog_side_file_left(display_file).isEmpty()) {
         error = write_side(display_file, [this, &display_file](QString* why) {
-            return platform::copy_file_atomic(catalog_setting_display_file, display_file, why,
-                                              platform::WriteTarget::Own);
+            return copy_side_file(catalog_setting_display_file, display_file, catalog_file_max_bytes, why);
         });
     }
     if (!error.isEmpty()) {

@@ -181,9 +181,19 @@ public:
     // True when the catalog was opened.
     bool catalog_load_start(const QString& path, const QString& loader_word = loader_word_xml,
                             const QString& source_path = QString(), const ConversionRunner& runner = {});
+    // Opens the open catalog again (another language, other host data, a
+    // restored backup): it stays the one the next start opens, or not, as it was.
+    bool catalog_reload();
+    // Opens a catalog in place of the remembered one, which could not be
+    // opened: the next start tries the remembered one again.
+    bool catalog_load_in_place_of_remembered(const QString& path);
+    // Whether the open catalog is the one the next start opens, remembered
+    // as "path_catalog" of "app_setting".
+    bool catalog_remembered() const { return m_remembered; }
     // The end of a load whose tree is installed: hides the splash, remembers
-    // the catalog in "app_setting" and the recent list, sets the title,
-    // empties both undo stores and clears the change flag.
+    // the catalog in "app_setting" (unless it stands in for the remembered
+    // one) and the recent list, sets the title, empties both undo stores and
+    // clears the change flag.
     void catalog_load_end();
     // Numbers the host data does not define: asks whether to delete them all
     // or to choose another host version or data folder. Nothing for none.
@@ -706,6 +716,12 @@ private:
     bool catalog_replace_asked();
     // The open catalog's paths, as its load resolved them.
     CatalogSidePaths m_paths;
+    // Whether the open catalog is the remembered one, and what the load
+    // under way makes of the catalog it opens.
+    enum class LoadMemory { remembered, as_before, in_place_of_remembered };
+    bool m_remembered = true;
+    LoadMemory m_load_memory = LoadMemory::remembered;
+    bool catalog_load_remembering(const QString& path, LoadMemory memory);
     // The steps of catalog_load_start after its paths are defined.
     struct LoadBefore;
     struct LoadRun;

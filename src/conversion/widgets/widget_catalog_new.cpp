@@ -370,6 +370,22 @@ void WidgetCatalogNew::set_modifiers_provider(std::function<Qt::KeyboardModifier
 void WidgetCatalogNew::retranslate()
 {
     ui->retranslateUi(this);
+    mode_texts();
+    catalog_title_change();
+}
+
+void WidgetCatalogNew::mode_texts()
+{
+    if (new_) {
+        set_button_text(ui->bt_creation, WidgetCatalogNewTr::tr("Création"));
+        setWindowTitle(WidgetCatalogNewTr::tr("Nouveau catalogue"));
+    } else if (modify) {
+        set_button_text(ui->bt_creation, WidgetCatalogNewTr::tr("Modifier"));
+        setWindowTitle(WidgetCatalogNewTr::tr("Modifier les paramètres"));
+    } else {
+        set_button_text(ui->bt_creation, WidgetCatalogNewTr::tr("Importer"));
+        setWindowTitle(WidgetCatalogNewTr::tr("Convertir"));
+    }
 }
 
 std::shared_ptr<const TectoraPaths> WidgetCatalogNew::installation(const QString& version) const
@@ -433,16 +449,7 @@ bool WidgetCatalogNew::personnalisation(bool new_catalog, bool modify_catalog, b
     setAcceptDrops(convert_bdd);
     ui->save_widget->setVisible(!modify);
     ui->bdd_widget->setVisible(convert_bdd);
-    if (new_) {
-        set_button_text(ui->bt_creation, WidgetCatalogNewTr::tr("Création"));
-        setWindowTitle(WidgetCatalogNewTr::tr("Nouveau catalogue"));
-    } else if (modify) {
-        set_button_text(ui->bt_creation, WidgetCatalogNewTr::tr("Modifier"));
-        setWindowTitle(WidgetCatalogNewTr::tr("Modifier les paramètres"));
-    } else {
-        set_button_text(ui->bt_creation, WidgetCatalogNewTr::tr("Importer"));
-        setWindowTitle(WidgetCatalogNewTr::tr("Convertir"));
-    }
+    mode_texts();
 
     const QSignalBlocker name_blocker(ui->cat_name);
     if (modify) {
@@ -766,7 +773,7 @@ void WidgetCatalogNew::catalog_new_creation_start()
             not_written(written_folder);
             return;
         }
-        catalog->catalog_load_start(catalog->catalog_path);
+        catalog->catalog_reload();
         return;
     }
 

@@ -135,6 +135,7 @@ public:
     // Whether the last conversion was cancelled.
     bool conversion_cancelled() const { return m_cancelled; }
 
+    // The form's texts, the mode's title and the name's verdict in the current language.
     void retranslate();
 
     // Tests hold Ctrl without a keyboard.
@@ -159,6 +160,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The window title and the button text of the mode.
+    void mode_texts();
     // The installation of a version, or null when none is usable.
     std::shared_ptr<const TectoraPaths> installation(const QString& version) const;
     // The combo's installation, else the current one.

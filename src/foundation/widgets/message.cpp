@@ -10,6 +10,7 @@
 #include "ui_message_location.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
@@ -75,6 +76,24 @@ void set_up_apply_all(QCheckBox* box, const char* context, bool chk_all, int ind
         box->setText(QStringLiteral("%1 (%2/%3)").arg(text).arg(index).arg(total));
     }
     box->setToolTip(tooltips);
+}
+
+// The answer buttons side by side while their row fits the screen, else one
+// under the other (long answers in some languages): the bar grows to hold them.
+void answer_buttons_fit(QDialog* dialog, QWidget* bar, QBoxLayout* row)
+{
+    constexpr int bar_height = 38;
+    constexpr int button_height = 24;
+    constexpr int frame_allowance = 16;
+    row->setDirection(QBoxLayout::LeftToRight);
+    bar->setFixedHeight(bar_height);
+    dialog->ensurePolished();
+    const int room = available_screen_geometry(dialog).width() - frame_allowance;
+    if (dialog->layout()->minimumSize().width() <= room)
+        return;
+    row->setDirection(QBoxLayout::TopToBottom);
+    const int buttons = row->count();
+    bar->setFixedHeight(buttons * button_height + (buttons - 1) * row->spacing() + bar_height - button_height);
 }
 
 struct MessageExistingTr {
@@ -183,6 +202,7 @@ void MessageExisting::prepare_message_existing(const QString& message, const QSt
         button->setDefault(button == focused);
     focused->setFocus();
     ui->duplicate->setIcon(get_icon(paste_icon));
+    answer_buttons_fit(this, ui->fond, ui->fond_layout);
 }
 
 void MessageExisting::show_message_existing(const QString& message, const QString& bt_update,
@@ -262,7 +282,7 @@ void MessageChildren::prepare_message_children(const QString& message, const QSt
     QPushButton* focused = default_bouton == QLatin1String("ok") ? ui->ok : ui->no;
     for (QPushButton* button : {ui->ok, ui->no, ui->quit})
         button->setDefault(button == focused);
-    focused->setFocus();
+    focused->setFocus();    answer_buttons_fit(this, ui->fond, ui->fond_layout);
 }
 
 void MessageChildren::show_message_children(const QString& message, const QString& bt_ok, const QString& bt_no,

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
@@ -96,6 +98,22 @@ VobFilterProxy::VobFilterProxy(QObject* parent) : QSortFilterProxyModel(parent)
 void VobFilterProxy::set_expression(const QString& text)
 {
     setFilterRegExp(QRegExp(text, Qt::CaseInsensitive, QRegExp::RegExp));
+}
+
+void VobFilterProxy::set_shown_titles(const QStringList& titles)
+{
+    if (titles == m_shown_titles)
+        return;
+    m_shown_titles = titles;
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+QVariant VobFilterProxy::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_shown_titles.size()
+        && !m_shown_titles.at(section).isEmpty())
+        return m_shown_titles.at(section);
+    return QSortFilterProxyModel::headerData(section, orientation, role);
 }
 
 bool VobFilterProxy::filterAcceptsRow(int source_row, const QModelIndex& source_parent) const
@@ -624,9 +642,19 @@ void VobWidget::translate_datas()
     const QSignalBlocker block_unit(unit_combo);
     const QSignalBlocker block_method(method_combo);
     document->vob_translate_datas();
-    // Each list opens as wide as its longest entry ("05 = Surface latérale").
-    for (QComboBox* box : {trade_combo, object_combo, unit_combo, method_combo})
+    // Each list opens as wide as its longest entry ("05 = Surface latérale"),
+    // and each field shows its default entry whole, the one a new rule takes.
+    for (int column = col_vob_trade; column <= col_vob_method; ++column) {
+        QComboBox* box = combo_of(column);
         list_fits_entries(box);
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        const int text = box->fontMetrics().horizontalAdvance(display_list(column).value(0));
+        const int line_margins = box->lineEdit() ? 2 * box->lineEdit()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4 : 0;
+        box->setMinimumWidth(
+            box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text + line_margins, box->height()), box).width());
+    }
 }
 
 // ---- Showing, buttons and title ----

@@ -32,9 +32,15 @@ class VobFilterProxy : public QSortFilterProxyModel {
 public:
     explicit VobFilterProxy(QObject* parent = nullptr);
     void set_expression(const QString& text);
+    // The titles the header shows, some of them on two lines; empty: the rules' own.
+    void set_shown_titles(const QStringList& titles);
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 protected:
     bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
+
+private:
+    QStringList m_shown_titles;
 };
 
 class VobWidget : public QWidget {

@@ -33,6 +33,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -422,7 +423,9 @@ void VobWidget::vob_table_header_manage()
     // sideways: each is at least as wide as its title; the four coded ones
     // are as wide as their texts as far as the room allows, then Formule,
     // and Commentaire stretches over the rest. A longer text ends with "…"
-    // in the table and shows whole in the pane.
+    // in the table and shows whole in the pane. A title of several words
+    // goes on two lines while the room is short of it on one (the widest
+    // first), and the table is never narrower than its titles so broken.
     QHeaderView* header = vob_table->horizontalHeader();
     for (int column = 0; column < col_vob_count - 1; ++column)
         header->setSectionResizeMode(column, QHeaderView::Interactive);
@@ -442,21 +445,58 @@ void VobWidget::vob_table_header_manage()
     QFont bold = header->font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
+    QVector<QString> one_line(col_vob_count);
+    QVector<QString> two_lines(col_vob_count);
+    QVector<int> wide(col_vob_count);
+    QVector<int> narrow(col_vob_count);
     for (int column = 0; column < col_vob_count; ++column) {
-        const QString text = vob_table->model()->headerData(column, Qt::Horizontal).toString();
-        title[column] = metrics.horizontalAdvance(text) + 2 * margin + 2
-                        + (header->isSortIndicatorShown() && header->sortIndicatorSection() == column ? arrow : 0);
-        wish[column] = std::max(title[column], view->sizeHintForColumn(column));
+        one_line[column] = vob_model->headerData(column, Qt::Horizontal).toString();
+        const int extra = 2 * margin + 2
+                          + (header->isSortIndicatorShown() && header->sortIndicatorSection() == column ? arrow : 0);
+        wide[column] = metrics.horizontalAdvance(one_line[column]) + extra;
+        narrow[column] = wide[column];
+        // The blank that leaves the narrowest of two lines.
+        for (int blank = one_line[column].indexOf(QLatin1Char(' ')); blank > 0;
+             blank = one_line[column].indexOf(QLatin1Char(' '), blank + 1)) {
+            const int lines = std::max(metrics.horizontalAdvance(one_line[column].left(blank)),
+                                       metrics.horizontalAdvance(one_line[column].mid(blank + 1)))
+                              + extra;
+            if (lines < narrow[column]) {
+                narrow[column] = lines;
+                two_lines[column] = one_line[column].left(blank) + QLatin1Char('\n') + one_line[column].mid(blank + 1);
+            }
+        }
     }
     // The stretched last column never goes below the header's minimum.
-    title[col_vob_comment] = std::max(title[col_vob_comment], header->minimumSectionSize());
+    wide[col_vob_comment] = std::max(wide[col_vob_comment], header->minimumSectionSize());
+    narrow[col_vob_comment] = std::max(narrow[col_vob_comment], header->minimumSectionSize());
     // The table is never narrower than its titles, whichever is sorted: the
     // window and the splitter keep that room for it.
     int titles = arrow + 2 * vob_table->frameWidth() + vob_table->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < col_vob_count; ++column)
-        titles += title[column] - (header->isSortIndicatorShown() && header->sortIndicatorSection() == column ? arrow : 0);
+        titles += narrow[column] - (header->isSortIndicatorShown() && header->sortIndicatorSection() == column ? arrow : 0);
     if (vob_table->minimumWidth() != titles)
         vob_table->setMinimumWidth(titles);
+    // Titles on one line while they fit, else the widest saving first on two.
+    int needed = std::accumulate(wide.cbegin(), wide.cend(), 0);
+    QStringList shown = one_line.toList();
+    for (int column = 0; column < col_vob_count; ++column)
+        title[column] = wide[column];
+    while (needed > room) {
+        int best = -1;
+        for (int column = 0; column < col_vob_count; ++column) {
+            if (title[column] > narrow[column] && (best < 0 || title[column] - narrow[column] > title[best] - narrow[best]))
+                best = column;
+        }
+        if (best < 0)
+            break;
+        needed -= title[best] - narrow[best];
+        title[best] = narrow[best];
+        shown[best] = two_lines[best];
+    }
+    vob_filter->set_shown_titles(shown);
+    for (int column = 0; column < col_vob_count; ++column)
+        wish[column] = std::max(title[column], view->sizeHintForColumn(column));
     int coded = 0;
     int slack = 0;
     for (int column = 0; column < col_vob_formula; ++column) {

@@ -4,6 +4,7 @@
 // controller confirmed, cancelled, undone by restoring the same index again,
 // and rolled back when a rename fails.
 #include "catalog/catalog_host.h"
+#include "catalog/catalog_files.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/fake_hub.h"
 #include "conversion/backup_restore_files.h"
@@ -150,6 +151,10 @@ private Q_SLOTS:
         QTest::newRow("the exact spelling wins")
             << "Test" << QStringList{"TEST.XML", "Test.xml", "test - 05.xml", "Test - 05.xml"}
             << QStringList{"00:Test.xml", "05:Test - 05.xml"};
+        // The newest copy has no number: a " - 00" file is no backup, whatever its spelling.
+        QTest::newRow("no index 00 but the newest copy")
+            << "Test" << QStringList{"Test - 00.xml", "TEST - 00.XML", "Test.xml", "Test - 01.xml"}
+            << QStringList{"00:Test.xml", "01:Test - 01.xml"};
         QTest::newRow("sorted by index, not by name")
             << "Prix (v2)" << QStringList{"Prix (v2) - 12.xml", "Prix (v2) - 02.xml", "Prix (v2).xml", "Prix v2.xml"}
             << QStringList{"00:Prix (v2).xml", "02:Prix (v2) - 02.xml", "12:Prix (v2) - 12.xml"};
@@ -173,13 +178,81 @@ private Q_SLOTS:
         QCOMPARE(found, listed);
     }
 
+    // What the catalog's saves make, the restore lists, in order, with the
+    // display backup that goes with each: two digits past 9, names holding
+    // " - " or ending like the file. A file that only looks like a copy is
+    // neither listed nor drawn into the series by the next save.
+    void saves_made_are_what_the_restore_lists_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain name") << "Demo";
+        QTest::newRow("blank-dash-blank in the name") << "Plan - 2024";
+        QTest::newRow("a name that reads as a numbered copy") << "Plan - 01";
+        QTest::newRow("a name ending like the file") << "Offre.xml";
+    }
+    void saves_made_are_what_the_restore_lists()
+    {
+        QFETCH(QString, name);
+        const QString sample = platform::sample_folder() + "catalogs/";
+        const QString catalog = m_folder + name + ".xml";
+        QVERIFY(write_file(catalog, read_file(sample + "Demo.xml")));
+        QVERIFY(write_file(m_folder + "TQE_settings/" + name + "_path.ini", read_file(sample + "TQE_settings/Demo_path.ini")));
+        QVERIFY(write_file(m_folder + "TQE_settings/" + name + "_display.xml",
+                           read_file(sample + "TQE_settings/Demo_display.xml")));
+        Setup setup(m_tectora.get());
+        QVERIFY(setup.catalog.catalog_load_start(catalog));
+        QStandardItem* first = setup.hub.tree.cat_model()->item(0);
+        QVERIFY(first);
+
+        // versions[k]: the catalog's bytes before save k + 1.
+        QList<QByteArray> versions;
+        QList<QByteArray> displays;
+        const auto save = [&](int k) {
+            versions.append(read_file(catalog));
+            displays.append(read_file(m_folder + "TQE_settings/" + name + "_display.xml"));
+            first->setText(QStringLiteral("Version %1").arg(k));
+            return setup.catalog.catalog_save_action();
+        };
+        const auto check_list = [&]() {
+            const QVector<BackupEntry> listed = backup_restore_list(m_folder, name);
+            QCOMPARE(listed.size(), versions.size());
+            for (int i = 0; i < listed.size(); ++i) {
+                const QString index = QString("%1").arg(i, 2, 10, QLatin1Char('0'));
+                const QString suffix = i == 0 ? QString() : " - " + index;
+                QCOMPARE(listed[i].index, index);
+                QCOMPARE(listed[i].path, m_folder + "backup/" + name + suffix + ".xml");
+                QCOMPARE(read_file(listed[i].path), versions[versions.size() - 1 - i]);
+                const QString display = catalog_display_backup_file(m_folder + "TQE_settings/", name, index);
+                QCOMPARE(display, m_folder + "TQE_settings/backup/" + name + "_display" + suffix + ".xml");
+                QCOMPARE(read_file(display), displays[displays.size() - 1 - i]);
+            }
+        };
+        for (int k = 1; k <= 12; ++k)
+            QVERIFY(save(k));
+        check_list();
+        if (QTest::currentTestFailed())
+            return;
+
+        const QString stray = m_folder + "backup/" + name + " - 00.xml";
+        QVERIFY(write_file(stray, "the user's own copy"));
+        check_list();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(save(13));
+        check_list();
+        QCOMPARE(read_file(stray), QByteArray("the user's own copy"));
+    }
+
     void dates_data()
     {
         QTest::addColumn<QString>("langue");
         QTest::addColumn<QString>("text");
         QTest::newRow("French: day first, 24 hours") << "FR" << "05-03-2025 à 14:07:09";
-        QTest::newRow("English: month first, 12 hours") << "EN" << "03-05-2025 à 02:07:09 PM";
-        QTest::newRow("any other language as English") << "DE" << "03-05-2025 à 02:07:09 PM";
+        // Every other language as it writes a date and a time, the year in full.
+        QTest::newRow("English: month first, 12 hours") << "EN" << "3/5/2025 2:07:09 PM";
+        QTest::newRow("German: day first, short year made full") << "DE" << "05.03.2025 14:07:09";
+        QTest::newRow("Slovak: day first, no leading zeros") << "SK" << "5. 3. 2025 14:07:09";
+        QTest::newRow("Russian") << "RU" << "05.03.2025 14:07:09";
     }
     void dates()
     {
