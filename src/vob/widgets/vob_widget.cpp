@@ -635,6 +635,11 @@ QComboBox* VobWidget::combo_of(int column) const
     }
 }
 
+QStringList VobWidget::display_list(int column) const
+{
+    return document->lists.display_list(column);
+}
+
 void VobWidget::translate_datas()
 {
     const QSignalBlocker block_trade(trade_combo);

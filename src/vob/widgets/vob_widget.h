@@ -188,6 +188,7 @@ private:
     void connect_form();
     void read_settings();
     QComboBox* combo_of(int column) const;
+    QStringList display_list(int column) const;
     // Refills the value lists with the combos' signals blocked.
     void translate_datas();
     // Hands the value of the field holding the focus to the table.
