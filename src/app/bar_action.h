@@ -172,13 +172,11 @@ public:
     void hierarchie_couper();
     void hierarchie_copier();
     void hierarchie_coller();
-    // Fills and shows the paste-choice popup.
+    // Fills the paste-choice popup with the controller's paste choices and shows it.
     void hierarchie_coller_menu_afficher();
-    // Fills the paste-choice popup without showing it.
-    void hierarchie_coller_menu_fill();
-    void hierarchie_coller_menu_creation(const ClipboardDatas* clipboard, const QString& code);
     // Pastes one entry (title = its key) or a whole clipboard (title = the
-    // type's label) of a type.
+    // type's label) of a type, through the controller, then rebuilds the
+    // attributes panel.
     void hierarchie_bt_coller_action_list(const QString& title, const QString& code,
                                           const QString& id = QStringLiteral("0"));
     // A shown library window follows the tree's current item.

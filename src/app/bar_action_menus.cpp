@@ -10,7 +10,7 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "catalog/widgets/link.h"
-#include "foundation/attribute_numbers.h"
+#include "catalog/widgets/paste_widget.h"
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/main_datas_resources.h"
@@ -222,37 +222,31 @@ MyContextMenu* ActionBar::hierarchie_menu_creation()
             mirror(menu, image("copy.svg"), ActionBarTr::tr("Copier"), ui->copy_bt, [this]() { hierarchie_copier(); });
     }
 
-    QStringList pasteable{folder_code};
-    if (auto* cell = dynamic_cast<MyQstandardItem*>(current))
-        pasteable = cell->get_type_possibilities().keys();
-    bool paste_title = false;
+    // The clipboards the paste popup lists, by the same rule; each entry's
+    // text is the label a choice of the whole clipboard is known by.
     const struct {
         QString code;
         const char* icon;
-        const char* text;
         QString help;
-    } pastes[] = {{folder_code, "folder.png", QT_TRANSLATE_NOOP("ActionBar", "Dossier"), help_folder_paste},
-                  {material_code, "material.png", QT_TRANSLATE_NOOP("ActionBar", "Ouvrage"), help_material_paste},
-                  {component_code, "component.png", QT_TRANSLATE_NOOP("ActionBar", "Composant"), help_component_paste},
-                  {link_code, "link.png", QT_TRANSLATE_NOOP("ActionBar", "Lien"), help_link_paste},
-                  {attribute_code, "paste.svg", QT_TRANSLATE_NOOP("ActionBar", "Attribut"), help_attribute_paste}};
+    } pastes[] = {{folder_code, "folder.png", help_folder_paste},
+                  {material_code, "material.png", help_material_paste},
+                  {component_code, "component.png", help_component_paste},
+                  {link_code, "link.png", help_link_paste},
+                  {attribute_code, "paste.svg", help_attribute_paste}};
+    const QStringList pasteable = catalog->paste_menu_codes();
+    bool paste_title = false;
     for (const auto& paste : pastes) {
-        const ClipboardDatas* clipboard = catalog->get_clipboard(paste.code).first;
-        if (!clipboard || clipboard->len_datas() == 0)
-            continue;
-        const bool shown = paste.code == attribute_code
-                               ? catalog->attribut_coller_recherche(hierarchy->get_qs_selection_list())
-                               : pasteable.contains(paste.code);
-        if (!shown)
+        if (!pasteable.contains(paste.code))
             continue;
         if (!paste_title) {
             menu->add_title(ActionBarTr::tr("Coller"));
             paste_title = true;
         }
-        const QString text = ActionBarTr::tr(paste.text);
+        const QString text = WidgetPaste::type_label(paste.code);
         QAction* entry = menu->add_action(image(paste.icon), text, nullptr, QString(),
                                           QStringLiteral("Paste_") + paste.code, paste.help);
-        entry->setMenu(hierarchie_sous_menu_coller(clipboard, paste.code, text, paste.help));
+        entry->setMenu(hierarchie_sous_menu_coller(catalog->get_clipboard(paste.code).first, paste.code, text,
+                                                   paste.help));
     }
 
     if (ui->model_bt->isEnabled() || ui->model_add_bt->isEnabled()) {
@@ -350,18 +344,13 @@ MyContextMenu* ActionBar::attribut_menu_creation()
         mirror(menu, image("copy.svg"), ActionBarTr::tr("Copier"), ui->copy_bt, [this]() { catalog->attribute_copy(); },
                QString(), help_attribute_copy);
     }
-    const ClipboardDatas& attributes = catalog->clipboard_attribute;
-    bool with_207 = false;
-    for (const QString& key : attributes.keys())
-        with_207 = with_207 || key.contains(attribute_number::description);
-    if (ui->paste_bt->isEnabled() && attributes.len_datas() > 0
-        && catalog->attribut_coller_recherche(hierarchy->get_qs_selection_list())
-        && (current_type != folder_code || with_207)) {
+    if (ui->paste_bt->isEnabled() && catalog->paste_menu_codes().contains(attribute_code)) {
         section();
         const QString text = ActionBarTr::tr("Coller") + QLatin1Char(' ') + ActionBarTr::tr("Attribut");
         QAction* entry = menu->add_action(image("paste.svg"), text, nullptr, QString(),
                                           QStringLiteral("Paste_attribute"), help_attribute_paste);
-        entry->setMenu(hierarchie_sous_menu_coller(&attributes, attribute_code, text, help_attribute_paste));
+        entry->setMenu(hierarchie_sous_menu_coller(&catalog->clipboard_attribute, attribute_code, text,
+                                                   help_attribute_paste));
     }
 
     const bool link = current_type == link_code;

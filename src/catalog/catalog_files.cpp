@@ -641,24 +641,6 @@ bool resolve_catalog_paths(const QString& path_file, const QStringList& versions
     return true;
 }
 
-QString catalog_user_path_checked(const QString& folder, const QString& std_folder, const QString& prj_folder)
-{
-    const QString std_path = platform::with_trailing_slash(std_folder);
-    const QString stored = folder.trimmed();
-    if (stored.isEmpty())
-        return std_path;
-    const QString existing = existing_stored_folder(stored);
-    if (!existing.isEmpty())
-        return existing;
-    const QString component = last_component(stored);
-    if (!prj_folder.isEmpty() && !component.isEmpty() && ends_with_prj(component)) {
-        const QString project = existing_folder(platform::with_trailing_slash(prj_folder) + component);
-        if (!project.isEmpty())
-            return project;
-    }
-    return std_path;
-}
-
 // Lock file
 
 QString catalog_lock_entry()

@@ -171,11 +171,6 @@ bool create_catalog_path_file(const QString& catalog_folder, const QString& cata
 bool resolve_catalog_paths(const QString& path_file, const QStringList& versions_list,
                            const VersionDatas& installations, CatalogPathsDatas& result);
 
-// A user data folder set by the user: the Std folder for an empty one; an
-// existing folder as it is; a ".prj" folder found in the Prj folder; else
-// the Std folder. Folders are given with a trailing "/".
-QString catalog_user_path_checked(const QString& folder, const QString& std_folder, const QString& prj_folder);
-
 // Lock file: a JSON list of entries "{computer_name} -- {username}".
 
 // This process's entry.

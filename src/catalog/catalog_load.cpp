@@ -30,7 +30,6 @@
 #include <QScopeGuard>
 #include <QStandardItemModel>
 
-#include <libxml/xpath.h>
 
 #include <algorithm>
 #include <cstring>
@@ -47,25 +46,6 @@ struct ToolsTr {
 void log_tools(const QString& where, const QString& text)
 {
     platform::log_line({QStringLiteral("tools"), where, text});
-}
-
-// An XPath literal for any text: quoted by the kind of quote it lacks, or
-// built with concat() when it holds both.
-QString xpath_literal(const QString& value)
-{
-    if (!value.contains(QLatin1Char('"')))
-        return QLatin1Char('"') + value + QLatin1Char('"');
-    if (!value.contains(QLatin1Char('\'')))
-        return QLatin1Char('\'') + value + QLatin1Char('\'');
-    const QStringList pieces = value.split(QLatin1Char('"'));
-    QStringList parts;
-    for (int i = 0; i < pieces.size(); ++i) {
-        if (i > 0)
-            parts.append(QStringLiteral("'\"'"));
-        if (!pieces.at(i).isEmpty())
-            parts.append(QLatin1Char('"') + pieces.at(i) + QLatin1Char('"'));
-    }
-    return QStringLiteral("concat(") + parts.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 struct CatalogMarks {
@@ -142,42 +122,6 @@ QString verification_catalogue_correct(const QString& file_path, Notice* problem
     if (!marks.catalog)
         return refuse(ToolsTr::tr("Le fichier ne semble pas être un Catalogue, désolé"));
     return marks.component ? QStringLiteral("XML") : QStringLiteral("XML_O");
-}
-
-QVector<xmlNodePtr> catalog_xml_find_all(xmlNodePtr element, const QString& tag_path, const QString& attribute_name,
-                                         const QString& value)
-{
-    QVector<xmlNodePtr> found;
-    if (!element || !element->doc || tag_path.isEmpty() || attribute_name.isEmpty()) {
-        log_tools(QStringLiteral("catalog_xml_find_all"), QStringLiteral("error : missing element, tag or attribute"));
-        return found;
-    }
-    const QByteArray query =
-        (tag_path + QStringLiteral("[@") + attribute_name + QLatin1Char('=') + xpath_literal(value) + QLatin1Char(']'))
-            .toUtf8();
-    std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> context(xmlXPathNewContext(element->doc),
-                                                                          &xmlXPathFreeContext);
-    if (!context) {
-        log_tools(QStringLiteral("catalog_xml_find_all"), QStringLiteral("error : no XPath context"));
-        return found;
-    }
-    context->node = element;
-    std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> result(
-        xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(query.constData()), context.get()),
-        &xmlXPathFreeObject);
-    if (!result) {
-        log_tools(QStringLiteral("catalog_xml_find_all"), QStringLiteral("error : query refused : ")
-                                                              + QString::fromUtf8(query));
-        return found;
-    }
-    if (result->type == XPATH_NODESET && result->nodesetval) {
-        for (int i = 0; i < result->nodesetval->nodeNr; ++i) {
-            xmlNodePtr node = result->nodesetval->nodeTab[i];
-            if (node && node->type == XML_ELEMENT_NODE)
-                found.append(node);
-        }
-    }
-    return found;
 }
 
 // ---------------------------------------------------------------------------

@@ -36,11 +36,6 @@ inline constexpr XmlLimits catalog_xml_limits{catalog_max_depth, catalog_value_m
 // read (no regular file included) or one larger than the reader takes
 // (*problem, when given, says which for the user).
 QString verification_catalogue_correct(const QString& file_path, Notice* problem = nullptr);
-// The elements below element that the tag path names (".//Link": any depth;
-// a plain tag: direct children) whose attribute equals the value exactly;
-// values holding either kind of quote work. Empty, with a log line, on failure.
-QVector<xmlNodePtr> catalog_xml_find_all(xmlNodePtr element, const QString& tag_path, const QString& attribute_name,
-                                         const QString& value);
 
 // ---------------------------------------------------------------------------
 // The reader.

@@ -699,61 +699,6 @@ int MyQstandardItem::get_attribute_insertion_index(const QString& number) const
     return order.indexOf(number);
 }
 
-bool MyQstandardItem::update_with(const QStandardItem* other)
-{
-    if (!other || other->text() != text())
-        return false;
-
-    QMap<QString, QStringList> texts;
-    QStringList noted;
-    for (int row = 0; row < other->rowCount(); ++row) {
-        const QStandardItem* number_cell = other->child(row, col_cat_number);
-        if (!is_type(number_cell, InfoType))
-            break;
-        const QString number = number_cell->text();
-        if (number.isEmpty())
-            continue;
-        QStringList row_texts;
-        bool complete = true;
-        for (int column = 0; column < other->columnCount(); ++column) {
-            const QStandardItem* cell = other->child(row, column);
-            if (!as_cell(cell)) {
-                complete = false;
-                break;
-            }
-            row_texts.append(cell->text());
-        }
-        if (!complete)
-            continue;
-        texts.insert(number, row_texts);
-        if (!noted.contains(number))
-            noted.append(number);
-    }
-
-    QSet<QString> found;
-    for (int row = 0; row < rowCount(); ++row) {
-        const QStandardItem* number_cell = child(row, col_cat_number);
-        if (!is_type(number_cell, InfoType))
-            break;
-        const QString number = number_cell->text();
-        const auto remembered = texts.constFind(number);
-        if (remembered == texts.constEnd())
-            continue;
-        for (int column = 0; column < remembered->size(); ++column) {
-            QStandardItem* cell = child(row, column);
-            if (!is_type(cell, AttributeType) && !is_type(cell, InfoType))
-                break;
-            cell->setText(remembered->at(column));
-        }
-        found.insert(number);
-    }
-    for (const QString& number : qAsConst(noted)) {
-        if (!found.contains(number))
-            return false;
-    }
-    return true;
-}
-
 TextTable MyQstandardItem::get_type_possibilities() const
 {
     const QString frere = frere_word();
@@ -844,30 +789,6 @@ Info* MyQstandardItem::get_description_cell() const
         return nullptr;
     QStandardItem* cell = parent_item->child(row(), col_cat_desc);
     return is_type(cell, InfoType) ? static_cast<Info*>(cell) : nullptr;
-}
-
-bool MyQstandardItem::set_description(const QString& text)
-{
-    const int kind = type();
-    if (!is_element_type(kind))
-        return false;
-    Info* description = get_description_cell();
-    if (!description)
-        return false;
-    if (kind != LinkType) {
-        const QString value = blank_line_breaks(text);
-        const int row = get_row_attribute_by_number(attribute_number::description);
-        if (row >= 0 && is_type(child(row, col_cat_value), AttributeType)) {
-            child(row, col_cat_value)->setText(value);
-        } else {
-            // Every folder, material and component has its 207 row.
-            QStandardItem::insertRow(get_attribute_insertion_index(attribute_number::description),
-                                     QList<QStandardItem*>{new Attribute(value), new Info(QStringLiteral("-1")),
-                                                           new Info(attribute_number::description)});
-        }
-    }
-    description->setText(text);
-    return true;
 }
 
 // ---------------------------------------------------------------------------

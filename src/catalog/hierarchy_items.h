@@ -162,11 +162,6 @@ public:
     // and room groups in their fixed order, then ascending number.
     int get_attribute_insertion_index(const QString& number) const;
 
-    // Copies the texts of other's rows into this item's rows of the same
-    // number. False, with nothing changed, when the two names differ; else
-    // whether every number of other found its row here.
-    bool update_with(const QStandardItem* other);
-
     // Containment: what may be added around this item.
     // Element code -> label ("Frère", "Enfant" or "Frère ou Enfant").
     TextTable get_type_possibilities() const;
@@ -178,10 +173,6 @@ public:
     // The description mirror.
     // The description cell of this element's row (column 1 beside it), or null.
     Info* get_description_cell() const;
-    // Folder, material, component: sets the 207 row (made when missing; line
-    // breaks become blanks) and the description cell. Link: the description
-    // cell only. False for other cells or when the description cell is missing.
-    bool set_description(const QString& text);
 
     // The parent item, or the model's invisible root for a top-level row, or null.
     QStandardItem* parent_or_root() const;

@@ -229,11 +229,6 @@ ActionReplace::ActionReplace(const QString& name, const QString& tooltips, std::
 
 // ActionDict
 
-bool ActionDict::contains(int action_id) const
-{
-    return value(action_id) != nullptr;
-}
-
 ActionDict::Record ActionDict::value(int action_id) const
 {
     for (const Entry& entry : m_entries) {

@@ -286,7 +286,6 @@ public:
 
     int size() const { return int(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }
-    bool contains(int action_id) const;
     // The record of that identity, or null.
     Record value(int action_id) const;
     // Adds the record at the end under its identity (an entry of the same

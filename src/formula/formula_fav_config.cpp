@@ -221,7 +221,6 @@ QString add_item(const QString& family, const QString& formula, bool* write_fail
         log_add(QStringLiteral("not isinstance(datas_elements, dict)"));
         return QString();
     }
-    QStringList titles;
     json* target = nullptr;
     for (auto it = datas.begin(); it != datas.end(); ++it) {
         if (!it->is_object()) {
@@ -237,8 +236,6 @@ QString add_item(const QString& family, const QString& formula, bool* write_fail
             log_add(QStringLiteral("not isinstance(datas_formula, dict)"));
             continue;
         }
-        for (auto title = formulas->begin(); title != formulas->end(); ++title)
-            titles.append(text_of(title.key()));
         if (text_of(it.key()) == family)
             target = &*formulas;
     }
@@ -246,7 +243,7 @@ QString add_item(const QString& family, const QString& formula, bool* write_fail
         log_add(QStringLiteral("not isinstance(datas_current_formula, dict)"));
         return QString();
     }
-    const QString title = find_new_title(formula_first_title(), titles);
+    const QString title = find_new_title(formula_first_title(), formula_titles(datas));
     (*target)[title.toStdString()] = formula.toStdString();
     if (!settings_save(formula_fav_config_file, datas)) {
         log_add(QStringLiteral("error : formula_fav_config not written"));

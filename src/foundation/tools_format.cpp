@@ -175,11 +175,6 @@ bool is_leap_year(int year)
 
 }  // namespace
 
-QString date_formatting(const QString& date_texte)
-{
-    return date_formatting(date_texte, settings_get(app_setting_file, QStringLiteral("language")).get<QString>());
-}
-
 QString date_formatting(const QString& date_texte, const QString& language)
 {
     QString text = date_texte;

@@ -36,13 +36,11 @@ QString round_decimal_value(double value, int decimals);
 // returned unchanged (and logged when not empty).
 QString format_float_value(const QString& value, const QString& tectora_version);
 
-// A date typed by the user, in the stored interface language's order:
-// day/month/year in French, month/day/year otherwise. Digits may be typed
-// without slashes ("010324"); day and month get two digits, a two-digit year
-// its century from today's date. A date that is not a real calendar date gives
-// an empty text, after a warning except for parts that are not numbers.
-QString date_formatting(const QString& date_texte);
-// The same for a given interface language code.
+// A date typed by the user, in the order of the interface language given by
+// its code: day/month/year in French, month/day/year otherwise. Digits may be
+// typed without slashes ("010324"); day and month get two digits, a two-digit
+// year its century from today's date. A date that is not a real calendar date
+// gives an empty text, after a warning except for parts that are not numbers.
 QString date_formatting(const QString& date_texte, const QString& language);
 
 // Positions (from 0) of each "(" and its ")" in the order the pairs close;

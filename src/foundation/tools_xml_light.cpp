@@ -126,15 +126,6 @@ XmlLightDocument XmlLightDocument::built(const std::function<bool(XmlLightDocume
     return failed;
 }
 
-XmlLightDocument XmlLightDocument::parse(const QByteArray& bytes, const QString& name, const XmlLimits& limits)
-{
-    return built(
-        [&](XmlLightDocument& document, XmlStreamSink& builder) {
-            return XmlDocument::stream(bytes, name, limits, builder, &document.m_failure);
-        },
-        bytes.size(), nullptr);
-}
-
 XmlLightDocument XmlLightDocument::load_file(const QString& path, const XmlLimits& limits,
                                              platform::ContentHasher* hasher, platform::ReadLinks links)
 {

@@ -29,10 +29,6 @@ public:
     XmlLightDocument(const XmlLightDocument&) = delete;
     XmlLightDocument& operator=(const XmlLightDocument&) = delete;
 
-    // Parses bytes as XmlDocument::parse does without recovery; an empty
-    // document, with the reason in failure(), when they cannot be read.
-    static XmlLightDocument parse(const QByteArray& bytes, const QString& name,
-                                  const XmlLimits& limits = XmlLimits());
     // Reads and parses a file piece by piece, never held whole, from the
     // file as it was opened and judged: failure() says Missing, Read,
     // TooLarge or Syntax. Every byte read passes through the hasher when one

@@ -186,14 +186,6 @@ void AttributeFilling::chb_style_clic()
     switch_toggled(ui->chb_style);
 }
 
-void AttributeFilling::aucun_clic()
-{
-    for (QCheckBox* check : {ui->chb_hachurage, ui->chb_motif, ui->chb_couleur, ui->chb_surface, ui->chb_style})
-        check->setChecked(false);
-    chb_change();
-    write_group_state(QStringLiteral("aucun_clic"));
-}
-
 void AttributeFilling::switch_toggled(QCheckBox* which)
 {
     if (!which->isVisible())

@@ -44,8 +44,6 @@ public:
     void chb_couleur_clic();
     void chb_surface_clic();
     void chb_style_clic();
-    // Writes no filling.
-    void aucun_clic();
 
     void verification_datas_hachurage();
     void verification_datas_motif();

@@ -37,15 +37,6 @@ void VobCodeMap::insert(const QString& code, const QString& name)
     m_entries.append({code, name});
 }
 
-bool VobCodeMap::contains(const QString& code) const
-{
-    for (const auto& entry : m_entries) {
-        if (entry.first == code)
-            return true;
-    }
-    return false;
-}
-
 QString VobCodeMap::value(const QString& code, const QString& fallback) const
 {
     for (const auto& entry : m_entries) {
@@ -53,14 +44,6 @@ QString VobCodeMap::value(const QString& code, const QString& fallback) const
             return entry.second;
     }
     return fallback;
-}
-
-QStringList VobCodeMap::keys() const
-{
-    QStringList keys;
-    for (const auto& entry : m_entries)
-        keys << entry.first;
-    return keys;
 }
 
 QStringList VobCodeMap::display_texts() const

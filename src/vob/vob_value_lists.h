@@ -17,10 +17,8 @@ class TectoraDatas;
 class VobCodeMap {
 public:
     void insert(const QString& code, const QString& name);
-    bool contains(const QString& code) const;
     // The name of the code, or fallback.
     QString value(const QString& code, const QString& fallback = QString()) const;
-    QStringList keys() const;
     // "<code> = <name>" per entry, in map order.
     QStringList display_texts() const;
     int size() const { return m_entries.size(); }

@@ -12,10 +12,12 @@
 #include "attributes/attribute_title.h"
 #include "attributes/attributes_detail.h"
 #include "bar_support.h"
+#include "catalog/catalog_rows.h"
 #include "catalog/change_access.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "catalog/widgets/history.h"
+#include "catalog/widgets/paste_widget.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/widgets/tools_widgets.h"
 #include "support/form_access.h"
@@ -87,6 +89,8 @@ private Q_SLOTS:
     void movesWithEdge();
     void treeMenuEntries_data();
     void treeMenuEntries();
+    void pasteChoicesAlike_data();
+    void pasteChoicesAlike();
     void pickerAddsToTwoMaterials();
     void pickerOpenedFromEveryPlace();
     void orderWindowFromPanel();
@@ -435,6 +439,61 @@ void TestActionBar::treeMenuEntries()
         if (action->text() == QLatin1String("Supprimer"))
             QCOMPARE(action->whatsThis(), ui_of(w.window)->del_bt->whatsThis());
     }
+}
+
+// The paste popup and the paste entries of the two context menus offer the
+// same clipboards; an attribute clipboard without a description goes to no folder.
+void TestActionBar::pasteChoicesAlike_data()
+{
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("nothing selected") << "" << QStringList{folder_code};
+    QTest::newRow("material") << "material" << QStringList{material_code, attribute_code};
+    QTest::newRow("its folder") << "folder" << QStringList{folder_code, material_code};
+}
+
+void TestActionBar::pasteChoicesAlike()
+{
+    QFETCH(QString, selection);
+    QFETCH(QStringList, codes);
+    Window w;
+    QVERIFY(w.env.valid() && w.window->started());
+    CatalogDatas* catalog = w.window->catalog;
+    QStandardItem* material = bartest::find(w.model()->invisibleRootItem(), [](QStandardItem* i) {
+        return dynamic_cast<Material*>(i) && dynamic_cast<Folder*>(i->parent());
+    });
+    QVERIFY(material);
+    w.select(w.model()->item(0));
+    catalog->catalog_copy_action(false);
+    w.select(material);
+    catalog->catalog_copy_action(false);
+    catalog->clipboard_attribute.append("202 -- Unité -- m", catalogtest::attribute_row("202", "m"));
+
+    w.select(selection.isEmpty() ? nullptr : selection == QLatin1String("folder") ? material->parent() : material);
+
+    w.bar()->hierarchie_coller_menu_afficher();
+    QStandardItemModel* popup = w.bar()->paste_widget->model_coller;
+    QStringList listed;
+    for (int row = 0; row < popup->rowCount(); ++row)
+        listed.append(popup->item(row, 1)->text());
+    w.bar()->paste_widget->close();
+    QCOMPARE(listed, codes);
+
+    QStringList offered;
+    MyContextMenu* menu = w.bar()->hierarchie_menu_creation();
+    QVERIFY(menu);
+    for (QAction* action : menu->actions()) {
+        if (action->objectName().startsWith(QLatin1String("Paste_")))
+            offered.append(action->objectName().mid(6));
+    }
+    QCOMPARE(offered, codes);
+
+    MyContextMenu* panel_menu = w.bar()->attribut_menu_creation();
+    QVERIFY(panel_menu);
+    bool attribute_offered = false;
+    for (QAction* action : panel_menu->actions())
+        attribute_offered = attribute_offered || action->objectName() == QLatin1String("Paste_attribute");
+    QCOMPARE(attribute_offered, codes.contains(attribute_code) && ui_of(w.window)->paste_bt->isEnabled());
 }
 
 // The picker opened by the action bar adds the chosen attributes, groups

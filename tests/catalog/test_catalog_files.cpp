@@ -337,15 +337,6 @@ private Q_SLOTS:
         QCOMPARE(result, wanted);
     }
 
-    void user_folder_set_by_the_user()
-    {
-        QVERIFY(QDir().mkpath(m_base + "Perso"));
-        QCOMPARE(catalog_user_path_checked("  ", m_std, m_prj), m_std);
-        QCOMPARE(catalog_user_path_checked(m_base + "Perso ", m_std, m_prj), m_base + "Perso/");
-        QCOMPARE(catalog_user_path_checked("C:\\Tectora\\PRJ\\Projet1.prj", m_std, m_prj), m_prj + "Projet1.prj/");
-        QCOMPARE(catalog_user_path_checked("D:\\Donnees\\Perso\\", m_std, m_prj), m_std);
-    }
-
     // The sample's path files hold Windows folders that exist nowhere here.
     void sample_catalogs_resolve()
     {

@@ -126,15 +126,27 @@ QStringList top_level(const QStandardItemModel* model)
     return result;
 }
 
+// The first element of that tag and name below element, depth first; null when none.
+xmlNodePtr element_named(const xmlNode* element, const QByteArray& tag, const QString& name)
+{
+    for (xmlNodePtr child : xml_children(element)) {
+        if (tag == reinterpret_cast<const char*>(child->name) && xml_attribute(child, "name") == name)
+            return child;
+        if (xmlNodePtr found = element_named(child, tag, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // number=value of the written attributes of an element (Group or Position) named so.
 QStringList written(const QByteArray& bytes, const QString& tag, const QString& name)
 {
     QStringList result;
     const XmlDocument doc = XmlDocument::parse(bytes, "written");
-    const QVector<xmlNodePtr> found = catalog_xml_find_all(doc.root(), ".//" + tag, "name", name);
-    if (found.isEmpty())
+    const xmlNodePtr found = element_named(doc.root(), tag.toUtf8(), name);
+    if (!found)
         return result;
-    for (xmlNodePtr definition : xml_children(found.first())) {
+    for (xmlNodePtr definition : xml_children(found)) {
         for (xmlNodePtr attribute : xml_children(definition, "Attribute"))
             result.append(xml_attribute(attribute, "id") + "=" + xml_attribute(attribute, "value"));
     }
@@ -1737,13 +1749,6 @@ private Q_SLOTS:
         QVERIFY(none.text.isEmpty());
         QVERIFY(write_file(m_folder + "sans.xml", "<TectoraCatalog><Node name=\"x\"/></TectoraCatalog>"));
         QCOMPARE(verification_catalogue_correct(m_folder + "sans.xml"), QString("XML_O"));
-
-        // Values with either kind of quote, at any depth or among direct children.
-        const XmlDocument doc = XmlDocument::load_file(testsupport::fixtures_folder() + "catalog/links.xml");
-        QCOMPARE(catalog_xml_find_all(doc.root(), ".//Link", "name", "X").size(), 2);
-        QCOMPARE(catalog_xml_find_all(doc.root(), ".//Link", "name", "Mur \"H'\"").size(), 1);
-        QCOMPARE(catalog_xml_find_all(doc.root(), "Node", "name", "Liens").size(), 1);
-        QCOMPARE(catalog_xml_find_all(doc.root(), "Group", "name", "A").size(), 0);
     }
 };
 

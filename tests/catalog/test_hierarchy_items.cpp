@@ -314,39 +314,6 @@ private Q_SLOTS:
         QCOMPARE(Component("x").get_insertion_index(), 0);
     }
 
-    void description_mirror()
-    {
-        Fixture f;
-        QCOMPARE(f.mur01->get_attribute_value_by_number("207").value(), QStringLiteral("Mur béton 20"));
-        QVERIFY(f.mur01->set_description("Mur\nbéton 25"));
-        QCOMPARE(f.mur01->get_description_cell()->text(), QStringLiteral("Mur\nbéton 25"));
-        QCOMPARE(f.mur01->get_attribute_value_by_number("207").value(), QStringLiteral("Mur béton 25"));
-
-        // A missing 207 row is made at its place, ahead of the other rows.
-        f.c1->removeRow(f.c1->get_row_attribute_by_number("207"));
-        QVERIFY(f.c1->set_description("Béton C30"));
-        QCOMPARE(f.c1->get_attribute_numbers_list(), QStringList({"207", "202", "267"}));
-        QCOMPARE(f.c1->get_attribute_value_by_number("207").value(), QStringLiteral("Béton C30"));
-        QCOMPARE(f.mur01->child(f.c1->row(), col_cat_desc)->text(), QStringLiteral("Béton C30"));
-
-        // A link shows its target's description in its row only.
-        QVERIFY(f.lien->set_description("Mur brique 15"));
-        QCOMPARE(f.lien->rowCount(), 0);
-        QCOMPARE(f.lien->get_attribute_value_by_number("207").value(), QStringLiteral("Mur brique 15"));
-        QVERIFY(!f.lien->get_attribute_value_by_number("202").has_value());
-        QCOMPARE(f.lien->get_attribute_value_by_number("83").value(), QStringLiteral("MUR02"));
-
-        // A top-level folder's description cell is beside it under the root.
-        QVERIFY(f.divers->set_description("Divers travaux"));
-        QCOMPARE(f.model.item(1, col_cat_desc)->text(), QStringLiteral("Divers travaux"));
-
-        auto* attribute = static_cast<MyQstandardItem*>(f.mur01->child(1, col_cat_value));
-        QVERIFY(!attribute->set_description("x"));
-        Material detached("M");
-        QVERIFY(!detached.set_description("x"));
-        QVERIFY(guids_unique(&f.model));
-    }
-
     void lookups()
     {
         Fixture f;
@@ -732,27 +699,6 @@ private Q_SLOTS:
         QVERIFY(Link("L").font().italic());
         QVERIFY(plain(Folder("F").toolTip()).startsWith("Dossier\nClassement de vos Dossiers ou de vos Ouvrages"));
         QVERIFY(Folder("F", false).toolTip().isEmpty());
-    }
-
-    void update_with_other_item()
-    {
-        Fixture f;
-        Component fresher("C1");
-        fresher.appendRow(attribute_row("207", "Béton C30"));
-        fresher.appendRow(attribute_row("202", "m²", "3"));
-        fresher.appendRow(attribute_row("267", "@229@"));
-
-        Component other_name("C9");
-        other_name.appendRow(attribute_row("202", "kg"));
-        const QStringList before = dump(f.c1);
-        QVERIFY(!f.c1->update_with(&other_name));
-        QCOMPARE(dump(f.c1), before);
-
-        QVERIFY(f.c1->update_with(&fresher));
-        QCOMPARE(dump(f.c1), dump(&fresher));
-
-        fresher.appendRow(attribute_row("5000", "x"));
-        QVERIFY(!f.c1->update_with(&fresher));  // 5000 found no row
     }
 };
 

@@ -89,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(kept.size(), nb_max);
         QCOMPARE(kept.mid(0, nb_max - 1), first_fifty.mid(1));
         QCOMPARE(kept.last(), newest->action_id);
-        QVERIFY(!store.action_dict.contains(first_fifty.first()));
+        QVERIFY(!store.action_dict.value(first_fifty.first()));
         QCOMPARE(store.action_dict.value(kept.first())->action_name, QStringLiteral("Déplacement : 1"));
 
         // Identities stay unique, within the store and against the dropped one.
@@ -220,7 +220,7 @@ private Q_SLOTS:
         fill(undo_list, nb_max - 1);
         QCOMPARE(deleted("deleted"), 0);
         fill(undo_list, 1);
-        QVERIFY(!undo_list.action_dict.contains(del_id));
+        QVERIFY(!undo_list.action_dict.value(del_id));
         QCOMPARE(deleted("deleted"), 4);
 
         // The tree's own cells die with the tree, once.

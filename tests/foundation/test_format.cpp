@@ -232,20 +232,6 @@ private Q_SLOTS:
         QCOMPARE(m_warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
     }
 
-    void date_in_the_stored_language()
-    {
-        qunsetenv("USERPROFILE");
-        platform::Registry::instance().clear();
-        testsupport::TestHome home;
-        reset_program_folders();
-        settings_save_value(app_setting_file, "language", "FR");
-        QCOMPARE(date_formatting("25/12/2024"), QString("25/12/2024"));
-        settings_save_value(app_setting_file, "language", "EN");
-        QCOMPARE(date_formatting("25/12/2024"), QString("12/25/2024"));
-        QCOMPARE(date_formatting("12/25/2024"), QString("12/25/2024"));
-        reset_program_folders();
-    }
-
     void brackets_data()
     {
         QTest::addColumn<QString>("formula");

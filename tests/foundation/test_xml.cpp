@@ -557,9 +557,9 @@ private Q_SLOTS:
         QString why;
         QVERIFY(!XmlDocument::parses(xml, "doc", XmlLimits(), &why));
         QCOMPARE(why, refusal);
-        const XmlLightDocument light = XmlLightDocument::parse(xml, "doc");
+        XmlLightDocument light = XmlLightDocument::load_file(path);
         QVERIFY(!light);
-        QCOMPARE(light.failure().error_text(), refusal);
+        QCOMPARE(light.failure().error_text().replace(path, "doc"), refusal);
     }
 
     // A value, text, comment or instruction longer than the bound is refused
@@ -635,10 +635,10 @@ private Q_SLOTS:
         const XmlLimits limits{0, bound};
         const XmlDocument document = XmlDocument::parse(xml, "doc", false, limits);
         QCOMPARE(document.error_text(), refused);
-        const XmlLightDocument light = XmlLightDocument::parse(xml, "doc", limits);
-        QCOMPARE(light.failure().error_text(), refused);
         const QString path = m_dir.path() + "/long.xml";
         QVERIFY(testsupport::write_file(path, xml));
+        const XmlLightDocument light = XmlLightDocument::load_file(path, limits);
+        QCOMPARE(light.failure().error_text().replace(path, "doc"), refused);
         TextSink sink;
         XmlDocument streamed;
         QCOMPARE(XmlDocument::stream_file(path, false, limits, sink, &streamed), refusal.isEmpty());
@@ -1188,8 +1188,9 @@ private Q_SLOTS:
         QCOMPARE(xml_text(document.root()), text);
         QCOMPARE(logged, line.isEmpty() ? QStringList() : QStringList{line});
         // The light document reads the same text.
-        const XmlLightDocument light = XmlLightDocument::parse(bytes, "doc");
-        QVERIFY(light);
+        const QString path = m_dir.path() + "/encoded.xml";
+        QVERIFY(testsupport::write_file(path, bytes));
+        QVERIFY(XmlLightDocument::load_file(path));
     }
 
     // The encodings whose bytes below 0x80 are always ASCII are read; those

@@ -157,9 +157,6 @@ private Q_SLOTS:
         QFETCH(int, value);
         const XmlLimits limits{depth, value};
         const XmlDocument tree = XmlDocument::parse(xml, "doc", false, limits);
-        const XmlLightDocument light = XmlLightDocument::parse(xml, "doc", limits);
-        QCOMPARE(bool(light), bool(tree));
-        QCOMPARE(light.failure().error_text(), tree.error_text());
         // Read from a file in pieces, where plain comments and instructions
         // are left out of what libxml2 reads: refused the same.
         QTemporaryDir folder;
@@ -167,6 +164,7 @@ private Q_SLOTS:
         QVERIFY(testsupport::write_file(path, xml));
         platform::ContentHasher hasher;
         const XmlLightDocument streamed = XmlLightDocument::load_file(path, limits, &hasher);
+        const XmlLightDocument& light = streamed;
         QCOMPARE(bool(streamed), bool(tree));
         QCOMPARE(streamed.failure().error_text().replace(path, "doc"), tree.error_text());
         if (!tree)
@@ -210,7 +208,10 @@ private Q_SLOTS:
         for (int i = 0; i < 1000; ++i)
             xml += "<!---->";
         xml += "<b><?q?></b></r><!-- after -->";
-        const XmlLightDocument light = XmlLightDocument::parse(xml, "doc");
+        QTemporaryDir folder;
+        const QString path = folder.path() + QStringLiteral("/counted.xml");
+        QVERIFY(testsupport::write_file(path, xml));
+        const XmlLightDocument light = XmlLightDocument::load_file(path);
         QVERIFY(light);
         const XmlLightDocument::Node a = light.first_child(light.root());
         QCOMPARE(light.name_text(a), QStringLiteral("a"));

@@ -38,7 +38,9 @@ private Q_SLOTS:
         // "abc" is no number and "9" has no name; the second "5" replaces the first in place.
         QCOMPARE(lists.trade_list, (QStringList{"  -1 = Défaut", "001 = Terrassement", "002 = Gros œuvre",
                                                 "005 = Menuiseries extérieures", "007 = Menuiseries intérieures"}));
-        QCOMPARE(lists.trade_dict.keys(), (QStringList{"  -1", "001", "002", "007", "005"}));
+        QCOMPARE(lists.trade_dict.display_texts(),
+                 (QStringList{"  -1 = Défaut", "001 = Terrassement", "002 = Gros œuvre",
+                              "007 = Menuiseries intérieures", "005 = Menuiseries extérieures"}));
         QCOMPARE(lists.object_list,
                  (QStringList{"   -1 = Défaut", "0010 = Dalle", "0012 = Mur", "0014 = Poteau", "1023 = ?"}));
         QCOMPARE(lists.unit_list, (QStringList{"-1 = Défaut", "00 = m3", "01 = m2", "02 = m", "05 = geo"}));

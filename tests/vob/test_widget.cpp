@@ -89,6 +89,14 @@ class TestWidget : public QObject {
         return rows.first().sibling(rows.first().row(), col_vob_comment).data().toString();
     }
 
+    // The row of the rule the pane edits, in the view; -1 without one.
+    static int edited_view_row(const VobWidget& window)
+    {
+        if (!window.current_rule.isValid())
+            return -1;
+        return window.vob_filter->mapFromSource(window.current_rule.sibling(window.current_rule.row(), 0)).row();
+    }
+
 private Q_SLOTS:
     void initTestCase() { m_env = std::make_unique<vobtest::Environment>(); }
     void cleanupTestCase() { m_env.reset(); }
@@ -131,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(rule_row(window->vob_model, "Dalles"), -1);
         QCOMPARE(window->vob_model->rowCount(), 5);
         QCOMPARE(selected_comment(*window), QStringLiteral("Zinc"));
-        QCOMPARE(window->row_current(), 0);
+        QCOMPARE(edited_view_row(*window), 0);
         QVERIFY(window->document->change_made);
     }
 
@@ -169,7 +177,7 @@ private Q_SLOTS:
         // The rule leaves the view, which clears the selection and the pane.
         QCOMPARE(cell(window->vob_model, "Portes", col_vob_unit), QStringLiteral("00 = m3"));
         QCOMPARE(window->vob_filter->rowCount(), 2);
-        QCOMPARE(window->row_current(), -1);
+        QCOMPARE(edited_view_row(*window), -1);
         QVERIFY(!window->comment_line->isEnabled());
         QVERIFY(window->comment_line->text().isEmpty());
         window->search->clear();

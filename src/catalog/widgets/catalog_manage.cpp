@@ -100,14 +100,24 @@ Hierarchy* CatalogDatas::hierarchy() const
     return hub ? hub->hierarchy() : nullptr;
 }
 
-bool CatalogDatas::catalog_define_paths(const QString& path)
+bool CatalogDatas::catalog_define_paths(const QString& path, bool* side_files_kept, QString* why)
 {
-    const CatalogSidePaths paths = catalog_side_paths(path);
+    QString not_made;
+    CatalogSidePaths paths = catalog_side_paths(path, &not_made);
+    // A catalog in a folder it may not write to still opens: only its
+    // display state and its saves there are lost.
+    const bool kept = paths.valid();
+    if (!kept)
+        paths = catalog_side_paths_unwritable(path);
     if (!paths.valid()) {
         log_manage(QStringLiteral("catalog_define_paths"), QStringLiteral("error : side files not available for ")
                                                                + path);
         return false;
     }
+    if (side_files_kept)
+        *side_files_kept = kept;
+    if (why)
+        *why = not_made;
     adopt_paths(paths);
     return true;
 }
@@ -187,33 +197,6 @@ void CatalogDatas::lock_warning()
                      QCoreApplication::translate("CatalogDatas",
                                                  "Attention, ce catalogue est déjà utilisé par un autre Quillon Editor"),
                      options);
-}
-
-bool CatalogDatas::catalog_user_path_check(const QString& folder)
-{
-    if (!tectora)
-        return false;
-    const auto installation = tectora->version_datas.value(tectora->version_tectora_current);
-    if (!installation) {
-        log_manage(QStringLiteral("catalog_user_path_check"),
-                   QStringLiteral("error : no installation for ") + tectora->version_tectora_current);
-        return false;
-    }
-    return catalog_user_path_define(catalog_user_path_checked(folder, installation->std_path, installation->prj_path));
-}
-
-bool CatalogDatas::catalog_user_path_define(const QString& folder)
-{
-    if (!tectora)
-        return false;
-    const bool changed = folder != tectora->catalog_user_path;
-    tectora->catalog_user_path = folder;
-    tectora->user_attributes_xml_path = folder + QStringLiteral("Xml/");
-    log_manage(QStringLiteral("catalog_user_path_define"), QStringLiteral("catalog_user_path = ") + folder);
-    log_manage(QStringLiteral("catalog_user_path_define"),
-               QStringLiteral("user_attributes_xml_path = ") + tectora->user_attributes_xml_path);
-    show_user_path();
-    return changed;
 }
 
 void CatalogDatas::set_host_paths(const QString& version, const QString& user_path)

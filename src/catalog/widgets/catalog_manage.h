@@ -133,9 +133,12 @@ public:
 
     // Takes folder and name from the catalog path, resolves (creating or
     // renaming older names when needed) the settings folder and the path and
-    // display file names, and sets the six path fields. False, with a log line
-    // and the fields unchanged, when one of them cannot be had.
-    bool catalog_define_paths(const QString& catalog_path);
+    // display file names, and sets the six path fields. A folder that takes
+    // no settings folder (a read-only one) gives the names that would be
+    // there, nothing made: *side_files_kept is then false, with the system's
+    // reason in *why when there is one. False, with a log line and the
+    // fields unchanged, when not even those can be had.
+    bool catalog_define_paths(const QString& catalog_path, bool* side_files_kept = nullptr, QString* why = nullptr);
     // Writes the path file of a catalog (user data folder and version only).
     // False with a log line when the settings folder or the file cannot be
     // had or the write fails.
@@ -156,14 +159,6 @@ public:
     // with a log line, when the catalog file is missing or the lock file could
     // not be written or deleted; a lock not written is told, with the reason.
     bool catalog_lock_file(const QString& catalog_path, bool lock);
-    // Sets the user data folder chosen by the user, checked against the
-    // current installation: an empty folder gives the Std folder, a moved
-    // project is found again in the Prj folder, anything else unusable gives
-    // the Std folder. False when it did not change or when the current host
-    // version has no installation record (nothing happens then).
-    bool catalog_user_path_check(const QString& folder);
-    // Sets the user data folder as given; returns whether it changed.
-    bool catalog_user_path_define(const QString& folder);
 
     // ---------------------------------------------------------------------
     // Lifecycle.
@@ -498,21 +493,23 @@ public:
     // The row of destination's first child named exactly so; default_row when none.
     static int recherche_index_valeur(const QStandardItem* destination, const QString& name, int default_row);
 
-    // ---- Paste popup (catalog_paste_menu.cpp) ----
+    // ---- Paste choices (catalog_paste_menu.cpp) ----
+    // One rule for the paste popup and the paste entries of the context menus.
 
-    // The clipboards the paste popup lists, in its order: "Folder",
-    // "Material", "Component" and "Link" when the current element accepts the
-    // code (only "Folder" with nothing selected) and its copy clipboard has
-    // entries, then "Attribute" when attribut_coller_recherche allows it.
+    // The clipboards that can be pasted at the selection, in this order:
+    // "Folder", "Material", "Component" and "Link" when the current element
+    // accepts the code (only "Folder" with nothing selected) and its copy
+    // clipboard has entries, then "Attribute" when attribut_coller_recherche
+    // allows it and, on a current folder, some key holds the description 207.
     QStringList paste_menu_codes();
     // Empties the popup and lists those clipboards, a type row and its entry
-    // rows each; false when nothing is listed (the popup is then not shown).
+    // rows each; false when nothing is listed.
     bool paste_menu_fill(WidgetPaste& popup);
-    // A choice reported by the popup's coller_menu: the entry of that key and
-    // id, or the whole clipboard for a type label; anything else pastes
-    // nothing. After a paste that ran to its end the code becomes
-    // clipboard_current and a cut is completed. True when a paste ran to its
-    // end (the caller then rebuilds the attributes panel).
+    // A choice of the popup or of a paste submenu: the entry of that key and
+    // id, or the whole clipboard for the type's label (WidgetPaste::type_label);
+    // anything else pastes nothing, with a log line. After a paste that ran to
+    // its end the code becomes clipboard_current and a cut is completed. True
+    // when a paste ran to its end (the caller then rebuilds the attributes panel).
     bool paste_menu_choice(const QString& text, const QString& code, const QString& id = QStringLiteral("0"));
 
     // ---- Selection text and attribute-number queries (catalog_queries.cpp) ----
@@ -725,23 +722,20 @@ private:
     bool m_remembered = true;
     LoadMemory m_load_memory = LoadMemory::remembered;
     bool catalog_load_remembering(const QString& path, LoadMemory memory);
-    // The steps of catalog_load_start, each on the paths resolved once.
+    // The steps of catalog_load_start after its paths are defined.
     struct LoadBefore;
     struct LoadRun;
     // The catalog file can be read (and is preloaded), or the converter of
     // the loader word exists; false after telling the user why not.
     bool load_source_check(const QString& path, const QString& loader_word, const QString& source_path,
                            LoadRun& run);
-    // The catalog's side paths and host version; false after telling the user.
-    bool load_paths_resolve(const QString& path, CatalogSidePaths& paths, bool& side_files_kept,
-                            QString& side_files_why, CatalogPathsDatas& host_paths);
     // Runs the reader or the converter; run.read tells whether its tree can be adopted.
     void load_run(LoadRun& run, const CatalogSidePaths& paths, const QString& loader_word,
                   const QString& source_path, const QString& work, const ConversionRunner& runner);
     // Gives the open catalog back what a load that is not adopted changed.
     void load_undo(const LoadBefore& before, const CatalogSidePaths& paths, bool same_catalog);
-    // Makes the loaded tree and its paths the open catalog's.
-    void load_adopt(LoadRun& run, const CatalogSidePaths& paths);
+    // Makes the loaded tree the open catalog's (its paths already are).
+    void load_adopt(LoadRun& run);
     // The catalog's paths and its side files' become these.
     void adopt_paths(const CatalogSidePaths& paths);
     // Tells once what the load goes without: a settings folder, side files

@@ -1,6 +1,6 @@
 // Opening a catalog (catalog_load_start of CatalogDatas), in named steps:
-// the source checked, the side paths resolved once and handed down, the
-// loader run, then the tree adopted or everything put back.
+// the source checked, the paths and the host version defined, the loader
+// run, then the tree adopted or the open catalog's state put back.
 #include "catalog/widgets/catalog_manage.h"
 
 #include "catalog/catalog_converters.h"
@@ -101,28 +101,36 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
         return false;
     }
 
-    // Everything about the new catalog is settled before anything changes,
-    // so that a catalog that cannot be opened leaves the open one as it was.
+    // The source is checked before anything changes, so that a catalog that
+    // cannot be opened leaves the open one as it was.
     const bool converting = loader_word != loader_word_xml;
     LoadRun run;
     if (!load_source_check(path, loader_word, source_path, run))
         return false;
-    // The catalog's paths, found once and handed to every step below.
-    CatalogSidePaths paths;
-    bool side_files_kept = false;
-    QString side_files_why;
-    CatalogPathsDatas host_paths;
-    if (!load_paths_resolve(path, paths, side_files_kept, side_files_why, host_paths))
-        return false;
-    // Links and special files among the side files are left as they are.
-    const QStringList side_files_left = side_files_kept ? catalog_side_files_left(paths) : QStringList();
-
     const LoadBefore before{m_paths,
                             tectora->version_tectora_current,
                             tectora->catalog_user_path,
                             tectora->formula_convert_name,
                             m_change,
                             NameLists::current()};
+    // Its paths and side files, then its host version and user data folder
+    // from its path file; from here on a load that is not adopted puts the
+    // open catalog's back.
+    bool side_files_kept = false;
+    QString side_files_why;
+    if (!catalog_define_paths(path, &side_files_kept, &side_files_why)) {
+        show_failure(CatalogDatasTr::tr("Le dossier des paramètres de ce catalogue ne peut pas être créé."), path);
+        return false;
+    }
+    const CatalogSidePaths paths = m_paths;
+    if (!catalog_load_path_file(paths.catalog_setting_path_file)) {
+        adopt_paths(before.paths);
+        show_failure(CatalogDatasTr::tr("Aucune version installée de Tectora ne permet d'ouvrir ce catalogue."),
+                     paths.catalog_setting_path_file);
+        return false;
+    }
+    // Links and special files among the side files are left as they are.
+    const QStringList side_files_left = side_files_kept ? catalog_side_files_left(paths) : QStringList();
     const bool same_catalog = !before.paths.catalog_path.isEmpty() && same_file(before.paths.catalog_path, paths.catalog_path);
 
     QString lock_why;
@@ -142,7 +150,6 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     // the reload refills: left in place they would write the refilled lists'
     // values into it.
     hub->attributes_panel_release();
-    set_host_paths(host_paths.tectora_version, host_paths.user_data_path);
     tectora->tectora_loading();
     show_notices(tectora->take_notices());
 
@@ -165,7 +172,7 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
 
     if (!before.paths.catalog_path.isEmpty() && !same_catalog)
         catalog_lock_paths(before.paths, false);
-    load_adopt(run, paths);
+    load_adopt(run);
     // A converted tree is on no disk yet: it stays to save until written.
     if (converting)
         catalog_modif_manage();
@@ -224,31 +231,6 @@ bool CatalogDatas::load_source_check(const QString& path, const QString& loader_
     return true;
 }
 
-bool CatalogDatas::load_paths_resolve(const QString& path, CatalogSidePaths& paths, bool& side_files_kept,
-                                      QString& side_files_why, CatalogPathsDatas& host_paths)
-{
-    const QString where = QStringLiteral("catalog_load_start");
-    paths = catalog_side_paths(path, &side_files_why);
-    // A catalog in a folder it may not write to still opens: only its
-    // display state and its saves there are lost, and the user is told.
-    side_files_kept = paths.valid();
-    if (!side_files_kept)
-        paths = catalog_side_paths_unwritable(path);
-    if (!paths.valid()) {
-        log_manage(where, QStringLiteral("error : side files not available for ") + path);
-        show_failure(CatalogDatasTr::tr("Le dossier des paramètres de ce catalogue ne peut pas être créé."), path);
-        return false;
-    }
-    if (!resolve_catalog_paths(paths.catalog_setting_path_file, tectora->versions_list, tectora->version_datas,
-                               host_paths)) {
-        log_manage(where, QStringLiteral("error : no installation for ") + paths.catalog_setting_path_file);
-        show_failure(CatalogDatasTr::tr("Aucune version installée de Tectora ne permet d'ouvrir ce catalogue."),
-                     paths.catalog_setting_path_file);
-        return false;
-    }
-    return true;
-}
-
 void CatalogDatas::load_run(LoadRun& run, const CatalogSidePaths& paths, const QString& loader_word,
                             const QString& source_path, const QString& work, const ConversionRunner& runner)
 {
@@ -289,8 +271,9 @@ void CatalogDatas::load_run(LoadRun& run, const CatalogSidePaths& paths, const Q
 
 void CatalogDatas::load_undo(const LoadBefore& before, const CatalogSidePaths& paths, bool same_catalog)
 {
-    // Not expected after the preload; the open catalog gets its host data back.
+    // Not expected after the preload; the open catalog gets its paths and host data back.
     before.lists.restore();
+    adopt_paths(before.paths);
     if (!before.paths.catalog_path.isEmpty()) {
         set_host_paths(before.version, before.user_path);
         tectora->tectora_loading();
@@ -305,7 +288,7 @@ void CatalogDatas::load_undo(const LoadBefore& before, const CatalogSidePaths& p
     loading_hide();
 }
 
-void CatalogDatas::load_adopt(LoadRun& run, const CatalogSidePaths& paths)
+void CatalogDatas::load_adopt(LoadRun& run)
 {
     ConvertTemplate& loader = *run.loader();
     if (run.conversion) {
@@ -314,7 +297,6 @@ void CatalogDatas::load_adopt(LoadRun& run, const CatalogSidePaths& paths)
                   *loader.material_with_link_list}
             .restore();
     }
-    adopt_paths(paths);
     // A conversion read no catalog: what is in its place now is what a save replaces.
     m_catalog_stamp = run.conversion ? platform::file_stamp_with_content(catalog_path) : run.reader->read_stamp;
 

@@ -1,9 +1,21 @@
-// The paste popup as the controller serves it: which clipboards fit the
-// selection, and what a choice in the popup pastes.
+// The paste choices as the controller serves them to the paste popup and to
+// the paste entries of the context menus: which clipboards fit the
+// selection, and what a choice pastes.
 #include "catalog/hierarchy_items.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "catalog/widgets/paste_widget.h"
+#include "foundation/attribute_numbers.h"
+#include "platform/log.h"
+
+namespace {
+
+void log_paste_menu(const QString& where, const QString& text)
+{
+    platform::log_line({QStringLiteral("catalog_paste_menu"), QStringLiteral("CatalogDatas"), where, text});
+}
+
+}  // namespace
 
 QStringList CatalogDatas::paste_menu_codes()
 {
@@ -20,8 +32,14 @@ QStringList CatalogDatas::paste_menu_codes()
         if (current ? current->is_possible_to_add(code) : code == folder_code)
             codes.append(code);
     }
-    if (attribut_coller_recherche(tree->get_qs_selection_list()))
-        codes.append(attribute_code);
+    if (attribut_coller_recherche(tree->get_qs_selection_list())) {
+        // A folder takes only a description.
+        bool description = false;
+        for (const QString& key : clipboard_attribute.keys())
+            description = description || key.contains(attribute_number::description);
+        if (!current || current->type() != MyQstandardItem::FolderType || description)
+            codes.append(attribute_code);
+    }
     return codes;
 }
 
@@ -38,8 +56,9 @@ bool CatalogDatas::paste_menu_fill(WidgetPaste& popup)
 
 bool CatalogDatas::paste_menu_choice(const QString& text, const QString& code, const QString& id)
 {
+    const QString where = QStringLiteral("paste_menu_choice");
     const QPair<ClipboardDatas*, ClipboardDatas*> clipboards = get_clipboard(code);
-    if (!clipboards.first || text.isEmpty())
+    if (!clipboards.first || !clipboards.second || text.isEmpty())
         return false;
     QString key;
     QString entry_id = id;
@@ -49,6 +68,7 @@ bool CatalogDatas::paste_menu_choice(const QString& text, const QString& code, c
         // A type row: the whole clipboard.
         entry_id = QStringLiteral("0");
     } else {
+        log_paste_menu(where, QStringLiteral("error : unexpected title : ") + text);
         return false;
     }
 
@@ -61,7 +81,10 @@ bool CatalogDatas::paste_menu_choice(const QString& text, const QString& code, c
         if (done && clipboards.second->len_datas() > 0)
             hierarchie_couper_coller_action(clipboards.second);
     }
-    if (done)
-        clipboard_current = code;
-    return done;
+    if (!done) {
+        log_paste_menu(where, QStringLiteral("nothing pasted : ") + text);
+        return false;
+    }
+    clipboard_current = code;
+    return true;
 }

@@ -124,8 +124,6 @@ public:
     void vob_search_reset_filter();
     bool vob_search_restore_current();
 
-    // The selected rule's row in the view, -1 without one.
-    int row_current() const;
 
     VobDocument* document = nullptr;
     TectoraDatas* tectora = nullptr;

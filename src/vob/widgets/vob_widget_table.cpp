@@ -50,13 +50,6 @@ const QString formula_error_style = QStringLiteral(
 
 }  // namespace
 
-int VobWidget::row_current() const
-{
-    if (!current_rule.isValid())
-        return -1;
-    return vob_filter->mapFromSource(vob_model->index(current_rule.row(), 0)).row();
-}
-
 void VobWidget::scroll_to(const QModelIndex& view_index)
 {
     vob_table->scrollTo(view_index, QAbstractItemView::PositionAtCenter);

@@ -1,7 +1,6 @@
 // The controller's side-file operations: paths resolved with older names
 // migrated, the host version and user data folder set from the path file,
-// the lock entries of two users with the warning, and the user data folder
-// chosen by the user.
+// and the lock entries of two users with the warning.
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_host.h"
 #include "catalog/widgets/catalog_manage.h"
@@ -84,7 +83,6 @@ private Q_SLOTS:
     void host_version_and_folder_from_the_path_file()
     {
         const auto v2023 = m_tectora->version_datas.value("2023");
-        const auto v2025 = m_tectora->version_datas.value("2025");
         QVERIFY(CatalogDatas::catalog_create_path_file(m_folder, "Ancien", v2023->std_path, "2023"));
         const QString path_file = m_folder + "TQE_settings/Ancien_path.ini";
         QCOMPARE(read_file(path_file), QByteArray("{\n  \"user_data_path\": \"") + v2023->std_path.toUtf8()
@@ -98,23 +96,6 @@ private Q_SLOTS:
         QCOMPARE(m_tectora->user_attributes_xml_path, v2023->std_path + "Xml/");
         QCOMPARE(status.size(), 1);
         QCOMPARE(status.at(0).at(0).toString(), "Tectora 2023 -- " + v2023->std_path);
-
-        // The user's own folder: a project found again in the Prj folder, then nothing usable.
-        QVERIFY(!catalog.catalog_user_path_check(v2023->std_path));
-        QVERIFY(catalog.catalog_user_path_check(QString()) == false);
-        QVERIFY(catalog.catalog_user_path_check("C:\\Ailleurs\\PRJ\\Villa Martin.prj\\"));
-        QCOMPARE(m_tectora->catalog_user_path, v2023->prj_path + "Villa Martin.prj/");
-        QVERIFY(catalog.catalog_user_path_check("D:\\Disparu\\"));
-        QCOMPARE(m_tectora->catalog_user_path, v2023->std_path);
-        QVERIFY(catalog.catalog_user_path_define(v2025->std_path));
-        QCOMPARE(m_tectora->user_attributes_xml_path, v2025->std_path + "Xml/");
-        QVERIFY(!catalog.catalog_user_path_define(v2025->std_path));
-
-        // No installation record for the current version: nothing happens.
-        m_tectora->version_tectora_current = "2019";
-        QVERIFY(!catalog.catalog_user_path_check(QString()));
-        QCOMPARE(m_tectora->catalog_user_path, v2025->std_path);
-        m_tectora->version_tectora_current = "2025";
     }
 
     void two_users_lock_entries()

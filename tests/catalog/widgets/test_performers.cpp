@@ -178,7 +178,8 @@ private Q_SLOTS:
         }) << "modifiy_attribute";
         QTest::newRow("modify the description of a linked material") << Command([](Bench& b) {
             const QString desc_guid = guid(b.c.window_1->get_description_cell());
-            QVERIFY(b.c.window_1->set_description("Porte-fenêtre"));
+            value_cell(b.c.window_1, "207")->setText("Porte-fenêtre");
+            b.c.window_1->get_description_cell()->setText("Porte-fenêtre");
             QCOMPARE(b.catalog.material_desc_changed("FEN-01", "Porte-fenêtre"), 2);
             QVERIFY(b.catalog.history_modify_attribute(guid(b.c.window_1),
                                                        {AttributeModifyData("207", "Fenêtre", "-1", desc_guid)},
