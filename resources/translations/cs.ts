@@ -6020,6 +6020,10 @@ Chcete soubor uložit bez těchto řádků?</translation>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>složku koše nelze vytvořit: %1</translation>
     </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>koš se nepoužívá: %1</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

@@ -6020,6 +6020,10 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>der Papierkorb-Ordner kann nicht erstellt werden: %1</translation>
     </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>der Papierkorb wird nicht verwendet: %1</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

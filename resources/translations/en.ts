@@ -6020,6 +6020,10 @@ Do you want to save the file without these lines?</translation>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>the trash folder cannot be created: %1</translation>
     </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>the trash is not used: %1</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

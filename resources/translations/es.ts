@@ -6020,6 +6020,10 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>no se puede crear la carpeta de la papelera: %1</translation>
     </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>la papelera no se utiliza: %1</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

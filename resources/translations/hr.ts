@@ -6020,6 +6020,10 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>mapu koša za smeće nije moguće izraditi: %1</translation>
     </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>koš za smeće se ne koristi: %1</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

@@ -6020,6 +6020,10 @@ Salvare il file senza queste righe?</translation>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>impossibile creare la cartella del cestino: %1</translation>
     </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>il cestino non viene usato: %1</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

@@ -6020,6 +6020,10 @@ Doriți să salvați fișierul fără aceste linii?</translation>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>dosarul coșului de gunoi nu poate fi creat: %1</translation>
     </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>coșul de gunoi nu este folosit: %1</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

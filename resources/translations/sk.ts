@@ -6020,6 +6020,10 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>priečinok koša nemožno vytvoriť: %1</translation>
     </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>kôš sa nepoužíva: %1</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

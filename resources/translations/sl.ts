@@ -6020,6 +6020,10 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>mape koša ni mogoče ustvariti: %1</translation>
     </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>koš se ne uporablja: %1</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>
