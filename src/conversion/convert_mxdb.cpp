@@ -6,6 +6,7 @@
 #include "host/tectora_manage.h"
 #include "platform/atomic_file.h"
 #include "platform/file_read.h"
+#include "platform/private_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QSqlQuery>
 #include <QStandardItem>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QUuid>
 #include <QVariant>
@@ -149,7 +149,7 @@ void ConvertMXDB::run()
     m_articles = 0;
     const QString connection = QStringLiteral("mxdb-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     // Made only when the file must be copied to be read.
-    std::unique_ptr<QTemporaryDir> scratch;
+    std::unique_ptr<platform::PrivateFolder> scratch;
     try {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         database.setDatabaseName(read_only_name(file_path, scratch));
@@ -207,7 +207,7 @@ bool ConvertMXDB::start_query(QSqlDatabase& database, QSqlQuery& query, const QS
     return query.exec(text);
 }
 
-QString ConvertMXDB::read_only_name(const QString& path, std::unique_ptr<QTemporaryDir>& scratch)
+QString ConvertMXDB::read_only_name(const QString& path, std::unique_ptr<platform::PrivateFolder>& scratch)
 {
     const auto uri = [](const QString& file, const char* parameters) {
         return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded)
@@ -220,9 +220,9 @@ QString ConvertMXDB::read_only_name(const QString& path, std::unique_ptr<QTempor
     if (!holds_bytes(log) && !holds_bytes(path + QStringLiteral("-journal")))
         return uri(path, "mode=ro&immutable=1");
     if (holds_bytes(log) && !QFileInfo::exists(index)) {
-        scratch = std::make_unique<QTemporaryDir>();
+        scratch = std::make_unique<platform::PrivateFolder>();
         const QString copy = scratch->path() + QStringLiteral("/") + QFileInfo(path).fileName();
-        if (scratch->isValid() && platform::copy_file_atomic(path, copy, nullptr, platform::WriteTarget::Own)
+        if (scratch->valid() && platform::copy_file_atomic(path, copy, nullptr, platform::WriteTarget::Own)
             && platform::copy_file_atomic(log, copy + QStringLiteral("-wal"), nullptr, platform::WriteTarget::Own))
             return uri(copy, "mode=ro");
     }

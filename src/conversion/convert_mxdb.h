@@ -15,7 +15,9 @@
 class QSqlDatabase;
 class QSqlQuery;
 class QStandardItem;
-class QTemporaryDir;
+namespace platform {
+class PrivateFolder;
+}
 
 class ConvertMXDB : public ConvertTemplate {
     Q_OBJECT
@@ -37,7 +39,7 @@ public:
     // file made); with one, its index file is only read. A log without its
     // index cannot be read so: both are copied into a folder made in
     // scratch, which must live as long as the connection, and the copy is read.
-    static QString read_only_name(const QString& path, std::unique_ptr<QTemporaryDir>& scratch);
+    static QString read_only_name(const QString& path, std::unique_ptr<platform::PrivateFolder>& scratch);
 
     // The two folder levels, from the table of levels. False when the query fails.
     bool get_folders(QSqlDatabase& database);

@@ -45,9 +45,9 @@ bool fail(FileReadError what, const QString& why, QString* error, FileReadError*
     return false;
 }
 
-}  // namespace
-
-bool open_regular_file(QFile& file, const QString& path, QString* error, FileReadError* kind)
+// Opens path read-only into file when it is a regular file; with follow
+// false, a symbolic link in its place is refused, never followed.
+bool open_regular(QFile& file, const QString& path, bool follow, QString* error, FileReadError* kind)
 {
     if (kind)
         *kind = FileReadError::None;
@@ -56,9 +56,14 @@ bool open_regular_file(QFile& file, const QString& path, QString* error, FileRea
     if (path.isEmpty())
         return fail(FileReadError::Missing, QStringLiteral("no file name"), error, kind);
     // Without O_NONBLOCK, opening a pipe waits for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         const int code = errno;
+        struct stat status {};
+        if (code == ELOOP && !follow && ::lstat(native.constData(), &status) == 0 && S_ISLNK(status.st_mode))
+            return fail(FileReadError::NotRegular, QStringLiteral("a symbolic link: not read, left as it is"), error,
+                        kind);
         return fail(code == ENOENT || code == ENOTDIR ? FileReadError::Missing : FileReadError::Failed,
                     qt_error_string(code), error, kind);
     }
@@ -82,17 +87,12 @@ bool open_regular_file(QFile& file, const QString& path, QString* error, FileRea
     return true;
 }
 
-bool read_regular_file(const QString& path, qint64 max_bytes, QByteArray* bytes, QString* error, FileReadError* kind)
-{
-    return read_regular_file_head(path, max_bytes, -1, bytes, error, kind);
-}
-
-bool read_regular_file_head(const QString& path, qint64 max_bytes, qint64 head, QByteArray* bytes, QString* error,
-                            FileReadError* kind)
+bool read_head(const QString& path, bool follow, qint64 max_bytes, qint64 head, QByteArray* bytes, QString* error,
+               FileReadError* kind)
 {
     bytes->clear();
     QFile file;
-    if (!open_regular_file(file, path, error, kind))
+    if (!open_regular(file, path, follow, error, kind))
         return false;
     const qint64 limit = max_bytes > 0 ? std::min(max_bytes, byte_array_max_bytes) : byte_array_max_bytes;
     const qint64 whole = file.size();
@@ -116,6 +116,35 @@ bool read_regular_file_head(const QString& path, qint64 max_bytes, qint64 head, 
     }
     bytes->resize(int(done));
     return true;
+}
+
+}  // namespace
+
+bool open_regular_file(QFile& file, const QString& path, QString* error, FileReadError* kind)
+{
+    return open_regular(file, path, true, error, kind);
+}
+
+bool open_own_regular_file(QFile& file, const QString& path, QString* error, FileReadError* kind)
+{
+    return open_regular(file, path, false, error, kind);
+}
+
+bool read_regular_file(const QString& path, qint64 max_bytes, QByteArray* bytes, QString* error, FileReadError* kind)
+{
+    return read_head(path, true, max_bytes, -1, bytes, error, kind);
+}
+
+bool read_regular_file_head(const QString& path, qint64 max_bytes, qint64 head, QByteArray* bytes, QString* error,
+                            FileReadError* kind)
+{
+    return read_head(path, true, max_bytes, head, bytes, error, kind);
+}
+
+bool read_own_regular_file(const QString& path, qint64 max_bytes, QByteArray* bytes, QString* error,
+                           FileReadError* kind)
+{
+    return read_head(path, false, max_bytes, -1, bytes, error, kind);
 }
 
 bool is_regular_file(const QString& path)

@@ -27,6 +27,11 @@ enum class FileReadError {
 // reason in *error (and the kind of failure in *kind) otherwise; the file is
 // then closed.
 bool open_regular_file(QFile& file, const QString& path, QString* error = nullptr, FileReadError* kind = nullptr);
+// The same for a file of the program's own: a symbolic link in its place,
+// to anything, is not followed (NotRegular, "a symbolic link: not read,
+// left as it is").
+bool open_own_regular_file(QFile& file, const QString& path, QString* error = nullptr,
+                           FileReadError* kind = nullptr);
 
 // The whole content of a regular file of at most max_bytes bytes (0: as
 // many as a QByteArray holds). The size is checked before anything is read,
@@ -37,6 +42,11 @@ bool read_regular_file(const QString& path, qint64 max_bytes, QByteArray* bytes,
 // file that would be refused whole is refused here too.
 bool read_regular_file_head(const QString& path, qint64 max_bytes, qint64 head, QByteArray* bytes,
                             QString* error = nullptr, FileReadError* kind = nullptr);
+
+// The whole content of a file of the program's own, opened as
+// open_own_regular_file opens it.
+bool read_own_regular_file(const QString& path, qint64 max_bytes, QByteArray* bytes, QString* error = nullptr,
+                           FileReadError* kind = nullptr);
 
 // Whether path names an existing regular file (following links).
 bool is_regular_file(const QString& path);
