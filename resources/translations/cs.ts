@@ -1613,10 +1613,6 @@
         <translation>%1 řádků se nevejde na list Excelu, který jich pojme nejvýše %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>nelze vytvořit žádnou dočasnou složku: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>sešit nelze vytvořit</translation>
     </message>

@@ -1613,10 +1613,6 @@
         <translation>%1 Zeilen passen nicht in ein Excel-Blatt, das höchstens %2 fasst</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>es konnte kein temporärer Ordner erstellt werden: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>die Arbeitsmappe konnte nicht erstellt werden</translation>
     </message>

@@ -1613,10 +1613,6 @@
         <translation>%1 rows do not fit in an Excel sheet, which holds at most %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>no temporary folder could be created: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>the workbook could not be created</translation>
     </message>

@@ -1613,10 +1613,6 @@
         <translation>%1 filas no caben en una hoja de Excel, que admite como máximo %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>no se ha podido crear ninguna carpeta temporal: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>no se ha podido crear el libro</translation>
     </message>

@@ -1613,10 +1613,6 @@
         <translation>%1 redaka ne stane u list programa Excel, koji ih prima najviše %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>nije moguće izraditi privremenu mapu: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>radnu knjigu nije moguće izraditi</translation>
     </message>

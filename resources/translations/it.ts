@@ -1613,10 +1613,6 @@
         <translation>%1 righe non entrano in un foglio Excel, che ne contiene al massimo %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>impossibile creare una cartella temporanea: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>impossibile creare la cartella di lavoro</translation>
     </message>

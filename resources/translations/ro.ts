@@ -1613,10 +1613,6 @@
         <translation>%1 rânduri nu încap într-o foaie Excel, care are cel mult %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>nu s-a putut crea niciun dosar temporar: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>registrul de lucru nu a putut fi creat</translation>
     </message>

@@ -1613,10 +1613,6 @@
         <translation>%1 строк не помещаются на лист Excel, вмещающий не более %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>не удалось создать временную папку: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>не удалось создать книгу</translation>
     </message>

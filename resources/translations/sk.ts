@@ -1613,10 +1613,6 @@
         <translation>%1 riadkov sa nezmestí na hárok Excelu, ktorý ich pojme najviac %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>nemožno vytvoriť žiadny dočasný priečinok: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>zošit nemožno vytvoriť</translation>
     </message>

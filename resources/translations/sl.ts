@@ -1613,10 +1613,6 @@
         <translation>%1 vrstic ne gre na list programa Excel, ki jih sprejme največ %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>nobene začasne mape ni bilo mogoče ustvariti: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>delovnega zvezka ni bilo mogoče ustvariti</translation>
     </message>
