@@ -49,6 +49,7 @@
 // so is the read, as xmllint's parse: twice in a child process of its own,
 // then in this one, whose read also gives the peak memory and the model saved.
 #include "bench_support.h"
+#include "platform/atomic_file.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_save.h"
 #include "catalog/creation.h"
@@ -138,7 +139,7 @@ void attribute(QTextStream& s, int depth, const QString& id, const QString& valu
 bool generate(const QString& path, int n)
 {
     QFile file(path);
-    QDir().mkpath(QFileInfo(path).absolutePath() + "/TQE_settings");
+    platform::make_own_folder(QFileInfo(path).absolutePath() + "/TQE_settings");
     QFile display(QFileInfo(path).absolutePath() + "/TQE_settings/" + QFileInfo(path).completeBaseName()
                   + "_display.xml");
     if (!file.open(QIODevice::WriteOnly) || !display.open(QIODevice::WriteOnly))
@@ -250,7 +251,7 @@ bool generate_wide(const QString& path, int attributes, int materials, const QSt
     std::sort(known.begin(), known.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
     const QStringList odd_indexes = {"abc", "07", "999", "", "1,5", " 3"};
     QFile file(path);
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    platform::make_own_folder(QFileInfo(path).absolutePath());
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QTextStream s(&file);
@@ -588,7 +589,7 @@ int run(const QString& in, const QString& target, const QString& version, PerfPh
         catalog_path = temporary.path() + "/" + QFileInfo(in).fileName();
     const QString folder = QFileInfo(catalog_path).absolutePath() + "/";
     const QString display_path = display_of(catalog_path);
-    QDir().mkpath(folder + "TQE_settings");
+    platform::make_own_folder(folder + "TQE_settings");
     // As when the open catalog is saved, the save replaces the catalog and
     // its display file, after backing them up.
     const bool has_display = QFileInfo::exists(display_of(in));
@@ -894,7 +895,9 @@ int main(int argc, char** argv)
 {
     bench::prepare_environment();
     QApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    QStringList args;
+    if (!bench::take_arguments(argc, argv, &args))
+        return 2;
     const QString version = bench::take_version(args);
     if (args.size() >= 2 && args.first() == "--generate") {
         const int n = args.size() >= 3 ? args.at(2).toInt() : 20000;

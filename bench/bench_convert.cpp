@@ -26,6 +26,7 @@
 // are unpacked into its export folder). Peak memory is the process's maximum
 // resident size.
 #include "bench_support.h"
+#include "platform/atomic_file.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_save.h"
 #include "catalog/convert_template.h"
@@ -118,8 +119,12 @@ int dbase(const QString& path, bool strict)
         return 1;
     }
     const qint64 opened = timer.elapsed();
-    QVector<DbaseRecord> records;
-    const bool ok = table.read_all(&records, true);
+    // Every record once, as a converter reads them.
+    bool ok = true;
+    for (int i = 0; ok && i < table.record_count(); ++i) {
+        DbaseRecord record;
+        ok = table.read_record(i, &record);
+    }
     out() << "fields: " << table.fields().size() << ", records: " << table.record_count() << "\n"
           << "open: " << opened << " ms, records read: " << timer.elapsed() - opened << " ms\n"
           << "peak memory: " << peak_memory_mb() << " MB\n";
@@ -161,7 +166,7 @@ int generate(const QStringList& args)
     }
     bool ok = false;
     const int size = args.at(2).toInt(&ok);
-    if (!ok || size < 0 || !QDir().mkpath(args.at(1)))
+    if (!ok || size < 0 || !platform::make_own_folder(args.at(1)))
         return usage();
     QElapsedTimer timer;
     timer.start();
@@ -271,7 +276,7 @@ int convert(const QString& kind, const QString& in, const QString& target, const
 
     const QString folder = QFileInfo(target).absolutePath() + "/";
     const QString display_path = folder + "TQE_settings/" + name + "_display.xml";
-    QDir().mkpath(folder + "TQE_settings");
+    platform::make_own_folder(folder + "TQE_settings");
     timer.restart();
     CatalogSave writer(model, {}, {}, &tectora, QFileInfo(target).absoluteFilePath(), display_path);
     out() << (writer.result() ? "written in " : "NOT written, ") << timer.elapsed() << " ms: " << target << "\n";
@@ -345,7 +350,9 @@ int main(int argc, char** argv)
 {
     bench::prepare_environment();
     QGuiApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    QStringList args;
+    if (!bench::take_arguments(argc, argv, &args))
+        return 2;
     const QString version = bench::take_version(args);
     if (args.size() == 3 && args.at(0) == "--export-excel")
         return export_excel(args.at(1), args.at(2), version);

@@ -17,6 +17,7 @@
 //
 // The host data are those of the sample installation, 2025, on the offscreen
 // platform; the windows are shown so that their views lay out and paint.
+// A run works in a temporary folder of its own, removed however it ends.
 #include "app/app_env.h"
 #include "attribute_sets/attributes_widget.h"
 #include "bench_support.h"
@@ -44,6 +45,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 
 using bench::out;
@@ -93,15 +95,33 @@ int formulas_bench(int n)
     Formula editor(&tectora, &catalog, nullptr);
     FormulaFavorite manager(&tectora, &catalog, &editor, &main);
     settings_save(formula_fav_config_file, formula_favourites(n));
-    out() << n << " formula favourites in " << (n + 99) / 100 << " families\n";
+    const int families = (n + 99) / 100;
+    out() << n << " formula favourites in " << families << " families\n";
+    if (families == 0) {
+        out() << "no favourites to open the manager on\n";
+        return 2;
+    }
+    // The fourth family and its 43rd favourite, the eighth family, or the
+    // last ones there are: every step works on a family that exists.
+    const int shown = std::min(3, families - 1);
+    const int shown_size = std::min(100, n - 100 * shown);
+    const QString family = QStringLiteral("Famille %1").arg(shown);
+    const QString formula = QStringLiteral("Mur %1.%2").arg(shown).arg(std::min(42, shown_size - 1));
+    int other = std::min(7, families - 1);
+    if (other == shown && shown > 0)
+        other = 0;
 
     timed("manager opened", [&]() { manager.formula_fav_personnaliser(&main); });
     timed("manager closed", [&]() { manager.close(); });
     timed("manager opened on a family and a formula",
-          [&]() { manager.formula_fav_personnaliser(&main, QStringLiteral("Famille 3"), QStringLiteral("Mur 3.42")); });
-    FormulaFavoriteTab* page = manager.family_tab(manager.tabs_list.indexOf(QStringLiteral("Famille 3")));
+          [&]() { manager.formula_fav_personnaliser(&main, family, formula); });
+    FormulaFavoriteTab* page = manager.family_tab(manager.tabs_list.indexOf(family));
+    if (!page) {
+        out() << "the manager shows no page for " << family << "\n";
+        return 1;
+    }
     timed("a favourite added to the family shown", [&]() { page->ajouter_formule(); });
-    timed("another family's tab made current", [&]() { manager.formula_changement_famille(7, QString()); });
+    timed("another family's tab made current", [&]() { manager.formula_changement_famille(other, QString()); });
     timed("a family added", [&]() { manager.onglet_ajouter_action(); });
     timed("manager saved and closed", [&]() { manager.enregistrer(); });
 
@@ -153,7 +173,7 @@ int picker_import_bench(int n, int defined)
     // As many definitions as a full host installation holds.
     for (int number = 1; tectora.attribute_model->rowCount() < defined; ++number) {
         const QString text = QString::number(number);
-        if (tectora.recherche_ligne_attribut(text) < 0)
+        if (!tectora.attributes_dict.contains(text))
             tectora.tectora_attribute_add(text, QStringLiteral("Attribut %1").arg(number), QStringLiteral("4"), QString(),
                                           QStringLiteral("C"), QString(), QString(), QStringLiteral("u"), false, false,
                                           QStringLiteral("true"), QStringLiteral("true"), QString(), QString());
@@ -199,10 +219,15 @@ int picker_import_bench(int n, int defined)
 
 int main(int argc, char** argv)
 {
+    const int ended = bench::run_in_child_cleaning_up("bench_favorites");
+    if (ended >= 0)
+        return ended;
     bench::prepare_environment();
     QApplication app(argc, argv);
     quillon_resources_init();
-    const QStringList args = app.arguments().mid(1);
+    QStringList args;
+    if (!bench::take_arguments(argc, argv, &args))
+        return 2;
     if (args.size() == 2 && args.first() == "--formulas")
         return formulas_bench(args.at(1).toInt());
     if (args.size() >= 2 && args.first() == "--picker-import")

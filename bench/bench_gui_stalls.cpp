@@ -26,6 +26,7 @@
 #include "app/main_windows_form.h"
 #include "app/mainwindow.h"
 #include "bench_support.h"
+#include "platform/atomic_file.h"
 #include "catalog/fake_hub.h"
 #include "catalog/loader_thread.h"
 #include "catalog/widgets/catalog_manage.h"
@@ -244,7 +245,7 @@ int convert_bench(int n)
         return 1;
     env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
     const QString folder = env.home() + "/rekon/";
-    QDir().mkpath(folder);
+    platform::make_own_folder(folder);
     QFile table(folder + "VW1.DBF");
     if (!table.open(QIODevice::WriteOnly) || table.write(rekon_table(n)) < 0)
         return 1;
@@ -310,7 +311,7 @@ int long_value_bench(int megabytes)
     if (!env.valid())
         return 1;
     const QString path = env.home() + "/long/long.xml";
-    QDir().mkpath(QFileInfo(path).path());
+    platform::make_own_folder(QFileInfo(path).path());
     if (!testsupport::write_catalog_long_description(path, megabytes << 20))
         return 1;
     Heartbeat beat;
@@ -448,7 +449,9 @@ int main(int argc, char** argv)
     bench::prepare_environment();
     QApplication app(argc, argv);
     quillon_resources_init();
-    QStringList args = app.arguments().mid(1);
+    QStringList args;
+    if (!bench::take_arguments(argc, argv, &args))
+        return 2;
     if (args.size() == 2 && args.first() == "--library")
         return library_bench(QFileInfo(args.at(1)).absoluteFilePath());
     if (args.size() == 2 && args.first() == "--convert")

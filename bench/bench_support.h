@@ -4,13 +4,20 @@
 // at a version.
 #include "catalog/creation.h"
 #include "host/tectora_manage.h"
+#include "platform/paths.h"
 
 #include <QStringList>
 #include <QTextStream>
 
+#include "platform/atomic_file.h"
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace bench {
@@ -49,6 +56,78 @@ inline void prepare_environment()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QUILLON_AUTO_ANSWER", "1");
+}
+
+// The arguments after the program's name, each reaching the system as the
+// bytes given: one in no known encoding is refused and named (false), never
+// taken for a path under another name.
+inline bool take_arguments(int argc, char** argv, QStringList* args)
+{
+    QString problem;
+    if (platform::decoded_arguments(argc, argv, args, &problem))
+        return true;
+    QTextStream(stderr) << "refused: " << problem << "\n";
+    return false;
+}
+
+namespace detail {
+inline volatile sig_atomic_t bench_child = 0;
+inline void pass_to_bench_child(int signal)
+{
+    if (bench_child > 0)
+        kill(pid_t(bench_child), signal);
+}
+}  // namespace detail
+
+// Leaves nothing behind, however the benchmark ends: its temporary folders
+// all go into one folder of its own, and a child process runs it while
+// this one waits and then removes that folder, also after a crash or a
+// signal (those that end the child; a SIGTERM or SIGHUP sent here is
+// passed on to it). Returns -1 in the child, which goes on with the
+// benchmark; here, once the folder is gone, the child's exit code, or 128
+// and the signal that ended it. Called first thing in main: a process with
+// threads is not forked.
+inline int run_in_child_cleaning_up(const char* name)
+{
+    const QByteArray base = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
+    QByteArray folder = base + "/" + name + "-XXXXXX";
+    if (!mkdtemp(folder.data())) {
+        std::perror(name);
+        return 1;
+    }
+    qputenv("TMPDIR", folder);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0)
+        return -1;
+    int status = 0;
+    if (child > 0) {
+        detail::bench_child = child;
+        struct sigaction pass {};
+        pass.sa_handler = detail::pass_to_bench_child;
+        sigemptyset(&pass.sa_mask);
+        sigaction(SIGTERM, &pass, nullptr);
+        sigaction(SIGHUP, &pass, nullptr);
+        // The terminal's interrupt reaches the child too: this one outlives it.
+        std::signal(SIGINT, SIG_IGN);
+        std::signal(SIGQUIT, SIG_IGN);
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    } else {
+        std::perror(name);
+    }
+    QString error;
+    if (!platform::remove_own_tree(QString::fromLocal8Bit(folder), &error))
+        std::fprintf(stderr, "%s: %s not removed: %s\n", name, folder.constData(), qPrintable(error));
+    if (child < 0)
+        return 1;
+    if (WIFSIGNALED(status)) {
+        std::fprintf(stderr, "%s: ended by signal %d; its temporary folder %s removed\n", name, WTERMSIG(status),
+                     folder.constData());
+        return 128 + WTERMSIG(status);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
 // The version "--version V" names (taken out of args), "2025" without one.

@@ -6,6 +6,7 @@
 #include "support/zip_files.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdint>
@@ -45,6 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check_relative(name);
 
     static QTemporaryDir root;
+    static QTemporaryDir archives;
+    const QString archive = archives.path() + QStringLiteral("/fuzz.zip");
+    QFile file(archive);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(input) != input.size())
+        __builtin_trap();
+    file.close();
     const QString folder = root.path() + QStringLiteral("/unpack");
     QDir(folder).removeRecursively();
     if (!QDir().mkpath(folder))
@@ -53,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     limits.max_total_bytes = 4 * 1024 * 1024;
     limits.max_entries = 1000;
     QString error;
-    zip_extract_bytes(input, QStringLiteral("fuzz.zip"), folder, &error, limits);
+    zip_extract_all(archive, folder, &error, limits);
     // Nothing outside the folder, no link inside it.
     if (QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
         != QStringList({QStringLiteral("unpack")}))

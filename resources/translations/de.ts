@@ -151,14 +151,6 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
         <translation>Möchten Sie die Attributvorlagen anzeigen</translation>
     </message>
-    <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
 </context>
 <context>
     <name>Attribute231</name>

@@ -4,14 +4,6 @@
 <context>
     <name>ActionBar</name>
     <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message>
         <source>Dossier</source>
         <translation>Folder</translation>
     </message>

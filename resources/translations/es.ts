@@ -151,14 +151,6 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
         <translation>¿Desea mostrar las plantillas de atributos?</translation>
     </message>
-    <message>
-        <source>Code</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Descripción</translation>
-    </message>
 </context>
 <context>
     <name>Attribute231</name>

@@ -151,14 +151,6 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
         <translation>Želite li prikazati predloške atributa</translation>
     </message>
-    <message>
-        <source>Code</source>
-        <translation>Šifra</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Opis</translation>
-    </message>
 </context>
 <context>
     <name>Attribute231</name>

@@ -151,14 +151,6 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
         <translation>Doriți să afișați șabloanele de atribute</translation>
     </message>
-    <message>
-        <source>Code</source>
-        <translation>Cod</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Descriere</translation>
-    </message>
 </context>
 <context>
     <name>Attribute231</name>

@@ -151,14 +151,6 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
         <translation>Показать шаблоны атрибутов?</translation>
     </message>
-    <message>
-        <source>Code</source>
-        <translation>Код</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Описание</translation>
-    </message>
 </context>
 <context>
     <name>Attribute231</name>

@@ -151,14 +151,6 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
         <translation>Ali želite prikazati predloge atributov</translation>
     </message>
-    <message>
-        <source>Code</source>
-        <translation>Koda</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Opis</translation>
-    </message>
 </context>
 <context>
     <name>Attribute231</name>

@@ -20,6 +20,7 @@
 // their commands stay off: the buttons are listed in commands_waiting.
 #include "attributes/attributes_hub.h"
 #include "catalog/widgets/catalog_hub.h"
+#include "foundation/main_datas.h"
 #include "foundation/widgets/form_access.h"
 #include "services/services_hub.h"
 
@@ -96,6 +97,9 @@ public:
     QStringList attributes_order_list;
     QStringList search_recent;  // newest first
     QString help_tooltip;
+    // Whether "Aide" and the help requests open the help window: the
+    // edition's help_mode (off: the local manual, and no article on request).
+    bool help_mode_on = help_mode;
 
     // Long-lived members.
     LoadingSplash* loading = nullptr;

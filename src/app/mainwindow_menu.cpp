@@ -29,6 +29,7 @@
 #include "host/tectora_manage.h"
 #include "host/tectora_paths.h"
 #include "platform/log.h"
+#include "services/help_widget.h"
 #include "vob/widgets/vob_widget.h"
 
 #include <QCoreApplication>
@@ -507,7 +508,12 @@ void Mainwindow::app_infos()
 
 void Mainwindow::app_aide()
 {
-    // Help mode is off in this edition: the local manual.
+    if (help_mode_on) {
+        formula_widget_close();
+        if (help_widget)
+            help_widget->help_show();
+        return;
+    }
     const QString manual = tqe_folder_path() + QStringLiteral("help/Mode d'emploi.pdf");
     if (!QFileInfo(manual).isFile()) {
         afficher_message(application_title, tr("Aide non disponible."));
@@ -523,8 +529,11 @@ void Mainwindow::app_quitter()
 
 void Mainwindow::help_request(const QString& short_link)
 {
-    // Help mode is off in this edition: F1 opens nothing.
-    Q_UNUSED(short_link)
+    if (!help_mode_on)
+        return;
+    formula_widget_close();
+    if (help_widget)
+        help_widget->help_show(short_link);
 }
 
 void Mainwindow::formula_widget_close()

@@ -61,12 +61,9 @@ public:
     // ---------------------------------------------------------------------
     // Files.
 
-    // The tabs' models in tab order.
+    // The tabs' models in tab order. Enregistrer is save_and_close, the
+    // question at closing asks when has_changes.
     ModelList models_of_tabs() const;
-    // Enregistrer: the settings, the models, then closes; a failed write of
-    // the models keeps the window open with its changes.
-    void model_save() { save_and_close(); }
-    bool model_save_check() { return has_changes(); }
 
     // ---------------------------------------------------------------------
     // Tabs.
@@ -77,7 +74,6 @@ public:
                                   const QStringList& attributes, int index = -1, int order = 0, int order_col = 0);
     void onglet_renommer_action(const QString& old_title, const QString& new_title, const QString& icon,
                                 const QString& type);
-    void onglet_simple_clic(int index) { onglet_clic(index); }
     // The page of a model tab; null for "+" and outside.
     ModelsTab* model_tab(int index) const;
 

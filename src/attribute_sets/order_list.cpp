@@ -139,18 +139,6 @@ QStringList order_get_attributes_list(const QStringList& rows)
     return list;
 }
 
-QStringList order_apply(const QStringList& rows, const OrderEdit& edit)
-{
-    QStringList result;
-    for (int source : edit.rows) {
-        if (source < 0)
-            result.append(edit.added.value(-1 - source));
-        else
-            result.append(rows.value(source));
-    }
-    return result;
-}
-
 QVector<int> order_movable(int row_count, const QVector<int>& selected)
 {
     QVector<int> movable;

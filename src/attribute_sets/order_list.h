@@ -51,9 +51,6 @@ struct OrderEdit {
     bool changed = false;
 };
 
-// The numbers of the rows after the edit.
-QStringList order_apply(const QStringList& rows, const OrderEdit& edit);
-
 // The selected rows that take part in a move, cut or delete: those from
 // order_first_movable on, ascending, without repeats.
 QVector<int> order_movable(int row_count, const QVector<int>& selected);

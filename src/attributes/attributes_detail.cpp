@@ -92,21 +92,6 @@ AttributesDetail::~AttributesDetail()
     clear();
 }
 
-void AttributesDetail::follow_tree_selection()
-{
-    if (!hierarchy || !hierarchy->selectionModel())
-        return;
-    connect(hierarchy->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (m_keeping_selection)
-            return;
-        // Keeping a multi-selection to one kind changes the selection again.
-        m_keeping_selection = true;
-        hierarchy->selection_manage();
-        m_keeping_selection = false;
-        hierarchie_selection_change();
-    });
-}
-
 void AttributesDetail::stop_early(const QString& formula_number, bool buttons)
 {
     if (buttons)
@@ -160,11 +145,8 @@ void AttributesDetail::rebuild()
         stop_early(formula_number);
         return;
     }
-    if (hierarchy->cat_filter_1()->rowCount() > 0) {
-        const QModelIndexList indexes = hierarchy->get_qm_model_selection_list();
-        if (!indexes.isEmpty())
-            hierarchy->set_selected_list(indexes);
-    }
+    if (hierarchy->cat_filter_1()->rowCount() > 0)
+        hierarchy->save_qm_model_selection_list();
 
     if (selection.size() > 1) {
         if (first->type() == MyQstandardItem::FolderType)

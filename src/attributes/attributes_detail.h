@@ -49,9 +49,6 @@ public:
     // The attribute-set chooser; its answer goes to the host data.
     ChoicesWidget* choices_widget = nullptr;
 
-    // Connects the tree's selection: a change keeps a multi-selection to one
-    // element kind, then rebuilds the panel.
-    void follow_tree_selection();
 
     // Rebuilds the panel from the tree selection.
     void hierarchie_selection_change();
@@ -81,7 +78,6 @@ private:
 
     bool m_rebuilding = false;
     bool m_rebuild_again = false;
-    bool m_keeping_selection = false;
 
     std::unique_ptr<AttributesPanelHub> m_own_hub;
 };

@@ -1,8 +1,7 @@
 #include "attributes/widget_apercu.h"
 
-#include "platform/file_read.h"
+#include "foundation/tools_files.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,18 +9,9 @@
 
 QPixmap picture_loading(const QString& file_path)
 {
-    // The image reader opens the file itself, and would wait on a pipe.
-    if (!platform::is_regular_file(file_path))
-        return QPixmap();
     // Texture files are TIFF pictures under their own ending; the content
     // decides when it is another format.
-    QImageReader reader(file_path, "tiff");
-    reader.setAutoDetectImageFormat(true);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        QImageReader any(file_path);
-        image = any.read();
-    }
+    const QImage image = read_image_file(file_path, "tiff");
     if (image.isNull())
         return QPixmap();
     return QPixmap::fromImage(image.convertToFormat(QImage::Format_RGBA8888));

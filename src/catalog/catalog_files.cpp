@@ -166,7 +166,9 @@ bool read_side_file(const QString& path, QByteArray* bytes, QString* error = nul
             *error = left;
         return false;
     }
-    return platform::read_regular_file(path, catalog_side_file_max_bytes, bytes, error);
+    // Opened as it was looked at: a link put there since is not followed.
+    return platform::read_regular_file(path, catalog_side_file_max_bytes, bytes, error, nullptr,
+                                       platform::ReadLinks::Refuse);
 }
 
 // The version a path file names, when it can be read at all (nothing is written).
@@ -394,16 +396,6 @@ QStringList CatalogSidePaths::side_files() const
     return {catalog_setting_path_file, catalog_setting_display_file, catalog_setting_lock_file};
 }
 
-QString CatalogSidePaths::catalog_backup_folder() const
-{
-    return ::catalog_backup_folder(catalog_folder);
-}
-
-QString CatalogSidePaths::settings_backup_folder() const
-{
-    return ::catalog_backup_folder(catalog_settings_folder);
-}
-
 QStringList catalog_side_files_left(const CatalogSidePaths& paths)
 {
     QStringList left;
@@ -627,7 +619,13 @@ bool create_catalog_path_file(const QString& catalog_folder, const QString& cata
 bool resolve_catalog_paths(const QString& path_file, const QStringList& versions_list,
                            const VersionDatas& installations, CatalogPathsDatas& result)
 {
-    const QString default_version = host_path_default_version(path_file, versions_list);
+    // The catalog's name ends where the path file's ending begins: "Murs
+    // 2024_path.ini" names 2024 as "Murs 2024.xml" does.
+    QString named = path_file;
+    const QString ending = catalog_path_name(QString()).file();
+    if (named.endsWith(ending))
+        named.chop(ending.size());
+    const QString default_version = host_path_default_version(named, versions_list);
     // The fallback folders come from the installation the catalog will be
     // edited with: the stored one when it is installed, else the default.
     const QString stored = stored_version(path_file);

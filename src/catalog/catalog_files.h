@@ -91,9 +91,6 @@ struct CatalogSidePaths {
     // The files the program writes on its own beside the catalog: the path,
     // display and lock files.
     QStringList side_files() const;
-    // The backup folders of the catalog and of its display file.
-    QString catalog_backup_folder() const;
-    QString settings_backup_folder() const;
 };
 // The side files where a link or a special file stands, as
 // "<path> : <what it is>", each with a log line: they are neither read nor

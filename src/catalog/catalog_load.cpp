@@ -495,9 +495,11 @@ XmlLightDocument CatalogLoad::display_load_file(const QString& display_file, QSt
         log_load(QStringLiteral("display_load"), QStringLiteral("left as it is : ") + display_file + " : " + left);
         return XmlLightDocument();
     }
-    if (!QFileInfo(display_file).isFile())
+    // Opened as it was looked at: a link put there since is not followed.
+    XmlLightDocument document =
+        XmlLightDocument::load_file(display_file, catalog_xml_limits, nullptr, platform::ReadLinks::Refuse);
+    if (!document && document.failure().error() == XmlDocument::Error::Missing)
         return XmlLightDocument();
-    XmlLightDocument document = XmlLightDocument::load_file(display_file, catalog_xml_limits);
     if (!document) {
         const QString error = document.failure().error_text();
         log_load(QStringLiteral("display_load"), QStringLiteral("error : ") + error);

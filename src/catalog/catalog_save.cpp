@@ -520,6 +520,16 @@ void CatalogSave::report(Notice::Level level, const QString& text, const QVarian
 
 void CatalogSave::save()
 {
+    // A catalog the user may not write is refused before anything changes:
+    // no backup rotated, no side file written.
+    const QString refused = platform::write_refused(catalog_path, platform::WriteTarget::Named);
+    if (!refused.isEmpty()) {
+        log_save(QStringLiteral("save"), QStringLiteral("error : ") + catalog_path + " : " + refused);
+        report(Notice::Error, CatalogSaveTr::tr("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_path,
+               refused);
+        problems.last().show_details = true;
+        return;
+    }
     if (!backup_catalogue())
         return;
     sauvegarde_catalogue();

@@ -186,16 +186,3 @@ QString ClipboardDatas::get_real_title(const QString& title, const QString& id) 
     const auto* first = dynamic_cast<const MyQstandardItem*>(resolve(entry->cells.first()));
     return first ? first->text() : title;
 }
-
-QPair<QStandardItem*, int> ClipboardDatas::get_cut_datas(const QString& title) const
-{
-    for (const StoredEntry& entry : m_datas) {
-        if (entry.key != title)
-            continue;
-        const Payload payload = resolve(entry);
-        if (payload.size() < 2 || !payload.at(0) || !payload.at(1))
-            continue;
-        return {payload.at(0), payload.at(1)->row()};
-    }
-    return {nullptr, -1};
-}

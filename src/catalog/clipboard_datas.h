@@ -57,9 +57,6 @@ public:
     // there is no such entry or its payload does not start with a catalog cell.
     QString get_real_title(const QString& title, const QString& id = QStringLiteral("0")) const;
     int len_datas() const { return m_datas.size(); }
-    // For the first entry with this key whose payload has two present cells:
-    // (first cell, current row of the second cell under its parent); else (null, -1).
-    QPair<QStandardItem*, int> get_cut_datas(const QString& title) const;
 
 private:
     // One payload cell. A free-standing cell is owned and deleted with its

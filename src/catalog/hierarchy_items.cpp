@@ -660,15 +660,6 @@ QList<QList<QStandardItem*>> MyQstandardItem::get_children_qs(bool children, boo
     return rows;
 }
 
-bool MyQstandardItem::has_link() const
-{
-    for (int row = 0; row < rowCount(); ++row) {
-        if (is_type(child(row, col_cat_value), LinkType))
-            return true;
-    }
-    return false;
-}
-
 bool MyQstandardItem::has_children() const
 {
     if (type() == ComponentType || type() == LinkType)
@@ -679,33 +670,6 @@ bool MyQstandardItem::has_children() const
             return true;
     }
     return false;
-}
-
-QList<QStringList> MyQstandardItem::get_link_infos() const
-{
-    QList<QStringList> infos;
-    for (int row = 0; row < rowCount(); ++row) {
-        const QStandardItem* component = child(row, col_cat_value);
-        if (!is_type(component, ComponentType))
-            continue;
-        QString description;
-        QString formula;
-        for (int sub = 0; sub < component->rowCount(); ++sub) {
-            const QStandardItem* number_cell = component->child(sub, col_cat_number);
-            if (!is_type(number_cell, InfoType))
-                break;
-            const QStandardItem* value_cell = component->child(sub, col_cat_value);
-            const QString value = value_cell ? value_cell->text() : QString();
-            if (number_cell->text() == attribute_number::description) {
-                description = value;
-            } else if (number_cell->text() == attribute_number::quantity_formula) {
-                formula = value;
-                break;
-            }
-        }
-        infos.append({component->text(), description, formula});
-    }
-    return infos;
 }
 
 int MyQstandardItem::get_insertion_index() const
@@ -971,17 +935,6 @@ Component* Material::get_component_by_name(const QString& name) const
     return nullptr;
 }
 
-QStringList Material::get_link_name() const
-{
-    QStringList names;
-    for (int row = 0; row < rowCount(); ++row) {
-        const QStandardItem* cell = child(row, col_cat_value);
-        if (is_type(cell, LinkType) && !names.contains(cell->text()))
-            names.append(cell->text());
-    }
-    return names;
-}
-
 Component::Component(const QString& name, bool tooltips, const QString& guid)
     : MyQstandardItem(name, component_code, guid)
 {
@@ -1031,9 +984,4 @@ Info::Info(const QString& text, const QString& code, const QString& guid) : MyQs
 Info* Info::clone_creation(bool nouveau) const
 {
     return new Info(text(), type_ele(), nouveau ? QString() : guid());
-}
-
-Info* Info::clone_creation_as(const QString& code, bool nouveau) const
-{
-    return new Info(text(), code, nouveau ? QString() : guid());
 }

@@ -152,11 +152,8 @@ public:
     // The child rows as lists of cells: element rows with children, attribute
     // rows with attributes. Empty when a child row lacks a cell.
     QList<QList<QStandardItem*>> get_children_qs(bool children = true, bool attributes = true) const;
-    bool has_link() const;
     // False for components and links; otherwise whether an element row is below.
     bool has_children() const;
-    // For each component child: its name, its 207 and its 267 (empty when absent).
-    QList<QStringList> get_link_infos() const;
 
     // Insertion positions.
     // Where a new sub-element goes: after the leading attribute rows.
@@ -250,8 +247,6 @@ public:
 
     // The first component child of exactly this name, or null.
     Component* get_component_by_name(const QString& name) const;
-    // The distinct target names of the link children, in row order.
-    QStringList get_link_name() const;
 
     int used_by_links_count = 0;
 };
@@ -286,8 +281,6 @@ public:
     explicit Info(const QString& text, const QString& code = QString(), const QString& guid = QString());
     int type() const override { return InfoType; }
     Info* clone_creation(bool nouveau = true) const override;
-    // A clone carrying the given element code instead of the source's.
-    Info* clone_creation_as(const QString& code, bool nouveau = true) const;
 
     // The element code given at construction.
     QString type_ele() const { return given_code(); }

@@ -43,7 +43,6 @@ public:
     // The result is no longer wanted: the reader is asked to stop and the
     // load deletes itself once over.
     void abandon();
-    bool abandoned() const { return m_abandoned; }
 
     // Loads made and not yet deleted, in the whole program.
     static int live_count();

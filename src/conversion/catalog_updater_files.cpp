@@ -33,10 +33,13 @@ void log_updater(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("catalog_updater"), QStringLiteral("CatalogUpdaterFiles"), where, text});
 }
 
-bool read_bytes(const QString& path, QByteArray* bytes, QString* error)
+// The file's bytes; with links refused, a link in its place (one put there
+// since it was looked at included) is not followed.
+bool read_bytes(const QString& path, QByteArray* bytes, QString* error,
+                platform::ReadLinks links = platform::ReadLinks::Follow)
 {
     QString why;
-    if (!platform::read_regular_file(path, 0, bytes, &why)) {
+    if (!platform::read_regular_file(path, 0, bytes, &why, nullptr, links)) {
         if (error)
             *error = path + QStringLiteral(" : ") + why;
         return false;
@@ -72,9 +75,16 @@ ReplaceFailure replace_file(const QString& target, const QByteArray& bytes, cons
             *error = target + QStringLiteral(" : ") + left;
         return ReplaceFailure::Write;
     }
+    // A file the user may not write is refused before its backup is made.
+    const QString refused = platform::write_refused(target, platform::WriteTarget::Own);
+    if (!refused.isEmpty()) {
+        if (error)
+            *error = refused;
+        return ReplaceFailure::Write;
+    }
     const bool existed = info.exists();
     QByteArray previous;
-    if (existed && !read_bytes(target, &previous, error))
+    if (existed && !read_bytes(target, &previous, error, platform::ReadLinks::Refuse))
         return ReplaceFailure::Backup;
 
     if (existed) {
@@ -93,7 +103,7 @@ ReplaceFailure replace_file(const QString& target, const QByteArray& bytes, cons
         return ReplaceFailure::Write;
     }
     QByteArray written;
-    if (read_bytes(target, &written, nullptr) && written == bytes)
+    if (read_bytes(target, &written, nullptr, platform::ReadLinks::Refuse) && written == bytes)
         return ReplaceFailure::None;
 
     // What lies there now is not what was meant: the previous file goes back.
@@ -298,11 +308,13 @@ UpdaterReport CatalogUpdaterFiles::update_projects(const QVector<UpdaterProject>
     // The side files are copied when the open catalog has them.
     QByteArray display_bytes;
     QString read_error;
-    const bool has_display = !display_path.isEmpty() && read_bytes(display_path, &display_bytes, &read_error);
+    const bool has_display = !display_path.isEmpty()
+                             && read_bytes(display_path, &display_bytes, &read_error, platform::ReadLinks::Refuse);
     if (!has_display)
         log_updater(where, QStringLiteral("no display file to copy : ") + display_path + QLatin1Char(' ') + read_error);
     QByteArray path_bytes;
-    const bool has_path_file = !path_file_path.isEmpty() && read_bytes(path_file_path, &path_bytes, &read_error);
+    const bool has_path_file = !path_file_path.isEmpty()
+                               && read_bytes(path_file_path, &path_bytes, &read_error, platform::ReadLinks::Refuse);
     if (!has_path_file)
         log_updater(where, QStringLiteral("no path file to copy : ") + path_file_path + QLatin1Char(' ') + read_error);
 

@@ -3,26 +3,19 @@
 #include "catalog/creation.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_format.h"
+#include "host/sqlite_read.h"
 #include "host/tectora_manage.h"
-#include "platform/atomic_file.h"
-#include "platform/file_read.h"
-#include "platform/private_folder.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItem>
 #include <QStandardItemModel>
-#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 
 #include <exception>
-#include <memory>
 #include <vector>
 
 #include <sqlite3.h>
@@ -44,13 +37,6 @@ const QString articles_columns =
 bool too_big(const QSqlQuery& query)
 {
     return query.lastError().isValid() && query.lastError().nativeErrorCode() == QString::number(SQLITE_TOOBIG);
-}
-
-// A file beside the database (its write-ahead log, its index) that holds something.
-bool holds_bytes(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() && (!info.isFile() || info.size() > 0);
 }
 
 bool is_whole(const QVariant& value)
@@ -127,62 +113,31 @@ void ConvertMXDB::run()
     m_second_level.clear();
     m_material = nullptr;
     unit_dict.clear();
-    // SQLite's own open would wait for ever on a pipe.
-    QFile probe;
-    QString why;
-    if (!platform::open_regular_file(probe, file_path, &why)) {
-        errors_list.append(QStringLiteral("run -- ") + file_path + QStringLiteral(": ") + why);
-        end_loading();
-        return;
-    }
-    probe.close();
-    // SQLite opens the files beside it too, and so does the copy made to read them.
-    for (const char* ending : {"-wal", "-shm", "-journal"}) {
-        const QString side = file_path + QLatin1String(ending);
-        const QString special = platform::not_regular_file_reason(side);
-        if (!special.isEmpty()) {
-            errors_list.append(QStringLiteral("run -- ") + side + QStringLiteral(": ") + special);
-            end_loading();
-            return;
-        }
-    }
     m_articles = 0;
-    const QString connection = QStringLiteral("mxdb-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    // Made only when the file must be copied to be read.
-    std::unique_ptr<platform::PrivateFolder> scratch;
     try {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(read_only_name(file_path, scratch));
-        // Read-only: a price list is never changed, and a missing file is not created.
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
-        if (!database.isValid()) {
-            errors_list.append(QStringLiteral("run -- the SQLite driver is not available"));
-        } else if (!database.open()) {
-            errors_list.append(QStringLiteral("run -- ") + database.lastError().text());
+        ReadOnlySqlite opened(QStringLiteral("mxdb-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+        if (!opened.open(file_path)) {
+            errors_list.append(QStringLiteral("run -- ") + opened.error());
         } else {
-            {
-                SqliteGuard guard;
-                if (!guard.install(database, query_limits)) {
-                    errors_list.append(QStringLiteral("run -- ") + guard.error_text());
-                } else {
-                    m_guard = &guard;
-                    run_ok = get_folders(database) && get_children(database);
-                    m_guard = nullptr;
-                    if (run_ok && m_articles == 0) {
-                        errors_list.append(QStringLiteral("run -- ")
-                                           + ConvertMXDBTr::tr("Aucun article n'a pu être lu : la liste de prix "
-                                                               "n'est pas convertie."));
-                        run_ok = false;
-                    }
+            SqliteGuard guard;
+            if (!guard.install(opened.database(), query_limits)) {
+                errors_list.append(QStringLiteral("run -- ") + guard.error_text());
+            } else {
+                m_guard = &guard;
+                run_ok = get_folders(opened.database()) && get_children(opened.database());
+                m_guard = nullptr;
+                if (run_ok && m_articles == 0) {
+                    errors_list.append(QStringLiteral("run -- ")
+                                       + ConvertMXDBTr::tr("Aucun article n'a pu être lu : la liste de prix "
+                                                           "n'est pas convertie."));
+                    run_ok = false;
                 }
             }
-            database.close();
         }
     } catch (const std::exception& failure) {
         errors_list.append(QStringLiteral("run -- ") + QString::fromLocal8Bit(failure.what()));
         run_ok = false;
     }
-    QSqlDatabase::removeDatabase(connection);
     m_material = nullptr;
     end_loading();
 }
@@ -205,29 +160,6 @@ bool ConvertMXDB::start_query(QSqlDatabase& database, QSqlQuery& query, const QS
     if (m_guard)
         m_guard->start();
     return query.exec(text);
-}
-
-QString ConvertMXDB::read_only_name(const QString& path, std::unique_ptr<platform::PrivateFolder>& scratch)
-{
-    const auto uri = [](const QString& file, const char* parameters) {
-        return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded)
-               + QLatin1Char('?') + QLatin1String(parameters);
-    };
-    const QString log = path + QStringLiteral("-wal");
-    const QString index = path + QStringLiteral("-shm");
-    // A rollback journal left behind is not read as immutable either: the
-    // file may be half-written, which SQLite then refuses to read.
-    if (!holds_bytes(log) && !holds_bytes(path + QStringLiteral("-journal")))
-        return uri(path, "mode=ro&immutable=1");
-    if (holds_bytes(log) && !QFileInfo::exists(index)) {
-        scratch = std::make_unique<platform::PrivateFolder>();
-        const QString copy = scratch->path() + QStringLiteral("/") + QFileInfo(path).fileName();
-        if (scratch->valid() && platform::copy_file_atomic(path, copy, nullptr, platform::WriteTarget::Own)
-            && platform::copy_file_atomic(log, copy + QStringLiteral("-wal"), nullptr, platform::WriteTarget::Own))
-            return uri(copy, "mode=ro");
-    }
-    // The index is read where it stands, never written.
-    return uri(path, "mode=ro&readonly_shm=1");
 }
 
 bool ConvertMXDB::read_rows(QSqlDatabase& database, const QString& table, const QString& columns,

@@ -15,9 +15,6 @@
 class QSqlDatabase;
 class QSqlQuery;
 class QStandardItem;
-namespace platform {
-class PrivateFolder;
-}
 
 class ConvertMXDB : public ConvertTemplate {
     Q_OBJECT
@@ -32,14 +29,6 @@ public:
     // model. A row holding a value longer than query_limits allows is left
     // out with a line naming it, and the reading goes on.
     void run() override;
-
-    // The name SQLite opens the file by, as a URI, so that reading it
-    // changes nothing in its folder: without a write-ahead log the file
-    // holds every row and is read as immutable (no lock, no log or index
-    // file made); with one, its index file is only read. A log without its
-    // index cannot be read so: both are copied into a folder made in
-    // scratch, which must live as long as the connection, and the copy is read.
-    static QString read_only_name(const QString& path, std::unique_ptr<platform::PrivateFolder>& scratch);
 
     // The two folder levels, from the table of levels. False when the query fails.
     bool get_folders(QSqlDatabase& database);

@@ -4,6 +4,7 @@
 // read into a library tree of folders and components.
 #include "catalog/convert_template.h"
 #include "conversion/rekon_article_component.h"
+#include "conversion/rekon_records.h"
 
 #include <QHash>
 #include <QList>
@@ -11,7 +12,6 @@
 #include <QString>
 #include <QVector>
 
-class DbaseRecord;
 class QStandardItem;
 
 class ConvertRekonComposants : public ConvertTemplate {
@@ -39,16 +39,12 @@ public:
     QHash<QString, QList<RekonArticleComponent>> pid_dict;
     QString cid_root;
 
+    // How this converter reads its record table.
+    static const RekonReading& reading();
+
     void get_all_prices();
-    // Reads one record; false, with a line when it is refused, when it is left out.
-    bool rekon_load_record_datas(const DbaseRecord& record);
     void rekon_add_article_to_dict(const QString& pid, const RekonArticleComponent& article);
     // Appends the rows of the records, sorted by sort text, to item.
     void rekon_load_hierarchy(QList<RekonArticleComponent> articles, QStandardItem* item);
     void attributes_add(QStandardItem* item, const RekonArticleComponent& article);
-
-private:
-    QSet<QString> m_root_ids;
-    QSet<QString> m_ids;
-    QVector<RekonArticleComponent> m_records;
 };

@@ -2,7 +2,6 @@
 
 #include "catalog/creation.h"
 #include "catalog/link_graph.h"
-#include "conversion/dbase_table.h"
 #include "conversion/rekon_records.h"
 #include "foundation/main_datas.h"
 #include "host/tectora_manage.h"
@@ -16,18 +15,13 @@
 
 namespace {
 
-const QString step_record = QStringLiteral("rekon_load_record_datas -- ");
-
-const QStringList& record_fields()
+// A node of the record, with no children yet.
+RekonArticlePtr rekon_node(const RekonRecord& record)
 {
-    static const QStringList fields = {"VWTYP", "VWCID", "VWPID", "VWSRT", "VWCTX", "VWPNR",
-                                       "VWKTX", "VWLTX", "VWGEW", "VWDIM", "VWATR"};
-    return fields;
-}
-
-QString record_place(const DbaseRecord& record)
-{
-    return QStringLiteral(" (record %1)").arg(record.number + 1);
+    auto node = std::make_shared<RekonArticleMaterial>(record.type_ele, record.cid_index, record.pid_index,
+                                                       record.srt_index, record.code, record.desc);
+    static_cast<RekonValues&>(*node) = record;
+    return node;
 }
 
 // Appends the cells as one row only when they make one.
@@ -68,8 +62,6 @@ void ConvertRekonMaterial::run()
     root_article = std::make_shared<RekonArticleMaterial>(rekon_type_root, QString(), QString(), 0, QString(),
                                                           QString());
     cid_dict.clear();
-    m_root_ids.clear();
-    m_nodes.clear();
     if (!tectora || !creation) {
         errors_list.append(QStringLiteral("run -- no host data"));
         end_loading();
@@ -78,57 +70,24 @@ void ConvertRekonMaterial::run()
 
     get_all_prices();
 
-    DbaseTable table;
-    QString failure;
-    if (!table.open(file_path, DbaseDecoding::Lenient)) {
-        failure = table.error_text();
-    } else {
-        if (!table.shortfall_text().isEmpty())
-            errors_list.append(QStringLiteral("run -- ") + table.shortfall_text());
-        const QStringList missing = table.missing_fields(record_fields());
-        if (!missing.isEmpty())
-            failure = file_path + QStringLiteral(": missing field ") + missing.join(QStringLiteral(", "));
-    }
-    // Records read, then rows built: about twice the records in all.
-    const qint64 steps = 2 * qint64(table.record_count());
-    for (int i = 0; failure.isEmpty() && i < table.record_count() && keep_going(i, steps); ++i) {
-        if (table.is_deleted(i))
-            continue;
-        DbaseRecord record;
-        if (!table.read_record(i, &record))
-            failure = table.error_text();
-        else
-            rekon_load_record_datas(record);
-    }
-    if (!failure.isEmpty()) {
+    const RekonRecords read = rekon_read_records(file_path, reading(), *tectora, prices_dict, &errors_list,
+                                                 [this](qint64 done, qint64 total) { return keep_going(done, total); });
+    if (!read.failure.isEmpty()) {
         platform::log_line({QStringLiteral("convert_rekon"), QStringLiteral("ConvertRekonMaterial"),
-                            QStringLiteral("run"), failure});
-        errors_list.append(QStringLiteral("run -- ") + failure);
-        m_nodes.clear();
-        cid_dict.clear();
+                            QStringLiteral("run"), read.failure});
+        errors_list.append(QStringLiteral("run -- ") + read.failure);
         end_loading();
         return;
     }
-
-    // Every record is read: each goes to its parent now, so a parent may come
-    // after its records in the table.
-    QVector<RekonParentLink> links;
-    links.reserve(m_nodes.size());
-    for (const RekonArticlePtr& node : qAsConst(m_nodes))
-        links.append({node->cid_index, node->pid_index});
-    const QVector<bool> kept =
-        rekon_check_parents(links, m_root_ids, QStringLiteral("rekon_load_record_datas"), &errors_list);
-    for (int i = 0; i < m_nodes.size(); ++i) {
-        if (!kept.at(i))
-            continue;
-        const RekonArticlePtr& node = m_nodes.at(i);
-        const bool under_root = node->pid_index.isEmpty() || m_root_ids.contains(node->pid_index);
-        if (under_root && node->type_ele == component_code) {
-            errors_list.append(step_record + QStringLiteral("component can't be a child of root"));
-            continue;
-        }
-        RekonArticleMaterial& parent = under_root ? *root_article : *cid_dict.value(node->pid_index);
-        parent.children_article_list.append(node);
+    root_article->cid_index = read.root_id;
+    for (const QString& id : read.root_ids)
+        cid_dict.insert(id, root_article);
+    // The records are all read, so a parent may come after its records.
+    for (const RekonRecord& record : read.records)
+        cid_dict.insert(record.cid_index, rekon_node(record));
+    for (const RekonRecord& record : read.records) {
+        RekonArticleMaterial& parent = record.under_root ? *root_article : *cid_dict.value(record.pid_index);
+        parent.children_article_list.append(cid_dict.value(record.cid_index));
     }
 
     root_article->analyse_children();
@@ -147,105 +106,24 @@ void ConvertRekonMaterial::run()
     end_loading();
 }
 
+const RekonReading& ConvertRekonMaterial::reading()
+{
+    static const RekonReading rules = [] {
+        RekonReading made;
+        made.kinds = keys_convert();
+        made.decoding = DbaseDecoding::Lenient;
+        made.code_from_vwctx = true;
+        made.no_component_under_root = true;
+        made.values_of_every_record = true;
+        made.two_blank_lines = true;
+        return made;
+    }();
+    return rules;
+}
+
 void ConvertRekonMaterial::get_all_prices()
 {
     prices_dict = rekon_read_prices(file_path, &errors_list);
-}
-
-bool ConvertRekonMaterial::rekon_load_record_datas(const DbaseRecord& record)
-{
-    const QString place = record_place(record);
-    const auto refuse = [&](const QString& text) {
-        errors_list.append(text + place);
-        return false;
-    };
-    // The lines whose text is fixed name no record.
-    const auto refuse_exact = [&](const QString& text) {
-        errors_list.append(text);
-        return false;
-    };
-
-    const QVariant kind = rekon_value(record.value(QStringLiteral("VWTYP")));
-    if (!rekon_is_text(kind))
-        return refuse(step_record + QStringLiteral("VWTYP is not a text"));
-    const auto type = keys_convert().constFind(kind.toString());
-    if (type == keys_convert().constEnd())
-        return false;
-
-    const QVariant cid_value = rekon_value(record.value(QStringLiteral("VWCID")));
-    if (!rekon_is_text(cid_value))
-        return refuse(step_record + QStringLiteral("VWCID is not a text"));
-    const QString cid = cid_value.toString();
-    if (cid.isEmpty())
-        return refuse_exact(step_record + QStringLiteral("cid_index is empty"));
-
-    const bool repeated = cid_dict.contains(cid) && cid_dict.value(cid) != root_article;
-    if (type.value() == rekon_type_root) {
-        if (repeated)
-            return refuse(step_record + QStringLiteral("the id %1 of a root record is already a record's").arg(cid));
-        root_article->cid_index = cid;
-        m_root_ids.insert(cid);
-        cid_dict.insert(cid, root_article);
-        return true;
-    }
-
-    const QVariant pid_value = rekon_value(record.value(QStringLiteral("VWPID")));
-    if (!rekon_is_text(pid_value))
-        return refuse(step_record + QStringLiteral("VWPID is not a text"));
-    const QString pid = pid_value.toString();
-    if (type.value() == component_code && (pid.isEmpty() || m_root_ids.contains(pid)))
-        return refuse_exact(step_record + QStringLiteral("component can't be a child of root"));
-
-    qlonglong srt = 0;
-    if (!rekon_whole_number(rekon_value(record.value(QStringLiteral("VWSRT"))), &srt))
-        return refuse(step_record + QStringLiteral("VWSRT is not a whole number"));
-    if (srt == -1)
-        return refuse_exact(step_record + QStringLiteral(" srt_index == -1"));
-
-    const QVariant ctx = rekon_value(record.value(QStringLiteral("VWCTX")));
-    QString code = rekon_is_text(ctx) ? ctx.toString() : QString();
-    if (code.isEmpty()) {
-        const QVariant pnr = rekon_value(record.value(QStringLiteral("VWPNR")));
-        code = rekon_is_text(pnr) ? pnr.toString() : QString();
-    }
-    const QVariant ktx = rekon_value(record.value(QStringLiteral("VWKTX")));
-    if (code.isEmpty() && rekon_is_text(ktx))
-        code = ktx.toString();
-    if (!rekon_is_text(ktx))
-        return refuse(step_record + QStringLiteral(" VWKTX (short text) is not a text"));
-
-    // A second record of an id would hang one node in two places.
-    if (cid_dict.contains(cid))
-        return refuse(step_record + QStringLiteral("the id %1 is repeated; the later record is left out").arg(cid));
-
-    const QVariant ltx = rekon_value(record.value(QStringLiteral("VWLTX")));
-    if (!rekon_is_text(ltx))
-        return refuse(step_record + QStringLiteral(" VWLTX (long text) is not a text"));
-
-    auto node = std::make_shared<RekonArticleMaterial>(type.value(), cid, pid, srt, code, ktx.toString());
-    node->full_text = ltx.toString();
-    const QVariant gew = rekon_value(record.value(QStringLiteral("VWGEW")));
-    if (rekon_is_text(gew))
-        node->trade_value = gew.toString();
-    const QVariant dim = rekon_value(record.value(QStringLiteral("VWDIM")));
-    node->unit_value = rekon_is_text(dim) ? dim.toString() : QString();
-    node->price = prices_dict.value(cid);
-    const QVariant atr = rekon_value(record.value(QStringLiteral("VWATR")));
-    if (rekon_is_text(atr)) {
-        const QString text = atr.toString();
-        // A piece the split cannot read costs its own value, not the record.
-        for (const QString& piece : rekon_malformed_pieces(text))
-            errors_list.append(step_record + QStringLiteral("%1: attribute text without ':' passed over: %2")
-                                                 .arg(cid, piece));
-        const QStringList formulas = tectora->convertir_formule_bdd(text);
-        node->formula = formulas.value(0);
-        node->materiaux_dyn = formulas.value(1);
-        node->formula_obj = formulas.value(2);
-        node->quantity = formulas.value(3);
-    }
-    cid_dict.insert(cid, node);
-    m_nodes.append(node);
-    return true;
 }
 
 void ConvertRekonMaterial::rekon_load_hierarchy(const RekonArticleMaterial& node, QStandardItem* item)

@@ -5,6 +5,7 @@
 // attributes.
 #include "catalog/convert_template.h"
 #include "conversion/rekon_article_material.h"
+#include "conversion/rekon_records.h"
 #include "foundation/tools_format.h"
 
 #include <QHash>
@@ -13,7 +14,6 @@
 #include <QString>
 #include <QStringList>
 
-class DbaseRecord;
 class QStandardItem;
 
 class ConvertRekonMaterial : public ConvertTemplate {
@@ -42,11 +42,11 @@ public:
     QHash<QString, RekonArticlePtr> cid_dict;
     RekonArticlePtr root_article;
 
+    // How this converter reads its record table.
+    static const RekonReading& reading();
+
     // Steps of run, in their order.
     void get_all_prices();
-    // Reads one record into a node filed under its id; false, with a line
-    // when the record is refused, when it makes no node.
-    bool rekon_load_record_datas(const DbaseRecord& record);
     // Appends the rows of the node's children to item.
     void rekon_load_hierarchy(const RekonArticleMaterial& node, QStandardItem* item);
     // The attribute rows of a material or component row, after its 207 row.
@@ -60,9 +60,6 @@ public:
     void link_delete_orphan(const QString& name);
 
 private:
-    // The root ids, and the non-root nodes in file order with their parent ids.
-    QSet<QString> m_root_ids;
-    QList<RekonArticlePtr> m_nodes;
     // Built while the rows are made: the link rows by the material they
     // name, those names in the order met, and the material codes taken.
     QHash<QString, QList<QStandardItem*>> m_links_by_name;

@@ -113,11 +113,6 @@ QVariant DbaseRecord::value(const QString& name, QString* error) const
     return m_values.at(index);
 }
 
-bool DbaseRecord::has_field(const QString& name) const
-{
-    return find_field(m_fields, name) >= 0;
-}
-
 bool DbaseTable::fail(const QString& text)
 {
     m_error = m_name + QStringLiteral(": ") + text;
@@ -130,18 +125,24 @@ bool DbaseTable::open(const QString& path, DbaseDecoding decoding, int first_rec
     QByteArray table;
     QString why;
     platform::FileReadError kind = platform::FileReadError::None;
+    QFile file;
+    if (!platform::open_regular_file(file, path, &why, &kind))
+        return fail(kind == platform::FileReadError::Missing ? QStringLiteral("file not found") : why);
     // The lengths in the first 32 bytes tell how much the records asked for take.
     qint64 head = -1;
     if (first_records >= 0) {
-        if (!platform::read_regular_file_head(path, 0, 32, &table, &why, &kind))
-            return fail(kind == platform::FileReadError::Missing ? QStringLiteral("file not found") : why);
+        if (!platform::read_open_file(file, 0, 32, &table, &why))
+            return fail(why);
         // A header too short to be one is refused as the whole file would be.
         if (table.size() == 32)
             head = std::max<qint64>(32, le16(table.constData() + 8))
                    + qint64(first_records) * le16(table.constData() + 10);
+        if (!file.seek(0))
+            return fail(file.errorString());
     }
-    if (!platform::read_regular_file_head(path, 0, head, &table, &why, &kind))
-        return fail(kind == platform::FileReadError::Missing ? QStringLiteral("file not found") : why);
+    if (!platform::read_open_file(file, 0, head, &table, &why))
+        return fail(why);
+    file.close();
     if (!open_bytes(table, QByteArray(), MemoKind::None, path, decoding))
         return false;
     // Only the head was read: it lacks no record the head should hold.
@@ -164,13 +165,15 @@ bool DbaseTable::open(const QString& path, DbaseDecoding decoding, int first_rec
             : QVector<QPair<QString, MemoKind>> {{".dbt", MemoKind::Dbt}, {".fpt", MemoKind::Fpt}};
     for (const auto& candidate : candidates) {
         const QString memo_path = platform::resolve_case_insensitive(base + candidate.first);
-        if (!QFileInfo(memo_path).isFile())
-            continue;
         // Mapped, not read: only the blocks the records name are touched, so
         // a memo text longer than a value may be costs nothing to refuse.
+        // What is no regular file is passed over as no memo file.
         auto file = std::make_unique<QFile>();
-        if (!platform::open_regular_file(*file, memo_path, &why))
+        if (!platform::open_regular_file(*file, memo_path, &why, &kind)) {
+            if (kind == platform::FileReadError::Missing || kind == platform::FileReadError::NotRegular)
+                continue;
             return fail(memo_path + QStringLiteral(": ") + why);
+        }
         const qint64 size = file->size();
         if (size > platform::byte_array_max_bytes)
             return fail(memo_path + QStringLiteral(": the memo file is too large: %1 bytes").arg(size));
@@ -468,20 +471,6 @@ bool DbaseTable::read_record(int index, DbaseRecord* record)
             break;
         }
         record->m_values.append(value);
-    }
-    return true;
-}
-
-bool DbaseTable::read_all(QVector<DbaseRecord>* records, bool with_deleted)
-{
-    records->clear();
-    for (int i = 0; i < m_record_count; ++i) {
-        if (!with_deleted && is_deleted(i))
-            continue;
-        DbaseRecord record;
-        if (!read_record(i, &record))
-            return false;
-        records->append(record);
     }
     return true;
 }

@@ -37,7 +37,6 @@ public:
     // number, date or logical and an empty memo. A field the table lacks
     // gives an invalid QVariant and, in *error, "missing field <name>".
     QVariant value(const QString& name, QString* error = nullptr) const;
-    bool has_field(const QString& name) const;
     const QVariantList& values() const { return m_values; }
 
 private:
@@ -80,9 +79,6 @@ public:
     // texts read from the table pass the size of its memo file by more than
     // dbase_memo_shared_max_bytes (records sharing one block).
     bool read_record(int index, DbaseRecord* record);
-    // Every record in file order, deleted ones too when asked; false at the
-    // first record that cannot be read.
-    bool read_all(QVector<DbaseRecord>* records, bool with_deleted = false);
 
 private:
     bool fail(const QString& text);

@@ -161,7 +161,10 @@ bool ExportExcel::export_model_to_excel(const ExcelRows& rows)
     QString error;
     // What stands at the target is looked at before anything else: a pipe
     // there, or a link to one, is never opened.
-    const QString target_problem = platform::write_target_problem(path, platform::WriteTarget::Named);
+    QString target_problem = platform::write_target_problem(path, platform::WriteTarget::Named);
+    // Nor is a workbook the user may not write.
+    if (target_problem.isEmpty())
+        target_problem = platform::write_refused(path, platform::WriteTarget::Named);
     bool ok = target_problem.isEmpty();
     if (!ok)
         error = ExportExcelTr::tr("Le fichier %1 n'a pas pu être écrit : %2").arg(path, target_problem);

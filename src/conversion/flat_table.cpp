@@ -3,65 +3,24 @@
 #include "foundation/main_datas.h"
 #include "host/tectora_manage.h"
 
-#include <QHash>
 #include <QSet>
 #include <QStandardItem>
-#include <QStandardItemModel>
 
 #include <algorithm>
-#include <memory>
 
 namespace flattable {
-
-namespace {
-
-// The host's attribute numbers by name, answered as find_number_by_name
-// answers (the first row of that exact name, else the first of that name in
-// any case) but by lookup: a header may name a hundred thousand columns.
-class NumbersByName {
-public:
-    explicit NumbersByName(const TectoraDatas& tectora)
-    {
-        const QStandardItemModel* model = tectora.attribute_model;
-        for (int row = 0; model && row < model->rowCount(); ++row) {
-            const QStandardItem* name = model->item(row, col_attr_name);
-            const QStandardItem* number = model->item(row, col_attr_number);
-            if (!name || !number)
-                continue;
-            if (!m_exact.contains(name->text()))
-                m_exact.insert(name->text(), number->text());
-            const QString folded = name->text().toCaseFolded();
-            if (!m_folded.contains(folded))
-                m_folded.insert(folded, number->text());
-        }
-    }
-    QString number(const QString& name) const
-    {
-        const auto exact = m_exact.constFind(name);
-        return exact != m_exact.constEnd() ? exact.value() : m_folded.value(name.toCaseFolded());
-    }
-
-private:
-    QHash<QString, QString> m_exact;
-    QHash<QString, QString> m_folded;
-};
-
-}  // namespace
 
 Columns read_header(const TectoraDatas* tectora, const QVector<QPair<int, QString>>& header, const QString& method,
                     bool report_unknown_names, ErrorLines& errors)
 {
     Columns columns;
-    std::unique_ptr<NumbersByName> names;
     QSet<QString> taken;
     for (const auto& entry : header) {
         QString number = entry.second;
         bool whole = false;
         number.toLongLong(&whole);
         if (!whole) {
-            if (tectora && !names)
-                names = std::make_unique<NumbersByName>(*tectora);
-            number = names ? names->number(entry.second) : QString();
+            number = tectora ? tectora->find_number_by_name(entry.second) : QString();
             if (number.isEmpty()) {
                 if (report_unknown_names)
                     errors.append(method + QStringLiteral(" -- number not found"));

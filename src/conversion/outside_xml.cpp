@@ -32,13 +32,6 @@ void collect(const xmlNode* node, const char* name, const char* ns, int limit, Q
 
 }  // namespace
 
-QString xml_namespace(const xmlNode* node)
-{
-    if (!node || node->type != XML_ELEMENT_NODE || !node->ns || !node->ns->href)
-        return QString();
-    return QString::fromUtf8(reinterpret_cast<const char*>(node->ns->href));
-}
-
 bool xml_is(const xmlNode* node, const char* name, const char* ns)
 {
     return node && node->type == XML_ELEMENT_NODE && node->name

@@ -11,8 +11,6 @@
 inline constexpr char spreadsheet_ml_namespace[] = "urn:schemas-microsoft-com:office:spreadsheet";
 inline constexpr char team_system_namespace[] = "six.xsd";
 
-// The namespace of an element, or an empty text.
-QString xml_namespace(const xmlNode* node);
 // True for an element of that local name in that namespace.
 bool xml_is(const xmlNode* node, const char* name, const char* ns);
 // The value of the attribute of that name in that namespace; empty when absent.

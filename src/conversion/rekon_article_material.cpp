@@ -90,7 +90,7 @@ void RekonArticleMaterial::move_all_components_to_new_material()
     for (const RekonArticlePtr& child : qAsConst(children_article_list)) {
         if (child->type_ele == folder_code || child->type_ele == material_code) {
             staying.append(child);
-            copy_sub_components(*child, *group, held);
+            copy_sub_components_to_materials(*child, *group, &held);
             continue;
         }
         if (child->type_ele == rekon_type_comment)
@@ -108,10 +108,15 @@ void RekonArticleMaterial::move_all_components_to_new_material()
 }
 
 void RekonArticleMaterial::copy_sub_components_to_materials(const RekonArticleMaterial& source,
-                                                           RekonArticleMaterial& target)
+                                                           RekonArticleMaterial& target,
+                                                           QSet<const RekonArticleMaterial*>* held)
 {
-    QSet<const RekonArticleMaterial*> held = held_by(target);
-    copy_sub_components(source, target, held);
+    if (held) {
+        copy_sub_components(source, target, *held);
+        return;
+    }
+    QSet<const RekonArticleMaterial*> own = held_by(target);
+    copy_sub_components(source, target, own);
     target.get_children_type();
 }
 

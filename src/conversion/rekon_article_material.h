@@ -4,7 +4,10 @@
 // folder holds folders or materials, never both; a material holds components,
 // links and component separators. The converter builds rows from the tree
 // afterwards.
+#include "conversion/rekon_records.h"
+
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +24,7 @@ inline const QString rekon_type_root = QStringLiteral("Root");
 inline const QString rekon_type_comment = QStringLiteral("Comment");
 
 // One record of the table, or a node made by the analysis.
-struct RekonArticleMaterial {
+struct RekonArticleMaterial : RekonValues {
     RekonArticleMaterial(const QString& type, const QString& cid, const QString& pid, qlonglong srt,
                          const QString& code, const QString& desc);
 
@@ -29,16 +32,8 @@ struct RekonArticleMaterial {
     QString cid_index;
     QString pid_index;
     qlonglong srt_index = 0;
-    QString code;           // attribute 83
-    QString desc;           // attribute 207
-    QString full_text;      // attribute 208
-    QString unit_value;     // attribute 202
-    QString trade_value;    // attribute 209
-    QString price;          // 203
-    QString formula;        // 267
-    QString materiaux_dyn;  // 96
-    QString formula_obj;    // 76
-    QString quantity;       // 215
+    QString code;  // attribute 83
+    QString desc;  // attribute 207
     QList<RekonArticlePtr> children_article_list;
     QStringList children_type_list;
 
@@ -68,8 +63,12 @@ struct RekonArticleMaterial {
     void move_all_components_to_new_material();
     // Appends to target every node below source, at any depth, that is
     // neither a folder nor a material, depth first in list order, skipping
-    // the nodes target already holds.
-    static void copy_sub_components_to_materials(const RekonArticleMaterial& source, RekonArticleMaterial& target);
+    // the nodes target already holds. A caller copying into one target many
+    // times passes held, the nodes target holds, kept current here, and
+    // refreshes target's children types once done: no copy looks at the
+    // whole target again.
+    static void copy_sub_components_to_materials(const RekonArticleMaterial& source, RekonArticleMaterial& target,
+                                                 QSet<const RekonArticleMaterial*>* held = nullptr);
     // The component and link children leave this node for a new material
     // "<X>_M" inside a new folder "<X>_F" appended as the last child, X the
     // id of the last of them; both named by code and description. Nothing

@@ -1,10 +1,134 @@
 #include "conversion/rekon_records.h"
 
-#include "conversion/dbase_table.h"
+#include "conversion/rekon_article_material.h"
+#include "foundation/main_datas.h"
 #include "foundation/tools_format.h"
+#include "host/tectora_manage.h"
 #include "platform/paths.h"
 
 #include <QFileInfo>
+
+namespace {
+
+const QString step_record = QStringLiteral("rekon_load_record_datas -- ");
+
+// The fields every record table has; VWCTX besides where it names the records.
+QStringList record_fields(const RekonReading& rules)
+{
+    QStringList fields = {"VWTYP", "VWCID", "VWPID", "VWSRT", "VWPNR", "VWKTX", "VWLTX", "VWGEW", "VWDIM", "VWATR"};
+    if (rules.code_from_vwctx)
+        fields.insert(4, QStringLiteral("VWCTX"));
+    return fields;
+}
+
+QString text_or_empty(const QVariant& value)
+{
+    return rekon_is_text(value) ? value.toString() : QString();
+}
+
+// Reads one record into read; false when it is left out, with a line when
+// it is refused. ids: the ids of the records accepted so far.
+bool rekon_load_record_datas(const DbaseRecord& record, const RekonReading& rules, TectoraDatas& tectora,
+                             const QHash<QString, QString>& prices, ErrorLines* errors, RekonRecords& read,
+                             QSet<QString>& ids)
+{
+    const QString place = QStringLiteral(" (record %1)").arg(record.number + 1);
+    const auto refuse = [&](const QString& text) {
+        errors->append(step_record + text + place);
+        return false;
+    };
+    // The lines whose text is fixed name no record.
+    const auto refuse_exact = [&](const QString& text) {
+        errors->append(step_record + text);
+        return false;
+    };
+    const QString gap = rules.two_blank_lines ? QStringLiteral(" ") : QString();
+
+    const QVariant kind = rekon_value(record.value(QStringLiteral("VWTYP")));
+    if (!rekon_is_text(kind))
+        return refuse(QStringLiteral("VWTYP is not a text"));
+    const auto type = rules.kinds.constFind(kind.toString());
+    if (type == rules.kinds.constEnd())
+        return false;
+
+    const QVariant cid_value = rekon_value(record.value(QStringLiteral("VWCID")));
+    if (!rekon_is_text(cid_value))
+        return refuse(QStringLiteral("VWCID is not a text"));
+    const QString cid = cid_value.toString();
+    if (cid.isEmpty())
+        return refuse_exact(QStringLiteral("cid_index is empty"));
+    if (type.value() == rekon_type_root) {
+        if (ids.contains(cid))
+            return refuse(QStringLiteral("the id %1 of a root record is already a record's").arg(cid));
+        read.root_id = cid;
+        read.root_ids.insert(cid);
+        return true;
+    }
+
+    const QVariant pid_value = rekon_value(record.value(QStringLiteral("VWPID")));
+    if (!rekon_is_text(pid_value))
+        return refuse(QStringLiteral("VWPID is not a text"));
+    const QString pid = pid_value.toString();
+    const bool component = type.value() == component_code;
+    if (rules.no_component_under_root && component && (pid.isEmpty() || read.root_ids.contains(pid)))
+        return refuse_exact(QStringLiteral("component can't be a child of root"));
+
+    qlonglong srt = 0;
+    if (!rekon_whole_number(rekon_value(record.value(QStringLiteral("VWSRT"))), &srt))
+        return refuse(QStringLiteral("VWSRT is not a whole number"));
+    if (srt == -1)
+        return refuse_exact(gap + QStringLiteral("srt_index == -1"));
+
+    QString code;
+    if (rules.code_from_vwctx)
+        code = text_or_empty(rekon_value(record.value(QStringLiteral("VWCTX"))));
+    if (code.isEmpty())
+        code = text_or_empty(rekon_value(record.value(QStringLiteral("VWPNR"))));
+    const QVariant ktx = rekon_value(record.value(QStringLiteral("VWKTX")));
+    if (!rekon_is_text(ktx))
+        return refuse(gap + QStringLiteral("VWKTX (short text) is not a text"));
+    if (code.isEmpty())
+        code = ktx.toString();
+
+    // A second record of an id would file the records under it twice.
+    if (ids.contains(cid) || read.root_ids.contains(cid))
+        return refuse(QStringLiteral("the id %1 is repeated; the later record is left out").arg(cid));
+
+    RekonRecord accepted;
+    accepted.type_ele = type.value();
+    accepted.cid_index = cid;
+    accepted.pid_index = pid;
+    accepted.srt_index = srt;
+    accepted.code = code;
+    accepted.desc = ktx.toString();
+    if (rules.values_of_every_record || component) {
+        const QVariant ltx = rekon_value(record.value(QStringLiteral("VWLTX")));
+        if (!rekon_is_text(ltx))
+            return refuse(gap + QStringLiteral("VWLTX (long text) is not a text"));
+        accepted.full_text = ltx.toString();
+        accepted.trade_value = text_or_empty(rekon_value(record.value(QStringLiteral("VWGEW"))));
+        accepted.unit_value = text_or_empty(rekon_value(record.value(QStringLiteral("VWDIM"))));
+        accepted.price = prices.value(cid);
+        const QVariant atr = rekon_value(record.value(QStringLiteral("VWATR")));
+        if (rekon_is_text(atr)) {
+            const QString text = atr.toString();
+            // A piece the split cannot read costs its own value, not the record.
+            for (const QString& piece : rekon_malformed_pieces(text))
+                errors->append(step_record + QStringLiteral("%1: attribute text without ':' passed over: %2")
+                                                 .arg(cid, piece));
+            const QStringList formulas = tectora.convertir_formule_bdd(text);
+            accepted.formula = formulas.value(0);
+            accepted.materiaux_dyn = formulas.value(1);
+            accepted.formula_obj = formulas.value(2);
+            accepted.quantity = formulas.value(3);
+        }
+    }
+    ids.insert(cid);
+    read.records.append(accepted);
+    return true;
+}
+
+}  // namespace
 
 QString rekon_price_table_path(const QString& record_table_path)
 {
@@ -176,4 +300,62 @@ QVector<bool> rekon_check_parents(const QVector<RekonParentLink>& records, const
     if (depths)
         *depths = depth;
     return kept;
+}
+
+RekonRecords rekon_read_records(const QString& path, const RekonReading& rules, TectoraDatas& tectora,
+                                const QHash<QString, QString>& prices, ErrorLines* errors,
+                                const std::function<bool(qint64, qint64)>& keep_going)
+{
+    RekonRecords read;
+    DbaseTable table;
+    if (!table.open(path, rules.decoding)) {
+        read.failure = table.error_text();
+        return read;
+    }
+    if (!table.shortfall_text().isEmpty())
+        errors->append(QStringLiteral("run -- ") + table.shortfall_text());
+    const QStringList missing = table.missing_fields(record_fields(rules));
+    if (!missing.isEmpty()) {
+        read.failure = path + QStringLiteral(": missing field ") + missing.join(QStringLiteral(", "));
+        return read;
+    }
+    QSet<QString> ids;
+    // Records read, then rows built: about twice the records in all.
+    const qint64 steps = 2 * qint64(table.record_count());
+    for (int i = 0; i < table.record_count() && keep_going(i, steps); ++i) {
+        if (table.is_deleted(i))
+            continue;
+        DbaseRecord record;
+        if (!table.read_record(i, &record)) {
+            read.failure = table.error_text();
+            read.records.clear();
+            return read;
+        }
+        rekon_load_record_datas(record, rules, tectora, prices, errors, read, ids);
+    }
+
+    // Every record is read: records whose parent is no record, loops and
+    // chains too deep are reported before any is filed under its parent.
+    QVector<RekonParentLink> links;
+    links.reserve(read.records.size());
+    for (const RekonRecord& record : qAsConst(read.records))
+        links.append({record.cid_index, record.pid_index});
+    const QVector<bool> kept =
+        rekon_check_parents(links, read.root_ids, QStringLiteral("rekon_load_record_datas"), errors);
+    QVector<RekonRecord> hanging;
+    hanging.reserve(read.records.size());
+    for (int i = 0; i < read.records.size(); ++i) {
+        if (!kept.at(i))
+            continue;
+        RekonRecord& record = read.records[i];
+        record.under_root = record.pid_index.isEmpty() || read.root_ids.contains(record.pid_index);
+        // The root record may come after the component.
+        if (rules.no_component_under_root && record.under_root && record.type_ele == component_code) {
+            errors->append(step_record + QStringLiteral("component can't be a child of root"));
+            continue;
+        }
+        hanging.append(std::move(record));
+    }
+    read.records = std::move(hanging);
+    return read;
 }

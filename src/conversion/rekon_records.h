@@ -1,8 +1,9 @@
 #pragma once
-// What the two Rekon converters share: the price table beside a record
-// table, the field values as the converters take them, the check of a
-// "CAD.<key>: <formula>" attribute text, and the check that every record
-// hangs under the root once all records are read.
+// What the two Rekon converters share: the one reader of a record table,
+// the price table beside it, the field values as the converters take them,
+// the check of a "CAD.<key>: <formula>" attribute text, and the check that
+// every record hangs under the root once all records are read.
+#include "conversion/dbase_table.h"
 #include "foundation/error_lines.h"
 #include "foundation/input_bounds.h"
 
@@ -12,6 +13,75 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+
+#include <functional>
+
+class TectoraDatas;
+
+// What sets the two converters' reading of one table layout apart.
+struct RekonReading {
+    // VWTYP letter -> the record's type (rekon_type_root for the root);
+    // a record of another letter is passed over without a line.
+    QHash<QString, QString> kinds;
+    DbaseDecoding decoding = DbaseDecoding::Lenient;
+    // The code is VWCTX, then VWPNR, then VWKTX; without it VWPNR, then
+    // VWKTX, and the table needs no VWCTX.
+    bool code_from_vwctx = false;
+    // A component record whose parent is the root is refused.
+    bool no_component_under_root = false;
+    // Every record needs a long text and takes a unit, trade, price and
+    // attribute text; without it only a component does.
+    bool values_of_every_record = false;
+    // The lines of a sort index of -1 and of short and long texts that are
+    // not texts have two blanks after the step's "--".
+    bool two_blank_lines = false;
+};
+
+// The values of a record that its attribute rows show, empty when it has none.
+struct RekonValues {
+    QString full_text;      // attribute 208
+    QString unit_value;     // attribute 202
+    QString trade_value;    // attribute 209
+    QString price;          // 203
+    QString formula;        // 267
+    QString materiaux_dyn;  // 96
+    QString formula_obj;    // 76
+    QString quantity;       // 215
+};
+
+// One record as the reader accepted it.
+struct RekonRecord : RekonValues {
+    QString type_ele;
+    QString cid_index;
+    QString pid_index;
+    bool under_root = false;  // its parent is the root (an empty parent id or a root record's)
+    qlonglong srt_index = 0;
+    QString code;  // attribute 83
+    QString desc;  // attribute 207
+};
+
+// The records of a table.
+struct RekonRecords {
+    // The accepted records that hang under the root, in file order.
+    QVector<RekonRecord> records;
+    QSet<QString> root_ids;
+    QString root_id;  // the last root record's; empty without one
+    // Why the table could not be read (no records then); empty when it was.
+    QString failure;
+};
+
+// Reads every record not marked deleted, in file order, by the rules:
+// a record that cannot be used adds one line to errors beginning with
+// "rekon_load_record_datas -- " and is left out; once all are read, the
+// records whose parent is no record, loops of parents and chains too deep
+// are left out (rekon_check_parents), so that records may come before their
+// parents. A table that cannot be opened or read, or lacks a field, gives
+// no records and its failure; its shortfall is a line "run -- <text>".
+// keep_going is asked before each record with its number and the steps of
+// the whole run (twice the records); false ends the reading there.
+RekonRecords rekon_read_records(const QString& path, const RekonReading& rules, TectoraDatas& tectora,
+                                const QHash<QString, QString>& prices, ErrorLines* errors,
+                                const std::function<bool(qint64, qint64)>& keep_going);
 
 
 // The price table of a record table: in its folder, the table's file name

@@ -92,15 +92,3 @@ bool zip_extract_all(const QString& archive_path, const QString& folder, QString
     }
     return extract(zip, folder, error, limits);
 }
-
-bool zip_extract_bytes(const QByteArray& archive, const QString& name, const QString& folder, QString* error,
-                       const ZipExtractLimits& limits)
-{
-    ZipReader zip(limits);
-    if (!zip.open_bytes(archive, name)) {
-        if (error)
-            *error = zip.error_text();
-        return false;
-    }
-    return extract(zip, folder, error, limits);
-}

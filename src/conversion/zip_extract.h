@@ -3,7 +3,6 @@
 // name taken as a path relative to that folder.
 #include "foundation/tools_zip.h"
 
-#include <QByteArray>
 #include <QString>
 
 // The path below the target folder where an entry lands: backslashes read
@@ -27,6 +26,3 @@ struct ZipExtractLimits : ZipLimits {
 // keep it only on success.
 bool zip_extract_all(const QString& archive_path, const QString& folder, QString* error,
                      const ZipExtractLimits& limits = ZipExtractLimits());
-// The same for an archive held in memory (name for messages).
-bool zip_extract_bytes(const QByteArray& archive, const QString& name, const QString& folder, QString* error,
-                       const ZipExtractLimits& limits = ZipExtractLimits());

@@ -149,13 +149,12 @@ void Finishing::set_layer_states(const FinishingLayers& layers)
 
 void Finishing::layer_clicked(int button)
 {
-    const FinishingLayers layers = layer_states();
-    if (button == layer_button_upper)
-        set_layer_states(layer_upper_rule(layers));
-    else if (button == layer_button_all)
-        set_layer_states(layer_all_rule(layers));
-    else
-        set_layer_states(layer_number_rule(layers));
+    // The button has toggled itself: the click starts from the state before it.
+    if (QAbstractButton* clicked = layer_button(button)) {
+        const QSignalBlocker blocker(clicked);
+        clicked->setChecked(!clicked->isChecked());
+    }
+    set_layer_states(finishing_layer_click(layer_states(), button));
 }
 
 void Finishing::finishing_type_changed()

@@ -208,6 +208,7 @@ FormulaFavoriteTab* FormulaFavorite::family_tab(int index) const
 
 void FormulaFavorite::onglets_chargement()
 {
+    // Marks in the log where each reload of the families begins ("dbu": début).
     log_fav(QStringLiteral("onglets_chargement"), QStringLiteral("dbu"));
     {
         const QSignalBlocker blocker(ui->onglet);

@@ -3,7 +3,6 @@
 #include "foundation/tools_format.h"
 #include "host/tectora_manage.h"
 
-#include <QAbstractItemModel>
 
 #include <algorithm>
 
@@ -82,17 +81,6 @@ bool completion_shows(const CompletionScan& scan, int cursor, int filtered_rows)
     if (!scan.found || filtered_rows <= 0)
         return false;
     return !scan.filter.isEmpty() || (!scan.last_token.isEmpty() && cursor == 1);
-}
-
-bool completion_model_holds(const QAbstractItemModel* model, const QString& token)
-{
-    if (!model)
-        return false;
-    for (int r = 0; r < model->rowCount(); ++r) {
-        if (model->index(r, 0).data().toString().contains(token, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
 }
 
 CompletionInsertion completion_insert(const QString& text, int position_cursor, int len_position,

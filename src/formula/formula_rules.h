@@ -14,8 +14,6 @@
 
 #include <functional>
 
-class QAbstractItemModel;
-
 // Point sizes of formula fields; a field starts at the smallest.
 inline constexpr int formula_min_size = 10;
 inline constexpr int formula_max_size = 25;
@@ -62,8 +60,6 @@ CompletionScan completion_scan(const QString& text, int cursor, const std::funct
 // to filter on, or a first character that entries hold (a blank at the
 // start of a formula opens the whole list).
 bool completion_shows(const CompletionScan& scan, int cursor, int filtered_rows);
-// Whether some row of the model holds the token in column 0, ignoring case.
-bool completion_model_holds(const QAbstractItemModel* model, const QString& token);
 
 // The text and cursor after an entry was chosen.
 struct CompletionInsertion {

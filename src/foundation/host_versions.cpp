@@ -41,6 +41,29 @@ int rank(const QString& name)
     return number == 99 ? INT_MAX : number;
 }
 
+// True when the path names that version: the name stands in it as a word of
+// its own, as in "2025", "Tectora 2025" or "Catalogues 2024/Murs.xml", not
+// inside a longer word or number ("jo99", "2025_verif", "20250").
+bool host_path_names_version(const QString& path, const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    // A letter, a digit or "_" beside the name makes it part of another word:
+    // "jo99" or "2025_verif" name neither 99 nor 2025. A path separator,
+    // a blank or a dot ends it.
+    const auto in_word = [&path](int at) {
+        if (at < 0 || at >= path.size())
+            return false;
+        const QChar c = path.at(at);
+        return c.isLetterOrNumber() || c == QLatin1Char('_');
+    };
+    for (int at = path.indexOf(name); at >= 0; at = path.indexOf(name, at + 1)) {
+        if (!in_word(at - 1) && !in_word(at + name.size()))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 const QList<HostVersion>& host_versions()
@@ -129,15 +152,10 @@ QString host_path_default_version(const QString& path, const QStringList& instal
 {
     const QStringList names = host_versions_newest_first(installed);
     for (auto it = names.crbegin(); it != names.crend(); ++it) {
-        if (!it->isEmpty() && path.contains(*it))
+        if (host_path_names_version(path, *it))
             return *it;
     }
     return host_default_version(names);
-}
-
-QString host_oldest_version(const QStringList& installed)
-{
-    return host_versions_newest_first(installed).value(installed.size() - 1);
 }
 
 QString host_project_version(const QStringList& installed)

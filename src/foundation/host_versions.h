@@ -71,11 +71,8 @@ QStringList host_versions_newest_first(QStringList names);
 //
 //   host_path_default_version: the        a catalog whose path file names no
 //   oldest installed name that the path   installed version: its path may tell
-//   holds, else host_default_version      the version it was made for
-//                                         ("Catalogues 2024/Murs.xml")
-//
-//   host_oldest_version: the oldest       the fallback of verification_version
-//                                         (choisir_version_defaut)
+//   names as a word of its own, else      the version it was made for
+//   host_default_version                  ("Catalogues 2024/Murs.xml")
 //
 //   host_project_version: the oldest      the projects folder that resolves
 //   name of a number alone that has       project files
@@ -89,7 +86,6 @@ QStringList host_versions_newest_first(QStringList names);
 QStringList host_default_candidates(const QStringList& installed);
 QString host_default_version(const QStringList& installed);
 QString host_path_default_version(const QString& path, const QStringList& installed);
-QString host_oldest_version(const QStringList& installed);
 QString host_project_version(const QStringList& installed);
 QString host_fallback_version();
 

@@ -106,8 +106,6 @@ inline const QStringList material_code_list = {
 inline const QStringList component_code_list = {
     "composant", "component", "komponente", "articolo", "articolicomponente",
     "komponenta", "element", "kомпонент", "element"};
-inline const QStringList link_code_list = {
-    "link", "lien", "verknüpfung", "collegamento", "enlace", "cсылка", "odkaz", "povezava"};
 inline const QStringList attribute_code_list = {
     "attribut", "attribute", "attributo", "attributi", "atributo", "atribut", "aтрибут"};
 

@@ -1,6 +1,7 @@
 #include "foundation/main_datas_folders.h"
 
 #include "foundation/main_datas.h"
+#include "foundation/tools_files.h"
 #include "foundation/tools_registry.h"
 #include "platform/atomic_file.h"
 #include "platform/log.h"
@@ -15,6 +16,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPixmap>
 #include <QThread>
 
 #include <optional>
@@ -102,7 +104,6 @@ const QString& tqe_exe_path() { return folders().exe; }
 const QString& icons_path() { return folders().icons; }
 const QString& icons_old_path() { return folders().icons_old; }
 const QString& tectora_docs() { return folders().docs; }
-const QString& tqe_user_path() { return folders().user; }
 const QString& tqe_settings_path() { return folders().settings; }
 const QString& tqe_export_path() { return folders().export_folder; }
 
@@ -152,7 +153,7 @@ QString get_documents_path_2()
 
 QString get_documents_path_3()
 {
-    const QString profile = qEnvironmentVariable("USERPROFILE");
+    const QString profile = platform::environment_path("USERPROFILE");
     if (profile.isEmpty())
         return QString();
     const QString candidate = platform::with_trailing_slash(profile) + QStringLiteral("Documents/");
@@ -204,11 +205,19 @@ QIcon get_icon(const QString& icon_path)
         return QIcon();
 
     QIcon icon;
-    if (!icon_path.isEmpty() && QFileInfo(icon_path).isFile()) {
-        icon = QIcon(icon_path);
-        // An unreadable image would still give a non-null icon that draws nothing.
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && icon.pixmap(16, 16).isNull())
-            icon = QIcon();
+    if (icon_path.startsWith(QLatin1String(":/"))) {
+        if (QFileInfo(icon_path).isFile()) {
+            icon = QIcon(icon_path);
+            // An unreadable image would still give a non-null icon that draws nothing.
+            if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && icon.pixmap(16, 16).isNull())
+                icon = QIcon();
+        }
+    } else if (!icon_path.isEmpty() && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        // A file of the user's: read once from the file opened, as an icon
+        // given the name would open it again whenever it is drawn.
+        const QImage image = read_image_file(icon_path);
+        if (!image.isNull())
+            icon = QIcon(QPixmap::fromImage(image));
     }
     const QMutexLocker locker(&icons_mutex);
     icons_dict.insert(icon_path, icon);

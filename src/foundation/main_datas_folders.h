@@ -15,8 +15,6 @@ const QString& icons_path();
 const QString& icons_old_path();
 // The Documents folder that holds "Halvern/Tectora/", or empty.
 const QString& tectora_docs();
-// "<Documents>Halvern/Tectora/Quillon/", created when missing, or empty.
-const QString& tqe_user_path();
 // "<user folder>settings/" and "<user folder>export/", created when missing, or empty.
 const QString& tqe_settings_path();
 const QString& tqe_export_path();

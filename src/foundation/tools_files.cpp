@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextCodec>
@@ -185,6 +186,22 @@ QString read_file_to_text(const QString& path, QString* error)
     return decode_text_bytes(bytes);
 }
 
+QImage read_image_file(const QString& path, const char* format)
+{
+    // An image reader given the name would open it again, and wait on a pipe put there since.
+    QFile file;
+    if (!platform::open_regular_file(file, path))
+        return QImage();
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(true);
+    QImage image = reader.read();
+    if (image.isNull() && format && file.seek(0)) {
+        QImageReader any(&file);
+        image = any.read();
+    }
+    return image;
+}
+
 QStringList read_file_to_list(const QString& path, bool duplicates, bool list_sorted, QString* error)
 {
     const QString text = read_file_to_text(path, error);
@@ -196,25 +213,6 @@ QStringList read_file_to_list(const QString& path, bool duplicates, bool list_so
     if (list_sorted)
         std::sort(lines.begin(), lines.end());
     return lines;
-}
-
-bool qm_check(const QModelIndex& index)
-{
-    return index.isValid();
-}
-
-bool qm_check(const QPersistentModelIndex& index)
-{
-    return index.isValid();
-}
-
-bool qm_check(const QVariant& value)
-{
-    if (value.userType() == qMetaTypeId<QModelIndex>())
-        return value.value<QModelIndex>().isValid();
-    if (value.userType() == qMetaTypeId<QPersistentModelIndex>())
-        return value.value<QPersistentModelIndex>().isValid();
-    return false;
 }
 
 QStringList load_csv(const QString& path, bool duplicate)

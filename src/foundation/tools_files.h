@@ -5,6 +5,7 @@
 #include "foundation/input_bounds.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QMap>
 #include <QModelIndex>
 #include <QPersistentModelIndex>
@@ -53,10 +54,11 @@ QString read_file_to_text(const QString& path, QString* error = nullptr);
 QStringList read_file_to_list(const QString& path, bool duplicates = true, bool list_sorted = false,
                               QString* error = nullptr);
 
-// True only for a valid model index.
-bool qm_check(const QModelIndex& index);
-bool qm_check(const QPersistentModelIndex& index);
-bool qm_check(const QVariant& value);
+// The picture a file holds, read from the file as it was opened and judged
+// (a pipe or a device in its place is refused, never waited on): in format
+// when given and the content fits it, else in the format the content shows.
+// A null image when the file is no regular file or holds no picture.
+QImage read_image_file(const QString& path, const char* format = nullptr);
 
 // The entries of an attribute-number list file: its text cut at each ", "
 // (a text without a comma is one entry); without duplicate, repeated entries

@@ -83,23 +83,6 @@ TextTable get_favorites_tectora_dict()
     return TextTable(entries);
 }
 
-QString search_code_in_english(const QString& word)
-{
-    const QString lower = word.toLower();
-    if (folder_code_list.contains(lower))
-        return folder_code;
-    if (material_code_list.contains(lower))
-        return material_code;
-    if (component_code_list.contains(lower))
-        return component_code;
-    if (link_code_list.contains(lower))
-        return link_code;
-    const QString attribute = word.endsWith(QLatin1Char('_')) ? word.chopped(1) : word;
-    if (attribute_code_list.contains(attribute))
-        return attribute_code;
-    return word;
-}
-
 QString get_code_langue(const QString& code)
 {
     return language_code.value(code, QStringLiteral("1033"));

@@ -21,9 +21,5 @@ QString help_get_short_link(const QString& address);
 void help_open_link(const QString& address);
 // Extension of each Tectora favourites file to its translated name, in the host's order.
 TextTable get_favorites_tectora_dict();
-// "Folder", "Material", "Component" or "Link" for an element word of any
-// catalog language (any case), "Attribute" for an attribute word (with case,
-// a final "_" ignored), else the word itself.
-QString search_code_in_english(const QString& word);
 // The Windows language identifier of an interface language ("1033" when unknown).
 QString get_code_langue(const QString& code);

@@ -59,12 +59,6 @@ struct MessageOptions {
 // remembered (infos_defaut when it is Ok, No or Save).
 MessageButton afficher_message(const QString& titre, const QString& message,
                                              const MessageOptions& options = {});
-// The short name used all over the program.
-inline MessageButton msg(const QString& titre, const QString& message,
-                                       const MessageOptions& options = {})
-{
-    return afficher_message(titre, message, options);
-}
 
 // A message asked for on a thread other than the application's, kept for
 // the application's thread to show.

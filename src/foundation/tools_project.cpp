@@ -9,7 +9,6 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/services.h"
-#include "platform/windows_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -208,30 +207,6 @@ QStringList get_project_use(const QString& prj_folder)
             numbers.append(number);
     }
     return numbers;
-}
-
-QString recherche_chemin_rekon()
-{
-    const QString key = database_kind(bdd_type_rekon)->folder_key;
-    const QString setting = settings_get(library_setting_file, key).get<QString>();
-    if (!setting.isEmpty() && QFileInfo(platform::to_internal(setting)).isDir())
-        return platform::with_trailing_slash(platform::to_internal(setting));
-
-    const QString windows = platform::windows_folder();
-    if (windows.isEmpty())
-        return QString();
-    const QString ini = platform::resolve_case_insensitive(windows + QStringLiteral("Tectorite.ini"));
-    if (!QFileInfo(ini).isFile())
-        return QString();
-    for (const QString& line : read_file_to_list(ini)) {
-        if (!line.contains(QLatin1String("PrjDir=")))
-            continue;
-        const QString folder =
-            host_folder(QString(line).remove(QStringLiteral("PrjDir=")).trimmed(), QFileInfo(ini).absolutePath());
-        if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            return folder;
-    }
-    return QString();
 }
 
 void get_bdd_paths(QStringList& shortcuts, bool short_list)

@@ -31,10 +31,6 @@ QString get_real_path_of_tpx_file(const QString& path, const QString& prj_folder
 // The 7-digit numbers of the projects whose lock file "n<7 digits>.lck" in
 // the PRJ folder is held open by Tectora, each once, in folder order.
 QStringList get_project_use(const QString& prj_folder);
-// The Rekon cost database folder: the library setting path_rekon when it
-// exists, else the first existing "PrjDir=" folder of the host's
-// "Tectorite.ini"; empty when none.
-QString recherche_chemin_rekon();
 // Appends to the shortcut folders the remembered database folders of
 // "library_setting" that exist and are not yet listed: those of the catalog,
 // Quantor and Rekon kinds, then unless short_list the other remembered

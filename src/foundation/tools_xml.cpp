@@ -218,6 +218,8 @@ struct Stream {
     qint64 other_nodes = 0;
     // Bytes of attribute defaults handed over so far.
     qint64 defaulted = 0;
+    // Elements the sink was given the start of and not yet the end.
+    int open = 0;
 };
 
 Stream& stream_of(void* context)
@@ -226,6 +228,9 @@ Stream& stream_of(void* context)
 }
 
 // Calls the sink, then stops the parse when it threw or is finished.
+// Recovering, libxml2 drops an element whose start tag lacks its '>' from
+// its stack without an end: the sink is given that end first, so that what
+// follows goes where libxml2's tree puts it.
 template <typename Call>
 void stream_call(void* context, Call call)
 {
@@ -233,7 +238,13 @@ void stream_call(void* context, Call call)
     if (stream.thrown)
         return;
     try {
-        call(stream);
+        const int levels = static_cast<xmlParserCtxtPtr>(context)->nameNr;
+        while (stream.open > levels && !stream.sink->finished()) {
+            --stream.open;
+            stream.sink->element_end();
+        }
+        if (!stream.sink->finished())
+            call(stream);
         if (!stream.sink->finished())
             return;
     } catch (...) {
@@ -292,12 +303,16 @@ void stream_start(void* context, const xmlChar* localname, const xmlChar*, const
         }
         stream.sink->element_start_in(uri, localname, stream.attributes.data(), attribute_count,
                                       xmlSAX2GetLineNumber(context));
+        ++stream.open;
     });
 }
 
 void stream_end(void* context, const xmlChar*, const xmlChar*, const xmlChar*)
 {
-    stream_call(context, [](Stream& stream) { stream.sink->element_end(); });
+    stream_call(context, [](Stream& stream) {
+        --stream.open;
+        stream.sink->element_end();
+    });
 }
 
 void stream_comment(void* context, const xmlChar*)
@@ -688,7 +703,8 @@ bool XmlDocument::stream_source(const QString& source, const XmlLimits& limits, 
     return false;
 }
 
-bool XmlDocument::open_file(QFile& file, const QString& path, const XmlLimits& limits, XmlDocument* failure)
+bool XmlDocument::open_file(QFile& file, const QString& path, const XmlLimits& limits, XmlDocument* failure,
+                            platform::ReadLinks links)
 {
     const auto failed = [&](Error error, const QString& message) {
         if (failure)
@@ -697,7 +713,7 @@ bool XmlDocument::open_file(QFile& file, const QString& path, const XmlLimits& l
     };
     QString error;
     platform::FileReadError kind = platform::FileReadError::None;
-    if (!platform::open_regular_file(file, path, &error, &kind)) {
+    if (!platform::open_regular_file(file, path, &error, &kind, links)) {
         if (kind == platform::FileReadError::Missing)
             return failed(Error::Missing, QStringLiteral("file not found"));
         return failed(Error::Read, error);
@@ -769,11 +785,6 @@ QString XmlDocument::error_text() const
     if (m_line > 0)
         text += QLatin1Char(':') + QString::number(m_line);
     return text + QStringLiteral(": ") + m_message;
-}
-
-QString xml_name(const xmlNode* node)
-{
-    return node ? from_xml(node->name) : QString();
 }
 
 QString xml_text(const xmlNode* node)
@@ -859,30 +870,16 @@ void xml_file_problem(const XmlDocument& failure, Notices* problems)
         problems->append(xml_file_notice(failure));
 }
 
-namespace {
-
-XmlDocument xml_file_checked(const QString& path, Notices* problems)
+XmlDocument validation_fichier_xml(const QString& path, bool afficher_msg, const XmlLimits& limits)
 {
-    XmlDocument document = XmlDocument::load_file(path);
-    if (!document)
-        xml_file_problem(document, problems);
+    XmlDocument document = XmlDocument::load_file(path, false, limits);
+    if (!document) {
+        Notices problems;
+        xml_file_problem(document, afficher_msg ? &problems : nullptr);
+        if (!problems.isEmpty())
+            show_notices(problems);
+    }
     return document;
-}
-
-}  // namespace
-
-XmlDocument validation_fichier_xml(const QString& path, bool afficher_msg)
-{
-    Notices problems;
-    XmlDocument document = xml_file_checked(path, &problems);
-    if (afficher_msg)
-        show_notices(problems);
-    return document;
-}
-
-XmlDocument validation_fichier_xml(const QString& path, Notices& problems)
-{
-    return xml_file_checked(path, &problems);
 }
 
 bool get_value_is_valid(const xmlNode* node)

@@ -5,6 +5,7 @@
 // be read.
 #include "foundation/input_bounds.h"
 #include "foundation/notice.h"
+#include "platform/file_read.h"
 
 #include <QByteArray>
 #include <QString>
@@ -130,7 +131,8 @@ public:
                        XmlDocument* failure = nullptr);
     // The same for a file, read piece by piece and never held whole; with
     // recover, a malformed document gives the sink what the parser could
-    // read of it and counts as read. False as load_file() fails, or when
+    // read of it, nested as libxml2's tree of it (an element whose start
+    // tag lacks its '>' ends there), and counts as read. False as load_file() fails, or when
     // nothing at all could be read. What the sink throws ends the parse and
     // is thrown again here, once the parser is left.
     static bool stream_file(const QString& path, bool recover, const XmlLimits& limits, XmlStreamSink& sink,
@@ -158,6 +160,10 @@ public:
     // saying why (Missing, Read or TooLarge beyond max_bytes, 0: what a
     // document takes), when it cannot be read.
     static bool read_file(const QString& path, QByteArray* bytes, XmlDocument* failure, qint64 max_bytes = 0);
+    // Opens a regular file within the limits' bytes, for stream_device();
+    // false with *failure as load_file() fails.
+    static bool open_file(QFile& file, const QString& path, const XmlLimits& limits, XmlDocument* failure,
+                          platform::ReadLinks links = platform::ReadLinks::Follow);
     // Fetches an address beginning with "https" (certificate checks, a 30 s
     // timeout and a size cap) into *body: a document without error whose
     // error_file() is the address as messages show it, or the failure.
@@ -183,8 +189,6 @@ public:
 
 private:
     static QString too_large_text(qint64 size, qint64 max_bytes);
-    // Opens a regular file within the limits' bytes; false with *failure as load_file() fails.
-    static bool open_file(QFile& file, const QString& path, const XmlLimits& limits, XmlDocument* failure);
     // With build_tree false, only a check, or the nodes handed to sink when one is given.
     // The bytes are read from device instead when one is given.
     static XmlDocument parse_bytes(const QByteArray& bytes, const QString& name, bool recover,
@@ -209,7 +213,6 @@ bool xml_entity_declaration_allowed(const xmlChar* name, int type);
 QString xml_entity_refusal(const xmlChar* name);
 
 // Node helpers for readers. A null node gives an empty result.
-QString xml_name(const xmlNode* node);
 // The element's own text: its text and CDATA children joined, child elements left out.
 QString xml_text(const xmlNode* node);
 // The attribute's value; empty when absent.
@@ -226,12 +229,12 @@ QString xml_other_nodes_line(qint64 count);
 // count of markup that carries no value is no error of the file's.
 void xml_log_other_nodes(const QString& name, qint64 count);
 
-// The parsed file; a null document when the file is missing (silently) or
-// cannot be read or parsed, which with afficher_msg is shown to the user
-// with the parser's message, file and line as details.
-XmlDocument validation_fichier_xml(const QString& path, bool afficher_msg = true);
-// The same, the message for the user appended to problems instead of shown.
-XmlDocument validation_fichier_xml(const QString& path, Notices& problems);
+// The parsed file, read within limits; a null document when the file is
+// missing (silently) or cannot be read or parsed, which is logged and, with
+// afficher_msg, shown to the user with the parser's message, file and line
+// as details.
+XmlDocument validation_fichier_xml(const QString& path, bool afficher_msg = true,
+                                   const XmlLimits& limits = XmlLimits());
 // True when the node is an element with a non-empty text of its own.
 bool get_value_is_valid(const xmlNode* node);
 // The document of a local file or of an address beginning with "https"

@@ -209,11 +209,11 @@ QString XmlKeptTree::text(Node node) const
     return text >= 0 ? m_texts[size_t(text)] : QString();
 }
 
-XmlKeptTree validation_fichier_xml(const QString& path, const XmlKeptTree::Choice& choice, Notices& problems)
+XmlKeptTree validation_fichier_xml(const QString& path, const XmlKeptTree::Choice& choice, const XmlLimits& limits)
 {
-    XmlKeptTree tree = XmlKeptTree::load(path, choice);
+    XmlKeptTree tree = XmlKeptTree::load(path, choice, limits);
     if (!tree)
-        xml_file_problem(tree.failure(), &problems);
+        xml_file_problem(tree.failure(), nullptr);
     return tree;
 }
 

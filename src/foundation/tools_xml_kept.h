@@ -122,7 +122,9 @@ private:
 // file, else a log line and the message appended to problems (when given).
 void xml_file_problem(const XmlDocument& failure, Notices* problems);
 
-// A file of the host read as a kept tree, as validation_fichier_xml reads
-// it into a tree: no tree when the file is missing (silently) or cannot be
-// read, the message for the user then appended to problems.
-XmlKeptTree validation_fichier_xml(const QString& path, const XmlKeptTree::Choice& choice, Notices& problems);
+// A file of the host read as a kept tree within limits, as
+// validation_fichier_xml reads it into a tree: no tree when the file is
+// missing (silently) or cannot be read, which is logged; the caller tells
+// the user.
+XmlKeptTree validation_fichier_xml(const QString& path, const XmlKeptTree::Choice& choice,
+                                   const XmlLimits& limits = XmlLimits());

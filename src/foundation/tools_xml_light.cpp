@@ -136,23 +136,20 @@ XmlLightDocument XmlLightDocument::parse(const QByteArray& bytes, const QString&
 }
 
 XmlLightDocument XmlLightDocument::load_file(const QString& path, const XmlLimits& limits,
-                                             platform::ContentHasher* hasher)
+                                             platform::ContentHasher* hasher, platform::ReadLinks links)
 {
-    // What is no regular file is refused with the reason a whole read gives.
-    QByteArray none;
-    QString why;
-    platform::FileReadError kind = platform::FileReadError::None;
-    if (!platform::read_regular_file_head(path, 0, 0, &none, &why, &kind)
-        && (kind == platform::FileReadError::NotRegular || kind == platform::FileReadError::Failed)) {
+    QFile file;
+    XmlDocument refused;
+    if (!XmlDocument::open_file(file, path, limits, &refused, links)) {
         XmlLightDocument failed;
-        failed.m_failure = XmlDocument::failed(XmlDocument::Error::Read, why, path);
+        failed.m_failure = std::move(refused);
         return failed;
     }
     return built(
         [&](XmlLightDocument& document, XmlStreamSink& builder) {
-            return XmlDocument::stream_file(path, false, limits, builder, &document.m_failure);
+            return XmlDocument::stream_device(file, path, false, limits, builder, &document.m_failure);
         },
-        QFileInfo(path).size(), hasher);
+        file.size(), hasher);
 }
 
 int XmlLightDocument::name_number(const char* name) const

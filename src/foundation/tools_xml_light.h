@@ -33,11 +33,14 @@ public:
     // document, with the reason in failure(), when they cannot be read.
     static XmlLightDocument parse(const QByteArray& bytes, const QString& name,
                                   const XmlLimits& limits = XmlLimits());
-    // Reads and parses a file piece by piece, never held whole: failure()
-    // says Missing, Read, TooLarge or Syntax. Every byte read passes through
-    // the hasher when one is given.
+    // Reads and parses a file piece by piece, never held whole, from the
+    // file as it was opened and judged: failure() says Missing, Read,
+    // TooLarge or Syntax. Every byte read passes through the hasher when one
+    // is given. With links refused, a link in the file's place is a Read
+    // failure and is never followed.
     static XmlLightDocument load_file(const QString& path, const XmlLimits& limits = XmlLimits(),
-                                      platform::ContentHasher* hasher = nullptr);
+                                      platform::ContentHasher* hasher = nullptr,
+                                      platform::ReadLinks links = platform::ReadLinks::Follow);
 
     explicit operator bool() const { return !m_nodes.empty(); }
     // Why there is no document; no error when there is one.

@@ -345,10 +345,12 @@ void TectoraDatas::tectora_user_attributes_search(const QString& folder_path, Fi
 
 bool TectoraDatas::tectora_attribute_xml_to_model(const QString& attribute_file_path)
 {
-    QString why;
-    const XmlDocument document = host_definition_file(attribute_file_path, &why);
+    // Host data reports what it could not use instead of asking: the
+    // notice below names the installation and the file.
+    const XmlDocument document = validation_fichier_xml(attribute_file_path, false, host_definition_limits());
     if (!document) {
         log_attributes("tectora_attribute_xml_to_model", "file skipped: " + attribute_file_path);
+        const QString why = host_definition_refusal(document, attribute_file_path);
         if (!why.isEmpty())
             notices.append({Notice::Error,
                             QCoreApplication::translate("TectoraDatas",
@@ -683,28 +685,53 @@ QString TectoraDatas::attribute_tooltip(const AttributeDatas& definition) const
 
 // ---- look-ups ----
 
-int TectoraDatas::recherche_ligne_attribut(const QString& numero) const
+void TectoraDatas::index_attribute_names() const
 {
-    for (int row = 0; row < attribute_model->rowCount(); ++row) {
-        if (attribute_model->item(row, col_attr_number)->text() == numero)
-            return row;
+    if (m_names_model != attribute_model) {
+        m_names_model = attribute_model;
+        m_names_indexed = false;
+        if (attribute_model) {
+            QStandardItemModel* model = attribute_model;
+            const auto stale = [this] { m_names_indexed = false; };
+            connect(model, &QAbstractItemModel::rowsInserted, model, stale);
+            connect(model, &QAbstractItemModel::rowsRemoved, model, stale);
+            connect(model, &QAbstractItemModel::rowsMoved, model, stale);
+            connect(model, &QAbstractItemModel::columnsInserted, model, stale);
+            connect(model, &QAbstractItemModel::columnsRemoved, model, stale);
+            connect(model, &QAbstractItemModel::dataChanged, model, stale);
+            connect(model, &QAbstractItemModel::layoutChanged, model, stale);
+            connect(model, &QAbstractItemModel::modelReset, model, stale);
+        }
     }
-    return -1;
+    if (m_names_indexed)
+        return;
+    m_number_by_name.clear();
+    m_number_by_folded_name.clear();
+    for (int row = 0; attribute_model && row < attribute_model->rowCount(); ++row) {
+        const QStandardItem* name = attribute_model->item(row, col_attr_name);
+        const QStandardItem* number = attribute_model->item(row, col_attr_number);
+        if (!name || !number)
+            continue;
+        // The first row of a name answers.
+        if (!m_number_by_name.contains(name->text()))
+            m_number_by_name.insert(name->text(), number->text());
+        const QString folded = name->text().toCaseFolded();
+        if (!m_number_by_folded_name.contains(folded))
+            m_number_by_folded_name.insert(folded, number->text());
+    }
+    m_names_indexed = true;
 }
 
 QString TectoraDatas::find_number_by_name(const QString& name) const
 {
-    const int rows = attribute_model->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        if (attribute_model->item(row, col_attr_name)->text() == name)
-            return attribute_model->item(row, col_attr_number)->text();
-    }
+    index_attribute_names();
+    if (const auto exact = m_number_by_name.constFind(name); exact != m_number_by_name.cend())
+        return exact.value();
     if (const QString unknown = unknown_number_named(name, Qt::CaseSensitive); !unknown.isEmpty())
         return unknown;
-    for (int row = 0; row < rows; ++row) {
-        if (attribute_model->item(row, col_attr_name)->text().compare(name, Qt::CaseInsensitive) == 0)
-            return attribute_model->item(row, col_attr_number)->text();
-    }
+    if (const auto folded = m_number_by_folded_name.constFind(name.toCaseFolded());
+        folded != m_number_by_folded_name.cend())
+        return folded.value();
     return unknown_number_named(name, Qt::CaseInsensitive);
 }
 

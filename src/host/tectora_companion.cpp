@@ -4,15 +4,14 @@
 #include "foundation/main_datas.h"
 #include "host/tectora_formula_check.h"
 #include "host/tectora_formula_render.h"
+#include "host/sqlite_read.h"
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/settings_store.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -113,29 +112,19 @@ QString orv_database_path()
 void TectoraDatas::orv_get_attributes()
 {
     const QString path = orv_database_path();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty())
         return;
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        log_companion("orv_get_attributes", "error : no SQLite driver");
+    // Another program's database: read it, never change or create it.
+    ReadOnlySqlite opened(QStringLiteral("quillon_orv_%1").arg(quintptr(this)));
+    if (!opened.open(path)) {
+        if (!opened.missing())
+            log_companion("orv_get_attributes", "error : " + opened.error());
         return;
     }
-    const QString connection = QStringLiteral("quillon_orv_%1").arg(quintptr(this));
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(path);
-        // Another program's database: read it, never change or create it.
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!database.open()) {
-            log_companion("orv_get_attributes", "error : " + database.lastError().text());
-        } else {
-            QSqlQuery cursor(database);
-            orv_get_other(cursor);
-            orv_get_combo(cursor);
-            orv_get_radio(cursor);
-        }
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    QSqlQuery cursor(opened.database());
+    orv_get_other(cursor);
+    orv_get_combo(cursor);
+    orv_get_radio(cursor);
 }
 
 void TectoraDatas::orv_get_other(QSqlQuery& cursor)

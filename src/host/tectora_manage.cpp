@@ -184,27 +184,6 @@ void TectoraDatas::tectora_loading()
     Q_EMIT tectora_loaded_signal();
 }
 
-QString TectoraDatas::verification_version(const QString& version_name, bool choisir)
-{
-    bool ok = false;
-    const int number = version_name.toInt(&ok);
-    if (ok && host_version_accepted(number) && version_datas.contains(version_name))
-        return version_name;
-    return choisir_version_defaut(choisir);
-}
-
-QString TectoraDatas::choisir_version_defaut(bool choisir)
-{
-    if (versions_list.isEmpty()) {
-        if (choisir)
-            version_tectora_current.clear();
-        return QString();
-    }
-    if (choisir)
-        version_tectora_current = host_oldest_version(versions_list);
-    return version_tectora_current;
-}
-
 QStandardItemModel* TectoraDatas::model_filling(const QString& type_118) const
 {
     const QString type = type_118.trimmed();

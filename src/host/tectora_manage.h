@@ -100,13 +100,6 @@ public:
     // The reload for the catalog being opened, after the catalog controller has set
     // version_tectora_current, catalog_user_path and user_attributes_xml_path.
     void tectora_loading();
-    // The name when it is an installed version number of at least 2022 or 99,
-    // else choisir_version_defaut(choisir).
-    QString verification_version(const QString& version_name, bool choisir = true);
-    // Empty without installation (and, with choisir, empties the current
-    // version); with choisir makes the oldest installed version current
-    // (host_oldest_version); returns the current version.
-    QString choisir_version_defaut(bool choisir = true);
 
     // Discovery of the installations (run by the constructor): fills
     // version_datas, versions_list and catlog_default_file_path; false when
@@ -120,9 +113,6 @@ public:
     // (version number, installation name) of a version key path; two empty
     // texts when the path names no acceptable version.
     static std::pair<QString, QString> registry_version_extractor(const QString& registry_path);
-    // The first installation (in discovery order) whose Prj folder the path
-    // lies in, compared without regard to case; empty when none.
-    QString find_tectora_version_by_prj_path(const QString& file_path) const;
     // Gives the catalog folders of every installation a display name; false
     // without installation. *outcome, when given, gets what to tell the user
     // (nothing without installation).
@@ -315,9 +305,8 @@ public:
     QString tectora_attribute_add_unknown(const QString& number_str);
     // The definition's tooltip; an unknown definition's is made here.
     QString attribute_tooltip(const AttributeDatas& definition) const;
-    // Row of attribute_model holding exactly this number, or -1 (as for an unknown number).
-    int recherche_ligne_attribut(const QString& numero) const;
     // Number of the first attribute named exactly so, else ignoring case; empty when none.
+    // Answered by lookup: a spreadsheet header may name many thousand columns.
     QString find_number_by_name(const QString& name) const;
     // Number of the first attribute named so ignoring case; empty when none.
     QString formula_match_name(const QString& name) const;
@@ -345,6 +334,13 @@ private:
     // The number named "Attribut inconnu (k)" with that case sensitivity,
     // found by k among the unknown numbers; empty when there is none.
     QString unknown_number_named(const QString& name, Qt::CaseSensitivity sensitivity) const;
+    // The names of attribute_model indexed for find_number_by_name, built
+    // again after any change of the model.
+    void index_attribute_names() const;
+    mutable QPointer<QStandardItemModel> m_names_model;
+    mutable bool m_names_indexed = false;
+    mutable QHash<QString, QString> m_number_by_name;
+    mutable QHash<QString, QString> m_number_by_folded_name;
 
     // The empty option list every unknown definition shows, made at the first one.
     std::shared_ptr<QStandardItemModel> m_unknown_list;

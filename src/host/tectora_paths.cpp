@@ -115,16 +115,6 @@ QString host_definition_refusal(const XmlDocument& failure, const QString& path)
     }
 }
 
-XmlDocument host_definition_file(const QString& path, QString* why)
-{
-    XmlDocument document = XmlDocument::load_file(path, false, host_definition_limits());
-    if (!document && document.error() != XmlDocument::Error::Missing)
-        log_paths("host_definition_file", "error : " + document.error_text());
-    if (why)
-        *why = host_definition_refusal(document, path);
-    return document;
-}
-
 QString tectora_catalog_folder(const QString& xml_folder)
 {
     if (xml_folder.isEmpty())
@@ -280,17 +270,16 @@ bool TectoraPaths::get_prg_path()
 bool TectoraPaths::get_datas_path()
 {
     // Only the root's Path and Active are read: nothing else of the file is kept.
-    const XmlKeptTree doc = XmlKeptTree::load(
-        etc_netmanager_path,
-        [](const XmlKeptTree& tree, int depth, XmlKeptTree::Node parent, const char*, const char* name) {
-            using Keep = XmlKeptTree::Keep;
-            if (depth == 0)
-                return Keep{Keep::Element, {}, false};
-            const bool read = depth == 1 && (std::strcmp(name, "Path") == 0 || std::strcmp(name, "Active") == 0)
-                              && tree.child(parent, name) == XmlKeptTree::none;
-            return read ? Keep{Keep::Element, {}, true} : Keep{Keep::Drop, {}, false};
-        },
-        host_definition_limits());
+    const XmlKeptTree::Choice keep = [](const XmlKeptTree& tree, int depth, XmlKeptTree::Node parent, const char*,
+                                        const char* name) {
+        using Keep = XmlKeptTree::Keep;
+        if (depth == 0)
+            return Keep{Keep::Element, {}, false};
+        const bool read = depth == 1 && (std::strcmp(name, "Path") == 0 || std::strcmp(name, "Active") == 0)
+                          && tree.child(parent, name) == XmlKeptTree::none;
+        return read ? Keep{Keep::Element, {}, true} : Keep{Keep::Drop, {}, false};
+    };
+    const XmlKeptTree doc = validation_fichier_xml(etc_netmanager_path, keep, host_definition_limits());
     if (!doc) {
         log_paths("get_datas_path", "netmanager.xml cannot be read : " + doc.failure().error_text());
         const QString why = host_definition_refusal(doc.failure(), etc_netmanager_path);
@@ -502,18 +491,6 @@ bool TectoraDatas::chargement_versions()
 std::shared_ptr<const TectoraPaths> TectoraDatas::project_installation() const
 {
     return version_datas.value(host_project_version(versions_list));
-}
-
-QString TectoraDatas::find_tectora_version_by_prj_path(const QString& file_path) const
-{
-    if (file_path.isEmpty() || !QFileInfo::exists(platform::to_internal(file_path)))
-        return QString();
-    const QString path = platform::to_internal(file_path);
-    for (const auto& entry : version_datas) {
-        if (!entry.second->prj_path.isEmpty() && path.contains(entry.second->prj_path, Qt::CaseInsensitive))
-            return entry.first;
-    }
-    return QString();
 }
 
 // ---------------------------------------------------------------------------

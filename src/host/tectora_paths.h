@@ -108,11 +108,6 @@ XmlLimits host_definition_limits();
 // Why a host definition file could not be used, in a few words for the
 // user, from the failure of its read; empty when it is missing or was read.
 QString host_definition_refusal(const XmlDocument& failure, const QString& path);
-// A host definition file (netmanager.xml, attribute definitions) read whole
-// as a tree, refused unread past host_definition_max_bytes. Null when it
-// cannot be used, with *why (when given) saying why in a few words for the
-// user; an empty *why for a missing file.
-XmlDocument host_definition_file(const QString& path, QString* why = nullptr);
 
 // The catalog folder under an "Xml" folder: the first existing of "Quillon",
 // "Catalogs" and "VUVUdurivi"; empty when none exists.

@@ -6,15 +6,20 @@
 #include <QFileInfo>
 #include <QDir>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <mutex>
 
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,6 +119,194 @@ int sync_file(int fd)
     return 0;
 }
 
+// Qt shows bytes of a file name in no known encoding as U+FFFD: a name
+// holding it may stand for other bytes than the user's, and an entry is
+// never made under it. Entries that exist are found by their real bytes.
+const QByteArray replacement_bytes = QByteArrayLiteral("\xef\xbf\xbd");
+const QString lossy_name = QStringLiteral("U+FFFD stands in the name for bytes in no known encoding: not made");
+
+bool name_lost_bytes(const QByteArray& native_name)
+{
+    return native_name.contains(replacement_bytes);
+}
+
+// Why the running user may not write the entry name of folder, with the
+// system's reason and the file named; empty when they may. Root keeps
+// root's rights.
+QString write_access_problem(int folder, const QByteArray& name, const QByteArray& shown_path)
+{
+    if (::faccessat(folder, name.constData(), W_OK, AT_EACCESS) == 0 || errno == ENOENT)
+        return QString();
+    return qt_error_string(errno) + QStringLiteral(" : ") + QFile::decodeName(shown_path);
+}
+
+// Temporary files are named "<target>.~quillon-XXXXXXXX": no name a user
+// gives a file of theirs ("plan.xml.backup") takes that form, so the
+// clean-up of stale ones never meets one.
+const QByteArray temporary_marker = QByteArrayLiteral(".~quillon-");
+constexpr int temporary_random = 8;
+const char temporary_letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// What every temporary file of the target name starts with; a long name is
+// cut so that the whole stays within the system's bound.
+QByteArray temporary_prefix(const QByteArray& name)
+{
+    const int room = NAME_MAX - temporary_marker.size() - temporary_random;
+    return name.left(room) + temporary_marker;
+}
+
+bool is_temporary_of(const QByteArray& entry, const QByteArray& prefix)
+{
+    if (entry.size() != prefix.size() + temporary_random || !entry.startsWith(prefix))
+        return false;
+    for (int i = prefix.size(); i < entry.size(); ++i) {
+        if (!std::strchr(temporary_letters, entry.at(i)) || entry.at(i) == '\0')
+            return false;
+    }
+    return true;
+}
+
+// Removes the temporary files of that prefix a writer left in folder when
+// it was killed: regular files of the running user only, and only those no
+// writer holds (a writer keeps its temporary locked until it is renamed).
+void remove_stale_temporaries(int folder, const QByteArray& prefix)
+{
+    const int listing_fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing_fd < 0)
+        return;
+    DIR* listing = ::fdopendir(listing_fd);
+    if (!listing) {
+        ::close(listing_fd);
+        return;
+    }
+    QList<QByteArray> stale;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray entry_name(entry->d_name);
+        if (is_temporary_of(entry_name, prefix))
+            stale.append(entry_name);
+    }
+    ::closedir(listing);
+    for (const QByteArray& entry : qAsConst(stale)) {
+        // Looked at before it is opened: a link, a pipe or a device is never opened.
+        struct stat standing {};
+        if (::fstatat(folder, entry.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(standing.st_mode)
+            || standing.st_uid != ::geteuid())
+            continue;
+        const int fd = ::openat(folder, entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened {};
+        struct stat now {};
+        if (::fstat(fd, &opened) == 0 && opened.st_dev == standing.st_dev && opened.st_ino == standing.st_ino
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+            && ::fstatat(folder, entry.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == opened.st_dev
+            && now.st_ino == opened.st_ino)
+            ::unlinkat(folder, entry.constData(), 0);
+        ::close(fd);
+    }
+}
+
+// The temporary files being written, for the handler of the signals that
+// end the program: a fixed table it reads without a lock or an allocation.
+struct PendingTemporary {
+    std::atomic<int> state{0};  // 0 free, 1 being filled or emptied, 2 in use
+    int folder = -1;
+    char name[NAME_MAX + 1] = {};
+};
+constexpr int pending_max = 64;
+PendingTemporary pending_temporaries[pending_max];
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads the table without a lock");
+
+// The signals whose default action ends the program while a save may be
+// under way, and what each did before the clean-up was put in front of it.
+constexpr int cleaned_signals[] = {SIGTERM, SIGHUP};
+struct sigaction previous_actions[2];
+std::mutex handler_mutex;
+
+void remove_pending_on_signal(int number, siginfo_t* info, void* context)
+{
+    const int saved_errno = errno;
+    for (PendingTemporary& slot : pending_temporaries) {
+        if (slot.state.load() == 2)
+            ::unlinkat(slot.folder, slot.name, 0);
+    }
+    const struct sigaction& previous = previous_actions[number == SIGTERM ? 0 : 1];
+    errno = saved_errno;
+    if (previous.sa_flags & SA_SIGINFO) {
+        previous.sa_sigaction(number, info, context);
+        return;
+    }
+    if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
+        previous.sa_handler(number);
+        return;
+    }
+    // The default action, once this handler has returned and the signal is
+    // no longer blocked: the program ends as that signal ends it.
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ::sigaction(number, &fallback, nullptr);
+    ::raise(number);
+}
+
+// Puts the clean-up in front of what each signal does now, unless it is
+// there already or the signal is ignored (the program then goes on, and so
+// does its write).
+void remove_pending_on_signals()
+{
+    const std::lock_guard<std::mutex> guard(handler_mutex);
+    for (int i = 0; i < 2; ++i) {
+        struct sigaction current {};
+        if (::sigaction(cleaned_signals[i], nullptr, &current) != 0)
+            continue;
+        if ((current.sa_flags & SA_SIGINFO) && current.sa_sigaction == remove_pending_on_signal)
+            continue;
+        if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN)
+            continue;
+        previous_actions[i] = current;
+        struct sigaction action {};
+        action.sa_sigaction = remove_pending_on_signal;
+        action.sa_flags = SA_SIGINFO | SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        for (const int number : cleaned_signals)
+            sigaddset(&action.sa_mask, number);
+        ::sigaction(cleaned_signals[i], &action, nullptr);
+    }
+}
+
+// The slot the temporary name of folder takes in the table, -1 when the
+// table is full (the next write of that file then removes it).
+int pending_add(int folder, const QByteArray& name)
+{
+    if (name.size() > NAME_MAX)
+        return -1;
+    remove_pending_on_signals();
+    for (int i = 0; i < pending_max; ++i) {
+        PendingTemporary& slot = pending_temporaries[i];
+        int expected = 0;
+        if (!slot.state.compare_exchange_strong(expected, 1))
+            continue;
+        slot.folder = folder;
+        std::memcpy(slot.name, name.constData(), size_t(name.size()));
+        slot.name[name.size()] = '\0';
+        slot.state.store(2);
+        return i;
+    }
+    return -1;
+}
+
+void pending_remove(int& index)
+{
+    if (index < 0)
+        return;
+    PendingTemporary& slot = pending_temporaries[index];
+    slot.state.store(1);
+    slot.folder = -1;
+    slot.name[0] = '\0';
+    slot.state.store(0);
+    index = -1;
+}
+
 }  // namespace
 
 QString left_as_it_is(const QString& path)
@@ -182,16 +375,29 @@ QString write_target_problem(const QString& path, WriteTarget target, QString* f
     return problem;
 }
 
+QString write_refused(const QString& path, WriteTarget target)
+{
+    QByteArray final_native;
+    if (!target_problem(path, target, &final_native).isEmpty())
+        return QString();
+    return write_access_problem(AT_FDCWD, final_native, final_native);
+}
+
 // A temporary file beside a target, renamed over it once complete. Every
 // name is looked up in the target's folder, held open from the start, so
 // that nothing put on the way meanwhile takes the bytes elsewhere.
 struct FileWriter::Open {
     QString path;        // as the caller named it, for the test seam
     QByteArray name;     // the target's name in its folder
+    QByteArray shown_path;  // the file replaced, as the system names it
     QByteArray temporary;
     int folder = -1;
     int fd = -1;
+    int pending = -1;    // the temporary's slot in the table of the signal handler
     bool replace = true;
+    // Whether a file the running user may not write is refused. A rename
+    // moved across file systems, which replaces names only, does not ask.
+    bool check_access = true;
 
     ~Open()
     {
@@ -199,6 +405,7 @@ struct FileWriter::Open {
             ::close(fd);
             ::unlinkat(folder, temporary.constData(), 0);
         }
+        pending_remove(pending);
         if (folder >= 0)
             ::close(folder);
     }
@@ -212,12 +419,15 @@ struct FileWriter::Open {
         if (!problem.isEmpty())
             return problem;
         name = native_name(final_native);
+        shown_path = final_native;
         const QByteArray folder_native = native_folder(final_native);
         // A file of the program's own never lands in a folder reached through a link.
         const int nofollow = target == WriteTarget::Own ? O_NOFOLLOW : 0;
         folder = ::open(folder_native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | nofollow);
         if (folder < 0) {
             const int code = errno;
+            if (code == ENOENT && name_lost_bytes(folder_native))
+                return shown(folder_native) + QStringLiteral(" : ") + lossy_name;
             return code == ELOOP ? shown(folder_native) + QStringLiteral(" : ") + link_refused
                                  : shown(folder_native) + QStringLiteral(" : ") + qt_error_string(code);
         }
@@ -225,11 +435,19 @@ struct FileWriter::Open {
         struct stat previous {};
         const bool existed = ::fstatat(folder, name.constData(), &previous, AT_SYMLINK_NOFOLLOW) == 0
                              && S_ISREG(previous.st_mode);
-        static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        if (!existed && name_lost_bytes(name))
+            return shown(final_native) + QStringLiteral(" : ") + lossy_name;
+        if (existed && check_access) {
+            const QString refused = write_access_problem(folder, name, shown_path);
+            if (!refused.isEmpty())
+                return refused;
+        }
+        const QByteArray prefix = temporary_prefix(name);
+        remove_stale_temporaries(folder, prefix);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            QByteArray candidate = name + '.';
-            for (int i = 0; i < 6; ++i)
-                candidate += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+            QByteArray candidate = prefix;
+            for (int i = 0; i < temporary_random; ++i)
+                candidate += temporary_letters[QRandomGenerator::global()->bounded(int(sizeof temporary_letters) - 1)];
             fd = ::openat(folder, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (fd >= 0) {
                 temporary = candidate;
@@ -240,6 +458,9 @@ struct FileWriter::Open {
         }
         if (fd < 0)
             return qt_error_string(EEXIST);
+        // Held while it is written: the clean-up of stale temporaries leaves it.
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        pending = pending_add(folder, temporary);
         if (existed)
             ::fchmod(fd, previous.st_mode & 07777);
         return QString();
@@ -255,7 +476,8 @@ struct FileWriter::Open {
             code = injected(path, WriteStep::Rename);
         if (code != 0)
             return qt_error_string(code);
-        // Something may have been put in the file's place meanwhile.
+        // Something may have been put in the file's place meanwhile, or its
+        // permissions changed.
         struct stat status {};
         if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
             if (S_ISLNK(status.st_mode))
@@ -264,7 +486,19 @@ struct FileWriter::Open {
                 return not_regular_reason(status.st_mode) + QStringLiteral(", left as it is");
             if (!replace)
                 return qt_error_string(EEXIST);
+            if (check_access) {
+                const QString refused = write_access_problem(folder, name, shown_path);
+                if (!refused.isEmpty())
+                    return refused;
+            }
         }
+        // The lock stays on the file until it bears the target's name: a
+        // copy of the descriptor outlives the close that reports errors.
+        const int held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        const auto release = qScopeGuard([held] {
+            if (held >= 0)
+                ::close(held);
+        });
         if (::close(fd) != 0) {
             code = errno;
             fd = -1;
@@ -278,8 +512,10 @@ struct FileWriter::Open {
         if (!renamed) {
             code = errno;
             ::unlinkat(folder, temporary.constData(), 0);
+            pending_remove(pending);
             return qt_error_string(code);
         }
+        pending_remove(pending);
         // The new name itself reaches the disk with the folder.
         ::fsync(folder);
         return QString();
@@ -367,12 +603,16 @@ using WriteBody = std::function<int(int fd, QString* why)>;
 // on it and it is renamed over path. Anything failing leaves path as it was.
 // What stands at path is checked as target says before anything is written,
 // and again right before the rename, which replaces whatever entry is there
-// then (a link itself, never its target) unless replace is false.
+// then (a link itself, never its target) unless replace is false. A file
+// there that the running user may not write is refused, then too, unless
+// the write only moves a file (move is true).
 bool write_through_temporary(const QString& path, WriteTarget target, const WriteBody& body, QString* error,
-                             const std::function<void(int fd)>& before_rename = {}, bool replace = true)
+                             const std::function<void(int fd)>& before_rename = {}, bool replace = true,
+                             bool move = false)
 {
     FileWriter::Open file;
     file.replace = replace;
+    file.check_access = !move;
     const auto failed = [&](const QString& reason) {
         if (error)
             *error = reason;
@@ -497,31 +737,6 @@ bool write_file_atomic_from(const QString& path, const PieceSource& next, QStrin
     return write_through_temporary(path, target, pieces, error);
 }
 
-bool rename_entry(const QString& from, const QString& to, QString* error)
-{
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    const auto failed = [&](const QString& reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
-    struct stat status {};
-    if (::lstat(target.constData(), &status) == 0) {
-        const QString problem = entry_problem(to);
-        return failed(problem.isEmpty() ? qt_error_string(EEXIST) : problem);
-    }
-    // The system refuses to replace anything put there since.
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return failed(qt_error_string(errno));
-    // A file system without that flag: what stood there was looked at above.
-    if (::rename(source.constData(), target.constData()) == 0)
-        return true;
-    return failed(qt_error_string(errno));
-}
-
 bool rename_own_file(const QString& from, const QString& to, QString* error, RenameOver over)
 {
     const QByteArray source = QFile::encodeName(from);
@@ -547,6 +762,8 @@ bool rename_own_file(const QString& from, const QString& to, QString* error, Ren
     const bool occupied = ::lstat(target.constData(), &standing) == 0;
     if (occupied && (folder || over == RenameOver::Nothing))
         return failed(to, qt_error_string(EEXIST));
+    if (!occupied && name_lost_bytes(native_name(target)))
+        return failed(to, lossy_name);
 
     int code = injected(from, WriteStep::Move);
     if (code == 0) {
@@ -583,7 +800,7 @@ bool rename_own_file(const QString& from, const QString& to, QString* error, Ren
             const struct timespec times[2] = {opened.st_atim, opened.st_mtim};
             ::futimens(out, times);
         },
-        occupied);
+        occupied, true);
     ::close(fd);
     if (!copied)
         return failed(to, why);
@@ -722,6 +939,8 @@ bool make_own_folder(const QString& path, QString* error, FolderParents parents)
         if (parent != clean && ::lstat(QFile::encodeName(parent).constData(), &parent_status) != 0 && errno == ENOENT
             && (parents == FolderParents::MustExist || !make_own_folder(parent, error)))
             return parents == FolderParents::MustExist ? failed(qt_error_string(ENOENT)) : false;
+        if (name_lost_bytes(native_name(native)))
+            return failed(lossy_name);
         // mkdir never follows a link standing at the name.
         if (::mkdir(native.constData(), 0777) == 0)
             return true;

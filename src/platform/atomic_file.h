@@ -1,7 +1,13 @@
 #pragma once
 // The one way the program writes a file: the bytes go to a temporary file
-// beside the target, which is renamed over the target only when every byte
-// was written, so a failed write leaves the previous file as it was.
+// beside the target ("<name>.~quillon-XXXXXXXX"), which is renamed over the
+// target only when every byte was written and reached the disk, so a failed
+// write leaves the previous file as it was. A file the running user may not
+// write is never replaced (root keeps root's rights), and no file or folder
+// is made under a name that lost bytes when the system's name was decoded.
+// A temporary file is removed when SIGTERM or SIGHUP ends the program during
+// the write; one left by a writer killed otherwise is removed by the next
+// write of the same file.
 #include "platform/file_stamp.h"
 
 #include <QByteArray>
@@ -28,11 +34,17 @@ enum class WriteTarget {
     Own,
 };
 
-// Why a write of that kind may not land at path, as "a symbolic link: ..."
-// or "not a regular file: a named pipe"; empty when it may. *final_path
-// gets the file the bytes would replace: the target of a followed link,
-// else path.
+// Why a write of that kind may not land at path because of what stands
+// there, as "a symbolic link: ..." or "not a regular file: a named pipe";
+// empty when it may. *final_path gets the file the bytes would replace: the
+// target of a followed link, else path.
 QString write_target_problem(const QString& path, WriteTarget target, QString* final_path = nullptr);
+
+// Why the running user may not write the file that a write of that kind
+// would replace, as "Permission denied : <file>"; empty when they may (root
+// may), when nothing stands there, or when what stands there is refused for
+// what it is (write_target_problem says why). The write itself checks again.
+QString write_refused(const QString& path, WriteTarget target);
 
 // Why a write never lands at path when a symbolic link (to anything) or a
 // special file stands there, which is then left as it is: the text
@@ -48,8 +60,10 @@ using WriteCheck = std::function<bool(const QByteArray& bytes, QString* why)>;
 // first; refused bytes write nothing. False on failure, with the system's
 // reason (or the check's) in *error; the previous file is untouched.
 // *written, when given, gets the stamp of the file written. What stands at
-// path is checked as WriteTarget::Named says, before the write and again
-// right before the rename.
+// path is checked as WriteTarget::Named says, and whether the running user
+// may write the file found there, before the write and again right before
+// the rename; a file they may not write keeps its bytes, refused with the
+// system's reason and that file ("Permission denied : <file>").
 bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                        const WriteCheck& check = {}, FileStamp* written = nullptr);
 // The same for a file the program keeps on its own (WriteTarget::Own).
@@ -67,11 +81,6 @@ bool copy_file_atomic(const QString& from, const QString& to, QString* error = n
 bool copy_file_keeping_time(const QString& from, const QString& to, QString* error = nullptr,
                             WriteTarget target = WriteTarget::Own);
 
-// Renames the entry from (a link is moved as it is, never followed) to a
-// name where nothing stands. False with the reason in *error: the system's,
-// or what stands at to.
-bool rename_entry(const QString& from, const QString& to, QString* error = nullptr);
-
 // Whether a rename may replace a regular file standing at its new name.
 enum class RenameOver { Nothing, RegularFile };
 
@@ -79,10 +88,13 @@ enum class RenameOver { Nothing, RegularFile };
 // file, a backup, a download, a settings file set aside) with the system's
 // rename only. A link or a special file at either name is refused and left
 // as it is, as is anything at the new name unless over allows a regular
-// file there; the new name's folder must be no link. A file moved to
+// file there; the new name's folder must be no link. As with the system's
+// rename, a regular file replaced need not be writable. A file moved to
 // another file system is copied into a new file there (never opened
 // through a link), with its permissions and time, before the original is
-// removed. False with the reason in *error; both names then stand as they were.
+// removed. False with the reason in *error; both names then stand as they
+// were, but for a file replaced by such a copy when the original could not
+// be removed.
 bool rename_own_file(const QString& from, const QString& to, QString* error = nullptr,
                      RenameOver over = RenameOver::Nothing);
 
@@ -94,8 +106,8 @@ bool remove_own_file(const QString& path, QString* error = nullptr);
 // Removes a folder of the program's own and everything in it without ever
 // following a link: a link inside is removed as a name, its target is never
 // touched, and no permission is changed but those of the folders being
-// removed. A link or special file at path itself is refused and left as it
-// is. True when nothing is left; false with the first reason in *error,
+// removed. A regular file at path is removed as remove_own_file removes it;
+// a link or special file there is refused and left as it is. True when nothing is left; false with the first reason in *error,
 // what could be removed being gone.
 bool remove_own_tree(const QString& path, QString* error = nullptr);
 
@@ -112,7 +124,9 @@ bool make_own_folder(const QString& path, QString* error = nullptr, FolderParent
 // A file written piece by piece as its bytes arrive (a download): into a
 // temporary file beside the target, renamed over it only by commit(), after
 // the same checks as write_file_atomic_from. A writer neither committed nor
-// cancelled is cancelled when it goes: the target stays as it was.
+// cancelled is cancelled when it goes: the target stays as it was. The
+// temporary file is locked (flock) while the writer holds it, so that the
+// clean-up of stale temporaries by another write never takes it.
 class FileWriter {
 public:
     FileWriter() = default;

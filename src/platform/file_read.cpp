@@ -30,7 +30,7 @@ QString entry_kind(unsigned mode)
 
 QString not_regular_reason(unsigned mode)
 {
-    const QString kind = S_ISREG(mode) || S_ISLNK(mode) ? QString() : entry_kind(mode);
+    const QString kind = S_ISREG(mode) ? QString() : entry_kind(mode);
     return kind.isEmpty() ? QStringLiteral("not a regular file") : QStringLiteral("not a regular file: ") + kind;
 }
 
@@ -45,9 +45,26 @@ bool fail(FileReadError what, const QString& why, QString* error, FileReadError*
     return false;
 }
 
-// Opens path read-only into file when it is a regular file; with follow
-// false, a symbolic link in its place is refused, never followed.
-bool open_regular(QFile& file, const QString& path, bool follow, QString* error, FileReadError* kind)
+ReadSeam& seam_override()
+{
+    static ReadSeam seam;
+    return seam;
+}
+
+void at_step(const QString& path, ReadStep step)
+{
+    if (const ReadSeam& call = seam_override())
+        call(path, step);
+}
+
+}  // namespace
+
+void set_read_seam(ReadSeam seam)
+{
+    seam_override() = std::move(seam);
+}
+
+bool open_regular_file(QFile& file, const QString& path, QString* error, FileReadError* kind, ReadLinks links)
 {
     if (kind)
         *kind = FileReadError::None;
@@ -55,15 +72,27 @@ bool open_regular(QFile& file, const QString& path, bool follow, QString* error,
     file.setFileName(path);
     if (path.isEmpty())
         return fail(FileReadError::Missing, QStringLiteral("no file name"), error, kind);
-    // Without O_NONBLOCK, opening a pipe waits for a writer.
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
+    int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    if (links == ReadLinks::Refuse) {
+        // A link or a special file standing there is named without being opened.
+        struct stat standing {};
+        if (::lstat(native.constData(), &standing) != 0) {
+            const int code = errno;
+            return fail(code == ENOENT || code == ENOTDIR ? FileReadError::Missing : FileReadError::Failed,
+                        qt_error_string(code), error, kind);
+        }
+        if (!S_ISREG(standing.st_mode))
+            return fail(FileReadError::NotRegular, not_regular_reason(standing.st_mode), error, kind);
+        at_step(path, ReadStep::Looked);
+        flags |= O_NOFOLLOW;
+    }
+    // Without O_NONBLOCK, opening a pipe waits for a writer.
+    const int fd = ::open(native.constData(), flags);
     if (fd < 0) {
         const int code = errno;
-        struct stat status {};
-        if (code == ELOOP && !follow && ::lstat(native.constData(), &status) == 0 && S_ISLNK(status.st_mode))
-            return fail(FileReadError::NotRegular, QStringLiteral("a symbolic link: not read, left as it is"), error,
-                        kind);
+        if (code == ELOOP && links == ReadLinks::Refuse)
+            return fail(FileReadError::NotRegular, not_regular_reason(S_IFLNK), error, kind);
         return fail(code == ENOENT || code == ENOTDIR ? FileReadError::Missing : FileReadError::Failed,
                     qt_error_string(code), error, kind);
     }
@@ -77,30 +106,47 @@ bool open_regular(QFile& file, const QString& path, bool follow, QString* error,
         ::close(fd);
         return fail(FileReadError::NotRegular, not_regular_reason(status.st_mode), error, kind);
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    const int status_flags = ::fcntl(fd, F_GETFL);
+    if (status_flags >= 0)
+        ::fcntl(fd, F_SETFL, status_flags & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return fail(FileReadError::Failed, file.errorString(), error, kind);
     }
+    at_step(path, ReadStep::Opened);
     return true;
 }
 
-bool read_head(const QString& path, bool follow, qint64 max_bytes, qint64 head, QByteArray* bytes, QString* error,
-               FileReadError* kind)
+bool read_regular_file(const QString& path, qint64 max_bytes, QByteArray* bytes, QString* error, FileReadError* kind,
+                       ReadLinks links)
+{
+    return read_regular_file_head(path, max_bytes, -1, bytes, error, kind, links);
+}
+
+bool read_regular_file_head(const QString& path, qint64 max_bytes, qint64 head, QByteArray* bytes, QString* error,
+                            FileReadError* kind, ReadLinks links)
 {
     bytes->clear();
     QFile file;
-    if (!open_regular(file, path, follow, error, kind))
+    if (!open_regular_file(file, path, error, kind, links))
         return false;
+    return read_open_file(file, max_bytes, head, bytes, error, kind);
+}
+
+bool read_open_file(QFile& file, qint64 max_bytes, qint64 head, QByteArray* bytes, QString* error,
+                    FileReadError* kind)
+{
+    bytes->clear();
+    if (kind)
+        *kind = FileReadError::None;
     const qint64 limit = max_bytes > 0 ? std::min(max_bytes, byte_array_max_bytes) : byte_array_max_bytes;
     const qint64 whole = file.size();
     if (whole > limit) {
         return fail(FileReadError::TooLarge,
                     QStringLiteral("the file is too large: %1 bytes, at most %2").arg(whole).arg(limit), error, kind);
     }
-    const qint64 size = head >= 0 ? std::min(whole, head) : whole;
+    const qint64 left = std::max<qint64>(0, whole - file.pos());
+    const qint64 size = head >= 0 ? std::min(left, head) : left;
     bytes->resize(int(size));
     qint64 done = 0;
     // A file that grows while it is read gives what it held when opened.
@@ -118,47 +164,22 @@ bool read_head(const QString& path, bool follow, qint64 max_bytes, qint64 head, 
     return true;
 }
 
-}  // namespace
-
-bool open_regular_file(QFile& file, const QString& path, QString* error, FileReadError* kind)
-{
-    return open_regular(file, path, true, error, kind);
-}
-
-bool open_own_regular_file(QFile& file, const QString& path, QString* error, FileReadError* kind)
-{
-    return open_regular(file, path, false, error, kind);
-}
-
-bool read_regular_file(const QString& path, qint64 max_bytes, QByteArray* bytes, QString* error, FileReadError* kind)
-{
-    return read_head(path, true, max_bytes, -1, bytes, error, kind);
-}
-
-bool read_regular_file_head(const QString& path, qint64 max_bytes, qint64 head, QByteArray* bytes, QString* error,
-                            FileReadError* kind)
-{
-    return read_head(path, true, max_bytes, head, bytes, error, kind);
-}
-
-bool read_own_regular_file(const QString& path, qint64 max_bytes, QByteArray* bytes, QString* error,
-                           FileReadError* kind)
-{
-    return read_head(path, false, max_bytes, -1, bytes, error, kind);
-}
-
 bool is_regular_file(const QString& path)
 {
     struct stat status {};
-    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    const bool regular =
+        !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    at_step(path, ReadStep::Looked);
+    return regular;
 }
 
 QString not_regular_file_reason(const QString& path)
 {
     struct stat status {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
-        return QString();
-    return not_regular_reason(status.st_mode);
+    const bool regular =
+        path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode);
+    at_step(path, ReadStep::Looked);
+    return regular ? QString() : not_regular_reason(status.st_mode);
 }
 
 }  // namespace platform

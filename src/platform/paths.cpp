@@ -1,9 +1,52 @@
 #include "platform/paths.h"
 
+#include "platform/log.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace platform {
+
+QString decoded_path(const QByteArray& native, QString* problem)
+{
+    const QString path = QFile::decodeName(native);
+    if (QFile::encodeName(path) == native)
+        return path;
+    if (problem) {
+        QString shown;
+        for (const char byte : native) {
+            const uchar value = uchar(byte);
+            shown += value < 0x20 || value >= 0x80 ? QStringLiteral("\\x%1").arg(value, 2, 16, QLatin1Char('0'))
+                                                  : QString(QLatin1Char(byte));
+        }
+        *problem = shown + QStringLiteral(" : bytes in no known encoding, not taken under another name");
+    }
+    return QString();
+}
+
+bool decoded_arguments(int argc, char** argv, QStringList* arguments, QString* problem)
+{
+    arguments->clear();
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = decoded_path(QByteArray(argv[i]), problem);
+        if (argument.isEmpty() && argv[i][0] != '\0')
+            return false;
+        arguments->append(argument);
+    }
+    return true;
+}
+
+QString environment_path(const char* name)
+{
+    const QByteArray value = qgetenv(name);
+    QString problem;
+    const QString path = decoded_path(value, &problem);
+    if (path.isEmpty() && !value.isEmpty())
+        log_line({QStringLiteral("platform"), QStringLiteral("environment_path"),
+                  QString::fromLatin1(name) + QStringLiteral(" left unused : ") + problem});
+    return path;
+}
 
 QString to_internal(const QString& path)
 {
@@ -98,11 +141,6 @@ QString resolve_case_insensitive(const QString& path)
     if (trailing && !current.endsWith(QLatin1Char('/')))
         current += QLatin1Char('/');
     return current;
-}
-
-bool exists_case_insensitive(const QString& path)
-{
-    return !path.isEmpty() && QFileInfo::exists(resolve_case_insensitive(path));
 }
 
 }  // namespace platform

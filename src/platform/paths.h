@@ -2,9 +2,24 @@
 // Path conventions of the program on this platform: Qt paths with "/" inside
 // the program, folders with a trailing "/"; Windows paths stored in host files
 // keep their form and are mapped through these helpers.
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
+
+// A path given as the system's bytes (a command line, the environment),
+// decoded as Qt decodes every file name. Bytes in no known encoding would
+// come back as U+FFFD and name another file: such a path is refused, empty,
+// with "<the bytes, invalid ones as \xNN> : <why>" in *problem.
+QString decoded_path(const QByteArray& native, QString* problem = nullptr);
+// The arguments of a command line after the program's name, each decoded
+// as decoded_path decodes a path; false, with the first refusal in
+// *problem, when one would lose bytes.
+bool decoded_arguments(int argc, char** argv, QStringList* arguments, QString* problem);
+// An environment variable that holds a path, as decoded_path decodes it: a
+// value that would lose bytes is logged and taken as unset.
+QString environment_path(const char* name);
 
 // Backslashes become "/"; nothing else changes.
 QString to_internal(const QString& path);
@@ -31,7 +46,5 @@ QString host_path(const QString& stored, const QString& base_folder);
 // case when no exact match exists (host file names are case-insensitive).
 // Returns the path unchanged when no component needs a change or nothing matches.
 QString resolve_case_insensitive(const QString& path);
-// Whether the path exists, matched without regard to case.
-bool exists_case_insensitive(const QString& path);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include "platform/json_read.h"
 #include "platform/log.h"
+#include "platform/paths.h"
 #include "platform/sample.h"
 
 #include <QCoreApplication>
@@ -216,7 +217,7 @@ std::optional<RegistryValue> Registry::value(Hive hive, const QString& key, cons
 
 QString registry_file_path()
 {
-    const QString env = qEnvironmentVariable("QUILLON_REGISTRY");
+    const QString env = environment_path("QUILLON_REGISTRY");
     if (!env.isEmpty())
         return env;
     const QString sample = sample_folder();

@@ -11,7 +11,7 @@ namespace platform {
 QString sample_folder()
 {
     QStringList candidates;
-    const QString env = qEnvironmentVariable("QUILLON_SAMPLE_DIR");
+    const QString env = environment_path("QUILLON_SAMPLE_DIR");
     if (!env.isEmpty())
         candidates << env;
     if (QCoreApplication::instance())

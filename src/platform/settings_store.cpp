@@ -39,7 +39,7 @@ public:
             *error = QStringLiteral("the settings could not be written out");
             return false;
         }
-        return read_own_regular_file(m_settings->fileName(), 0, bytes, error);
+        return read_regular_file(m_settings->fileName(), 0, bytes, error, nullptr, ReadLinks::Refuse);
     }
 
 private:
@@ -53,7 +53,7 @@ StoreRead store_bytes(const QString& path, qint64 max_bytes, QByteArray* bytes, 
 {
     FileReadError kind = FileReadError::None;
     QString reason;
-    if (read_own_regular_file(path, max_bytes, bytes, &reason, &kind))
+    if (read_regular_file(path, max_bytes, bytes, &reason, &kind, ReadLinks::Refuse))
         return StoreRead::Read;
     if (kind == FileReadError::Missing && left_as_it_is(path).isEmpty())
         return StoreRead::Missing;

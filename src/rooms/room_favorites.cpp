@@ -236,16 +236,6 @@ bool room_values_equal(const QStringList& a, const QStringList& b, const QString
     return true;
 }
 
-QStringList room_values_for_version(const QStringList& values, const QString& tectora_version)
-{
-    QStringList result = values;
-    for (int position : factor_positions) {
-        if (position < result.size())
-            result[position] = room_factor_value(result.at(position), tectora_version);
-    }
-    return result;
-}
-
 int room_favorite_find(const RoomFavoriteList& favorites, const QString& nom_favoris, const QStringList& values,
                        const QString& tectora_version)
 {

@@ -86,9 +86,6 @@ bool room_factor_equal(const QString& a, const QString& b, const QString& tector
 // Six values (group order) equal six others: the four codes as exact texts,
 // the two factors as numbers. False when either list lacks a value.
 bool room_values_equal(const QStringList& a, const QStringList& b, const QString& tectora_version);
-// The six values as they are written into a catalog of that version: the
-// factors through room_factor_value, the codes as they are.
-QStringList room_values_for_version(const QStringList& values, const QString& tectora_version);
 // The favourite that holds the six values: the one named nom_favoris when it
 // exists and holds them, else the first in list order that holds them;
 // favourites without a name are never a match. -1 when none holds them.

@@ -419,7 +419,7 @@ void GestionUpdate::launch_install(const QString& version_server)
     QFile installer;
     QString why;
     platform::FileReadError kind = platform::FileReadError::None;
-    if (!platform::open_own_regular_file(installer, path, &why, &kind)) {
+    if (!platform::open_regular_file(installer, path, &why, &kind, platform::ReadLinks::Refuse)) {
         critical_box(install_title,
                      QStringLiteral("Le fichier de la mise à jour téléchargé n'a pas été trouvé, désolé."),
                      kind == platform::FileReadError::Missing ? path : path + QStringLiteral(" : ") + why);

@@ -244,7 +244,7 @@ bool installer_verified(const QString& path, const QByteArray& expected_sha256, 
     QFile file;
     QString reason;
     platform::FileReadError kind = platform::FileReadError::None;
-    if (!platform::open_own_regular_file(file, path, &reason, &kind)) {
+    if (!platform::open_regular_file(file, path, &reason, &kind, platform::ReadLinks::Refuse)) {
         if (why)
             *why = QStringLiteral("Le fichier n'existe pas : ") + path
                    + (kind == platform::FileReadError::Missing ? QString() : QStringLiteral(" : ") + reason);

@@ -14,6 +14,7 @@
 #include "conversion/widgets/widget_catalog_new.h"
 #include "host/tectora_manage.h"
 #include "foundation/widgets/tools_widgets.h"
+#include "services/help_widget.h"
 #include "support/file_modes.h"
 #include "support/form_access.h"
 #include "support/menu_entries.h"
@@ -115,6 +116,7 @@ private Q_SLOTS:
     void startAfterAnOpeningThatEndedTheProgram();
     void changeFlagFollowsEveryLoadedModel();
     void panelFollowsTheTree();
+    void helpRequests();
     void saveKeys_data();
     void saveKeys();
     void closeWithUnsavedChanges();
@@ -338,6 +340,31 @@ void TestMainwindow::panelFollowsTheTree()
     // The name row shows the folder's icon in place of a number.
     QCOMPARE(panel->count(), 2);
     QCOMPARE(panel_numbers(panel), QStringList{"207"});
+}
+
+// "Aide" and the help requests of the menus and of F1 open the help window
+// only in help mode; off, as in this edition, a request opens nothing.
+void TestMainwindow::helpRequests()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    QVERIFY(window.help_widget);
+    window.help_request(QStringLiteral("TQE8802"));
+    QVERIFY(!window.help_widget->isVisible());
+
+    window.help_mode_on = true;
+    window.help_request(QStringLiteral("TQE8802"));
+    QVERIFY(window.help_widget->isVisible());
+    QCOMPARE(window.help_widget->help_tree_get_short_link(), QString("TQE8802"));
+    window.help_widget->hide();
+    // "Aide" asks for no article: the one shown last stays.
+    window.app_aide();
+    QVERIFY(window.help_widget->isVisible());
+    QCOMPARE(window.help_widget->help_tree_get_short_link(), QString("TQE8802"));
+    window.help_widget->hide();
 }
 
 void TestMainwindow::saveKeys_data()

@@ -114,8 +114,9 @@ struct PickerHost {
     // The group text of a number's row in the host's attribute list.
     QString group_text(const QString& number) const
     {
-        const int row = tectora->recherche_ligne_attribut(number);
-        return row < 0 ? QString() : tectora->attribute_model->item(row, col_attr_group)->text();
+        const QList<QStandardItem*> found =
+            tectora->attribute_model->findItems(number, Qt::MatchExactly, col_attr_number);
+        return found.isEmpty() ? QString() : tectora->attribute_model->item(found.first()->row(), col_attr_group)->text();
     }
 };
 

@@ -144,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(host.tabs()->tabToolTip(2), QString("Murs (F8)"));
         QCOMPARE(host.tabs()->tabToolTip(4), QString());
         QVERIFY(!host.models->change_made);
-        QVERIFY(!host.models->model_save_check());
+        QVERIFY(!host.models->has_changes());
         // A number this version does not define shows, marked.
         const ModelsTab* murs = host.page("Murs");
         QCOMPARE(rows(murs), (QStringList{"120 Unité", "77777 Attribut inconnu"}));
@@ -221,7 +221,7 @@ private Q_SLOTS:
         host.models->model_tab_modify->close();
         QCOMPARE(host.texts().mid(5, 2), (QStringList{"Modèle", "Modèle - 1"}));
 
-        host.models->model_save();
+        host.models->save_and_close();
         QVERIFY(!host.models->isVisible());
         const json file = host.file();
         QVERIFY(file.contains("Cloisons"));
@@ -254,7 +254,7 @@ private Q_SLOTS:
         host.models->onglet_renommer_action("Murs", "Toits", "", material_code);
         QCOMPARE(host.texts().at(3), QString("Sols"));
 
-        host.models->model_save();
+        host.models->save_and_close();
         const json file = host.file();
         QVERIFY(!file.contains("Murs"));
         QCOMPARE(file["Murs porteurs"]["icon"].get<std::string>(), std::string());
@@ -325,7 +325,7 @@ private Q_SLOTS:
         QCOMPARE(host.models->liste_onglets, (QStringList{"Ouvrage", "Composant", "Sols", "Murs"}));
         QCOMPARE(host.tabs()->tabToolTip(2), QString("Sols (F8)"));
         QVERIFY(host.models->change_made);
-        host.models->model_save();
+        host.models->save_and_close();
         // items() only refers to the object: keep the parsed file alive.
         const json file = host.file();
         QStringList keys;
@@ -373,7 +373,7 @@ private Q_SLOTS:
             QVERIFY(testsupport::part<QPushButton>(sols, "paste_bt")->toolTip().endsWith("\n346"));
 
             host.tabs()->setCurrentIndex(2);
-            host.models->onglet_simple_clic(2);
+            host.models->onglet_clic(2);
             ModelsTab* murs = host.page("Murs");
             QVERIFY(testsupport::part<QPushButton>(murs, "paste_bt")->isEnabled());
             murs->model_paste_attribute();
@@ -405,7 +405,7 @@ private Q_SLOTS:
         sols->supprimer();
         QCOMPARE(numbers(sols), QStringList{"120"});
         QVERIFY(sols->modification_en_cours);
-        QVERIFY(host.models->model_save_check());
+        QVERIFY(host.models->has_changes());
     }
 
     void importAndExport()
@@ -479,8 +479,8 @@ private Q_SLOTS:
         testsupport::part<QTableView>(host.page("Murs"), "liste_items")
             ->horizontalHeader()
             ->setSortIndicator(1, Qt::DescendingOrder);
-        QVERIFY(!host.models->model_save_check());
-        host.models->model_save();
+        QVERIFY(!host.models->has_changes());
+        host.models->save_and_close();
         const json file = host.file();
         QCOMPARE(file["Murs"]["order"].get<int>(), 1);
         QCOMPARE(file["Murs"]["order_col"].get<int>(), 1);
@@ -498,7 +498,7 @@ private Q_SLOTS:
         host.open();
         host.tabs()->setCurrentIndex(3);
         host.models->onglet_renommer_action("Sols", "Sols carrelés", ":/Images/component.png", component_code);
-        host.models->model_save();
+        host.models->save_and_close();
         QCOMPARE(stored_attributes(host.file(), "Murs"), (QStringList{"120", "77777"}));
         host.open();
         QCOMPARE(rows(host.page("Murs")).last(), QString("77777 Attribut inconnu"));
@@ -516,7 +516,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(config_path()));
         // A folder in the file's place would be set aside; not with the backup folder blocked.
         QVERIFY(testsupport::write_file(tqe_settings_path() + "backup", "in the way"));
-        host.models->model_save();
+        host.models->save_and_close();
         QVERIFY(host.models->isVisible());
         QVERIFY(host.models->change_made);
         // The window's own settings are not replaced without their backup; the folder could not be
@@ -535,7 +535,7 @@ private Q_SLOTS:
             QCOMPARE(messages.calls().size(), 2);
             QCOMPARE(messages.calls().first().message, QString("Voulez-vous enregistrer les modifications?"));
             QCOMPARE(messages.calls().last().message, QString("Une erreur est survenue."));
-            QVERIFY(host.models->model_save_check());
+            QVERIFY(host.models->has_changes());
         }
         testsupport::ScriptedMessages messages;
         // The window's settings saved on closing fail their backup too, and say so.

@@ -23,6 +23,15 @@ QVector<int> rows_of(const QString& text)
     return rows;
 }
 
+// The numbers of the rows after the edit, as the window rebuilds its rows.
+QStringList order_apply(const QStringList& rows, const OrderEdit& edit)
+{
+    QStringList result;
+    for (int source : edit.rows)
+        result.append(source < 0 ? edit.added.value(-1 - source) : rows.value(source));
+    return result;
+}
+
 }  // namespace
 
 class TestOrderList : public QObject {

@@ -151,8 +151,9 @@ private Q_SLOTS:
         QCOMPARE(unknown->findChild<QLineEdit*>("value_attrib")->text(), QString("?"));
         QVERIFY(!unknown->findChild<QLineEdit*>("value_attrib")->isEnabled());
 
-        // Following the tree: a selection change rebuilds the panel.
-        b.panel.follow_tree_selection();
+        // Following the tree as the action bar connects it: a selection change rebuilds the panel.
+        connect(b.tree_hub.tree.selectionModel(), &QItemSelectionModel::selectionChanged, &b.panel,
+                &AttributesDetail::hierarchie_selection_change);
         QVERIFY(b.tree_hub.tree.select_list(QList<QStandardItem*>{t.walls}, false));
         QCOMPARE(b.rows(), (QStringList{"Nom:83", "Ligne:207"}));
     }

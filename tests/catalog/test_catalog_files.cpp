@@ -3,6 +3,7 @@
 // and user data folder chosen for a catalog, the lock file of two users, and
 // whether a folder can take a new catalog.
 #include "catalog/catalog_files.h"
+#include "catalog/catalog_load.h"
 #include "foundation/host_versions.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_message.h"
@@ -11,6 +12,7 @@
 #include "platform/registry.h"
 #include "platform/sample.h"
 #include "support/scripted_messages.h"
+#include "support/swapped_files.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -382,6 +384,12 @@ private Q_SLOTS:
         QCOMPARE(result.tectora_version, QString("2023"));
         QCOMPARE(result.user_data_path, v2023->std_path);
 
+        // A catalog whose name ends in a version, with none stored: its name gives the version.
+        QVERIFY(write_file(settings + "Murs 2023_path.ini", "{\"user_data_path\": \"\"}"));
+        QVERIFY(resolve_catalog_paths(settings + "Murs 2023_path.ini", tectora.versions_list, tectora.version_datas,
+                                      result));
+        QCOMPARE(result.tectora_version, QString("2023"));
+
         // Projects of the sample: a project folder, and a link file of the host.
         QVERIFY(write_file(settings + "Maison_path.ini",
                            "{\"user_data_path\": \"C:\\\\Halvern\\\\Tectora 2025\\\\Data\\\\PRJ\\\\Maison Dupont.prj\\\\\", "
@@ -481,6 +489,42 @@ private Q_SLOTS:
         // Entries that are not texts still count as somebody.
         QVERIFY(write_file(lock_file, "[\"PC01 -- alice\", 7]"));
         QVERIFY(catalog_lock_is_used(catalog));
+    }
+
+    // A side file is never read through a link, not even one put in its
+    // place after it was looked at: what is read is the file that was judged.
+    void side_file_swapped_for_a_link_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("lock file") << "lock file";
+        QTest::newRow("display file") << "display file";
+    }
+    void side_file_swapped_for_a_link()
+    {
+        QFETCH(QString, reader);
+        const QString folder = m_base + "Partage/TQE_settings/";
+        const QString elsewhere = m_base + "elsewhere";
+        const QString side = folder + (reader == "lock file" ? "Murs.lck" : "Murs_display.xml");
+        QVERIFY(write_file(side, reader == "lock file" ? "[\"PC01 -- alice\"]" : "<Display/>"));
+        QVERIFY(write_file(elsewhere, reader == "lock file" ? "[\"PC09 -- mallory\"]" : "<Elsewhere/>"));
+
+        QString read;
+        {
+            testsupport::SwapOnRead swap(side, platform::ReadStep::Looked, "link", elsewhere);
+            if (reader == "lock file") {
+                read = read_catalog_lock_file(side).entries.join(", ");
+            } else {
+                QString refused;
+                const XmlLightDocument document = CatalogLoad::display_load_file(side, &refused);
+                read = document ? document.name_text(document.root()) : refused;
+            }
+            QVERIFY(swap.swapped());
+        }
+        QVERIFY2(!read.contains("mallory") && !read.contains("Elsewhere"), qPrintable(read));
+        if (reader == "display file")
+            QVERIFY2(read.contains("not a regular file: a symbolic link"), qPrintable(read));
+        QCOMPARE(testsupport::entry_state(side), "link to " + elsewhere);
+        QCOMPARE(read_file(elsewhere), QByteArray(reader == "lock file" ? "[\"PC09 -- mallory\"]" : "<Elsewhere/>"));
     }
 };
 

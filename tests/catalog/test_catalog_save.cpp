@@ -12,6 +12,7 @@
 #include "support/file_size_limit.h"
 #include "support/scripted_messages.h"
 #include "support/test_env.h"
+#include "support/xml_nodes.h"
 
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -97,7 +98,7 @@ QList<QPair<QString, QString>> written_attributes(const QByteArray& bytes, const
     const XmlDocument doc = XmlDocument::parse(bytes, "written");
     std::function<void(xmlNodePtr)> walk = [&](xmlNodePtr node) {
         for (xmlNodePtr child : xml_children(node)) {
-            if (xml_name(child) == "Group" && xml_attribute(child, "name") == name) {
+            if (testsupport::xml_name(child) == "Group" && xml_attribute(child, "name") == name) {
                 for (xmlNodePtr attribute : xml_children(xml_child(child, "GroupDef"), "Attribute"))
                     result.append({xml_attribute(attribute, "id"), xml_attribute(attribute, "value")});
                 return;
@@ -334,7 +335,7 @@ private Q_SLOTS:
         QVERIFY(writer->result());
         const XmlDocument doc = XmlDocument::parse(writer->catalog_bytes, "written");
         const QVector<xmlNodePtr> children = xml_children(doc.root());
-        QCOMPARE(xml_name(children.at(0)), QString("Links"));
+        QCOMPARE(testsupport::xml_name(children.at(0)), QString("Links"));
         QVERIFY(xml_attribute(children.at(1), "name").startsWith("------------------- "));
         QStringList defs;
         for (xmlNodePtr def : xml_children(children.at(0))) {

@@ -109,26 +109,20 @@ private Q_SLOTS:
         ClipboardDatas cut(material_code);
         cut.append("one", {folder});
         cut.append("M2", {folder, m2});
-        QCOMPARE(cut.get_cut_datas("one"), qMakePair(static_cast<QStandardItem*>(nullptr), -1));
-        QCOMPARE(cut.get_cut_datas("M2"), qMakePair(static_cast<QStandardItem*>(folder), 2));
-
-        // A row moved (taken and inserted again, guids kept) is found at its new row.
+        // A row moved (taken and inserted again, guids kept) is still the cell held.
         const QList<QStandardItem*> taken = folder->takeRow(2);
         folder->insertRow(1, taken);
-        QCOMPARE(cut.get_cut_datas("M2"), qMakePair(static_cast<QStandardItem*>(folder), 1));
+        QCOMPARE(cut.get_values_list().at(1).at(1), static_cast<QStandardItem*>(m2));
 
         // A row that left the model reads as absent instead of a dangling cell.
         folder->removeRow(1);
-        QCOMPARE(cut.get_cut_datas("M2"), qMakePair(static_cast<QStandardItem*>(nullptr), -1));
         QCOMPARE(cut.get_values_list().at(1).at(1), nullptr);
 
         auto* other = new QStandardItemModel;
         Folder* top = add_folder(other->invisibleRootItem(), "T");
         ClipboardDatas top_cut(folder_code);
         top_cut.append("T", {other->invisibleRootItem(), top});
-        QCOMPARE(top_cut.get_cut_datas("T"), qMakePair(other->invisibleRootItem(), 0));
         delete other;  // the catalog was replaced by a load
-        QCOMPARE(top_cut.get_cut_datas("T"), qMakePair(static_cast<QStandardItem*>(nullptr), -1));
         QCOMPARE(top_cut.get_titles_list(), QStringList());
     }
 

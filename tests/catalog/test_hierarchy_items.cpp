@@ -366,17 +366,11 @@ private Q_SLOTS:
         QCOMPARE(f.mur01->get_children_qs(true, false).size(), 3);
         QCOMPARE(f.mur01->get_children_qs(false, true).size(), 2);
         QVERIFY(f.mur01->get_children_qs(false, false).isEmpty());
-        QVERIFY(f.mur01->has_link());
         QVERIFY(f.mur01->has_children());
         QVERIFY(!f.c1->has_children());
         QVERIFY(!f.vide->has_children());
-        QCOMPARE(f.mur01->get_link_infos(),
-                 QList<QStringList>({{"C1", "Béton C25", "@223@"}, {"C2", "", ""}}));
         QCOMPARE(f.mur01->get_component_by_name("C2"), f.c2);
         QCOMPARE(f.mur01->get_component_by_name("c2"), nullptr);
-        add_link(f.mur01, "MUR02");
-        add_link(f.mur01, "MUR03");
-        QCOMPARE(f.mur01->get_link_name(), QStringList({"MUR02", "MUR03"}));
     }
 
     // The display value of a catalog cell behaves as a plain QStandardItem's:
@@ -705,11 +699,7 @@ private Q_SLOTS:
 
         Info info("desc", material_code);
         std::unique_ptr<Info> same(info.clone_creation());
-        std::unique_ptr<Info> other(info.clone_creation_as(component_code, false));
         QCOMPARE(same->type_ele(), material_code);
-        QCOMPARE(other->type_ele(), component_code);
-        QCOMPARE(other->data(user_data_type).toString(), component_code);
-        QCOMPARE(other->guid(), info.guid());
         QCOMPARE(MyQstandardItem().clone_creation(), nullptr);
     }
 

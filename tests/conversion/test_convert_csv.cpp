@@ -229,6 +229,27 @@ private Q_SLOTS:
                  (QStringList{"Attribute  | -1 | 207", "Attribute  | -1 | 100001"}));
     }
 
+    // A header may name an attribute that the open catalog holds without a
+    // definition ("Attribut inconnu (1)"), in any case, as the host's look-up
+    // by name answers it.
+    void header_names_an_unknown_attribute()
+    {
+        std::unique_ptr<TectoraDatas> tectora = sample_host(QStringLiteral("2025"));
+        QVERIFY(tectora);
+        QCOMPARE(tectora->tectora_attribute_add_unknown("9001"), QString("Attribut inconnu (1)"));
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Liste.csv");
+        QVERIFY(write_file(path, "83;ATTRIBUT INCONNU (1)\nM1;v\n"));
+        ConvertCSV reader(tectora.get(), path, QStringLiteral("Bibliothèque"));
+        reader.answer(MessageButton::Ok);
+        reader.run();
+        QVERIFY(reader.run_ok);
+        QCOMPARE(reader.errors_list.lines(), QStringList());
+        QCOMPARE(dump(reader.cat_model->invisibleRootItem()),
+                 (QStringList{"Folder Liste |  | 83", "  Attribute  | -1 | 207", "  Material M1 |  | 83",
+                              "    Attribute  | -1 | 207", "    Attribute v | -1 | 9001"}));
+    }
+
     // A header of thousands of columns, attribute names among them: each
     // number taken once, at its first column, a name matched exactly first
     // and else in any case, the repeats told in one line with their count.

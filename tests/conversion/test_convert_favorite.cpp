@@ -1,8 +1,8 @@
 // The favourites converter: one folder named by the file's ending, one
 // material per attribute set at any depth, codes from 83 or 508, refused
 // numbers, groups started only by their first member, repeated numbers, rows
-// in the standard order, a malformed file read as far as it goes, and a file
-// that cannot be read.
+// in the standard order, a malformed file read as far as it goes, damaged
+// files read as libxml2 recovers them, and a file that cannot be read.
 #include "catalog/catalog_host.h"
 #include "conversion/convert_favorite.h"
 #include "convert_support.h"
@@ -13,6 +13,9 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 using namespace converttest;
 
@@ -134,6 +137,85 @@ private Q_SLOTS:
         QVERIFY2(!tail.isEmpty() && tail.first() == "  Material W4 | ", qPrintable(tail.join('\n')));
         QVERIFY(tail.contains(m + shown(c, "141", "7")));
         QVERIFY(shown(c, "111", "5", m_tectora->model_pattern) != shown(c, "111", "5", m_tectora->model_haching));
+    }
+
+    // A damaged file gives the materials of the tree libxml2's recovery
+    // makes of it: the converter reads the damaged bytes as it reads that
+    // tree written out well-formed. The materials column says what that is.
+    void damaged_files_read_as_libxml2_recovers_them_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");  // a set, after a sound one
+        QTest::addColumn<QStringList>("materials");
+        const QByteArray set = "<HLV_ATTRIB_SET>";
+        const QByteArray end = "</HLV_ATTRIB_SET>";
+        const QByteArray number = set + "<ATTRIB><IFNR>83</IFNR>";
+        const QByteArray rest = entry("207", "D") + entry("110", "4") + end;
+        QTest::newRow("value start tag without its end, a tag after")
+            << number + "<VALUE<>W1</VALUE></ATTRIB>" + rest << QStringList();
+        QTest::newRow("value start tag without its end, text after")
+            << number + "<VALUE W1</VALUE></ATTRIB>" + rest << QStringList();
+        QTest::newRow("comment within the value start tag")
+            << number + "<VALUE <!-- c -->>W1</VALUE></ATTRIB>" + rest << QStringList();
+        QTest::newRow("instruction within the value start tag")
+            << number + "<VALUE <?pi x?>>W1</VALUE></ATTRIB>" + rest << QStringList();
+        QTest::newRow("'<' in an attribute value of the value")
+            << number + "<VALUE a=\"x<y\">W1</VALUE></ATTRIB>" + rest << QStringList();
+        QTest::newRow("attribute without a value")
+            << number + "<VALUE checked>W1</VALUE></ATTRIB>" + rest << QStringList{"W1"};
+        QTest::newRow("number start tag without its end")
+            << set + "<ATTRIB><IFNR<>83</IFNR><VALUE>W1</VALUE></ATTRIB>" + rest << QStringList();
+        QTest::newRow("entry start tag without its end")
+            << set + "<ATTRIB<IFNR>83</IFNR><VALUE>W1</VALUE></ATTRIB>" + rest << QStringList();
+        QTest::newRow("set start tag without its end")
+            << "<HLV_ATTRIB_SET <!-- c -->" + entry("83", "W1") + rest << QStringList();
+        QTest::newRow("value closed by the entry's end tag")
+            << number + "<VALUE>W1</ATTRIB>" + rest << QStringList{"W1"};
+        QTest::newRow("value end tag without its end")
+            << number + "<VALUE>W1</VALUE</ATTRIB>" + rest << QStringList{"W1"};
+        QTest::newRow("'<' in the value's text")
+            << number + "<VALUE>W < 1</VALUE></ATTRIB>" + rest << QStringList{"W  1"};
+        QTest::newRow("'&' in the value's text") << number + "<VALUE>W&1</VALUE></ATTRIB>" + rest << QStringList{"W1"};
+        QTest::newRow("comment in the value's text")
+            << number + "<VALUE>W<!-- c -->1</VALUE></ATTRIB>" + rest << QStringList{"W1"};
+        QTest::newRow("value and entry closed by end tags of others")
+            << number + "<VALUE>W1" + end << QStringList{"W1"};
+    }
+    void damaged_files_read_as_libxml2_recovers_them()
+    {
+        QFETCH(QByteArray, damaged);
+        QFETCH(QStringList, materials);
+        const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HLV_FAVORITES>\n<HLV_ATTRIB_SET>"
+                                 + entry("83", "W0") + "</HLV_ATTRIB_SET>\n" + damaged + "\n</HLV_FAVORITES>\n";
+
+        xmlDocPtr recovered = xmlReadMemory(bytes.constData(), bytes.size(), "damaged", nullptr,
+                                            XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR
+                                                | XML_PARSE_NOWARNING);
+        QVERIFY(recovered);
+        xmlChar* written = nullptr;
+        int size = 0;
+        xmlDocDumpMemoryEnc(recovered, &written, &size, "UTF-8");
+        const QByteArray well_formed(reinterpret_cast<const char*>(written), size);
+        xmlFree(written);
+        xmlFreeDoc(recovered);
+        QVERIFY(XmlDocument::parses(well_formed, "well-formed"));
+
+        const QString damaged_path = m_dir.path() + "/damaged.wafanfx";
+        const QString tree_path = m_dir.path() + "/tree.wafanfx";
+        QVERIFY(testsupport::write_file(damaged_path, bytes));
+        QVERIFY(testsupport::write_file(tree_path, well_formed));
+        ConvertFavorite damaged_loader(m_tectora.get(), damaged_path, "Favoris");
+        const Outcome read = run_loader(damaged_loader);
+        ConvertFavorite tree_loader(m_tectora.get(), tree_path, "Favoris");
+        const Outcome expected = run_loader(tree_loader);
+        QVERIFY(damaged_loader.run_ok && tree_loader.run_ok);
+        QCOMPARE(read.tree, expected.tree);
+
+        QStringList codes;
+        for (const QString& line : read.tree) {
+            if (line.startsWith("  Material "))
+                codes.append(line.mid(11).section(" | ", 0, 0));
+        }
+        QCOMPARE(codes, QStringList{"W0"} + materials);
     }
 
     void set_as_root()

@@ -29,6 +29,22 @@ QString kind(const QVariant& value)
     return QString::fromLatin1(value.typeName()) + QLatin1Char(':') + value.toString();
 }
 
+// Every record in file order, deleted ones too when asked, as the
+// converters read them one by one; false at the first that cannot be read.
+bool read_records(DbaseTable& table, QVector<DbaseRecord>* records, bool with_deleted = false)
+{
+    records->clear();
+    for (int i = 0; i < table.record_count(); ++i) {
+        if (!with_deleted && table.is_deleted(i))
+            continue;
+        DbaseRecord record;
+        if (!table.read_record(i, &record))
+            return false;
+        records->append(record);
+    }
+    return true;
+}
+
 }  // namespace
 
 class TestDbaseTable : public QObject {
@@ -46,14 +62,14 @@ private Q_SLOTS:
         QVERIFY(table.is_deleted(1));
 
         QVector<DbaseRecord> all;
-        QVERIFY(table.read_all(&all, true));
+        QVERIFY(read_records(table, &all, true));
         QCOMPARE(all.size(), 3);
         QCOMPARE(all.at(1).value("CODE").toString(), QString("M2"));
         QVERIFY(all.at(1).deleted);
         QCOMPARE(all.at(1).number, 1);
 
         QVector<DbaseRecord> kept;
-        QVERIFY(table.read_all(&kept));
+        QVERIFY(read_records(table, &kept));
         QCOMPARE(kept.size(), 2);
         QCOMPARE(kept.at(0).value("CODE").toString(), QString("M1"));
         QCOMPARE(kept.at(1).value("CODE").toString(), QString(" M3"));
@@ -129,7 +145,6 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!read.value("VWKTX", &error).isValid());
         QCOMPARE(error, QString("missing field VWKTX"));
-        QVERIFY(!read.has_field("VWKTX"));
     }
 
     // 0x81 is undefined in Windows-1252; 0xE9 is "é".
@@ -213,7 +228,7 @@ private Q_SLOTS:
         DbaseTable table;
         QVERIFY2(table.open(dir.path() + "/Table.DBF", DbaseDecoding::Strict), qPrintable(table.error_text()));
         QVector<DbaseRecord> records;
-        QVERIFY2(table.read_all(&records), qPrintable(table.error_text()));
+        QVERIFY2(read_records(table, &records), qPrintable(table.error_text()));
         QCOMPARE(records.size(), 3);
         const QString expected = QString::fromLatin1(long_text).replace(QChar(0xe9), QStringLiteral("é"));
         QCOMPARE(records.at(0).value("VWLTX").toString(), expected);

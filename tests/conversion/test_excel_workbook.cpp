@@ -13,6 +13,7 @@
 #include "host/tectora_attributes.h"
 #include "support/file_size_limit.h"
 #include "support/converter_inputs.h"
+#include "support/ordinary_user.h"
 #include "support/scripted_messages.h"
 #include "support/test_env.h"
 #include "support/workbook_files.h"
@@ -465,6 +466,9 @@ private Q_SLOTS:
         QTest::newRow("a value longer than a cell")
             << "long"
             << "Le fichier <target> n'a pas pu être écrit : la valeur de l'attribut 207 de l'élément « F » dépasse 32";
+        // Exported by an ordinary user onto a workbook they may not write.
+        QTest::newRow("a read-only workbook")
+            << "read-only" << "Le fichier <target> n'a pas pu être écrit : " + qt_error_string(EACCES) + " : <target>";
     }
     void failedExportKeepsThePreviousFile()
     {
@@ -486,22 +490,35 @@ private Q_SLOTS:
         std::unique_ptr<QStandardItemModel> model(new_catalog_model());
         add_folder(model->invisibleRootItem(), "F", fault == "long" ? QString(excel_max_text + 1, 'x') : "Dossier");
 
-        testsupport::ScriptedMessages messages;
-        messages.answer(MessageButton::Ok);
-        testsupport::RecordingOpener opener;
-        const ExportExcel exported(m_tectora.get(), model.get(), target);
+        // What the export did and told: its result, then each message with its details, then the files opened.
+        const auto run = [&] {
+            testsupport::ScriptedMessages messages;
+            messages.answer(MessageButton::Ok);
+            testsupport::RecordingOpener opener;
+            const ExportExcel exported(m_tectora.get(), model.get(), target);
+            QStringList told{exported.result ? "exported" : "not exported"};
+            for (const auto& call : messages.calls())
+                told << call.message << (call.options.icone_avertissement ? "warning" : "no warning")
+                     << call.options.details.toString();
+            told << QString::number(opener.urls().size()) + " opened";
+            return told.join(QChar(0x1f)).toUtf8();
+        };
+        if (fault == "read-only") {
+            QVERIFY(::chmod(QFile::encodeName(target).constData(), 0444) == 0);
+            QVERIFY(testsupport::give_to_ordinary_user(m_dir->path()));
+        }
+        const QStringList told =
+            QString::fromUtf8(fault == "read-only" ? testsupport::run_as_ordinary_user(run) : run()).split(QChar(0x1f));
         if (fd >= 0)
             ::close(fd);
         limit.reset();
 
-        QVERIFY(!exported.result);
-        QCOMPARE(messages.calls().size(), 1);
-        QCOMPARE(messages.calls().at(0).message,
-                 QStringLiteral("Une erreur est survenue. Le catalogue n'a pas été exporté vers Excel."));
-        QVERIFY(messages.calls().at(0).options.icone_avertissement);
-        const QString shown = messages.calls().at(0).options.details.toString();
-        QVERIFY2(shown.startsWith(details), qPrintable(shown));
-        QVERIFY(opener.urls().isEmpty());
+        QCOMPARE(told.size(), 5);
+        QCOMPARE(told.at(0), QString("not exported"));
+        QCOMPARE(told.at(1), QStringLiteral("Une erreur est survenue. Le catalogue n'a pas été exporté vers Excel."));
+        QCOMPARE(told.at(2), QString("warning"));
+        QVERIFY2(told.at(3).startsWith(details), qPrintable(told.at(3)));
+        QCOMPARE(told.at(4), QString("0 opened"));
         QCOMPARE(read_file(target), QByteArray("previous bytes"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Export.xlsx"});
     }

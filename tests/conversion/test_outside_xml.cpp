@@ -46,7 +46,6 @@ private Q_SLOTS:
         const XmlDocument document = XmlDocument::parse(spreadsheet(prefix), "memory");
         QVERIFY2(document, qPrintable(document.error_text()));
         const xmlNode* root = document.root();
-        QCOMPARE(xml_namespace(root), QString(spreadsheet_ml_namespace));
         QVERIFY(xml_is(root, "Workbook", spreadsheet_ml_namespace));
         QVERIFY(!xml_is(root, "Workbook", team_system_namespace));
 
@@ -63,11 +62,9 @@ private Q_SLOTS:
 
     void null_and_plain_nodes()
     {
-        QCOMPARE(xml_namespace(nullptr), QString());
         QVERIFY(!xml_is(nullptr, "Row", spreadsheet_ml_namespace));
         QVERIFY(xml_ns_descendants(nullptr, "Row", spreadsheet_ml_namespace).isEmpty());
         const XmlDocument document = XmlDocument::parse("<Documento><Row/></Documento>", "memory");
-        QCOMPARE(xml_namespace(document.root()), QString());
         QVERIFY(!xml_is(document.root(), "Documento", team_system_namespace));
         QVERIFY(xml_ns_descendants(document.root(), "Row", spreadsheet_ml_namespace).isEmpty());
     }

@@ -166,7 +166,8 @@ private Q_SLOTS:
     }
 
     // A price list is read by SQLite, which opens the files beside it too:
-    // one of them a pipe, the list is not read, and the pipe is named.
+    // one of them a pipe, or a link (never followed), the list is not read,
+    // and that file is named.
     void priceListBesideAPipe_data()
     {
         QTest::addColumn<QString>("ending");
@@ -187,7 +188,9 @@ private Q_SLOTS:
         QString waited;
         const converttest::Converted result = convert(bdd_type_mxdb, path, &waited);
         QVERIFY2(waited.isEmpty(), qPrintable(waited));
-        QCOMPARE(result.errors, QStringList{QStringLiteral("run -- ") + side + QStringLiteral(": ") + pipe_reason});
+        QCOMPARE(result.errors, QStringList{QStringLiteral("run -- ") + side + QStringLiteral(": ")
+                                            + (link ? QStringLiteral("not a regular file: a symbolic link")
+                                                    : pipe_reason)});
         QCOMPARE(testsupport::read_file(path), QByteArray("SQLite format 3"));
     }
 

@@ -20,6 +20,20 @@ QStringList files_below(const QString& folder)
     return files;
 }
 
+// Unpacks the archive as the program does, from a file (named name) in a
+// folder of its own.
+bool unpack(const QByteArray& archive, const QString& name, const QString& folder, QString* error,
+            const ZipExtractLimits& limits = ZipExtractLimits())
+{
+    QTemporaryDir archives;
+    const QString path = archives.path() + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size())
+        return false;
+    file.close();
+    return zip_extract_all(path, folder, error, limits);
+}
+
 }  // namespace
 
 class TestZipExtract : public QObject {
@@ -70,7 +84,7 @@ private Q_SLOTS:
         });
         QVERIFY(!archive.isEmpty());
         QString error;
-        QVERIFY2(zip_extract_bytes(archive, "a.ara", target, &error), qPrintable(error));
+        QVERIFY2(unpack(archive, "a.ara", target, &error), qPrintable(error));
         QCOMPARE(files_below(target), QStringList({"VW1.DBF", "abs.txt", "drive.txt", "evil.txt", "sub/deeper/ok.txt"}));
         QVERIFY(QFileInfo(target + "/empty").isDir());
         QCOMPARE(files_below(dir.path()).size(), 5);
@@ -92,7 +106,7 @@ private Q_SLOTS:
         QVERIFY(!reader.read(1, 1000, &bytes));
 
         QString error;
-        QVERIFY(!zip_extract_bytes(archive, "l.ara", dir.path(), &error));
+        QVERIFY(!unpack(archive, "l.ara", dir.path(), &error));
         QVERIFY2(error.contains("link: symbolic link refused"), qPrintable(error));
         QVERIFY(files_below(dir.path()).isEmpty());
     }
@@ -117,7 +131,7 @@ private Q_SLOTS:
         limits.max_total_bytes = max_bytes;
         limits.max_entries = max_entries;
         QString error;
-        QCOMPARE(zip_extract_bytes(archive, "big.ara", dir.path(), &error, limits), extracted);
+        QCOMPARE(unpack(archive, "big.ara", dir.path(), &error, limits), extracted);
         QCOMPARE(error.isEmpty(), extracted);
     }
 
@@ -151,13 +165,14 @@ private Q_SLOTS:
         QCOMPARE(reader.error_text(),
                  QString("shared.ara: entries that share their bytes (entry 3, VW3.DBF, lies over others): refused"));
         QString error;
-        QVERIFY(!zip_extract_bytes(archive, "shared.ara", dir.path(), &error));
-        QCOMPARE(error, reader.error_text());
+        QVERIFY(!unpack(archive, "shared.ara", dir.path(), &error));
+        // The same refusal, naming the archive's file.
+        QVERIFY2(error.endsWith("/" + reader.error_text()), qPrintable(error));
         QVERIFY(files_below(dir.path()).isEmpty());
 
         // One entry alone is an archive like any other.
         const QByteArray alone = testsupport::make_zip_sharing_one_entry(QByteArray(4096, 'x'), {"VW1.DBF"});
-        QVERIFY2(zip_extract_bytes(alone, "alone.ara", dir.path(), &error), qPrintable(error));
+        QVERIFY2(unpack(alone, "alone.ara", dir.path(), &error), qPrintable(error));
         QCOMPARE(testsupport::read_file(dir.path() + "/VW1.DBF"), QByteArray(4096, 'x'));
     }
 
@@ -185,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(archive.size() * zip_unpacked_max_ratio < zip_unpacked_ratio_free_bytes);
         QTemporaryDir dir;
         QString error;
-        QCOMPARE(zip_extract_bytes(archive, "blanks.ara", dir.path(), &error), unpacked);
+        QCOMPARE(unpack(archive, "blanks.ara", dir.path(), &error), unpacked);
         if (unpacked)
             return;
         QVERIFY2(error.contains(QString(": the archive would unpack to more than %1 bytes (%2 times its own %3 bytes, "
@@ -216,8 +231,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QString error;
         parts.resize(zip_unpack_max_entries + 1);
-        QVERIFY(!zip_extract_bytes(testsupport::make_stored_zip(parts), "many.ara", dir.path(), &error));
-        QCOMPARE(error, QString("many.ara: more than %1 entries: refused").arg(zip_unpack_max_entries));
+        QVERIFY(!unpack(testsupport::make_stored_zip(parts), "many.ara", dir.path(), &error));
+        QVERIFY2(error.endsWith(QString("/many.ara: more than %1 entries: refused").arg(zip_unpack_max_entries)),
+                 qPrintable(error));
         QVERIFY(files_below(dir.path()).isEmpty());
     }
 
@@ -225,10 +241,10 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QString error;
-        QVERIFY(!zip_extract_bytes("not a zip", "x.ara", dir.path(), &error));
-        QVERIFY(error.startsWith("x.ara: "));
+        QVERIFY(!unpack("not a zip", "x.ara", dir.path(), &error));
+        QVERIFY(error.contains("/x.ara: "));
         QVERIFY(!zip_extract_all(dir.path() + "/missing.ara", dir.path(), &error));
-        QVERIFY(!zip_extract_bytes(testsupport::make_zip({{"a", "a"}}), "x.ara", dir.path() + "/nowhere", &error));
+        QVERIFY(!unpack(testsupport::make_zip({{"a", "a"}}), "x.ara", dir.path() + "/nowhere", &error));
         QVERIFY(files_below(dir.path()).isEmpty());
     }
 };

@@ -3,7 +3,6 @@
 // and the popup's place on the screen.
 #include "formula/formula_rules.h"
 
-#include <QStandardItemModel>
 #include <QtTest>
 
 namespace {
@@ -168,17 +167,6 @@ private Q_SLOTS:
         QVERIFY(!completion_scan("ABS(x", 5, vocabulary_holds).after_bracket);
         // With no row left after filtering, nothing shows.
         QVERIFY(!completion_shows(completion_scan("1+so", 4, vocabulary_holds), 4, 0));
-    }
-
-    void model_holds()
-    {
-        QStandardItemModel model;
-        for (const QString& entry : vocabulary)
-            model.appendRow({new QStandardItem(entry), new QStandardItem("companion")});
-        QVERIFY(completion_model_holds(&model, "mur b"));
-        QVERIFY(completion_model_holds(&model, "MUR B"));
-        QVERIFY(!completion_model_holds(&model, "companion"));  // column 0 only
-        QVERIFY(!completion_model_holds(nullptr, "x"));
     }
 
     void insertion_data()

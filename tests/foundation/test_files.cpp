@@ -221,20 +221,6 @@ private Q_SLOTS:
         QVERIFY(!read_zt_file(m_dir.path() + "/missing.fra", titles));
     }
 
-    void model_index_check()
-    {
-        QStandardItemModel model;
-        model.appendRow(new QStandardItem("a"));
-        const QModelIndex valid = model.index(0, 0);
-        QVERIFY(qm_check(valid));
-        QVERIFY(!qm_check(QModelIndex()));
-        QVERIFY(qm_check(QPersistentModelIndex(valid)));
-        QVERIFY(qm_check(QVariant::fromValue(valid)));
-        QVERIFY(!qm_check(QVariant::fromValue(QModelIndex())));
-        QVERIFY(!qm_check(QVariant(1)));
-        QVERIFY(!qm_check(QVariant()));
-    }
-
     void clipboard()
     {
         QClipboard* clipboard = QGuiApplication::clipboard();

@@ -99,7 +99,6 @@ private Q_SLOTS:
         reset_program_folders();
         const QString user = home.documents() + "Halvern/Tectora/Quillon/";
         QCOMPARE(tectora_docs(), home.documents());
-        QCOMPARE(tqe_user_path(), user);
         QCOMPARE(tqe_settings_path(), user + "settings/");
         QCOMPARE(tqe_export_path(), user + "export/");
         QVERIFY(QFileInfo(user + "settings").isDir());
@@ -115,7 +114,6 @@ private Q_SLOTS:
         testsupport::TestHome home(false);
         reset_program_folders();
         QCOMPARE(tectora_docs(), QString());
-        QCOMPARE(tqe_user_path(), QString());
         QCOMPARE(tqe_settings_path(), QString());
         QCOMPARE(tqe_export_path(), QString());
         QCOMPARE(QDir(home.documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());

@@ -71,28 +71,25 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("newest_first");
         QTest::addColumn<QStringList>("candidates");  // for the host's default catalog, in order
         QTest::addColumn<QString>("default_version");
-        QTest::addColumn<QString>("oldest");
         QTest::addColumn<QString>("project_version");
-        QTest::newRow("none") << QStringList{} << QStringList{} << QStringList{} << "" << "" << "";
+        QTest::newRow("none") << QStringList{} << QStringList{} << QStringList{} << "" << "";
         QTest::newRow("99 sorts first, yet is passed over")
             << QStringList{"2024", "2025", "99", "2025_verif"} << QStringList{"99", "2025_verif", "2025", "2024"}
-            << QStringList{"2025_verif", "2025", "2024"} << "2025_verif" << "2024" << "2024";
-        QTest::newRow("99 alone") << QStringList{"99"} << QStringList{"99"} << QStringList{"99"} << "99" << "99"
-                                  << "";
+            << QStringList{"2025_verif", "2025", "2024"} << "2025_verif" << "2024";
+        QTest::newRow("99 alone") << QStringList{"99"} << QStringList{"99"} << QStringList{"99"} << "99" << "";
         QTest::newRow("only test installations: none has the default catalog, the newest is the default")
-            << QStringList{"99", "99_verif"} << QStringList{"99_verif", "99"} << QStringList{} << "99_verif" << "99"
-            << "";
+            << QStringList{"99", "99_verif"} << QStringList{"99_verif", "99"} << QStringList{} << "99_verif" << "";
         QTest::newRow("before project files")
             << QStringList{"2022", "2023"} << QStringList{"2023", "2022"} << QStringList{"2023", "2022"} << "2023"
-            << "2022" << "";
+            << "";
         QTest::newRow("a verification installation has no projects folder of its own")
             << QStringList{"2025", "2024_verif"} << QStringList{"2025", "2024_verif"}
-            << QStringList{"2025", "2024_verif"} << "2025" << "2024_verif" << "2025";
+            << QStringList{"2025", "2024_verif"} << "2025" << "2025";
         QTest::newRow("the plain name is older than its verification")
             << QStringList{"2025_verif", "2025"} << QStringList{"2025_verif", "2025"}
-            << QStringList{"2025_verif", "2025"} << "2025_verif" << "2025" << "2025";
+            << QStringList{"2025_verif", "2025"} << "2025_verif" << "2025";
         QTest::newRow("a later year") << QStringList{"2026", "2023"} << QStringList{"2026", "2023"}
-                                      << QStringList{"2026", "2023"} << "2026" << "2023" << "2026";
+                                      << QStringList{"2026", "2023"} << "2026" << "2026";
     }
     void order()
     {
@@ -100,7 +97,6 @@ private Q_SLOTS:
         QFETCH(QStringList, newest_first);
         QFETCH(QStringList, candidates);
         QFETCH(QString, default_version);
-        QFETCH(QString, oldest);
         QFETCH(QString, project_version);
         QCOMPARE(host_versions_newest_first(installed), newest_first);
         // The order of the names as texts, as every list of versions was sorted.
@@ -109,15 +105,13 @@ private Q_SLOTS:
         QCOMPARE(newest_first, as_texts);
         QCOMPARE(host_default_candidates(installed), candidates);
         QCOMPARE(host_default_version(installed), default_version);
-        QCOMPARE(host_oldest_version(installed), oldest);
         QCOMPARE(host_project_version(installed), project_version);
         // The order given never matters.
         QCOMPARE(host_default_version(newest_first), default_version);
-        QCOMPARE(host_oldest_version(newest_first), oldest);
     }
 
     // A catalog's default version: the oldest installed name its path file's
-    // full name holds, else the default; a name is looked for whole as given.
+    // full name holds as a word of its own, else the default.
     void path_default_data()
     {
         QTest::addColumn<QStringList>("installed");
@@ -135,8 +129,25 @@ private Q_SLOTS:
                                         << "99";
         QTest::newRow("a name not installed") << QStringList{"2025", "2023"}
                                               << "/data/Catalogues 2024/TQE_settings/Murs_path.ini" << "2025";
-        QTest::newRow("the verification's name holds the plain one")
-            << QStringList{"2025_verif", "2025"} << "/data/Tests 2025_verif/TQE_settings/M_path.ini" << "2025";
+        // A name counts only as a word of its own within a folder's name.
+        QTest::newRow("the verification's folder names the verification")
+            << QStringList{"2025_verif", "2025"} << "/data/Tests 2025_verif/TQE_settings/M_path.ini" << "2025_verif";
+        QTest::newRow("a verification's folder names no plain version")
+            << QStringList{"2025", "2023"} << "/data/2023_verif/TQE_settings/M_path.ini" << "2025";
+        QTest::newRow("a folder named as the version")
+            << QStringList{"2025", "2023"} << "/data/2023/TQE_settings/M_path.ini" << "2023";
+        QTest::newRow("the program's name before the version")
+            << QStringList{"2025", "2023"} << "/data/Tectora 2023/TQE_settings/M_path.ini" << "2023";
+        QTest::newRow("a user's name ending in 99") << QStringList{"99", "2025"}
+                                                    << "/home/jo99/Catalogues/TQE_settings/M_path.ini" << "2025";
+        QTest::newRow("a longer number") << QStringList{"2025", "2023"}
+                                         << "/data/Devis 20231/TQE_settings/M_path.ini" << "2025";
+        QTest::newRow("a word before the number") << QStringList{"2025", "2023"}
+                                                  << "/data/v2023/TQE_settings/M_path.ini" << "2025";
+        QTest::newRow("a name met late in the path") << QStringList{"99", "2025"}
+                                                     << "/home/jo99/Essai 99/TQE_settings/M_path.ini" << "99";
+        QTest::newRow("separated by dots and dashes") << QStringList{"2025", "2023"}
+                                                      << "/data/ver.2023-b/TQE_settings/M_path.ini" << "2023";
     }
     void path_default()
     {

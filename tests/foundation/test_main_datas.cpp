@@ -71,8 +71,7 @@ private Q_SLOTS:
 
     void russian_words_keep_their_latin_first_letter()
     {
-        const QStringList mixed = {material_code_list.at(6), component_code_list.at(7),
-                                   link_code_list.at(5), attribute_code_list.at(6)};
+        const QStringList mixed = {material_code_list.at(6), component_code_list.at(7), attribute_code_list.at(6)};
         for (const QString& word : mixed) {
             QVERIFY2(word.at(0).unicode() < 0x80, qPrintable(word));
             QVERIFY2(word.at(1).script() == QChar::Script_Cyrillic, qPrintable(word));

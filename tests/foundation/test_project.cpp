@@ -241,31 +241,6 @@ private Q_SLOTS:
         QVERIFY(get_project_use(m_root + "NoLocks/").isEmpty());
     }
 
-    void rekon_folder()
-    {
-        const QString from_setting = m_root + "Rekon/";
-        const QString from_ini = m_root + "Rekon ini/";
-        QDir().mkpath(from_setting);
-        QDir().mkpath(from_ini);
-        write("Windows/TECTORITE.INI", "[Rekon]\r\nPrjDir=" + (m_root + "absent").toUtf8() + "\r\nPrjDir= " +
-                                           from_ini.toUtf8() + " \r\nPrjDir=" + from_setting.toUtf8() + "\r\n");
-
-        qunsetenv("QUILLON_WINDOWS_DIR");
-        settings_save_value(library_setting_file, "path_rekon", "");
-        QCOMPARE(recherche_chemin_rekon(), QString());
-
-        qputenv("QUILLON_WINDOWS_DIR", (m_root + "Windows").toUtf8());
-        QCOMPARE(recherche_chemin_rekon(), from_ini);
-
-        settings_save_value(library_setting_file, "path_rekon", from_setting.toStdString());
-        QCOMPARE(recherche_chemin_rekon(), from_setting);
-
-        settings_save_value(library_setting_file, "path_rekon", (m_root + "absent").toStdString());
-        QCOMPARE(recherche_chemin_rekon(), from_ini);
-        qunsetenv("QUILLON_WINDOWS_DIR");
-        settings_save_value(library_setting_file, "path_rekon", "");
-    }
-
     void database_shortcuts()
     {
         const QString a = m_root + "Bdd/cat/";

@@ -9,6 +9,7 @@
 #include "support/hostile_inputs.h"
 #include "support/memory_limit.h"
 #include "support/unusual_files.h"
+#include "support/xml_nodes.h"
 #include "support/test_env.h"
 
 #include <QtTest>
@@ -117,7 +118,7 @@ void tree_elements(const xmlNode* node, QStringList& elements)
     for (; node; node = node->next) {
         if (node->type != XML_ELEMENT_NODE)
             continue;
-        elements.append(xml_name(node) + "=" + xml_text(node));
+        elements.append(testsupport::xml_name(node) + "=" + xml_text(node));
         tree_elements(node->children, elements);
     }
 }
@@ -933,7 +934,7 @@ private Q_SLOTS:
             "<r><b n='1'>x</b><c/><b n='2'><![CDATA[y<z]]></b><d>  </d><e><f>t</f></e></r>", "memory");
         QVERIFY(document);
         const xmlNodePtr root = document.root();
-        QCOMPARE(xml_name(root), QString("r"));
+        QCOMPARE(testsupport::xml_name(root), QString("r"));
         QCOMPARE(xml_children(root).size(), 5);
         const QVector<xmlNodePtr> bs = xml_children(root, "b");
         QCOMPARE(bs.size(), 2);
@@ -1142,9 +1143,9 @@ private Q_SLOTS:
         XmlDocument first = XmlDocument::parse("<r/>", "memory");
         XmlDocument second = std::move(first);
         QVERIFY(first.isNull());
-        QCOMPARE(xml_name(second.root()), QString("r"));
+        QCOMPARE(testsupport::xml_name(second.root()), QString("r"));
         second = XmlDocument::parse("<s/>", "memory");
-        QCOMPARE(xml_name(second.root()), QString("s"));
+        QCOMPARE(testsupport::xml_name(second.root()), QString("s"));
     }
 
     void load_root_data()
@@ -1183,7 +1184,7 @@ private Q_SLOTS:
         });
         const XmlDocument document = xml_load_root(source);
         QCOMPARE(m_fetched.size(), fetched ? 1 : 0);
-        QCOMPARE(xml_name(document.root()), root);
+        QCOMPARE(testsupport::xml_name(document.root()), root);
         QCOMPARE(document.isNull(), root.isEmpty());
         QVERIFY(m_shown.isEmpty());
     }

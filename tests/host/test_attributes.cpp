@@ -31,6 +31,13 @@ struct Message {
     QString text;
 };
 
+// The row of the host's attribute list that holds the number; -1 when none.
+int model_row(const TectoraDatas& tectora, const QString& number)
+{
+    const QList<QStandardItem*> found = tectora.attribute_model->findItems(number, Qt::MatchExactly, col_attr_number);
+    return found.isEmpty() ? -1 : found.first()->row();
+}
+
 }  // namespace
 
 class TestAttributes : public QObject {
@@ -220,11 +227,11 @@ private Q_SLOTS:
         QCOMPARE(m_loaded->attribute_model->columnCount(), 4);
         QCOMPARE(m_loaded->attribute_model->horizontalHeaderItem(0)->text(), QString("Numéro"));
         QCOMPARE(m_loaded->attribute_model->horizontalHeaderItem(1)->text(), QString("Nom"));
-        const int row = m_loaded->recherche_ligne_attribut("220");
+        const int row = model_row(*m_loaded, "220");
         QVERIFY(row >= 0);
         QCOMPARE(m_loaded->attribute_model->item(row, col_attr_number)->data(user_data_type).toInt(), 220);
         QCOMPARE(m_loaded->attribute_model->item(row, col_attr_datatype)->text(), QString("R"));
-        QCOMPARE(m_loaded->recherche_ligne_attribut("9999"), -1);
+        QCOMPARE(model_row(*m_loaded, "9999"), -1);
     }
 
     void number_ranges_data()
@@ -259,7 +266,7 @@ private Q_SLOTS:
         QCOMPARE(datas(*m_loaded, "55010").group, all + ", ATTR_PRG_BEREICH_IMPORT");
         QCOMPARE(datas(*m_loaded, "804").group, all + ", ATTR_PRG_BEREICH_IMPORT");
         QCOMPARE(datas(*m_loaded, "805").group, all);
-        const int row = m_loaded->recherche_ligne_attribut("55010");
+        const int row = model_row(*m_loaded, "55010");
         QCOMPARE(m_loaded->attribute_model->item(row, col_attr_group)->text(), all + ", ATTR_PRG_BEREICH_IMPORT");
     }
 

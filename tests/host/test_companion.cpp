@@ -6,6 +6,8 @@
 #include "support/pipe_watch.h"
 #include "support/unusual_files.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -71,6 +73,43 @@ const QStringList list_tables = {
     "CREATE TABLE INFOS_RADIO (num_attr, titre_attr, nom_radio_1, nom_radio_2, nom_radio_3, nom_radio_4, "
     "nom_radio_5, nom_radio_6)",
 };
+
+// Each file of the folder: its name, time of change and bytes.
+QStringList folder_state(const QString& folder)
+{
+    QStringList files;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        files << file.fileName() + " " + QString::number(file.lastModified().toMSecsSinceEpoch()) + " "
+                     + QString::fromLatin1(
+                         QCryptographicHash::hash(testsupport::read_file(file.filePath()), QCryptographicHash::Md5)
+                             .toHex());
+    return files;
+}
+
+// A companion database in write-ahead mode whose rows are still in its log,
+// copied into folder as name with the files beside it that endings name,
+// while its writer holds it open.
+bool database_in_its_log(const QString& written, const QString& folder, const QString& name,
+                         const QStringList& endings)
+{
+    bool ok = true;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "companion_writer");
+        database.setDatabaseName(written);
+        ok = database.open();
+        QSqlQuery query(database);
+        for (const QString& statement : QStringList{"PRAGMA journal_mode = WAL", "PRAGMA wal_autocheckpoint = 0"}
+                                            + plain_tables + list_tables
+                                            + QStringList{"INSERT INTO INFOS_LINEEDIT VALUES ('505', 'Dans le journal')",
+                                                          "INSERT INTO INFOS_COMBOBOX VALUES ('700', 'Liste', 'un')"})
+            ok = ok && query.exec(statement);
+        for (const QString& ending : endings)
+            ok = ok && QFile::copy(written + ending, folder + name + ending);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase("companion_writer");
+    return ok;
+}
 
 std::unique_ptr<QStandardItemModel> options(int count)
 {
@@ -157,6 +196,84 @@ private Q_SLOTS:
         QVERIFY(TectoraDatas("FR").orv_dict.isEmpty());
         set_companion_path(QStringList{partial, partial});
         QVERIFY(TectoraDatas("FR").orv_dict.isEmpty());
+    }
+
+    // Rows still in the write-ahead log are read, from a private copy:
+    // nothing in the database's folder is made or changed.
+    void companion_database_in_its_log_data()
+    {
+        QTest::addColumn<QStringList>("endings");
+        QTest::newRow("log and its index") << QStringList{"", "-wal", "-shm"};
+        QTest::newRow("log without its index") << QStringList{"", "-wal"};
+    }
+    void companion_database_in_its_log()
+    {
+        QFETCH(QStringList, endings);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/orv/";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(database_in_its_log(dir.path() + "/written.db", folder, "Orvane.db", endings));
+        QVERIFY(testsupport::read_file(folder + "Orvane.db-wal").size() > 0);
+        const QStringList before = folder_state(folder);
+        QTest::qWait(20);  // a later write would show in the times
+
+        set_companion_path(folder + "Orvane.db");
+        QCOMPARE(describe(TectoraDatas("FR").orv_dict), QString("505=Dans le journal[]\n700=Liste[un]"));
+        QCOMPARE(folder_state(folder), before);
+    }
+
+    // SQLite reads the files beside a database too: a link or a special file
+    // in the place of one is named and never opened, and nothing is read.
+    void companion_file_beside_not_opened_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("kind");
+        for (const char* ending : {"-wal", "-shm", "-journal"}) {
+            for (const char* kind : {"pipe", "link to a pipe", "link to a file", "dangling link"})
+                QTest::addRow("%s, %s", ending, kind) << ending << kind;
+        }
+    }
+    void companion_file_beside_not_opened()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QString path = folder + "Orvane.db";
+        // A database in write-ahead mode, its log written back and gone: SQLite looks for every file beside it.
+        QVERIFY(build_database(path, QStringList{"PRAGMA journal_mode = WAL"} + plain_tables + list_tables
+                                         + QStringList{"INSERT INTO INFOS_LINEEDIT VALUES ('505', 'A')"}));
+        QVERIFY(!QFileInfo::exists(path + "-wal"));
+        const QString fifo = folder + "fifo";
+        const QString file = folder + "other";
+        QVERIFY(testsupport::make_special_file(fifo, testsupport::SpecialFile::Pipe));
+        QVERIFY(testsupport::write_file(file, QByteArray(4096, '\1')));
+        const QString side = path + ending;
+        if (kind == "pipe")
+            QVERIFY(testsupport::make_special_file(side, testsupport::SpecialFile::Pipe));
+        else
+            QVERIFY(testsupport::make_link(side, kind == "link to a pipe" ? fifo
+                                                 : kind == "link to a file" ? file
+                                                                            : folder + "nowhere"));
+        const QByteArray database_bytes = testsupport::read_file(path);
+        const QByteArray file_bytes = testsupport::read_file(file);
+        const QString standing = testsupport::entry_state(side);
+
+        QStringList lines;
+        platform::set_log_observer([&lines](const QString& line) { lines << line; });
+        set_companion_path(path);
+        QHash<QString, OrvAttribute> read;
+        const QString waited = testsupport::late_on_pipes({side, fifo}, [&read] { read = TectoraDatas("FR").orv_dict; });
+        platform::set_log_observer({});
+        QVERIFY2(waited.isEmpty(), qPrintable(waited));
+        QVERIFY(read.isEmpty());
+        const QString reason = kind == "pipe" ? "not a regular file: a named pipe" : "not a regular file: a symbolic link";
+        QVERIFY2(lines.contains("tectora_companion -- TectoraDatas -- orv_get_attributes -- error : " + side + ": "
+                                + reason),
+                 qPrintable(lines.join('\n')));
+        QCOMPARE(testsupport::read_file(path), database_bytes);
+        QCOMPARE(testsupport::read_file(file), file_bytes);
+        QCOMPARE(testsupport::entry_state(side), standing);
     }
 
     void definition_tooltip()
@@ -262,8 +379,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("link to a file of the test's own") << "link" << "a symbolic link";
-        QTest::newRow("dangling link") << "dangling link" << "a symbolic link";
+        QTest::newRow("link to a file of the test's own") << "link" << "not a regular file: a symbolic link";
+        QTest::newRow("dangling link") << "dangling link" << "not a regular file: a symbolic link";
         QTest::newRow("named pipe") << "pipe" << "not a regular file: a named pipe";
     }
     void companion_settings_in_the_way()

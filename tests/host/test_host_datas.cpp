@@ -265,17 +265,6 @@ private Q_SLOTS:
         QCOMPARE(tectora.find_number_by_name("Attribut inconnu (2)"), QString("77777"));
         QVERIFY(tectora.surface_list.contains("brique.surf"));
     }
-
-    void verification_version()
-    {
-        TectoraDatas tectora("FR");
-        QCOMPARE(tectora.verification_version("2023"), QString("2023"));
-        // Not installed: the lowest installed name becomes current.
-        QCOMPARE(tectora.verification_version("2024"), QString("2023"));
-        QCOMPARE(tectora.version_tectora_current, QString("2023"));
-        tectora.version_tectora_current = "2025";
-        QCOMPARE(tectora.verification_version("2023_verif", false), QString("2025"));
-    }
 };
 
 QTEST_MAIN(TestHostDatas)

@@ -125,9 +125,6 @@ private Q_SLOTS:
         QCOMPARE(verif->prg_path, m_base + "v2025v/Prg/");
         QCOMPARE(verif->datas_path, m_base + "v2025v/Data/");
         QVERIFY(verif->workgroup);
-
-        QCOMPARE(tectora.find_tectora_version_by_prj_path(m_base + "v2025/Data/PRJ/"), QString("2025"));
-        QCOMPARE(tectora.find_tectora_version_by_prj_path(m_base + "v2021/Data/PRJ/"), QString());
     }
 
     // The host's default catalog comes from the newest installation that holds

@@ -1,5 +1,7 @@
 #include "platform/atomic_file.h"
+#include "platform/paths.h"
 #include "support/file_modes.h"
+#include "support/ordinary_user.h"
 #include "support/test_env.h"
 #include "support/unusual_files.h"
 
@@ -14,10 +16,73 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// Every name in folder, as the system's bytes, sorted.
+QList<QByteArray> raw_entries(const QString& folder)
+{
+    QList<QByteArray> names;
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int mode_of(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+// Writes "new" to path by one of the write calls (the others read source
+// for a copy); the reason when refused, "written" when done.
+QString write_by(const QString& call, const QString& path, const QString& source)
+{
+    QString error;
+    bool done = false;
+    if (call == "write_file_atomic") {
+        done = platform::write_file_atomic(path, "new", &error);
+    } else if (call == "write_own_file_atomic") {
+        done = platform::write_own_file_atomic(path, "new", &error);
+    } else if (call == "copy_file_atomic") {
+        done = platform::copy_file_atomic(source, path, &error);
+    } else if (call == "copy_file_keeping_time") {
+        done = platform::copy_file_keeping_time(source, path, &error);
+    } else if (call == "FileWriter") {
+        platform::FileWriter writer;
+        done = writer.open(path, platform::WriteTarget::Named, &error) && writer.write(QByteArray("new"), &error)
+               && writer.commit(&error);
+    } else if (call == "write_file_atomic_from") {
+        bool given = false;
+        done = platform::write_file_atomic_from(path, [&](char* buffer, qint64, QString*) -> qint64 {
+            if (given)
+                return 0;
+            given = true;
+            std::memcpy(buffer, "new", 3);
+            return 3;
+        }, &error);
+    }
+    return done ? QStringLiteral("written") : error;
+}
+
+const QStringList write_calls = {"write_file_atomic", "write_own_file_atomic", "copy_file_atomic",
+                                 "copy_file_keeping_time", "FileWriter", "write_file_atomic_from"};
+
+}  // namespace
 
 class TestAtomicFile : public QObject {
     Q_OBJECT
@@ -627,6 +692,287 @@ private Q_SLOTS:
         QCOMPARE(QByteArray(buffer), QByteArray("new"));
         // A name Qt cannot spell is removed by its bytes.
         QCOMPARE(::unlink(odd.constData()), 0);
+    }
+
+    // A file the running user may not write is never replaced, by any of
+    // the write calls: refused with the system's reason and the file named,
+    // its bytes and mode kept, and nothing left beside it. Root keeps
+    // root's rights.
+    void file_the_user_may_not_write_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("file");     // what the file is
+        QTest::addColumn<bool>("ordinary");    // written as an ordinary user, else as root
+        QTest::addColumn<bool>("written");
+        for (const QString& call : write_calls) {
+            const QByteArray name = call.toUtf8();
+            QTest::addRow("%s, read-only", name.constData()) << call << "read-only" << true << false;
+            QTest::addRow("%s, root's file", name.constData()) << call << "root's" << true << false;
+            QTest::addRow("%s, made read-only during the write", name.constData())
+                << call << "made read-only" << true << false;
+            QTest::addRow("%s, the user's file", name.constData()) << call << "writable" << true << true;
+            QTest::addRow("%s, read-only, as root", name.constData()) << call << "read-only" << false << true;
+        }
+    }
+    void file_the_user_may_not_write()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, file);
+        QFETCH(bool, ordinary);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QString path = folder + "Cat.xml";
+        QVERIFY(testsupport::write_file(path, "old"));
+        QVERIFY(testsupport::write_file(folder + "source.xml", "new"));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), file == "read-only" ? 0444 : 0644) == 0);
+        if (ordinary)
+            QVERIFY(testsupport::give_to_ordinary_user(dir.path()));
+        if (file == "root's")
+            QVERIFY(::chown(QFile::encodeName(path).constData(), 0, 0) == 0);
+        if (file == "made read-only")
+            platform::set_write_fault([path](const QString&, platform::WriteStep step) {
+                if (step == platform::WriteStep::Sync)
+                    ::chmod(QFile::encodeName(path).constData(), 0444);
+                return 0;
+            });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        const auto write = [&] { return write_by(call, path, folder + "source.xml").toUtf8(); };
+        const QString outcome = QString::fromUtf8(ordinary ? testsupport::run_as_ordinary_user(write) : write());
+        if (written) {
+            QCOMPARE(outcome, QString("written"));
+            QCOMPARE(testsupport::entry_state(path), QString("file: new"));
+        } else {
+            QCOMPARE(outcome, qt_error_string(EACCES) + " : " + path);
+            QCOMPARE(testsupport::entry_state(path), QString("file: old"));
+            QCOMPARE(mode_of(path), file == "root's" ? 0644 : 0444);
+        }
+        QCOMPARE(raw_entries(folder), QList<QByteArray>({"Cat.xml", "source.xml"}));
+    }
+
+    // What a caller asks before it starts: the same refusal, and nothing
+    // for a file the user may write or for nothing at all.
+    void write_refused_told_ahead()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        QVERIFY(testsupport::write_file(folder + "locked.xml", "old"));
+        QVERIFY(testsupport::write_file(folder + "open.xml", "old"));
+        QVERIFY(::chmod(QFile::encodeName(folder + "locked.xml").constData(), 0444) == 0);
+        QVERIFY(testsupport::make_link(folder + "link.xml", "locked.xml"));
+        QVERIFY(testsupport::give_to_ordinary_user(dir.path()));
+        const QByteArray told = testsupport::run_as_ordinary_user([&] {
+            QStringList answers;
+            for (const char* name : {"locked.xml", "link.xml", "open.xml", "none.xml"})
+                answers << platform::write_refused(folder + name, platform::WriteTarget::Named);
+            return answers.join('|').toUtf8();
+        });
+        const QString denied = qt_error_string(EACCES) + " : " + folder + "locked.xml";
+        QCOMPARE(QString::fromUtf8(told), QStringList({denied, denied, "", ""}).join('|'));
+        QCOMPARE(platform::write_refused(folder + "locked.xml", platform::WriteTarget::Named), QString());
+    }
+
+    // SIGTERM or SIGHUP in the middle of a write: the program ends as the
+    // signal ends it (or as its own handler says), the file keeps its
+    // bytes, and the half temporary file goes. One killed outright is
+    // left, and the next write of the file removes it. A write of the same
+    // file meanwhile leaves the temporary of the live writer alone.
+    void cut_short_by_a_signal_data()
+    {
+        QTest::addColumn<int>("signal_number");
+        QTest::addColumn<bool>("own_handler");  // the program has a handler of its own
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGTERM, the program's handler") << int(SIGTERM) << true;
+        QTest::newRow("SIGKILL, removed by the next write") << int(SIGKILL) << false;
+    }
+    void cut_short_by_a_signal()
+    {
+        QFETCH(int, signal_number);
+        QFETCH(bool, own_handler);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QString path = folder + "hostile.xml";
+        QVERIFY(testsupport::write_file(path, "old"));
+        int middle[2];
+        QVERIFY(::pipe(middle) == 0);
+        std::fflush(stdout);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::close(middle[0]);
+            for (const int number : {SIGTERM, SIGHUP, SIGABRT, SIGSEGV})
+                std::signal(number, SIG_DFL);
+            if (own_handler)
+                std::signal(SIGTERM, [](int) { _exit(7); });
+            bool told = false;
+            platform::write_file_atomic_from(path, [&](char* buffer, qint64 size, QString*) -> qint64 {
+                if (told) {
+                    for (;;)
+                        ::pause();
+                }
+                told = true;
+                std::memset(buffer, 'x', size_t(size));
+                const char byte = 'm';
+                if (::write(middle[1], &byte, 1) != 1)
+                    _exit(102);
+                return size;
+            });
+            _exit(101);
+        }
+        ::close(middle[1]);
+        char byte = 0;
+        QCOMPARE(::read(middle[0], &byte, 1), ssize_t(1));
+        ::close(middle[0]);
+        // The half file is there, and a write meanwhile leaves it.
+        const QList<QByteArray> during = raw_entries(folder);
+        QCOMPARE(during.size(), 2);
+        QVERIFY(during.at(1).startsWith("hostile.xml.~quillon-"));
+        QVERIFY(platform::write_file_atomic(path, "meanwhile"));
+        QCOMPARE(raw_entries(folder), during);
+        QVERIFY(::kill(child, signal_number) == 0);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        if (own_handler) {
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 7);
+        } else {
+            QVERIFY(WIFSIGNALED(status));
+            QCOMPARE(WTERMSIG(status), signal_number);
+        }
+        QCOMPARE(testsupport::entry_state(path), QString("file: meanwhile"));
+        if (signal_number == SIGKILL) {
+            QCOMPARE(raw_entries(folder), during);
+            QVERIFY(platform::write_file_atomic(path, "next"));
+            QCOMPARE(testsupport::entry_state(path), QString("file: next"));
+        }
+        QCOMPARE(raw_entries(folder), QList<QByteArray>{"hostile.xml"});
+    }
+
+    // The clean-up before a write takes only temporary files of that very
+    // file, regular files of the running user that no writer holds: a
+    // user's file of a like name, another user's file, a link, a pipe and
+    // the temporary of a writer still at work all stay.
+    void stale_temporaries_removed_and_nothing_else()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QString path = folder + "plan.xml";
+        QVERIFY(testsupport::write_file(path, "old"));
+        QVERIFY(testsupport::write_file(folder + "notes.txt", "the user's notes"));
+        QVERIFY(testsupport::write_file(folder + "plan.xml.~quillon-Stale123", "half"));
+        QVERIFY(testsupport::write_file(folder + "plan.xml.~quillon-Stale456", ""));
+        const QStringList kept_files = {"plan.xml.backup", "plan.xml.~quillon-short", "plan.xml.~quillon-Longer1234",
+                                        "plan.xml.~quillon-Not-1234", "other.xml.~quillon-Other123",
+                                        "plan.xml.~quillon-Others12", "plan.xml.XyZ123"};
+        for (const QString& name : kept_files)
+            QVERIFY(testsupport::write_file(folder + name, name.toUtf8()));
+        QVERIFY(::chown(QFile::encodeName(folder + "plan.xml.~quillon-Others12").constData(), 65534, 65534) == 0);
+        QVERIFY(testsupport::make_link(folder + "plan.xml.~quillon-Linked12", "notes.txt"));
+        QVERIFY(testsupport::make_link(folder + "plan.xml.~quillon-Dangling", "gone.txt"));
+        QVERIFY(testsupport::make_special_file(folder + "plan.xml.~quillon-PipePipe", testsupport::SpecialFile::Pipe));
+        platform::FileWriter live;
+        QVERIFY(live.open(path, platform::WriteTarget::Named));
+        QVERIFY(live.write(QByteArray("live")));
+        const QList<QByteArray> with_live = raw_entries(folder);
+
+        QString error;
+        QVERIFY2(platform::write_file_atomic(path, "new", &error), qPrintable(error));
+        QList<QByteArray> expected = with_live;
+        expected.removeAll("plan.xml.~quillon-Stale123");
+        expected.removeAll("plan.xml.~quillon-Stale456");
+        QCOMPARE(raw_entries(folder), expected);
+        for (const QString& name : kept_files)
+            QCOMPARE(testsupport::entry_state(folder + name), "file: " + name);
+        QCOMPARE(testsupport::entry_state(folder + "plan.xml.~quillon-Linked12"), QString("link to notes.txt"));
+        QCOMPARE(testsupport::entry_state(folder + "notes.txt"), QString("file: the user's notes"));
+        QCOMPARE(testsupport::entry_state(folder + "plan.xml.~quillon-PipePipe"), QString("pipe"));
+        QCOMPARE(testsupport::entry_state(path), QString("file: new"));
+        // The writer still at work ends as it would have.
+        QVERIFY2(live.commit(&error), qPrintable(error));
+        QCOMPARE(testsupport::entry_state(path), QString("file: live"));
+    }
+
+    // A name that reaches Qt with bytes in no known encoding comes back
+    // with U+FFFD in their place: nothing is made under that other name.
+    // The write is refused, naming it; what exists under its real bytes is
+    // still found and written.
+    void names_reach_the_system_as_given_data()
+    {
+        QTest::addColumn<QString>("call");
+        for (const QString& call : write_calls + QStringList{"make_own_folder", "rename_own_file"})
+            QTest::newRow(qPrintable(call)) << call;
+    }
+    void names_reach_the_system_as_given()
+    {
+        QFETCH(QString, call);
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+        QVERIFY(::mkdir((folder + "caf\xe9").constData(), 0755) == 0);
+        // A name Qt cannot spell is removed by its bytes.
+        const auto remove_odd = qScopeGuard([folder] { ::rmdir((folder + "caf\xe9").constData()); });
+        QVERIFY(testsupport::write_file(dir.path() + "/source.xml", "new"));
+        const QByteArray before_bytes = "caf\xe9";
+        const QString odd = QFile::decodeName(folder + "caf\xe9");
+        const QString odd_file = QFile::decodeName(folder + "caf\xe9" + ".xml");
+        QString outcome;
+        if (call == "make_own_folder") {
+            QString error;
+            outcome = platform::make_own_folder(odd + "/TQE_settings/backup", &error) ? QString("written") : error;
+        } else if (call == "rename_own_file") {
+            QString error;
+            outcome = platform::rename_own_file(dir.path() + "/source.xml", odd_file, &error) ? QString("written")
+                                                                                             : error;
+        } else {
+            outcome = write_by(call, odd + "/OUT.xml", dir.path() + "/source.xml");
+        }
+        const QList<QByteArray> entries = raw_entries(dir.path());
+        if (QFile::encodeName(odd) == folder + "caf\xe9") {
+            // A system whose names decode without loss: the bytes land where named.
+            QCOMPARE(outcome, QString("written"));
+        } else {
+            QVERIFY2(outcome.contains("U+FFFD") && outcome.contains(QChar(0xFFFD)), qPrintable(outcome));
+            QCOMPARE(entries, QList<QByteArray>({before_bytes, "source.xml"}));
+            QVERIFY(raw_entries(QFile::decodeName(folder + before_bytes)).isEmpty());
+        }
+        QCOMPARE(testsupport::entry_state(dir.path() + "/source.xml"),
+                 QString(call == "rename_own_file" && outcome == "written" ? "nothing" : "file: new"));
+
+        // Entries whose real names hold U+FFFD are found and written.
+        const QString real = dir.path() + "/caf" + QChar(0xFFFD);
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(testsupport::write_file(real + "/OUT" + QChar(0xFFFD) + ".xml", "old"));
+        QCOMPARE(write_by("write_file_atomic", real + "/OUT" + QChar(0xFFFD) + ".xml", QString()), QString("written"));
+        QCOMPARE(testsupport::entry_state(real + "/OUT" + QChar(0xFFFD) + ".xml"), QString("file: new"));
+        QVERIFY(platform::make_own_folder(real + "/TQE_settings"));
+    }
+
+    // Where a path comes in as bytes (a command line, the environment): one
+    // that would lose bytes is refused, naming them; others come as given.
+    void paths_taken_as_given()
+    {
+        if (QFile::encodeName(QFile::decodeName("caf\xe9")) == "caf\xe9")
+            QSKIP("file names decode without loss here");
+        QString problem;
+        QCOMPARE(platform::decoded_path("caf\xc3\xa9/OUT.xml", &problem), QString::fromUtf8("caf\xc3\xa9/OUT.xml"));
+        QVERIFY(problem.isEmpty());
+        QCOMPARE(platform::decoded_path("caf\xe9/OUT.xml", &problem), QString());
+        QVERIFY2(problem.startsWith("caf\\xe9/OUT.xml : "), qPrintable(problem));
+        char program[] = "bench_convert";
+        char convert[] = "--convert";
+        char input[] = "bible.xml";
+        char output[] = "caf\xe9/OUT.xml";
+        char* argv[] = {program, convert, input, output, nullptr};
+        QStringList arguments;
+        QVERIFY(!platform::decoded_arguments(4, argv, &arguments, &problem));
+        QVERIFY2(problem.startsWith("caf\\xe9/OUT.xml : "), qPrintable(problem));
+        QVERIFY(platform::decoded_arguments(3, argv, &arguments, &problem));
+        QCOMPARE(arguments, QStringList({"--convert", "bible.xml"}));
+        qputenv("QUILLON_TEST_FOLDER", "caf\xe9");
+        QCOMPARE(platform::environment_path("QUILLON_TEST_FOLDER"), QString());
+        qputenv("QUILLON_TEST_FOLDER", "caf\xc3\xa9");
+        QCOMPARE(platform::environment_path("QUILLON_TEST_FOLDER"), QString::fromUtf8("caf\xc3\xa9"));
+        qunsetenv("QUILLON_TEST_FOLDER");
     }
 
     void missing_folder_fails()

@@ -1,11 +1,12 @@
 #include "platform/file_read.h"
 #include "support/file_modes.h"
+#include "support/pipe_watch.h"
+#include "support/swapped_files.h"
 #include "support/unusual_files.h"
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-
 
 using platform::FileReadError;
 
@@ -79,6 +80,78 @@ private Q_SLOTS:
         QFile file;
         QCOMPARE(platform::open_regular_file(file, path), kind == "regular" || kind == "2 GB");
         QCOMPARE(file.isOpen(), kind == "regular" || kind == "2 GB");
+    }
+
+    // A file that must stand in its place itself: a link or a special file
+    // there is refused, never followed; one swapped for a pipe or a link
+    // after the look is judged as it was opened, never waited on.
+    void refuses_links_when_asked_data()
+    {
+        QTest::addColumn<QString>("standing");  // at the name when it is looked at
+        QTest::addColumn<QString>("swapped");   // put in its place after the look, if anything
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QByteArray>("bytes");
+
+        const int refused = int(FileReadError::NotRegular);
+        const QString link = QStringLiteral("not a regular file: a symbolic link");
+        const QString pipe = QStringLiteral("not a regular file: a named pipe");
+        QTest::newRow("regular file") << "file" << "" << int(FileReadError::None) << "" << QByteArray("here");
+        QTest::newRow("link to a regular file") << "link" << "" << refused << link << QByteArray();
+        QTest::newRow("link to a named pipe") << "link to pipe" << "" << refused << link << QByteArray();
+        QTest::newRow("dangling link") << "dangling link" << "" << refused << link << QByteArray();
+        QTest::newRow("named pipe") << "pipe" << "" << refused << pipe << QByteArray();
+        QTest::newRow("nothing") << "nothing" << "" << int(FileReadError::Missing) << "" << QByteArray();
+        QTest::newRow("swapped for a named pipe") << "file" << "pipe" << refused << pipe << QByteArray();
+        QTest::newRow("swapped for a link to a file") << "file" << "link" << refused << link << QByteArray();
+        QTest::newRow("swapped for a dangling link") << "file" << "dangling link" << refused << link << QByteArray();
+        // The look binds nothing: the file opened is the one read.
+        QTest::newRow("swapped for another file") << "file" << "file: there" << int(FileReadError::None) << ""
+                                                  << QByteArray("there");
+    }
+    void refuses_links_when_asked()
+    {
+        QFETCH(QString, standing);
+        QFETCH(QString, swapped);
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/side";
+        const QString target = dir.path() + "/elsewhere";
+        const QString fifo = dir.path() + "/fifo";
+        QVERIFY(testsupport::write_file(target, "elsewhere"));
+        QVERIFY(testsupport::make_special_file(fifo, testsupport::SpecialFile::Pipe));
+        if (standing == "file")
+            QVERIFY(testsupport::write_file(path, "here"));
+        else if (standing == "link")
+            QVERIFY(testsupport::make_link(path, target));
+        else if (standing == "link to pipe")
+            QVERIFY(testsupport::make_link(path, fifo));
+        else if (standing != "nothing")
+            QVERIFY(testsupport::make_in_the_way(path, standing, target, dir.path() + "/nowhere"));
+
+        QByteArray read = "left over";
+        QString why;
+        FileReadError got = FileReadError::Failed;
+        bool done = false;
+        {
+            testsupport::SwapOnRead swap(path, platform::ReadStep::Looked, swapped, target);
+            const QString waited = testsupport::late_on_pipes({path, fifo}, [&] {
+                done = platform::read_regular_file(path, 0, &read, &why, &got, platform::ReadLinks::Refuse);
+            });
+            QVERIFY2(waited.isEmpty(), qPrintable(waited));
+            QCOMPARE(swap.swapped(), !swapped.isEmpty());
+        }
+        QCOMPARE(int(got), error);
+        QCOMPARE(done, error == int(FileReadError::None));
+        QCOMPARE(read, bytes);
+        QVERIFY2(why.contains(reason), qPrintable(why));
+        // A file the user names is still read through a link.
+        if (standing == "link") {
+            QVERIFY(platform::read_regular_file(path, 0, &read));
+            QCOMPARE(read, QByteArray("elsewhere"));
+        }
     }
 
     // The head of a file: the bound applies to the whole file, as for a whole read.

@@ -33,8 +33,6 @@ private Q_SLOTS:
         QCOMPARE(platform::resolve_case_insensitive(root + "STD/Xml"), root + "STD/Xml");
         // Two names differing only by case are ambiguous: the path is left alone.
         QCOMPARE(platform::resolve_case_insensitive(root + "STD/XML"), root + "STD/XML");
-        QVERIFY(platform::exists_case_insensitive(root + "std/ASW"));
-        QVERIFY(!platform::exists_case_insensitive(root + "std/missing"));
         QCOMPARE(platform::with_trailing_slash("C:\\a\\b"), QString("C:/a/b/"));
         QCOMPARE(platform::with_trailing_slash("/a//"), QString("/a/"));
         QCOMPARE(platform::to_windows("C:/a/b/"), QString("C:\\a\\b\\"));

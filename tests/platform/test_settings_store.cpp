@@ -95,8 +95,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("link to a file of the test's own") << "link" << "a symbolic link";
-        QTest::newRow("dangling link") << "dangling link" << "a symbolic link";
+        QTest::newRow("link to a file of the test's own") << "link" << "not a regular file: a symbolic link";
+        QTest::newRow("dangling link") << "dangling link" << "not a regular file: a symbolic link";
         QTest::newRow("named pipe") << "pipe" << "not a regular file: a named pipe";
     }
     void only_a_regular_file_is_a_store()

@@ -348,8 +348,7 @@ private Q_SLOTS:
         QFETCH(QString, factor);
         QFETCH(QString, version);
         QFETCH(QString, written);
-        const QStringList values = {"r", "SU 1", "n", factor, "SH", factor};
-        QCOMPARE(room_values_for_version(values, version), QStringList({"r", "SU 1", "n", written, "SH", written}));
+        QCOMPARE(room_factor_value(factor, version), written);
     }
 
     void tooltips_escape_names_and_values()

@@ -362,8 +362,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("link to a file of the test's own") << "link" << "a symbolic link";
-        QTest::newRow("dangling link") << "dangling link" << "a symbolic link";
+        QTest::newRow("link to a file of the test's own") << "link" << "not a regular file: a symbolic link";
+        QTest::newRow("dangling link") << "dangling link" << "not a regular file: a symbolic link";
         QTest::newRow("named pipe") << "pipe" << "not a regular file: a named pipe";
     }
     void store_in_the_way()

@@ -461,6 +461,20 @@ bool side_file_to_copy(const QString& path)
     return catalog_side_file_left(path).isEmpty() && QFileInfo(path).isFile();
 }
 
+// Copies a side file of the open catalog as it is opened: a link put in its
+// place since it was looked at is not followed.
+bool copy_side_file(const QString& from, const QString& to, qint64 max_bytes, QString* why)
+{
+    QByteArray bytes;
+    QString error;
+    if (!platform::read_regular_file(from, max_bytes, &bytes, &error, nullptr,
+                                     platform::ReadLinks::Refuse)) {
+        *why = from + QStringLiteral(" : ") + error;
+        return false;
+    }
+    return platform::write_own_file_atomic(to, bytes, why);
+}
+
 }  // namespace
 
 Notice CatalogDatas::catalog_save_as_problem(const QString& target) const
@@ -470,6 +484,10 @@ Notice CatalogDatas::catalog_save_as_problem(const QString& target) const
     const QString problem = platform::write_target_problem(target, platform::WriteTarget::Named);
     if (!problem.isEmpty())
         return save_as_failed(target + QStringLiteral(" : ") + problem);
+    // Nor over a file the user may not write.
+    const QString refused = platform::write_refused(target, platform::WriteTarget::Named);
+    if (!refused.isEmpty())
+        return save_as_failed(refused);
     // A catalog opened from a folder where its settings could not be written
     // has no path file; save-as is then the way to keep the work, so the
     // target's path file is made from the version and data folder in use.
@@ -535,7 +553,7 @@ bool CatalogDatas::catalog_save_as_write(const QString& target, Notice* problem)
     QString error;
     if (side_file_to_copy(catalog_setting_path_file)) {
         error = write_side(path_file, [this, &path_file](QString* why) {
-            return platform::copy_file_atomic(catalog_setting_path_file, path_file, why, platform::WriteTarget::Own);
+            return copy_side_file(catalog_setting_path_file, path_file, catalog_side_file_max_bytes, why);
         });
     } else {
         log_manage(where, QStringLiteral("no path file at ") + catalog_setting_path_file
@@ -550,8 +568,7 @@ bool CatalogDatas::catalog_save_as_write(const QString& target, Notice* problem)
     // Without a display file the writer makes one; one left as it is, the writer names.
     if (error.isEmpty() && side_file_to_copy(catalog_setting_display_file) && catalog_side_file_left(display_file).isEmpty()) {
         error = write_side(display_file, [this, &display_file](QString* why) {
-            return platform::copy_file_atomic(catalog_setting_display_file, display_file, why,
-                                              platform::WriteTarget::Own);
+            return copy_side_file(catalog_setting_display_file, display_file, catalog_file_max_bytes, why);
         });
     }
     if (!error.isEmpty()) {

@@ -97,16 +97,6 @@ QRegularExpression Hierarchy::rest_pattern() const
     return case_insensitive(debug ? QString() : pattern_filter);
 }
 
-void Hierarchy::set_selected_list(const QModelIndexList& indexes)
-{
-    m_selected_list.clear();
-    for (const QModelIndex& index : indexes) {
-        const QModelIndex source = map_to_model(index);
-        if (source.isValid())
-            m_selected_list.append(source);
-    }
-}
-
 void Hierarchy::loading_model(QStandardItemModel* model, const QList<QStandardItem*>& expanded,
                               const QList<QStandardItem*>& selected)
 {
@@ -288,19 +278,6 @@ QStringList Hierarchy::get_root_children_name(bool upper) const
     return names;
 }
 
-QStringList Hierarchy::get_root_children_type_list() const
-{
-    QStringList types;
-    const QStandardItem* root = m_model->invisibleRootItem();
-    for (int row = 0; row < root->rowCount(); ++row) {
-        const QStandardItem* item = root->child(row, col_cat_value);
-        const QString code = item ? item->data(user_data_type).toString() : QString();
-        if (item && code != attribute_code)
-            types.append(code);
-    }
-    return types;
-}
-
 // ---------------------------------------------------------------------------
 // Selection
 
@@ -437,7 +414,11 @@ bool Hierarchy::select_first_formula()
 
 void Hierarchy::save_qm_model_selection_list()
 {
-    set_selected_list(get_qm_model_selection_list());
+    m_selected_list.clear();
+    for (const QModelIndex& index : get_qm_model_selection_list()) {
+        if (index.isValid())
+            m_selected_list.append(index);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -568,14 +549,6 @@ void Hierarchy::expand_list(const QList<QStandardItem*>& items)
             list.append(m_model->indexFromItem(item));
     }
     expand_list(list);
-}
-
-void Hierarchy::expand_all_parents(const QModelIndex& index)
-{
-    const QModelIndex view = map_to_filter(index);
-    const QSignalBlocker blocker(this);
-    for (QModelIndex ancestor = view.parent(); ancestor.isValid(); ancestor = ancestor.parent())
-        expand(ancestor);
 }
 
 QModelIndexList Hierarchy::get_qm_model_expanded_list() const

@@ -49,8 +49,6 @@ public:
     // row insertions and removals; emptied when a model is installed.
     const QList<QPersistentModelIndex>& expanded_list() const { return m_expanded_list; }
     const QList<QPersistentModelIndex>& selected_list() const { return m_selected_list; }
-    // Stores indexes (of cat_model or either proxy) as the remembered selection.
-    void set_selected_list(const QModelIndexList& indexes);
 
     // Installs a model: the view owns it from then on and deletes the one it
     // replaces. The root gets a new guid; the listed items are expanded (else
@@ -76,7 +74,6 @@ public:
     QModelIndex get_current_qm_filter() const;
     QStandardItem* get_current_qs() const;
     QStringList get_root_children_name(bool upper = true) const;
-    QStringList get_root_children_type_list() const;
 
     // Selects the rows (an attribute row stands for its element; rows the
     // filters hide are skipped), announcing one selectionChanged. False, with
@@ -88,6 +85,8 @@ public:
     void selection_manage();
     // Selects the first component row (depth first), else the first material row.
     bool select_first_formula();
+    // Remembers the current selection as the rows to come back to; the
+    // attributes panel calls it at each selection change.
     void save_qm_model_selection_list();
 
     // Expansion. expand_start blocks the view's signals; expand_end unblocks
@@ -100,7 +99,6 @@ public:
     void expand_list(const QModelIndexList& indexes);
     void expand_list(const QList<QPersistentModelIndex>& indexes);
     void expand_list(const QList<QStandardItem*>& items);
-    void expand_all_parents(const QModelIndex& index);
     void collapse_all();
     void collapse_all_materials(bool recursive);
     void collapse_all_sub_items(bool recursive, const QString& code);

@@ -320,28 +320,6 @@ bool link_get_structure(const QStandardItemModel* model, const QString& material
     return true;
 }
 
-QStandardItemModel* link_structure_model(const QStandardItemModel* model, const QStandardItem* link,
-                                         QObject* parent)
-{
-    if (!link)
-        return nullptr;
-    auto* structure = new QStandardItemModel(parent);
-    structure->setHorizontalHeaderLabels({QCoreApplication::translate("ActionBar", "Code"),
-                                          QCoreApplication::translate("ActionBar", "Description")});
-    const QStandardItem* description = description_beside(link);
-    QStandardItem* name_cell = display_cell(link->text(), true);
-    name_cell->setIcon(get_icon(material_icon));
-    name_cell->setData(material_code, user_data_type);
-    name_cell->setEnabled(false);
-    QStandardItem* description_cell = display_cell(description ? description->text() : QString(), true);
-    description_cell->setEnabled(false);
-    QSet<QString> chain;
-    if (!link_get_structure(model, link->text(), name_cell, chain))
-        mark_loop(name_cell, description_cell);
-    structure->appendRow({name_cell, description_cell});
-    return structure;
-}
-
 // ---------------------------------------------------------------------------
 // Natural order
 

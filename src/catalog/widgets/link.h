@@ -69,12 +69,6 @@ int link_refresh_code(QStandardItemModel* model, const QString& old_name, const 
 // that happens is shown red with the error icon and not expanded.
 bool link_get_structure(const QStandardItemModel* model, const QString& material, QStandardItem* parent,
                         QSet<QString>& chain);
-// The whole display model for a selected Link cell: headers "Code" and
-// "Description", a first row for the target (bold, disabled, material icon,
-// the link's description) holding the target's structure; a target that
-// cannot be found is shown red with the error icon. Null for a null link.
-QStandardItemModel* link_structure_model(const QStandardItemModel* model, const QStandardItem* link,
-                                         QObject* parent = nullptr);
 
 // ---------------------------------------------------------------------------
 // Natural order of the dialogs' lists: "Mur 9" before "Mur 10", case ignored.

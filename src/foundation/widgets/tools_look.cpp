@@ -315,11 +315,6 @@ QWidgetAction* menu_title_action(QWidget* parent, const QString& title, const QS
     return action;
 }
 
-QWidgetAction* titre_menu_deroulant(QWidget* parent, const QString& texte)
-{
-    return menu_title_action(parent, texte, QStringLiteral("#CFD7DC"));
-}
-
 QStringList get_lastest_used(const QStringList& used)
 {
     QStringList result;

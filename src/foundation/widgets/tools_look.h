@@ -82,8 +82,6 @@ QPoint find_global_point(QWidget* widget);
 // pass the screen's right edge (or left_force), above it when it would pass
 // the bottom. The caller shows it.
 void move_widget_ss_bouton(QWidget* button, QWidget* popup, bool left_force = false);
-// A disabled title row for a drop-down menu (returned, not added).
-QWidgetAction* titre_menu_deroulant(QWidget* parent, const QString& texte);
 // The title row shared by the program's menus: bold " ---  title  --- ",
 // 24 pixels high, at least 300 wide, on the given background.
 QWidgetAction* menu_title_action(QWidget* parent, const QString& title, const QString& background);

@@ -15,6 +15,7 @@
 #include "foundation/tools_settings.h"
 #include "platform/atomic_file.h"
 #include "platform/services.h"
+#include "support/ordinary_user.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -22,6 +23,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(MessageButton)
 Q_DECLARE_METATYPE(QList<MessageButton>)
@@ -484,6 +487,61 @@ private Q_SLOTS:
         QCOMPARE(read_file(backup + "Demo - 25.xml"), QByteArray("copy 24"));
         QCOMPARE(folder_snapshot(backup).size(), 26);
         QCOMPARE(read_file(display_backup + "Demo_display - 01.xml"), QByteArray("display 0"));
+    }
+
+    // A catalog the user may not write (mode 0444 in a folder of theirs):
+    // the save is refused before anything changes, naming the file with the
+    // system's reason, and the change flag stays. Made writable again, it
+    // saves, its backups rotating past a read-only copy. Root saves it as
+    // it is.
+    void read_only_catalog_refused_for_an_ordinary_user()
+    {
+        const auto mode_of = [](const QString& path) {
+            struct stat status {};
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+        };
+        Setup setup(m_tectora.get());
+        CatalogDatas& catalog = setup.catalog;
+        QVERIFY(catalog.catalog_load_start(demo()));
+        const QString backup = m_folder + "backup/";
+        QVERIFY(::chmod(QFile::encodeName(demo()).constData(), 0444) == 0);
+        catalog.catalog_modif_manage();
+        QVERIFY(catalog.catalog_save_action());
+        QVERIFY(!catalog.change_made());
+        QCOMPARE(mode_of(demo()), 0444);
+        // The backup copy keeps the catalog's mode.
+        QCOMPARE(mode_of(backup + "Demo.xml"), 0444);
+        const QByteArray first_backup = read_file(backup + "Demo.xml");
+
+        // What a save did and told; answers: the messages it is expected to show.
+        const auto save = [&](int answers) {
+            testsupport::ScriptedMessages messages;
+            for (int i = 0; i < answers; ++i)
+                messages.answer(MessageButton::Ok);
+            QStringList told{catalog.catalog_save_action() ? "saved" : "not saved",
+                             catalog.change_made() ? "changed" : "unchanged"};
+            for (const auto& call : messages.calls())
+                told << call.message << call.options.details.toString();
+            return told.join(QChar(0x1f)).toUtf8();
+        };
+        catalog.catalog_modif_manage();
+        const QMap<QString, QByteArray> before = folder_snapshot(m_folder);
+        QVERIFY(testsupport::give_to_ordinary_user(m_dir->path()));
+        QVERIFY(testsupport::give_to_ordinary_user(QDir::homePath()));
+        QCOMPARE(QString::fromUtf8(testsupport::run_as_ordinary_user([&] { return save(1); })),
+                 QStringList({"not saved", "changed", "Une erreur est survenue. : " + demo(),
+                              qt_error_string(EACCES) + " : " + demo()})
+                     .join(QChar(0x1f)));
+        QCOMPARE(folder_snapshot(m_folder), before);
+        QCOMPARE(mode_of(demo()), 0444);
+
+        QVERIFY(::chmod(QFile::encodeName(demo()).constData(), 0644) == 0);
+        const QByteArray catalog_before = read_file(demo());
+        QCOMPARE(QString::fromUtf8(testsupport::run_as_ordinary_user([&] { return save(0); })),
+                 QStringList({"saved", "unchanged"}).join(QChar(0x1f)));
+        QCOMPARE(read_file(backup + "Demo.xml"), catalog_before);
+        QCOMPARE(read_file(backup + "Demo - 01.xml"), first_backup);
+        QCOMPARE(mode_of(backup + "Demo - 01.xml"), 0444);
     }
 
     void save_question_data()

@@ -174,7 +174,6 @@ private Q_SLOTS:
         QCOMPARE(visible_names(view), QStringLiteral("Murs,Béton,MUR01,C1,MUR02,MUR02,C2,Vide,Sols,SOL01"));
         QVERIFY(view.cat_model()->invisibleRootItem()->data(user_guid).toString().size() == 36);
         QCOMPARE(view.get_root_children_name(), QStringList({"MURS", "SOLS"}));
-        QCOMPARE(view.get_root_children_type_list(), QStringList({folder_code, folder_code}));
     }
 
     void search_filters_data()
@@ -719,8 +718,6 @@ private Q_SLOTS:
         QCOMPARE(view.get_qm_model_expanded_list().size(), 2);  // Murs and Sols
         view.collapse_all();
         QVERIFY(!is_open("Murs"));
-        view.expand_all_parents(model->indexFromItem(find_named(model, "C2")));
-        QVERIFY(is_open("Murs") && is_open("MUR02"));
         QCOMPARE(expanded.count(), 0);
         QCOMPARE(collapsed.count(), 0);
     }

@@ -100,7 +100,6 @@ private Q_SLOTS:
     void targets_in_use_and_rename();
     void structure_data();
     void structure();
-    void structure_model_of_missing_target();
     void structure_of_a_long_chain_data();
     void structure_of_a_long_chain();
     void natural_order_data();
@@ -299,25 +298,6 @@ void TestLink::structure_of_a_long_chain()
         QCOMPARE(level->toolTip(), QString("Liens : chaîne trop longue, la suite n'est pas affichée"));
         QVERIFY(level->foreground().color() != QColor(Qt::red));
     }
-}
-
-void TestLink::structure_model_of_missing_target()
-{
-    QScopedPointer<QStandardItemModel> model(linked_model({"A", "B"}, {"A>B", "A>Gone"}));
-    const QStandardItem* a = link_find_material(model.data(), "A");
-    QScopedPointer<QStandardItemModel> shown_ok(link_structure_model(model.data(), a->child(2)));
-    QCOMPARE(shown_ok->headerData(0, Qt::Horizontal).toString(), QString("Code"));
-    QCOMPARE(shown_ok->headerData(1, Qt::Horizontal).toString(), QString("Description"));
-    QStringList lines;
-    dump_structure(shown_ok->invisibleRootItem(), 0, lines);
-    QCOMPARE(lines, (QStringList{"B | desc B [bold]", "  B_c | comp B"}));
-    QVERIFY(!shown_ok->item(0)->isEnabled());
-
-    QScopedPointer<QStandardItemModel> shown_gone(link_structure_model(model.data(), a->child(3)));
-    lines.clear();
-    dump_structure(shown_gone->invisibleRootItem(), 0, lines);
-    QCOMPARE(lines, (QStringList{"Gone | desc Gone [red] [Liens : Boucle détéctée] [bold]"}));
-    QVERIFY(!link_structure_model(model.data(), nullptr));
 }
 
 void TestLink::natural_order_data()

@@ -20,6 +20,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 #include "support/unusual_files.h"
+#include "support/xml_nodes.h"
 
 #include <QDirIterator>
 #include <QScopeGuard>
@@ -87,7 +88,7 @@ QByteArray project_list(const QList<QPair<QString, QString>>& entries)
 bool readable_catalog(const QString& path)
 {
     const XmlDocument document = XmlDocument::parse(read_file(path), path);
-    return document && xml_name(document.root()) == QLatin1String("TectoraCatalog");
+    return document && testsupport::xml_name(document.root()) == QLatin1String("TectoraCatalog");
 }
 
 // A Tectora installation with projects, built in a temporary folder:

@@ -140,26 +140,6 @@ private Q_SLOTS:
         QCOMPARE(help_pressed_at(nullptr, QPoint()), QString());
     }
 
-    void element_words_data()
-    {
-        QTest::addColumn<QString>("word");
-        QTest::addColumn<QString>("expected");
-
-        QTest::newRow("material") << "Ouvrage" << "Material";
-        QTest::newRow("folder upper case") << "DOSSIER" << "Folder";
-        QTest::newRow("component") << "Articolo" << "Component";
-        QTest::newRow("link") << "Verknüpfung" << "Link";
-        QTest::newRow("attribute with underscore") << "attribut_" << "Attribute";
-        QTest::newRow("attribute compared with case") << "Attribut" << "Attribut";
-        QTest::newRow("unknown") << "Mur" << "Mur";
-    }
-    void element_words()
-    {
-        QFETCH(QString, word);
-        QFETCH(QString, expected);
-        QCOMPARE(search_code_in_english(word), expected);
-    }
-
     void language_identifiers()
     {
         QCOMPARE(get_code_langue("CS"), QString("1029"));

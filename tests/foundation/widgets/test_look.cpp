@@ -356,20 +356,6 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 0);
     }
 
-    void menu_title_row()
-    {
-        QWidget parent;
-        QWidgetAction* row = titre_menu_deroulant(&parent, "Récents");
-        auto* label = qobject_cast<QLabel*>(row->defaultWidget());
-        QVERIFY(label);
-        QCOMPARE(label->text(), QString("<b> ---  Récents  --- "));
-        QVERIFY(label->styleSheet().contains("#CFD7DC"));
-        QCOMPARE(label->height(), 24);
-        QVERIFY(label->minimumWidth() >= 300);
-        QVERIFY(!row->isEnabled());
-        QVERIFY(parent.actions().isEmpty());
-    }
-
     void selection_look()
     {
         QWidget widget;

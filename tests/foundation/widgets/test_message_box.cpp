@@ -352,7 +352,7 @@ private Q_SLOTS:
         options.type_bouton = MessageButton::Ok | MessageButton::No | MessageButton::Cancel;
         options.defaut_bouton = MessageButton::No;
         testsupport::when_modal_shown([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
-        QCOMPARE(msg(application_title, "Enregistrer les modifications ?", options), MessageButton::No);
+        QCOMPARE(afficher_message(application_title, "Enregistrer les modifications ?", options), MessageButton::No);
     }
 
     void a_key_unknown_to_the_settings_is_not_remembered()
