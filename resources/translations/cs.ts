@@ -1605,10 +1605,6 @@
         <translation>%1 řádků se nevejde na list Excelu, který jich pojme nejvýše %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>nelze vytvořit žádnou dočasnou složku: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>sešit nelze vytvořit</translation>
     </message>
@@ -6011,6 +6007,10 @@ Chcete soubor uložit bez těchto řádků?</translation>
     <message>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>složku koše nelze vytvořit: %1</translation>
+    </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>koš se nepoužívá: %1</translation>
     </message>
 </context>
 <context>

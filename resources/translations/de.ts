@@ -1605,10 +1605,6 @@
         <translation>%1 Zeilen passen nicht in ein Excel-Blatt, das höchstens %2 fasst</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>es konnte kein temporärer Ordner erstellt werden: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>die Arbeitsmappe konnte nicht erstellt werden</translation>
     </message>
@@ -6011,6 +6007,10 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
     <message>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>der Papierkorb-Ordner kann nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>der Papierkorb wird nicht verwendet: %1</translation>
     </message>
 </context>
 <context>

@@ -1605,10 +1605,6 @@
         <translation>%1 rows do not fit in an Excel sheet, which holds at most %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>no temporary folder could be created: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>the workbook could not be created</translation>
     </message>
@@ -6011,6 +6007,10 @@ Do you want to save the file without these lines?</translation>
     <message>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>the trash folder cannot be created: %1</translation>
+    </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>the trash is not used: %1</translation>
     </message>
 </context>
 <context>

@@ -1605,10 +1605,6 @@
         <translation>%1 filas no caben en una hoja de Excel, que admite como máximo %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>no se ha podido crear ninguna carpeta temporal: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>no se ha podido crear el libro</translation>
     </message>
@@ -6011,6 +6007,10 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>no se puede crear la carpeta de la papelera: %1</translation>
+    </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>la papelera no se utiliza: %1</translation>
     </message>
 </context>
 <context>

@@ -1605,10 +1605,6 @@
         <translation>%1 redaka ne stane u list programa Excel, koji ih prima najviše %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>nije moguće izraditi privremenu mapu: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>radnu knjigu nije moguće izraditi</translation>
     </message>
@@ -6011,6 +6007,10 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>mapu koša za smeće nije moguće izraditi: %1</translation>
+    </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>koš za smeće se ne koristi: %1</translation>
     </message>
 </context>
 <context>

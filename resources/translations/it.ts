@@ -1605,10 +1605,6 @@
         <translation>%1 righe non entrano in un foglio Excel, che ne contiene al massimo %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>impossibile creare una cartella temporanea: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>impossibile creare la cartella di lavoro</translation>
     </message>
@@ -6011,6 +6007,10 @@ Salvare il file senza queste righe?</translation>
     <message>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>impossibile creare la cartella del cestino: %1</translation>
+    </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>il cestino non viene usato: %1</translation>
     </message>
 </context>
 <context>

@@ -1605,10 +1605,6 @@
         <translation>%1 rânduri nu încap într-o foaie Excel, care are cel mult %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>nu s-a putut crea niciun dosar temporar: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>registrul de lucru nu a putut fi creat</translation>
     </message>
@@ -6011,6 +6007,10 @@ Doriți să salvați fișierul fără aceste linii?</translation>
     <message>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>dosarul coșului de gunoi nu poate fi creat: %1</translation>
+    </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>coșul de gunoi nu este folosit: %1</translation>
     </message>
 </context>
 <context>

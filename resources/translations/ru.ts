@@ -1605,10 +1605,6 @@
         <translation>%1 строк не помещаются на лист Excel, вмещающий не более %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>не удалось создать временную папку: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>не удалось создать книгу</translation>
     </message>
@@ -6011,6 +6007,10 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>невозможно создать папку корзины: %1</translation>
+    </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>корзина не используется: %1</translation>
     </message>
 </context>
 <context>

@@ -1605,10 +1605,6 @@
         <translation>%1 riadkov sa nezmestí na hárok Excelu, ktorý ich pojme najviac %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>nemožno vytvoriť žiadny dočasný priečinok: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>zošit nemožno vytvoriť</translation>
     </message>
@@ -6011,6 +6007,10 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
     <message>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>priečinok koša nemožno vytvoriť: %1</translation>
+    </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>kôš sa nepoužíva: %1</translation>
     </message>
 </context>
 <context>

@@ -1605,10 +1605,6 @@
         <translation>%1 vrstic ne gre na list programa Excel, ki jih sprejme največ %2</translation>
     </message>
     <message>
-        <source>aucun dossier temporaire n&apos;a pu être créé : %1</source>
-        <translation>nobene začasne mape ni bilo mogoče ustvariti: %1</translation>
-    </message>
-    <message>
         <source>le classeur n&apos;a pas pu être créé</source>
         <translation>delovnega zvezka ni bilo mogoče ustvariti</translation>
     </message>
@@ -6011,6 +6007,10 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
     <message>
         <source>le dossier de la corbeille ne peut pas être créé : %1</source>
         <translation>mape koša ni mogoče ustvariti: %1</translation>
+    </message>
+    <message>
+        <source>la corbeille n&apos;est pas utilisée : %1</source>
+        <translation>koš se ne uporablja: %1</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,9 @@
 #include "platform/json_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "platform/private_folder.h"
 
 #include <QFileInfo>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <nlohmann/json.hpp>
@@ -550,18 +549,12 @@ QString unpack_ara_file(const QString& archive_path, const QString& export_folde
     if (noted == size && !existing.isEmpty())
         return existing;
 
-    QTemporaryDir fresh(exports + QStringLiteral(".") + name + QStringLiteral("-XXXXXX"));
-    if (!fresh.isValid()) {
-        log_unpack(QStringLiteral("error : no temporary folder in ") + exports);
+    // What is left of it goes when it does, without ever following a link.
+    platform::PrivateFolder fresh(exports, QStringLiteral(".") + name + QStringLiteral("-"));
+    if (!fresh.valid()) {
+        log_unpack(QStringLiteral("error : no temporary folder : ") + fresh.error());
         return QString();
     }
-    // What is left of it goes without ever following a link.
-    fresh.setAutoRemove(false);
-    auto drop_fresh = qScopeGuard([&fresh] {
-        QString why;
-        if (!platform::remove_own_tree(fresh.path(), &why))
-            log_unpack(QStringLiteral("error : not removed : ") + why);
-    });
     QString error;
     if (!zip_extract_all(path, fresh.path(), &error)) {
         log_unpack(QStringLiteral("error : ") + error);
@@ -595,6 +588,6 @@ QString unpack_ara_file(const QString& archive_path, const QString& export_folde
             log_unpack(QStringLiteral("error : the previous unpack not put back : ") + error);
         return QString();
     }
-    drop_fresh.dismiss();
+    fresh.keep();
     return table_in(unpack);
 }

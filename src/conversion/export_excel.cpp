@@ -10,6 +10,7 @@
 #include "host/tectora_manage.h"
 #include "platform/atomic_file.h"
 #include "platform/log.h"
+#include "platform/memory_workbook.h"
 #include "platform/services.h"
 
 #include <QByteArray>
@@ -18,7 +19,6 @@
 #include <QLocale>
 #include <QStandardItem>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
@@ -240,23 +240,13 @@ bool excel_export_bytes(const ExcelRows& rows, QByteArray* bytes, QString* error
                          .arg(excel_max_rows);
         return false;
     }
-    // The writer only writes to a file: a private folder holds it until its
-    // bytes go to the target through the atomic write.
-    QTemporaryDir folder;
-    if (!folder.isValid()) {
-        if (error)
-            *error = ExportExcelTr::tr("aucun dossier temporaire n'a pu être créé : %1").arg(folder.errorString());
-        return false;
-    }
-    const QString file = folder.filePath(QStringLiteral("export.xlsx"));
-    const QByteArray file_name = QFile::encodeName(file);
-    lxw_workbook* workbook = workbook_new(file_name.constData());
-    lxw_worksheet* sheet = workbook ? workbook_add_worksheet(workbook, nullptr) : nullptr;
+    // The workbook is made in memory; its bytes go to the target through the atomic write.
+    platform::MemoryWorkbook book;
+    lxw_worksheet* sheet = book.workbook() ? workbook_add_worksheet(book.workbook(), nullptr) : nullptr;
     if (!sheet) {
-        if (workbook)
-            workbook_close(workbook);
         if (error)
-            *error = ExportExcelTr::tr("le classeur n'a pas pu être créé");
+            *error = ExportExcelTr::tr("le classeur n'a pas pu être créé")
+                     + (book.error().isEmpty() ? QString() : QStringLiteral(" : ") + book.error());
         return false;
     }
     lxw_error status = LXW_NO_ERROR;
@@ -272,24 +262,20 @@ bool excel_export_bytes(const ExcelRows& rows, QByteArray* bytes, QString* error
                 failed_row = r;
         }
     }
-    const lxw_error closed = workbook_close(workbook);
+    QString why;
+    const lxw_error closed = lxw_error(book.close(bytes, &why));
     if (status == LXW_NO_ERROR)
         status = closed;
     if (status != LXW_NO_ERROR) {
+        bytes->clear();
         if (error) {
             *error = status == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED && failed_row >= 0
                          ? excel_cell_too_long(rows.at(failed_row))
-                         : QString::fromUtf8(lxw_strerror(status));
+                         : QString::fromUtf8(lxw_strerror(status))
+                               + (why.isEmpty() ? QString() : QStringLiteral(" : ") + why);
         }
         return false;
     }
-    QFile written(file);
-    if (!written.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = written.errorString();
-        return false;
-    }
-    *bytes = written.readAll();
     return true;
 }
 

@@ -2,10 +2,10 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_read.h"
+#include "platform/private_folder.h"
 
 #include <QFileInfo>
 #include <QSqlError>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <algorithm>
@@ -263,9 +263,9 @@ bool ReadOnlySqlite::open(const QString& path)
                    QStringLiteral("mode=ro&immutable=1&vfs=") + QLatin1String(vfs));
     } else {
         // The index is not copied: SQLite builds it again from the log, in the private folder.
-        m_scratch = std::make_unique<QTemporaryDir>();
-        if (!m_scratch->isValid())
-            return fail(m_scratch->errorString());
+        m_scratch = std::make_unique<platform::PrivateFolder>();
+        if (!m_scratch->valid())
+            return fail(m_scratch->error());
         const QString copy = m_scratch->path() + QStringLiteral("/") + QFileInfo(path).fileName();
         QString error;
         if (!copy_open_file(m_file, copy, &error))

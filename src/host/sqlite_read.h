@@ -13,7 +13,9 @@
 
 #include <memory>
 
-class QTemporaryDir;
+namespace platform {
+class PrivateFolder;
+}
 
 class ReadOnlySqlite {
 public:
@@ -44,7 +46,7 @@ private:
     QString m_connection;
     QSqlDatabase m_database;
     QFile m_file;
-    std::unique_ptr<QTemporaryDir> m_scratch;
+    std::unique_ptr<platform::PrivateFolder> m_scratch;
     QString m_error;
     bool m_missing = false;
 };

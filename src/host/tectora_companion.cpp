@@ -1,5 +1,6 @@
 #include "host/tectora_companion.h"
 
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
 #include "host/tectora_formula_check.h"
 #include "host/tectora_formula_render.h"
@@ -7,10 +8,10 @@
 #include "host/tectora_manage.h"
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "platform/settings_store.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -95,10 +96,22 @@ QString tooltip_more_line(int count)
 
 // ---- operations of the host-data object ----
 
+QString orv_database_path()
+{
+    // Another program's store, read only when a regular file stands there: a pipe is never waited on.
+    const QString store = platform::settings_store_path(orv_settings_organisation, orv_settings_application);
+    QVariantMap values;
+    QString why;
+    if (platform::read_settings_store(store, settings_max_bytes, &values, &why) == platform::StoreRead::Refused) {
+        log_companion("orv_database_path", "error : not read : " + store + " : " + why);
+        return QString();
+    }
+    return platform::to_internal(values.value(orv_settings_database_key).toString().trimmed());
+}
+
 void TectoraDatas::orv_get_attributes()
 {
-    const QSettings settings(orv_settings_organisation, orv_settings_application);
-    const QString path = platform::to_internal(settings.value(orv_settings_database_key).toString().trimmed());
+    const QString path = orv_database_path();
     if (path.isEmpty())
         return;
     // Another program's database: read it, never change or create it.

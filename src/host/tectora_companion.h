@@ -11,11 +11,15 @@ struct OrvAttribute {
     QStringList choices;
 };
 
-// Where the companion keeps its database path: QSettings organisation,
+// Where the companion keeps its database path: the settings store's organisation,
 // application and value name.
 inline const QString orv_settings_organisation = QStringLiteral("Tectora - Orvane");
 inline const QString orv_settings_application = QStringLiteral("Settings");
 inline const QString orv_settings_database_key = QStringLiteral("chemin_bdd");
+// The companion's database path from its settings, empty when it names none
+// or when anything but a regular file stands in the settings' place (which
+// is then logged and left as it is).
+QString orv_database_path();
 
 // The dashed line that separates the parts of a tooltip (34 "-").
 QString tooltip_dashed_line();

@@ -11,19 +11,27 @@
 
 namespace platform {
 
+QString entry_kind(unsigned mode)
+{
+    if (S_ISREG(mode))
+        return QStringLiteral("a regular file");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QString();
+}
+
 QString not_regular_reason(unsigned mode)
 {
-    if (S_ISDIR(mode))
-        return QStringLiteral("not a regular file: a folder");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("not a regular file: a named pipe");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("not a regular file: a device");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("not a regular file: a socket");
-    if (S_ISLNK(mode))
-        return QStringLiteral("not a regular file: a symbolic link");
-    return QStringLiteral("not a regular file");
+    const QString kind = S_ISREG(mode) ? QString() : entry_kind(mode);
+    return kind.isEmpty() ? QStringLiteral("not a regular file") : QStringLiteral("not a regular file: ") + kind;
 }
 
 namespace {

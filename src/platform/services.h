@@ -10,12 +10,14 @@
 namespace platform {
 
 // Moves a file or folder to the desktop's trash, as the freedesktop trash
-// rules say: the home trash for what lies on its file system; for another
-// file system, its top folder's ".Trash/<uid>" or ".Trash-<uid>", used only
-// when it is a real folder (no link) owned by the user, else the home trash
-// by a copy. A link or a special file is never trashed: it is left as it
-// is. Returns false with the error text set when it could not be moved;
-// the file then stays where it was.
+// rules say: the home trash ("<data home>/Trash") for what lies on its file
+// system; for another file system, its top folder's ".Trash/<uid>" or
+// ".Trash-<uid>", else the home trash by a copy. A trash is used only when
+// it and its "files" and "info" are real folders (no link) owned by the
+// user; missing ones are made. A link or a special file is never trashed:
+// it is left as it is. Returns false with the error text set (which trash
+// was refused, and why) when it could not be moved; the file then stays
+// where it was.
 bool move_to_trash(const QString& path, QString* error = nullptr);
 using TrashFunction = std::function<bool(const QString& path, QString* error)>;
 // An empty function restores the real trash.

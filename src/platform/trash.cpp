@@ -57,16 +57,35 @@ struct Folder {
     bool valid() const { return fd >= 0; }
 };
 
-// The folder name in parent, made (private to the user) when missing: only
-// a real folder, never a link, and one the user owns when owned is asked.
-Folder own_folder_at(int parent, const QByteArray& name, bool owned)
+// The folder name in parent, made private to the user when missing: used
+// only when it is a real folder (no link followed) that the user owns.
+// Invalid, with the reason in *why (shown names the folder), otherwise.
+Folder own_folder_at(int parent, const QByteArray& name, const QString& shown, QString* why)
 {
+    const auto refused = [&](const QString& reason) {
+        *why = shown + QStringLiteral(" : ") + reason;
+        return Folder();
+    };
+    // mkdir never follows a link standing at the name.
     if (::mkdirat(parent, name.constData(), 0700) != 0 && errno != EEXIST)
-        return Folder();
-    Folder folder(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        return refused(qt_error_string(errno));
+    Folder folder(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (!folder.valid() || ::fstat(folder.fd, &status) != 0 || (owned && status.st_uid != ::getuid()))
-        return Folder();
+    if (!folder.valid()) {
+        const int code = errno;
+        if (::fstatat(parent, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return refused(qt_error_string(code));
+        if (S_ISLNK(status.st_mode))
+            return refused(QStringLiteral("a symbolic link: not followed, not used as a trash"));
+        if (!S_ISDIR(status.st_mode))
+            return refused(QStringLiteral("not a folder: ") + entry_kind(status.st_mode)
+                           + QStringLiteral(", not used as a trash"));
+        return refused(qt_error_string(code));
+    }
+    if (::fstat(folder.fd, &status) != 0)
+        return refused(qt_error_string(errno));
+    if (status.st_uid != ::getuid())
+        return refused(QStringLiteral("owned by another user (uid %1), not used as a trash").arg(status.st_uid));
     return folder;
 }
 
@@ -79,18 +98,30 @@ struct Trash {
     bool valid() const { return files.valid() && info.valid(); }
 };
 
-Trash trash_in(int folder, const QByteArray& relative_to)
+// The one check of every trash, the home one and a top folder's: the trash
+// folder name in parent, its "files" and its "info", each a real folder of
+// the user's, made when missing. They stay open, and what goes into the
+// trash goes through them: nothing put in their place after the check is
+// ever used. Invalid, with the reason in *why, otherwise.
+Trash trash_at(int parent, const QByteArray& name, const QString& shown, const QByteArray& relative_to, QString* why)
 {
+    const Folder folder = own_folder_at(parent, name, shown, why);
+    if (!folder.valid())
+        return Trash();
     Trash trash;
-    trash.files = own_folder_at(folder, QByteArrayLiteral("files"), true);
-    trash.info = own_folder_at(folder, QByteArrayLiteral("info"), true);
+    trash.files = own_folder_at(folder.fd, QByteArrayLiteral("files"), shown + QStringLiteral("/files"), why);
+    if (!trash.files.valid())
+        return Trash();
+    trash.info = own_folder_at(folder.fd, QByteArrayLiteral("info"), shown + QStringLiteral("/info"), why);
+    if (!trash.info.valid())
+        return Trash();
     trash.relative_to = relative_to;
     return trash;
 }
 
 // The trash of a top folder: "<top>/.Trash/<uid>" when ".Trash" is a real
 // folder with the sticky bit, else "<top>/.Trash-<uid>". Invalid, with the
-// reason in *why, when neither is a real folder of the user's.
+// reason in *why, when neither passes the trash check.
 Trash top_folder_trash(const QString& top, QString* why)
 {
     const QByteArray native = QFile::encodeName(top);
@@ -100,38 +131,27 @@ Trash top_folder_trash(const QString& top, QString* why)
         *why = top + QStringLiteral(" : ") + qt_error_string(errno);
         return Trash();
     }
-    Folder shared(::openat(root.fd, ".Trash", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Folder shared(::openat(root.fd, ".Trash", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (shared.valid() && ::fstat(shared.fd, &status) == 0 && (status.st_mode & S_ISVTX)) {
-        const Folder mine = own_folder_at(shared.fd, uid, true);
-        if (mine.valid()) {
-            Trash trash = trash_in(mine.fd, native);
-            if (trash.valid())
-                return trash;
-        }
-    }
-    const QByteArray name = QByteArrayLiteral(".Trash-") + uid;
-    const Folder mine = own_folder_at(root.fd, name, true);
-    if (mine.valid()) {
-        Trash trash = trash_in(mine.fd, native);
+        QString shared_why;
+        Trash trash = trash_at(shared.fd, uid, top + QStringLiteral("/.Trash/") + QString::fromLatin1(uid), native,
+                               &shared_why);
         if (trash.valid())
             return trash;
     }
-    *why = top + QLatin1Char('/') + QString::fromLatin1(name)
-           + QStringLiteral(" : no folder of the user's (a symbolic link, another owner's, or not made), not used");
-    return Trash();
+    const QByteArray name = QByteArrayLiteral(".Trash-") + uid;
+    return trash_at(root.fd, name, top + QLatin1Char('/') + QString::fromLatin1(name), native, why);
 }
 
-// The top folder of the file system path lies on, when that is not the one
-// of the home trash.
-QString top_folder(const QString& path, const QString& home_trash)
+// The top folder of the file system path lies on, when that is not the
+// home trash's (home_device).
+QString top_folder(const QString& path, dev_t home_device)
 {
     if (top_override())
         return top_override()(path);
-    struct stat home {};
     struct stat item {};
-    if (::stat(QFile::encodeName(home_trash).constData(), &home) != 0
-        || ::lstat(QFile::encodeName(path).constData(), &item) != 0 || home.st_dev == item.st_dev)
+    if (::lstat(QFile::encodeName(path).constData(), &item) != 0 || item.st_dev == home_device)
         return QString();
     QString top = QFileInfo(path).absolutePath();
     for (;;) {
@@ -295,18 +315,23 @@ bool move_to_trash(const QString& path, QString* error)
     if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
         return failed(left_as_it_is(path));
 
-    // The home trash is made first, as the rules ask.
+    // The home trash is made first, as the rules ask. The data home is the
+    // user's to place (a link there is theirs); the trash in it is checked.
     const QString data_home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data_home.isEmpty() || !QDir::isAbsolutePath(data_home))
         return failed(tr("aucun dossier de données pour la corbeille"));
-    const QString home_trash = QDir(data_home).absoluteFilePath(QStringLiteral("Trash"));
-    for (const QString& folder : {home_trash + QStringLiteral("/files"), home_trash + QStringLiteral("/info")}) {
-        if (!make_own_folder(folder))
-            return failed(tr("le dossier de la corbeille ne peut pas être créé : %1").arg(folder));
-    }
-    QFile::setPermissions(home_trash, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray data_native = QFile::encodeName(data_home);
+    Folder data(::open(data_native.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+    if (!data.valid() && errno == ENOENT && make_own_folder(data_home))
+        data = Folder(::open(data_native.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+    struct stat data_status {};
+    if (!data.valid() || ::fstat(data.fd, &data_status) != 0)
+        return failed(tr("le dossier de la corbeille ne peut pas être créé : %1").arg(data_home));
+    QString home_problem;
+    const Trash home = trash_at(data.fd, QByteArrayLiteral("Trash"),
+                                QDir(data_home).absoluteFilePath(QStringLiteral("Trash")), QByteArray(), &home_problem);
 
-    const QString top = top_folder(path, home_trash);
+    const QString top = top_folder(path, data_status.st_dev);
     QString top_problem;
     if (!top.isEmpty()) {
         const Trash trash = top_folder_trash(top, &top_problem);
@@ -317,13 +342,12 @@ bool move_to_trash(const QString& path, QString* error)
             top_problem = top + QStringLiteral(" : ") + qt_error_string(code);
         }
     }
-    Folder home(::open(QFile::encodeName(home_trash).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const Trash trash = home.valid() ? trash_in(home.fd, QByteArray()) : Trash();
-    if (!trash.valid())
-        return failed(tr("le dossier de la corbeille ne peut pas être créé : %1").arg(home_trash));
-    const int code = trash_into(trash, path, S_ISDIR(status.st_mode));
+    const QString also = top_problem.isEmpty() ? QString() : QStringLiteral(" ; ") + top_problem;
+    if (!home.valid())
+        return failed(tr("la corbeille n'est pas utilisée : %1").arg(home_problem) + also);
+    const int code = trash_into(home, path, S_ISDIR(status.st_mode));
     if (code != 0)
-        return failed(qt_error_string(code) + (top_problem.isEmpty() ? QString() : QStringLiteral(" ; ") + top_problem));
+        return failed(qt_error_string(code) + also);
     return true;
 }
 

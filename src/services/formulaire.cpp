@@ -1,5 +1,6 @@
 #include "formulaire.h"
 
+#include "foundation/input_bounds.h"
 #include "foundation/main_datas.h"
 #include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_files.h"
@@ -7,6 +8,7 @@
 #include "foundation/tools_message.h"
 #include "platform/atomic_file.h"
 #include "platform/log.h"
+#include "platform/settings_store.h"
 #include "services_process.h"
 #include "support_mail.h"
 
@@ -25,7 +27,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -42,11 +43,35 @@ void log_form(const QString& where, const QString& text)
     platform::log_line({QStringLiteral("formulaire"), QStringLiteral("Formulaire"), where, text});
 }
 
-// The form's own store, made at each use so that it follows the user's folders.
-std::unique_ptr<QSettings> store()
+// The form's own store, found at each use so that it follows the user's folders.
+QString store_path()
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tectora"),
-                                       QStringLiteral("Settings"));
+    return platform::settings_store_path(QStringLiteral("Tectora"), QStringLiteral("Settings"));
+}
+
+// The choices stored in this run of the program, which stand for the store
+// when it cannot be read (a link or a special file in its place).
+QVariantMap& session_choices()
+{
+    static QVariantMap choices;
+    return choices;
+}
+
+// Tells the user, once for a form, that the store is not used and why.
+void store_refused(const QString& path, const QString& reason, bool* told)
+{
+    log_form(QStringLiteral("store"), QStringLiteral("error : not used : ") + path + QStringLiteral(" : ") + reason);
+    if (*told)
+        return;
+    *told = true;
+    MessageOptions options;
+    options.icone_avertissement = true;
+    options.details = path + QStringLiteral(" : ") + reason;
+    afficher_message(QStringLiteral("Choix du formulaire"),
+                     QStringLiteral("Vos choix ne sont ni relus ni enregistrés dans %1 : ce fichier est laissé tel "
+                                    "quel. Le formulaire les garde jusqu'à sa fermeture.")
+                         .arg(path),
+                     options);
 }
 
 const QString line_style = QStringLiteral("border: 1px solid #8f8f91; border-radius: 5px;");
@@ -278,15 +303,15 @@ Formulaire::~Formulaire()
     delete ui;
 }
 
-QStringList Formulaire::destinataire()
+QStringList Formulaire::destinataire() const
 {
-    const QString stored = store()->value(QStringLiteral("destinataire")).toString().trimmed();
+    const QString stored = m_stored.value(QStringLiteral("destinataire")).toString().trimmed();
     return {support_address_valid(stored) ? stored : support_default_address};
 }
 
-QString Formulaire::thunderbird_path()
+QString Formulaire::thunderbird_path() const
 {
-    const QString stored = store()->value(QStringLiteral("thunderbird_path")).toString();
+    const QString stored = m_stored.value(QStringLiteral("thunderbird_path")).toString();
     if (!stored.isEmpty())
         return stored;
     const QString found = QStandardPaths::findExecutable(thunderbird_default);
@@ -304,9 +329,14 @@ QString Formulaire::mode() const
 
 void Formulaire::lecture_donnees()
 {
-    const std::unique_ptr<QSettings> store_ptr = store();
-    QSettings& settings = *store_ptr;
-    const QString stored_mode = settings.value(QStringLiteral("messagerie"), liste_messagerie.at(0)).toString();
+    // Read once, and only when a regular file stands there: a pipe is never waited on.
+    const QString path = store_path();
+    QString why;
+    if (platform::read_settings_store(path, settings_max_bytes, &m_stored, &why) == platform::StoreRead::Refused) {
+        store_refused(path, why, &m_store_told);
+        m_stored = session_choices();
+    }
+    const QString stored_mode = m_stored.value(QStringLiteral("messagerie"), liste_messagerie.at(0)).toString();
     if (stored_mode == liste_messagerie.at(1))
         ui->bt_thunderbird->setChecked(true);
     else if (stored_mode == liste_messagerie.at(2))
@@ -314,11 +344,11 @@ void Formulaire::lecture_donnees()
     else
         ui->bt_outlook->setChecked(true);
     definition_messagerie();
-    ui->email->setText(settings.value(QStringLiteral("email")).toString());
-    ui->telephone->setText(settings.value(QStringLiteral("telephone")).toString());
-    ui->entreprise->setText(settings.value(QStringLiteral("entreprise")).toString());
-    ui->c410->setText(settings.value(QStringLiteral("c410")).toString());
-    ui->poste->setText(settings.value(QStringLiteral("poste")).toString());
+    ui->email->setText(m_stored.value(QStringLiteral("email")).toString());
+    ui->telephone->setText(m_stored.value(QStringLiteral("telephone")).toString());
+    ui->entreprise->setText(m_stored.value(QStringLiteral("entreprise")).toString());
+    ui->c410->setText(m_stored.value(QStringLiteral("c410")).toString());
+    ui->poste->setText(m_stored.value(QStringLiteral("poste")).toString());
     ui->message->setPlainText(QStringLiteral("Bonjour,\n\n\n\nCordialement"));
     gestion_bouton_envoyer();
 }
@@ -630,9 +660,8 @@ void Formulaire::body_folder_remove(const QString& folder)
 
 void Formulaire::sauvegarder_options()
 {
-    const std::unique_ptr<QSettings> store_ptr = store();
-    QSettings& settings = *store_ptr;
-    settings.setValue(QStringLiteral("messagerie"), mode());
+    QVariantMap choices;
+    choices.insert(QStringLiteral("messagerie"), mode());
     const QPair<const char*, QLineEdit*> entries[] = {{"email", ui->email},
                                                        {"telephone", ui->telephone},
                                                        {"entreprise", ui->entreprise},
@@ -640,11 +669,17 @@ void Formulaire::sauvegarder_options()
                                                        {"poste", ui->poste}};
     for (const auto& entry : entries) {
         if (!entry.second->text().isEmpty())
-            settings.setValue(QLatin1String(entry.first), entry.second->text());
+            choices.insert(QLatin1String(entry.first), entry.second->text());
     }
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        log_form(QStringLiteral("sauvegarder_options"), QStringLiteral("error : the choices were not stored"));
+    for (auto it = choices.cbegin(); it != choices.cend(); ++it) {
+        session_choices().insert(it.key(), it.value());
+        m_stored.insert(it.key(), it.value());
+    }
+    // Written as a file of the program's own: never through a link, never into a special file.
+    const QString path = store_path();
+    QString error;
+    if (!platform::write_settings_store(path, settings_max_bytes, choices, &error))
+        store_refused(path, error, &m_store_told);
 }
 
 bool Formulaire::verification(const QMimeData* data, bool ajouter)

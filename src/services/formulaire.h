@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPair>
 #include <QStringList>
+#include <QVariantMap>
 
 class QButtonGroup;
 class QComboBox;
@@ -88,9 +89,10 @@ public:
     bool verification(const QMimeData* data, bool ajouter);
 
     // The support address (setting "destinataire") and Thunderbird's program
-    // (setting "thunderbird_path", else found on the search path).
-    static QStringList destinataire();
-    static QString thunderbird_path();
+    // (setting "thunderbird_path", else found on the search path), as the
+    // store held them at start.
+    QStringList destinataire() const;
+    QString thunderbird_path() const;
 
     // The attachment paths, in list order.
     QStringList attachments() const;
@@ -120,6 +122,11 @@ private:
                            const QString& clipboard);
     // Removes a body folder of this form and what it holds.
     void body_folder_remove(const QString& folder);
+
+    // The store's values as read at start, with the choices stored since.
+    QVariantMap m_stored;
+    // Whether the user was told that the store is not used.
+    bool m_store_told = false;
 
     // The private folders of the bodies written, removed when their composer
     // fails; the others stay for the mail program (support_body_folders_clean).

@@ -6,6 +6,8 @@
 #include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
+#include "platform/held_file.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "progress_dl.h"
@@ -412,18 +414,21 @@ std::unique_ptr<InstallPreparation> GestionUpdate::recherche_modifications()
 void GestionUpdate::launch_install(const QString& version_server)
 {
     const QString path = installer_path(version_server);
-    // A link or a special file in the installer's place is none of ours: never started, never deleted.
-    const QString left = platform::left_as_it_is(path);
-    if (!QFileInfo(path).isFile() || !left.isEmpty()) {
+    // Held open from its check to its start: a link or a special file in the
+    // installer's place is none of ours, never started, never deleted.
+    QFile installer;
+    QString why;
+    platform::FileReadError kind = platform::FileReadError::None;
+    if (!platform::open_regular_file(installer, path, &why, &kind, platform::ReadLinks::Refuse)) {
         critical_box(install_title,
                      QStringLiteral("Le fichier de la mise à jour téléchargé n'a pas été trouvé, désolé."),
-                     left.isEmpty() ? path : path + QStringLiteral(" : ") + left);
+                     kind == platform::FileReadError::Missing ? path : path + QStringLiteral(" : ") + why);
         return;
     }
     // Checked at every start: the file may have been changed since it was downloaded.
-    QString why;
     const QByteArray expected = version_server == m_verified_version ? m_verified_sha256 : QByteArray();
-    if (!installer_verified(path, expected, &why)) {
+    if (!installer_verified(installer, expected, &why)) {
+        installer.close();
         QString error;
         if (!platform::remove_own_file(path, &error))
             log_update(QStringLiteral("launch_install"), QStringLiteral("error : not deleted : ") + error);
@@ -434,11 +439,25 @@ void GestionUpdate::launch_install(const QString& version_server)
                      why);
         return;
     }
+    // The file checked becomes runnable, never what its name leads to after the question below.
+    QString error;
+    if (!platform::allow_owner_to_run(installer, &error)) {
+        critical_box(install_title, QStringLiteral("Une erreur est survenue lors du lancement de la mise à jour, désolé."),
+                     error);
+        return;
+    }
     const std::unique_ptr<InstallPreparation> preparation = recherche_modifications();
     if (!preparation)
         return;
-    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
-    QString error;
+    if (!platform::still_names(path, installer)) {
+        const QString left = platform::left_as_it_is(path);
+        log_update(QStringLiteral("launch_install"), QStringLiteral("error : changed while asking : ") + path);
+        critical_box(install_title,
+                     QStringLiteral("Le fichier de la mise à jour a été remplacé pendant la question : rien n'a été "
+                                    "lancé."),
+                     left.isEmpty() ? path : path + QStringLiteral(" : ") + left);
+        return;
+    }
     if (!start_detached(path, {}, &error)) {
         critical_box(install_title, QStringLiteral("Une erreur est survenue lors du lancement de la mise à jour, désolé."),
                      error);

@@ -3,13 +3,13 @@
 #include "foundation/main_datas.h"
 #include "platform/atomic_file.h"
 #include "platform/log.h"
+#include "platform/private_folder.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -240,18 +240,18 @@ const QString body_folder_prefix = QStringLiteral("quillon-support-");
 QString support_write_body_file(const QString& html_body, QString* folder, QString* error)
 {
     // A folder of the user's alone (mode 0700), under a name nobody can guess.
-    QTemporaryDir dir(QDir(support_body_parent_folder()).filePath(body_folder_prefix + QStringLiteral("XXXXXX")));
-    if (!dir.isValid()) {
+    platform::PrivateFolder dir(support_body_parent_folder(), body_folder_prefix);
+    if (!dir.valid()) {
         if (error)
-            *error = dir.errorString();
+            *error = dir.error();
         return QString();
     }
-    dir.setAutoRemove(false);
-    const QString path = dir.filePath(QStringLiteral("message.html"));
+    const QString path = dir.path() + QStringLiteral("/message.html");
     if (!platform::write_own_file_atomic(path, support_html_page(html_body), error))
         return QString();
     if (folder)
         *folder = dir.path();
+    dir.keep();
     return path;
 }
 

@@ -222,27 +222,35 @@ bool installer_content_verified(qint64 size, const QByteArray& sha256, const QBy
     return true;
 }
 
-bool installer_verified(const QString& path, const QByteArray& expected_sha256, QString* why)
+bool installer_verified(QFile& file, const QByteArray& expected_sha256, QString* why)
 {
-    const QFileInfo file(path);
-    const QString left = platform::left_as_it_is(path);
-    if (!file.isFile() || !left.isEmpty()) {
-        if (why)
-            *why = QStringLiteral("Le fichier n'existe pas : ") + path
-                   + (left.isEmpty() ? QString() : QStringLiteral(" : ") + left);
-        return false;
-    }
     // The file is read only when its size and the expected digest leave it a chance.
+    const qint64 size = file.size();
     QByteArray digest;
-    if (file.size() >= installer_min_size && expected_sha256.size() == 32) {
-        digest = file_sha256(path);
-        if (digest.isEmpty()) {
+    if (size >= installer_min_size && expected_sha256.size() == 32) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (!file.seek(0) || !hash.addData(&file)) {
             if (why)
-                *why = QStringLiteral("Le fichier ne peut pas être lu : ") + path;
+                *why = QStringLiteral("Le fichier ne peut pas être lu : ") + file.fileName();
             return false;
         }
+        digest = hash.result();
     }
-    return installer_content_verified(file.size(), digest, expected_sha256, why);
+    return installer_content_verified(size, digest, expected_sha256, why);
+}
+
+bool installer_verified(const QString& path, const QByteArray& expected_sha256, QString* why)
+{
+    QFile file;
+    QString reason;
+    platform::FileReadError kind = platform::FileReadError::None;
+    if (!platform::open_regular_file(file, path, &reason, &kind, platform::ReadLinks::Refuse)) {
+        if (why)
+            *why = QStringLiteral("Le fichier n'existe pas : ") + path
+                   + (kind == platform::FileReadError::Missing ? QString() : QStringLiteral(" : ") + reason);
+        return false;
+    }
+    return installer_verified(file, expected_sha256, why);
 }
 
 QString progress_text(double bytes_per_second, double remaining_seconds)

@@ -10,6 +10,7 @@
 //   signature=<128 hexadecimal digits> (Ed25519, over update_signed_message)
 // Only line 1 has a fixed place; the other two are found by their keys.
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QVector>
 
@@ -74,6 +75,9 @@ QByteArray file_sha256(const QString& path);
 // Whether content of that size and digest may be started as the installer:
 // large enough, and the expected digest. Otherwise false with the reason in *why.
 bool installer_content_verified(qint64 size, const QByteArray& sha256, const QByteArray& expected_sha256, QString* why);
+// The same check of an installer held open (a regular file): what was
+// read is what the caller holds.
+bool installer_verified(QFile& file, const QByteArray& expected_sha256, QString* why);
 // The same for a file, which must be a regular file (no link). Otherwise
 // false with the reason in *why; the file is then left for the caller to
 // delete.

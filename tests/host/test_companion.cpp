@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -367,6 +368,55 @@ private Q_SLOTS:
         QCOMPARE(tooltip_key_padded("-1"), QString("-1"));
         QCOMPARE(tooltip_key_padded("123"), QString("123"));
         QCOMPARE(tooltip_more_line(0), QString());
+    }
+
+    // The companion's settings are another program's store: a link (to a
+    // file of the test's own that names a database), a dangling link or a
+    // named pipe in their place is not read, with a line saying why;
+    // nothing waits on the pipe (the start goes on), and what stands there
+    // stays as it was.
+    void companion_settings_in_the_way_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link to a file of the test's own") << "link" << "not a regular file: a symbolic link";
+        QTest::newRow("dangling link") << "dangling link" << "not a regular file: a symbolic link";
+        QTest::newRow("named pipe") << "pipe" << "not a regular file: a named pipe";
+    }
+    void companion_settings_in_the_way()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString folder = m_environment->home().path() + "orv_settings/";
+        const QString database = folder + "Orvane.db";
+        QVERIFY(QDir().mkpath(folder));
+        QFile::remove(database);
+        QVERIFY(build_database(database, plain_tables + list_tables + QStringList{
+            "INSERT INTO INFOS_LINEEDIT VALUES ('505', 'A')"}));
+        set_companion_path(database);
+        const QString path = QSettings(orv_settings_organisation, orv_settings_application).fileName();
+        QVERIFY(path.startsWith(m_environment->home().path()));
+        const QString own = folder + "Settings.conf";
+        QFile::remove(own);
+        QVERIFY(QFile::rename(path, own));
+        const QByteArray own_bytes = testsupport::read_file(own);
+        QVERIFY(own_bytes.contains("chemin_bdd="));
+        const auto restore = qScopeGuard([&] { QFile::remove(path); });
+        QVERIFY(testsupport::make_in_the_way(path, kind, own, folder + "gone.conf"));
+        const QString before = testsupport::entry_state(path);
+
+        QStringList lines;
+        platform::set_log_observer([&](const QString& line) { lines << line; });
+        const auto observed = qScopeGuard([] { platform::set_log_observer({}); });
+        QHash<QString, OrvAttribute> read;
+        const QString late = testsupport::late_on_pipes({path}, [&] { read = TectoraDatas("FR").orv_dict; });
+        QVERIFY2(late.isEmpty(), qPrintable(late));
+        QVERIFY(read.isEmpty());
+        const QStringList told = lines.filter("orv_database_path -- error : not read : " + path + " : " + reason);
+        QVERIFY2(told.size() == 1, qPrintable(lines.join('\n')));
+        QCOMPARE(testsupport::entry_state(path), before);
+        QCOMPARE(testsupport::read_file(own), own_bytes);
+        QCOMPARE(testsupport::entry_state(folder + "gone.conf"), QString("nothing"));
     }
 };
 

@@ -207,6 +207,79 @@ private Q_SLOTS:
             QCOMPARE(testsupport::entry_state(top + ".Trash-" + uid), QString("pipe"));
     }
 
+    // The home trash, its "files" and its "info" are used only as real
+    // folders of the user's. A link (to a folder of the test's own, or to
+    // nothing), a named pipe or another user's folder at any of them keeps
+    // the file where it is, with a line naming the place and the reason;
+    // what stands there and what a link leads to stay as they were.
+    void home_trash_used_only_as_the_users_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        const QList<QPair<QString, QString>> kinds = {
+            {"link", "a symbolic link: not followed, not used as a trash"},
+            {"dangling link", "a symbolic link: not followed, not used as a trash"},
+            {"pipe", "not a folder: a named pipe, not used as a trash"},
+            {"other owner", "owned by another user (uid 65534), not used as a trash"},
+        };
+        for (const QString place : {"Trash", "Trash/files", "Trash/info"}) {
+            for (const auto& kind : kinds)
+                QTest::newRow(qPrintable(place + ", " + kind.first)) << place << kind.first << kind.second;
+        }
+    }
+    void home_trash_used_only_as_the_users()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        if (kind == "other owner" && ::getuid() != 0)
+            QSKIP("only root can give a folder to another user");
+        testsupport::TestHome home;
+        QTemporaryDir own_dir;
+        const QString own = own_dir.path() + "/folder";
+        QVERIFY(QDir().mkpath(own));
+        QVERIFY(::chmod(QFile::encodeName(own).constData(), 0755) == 0);
+        const QString data_home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QVERIFY(data_home.startsWith(home.path()));
+        QVERIFY(QDir().mkpath(data_home + "/Trash/files"));
+        if (place != "Trash/files")
+            QVERIFY(QDir().mkpath(data_home + "/Trash/info"));
+        const QString at = data_home + "/" + place;
+        if (QFileInfo(at).isDir())
+            QVERIFY(QDir(at).removeRecursively());
+        if (kind == "other owner") {
+            QVERIFY(QDir().mkpath(at));
+            QVERIFY(::chown(QFile::encodeName(at).constData(), 65534, 65534) == 0);
+        } else {
+            QVERIFY(testsupport::make_in_the_way(at, kind, own, own_dir.path() + "/gone"));
+        }
+        const QString before = testsupport::entry_state(at);
+        const QString path = home.path() + "Cat - 26.xml";
+        QVERIFY(testsupport::write_file(path, "oldest copy"));
+
+        QString error;
+        bool moved = true;
+        const QString late = testsupport::late_on_pipes({at}, [&] { moved = platform::move_to_trash(path, &error); });
+        QVERIFY2(late.isEmpty(), qPrintable(late));
+        QVERIFY(!moved);
+        QCOMPARE(testsupport::entry_state(path), QString("file: oldest copy"));
+        QVERIFY2(error.startsWith(path + " : ") && error.contains(at + " : " + reason), qPrintable(error));
+        QCOMPARE(testsupport::entry_state(at), before);
+        const auto entries = [](const QString& folder) {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        QCOMPARE(entries(own), QStringList());
+        struct stat own_status {};
+        QVERIFY(::stat(QFile::encodeName(own).constData(), &own_status) == 0);
+        QCOMPARE(own_status.st_mode & 07777, mode_t(0755));
+        QCOMPARE(testsupport::entry_state(own_dir.path() + "/gone"), QString("nothing"));
+        if (kind == "other owner") {
+            QCOMPARE(entries(at), QStringList());
+            QCOMPARE(QFileInfo(at).ownerId(), 65534u);
+        }
+    }
+
     // A link or a special file is never trashed, nor what a link leads to;
     // a name already in the trash gets another.
     void trash_takes_only_files_and_folders()

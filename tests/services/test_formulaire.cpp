@@ -6,7 +6,10 @@
 #include "services/support_mail.h"
 #include "support/form_access.h"
 #include "support/scripted_dialogs.h"
+#include "support/pipe_watch.h"
+#include "support/scripted_messages.h"
 #include "support/test_env.h"
+#include "support/unusual_files.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -348,6 +352,66 @@ private Q_SLOTS:
         QMimeData refused;
         refused.setUrls({QUrl::fromLocalFile(dir.path() + "/drop/notes.txt")});
         QVERIFY(!form.verification(&refused, true));
+    }
+
+    // The form's own store: a link (to a file of the test's own), a dangling
+    // link or a named pipe in its place is named to the user and left as it
+    // is, and nothing waits on the pipe; the form keeps the choices of this
+    // run for the next form.
+    void store_in_the_way_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link to a file of the test's own") << "link" << "not a regular file: a symbolic link";
+        QTest::newRow("dangling link") << "dangling link" << "not a regular file: a symbolic link";
+        QTest::newRow("named pipe") << "pipe" << "not a regular file: a named pipe";
+    }
+    void store_in_the_way()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = store().fileName();
+        QVERIFY(path.startsWith(m_home->path()));
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        const auto restore = qScopeGuard([&] { QFile::remove(path); });
+        const QString own = m_home->path() + "own/Settings.conf";
+        const QByteArray own_bytes = "[General]\nzeta=1\nemail=own@file.fr\n";
+        QVERIFY(testsupport::write_file(own, own_bytes));
+        QVERIFY(testsupport::make_in_the_way(path, kind, own, m_home->path() + "own/gone.conf"));
+        const QString before = testsupport::entry_state(path);
+        const QString email = kind.section(' ', 0, 0) + "@dupont.fr";
+
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok).answer(MessageButton::Ok);
+        bool manual = false;
+        QString email_again;
+        const QString late = testsupport::late_on_pipes({path}, [&] {
+            {
+                Formulaire form;
+                ui_of(form)->email->setText(email);
+                ui_of(form)->bt_manuel->click();
+                form.close();
+            }
+            Formulaire again;
+            manual = ui_of(again)->bt_manuel->isChecked();
+            email_again = ui_of(again)->email->text();
+        });
+        QVERIFY2(late.isEmpty(), qPrintable(late));
+        QVERIFY(manual);
+        QCOMPARE(email_again, email);
+        // Told once for each form, at its start; its close adds nothing.
+        QCOMPARE(messages.calls().size(), 2);
+        for (const auto& call : messages.calls()) {
+            QCOMPARE(call.titre, QStringLiteral("Choix du formulaire"));
+            QVERIFY2(call.message.contains(path), qPrintable(call.message));
+            QVERIFY(call.options.icone_avertissement);
+            const QString details = call.options.details.toString();
+            QVERIFY2(details.startsWith(path + " : " + reason), qPrintable(details));
+        }
+        QCOMPARE(testsupport::entry_state(path), before);
+        QCOMPARE(testsupport::read_file(own), own_bytes);
+        QCOMPARE(testsupport::entry_state(m_home->path() + "own/gone.conf"), QString("nothing"));
     }
 };
 

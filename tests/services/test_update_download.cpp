@@ -6,6 +6,7 @@
 #include "services/progress_dl.h"
 #include "services/services_process.h"
 #include "platform/http.h"
+#include "support/pipe_watch.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 #include "support/unusual_files.h"
@@ -14,6 +15,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -411,6 +414,62 @@ private Q_SLOTS:
         QCOMPARE(launcher.calls.size(), 1);
         QCOMPARE(m_hub.quits, 0);
         QCOMPARE(m_hub.preparations, 0);
+    }
+
+    // The installer checked is the one made runnable and started. A link
+    // (to a file of the test's own), a dangling link or a named pipe put in
+    // its place while the save question is open is left as it is, never made
+    // runnable nor started, and the user is told.
+    void installer_replaced_during_the_question_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file of the test's own") << "link";
+        QTest::newRow("dangling link") << "dangling link";
+        QTest::newRow("named pipe") << "pipe";
+    }
+    void installer_replaced_during_the_question()
+    {
+        QFETCH(QString, kind);
+        InstallerServer server;
+        const QByteArray published = servicestest::installer_bytes('g');
+        m_version_file = m_key->version_file("2025.0.3.100", published);
+        auto update = checker(server);
+        const QString installer = update->installer_path("2025.0.3.100");
+        const QString checked = m_folder->path() + "/checked.exe";
+        const QString own = m_folder->path() + "/own/setup.exe";
+        QVERIFY(testsupport::write_file(installer, published));
+        QVERIFY(testsupport::write_file(own, published));
+        for (const QString& file : {installer, own})
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), 0644) == 0);
+        m_hub.during_save_question = [&] {
+            QVERIFY(QFile::rename(installer, checked));
+            QVERIFY(testsupport::make_in_the_way(installer, kind, own, m_folder->path() + "/own/gone.exe"));
+        };
+        RecordingLauncher launcher;
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok).answer(MessageButton::Ok);
+        const QString late = testsupport::late_on_pipes({installer}, [&] { update->check_update(false); });
+        QVERIFY2(late.isEmpty(), qPrintable(late));
+
+        QCOMPARE(m_hub.save_questions, 1);
+        QCOMPARE(launcher.calls.size(), 0);
+        QCOMPARE(m_hub.quits, 0);
+        QCOMPARE(messages.calls().size(), 2);
+        QCOMPARE(messages.calls().at(1).titre, QStringLiteral("Installation mise à jour"));
+        QVERIFY2(messages.calls().at(1).options.details.toString().startsWith(installer),
+                 qPrintable(messages.calls().at(1).options.details.toString()));
+        const auto mode = [](const QString& path) {
+            struct stat status {};
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0u;
+        };
+        QCOMPARE(mode(own), 0644u);
+        QCOMPARE(testsupport::read_file(own), published);
+        QCOMPARE(testsupport::entry_state(m_folder->path() + "/own/gone.exe"), QString("nothing"));
+        QCOMPARE(testsupport::entry_state(installer),
+                 kind == "pipe" ? QString("pipe")
+                                : "link to " + (kind == "link" ? own : m_folder->path() + "/own/gone.exe"));
+        // The file checked got its owner's right to run, through what was checked.
+        QCOMPARE(mode(checked), 0744u);
     }
 
     void up_to_date_and_older_versions()

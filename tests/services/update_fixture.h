@@ -8,6 +8,8 @@
 #include <QCryptographicHash>
 #include <QString>
 
+#include <functional>
+
 namespace servicestest {
 
 // Signs with a key of its own and makes the program trust it while alive.
@@ -58,6 +60,8 @@ public:
     std::unique_ptr<InstallPreparation> services_save_before_install() override
     {
         ++save_questions;
+        if (during_save_question)
+            during_save_question();
         if (!save_answer)
             return nullptr;
         return std::make_unique<Preparation>(this);
@@ -73,6 +77,8 @@ public:
     VersionDatas installations;
     QString current;
     bool save_answer = true;
+    // Runs while the save question is open, as another program might.
+    std::function<void()> during_save_question;
     int save_questions = 0;
     int quits = 0;
     // Preparations still held, and whether one was at the quit.
