@@ -6012,6 +6012,222 @@ Chcete soubor uložit bez těchto řádků?</translation>
         <source>la corbeille n&apos;est pas utilisée : %1</source>
         <translation>koš se nepoužívá: %1</translation>
     </message>
+    <message>
+        <source>un lien symbolique : rien n&apos;est écrit au travers, il est laissé tel quel</source>
+        <translation>symbolický odkaz: nic se přes něj nezapisuje, ponechán beze změny</translation>
+    </message>
+    <message>
+        <source>%1, laissé tel quel</source>
+        <translation>%1, ponecháno beze změny</translation>
+    </message>
+    <message>
+        <source>U+FFFD tient la place d&apos;octets d&apos;aucun codage connu dans le nom : rien n&apos;est créé</source>
+        <translation>U+FFFD v názvu zastupuje bajty v žádném známém kódování: nic se nevytváří</translation>
+    </message>
+    <message>
+        <source>aucun nom de fichier</source>
+        <translation>žádný název souboru</translation>
+    </message>
+    <message>
+        <source>un lien symbolique vers %1</source>
+        <translation>symbolický odkaz na %1</translation>
+    </message>
+    <message>
+        <source>%1, qui n&apos;existe pas</source>
+        <translation>%1, který neexistuje</translation>
+    </message>
+    <message>
+        <source>aucun nom de dossier</source>
+        <translation>žádný název složky</translation>
+    </message>
+    <message>
+        <source>un fichier ordinaire</source>
+        <translation>běžný soubor</translation>
+    </message>
+    <message>
+        <source>un dossier</source>
+        <translation>složka</translation>
+    </message>
+    <message>
+        <source>un lien symbolique</source>
+        <translation>symbolický odkaz</translation>
+    </message>
+    <message>
+        <source>un tube nommé</source>
+        <translation>pojmenovaná roura</translation>
+    </message>
+    <message>
+        <source>un périphérique</source>
+        <translation>zařízení</translation>
+    </message>
+    <message>
+        <source>une socket</source>
+        <translation>soket</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire</source>
+        <translation>není běžný soubor</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire : %1</source>
+        <translation>není běžný soubor: %1</translation>
+    </message>
+    <message>
+        <source>le fichier est trop volumineux : %1 octets, au plus %2</source>
+        <translation>soubor je příliš velký: %1 bajtů, nejvýše %2</translation>
+    </message>
+    <message>
+        <source>imbriqué sur plus de %1 niveaux</source>
+        <translation>vnořeno hlouběji než %1 úrovní</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>neplatný JSON</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>sešit nemohl být vytvořen</translation>
+    </message>
+    <message>
+        <source>%1 : octets d&apos;aucun codage connu, non pris sous un autre nom</source>
+        <translation>%1: bajty v žádném známém kódování, nepřevzato pod jiným názvem</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>přístup odepřen</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>operace není povolena</translation>
+    </message>
+    <message>
+        <source>aucun fichier ou dossier de ce nom</source>
+        <translation>soubor nebo složka tohoto názvu neexistuje</translation>
+    </message>
+    <message>
+        <source>le fichier existe déjà</source>
+        <translation>soubor již existuje</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>je to složka</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un dossier</source>
+        <translation>není to složka</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;est pas vide</source>
+        <translation>složka není prázdná</translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation>systém souborů jen pro čtení</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>na disku není místo</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>překročena disková kvóta</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>soubor je příliš velký</translation>
+    </message>
+    <message>
+        <source>trop de niveaux de liens symboliques</source>
+        <translation>příliš mnoho úrovní symbolických odkazů</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>název souboru je příliš dlouhý</translation>
+    </message>
+    <message>
+        <source>déplacement entre deux systèmes de fichiers impossible</source>
+        <translation>přesun mezi dvěma systémy souborů není možný</translation>
+    </message>
+    <message>
+        <source>ressource occupée</source>
+        <translation>prostředek je obsazen</translation>
+    </message>
+    <message>
+        <source>fichier en cours d&apos;exécution</source>
+        <translation>soubor se právě spouští</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>příliš mnoho otevřených souborů</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts dans le système</source>
+        <translation>příliš mnoho otevřených souborů v systému</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation>chyba vstupu/výstupu</translation>
+    </message>
+    <message>
+        <source>descripteur de fichier non valide</source>
+        <translation>neplatný popisovač souboru</translation>
+    </message>
+    <message>
+        <source>argument non valide</source>
+        <translation>neplatný argument</translation>
+    </message>
+    <message>
+        <source>périphérique ou adresse introuvable</source>
+        <translation>zařízení nebo adresa nenalezena</translation>
+    </message>
+    <message>
+        <source>aucun périphérique de ce type</source>
+        <translation>žádné zařízení tohoto typu</translation>
+    </message>
+    <message>
+        <source>ressource temporairement indisponible</source>
+        <translation>prostředek je dočasně nedostupný</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>nedostatek paměti</translation>
+    </message>
+    <message>
+        <source>appel système interrompu</source>
+        <translation>systémové volání přerušeno</translation>
+    </message>
+    <message>
+        <source>opération non prise en charge</source>
+        <translation>operace není podporována</translation>
+    </message>
+    <message>
+        <source>fonction non prise en charge</source>
+        <translation>funkce není podporována</translation>
+    </message>
+    <message>
+        <source>valeur trop grande pour son type</source>
+        <translation>hodnota je pro svůj typ příliš velká</translation>
+    </message>
+    <message>
+        <source>pas un objet JSON</source>
+        <translation>není objekt JSON</translation>
+    </message>
+    <message>
+        <source>les réglages n&apos;ont pas pu être écrits</source>
+        <translation>nastavení nemohla být zapsána</translation>
+    </message>
+    <message>
+        <source>un lien symbolique : non suivi, pas utilisé comme corbeille</source>
+        <translation>symbolický odkaz: nenásleduje se, nepoužije se jako koš</translation>
+    </message>
+    <message>
+        <source>pas un dossier : %1, pas utilisé comme corbeille</source>
+        <translation>není složka: %1, nepoužije se jako koš</translation>
+    </message>
+    <message>
+        <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
+        <translation>patří jinému uživateli (uid %1), nepoužije se jako koš</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

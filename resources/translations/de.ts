@@ -6012,6 +6012,222 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
         <source>la corbeille n&apos;est pas utilisée : %1</source>
         <translation>der Papierkorb wird nicht verwendet: %1</translation>
     </message>
+    <message>
+        <source>un lien symbolique : rien n&apos;est écrit au travers, il est laissé tel quel</source>
+        <translation>eine symbolische Verknüpfung: es wird nicht durch sie hindurch geschrieben, sie bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>%1, laissé tel quel</source>
+        <translation>%1, unverändert belassen</translation>
+    </message>
+    <message>
+        <source>U+FFFD tient la place d&apos;octets d&apos;aucun codage connu dans le nom : rien n&apos;est créé</source>
+        <translation>U+FFFD steht im Namen für Bytes in keiner bekannten Kodierung: nichts wird angelegt</translation>
+    </message>
+    <message>
+        <source>aucun nom de fichier</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message>
+        <source>un lien symbolique vers %1</source>
+        <translation>eine symbolische Verknüpfung auf %1</translation>
+    </message>
+    <message>
+        <source>%1, qui n&apos;existe pas</source>
+        <translation>%1, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>aucun nom de dossier</source>
+        <translation>kein Ordnername</translation>
+    </message>
+    <message>
+        <source>un fichier ordinaire</source>
+        <translation>eine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>un dossier</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>un lien symbolique</source>
+        <translation>eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>un tube nommé</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>un périphérique</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>une socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire : %1</source>
+        <translation>keine reguläre Datei: %1</translation>
+    </message>
+    <message>
+        <source>le fichier est trop volumineux : %1 octets, au plus %2</source>
+        <translation>die Datei ist zu groß: %1 Bytes, höchstens %2</translation>
+    </message>
+    <message>
+        <source>imbriqué sur plus de %1 niveaux</source>
+        <translation>tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>kein gültiges JSON</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>die Arbeitsmappe konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 : octets d&apos;aucun codage connu, non pris sous un autre nom</source>
+        <translation>%1: Bytes in keiner bekannten Kodierung, nicht unter einem anderen Namen übernommen</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>Vorgang nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>aucun fichier ou dossier de ce nom</source>
+        <translation>keine Datei und kein Ordner dieses Namens</translation>
+    </message>
+    <message>
+        <source>le fichier existe déjà</source>
+        <translation>die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un dossier</source>
+        <translation>es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;est pas vide</source>
+        <translation>der Ordner ist nicht leer</translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation>schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>kein Platz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>trop de niveaux de liens symboliques</source>
+        <translation>zu viele Ebenen symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>déplacement entre deux systèmes de fichiers impossible</source>
+        <translation>Verschieben zwischen zwei Dateisystemen nicht möglich</translation>
+    </message>
+    <message>
+        <source>ressource occupée</source>
+        <translation>Ressource belegt</translation>
+    </message>
+    <message>
+        <source>fichier en cours d&apos;exécution</source>
+        <translation>Datei wird gerade ausgeführt</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts dans le système</source>
+        <translation>zu viele offene Dateien im System</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>descripteur de fichier non valide</source>
+        <translation>ungültiger Dateideskriptor</translation>
+    </message>
+    <message>
+        <source>argument non valide</source>
+        <translation>ungültiges Argument</translation>
+    </message>
+    <message>
+        <source>périphérique ou adresse introuvable</source>
+        <translation>Gerät oder Adresse nicht gefunden</translation>
+    </message>
+    <message>
+        <source>aucun périphérique de ce type</source>
+        <translation>kein Gerät dieser Art</translation>
+    </message>
+    <message>
+        <source>ressource temporairement indisponible</source>
+        <translation>Ressource vorübergehend nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>nicht genügend Speicher</translation>
+    </message>
+    <message>
+        <source>appel système interrompu</source>
+        <translation>Systemaufruf unterbrochen</translation>
+    </message>
+    <message>
+        <source>opération non prise en charge</source>
+        <translation>Vorgang nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>fonction non prise en charge</source>
+        <translation>Funktion nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>valeur trop grande pour son type</source>
+        <translation>Wert zu groß für seinen Typ</translation>
+    </message>
+    <message>
+        <source>pas un objet JSON</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>les réglages n&apos;ont pas pu être écrits</source>
+        <translation>die Einstellungen konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>un lien symbolique : non suivi, pas utilisé comme corbeille</source>
+        <translation>eine symbolische Verknüpfung: nicht gefolgt, nicht als Papierkorb verwendet</translation>
+    </message>
+    <message>
+        <source>pas un dossier : %1, pas utilisé comme corbeille</source>
+        <translation>kein Ordner: %1, nicht als Papierkorb verwendet</translation>
+    </message>
+    <message>
+        <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
+        <translation>gehört einem anderen Benutzer (uid %1), nicht als Papierkorb verwendet</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

@@ -6012,6 +6012,222 @@ Do you want to save the file without these lines?</translation>
         <source>la corbeille n&apos;est pas utilisée : %1</source>
         <translation>the trash is not used: %1</translation>
     </message>
+    <message>
+        <source>un lien symbolique : rien n&apos;est écrit au travers, il est laissé tel quel</source>
+        <translation>a symbolic link: not written through, left as it is</translation>
+    </message>
+    <message>
+        <source>%1, laissé tel quel</source>
+        <translation>%1, left as it is</translation>
+    </message>
+    <message>
+        <source>U+FFFD tient la place d&apos;octets d&apos;aucun codage connu dans le nom : rien n&apos;est créé</source>
+        <translation>U+FFFD stands in the name for bytes in no known encoding: nothing is made</translation>
+    </message>
+    <message>
+        <source>aucun nom de fichier</source>
+        <translation>no file name</translation>
+    </message>
+    <message>
+        <source>un lien symbolique vers %1</source>
+        <translation>a symbolic link to %1</translation>
+    </message>
+    <message>
+        <source>%1, qui n&apos;existe pas</source>
+        <translation>%1, which does not exist</translation>
+    </message>
+    <message>
+        <source>aucun nom de dossier</source>
+        <translation>no folder name</translation>
+    </message>
+    <message>
+        <source>un fichier ordinaire</source>
+        <translation>a regular file</translation>
+    </message>
+    <message>
+        <source>un dossier</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>un lien symbolique</source>
+        <translation>a symbolic link</translation>
+    </message>
+    <message>
+        <source>un tube nommé</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>un périphérique</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>une socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire : %1</source>
+        <translation>not a regular file: %1</translation>
+    </message>
+    <message>
+        <source>le fichier est trop volumineux : %1 octets, au plus %2</source>
+        <translation>the file is too large: %1 bytes, at most %2</translation>
+    </message>
+    <message>
+        <source>imbriqué sur plus de %1 niveaux</source>
+        <translation>nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>not valid JSON</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>the workbook could not be made</translation>
+    </message>
+    <message>
+        <source>%1 : octets d&apos;aucun codage connu, non pris sous un autre nom</source>
+        <translation>%1: bytes in no known encoding, not taken under another name</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>operation not permitted</translation>
+    </message>
+    <message>
+        <source>aucun fichier ou dossier de ce nom</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>le fichier existe déjà</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un dossier</source>
+        <translation>it is not a folder</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;est pas vide</source>
+        <translation>the folder is not empty</translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>trop de niveaux de liens symboliques</source>
+        <translation>too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>déplacement entre deux systèmes de fichiers impossible</source>
+        <translation>cannot move across two file systems</translation>
+    </message>
+    <message>
+        <source>ressource occupée</source>
+        <translation>resource busy</translation>
+    </message>
+    <message>
+        <source>fichier en cours d&apos;exécution</source>
+        <translation>file is being run</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts dans le système</source>
+        <translation>too many open files in the system</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>descripteur de fichier non valide</source>
+        <translation>bad file descriptor</translation>
+    </message>
+    <message>
+        <source>argument non valide</source>
+        <translation>invalid argument</translation>
+    </message>
+    <message>
+        <source>périphérique ou adresse introuvable</source>
+        <translation>no such device or address</translation>
+    </message>
+    <message>
+        <source>aucun périphérique de ce type</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>ressource temporairement indisponible</source>
+        <translation>resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>appel système interrompu</source>
+        <translation>interrupted system call</translation>
+    </message>
+    <message>
+        <source>opération non prise en charge</source>
+        <translation>operation not supported</translation>
+    </message>
+    <message>
+        <source>fonction non prise en charge</source>
+        <translation>function not supported</translation>
+    </message>
+    <message>
+        <source>valeur trop grande pour son type</source>
+        <translation>value too large for its type</translation>
+    </message>
+    <message>
+        <source>pas un objet JSON</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>les réglages n&apos;ont pas pu être écrits</source>
+        <translation>the settings could not be written out</translation>
+    </message>
+    <message>
+        <source>un lien symbolique : non suivi, pas utilisé comme corbeille</source>
+        <translation>a symbolic link: not followed, not used as a trash</translation>
+    </message>
+    <message>
+        <source>pas un dossier : %1, pas utilisé comme corbeille</source>
+        <translation>not a folder: %1, not used as a trash</translation>
+    </message>
+    <message>
+        <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
+        <translation>owned by another user (uid %1), not used as a trash</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

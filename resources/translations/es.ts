@@ -6012,6 +6012,222 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>la corbeille n&apos;est pas utilisée : %1</source>
         <translation>la papelera no se utiliza: %1</translation>
     </message>
+    <message>
+        <source>un lien symbolique : rien n&apos;est écrit au travers, il est laissé tel quel</source>
+        <translation>un enlace simbólico: no se escribe a través de él, se deja como está</translation>
+    </message>
+    <message>
+        <source>%1, laissé tel quel</source>
+        <translation>%1, se deja como está</translation>
+    </message>
+    <message>
+        <source>U+FFFD tient la place d&apos;octets d&apos;aucun codage connu dans le nom : rien n&apos;est créé</source>
+        <translation>U+FFFD ocupa en el nombre el lugar de bytes sin codificación conocida: no se crea nada</translation>
+    </message>
+    <message>
+        <source>aucun nom de fichier</source>
+        <translation>ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>un lien symbolique vers %1</source>
+        <translation>un enlace simbólico a %1</translation>
+    </message>
+    <message>
+        <source>%1, qui n&apos;existe pas</source>
+        <translation>%1, que no existe</translation>
+    </message>
+    <message>
+        <source>aucun nom de dossier</source>
+        <translation>ningún nombre de carpeta</translation>
+    </message>
+    <message>
+        <source>un fichier ordinaire</source>
+        <translation>un archivo normal</translation>
+    </message>
+    <message>
+        <source>un dossier</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>un lien symbolique</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>un tube nommé</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>un périphérique</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>une socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire : %1</source>
+        <translation>no es un archivo normal: %1</translation>
+    </message>
+    <message>
+        <source>le fichier est trop volumineux : %1 octets, au plus %2</source>
+        <translation>el archivo es demasiado grande: %1 bytes, como máximo %2</translation>
+    </message>
+    <message>
+        <source>imbriqué sur plus de %1 niveaux</source>
+        <translation>anidado en más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>JSON no válido</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>no se pudo crear el libro</translation>
+    </message>
+    <message>
+        <source>%1 : octets d&apos;aucun codage connu, non pris sous un autre nom</source>
+        <translation>%1: bytes sin codificación conocida, no se toman con otro nombre</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>operación no permitida</translation>
+    </message>
+    <message>
+        <source>aucun fichier ou dossier de ce nom</source>
+        <translation>no hay ningún archivo ni carpeta con ese nombre</translation>
+    </message>
+    <message>
+        <source>le fichier existe déjà</source>
+        <translation>el archivo ya existe</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un dossier</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;est pas vide</source>
+        <translation>la carpeta no está vacía</translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation>sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>cuota de disco excedida</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>trop de niveaux de liens symboliques</source>
+        <translation>demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>déplacement entre deux systèmes de fichiers impossible</source>
+        <translation>no se puede mover entre dos sistemas de archivos</translation>
+    </message>
+    <message>
+        <source>ressource occupée</source>
+        <translation>recurso ocupado</translation>
+    </message>
+    <message>
+        <source>fichier en cours d&apos;exécution</source>
+        <translation>archivo en ejecución</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts dans le système</source>
+        <translation>demasiados archivos abiertos en el sistema</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation>error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>descripteur de fichier non valide</source>
+        <translation>descriptor de archivo no válido</translation>
+    </message>
+    <message>
+        <source>argument non valide</source>
+        <translation>argumento no válido</translation>
+    </message>
+    <message>
+        <source>périphérique ou adresse introuvable</source>
+        <translation>dispositivo o dirección no encontrados</translation>
+    </message>
+    <message>
+        <source>aucun périphérique de ce type</source>
+        <translation>ningún dispositivo de este tipo</translation>
+    </message>
+    <message>
+        <source>ressource temporairement indisponible</source>
+        <translation>recurso no disponible temporalmente</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>appel système interrompu</source>
+        <translation>llamada al sistema interrumpida</translation>
+    </message>
+    <message>
+        <source>opération non prise en charge</source>
+        <translation>operación no admitida</translation>
+    </message>
+    <message>
+        <source>fonction non prise en charge</source>
+        <translation>función no admitida</translation>
+    </message>
+    <message>
+        <source>valeur trop grande pour son type</source>
+        <translation>valor demasiado grande para su tipo</translation>
+    </message>
+    <message>
+        <source>pas un objet JSON</source>
+        <translation>no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>les réglages n&apos;ont pas pu être écrits</source>
+        <translation>no se pudieron escribir los ajustes</translation>
+    </message>
+    <message>
+        <source>un lien symbolique : non suivi, pas utilisé comme corbeille</source>
+        <translation>un enlace simbólico: no se sigue, no se usa como papelera</translation>
+    </message>
+    <message>
+        <source>pas un dossier : %1, pas utilisé comme corbeille</source>
+        <translation>no es una carpeta: %1, no se usa como papelera</translation>
+    </message>
+    <message>
+        <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
+        <translation>pertenece a otro usuario (uid %1), no se usa como papelera</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

@@ -6012,6 +6012,222 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>la corbeille n&apos;est pas utilisée : %1</source>
         <translation>koš za smeće se ne koristi: %1</translation>
     </message>
+    <message>
+        <source>un lien symbolique : rien n&apos;est écrit au travers, il est laissé tel quel</source>
+        <translation>simbolička poveznica: ništa se ne zapisuje kroz nju, ostavljena je kakva jest</translation>
+    </message>
+    <message>
+        <source>%1, laissé tel quel</source>
+        <translation>%1, ostavljeno kakvo jest</translation>
+    </message>
+    <message>
+        <source>U+FFFD tient la place d&apos;octets d&apos;aucun codage connu dans le nom : rien n&apos;est créé</source>
+        <translation>U+FFFD u nazivu zamjenjuje bajtove bez poznatog kodiranja: ništa se ne stvara</translation>
+    </message>
+    <message>
+        <source>aucun nom de fichier</source>
+        <translation>nema naziva datoteke</translation>
+    </message>
+    <message>
+        <source>un lien symbolique vers %1</source>
+        <translation>simbolička poveznica na %1</translation>
+    </message>
+    <message>
+        <source>%1, qui n&apos;existe pas</source>
+        <translation>%1, koji ne postoji</translation>
+    </message>
+    <message>
+        <source>aucun nom de dossier</source>
+        <translation>nema naziva mape</translation>
+    </message>
+    <message>
+        <source>un fichier ordinaire</source>
+        <translation>obična datoteka</translation>
+    </message>
+    <message>
+        <source>un dossier</source>
+        <translation>mapa</translation>
+    </message>
+    <message>
+        <source>un lien symbolique</source>
+        <translation>simbolička poveznica</translation>
+    </message>
+    <message>
+        <source>un tube nommé</source>
+        <translation>imenovana cijev</translation>
+    </message>
+    <message>
+        <source>un périphérique</source>
+        <translation>uređaj</translation>
+    </message>
+    <message>
+        <source>une socket</source>
+        <translation>utičnica</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire</source>
+        <translation>nije obična datoteka</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire : %1</source>
+        <translation>nije obična datoteka: %1</translation>
+    </message>
+    <message>
+        <source>le fichier est trop volumineux : %1 octets, au plus %2</source>
+        <translation>datoteka je prevelika: %1 bajtova, najviše %2</translation>
+    </message>
+    <message>
+        <source>imbriqué sur plus de %1 niveaux</source>
+        <translation>ugniježđeno dublje od %1 razina</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>neispravan JSON</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>radna knjiga nije mogla biti stvorena</translation>
+    </message>
+    <message>
+        <source>%1 : octets d&apos;aucun codage connu, non pris sous un autre nom</source>
+        <translation>%1: bajtovi bez poznatog kodiranja, nisu preuzeti pod drugim nazivom</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>pristup odbijen</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>operacija nije dopuštena</translation>
+    </message>
+    <message>
+        <source>aucun fichier ou dossier de ce nom</source>
+        <translation>nema datoteke ni mape tog naziva</translation>
+    </message>
+    <message>
+        <source>le fichier existe déjà</source>
+        <translation>datoteka već postoji</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>to je mapa</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un dossier</source>
+        <translation>to nije mapa</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;est pas vide</source>
+        <translation>mapa nije prazna</translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation>datotečni sustav samo za čitanje</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>nema više mjesta na disku</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>prekoračena kvota diska</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>datoteka je prevelika</translation>
+    </message>
+    <message>
+        <source>trop de niveaux de liens symboliques</source>
+        <translation>previše razina simboličkih poveznica</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>naziv datoteke je predug</translation>
+    </message>
+    <message>
+        <source>déplacement entre deux systèmes de fichiers impossible</source>
+        <translation>premještanje između dva datotečna sustava nije moguće</translation>
+    </message>
+    <message>
+        <source>ressource occupée</source>
+        <translation>resurs je zauzet</translation>
+    </message>
+    <message>
+        <source>fichier en cours d&apos;exécution</source>
+        <translation>datoteka se upravo izvodi</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>previše otvorenih datoteka</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts dans le système</source>
+        <translation>previše otvorenih datoteka u sustavu</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation>pogreška ulaza/izlaza</translation>
+    </message>
+    <message>
+        <source>descripteur de fichier non valide</source>
+        <translation>neispravan opisnik datoteke</translation>
+    </message>
+    <message>
+        <source>argument non valide</source>
+        <translation>neispravan argument</translation>
+    </message>
+    <message>
+        <source>périphérique ou adresse introuvable</source>
+        <translation>uređaj ili adresa nisu pronađeni</translation>
+    </message>
+    <message>
+        <source>aucun périphérique de ce type</source>
+        <translation>nema uređaja te vrste</translation>
+    </message>
+    <message>
+        <source>ressource temporairement indisponible</source>
+        <translation>resurs privremeno nedostupan</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>nedovoljno memorije</translation>
+    </message>
+    <message>
+        <source>appel système interrompu</source>
+        <translation>sistemski poziv prekinut</translation>
+    </message>
+    <message>
+        <source>opération non prise en charge</source>
+        <translation>operacija nije podržana</translation>
+    </message>
+    <message>
+        <source>fonction non prise en charge</source>
+        <translation>funkcija nije podržana</translation>
+    </message>
+    <message>
+        <source>valeur trop grande pour son type</source>
+        <translation>vrijednost je prevelika za svoj tip</translation>
+    </message>
+    <message>
+        <source>pas un objet JSON</source>
+        <translation>nije JSON objekt</translation>
+    </message>
+    <message>
+        <source>les réglages n&apos;ont pas pu être écrits</source>
+        <translation>postavke nisu mogle biti zapisane</translation>
+    </message>
+    <message>
+        <source>un lien symbolique : non suivi, pas utilisé comme corbeille</source>
+        <translation>simbolička poveznica: ne slijedi se, ne koristi se kao koš</translation>
+    </message>
+    <message>
+        <source>pas un dossier : %1, pas utilisé comme corbeille</source>
+        <translation>nije mapa: %1, ne koristi se kao koš</translation>
+    </message>
+    <message>
+        <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
+        <translation>pripada drugom korisniku (uid %1), ne koristi se kao koš</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

@@ -6012,6 +6012,222 @@ Salvare il file senza queste righe?</translation>
         <source>la corbeille n&apos;est pas utilisée : %1</source>
         <translation>il cestino non viene usato: %1</translation>
     </message>
+    <message>
+        <source>un lien symbolique : rien n&apos;est écrit au travers, il est laissé tel quel</source>
+        <translation>un collegamento simbolico: non si scrive attraverso di esso, resta com&apos;è</translation>
+    </message>
+    <message>
+        <source>%1, laissé tel quel</source>
+        <translation>%1, lasciato com&apos;è</translation>
+    </message>
+    <message>
+        <source>U+FFFD tient la place d&apos;octets d&apos;aucun codage connu dans le nom : rien n&apos;est créé</source>
+        <translation>U+FFFD sta nel nome al posto di byte in nessuna codifica nota: non viene creato nulla</translation>
+    </message>
+    <message>
+        <source>aucun nom de fichier</source>
+        <translation>nessun nome di file</translation>
+    </message>
+    <message>
+        <source>un lien symbolique vers %1</source>
+        <translation>un collegamento simbolico a %1</translation>
+    </message>
+    <message>
+        <source>%1, qui n&apos;existe pas</source>
+        <translation>%1, che non esiste</translation>
+    </message>
+    <message>
+        <source>aucun nom de dossier</source>
+        <translation>nessun nome di cartella</translation>
+    </message>
+    <message>
+        <source>un fichier ordinaire</source>
+        <translation>un file normale</translation>
+    </message>
+    <message>
+        <source>un dossier</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>un lien symbolique</source>
+        <translation>un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>un tube nommé</source>
+        <translation>una pipe con nome</translation>
+    </message>
+    <message>
+        <source>un périphérique</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>une socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire : %1</source>
+        <translation>non è un file normale: %1</translation>
+    </message>
+    <message>
+        <source>le fichier est trop volumineux : %1 octets, au plus %2</source>
+        <translation>il file è troppo grande: %1 byte, al massimo %2</translation>
+    </message>
+    <message>
+        <source>imbriqué sur plus de %1 niveaux</source>
+        <translation>annidato oltre %1 livelli</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>JSON non valido</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>non è stato possibile creare la cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>%1 : octets d&apos;aucun codage connu, non pris sous un autre nom</source>
+        <translation>%1: byte in nessuna codifica nota, non presi con un altro nome</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>operazione non consentita</translation>
+    </message>
+    <message>
+        <source>aucun fichier ou dossier de ce nom</source>
+        <translation>nessun file o cartella con questo nome</translation>
+    </message>
+    <message>
+        <source>le fichier existe déjà</source>
+        <translation>il file esiste già</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un dossier</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;est pas vide</source>
+        <translation>la cartella non è vuota</translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation>file system di sola lettura</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>spazio su disco esaurito</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>quota del disco superata</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>file troppo grande</translation>
+    </message>
+    <message>
+        <source>trop de niveaux de liens symboliques</source>
+        <translation>troppi livelli di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>nome di file troppo lungo</translation>
+    </message>
+    <message>
+        <source>déplacement entre deux systèmes de fichiers impossible</source>
+        <translation>impossibile spostare tra due file system</translation>
+    </message>
+    <message>
+        <source>ressource occupée</source>
+        <translation>risorsa occupata</translation>
+    </message>
+    <message>
+        <source>fichier en cours d&apos;exécution</source>
+        <translation>file in esecuzione</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>troppi file aperti</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts dans le système</source>
+        <translation>troppi file aperti nel sistema</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation>errore di input/output</translation>
+    </message>
+    <message>
+        <source>descripteur de fichier non valide</source>
+        <translation>descrittore di file non valido</translation>
+    </message>
+    <message>
+        <source>argument non valide</source>
+        <translation>argomento non valido</translation>
+    </message>
+    <message>
+        <source>périphérique ou adresse introuvable</source>
+        <translation>dispositivo o indirizzo non trovato</translation>
+    </message>
+    <message>
+        <source>aucun périphérique de ce type</source>
+        <translation>nessun dispositivo di questo tipo</translation>
+    </message>
+    <message>
+        <source>ressource temporairement indisponible</source>
+        <translation>risorsa temporaneamente non disponibile</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>appel système interrompu</source>
+        <translation>chiamata di sistema interrotta</translation>
+    </message>
+    <message>
+        <source>opération non prise en charge</source>
+        <translation>operazione non supportata</translation>
+    </message>
+    <message>
+        <source>fonction non prise en charge</source>
+        <translation>funzione non supportata</translation>
+    </message>
+    <message>
+        <source>valeur trop grande pour son type</source>
+        <translation>valore troppo grande per il suo tipo</translation>
+    </message>
+    <message>
+        <source>pas un objet JSON</source>
+        <translation>non è un oggetto JSON</translation>
+    </message>
+    <message>
+        <source>les réglages n&apos;ont pas pu être écrits</source>
+        <translation>non è stato possibile scrivere le impostazioni</translation>
+    </message>
+    <message>
+        <source>un lien symbolique : non suivi, pas utilisé comme corbeille</source>
+        <translation>un collegamento simbolico: non seguito, non usato come cestino</translation>
+    </message>
+    <message>
+        <source>pas un dossier : %1, pas utilisé comme corbeille</source>
+        <translation>non è una cartella: %1, non usato come cestino</translation>
+    </message>
+    <message>
+        <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
+        <translation>appartiene a un altro utente (uid %1), non usato come cestino</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

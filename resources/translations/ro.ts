@@ -6012,6 +6012,222 @@ Doriți să salvați fișierul fără aceste linii?</translation>
         <source>la corbeille n&apos;est pas utilisée : %1</source>
         <translation>coșul de gunoi nu este folosit: %1</translation>
     </message>
+    <message>
+        <source>un lien symbolique : rien n&apos;est écrit au travers, il est laissé tel quel</source>
+        <translation>o legătură simbolică: nu se scrie prin ea, rămâne așa cum este</translation>
+    </message>
+    <message>
+        <source>%1, laissé tel quel</source>
+        <translation>%1, lăsat așa cum este</translation>
+    </message>
+    <message>
+        <source>U+FFFD tient la place d&apos;octets d&apos;aucun codage connu dans le nom : rien n&apos;est créé</source>
+        <translation>U+FFFD ține locul în nume unor octeți fără codificare cunoscută: nu se creează nimic</translation>
+    </message>
+    <message>
+        <source>aucun nom de fichier</source>
+        <translation>niciun nume de fișier</translation>
+    </message>
+    <message>
+        <source>un lien symbolique vers %1</source>
+        <translation>o legătură simbolică spre %1</translation>
+    </message>
+    <message>
+        <source>%1, qui n&apos;existe pas</source>
+        <translation>%1, care nu există</translation>
+    </message>
+    <message>
+        <source>aucun nom de dossier</source>
+        <translation>niciun nume de dosar</translation>
+    </message>
+    <message>
+        <source>un fichier ordinaire</source>
+        <translation>un fișier obișnuit</translation>
+    </message>
+    <message>
+        <source>un dossier</source>
+        <translation>un dosar</translation>
+    </message>
+    <message>
+        <source>un lien symbolique</source>
+        <translation>o legătură simbolică</translation>
+    </message>
+    <message>
+        <source>un tube nommé</source>
+        <translation>un pipe cu nume</translation>
+    </message>
+    <message>
+        <source>un périphérique</source>
+        <translation>un dispozitiv</translation>
+    </message>
+    <message>
+        <source>une socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire</source>
+        <translation>nu este un fișier obișnuit</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire : %1</source>
+        <translation>nu este un fișier obișnuit: %1</translation>
+    </message>
+    <message>
+        <source>le fichier est trop volumineux : %1 octets, au plus %2</source>
+        <translation>fișierul este prea mare: %1 octeți, cel mult %2</translation>
+    </message>
+    <message>
+        <source>imbriqué sur plus de %1 niveaux</source>
+        <translation>imbricat pe mai mult de %1 niveluri</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>JSON nevalid</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>registrul nu a putut fi creat</translation>
+    </message>
+    <message>
+        <source>%1 : octets d&apos;aucun codage connu, non pris sous un autre nom</source>
+        <translation>%1: octeți fără codificare cunoscută, nu sunt preluați sub alt nume</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>permisiune refuzată</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>operație nepermisă</translation>
+    </message>
+    <message>
+        <source>aucun fichier ou dossier de ce nom</source>
+        <translation>niciun fișier sau dosar cu acest nume</translation>
+    </message>
+    <message>
+        <source>le fichier existe déjà</source>
+        <translation>fișierul există deja</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>este un dosar</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un dossier</source>
+        <translation>nu este un dosar</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;est pas vide</source>
+        <translation>dosarul nu este gol</translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation>sistem de fișiere doar pentru citire</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>nu mai este spațiu pe disc</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>cota de disc depășită</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>fișier prea mare</translation>
+    </message>
+    <message>
+        <source>trop de niveaux de liens symboliques</source>
+        <translation>prea multe niveluri de legături simbolice</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>nume de fișier prea lung</translation>
+    </message>
+    <message>
+        <source>déplacement entre deux systèmes de fichiers impossible</source>
+        <translation>mutarea între două sisteme de fișiere nu este posibilă</translation>
+    </message>
+    <message>
+        <source>ressource occupée</source>
+        <translation>resursă ocupată</translation>
+    </message>
+    <message>
+        <source>fichier en cours d&apos;exécution</source>
+        <translation>fișier în curs de execuție</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>prea multe fișiere deschise</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts dans le système</source>
+        <translation>prea multe fișiere deschise în sistem</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation>eroare de intrare/ieșire</translation>
+    </message>
+    <message>
+        <source>descripteur de fichier non valide</source>
+        <translation>descriptor de fișier nevalid</translation>
+    </message>
+    <message>
+        <source>argument non valide</source>
+        <translation>argument nevalid</translation>
+    </message>
+    <message>
+        <source>périphérique ou adresse introuvable</source>
+        <translation>dispozitiv sau adresă negăsite</translation>
+    </message>
+    <message>
+        <source>aucun périphérique de ce type</source>
+        <translation>niciun dispozitiv de acest tip</translation>
+    </message>
+    <message>
+        <source>ressource temporairement indisponible</source>
+        <translation>resursă temporar indisponibilă</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>memorie insuficientă</translation>
+    </message>
+    <message>
+        <source>appel système interrompu</source>
+        <translation>apel de sistem întrerupt</translation>
+    </message>
+    <message>
+        <source>opération non prise en charge</source>
+        <translation>operație neacceptată</translation>
+    </message>
+    <message>
+        <source>fonction non prise en charge</source>
+        <translation>funcție neacceptată</translation>
+    </message>
+    <message>
+        <source>valeur trop grande pour son type</source>
+        <translation>valoare prea mare pentru tipul ei</translation>
+    </message>
+    <message>
+        <source>pas un objet JSON</source>
+        <translation>nu este un obiect JSON</translation>
+    </message>
+    <message>
+        <source>les réglages n&apos;ont pas pu être écrits</source>
+        <translation>setările nu au putut fi scrise</translation>
+    </message>
+    <message>
+        <source>un lien symbolique : non suivi, pas utilisé comme corbeille</source>
+        <translation>o legătură simbolică: nu este urmată, nu este folosită drept coș de gunoi</translation>
+    </message>
+    <message>
+        <source>pas un dossier : %1, pas utilisé comme corbeille</source>
+        <translation>nu este un dosar: %1, nu este folosit drept coș de gunoi</translation>
+    </message>
+    <message>
+        <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
+        <translation>aparține altui utilizator (uid %1), nu este folosit drept coș de gunoi</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

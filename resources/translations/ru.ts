@@ -6012,6 +6012,222 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>la corbeille n&apos;est pas utilisée : %1</source>
         <translation>корзина не используется: %1</translation>
     </message>
+    <message>
+        <source>un lien symbolique : rien n&apos;est écrit au travers, il est laissé tel quel</source>
+        <translation>символическая ссылка: запись через неё не выполняется, она оставлена как есть</translation>
+    </message>
+    <message>
+        <source>%1, laissé tel quel</source>
+        <translation>%1, оставлено как есть</translation>
+    </message>
+    <message>
+        <source>U+FFFD tient la place d&apos;octets d&apos;aucun codage connu dans le nom : rien n&apos;est créé</source>
+        <translation>U+FFFD заменяет в имени байты в неизвестной кодировке: ничего не создаётся</translation>
+    </message>
+    <message>
+        <source>aucun nom de fichier</source>
+        <translation>нет имени файла</translation>
+    </message>
+    <message>
+        <source>un lien symbolique vers %1</source>
+        <translation>символическая ссылка на %1</translation>
+    </message>
+    <message>
+        <source>%1, qui n&apos;existe pas</source>
+        <translation>%1, которого нет</translation>
+    </message>
+    <message>
+        <source>aucun nom de dossier</source>
+        <translation>нет имени папки</translation>
+    </message>
+    <message>
+        <source>un fichier ordinaire</source>
+        <translation>обычный файл</translation>
+    </message>
+    <message>
+        <source>un dossier</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>un lien symbolique</source>
+        <translation>символическая ссылка</translation>
+    </message>
+    <message>
+        <source>un tube nommé</source>
+        <translation>именованный канал</translation>
+    </message>
+    <message>
+        <source>un périphérique</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>une socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire : %1</source>
+        <translation>не обычный файл: %1</translation>
+    </message>
+    <message>
+        <source>le fichier est trop volumineux : %1 octets, au plus %2</source>
+        <translation>файл слишком велик: %1 байт, не более %2</translation>
+    </message>
+    <message>
+        <source>imbriqué sur plus de %1 niveaux</source>
+        <translation>вложенность глубже %1 уровней</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>недопустимый JSON</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>не удалось создать книгу</translation>
+    </message>
+    <message>
+        <source>%1 : octets d&apos;aucun codage connu, non pris sous un autre nom</source>
+        <translation>%1: байты в неизвестной кодировке, не приняты под другим именем</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>операция не разрешена</translation>
+    </message>
+    <message>
+        <source>aucun fichier ou dossier de ce nom</source>
+        <translation>нет файла или папки с таким именем</translation>
+    </message>
+    <message>
+        <source>le fichier existe déjà</source>
+        <translation>файл уже существует</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un dossier</source>
+        <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;est pas vide</source>
+        <translation>папка не пуста</translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation>файловая система только для чтения</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>на диске не осталось места</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>превышена дисковая квота</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>файл слишком велик</translation>
+    </message>
+    <message>
+        <source>trop de niveaux de liens symboliques</source>
+        <translation>слишком много уровней символических ссылок</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>déplacement entre deux systèmes de fichiers impossible</source>
+        <translation>перемещение между двумя файловыми системами невозможно</translation>
+    </message>
+    <message>
+        <source>ressource occupée</source>
+        <translation>ресурс занят</translation>
+    </message>
+    <message>
+        <source>fichier en cours d&apos;exécution</source>
+        <translation>файл выполняется</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>слишком много открытых файлов</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts dans le système</source>
+        <translation>слишком много открытых файлов в системе</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation>ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>descripteur de fichier non valide</source>
+        <translation>неверный дескриптор файла</translation>
+    </message>
+    <message>
+        <source>argument non valide</source>
+        <translation>недопустимый аргумент</translation>
+    </message>
+    <message>
+        <source>périphérique ou adresse introuvable</source>
+        <translation>устройство или адрес не найдены</translation>
+    </message>
+    <message>
+        <source>aucun périphérique de ce type</source>
+        <translation>нет такого устройства</translation>
+    </message>
+    <message>
+        <source>ressource temporairement indisponible</source>
+        <translation>ресурс временно недоступен</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>appel système interrompu</source>
+        <translation>системный вызов прерван</translation>
+    </message>
+    <message>
+        <source>opération non prise en charge</source>
+        <translation>операция не поддерживается</translation>
+    </message>
+    <message>
+        <source>fonction non prise en charge</source>
+        <translation>функция не поддерживается</translation>
+    </message>
+    <message>
+        <source>valeur trop grande pour son type</source>
+        <translation>значение слишком велико для своего типа</translation>
+    </message>
+    <message>
+        <source>pas un objet JSON</source>
+        <translation>не объект JSON</translation>
+    </message>
+    <message>
+        <source>les réglages n&apos;ont pas pu être écrits</source>
+        <translation>не удалось записать настройки</translation>
+    </message>
+    <message>
+        <source>un lien symbolique : non suivi, pas utilisé comme corbeille</source>
+        <translation>символическая ссылка: не разыменовывается, не используется как корзина</translation>
+    </message>
+    <message>
+        <source>pas un dossier : %1, pas utilisé comme corbeille</source>
+        <translation>не папка: %1, не используется как корзина</translation>
+    </message>
+    <message>
+        <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
+        <translation>принадлежит другому пользователю (uid %1), не используется как корзина</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

@@ -6012,6 +6012,222 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
         <source>la corbeille n&apos;est pas utilisée : %1</source>
         <translation>kôš sa nepoužíva: %1</translation>
     </message>
+    <message>
+        <source>un lien symbolique : rien n&apos;est écrit au travers, il est laissé tel quel</source>
+        <translation>symbolický odkaz: nič sa cez neho nezapisuje, ponechaný bez zmeny</translation>
+    </message>
+    <message>
+        <source>%1, laissé tel quel</source>
+        <translation>%1, ponechané bez zmeny</translation>
+    </message>
+    <message>
+        <source>U+FFFD tient la place d&apos;octets d&apos;aucun codage connu dans le nom : rien n&apos;est créé</source>
+        <translation>U+FFFD v názve zastupuje bajty v žiadnom známom kódovaní: nič sa nevytvára</translation>
+    </message>
+    <message>
+        <source>aucun nom de fichier</source>
+        <translation>žiadny názov súboru</translation>
+    </message>
+    <message>
+        <source>un lien symbolique vers %1</source>
+        <translation>symbolický odkaz na %1</translation>
+    </message>
+    <message>
+        <source>%1, qui n&apos;existe pas</source>
+        <translation>%1, ktorý neexistuje</translation>
+    </message>
+    <message>
+        <source>aucun nom de dossier</source>
+        <translation>žiadny názov priečinka</translation>
+    </message>
+    <message>
+        <source>un fichier ordinaire</source>
+        <translation>bežný súbor</translation>
+    </message>
+    <message>
+        <source>un dossier</source>
+        <translation>priečinok</translation>
+    </message>
+    <message>
+        <source>un lien symbolique</source>
+        <translation>symbolický odkaz</translation>
+    </message>
+    <message>
+        <source>un tube nommé</source>
+        <translation>pomenovaná rúra</translation>
+    </message>
+    <message>
+        <source>un périphérique</source>
+        <translation>zariadenie</translation>
+    </message>
+    <message>
+        <source>une socket</source>
+        <translation>soket</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire</source>
+        <translation>nie je bežný súbor</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire : %1</source>
+        <translation>nie je bežný súbor: %1</translation>
+    </message>
+    <message>
+        <source>le fichier est trop volumineux : %1 octets, au plus %2</source>
+        <translation>súbor je príliš veľký: %1 bajtov, najviac %2</translation>
+    </message>
+    <message>
+        <source>imbriqué sur plus de %1 niveaux</source>
+        <translation>vnorené hlbšie ako %1 úrovní</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>neplatný JSON</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>zošit sa nepodarilo vytvoriť</translation>
+    </message>
+    <message>
+        <source>%1 : octets d&apos;aucun codage connu, non pris sous un autre nom</source>
+        <translation>%1: bajty v žiadnom známom kódovaní, neprevzaté pod iným názvom</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>prístup odmietnutý</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>operácia nie je povolená</translation>
+    </message>
+    <message>
+        <source>aucun fichier ou dossier de ce nom</source>
+        <translation>súbor alebo priečinok s týmto názvom neexistuje</translation>
+    </message>
+    <message>
+        <source>le fichier existe déjà</source>
+        <translation>súbor už existuje</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>je to priečinok</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un dossier</source>
+        <translation>nie je to priečinok</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;est pas vide</source>
+        <translation>priečinok nie je prázdny</translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation>systém súborov iba na čítanie</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>na disku nie je miesto</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>prekročená disková kvóta</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>súbor je príliš veľký</translation>
+    </message>
+    <message>
+        <source>trop de niveaux de liens symboliques</source>
+        <translation>príliš veľa úrovní symbolických odkazov</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>názov súboru je príliš dlhý</translation>
+    </message>
+    <message>
+        <source>déplacement entre deux systèmes de fichiers impossible</source>
+        <translation>presun medzi dvoma systémami súborov nie je možný</translation>
+    </message>
+    <message>
+        <source>ressource occupée</source>
+        <translation>prostriedok je obsadený</translation>
+    </message>
+    <message>
+        <source>fichier en cours d&apos;exécution</source>
+        <translation>súbor sa práve spúšťa</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>príliš veľa otvorených súborov</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts dans le système</source>
+        <translation>príliš veľa otvorených súborov v systéme</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation>chyba vstupu/výstupu</translation>
+    </message>
+    <message>
+        <source>descripteur de fichier non valide</source>
+        <translation>neplatný deskriptor súboru</translation>
+    </message>
+    <message>
+        <source>argument non valide</source>
+        <translation>neplatný argument</translation>
+    </message>
+    <message>
+        <source>périphérique ou adresse introuvable</source>
+        <translation>zariadenie alebo adresa sa nenašli</translation>
+    </message>
+    <message>
+        <source>aucun périphérique de ce type</source>
+        <translation>žiadne zariadenie tohto typu</translation>
+    </message>
+    <message>
+        <source>ressource temporairement indisponible</source>
+        <translation>prostriedok je dočasne nedostupný</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>nedostatok pamäte</translation>
+    </message>
+    <message>
+        <source>appel système interrompu</source>
+        <translation>systémové volanie prerušené</translation>
+    </message>
+    <message>
+        <source>opération non prise en charge</source>
+        <translation>operácia nie je podporovaná</translation>
+    </message>
+    <message>
+        <source>fonction non prise en charge</source>
+        <translation>funkcia nie je podporovaná</translation>
+    </message>
+    <message>
+        <source>valeur trop grande pour son type</source>
+        <translation>hodnota je pre svoj typ príliš veľká</translation>
+    </message>
+    <message>
+        <source>pas un objet JSON</source>
+        <translation>nie je objekt JSON</translation>
+    </message>
+    <message>
+        <source>les réglages n&apos;ont pas pu être écrits</source>
+        <translation>nastavenia sa nepodarilo zapísať</translation>
+    </message>
+    <message>
+        <source>un lien symbolique : non suivi, pas utilisé comme corbeille</source>
+        <translation>symbolický odkaz: nenasleduje sa, nepoužije sa ako kôš</translation>
+    </message>
+    <message>
+        <source>pas un dossier : %1, pas utilisé comme corbeille</source>
+        <translation>nie je priečinok: %1, nepoužije sa ako kôš</translation>
+    </message>
+    <message>
+        <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
+        <translation>patrí inému používateľovi (uid %1), nepoužije sa ako kôš</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

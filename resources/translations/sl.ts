@@ -6012,6 +6012,222 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
         <source>la corbeille n&apos;est pas utilisée : %1</source>
         <translation>koš se ne uporablja: %1</translation>
     </message>
+    <message>
+        <source>un lien symbolique : rien n&apos;est écrit au travers, il est laissé tel quel</source>
+        <translation>simbolna povezava: nič se ne zapiše skoznjo, ostane nespremenjena</translation>
+    </message>
+    <message>
+        <source>%1, laissé tel quel</source>
+        <translation>%1, ostane nespremenjeno</translation>
+    </message>
+    <message>
+        <source>U+FFFD tient la place d&apos;octets d&apos;aucun codage connu dans le nom : rien n&apos;est créé</source>
+        <translation>U+FFFD v imenu nadomešča bajte v nobenem znanem kodiranju: nič se ne ustvari</translation>
+    </message>
+    <message>
+        <source>aucun nom de fichier</source>
+        <translation>ni imena datoteke</translation>
+    </message>
+    <message>
+        <source>un lien symbolique vers %1</source>
+        <translation>simbolna povezava na %1</translation>
+    </message>
+    <message>
+        <source>%1, qui n&apos;existe pas</source>
+        <translation>%1, ki ne obstaja</translation>
+    </message>
+    <message>
+        <source>aucun nom de dossier</source>
+        <translation>ni imena mape</translation>
+    </message>
+    <message>
+        <source>un fichier ordinaire</source>
+        <translation>navadna datoteka</translation>
+    </message>
+    <message>
+        <source>un dossier</source>
+        <translation>mapa</translation>
+    </message>
+    <message>
+        <source>un lien symbolique</source>
+        <translation>simbolna povezava</translation>
+    </message>
+    <message>
+        <source>un tube nommé</source>
+        <translation>poimenovana cev</translation>
+    </message>
+    <message>
+        <source>un périphérique</source>
+        <translation>naprava</translation>
+    </message>
+    <message>
+        <source>une socket</source>
+        <translation>vtičnica</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire</source>
+        <translation>ni navadna datoteka</translation>
+    </message>
+    <message>
+        <source>pas un fichier ordinaire : %1</source>
+        <translation>ni navadna datoteka: %1</translation>
+    </message>
+    <message>
+        <source>le fichier est trop volumineux : %1 octets, au plus %2</source>
+        <translation>datoteka je prevelika: %1 bajtov, največ %2</translation>
+    </message>
+    <message>
+        <source>imbriqué sur plus de %1 niveaux</source>
+        <translation>gnezdeno globlje od %1 ravni</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>neveljaven JSON</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>delovnega zvezka ni bilo mogoče ustvariti</translation>
+    </message>
+    <message>
+        <source>%1 : octets d&apos;aucun codage connu, non pris sous un autre nom</source>
+        <translation>%1: bajti v nobenem znanem kodiranju, niso prevzeti pod drugim imenom</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>dostop zavrnjen</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>operacija ni dovoljena</translation>
+    </message>
+    <message>
+        <source>aucun fichier ou dossier de ce nom</source>
+        <translation>ni datoteke ali mape s tem imenom</translation>
+    </message>
+    <message>
+        <source>le fichier existe déjà</source>
+        <translation>datoteka že obstaja</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>to je mapa</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un dossier</source>
+        <translation>to ni mapa</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;est pas vide</source>
+        <translation>mapa ni prazna</translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation>datotečni sistem samo za branje</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>na disku ni več prostora</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>presežena kvota diska</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>datoteka je prevelika</translation>
+    </message>
+    <message>
+        <source>trop de niveaux de liens symboliques</source>
+        <translation>preveč ravni simbolnih povezav</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>ime datoteke je predolgo</translation>
+    </message>
+    <message>
+        <source>déplacement entre deux systèmes de fichiers impossible</source>
+        <translation>premik med dvema datotečnima sistemoma ni mogoč</translation>
+    </message>
+    <message>
+        <source>ressource occupée</source>
+        <translation>vir je zaseden</translation>
+    </message>
+    <message>
+        <source>fichier en cours d&apos;exécution</source>
+        <translation>datoteka se izvaja</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>preveč odprtih datotek</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts dans le système</source>
+        <translation>preveč odprtih datotek v sistemu</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation>napaka vhoda/izhoda</translation>
+    </message>
+    <message>
+        <source>descripteur de fichier non valide</source>
+        <translation>neveljaven opisnik datoteke</translation>
+    </message>
+    <message>
+        <source>argument non valide</source>
+        <translation>neveljaven argument</translation>
+    </message>
+    <message>
+        <source>périphérique ou adresse introuvable</source>
+        <translation>naprave ali naslova ni mogoče najti</translation>
+    </message>
+    <message>
+        <source>aucun périphérique de ce type</source>
+        <translation>ni naprave te vrste</translation>
+    </message>
+    <message>
+        <source>ressource temporairement indisponible</source>
+        <translation>vir začasno ni na voljo</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>premalo pomnilnika</translation>
+    </message>
+    <message>
+        <source>appel système interrompu</source>
+        <translation>sistemski klic prekinjen</translation>
+    </message>
+    <message>
+        <source>opération non prise en charge</source>
+        <translation>operacija ni podprta</translation>
+    </message>
+    <message>
+        <source>fonction non prise en charge</source>
+        <translation>funkcija ni podprta</translation>
+    </message>
+    <message>
+        <source>valeur trop grande pour son type</source>
+        <translation>vrednost je prevelika za svoj tip</translation>
+    </message>
+    <message>
+        <source>pas un objet JSON</source>
+        <translation>ni objekt JSON</translation>
+    </message>
+    <message>
+        <source>les réglages n&apos;ont pas pu être écrits</source>
+        <translation>nastavitev ni bilo mogoče zapisati</translation>
+    </message>
+    <message>
+        <source>un lien symbolique : non suivi, pas utilisé comme corbeille</source>
+        <translation>simbolna povezava: ni sledena, ni uporabljena kot koš</translation>
+    </message>
+    <message>
+        <source>pas un dossier : %1, pas utilisé comme corbeille</source>
+        <translation>ni mapa: %1, ni uporabljena kot koš</translation>
+    </message>
+    <message>
+        <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
+        <translation>pripada drugemu uporabniku (uid %1), ni uporabljena kot koš</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

@@ -13,6 +13,7 @@
 #include "platform/json_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "platform/reasons.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -74,7 +75,7 @@ bool make_folder(const QString& folder, QString* why)
     const QString clean = QDir::cleanPath(folder);
     const QString parent = QFileInfo(clean).path();
     if (!QFileInfo(parent).isDir()) {
-        *why = parent + QStringLiteral(" : ") + qt_error_string(QFileInfo::exists(parent) ? ENOTDIR : ENOENT);
+        *why = parent + QStringLiteral(" : ") + platform::system_reason(QFileInfo::exists(parent) ? ENOTDIR : ENOENT);
         return false;
     }
     return platform::make_own_folder(clean, why);
@@ -563,7 +564,7 @@ bool write_catalog_paths_file(const QString& path_file, const json& mapping)
 QString catalog_folder_write_problem(const QString& catalog_folder)
 {
     const auto reason = [](const QString& path, int error) {
-        return path + QStringLiteral(" : ") + qt_error_string(error);
+        return path + QStringLiteral(" : ") + platform::system_reason(error);
     };
     // The files of a folder can be made and replaced when it can be written and entered.
     const auto writable = [&reason](const QString& folder) -> QString {

@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/services.h"
+#include "platform/reasons.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -342,7 +343,7 @@ UpdaterReport CatalogUpdaterFiles::update_projects(const QVector<UpdaterProject>
             standing ? replace_file(project.catalog_path, catalog_bytes, backup_folder, steps, &error)
                      : ReplaceFailure::Backup;
         if (!standing)
-            error = project.catalog_path + QStringLiteral(" : ") + qt_error_string(ENOENT);
+            error = project.catalog_path + QStringLiteral(" : ") + platform::system_reason(ENOENT);
         if (failure != ReplaceFailure::None) {
             log_updater(where, QStringLiteral("error : ") + project.name + QStringLiteral(" : ") + error);
             // The line says why, as the log does.

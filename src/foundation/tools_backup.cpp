@@ -272,7 +272,7 @@ bool run_backup(const QString& chemin_dossier, const QString& fichier, const QSt
 
     // A copy reads the file: a pipe would hang it, and a folder is no file.
     if (!nouveau && !platform::is_regular_file(file_path))
-        return failed(file_path + QStringLiteral(" : not a regular file"));
+        return failed(file_path + QStringLiteral(" : ") + platform::not_regular_file_reason(file_path));
     // The copy keeps the time of the version it holds, which is what the
     // restore window shows, and says why it failed as the system does (a full disk).
     QString why;

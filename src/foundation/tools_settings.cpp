@@ -343,7 +343,7 @@ bool settings_file_write(const QString& path, const QByteArray& bytes, int backu
     }
     if (info.exists() && !platform::is_regular_file(path)) {
         // Never read, so never backed up: set aside whole, as an unreadable file is.
-        if (!give_up_file(path, QStringLiteral("not a regular file"), "settings_save"))
+        if (!give_up_file(path, platform::not_regular_file_reason(path), "settings_save"))
             return fail(QStringLiteral("not replaced: not a regular file, and it could not be set aside"));
     } else if (info.exists()) {
         const QString folder = info.absolutePath() + QLatin1Char('/');

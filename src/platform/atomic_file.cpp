@@ -1,9 +1,11 @@
 #include "platform/atomic_file.h"
 
 #include "platform/file_read.h"
+#include "platform/reasons.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -27,6 +29,21 @@ namespace platform {
 
 namespace {
 
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("platform", text);
+}
+
+QString link_refused()
+{
+    return tr("un lien symbolique : rien n'est écrit au travers, il est laissé tel quel");
+}
+
+QString left_as_it_is(unsigned mode)
+{
+    return tr("%1, laissé tel quel").arg(not_regular_reason(mode));
+}
+
 WriteFault& fault_override()
 {
     static WriteFault fault;
@@ -42,11 +59,11 @@ QString entry_problem(const QString& path)
 {
     struct stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return errno == ENOENT ? QString() : qt_error_string(errno);
+        return errno == ENOENT ? QString() : system_reason(errno);
     if (S_ISLNK(status.st_mode))
-        return QStringLiteral("a symbolic link: not written through, left as it is");
+        return link_refused();
     if (!S_ISREG(status.st_mode))
-        return not_regular_reason(status.st_mode) + QStringLiteral(", left as it is");
+        return left_as_it_is(status.st_mode);
     return QString();
 }
 
@@ -123,7 +140,11 @@ int sync_file(int fd)
 // holding it may stand for other bytes than the user's, and an entry is
 // never made under it. Entries that exist are found by their real bytes.
 const QByteArray replacement_bytes = QByteArrayLiteral("\xef\xbf\xbd");
-const QString lossy_name = QStringLiteral("U+FFFD stands in the name for bytes in no known encoding: not made");
+
+QString lossy_name()
+{
+    return tr("U+FFFD tient la place d'octets d'aucun codage connu dans le nom : rien n'est créé");
+}
 
 bool name_lost_bytes(const QByteArray& native_name)
 {
@@ -137,7 +158,7 @@ QString write_access_problem(int folder, const QByteArray& name, const QByteArra
 {
     if (::faccessat(folder, name.constData(), W_OK, AT_EACCESS) == 0 || errno == ENOENT)
         return QString();
-    return qt_error_string(errno) + QStringLiteral(" : ") + QFile::decodeName(shown_path);
+    return system_reason(errno) + QStringLiteral(" : ") + QFile::decodeName(shown_path);
 }
 
 // Temporary files are named "<target>.~quillon-XXXXXXXX": no name a user
@@ -319,8 +340,6 @@ QString left_as_it_is(const QString& path)
 
 namespace {
 
-const QString link_refused = QStringLiteral("a symbolic link: not written through, left as it is");
-
 // Why a write of that kind may not land at path; *final_native gets the
 // file the bytes would replace, as the system names it.
 QString target_problem(const QString& path, WriteTarget target, QByteArray* final_native)
@@ -328,25 +347,25 @@ QString target_problem(const QString& path, WriteTarget target, QByteArray* fina
     const QByteArray native = QFile::encodeName(path);
     *final_native = native;
     if (path.isEmpty())
-        return QStringLiteral("no file name");
+        return tr("aucun nom de fichier");
     if (target == WriteTarget::Own) {
         // A link in the folder's place would take the file wherever it points.
         const QByteArray folder = QFile::encodeName(QFileInfo(path).path());
         struct stat status {};
         if (::lstat(folder.constData(), &status) == 0 && S_ISLNK(status.st_mode))
-            return shown(folder) + QStringLiteral(" : ") + link_refused;
+            return shown(folder) + QStringLiteral(" : ") + link_refused();
         return entry_problem(path);
     }
     // A file named by the user: its chain of links is followed once, here,
     // and the write lands beside the regular file at its end.
     QByteArray current = native;
     for (int depth = 0; depth <= link_depth_max; ++depth) {
-        const QString link = depth == 0 ? QString() : QStringLiteral("a symbolic link to ") + shown(current);
+        const QString link = depth == 0 ? QString() : tr("un lien symbolique vers %1").arg(shown(current));
         struct stat status {};
         if (::lstat(current.constData(), &status) != 0) {
             if (errno == ENOENT && depth == 0)
                 return QString();
-            return errno == ENOENT ? link + QStringLiteral(", which does not exist") : qt_error_string(errno);
+            return errno == ENOENT ? tr("%1, qui n'existe pas").arg(link) : system_reason(errno);
         }
         if (S_ISREG(status.st_mode)) {
             *final_native = current;
@@ -358,10 +377,10 @@ QString target_problem(const QString& path, WriteTarget target, QByteArray* fina
         QByteArray text;
         int code = 0;
         if (!link_bytes(current, &text, &code))
-            return qt_error_string(code);
+            return system_reason(code);
         current = text.startsWith('/') ? text : native_folder(current) + '/' + text;
     }
-    return qt_error_string(ELOOP);
+    return system_reason(ELOOP);
 }
 
 }  // namespace
@@ -427,16 +446,16 @@ struct FileWriter::Open {
         if (folder < 0) {
             const int code = errno;
             if (code == ENOENT && name_lost_bytes(folder_native))
-                return shown(folder_native) + QStringLiteral(" : ") + lossy_name;
-            return code == ELOOP ? shown(folder_native) + QStringLiteral(" : ") + link_refused
-                                 : shown(folder_native) + QStringLiteral(" : ") + qt_error_string(code);
+                return shown(folder_native) + QStringLiteral(" : ") + lossy_name();
+            return code == ELOOP ? shown(folder_native) + QStringLiteral(" : ") + link_refused()
+                                 : shown(folder_native) + QStringLiteral(" : ") + system_reason(code);
         }
         // The new file keeps the permissions of the one it replaces.
         struct stat previous {};
         const bool existed = ::fstatat(folder, name.constData(), &previous, AT_SYMLINK_NOFOLLOW) == 0
                              && S_ISREG(previous.st_mode);
         if (!existed && name_lost_bytes(name))
-            return shown(final_native) + QStringLiteral(" : ") + lossy_name;
+            return shown(final_native) + QStringLiteral(" : ") + lossy_name();
         if (existed && check_access) {
             const QString refused = write_access_problem(folder, name, shown_path);
             if (!refused.isEmpty())
@@ -454,10 +473,10 @@ struct FileWriter::Open {
                 break;
             }
             if (errno != EEXIST)
-                return qt_error_string(errno);
+                return system_reason(errno);
         }
         if (fd < 0)
-            return qt_error_string(EEXIST);
+            return system_reason(EEXIST);
         // Held while it is written: the clean-up of stale temporaries leaves it.
         ::flock(fd, LOCK_EX | LOCK_NB);
         pending = pending_add(folder, temporary);
@@ -475,17 +494,17 @@ struct FileWriter::Open {
         if (code == 0)
             code = injected(path, WriteStep::Rename);
         if (code != 0)
-            return qt_error_string(code);
+            return system_reason(code);
         // Something may have been put in the file's place meanwhile, or its
         // permissions changed.
         struct stat status {};
         if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
             if (S_ISLNK(status.st_mode))
-                return link_refused;
+                return link_refused();
             if (!S_ISREG(status.st_mode))
-                return not_regular_reason(status.st_mode) + QStringLiteral(", left as it is");
+                return left_as_it_is(status.st_mode);
             if (!replace)
-                return qt_error_string(EEXIST);
+                return system_reason(EEXIST);
             if (check_access) {
                 const QString refused = write_access_problem(folder, name, shown_path);
                 if (!refused.isEmpty())
@@ -503,7 +522,7 @@ struct FileWriter::Open {
             code = errno;
             fd = -1;
             ::unlinkat(folder, temporary.constData(), 0);
-            return qt_error_string(code);
+            return system_reason(code);
         }
         fd = -1;
         const bool renamed = replace ? ::renameat(folder, temporary.constData(), folder, name.constData()) == 0
@@ -513,7 +532,7 @@ struct FileWriter::Open {
             code = errno;
             ::unlinkat(folder, temporary.constData(), 0);
             pending_remove(pending);
-            return qt_error_string(code);
+            return system_reason(code);
         }
         pending_remove(pending);
         // The new name itself reaches the disk with the folder.
@@ -549,7 +568,7 @@ bool FileWriter::write(const char* data, qint64 size, QString* error)
 {
     if (!m_open) {
         if (error)
-            *error = qt_error_string(EBADF);
+            *error = system_reason(EBADF);
         return false;
     }
     int code = injected(m_open->path, WriteStep::Write);
@@ -559,7 +578,7 @@ bool FileWriter::write(const char* data, qint64 size, QString* error)
         return true;
     cancel();
     if (error)
-        *error = qt_error_string(code);
+        *error = system_reason(code);
     return false;
 }
 
@@ -572,7 +591,7 @@ bool FileWriter::commit(QString* error)
 {
     if (!m_open) {
         if (error)
-            *error = qt_error_string(EBADF);
+            *error = system_reason(EBADF);
         return false;
     }
     const QString problem = m_open->finish();
@@ -628,7 +647,7 @@ bool write_through_temporary(const QString& path, WriteTarget target, const Writ
     if (code < 0)
         return failed(why);
     if (code != 0)
-        return failed(qt_error_string(code));
+        return failed(system_reason(code));
     if (before_rename)
         before_rename(file.fd);
     problem = file.finish();
@@ -645,7 +664,7 @@ int copy_from(int source, const QString& source_path, int fd, QString* why)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            *why = qt_error_string(errno) + QStringLiteral(" : ") + source_path;
+            *why = system_reason(errno) + QStringLiteral(" : ") + source_path;
             return -1;
         }
         if (got == 0)
@@ -747,10 +766,10 @@ bool rename_own_file(const QString& from, const QString& to, QString* error, Ren
         return false;
     };
     if (from.isEmpty() || to.isEmpty())
-        return failed(from + QStringLiteral(" -> ") + to, QStringLiteral("no file name"));
+        return failed(from + QStringLiteral(" -> ") + to, tr("aucun nom de fichier"));
     struct stat status {};
     if (::lstat(source.constData(), &status) != 0)
-        return failed(from, qt_error_string(errno));
+        return failed(from, system_reason(errno));
     const bool folder = S_ISDIR(status.st_mode);
     if (!folder && !S_ISREG(status.st_mode))
         return failed(from, entry_problem(from));
@@ -761,9 +780,9 @@ bool rename_own_file(const QString& from, const QString& to, QString* error, Ren
     struct stat standing {};
     const bool occupied = ::lstat(target.constData(), &standing) == 0;
     if (occupied && (folder || over == RenameOver::Nothing))
-        return failed(to, qt_error_string(EEXIST));
+        return failed(to, system_reason(EEXIST));
     if (!occupied && name_lost_bytes(native_name(target)))
-        return failed(to, lossy_name);
+        return failed(to, lossy_name());
 
     int code = injected(from, WriteStep::Move);
     if (code == 0) {
@@ -781,12 +800,12 @@ bool rename_own_file(const QString& from, const QString& to, QString* error, Ren
         code = errno;
     }
     if (code != EXDEV || folder)
-        return failed(from + QStringLiteral(" -> ") + to, qt_error_string(code));
+        return failed(from + QStringLiteral(" -> ") + to, system_reason(code));
 
     // Another file system: a copy in a file made there, then the original goes.
     const int fd = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return failed(from, qt_error_string(errno));
+        return failed(from, system_reason(errno));
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
@@ -809,7 +828,7 @@ bool rename_own_file(const QString& from, const QString& to, QString* error, Ren
         // Both names stand as they were: the copy goes again.
         if (!occupied)
             ::unlink(target.constData());
-        return failed(from, qt_error_string(code));
+        return failed(from, system_reason(code));
     }
     return true;
 }
@@ -822,7 +841,7 @@ bool remove_own_file(const QString& path, QString* error)
         return true;
     QString problem = entry_problem(path);
     if (problem.isEmpty() && ::unlink(native.constData()) != 0 && errno != ENOENT)
-        problem = qt_error_string(errno);
+        problem = system_reason(errno);
     if (problem.isEmpty())
         return true;
     if (error)
@@ -838,7 +857,7 @@ bool remove_tree_at(int parent, const QByteArray& name, const QByteArray& shown_
 {
     const auto failed = [&](const QByteArray& where, int code) {
         if (error && error->isEmpty())
-            *error = shown(where) + QStringLiteral(" : ") + qt_error_string(code);
+            *error = shown(where) + QStringLiteral(" : ") + system_reason(code);
         return false;
     };
     const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -904,7 +923,7 @@ bool remove_own_tree(const QString& path, QString* error)
     const int parent = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parent < 0) {
         if (error)
-            *error = shown(folder) + QStringLiteral(" : ") + qt_error_string(errno);
+            *error = shown(folder) + QStringLiteral(" : ") + system_reason(errno);
         return false;
     }
     const bool done = remove_tree_at(parent, native_name(native), native, error);
@@ -922,32 +941,32 @@ bool make_own_folder(const QString& path, QString* error, FolderParents parents)
         return false;
     };
     if (path.isEmpty())
-        return failed(QStringLiteral("no folder name"));
+        return failed(tr("aucun nom de dossier"));
     for (int attempt = 0; attempt < 2; ++attempt) {
         struct stat status {};
         if (::lstat(native.constData(), &status) == 0) {
             if (S_ISDIR(status.st_mode))
                 return true;
             const QString problem = entry_problem(clean);
-            return failed(problem.isEmpty() ? qt_error_string(ENOTDIR) : problem);
+            return failed(problem.isEmpty() ? system_reason(ENOTDIR) : problem);
         }
         if (errno != ENOENT)
-            return failed(qt_error_string(errno));
+            return failed(system_reason(errno));
         // A missing parent is made the same way; one that stands is taken as it is.
         const QString parent = QFileInfo(clean).path();
         struct stat parent_status {};
         if (parent != clean && ::lstat(QFile::encodeName(parent).constData(), &parent_status) != 0 && errno == ENOENT
             && (parents == FolderParents::MustExist || !make_own_folder(parent, error)))
-            return parents == FolderParents::MustExist ? failed(qt_error_string(ENOENT)) : false;
+            return parents == FolderParents::MustExist ? failed(system_reason(ENOENT)) : false;
         if (name_lost_bytes(native_name(native)))
-            return failed(lossy_name);
+            return failed(lossy_name());
         // mkdir never follows a link standing at the name.
         if (::mkdir(native.constData(), 0777) == 0)
             return true;
         if (errno != EEXIST)
-            return failed(qt_error_string(errno));
+            return failed(system_reason(errno));
     }
-    return failed(qt_error_string(EEXIST));
+    return failed(system_reason(EEXIST));
 }
 
 void set_write_fault(WriteFault fault)

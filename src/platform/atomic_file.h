@@ -35,7 +35,7 @@ enum class WriteTarget {
 };
 
 // Why a write of that kind may not land at path because of what stands
-// there, as "a symbolic link: ..." or "not a regular file: a named pipe";
+// there (a link, what a special file is), in the interface language;
 // empty when it may. *final_path gets the file the bytes would replace: the
 // target of a followed link, else path.
 QString write_target_problem(const QString& path, WriteTarget target, QString* final_path = nullptr);
@@ -63,7 +63,7 @@ using WriteCheck = std::function<bool(const QByteArray& bytes, QString* why)>;
 // path is checked as WriteTarget::Named says, and whether the running user
 // may write the file found there, before the write and again right before
 // the rename; a file they may not write keeps its bytes, refused with the
-// system's reason and that file ("Permission denied : <file>").
+// system's reason, then that file ("permission refusée : <file>").
 bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                        const WriteCheck& check = {}, FileStamp* written = nullptr);
 // The same for a file the program keeps on its own (WriteTarget::Own).

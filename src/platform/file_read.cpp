@@ -1,4 +1,7 @@
 #include "platform/file_read.h"
+#include "platform/reasons.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -11,27 +14,36 @@
 
 namespace platform {
 
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("platform", text);
+}
+
+}  // namespace
+
 QString entry_kind(unsigned mode)
 {
     if (S_ISREG(mode))
-        return QStringLiteral("a regular file");
+        return tr("un fichier ordinaire");
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return tr("un dossier");
     if (S_ISLNK(mode))
-        return QStringLiteral("a symbolic link");
+        return tr("un lien symbolique");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
+        return tr("un tube nommé");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
+        return tr("un périphérique");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return tr("une socket");
     return QString();
 }
 
 QString not_regular_reason(unsigned mode)
 {
     const QString kind = S_ISREG(mode) ? QString() : entry_kind(mode);
-    return kind.isEmpty() ? QStringLiteral("not a regular file") : QStringLiteral("not a regular file: ") + kind;
+    return kind.isEmpty() ? tr("pas un fichier ordinaire") : tr("pas un fichier ordinaire : %1").arg(kind);
 }
 
 namespace {
@@ -71,7 +83,7 @@ bool open_regular_file(QFile& file, const QString& path, QString* error, FileRea
     file.close();
     file.setFileName(path);
     if (path.isEmpty())
-        return fail(FileReadError::Missing, QStringLiteral("no file name"), error, kind);
+        return fail(FileReadError::Missing, tr("aucun nom de fichier"), error, kind);
     const QByteArray native = QFile::encodeName(path);
     int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
     if (links == ReadLinks::Refuse) {
@@ -80,7 +92,7 @@ bool open_regular_file(QFile& file, const QString& path, QString* error, FileRea
         if (::lstat(native.constData(), &standing) != 0) {
             const int code = errno;
             return fail(code == ENOENT || code == ENOTDIR ? FileReadError::Missing : FileReadError::Failed,
-                        qt_error_string(code), error, kind);
+                        system_reason(code), error, kind);
         }
         if (!S_ISREG(standing.st_mode))
             return fail(FileReadError::NotRegular, not_regular_reason(standing.st_mode), error, kind);
@@ -94,13 +106,13 @@ bool open_regular_file(QFile& file, const QString& path, QString* error, FileRea
         if (code == ELOOP && links == ReadLinks::Refuse)
             return fail(FileReadError::NotRegular, not_regular_reason(S_IFLNK), error, kind);
         return fail(code == ENOENT || code == ENOTDIR ? FileReadError::Missing : FileReadError::Failed,
-                    qt_error_string(code), error, kind);
+                    system_reason(code), error, kind);
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         const int code = errno;
         ::close(fd);
-        return fail(FileReadError::Failed, qt_error_string(code), error, kind);
+        return fail(FileReadError::Failed, system_reason(code), error, kind);
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(fd);
@@ -143,7 +155,7 @@ bool read_open_file(QFile& file, qint64 max_bytes, qint64 head, QByteArray* byte
     const qint64 whole = file.size();
     if (whole > limit) {
         return fail(FileReadError::TooLarge,
-                    QStringLiteral("the file is too large: %1 bytes, at most %2").arg(whole).arg(limit), error, kind);
+                    tr("le fichier est trop volumineux : %1 octets, au plus %2").arg(whole).arg(limit), error, kind);
     }
     const qint64 left = std::max<qint64>(0, whole - file.pos());
     const qint64 size = head >= 0 ? std::min(left, head) : left;

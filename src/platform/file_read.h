@@ -70,13 +70,13 @@ bool is_regular_file(const QString& path);
 // it opened).
 QString not_regular_file_reason(const QString& path);
 
-// What a stat st_mode names: "a regular file", "a folder", "a symbolic
-// link", "a named pipe", "a device" or "a socket" (empty for anything else).
+// What a stat st_mode names, in the interface language: a regular file, a
+// folder, a symbolic link, a named pipe, a device or a socket (empty for
+// anything else).
 QString entry_kind(unsigned mode);
 
-// Why something of this kind (a stat st_mode) is no file to read or write:
-// "not a regular file: a named pipe", "... a folder", "... a device", "... a
-// symbolic link".
+// Why something of this kind (a stat st_mode) is no file to read or write,
+// in the interface language: not a regular file, then what it is.
 QString not_regular_reason(unsigned mode);
 
 // The moments at which a file may be swapped: Looked, after a name was

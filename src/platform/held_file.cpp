@@ -1,4 +1,5 @@
 #include "platform/held_file.h"
+#include "platform/reasons.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -18,7 +19,7 @@ bool allow_owner_to_run(const QFile& file, QString* error)
     else if (::fchmod(file.handle(), (status.st_mode & 07777) | S_IRUSR | S_IXUSR) != 0)
         code = errno;
     if (code != 0 && error)
-        *error = file.fileName() + QStringLiteral(" : ") + qt_error_string(code);
+        *error = file.fileName() + QStringLiteral(" : ") + system_reason(code);
     return code == 0;
 }
 

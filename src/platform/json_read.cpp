@@ -1,5 +1,7 @@
 #include "platform/json_read.h"
 
+#include <QCoreApplication>
+
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -125,12 +127,12 @@ json parse_bounded(const QByteArray& bytes, QString* error, int max_depth)
     const bool parsed = json::sax_parse(bytes.constData(), bytes.constData() + bytes.size(), &builder);
     if (builder.too_deep()) {
         if (error)
-            *error = QStringLiteral("nested deeper than %1 levels").arg(max_depth);
+            *error = QCoreApplication::translate("platform", "imbriqué sur plus de %1 niveaux").arg(max_depth);
         return json(json::value_t::discarded);
     }
     if (!parsed) {
         if (error)
-            *error = QStringLiteral("not valid JSON");
+            *error = QCoreApplication::translate("platform", "JSON non valide");
         return json(json::value_t::discarded);
     }
     return builder.take();

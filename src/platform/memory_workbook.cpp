@@ -1,7 +1,9 @@
 #include "platform/memory_workbook.h"
 
 #include "platform/file_read.h"
+#include "platform/reasons.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <xlsxwriter.h>
@@ -17,14 +19,14 @@ MemoryWorkbook::MemoryWorkbook()
 {
     m_fd = ::memfd_create("workbook.xlsx", MFD_CLOEXEC);
     if (m_fd < 0) {
-        m_error = qt_error_string(errno);
+        m_error = system_reason(errno);
         return;
     }
     // The process's own name of the file opens that very file, which lives in memory only.
     const QByteArray name = "/proc/self/fd/" + QByteArray::number(m_fd);
     m_workbook = workbook_new(name.constData());
     if (!m_workbook)
-        m_error = QStringLiteral("the workbook could not be made");
+        m_error = QCoreApplication::translate("platform", "le classeur n'a pas pu être créé");
 }
 
 MemoryWorkbook::~MemoryWorkbook()
@@ -47,7 +49,7 @@ int MemoryWorkbook::close(QByteArray* bytes, QString* why)
     struct stat written {};
     if (::fstat(m_fd, &written) != 0 || written.st_size > byte_array_max_bytes) {
         if (why)
-            *why = written.st_size > byte_array_max_bytes ? qt_error_string(EFBIG) : qt_error_string(errno);
+            *why = written.st_size > byte_array_max_bytes ? system_reason(EFBIG) : system_reason(errno);
         return LXW_ERROR_CREATING_XLSX_FILE;
     }
     bytes->resize(int(written.st_size));
@@ -58,7 +60,7 @@ int MemoryWorkbook::close(QByteArray* bytes, QString* why)
             continue;
         if (got <= 0) {
             if (why)
-                *why = qt_error_string(got < 0 ? errno : EIO);
+                *why = system_reason(got < 0 ? errno : EIO);
             bytes->clear();
             return LXW_ERROR_CREATING_XLSX_FILE;
         }

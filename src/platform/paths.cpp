@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,9 @@ QString decoded_path(const QByteArray& native, QString* problem)
             shown += value < 0x20 || value >= 0x80 ? QStringLiteral("\\x%1").arg(value, 2, 16, QLatin1Char('0'))
                                                   : QString(QLatin1Char(byte));
         }
-        *problem = shown + QStringLiteral(" : bytes in no known encoding, not taken under another name");
+        *problem = QCoreApplication::translate("platform",
+                                               "%1 : octets d'aucun codage connu, non pris sous un autre nom")
+                       .arg(shown);
     }
     return QString();
 }

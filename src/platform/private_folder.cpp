@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/log.h"
+#include "platform/reasons.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,7 @@ PrivateFolder::PrivateFolder(const QString& parent, const QString& prefix)
     if (::mkdtemp(name.data()))
         m_path = QFile::decodeName(name);
     else
-        m_error = folder + QStringLiteral(" : ") + qt_error_string(errno);
+        m_error = folder + QStringLiteral(" : ") + system_reason(errno);
 }
 
 PrivateFolder::~PrivateFolder()

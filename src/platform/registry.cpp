@@ -98,7 +98,9 @@ bool Registry::load(const QString& file_path, QString* error)
     nlohmann::ordered_json root = parse_json(bytes, &parse_error);
     if (root.is_discarded() || !root.is_object()) {
         if (error)
-            *error = file_path + " : " + (root.is_discarded() ? parse_error : QStringLiteral("not a JSON object"));
+            *error = file_path + " : "
+                     + (root.is_discarded() ? parse_error
+                                            : QCoreApplication::translate("platform", "pas un objet JSON"));
         return false;
     }
 

@@ -4,6 +4,7 @@
 #include "platform/file_read.h"
 #include "platform/private_folder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -36,7 +37,7 @@ public:
     {
         m_settings->sync();
         if (m_settings->status() != QSettings::NoError) {
-            *error = QStringLiteral("the settings could not be written out");
+            *error = QCoreApplication::translate("platform", "les réglages n'ont pas pu être écrits");
             return false;
         }
         return read_regular_file(m_settings->fileName(), 0, bytes, error, nullptr, ReadLinks::Refuse);

@@ -21,7 +21,7 @@ enum class StoreRead {
 
 // The values of the store at path ("group/key" for a key in a group; the
 // file of at most max_bytes bytes). Refused comes with the reason in *why
-// (a link, "not a regular file: a named pipe", the system's reason).
+// (a link, a special file, the system's reason).
 StoreRead read_settings_store(const QString& path, qint64 max_bytes, QVariantMap* values, QString* why = nullptr);
 
 // Sets values in the store at path, keeping its other keys and groups, and

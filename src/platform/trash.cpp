@@ -5,6 +5,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_read.h"
 #include "platform/services.h"
+#include "platform/reasons.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,24 +69,24 @@ Folder own_folder_at(int parent, const QByteArray& name, const QString& shown, Q
     };
     // mkdir never follows a link standing at the name.
     if (::mkdirat(parent, name.constData(), 0700) != 0 && errno != EEXIST)
-        return refused(qt_error_string(errno));
+        return refused(system_reason(errno));
     Folder folder(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (!folder.valid()) {
         const int code = errno;
         if (::fstatat(parent, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-            return refused(qt_error_string(code));
+            return refused(system_reason(code));
         if (S_ISLNK(status.st_mode))
-            return refused(QStringLiteral("a symbolic link: not followed, not used as a trash"));
+            return refused(tr("un lien symbolique : non suivi, pas utilisé comme corbeille"));
         if (!S_ISDIR(status.st_mode))
-            return refused(QStringLiteral("not a folder: ") + entry_kind(status.st_mode)
-                           + QStringLiteral(", not used as a trash"));
-        return refused(qt_error_string(code));
+            return refused(tr("pas un dossier : %1, pas utilisé comme corbeille").arg(entry_kind(status.st_mode)));
+        return refused(system_reason(code));
     }
     if (::fstat(folder.fd, &status) != 0)
-        return refused(qt_error_string(errno));
+        return refused(system_reason(errno));
     if (status.st_uid != ::getuid())
-        return refused(QStringLiteral("owned by another user (uid %1), not used as a trash").arg(status.st_uid));
+        return refused(
+            tr("appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille").arg(status.st_uid));
     return folder;
 }
 
@@ -128,7 +129,7 @@ Trash top_folder_trash(const QString& top, QString* why)
     const QByteArray uid = QByteArray::number(::getuid());
     Folder root(::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!root.valid()) {
-        *why = top + QStringLiteral(" : ") + qt_error_string(errno);
+        *why = top + QStringLiteral(" : ") + system_reason(errno);
         return Trash();
     }
     Folder shared(::openat(root.fd, ".Trash", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -339,7 +340,7 @@ bool move_to_trash(const QString& path, QString* error)
             const int code = trash_into(trash, path, S_ISDIR(status.st_mode));
             if (code == 0)
                 return true;
-            top_problem = top + QStringLiteral(" : ") + qt_error_string(code);
+            top_problem = top + QStringLiteral(" : ") + system_reason(code);
         }
     }
     const QString also = top_problem.isEmpty() ? QString() : QStringLiteral(" ; ") + top_problem;
@@ -347,7 +348,7 @@ bool move_to_trash(const QString& path, QString* error)
         return failed(tr("la corbeille n'est pas utilisée : %1").arg(home_problem) + also);
     const int code = trash_into(home, path, S_ISDIR(status.st_mode));
     if (code != 0)
-        return failed(qt_error_string(code) + also);
+        return failed(system_reason(code) + also);
     return true;
 }
 

@@ -304,7 +304,7 @@ void TestBarMain::saveAs()
             QCOMPARE(messages.calls().first().message,
                      QStringLiteral("Le catalogue n'a pas été enregistré sous ce nom."));
             const QString details = messages.calls().first().options.details.toString();
-            QVERIFY2(details.contains(target) && details.contains(QStringLiteral("a named pipe")),
+            QVERIFY2(details.contains(target) && details.contains(QStringLiteral("un tube nommé")),
                      qPrintable(details));
         }
     }

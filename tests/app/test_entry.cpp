@@ -274,7 +274,7 @@ void TestEntry::writesPastTheFileSizeLimitFail()
     }
     // The settings written at start and at the close fail with a line each.
     QCOMPARE(run->finish(), 0);
-    QVERIFY2(run->output.contains(qt_error_string(EFBIG)), qPrintable(run->output));
+    QVERIFY2(run->output.contains(platform::system_reason(EFBIG)), qPrintable(run->output));
     QVERIFY2(run->output.contains(QStringLiteral("closing after start")), qPrintable(run->output));
 }
 
@@ -307,3 +307,4 @@ void TestEntry::outputWithoutReaderEndsNormally()
 
 QTEST_MAIN(TestEntry)
 #include "test_entry.moc"
+#include "platform/reasons.h"

@@ -181,10 +181,10 @@ void TestMainwindow::startCatalogNotOpened_data()
     const QString missing = "Ce catalogue n'existe pas.";
     QTest::newRow("missing") << "missing" << "FR" << missing << "";
     QTest::newRow("missing, no default catalog") << "missing" << "RU" << missing << "";
-    QTest::newRow("named pipe") << "pipe" << "FR" << unreadable << "a named pipe";
-    QTest::newRow("named pipe, no default catalog") << "pipe" << "RU" << unreadable << "a named pipe";
-    QTest::newRow("link loop") << "loop" << "FR" << unreadable << qt_error_string(ELOOP);
-    QTest::newRow("folder") << "folder" << "FR" << unreadable << "a folder";
+    QTest::newRow("named pipe") << "pipe" << "FR" << unreadable << "un tube nommé";
+    QTest::newRow("named pipe, no default catalog") << "pipe" << "RU" << unreadable << "un tube nommé";
+    QTest::newRow("link loop") << "loop" << "FR" << unreadable << platform::system_reason(ELOOP);
+    QTest::newRow("folder") << "folder" << "FR" << unreadable << "un dossier";
 }
 
 void TestMainwindow::startCatalogNotOpened()
@@ -864,3 +864,4 @@ void TestMainwindow::catalogWithoutSettingsFolder()
 
 QTEST_MAIN(TestMainwindow)
 #include "test_mainwindow.moc"
+#include "platform/reasons.h"

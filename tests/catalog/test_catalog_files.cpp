@@ -124,7 +124,7 @@ private Q_SLOTS:
         QFETCH(int, error);
         if (!blocker.isEmpty())
             QVERIFY(write_file(m_base + blocker, "not a folder"));
-        const QString expected = m_base + place + " : " + QString::fromLocal8Bit(std::strerror(error));
+        const QString expected = m_base + place + " : " + platform::system_reason(error);
         QString why;
         QCOMPARE(get_catalog_setting_folder(m_base + folder, &why), QString());
         QCOMPARE(why, expected);
@@ -144,11 +144,11 @@ private Q_SLOTS:
         QTest::newRow("existing folder") << "cats/x.txt" << "cats/" << "";
         QTest::newRow("existing settings folder") << "cats/TQE_settings/a.ini" << "cats/" << "";
         QTest::newRow("missing folder, made at creation") << "" << "new/" << "";
-        QTest::newRow("two missing levels") << "" << "a/b/" << "a/ : No such file or directory";
-        QTest::newRow("a file in place of the folder") << "cats" << "cats/" << "cats/ : Not a directory";
-        QTest::newRow("a file in place of its parent") << "cats" << "cats/sub/" << "cats/ : Not a directory";
+        QTest::newRow("two missing levels") << "" << "a/b/" << "a/ : aucun fichier ou dossier de ce nom";
+        QTest::newRow("a file in place of the folder") << "cats" << "cats/" << "cats/ : ce n'est pas un dossier";
+        QTest::newRow("a file in place of its parent") << "cats" << "cats/sub/" << "cats/ : ce n'est pas un dossier";
         QTest::newRow("a file in place of the settings folder")
-            << "cats/TQE_settings" << "cats/" << "cats/TQE_settings : Not a directory";
+            << "cats/TQE_settings" << "cats/" << "cats/TQE_settings : ce n'est pas un dossier";
     }
     void folder_write_problem()
     {
@@ -513,7 +513,7 @@ private Q_SLOTS:
         }
         QVERIFY2(!read.contains("mallory") && !read.contains("Elsewhere"), qPrintable(read));
         if (reader == "display file")
-            QVERIFY2(read.contains("not a regular file: a symbolic link"), qPrintable(read));
+            QVERIFY2(read.contains("pas un fichier ordinaire : un lien symbolique"), qPrintable(read));
         QCOMPARE(testsupport::entry_state(side), "link to " + elsewhere);
         QCOMPARE(read_file(elsewhere), QByteArray(reader == "lock file" ? "[\"PC09 -- mallory\"]" : "<Elsewhere/>"));
     }
@@ -521,3 +521,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestCatalogFiles)
 #include "test_catalog_files.moc"
+#include "platform/reasons.h"

@@ -1648,13 +1648,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("check");  // the check's message
         QTest::addColumn<QString>("read");   // the reader's error, after "run -- <path>: "
-        QTest::newRow("named pipe") << "pipe" << "Le fichier ne peut pas être lu : not a regular file: a named pipe"
-                                    << "not a regular file: a named pipe";
-        QTest::newRow("folder") << "folder" << "Le fichier ne peut pas être lu : not a regular file: a folder"
-                                << "not a regular file: a folder";
+        QTest::newRow("named pipe") << "pipe"
+                                    << "Le fichier ne peut pas être lu : pas un fichier ordinaire : un tube nommé"
+                                    << "pas un fichier ordinaire : un tube nommé";
+        QTest::newRow("folder") << "folder" << "Le fichier ne peut pas être lu : pas un fichier ordinaire : un dossier"
+                                << "pas un fichier ordinaire : un dossier";
         QTest::newRow("2 GB") << "large"
                               << "Le fichier est trop volumineux pour être un catalogue : 2048 Mo (au plus 1024 Mo)."
-                              << "the file is too large: 2147483648 bytes, at most 1073741824";
+                              << "le fichier est trop volumineux : 2147483648 octets, au plus 1073741824";
     }
     void check_and_reader_refuse_at_once()
     {

@@ -484,7 +484,7 @@ private Q_SLOTS:
         QCOMPARE(writer->problems.at(0).text,
                  QString("Le catalogue n'a pas été enregistré.\nLa création du dossier de sauvegarde a échoué."));
         QVERIFY(writer->problems.at(0).show_details);
-        QVERIFY2(writer->problems.at(0).details.toString().endsWith(QString::fromLocal8Bit(std::strerror(ENOTDIR))),
+        QVERIFY2(writer->problems.at(0).details.toString().endsWith(platform::system_reason(ENOTDIR)),
                  qPrintable(writer->problems.at(0).details.toString()));
     }
 
@@ -505,7 +505,7 @@ private Q_SLOTS:
         QCOMPARE(writer->problems.at(0).text,
                  QString("Le catalogue n'a pas été enregistré.\nLa création du dossier de sauvegarde a échoué."));
         QCOMPARE(writer->problems.at(0).details.toString(),
-                 m_folder + "TQE_settings : " + QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+                 m_folder + "TQE_settings : " + platform::system_reason(ENOTDIR));
     }
 
     // A write that fails half-way (the file size limit stands in for a full
@@ -676,3 +676,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestCatalogSave)
 #include "test_catalog_save.moc"
+#include "platform/reasons.h"

@@ -133,10 +133,10 @@ private Q_SLOTS:
                                       << QStringList() << QStringList{"run -- not find_separator"};
         QTest::newRow("missing file") << QByteArray() << int(MessageButton::Ok) << false << QStringList()
                                       << QStringList{"run -- le fichier n'a pas pu être lu : <path> : "
-                                                     "No such file or directory"};
+                                                     "aucun fichier ou dossier de ce nom"};
         QTest::newRow("a folder in place of the file")
             << QByteArray("<folder>") << int(MessageButton::Ok) << false << QStringList()
-            << QStringList{"run -- le fichier n'a pas pu être lu : <path> : not a regular file: a folder"};
+            << QStringList{"run -- le fichier n'a pas pu être lu : <path> : pas un fichier ordinaire : un dossier"};
         // UTF-16 as a spreadsheet writes it: a surrogate pair kept, and two
         // lone surrogates after "Comp ", each made U+FFFD, said in one counted line.
         const QString utf16_text = QStringLiteral("83;207\nC1;Comp ") + QChar(0xD800) + QChar(0xDC41)

@@ -468,7 +468,8 @@ private Q_SLOTS:
             << "Le fichier <target> n'a pas pu être écrit : la valeur de l'attribut 207 de l'élément « F » dépasse 32";
         // Exported by an ordinary user onto a workbook they may not write.
         QTest::newRow("a read-only workbook")
-            << "read-only" << "Le fichier <target> n'a pas pu être écrit : " + qt_error_string(EACCES) + " : <target>";
+            << "read-only"
+            << "Le fichier <target> n'a pas pu être écrit : " + platform::system_reason(EACCES) + " : <target>";
     }
     void failedExportKeepsThePreviousFile()
     {
@@ -801,8 +802,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");
         QTest::newRow("not a workbook") << QByteArray("PK not really") << QString();
-        QTest::newRow("missing") << QByteArray() << QStringLiteral(" : No such file or directory");
-        QTest::newRow("a folder") << QByteArray("<folder>") << QStringLiteral(" : not a regular file: a folder");
+        QTest::newRow("missing") << QByteArray() << QStringLiteral(" : aucun fichier ou dossier de ce nom");
+        QTest::newRow("a folder") << QByteArray("<folder>")
+                                  << QStringLiteral(" : pas un fichier ordinaire : un dossier");
     }
     void unreadableWorkbook()
     {
@@ -825,3 +827,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestExcelWorkbook)
 #include "test_excel_workbook.moc"
+#include "platform/reasons.h"

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString pipe_reason = QStringLiteral("not a regular file: a named pipe");
+const QString pipe_reason = QStringLiteral("pas un fichier ordinaire : un tube nommé");
 
 }  // namespace
 
@@ -189,7 +189,7 @@ private Q_SLOTS:
         const converttest::Converted result = convert(bdd_type_mxdb, path, &waited);
         QVERIFY2(waited.isEmpty(), qPrintable(waited));
         QCOMPARE(result.errors, QStringList{QStringLiteral("run -- ") + side + QStringLiteral(": ")
-                                            + (link ? QStringLiteral("not a regular file: a symbolic link")
+                                            + (link ? QStringLiteral("pas un fichier ordinaire : un lien symbolique")
                                                     : pipe_reason)});
         QCOMPARE(testsupport::read_file(path), QByteArray("SQLite format 3"));
     }

@@ -139,10 +139,10 @@ private Q_SLOTS:
             << "folders: Folder A | Chap,   Folder A1 | Sub";
         QTest::newRow("price list, its log after the look")
             << "price list" << "Log.mxdb" << "Log.mxdb-wal" << looked << "pipe"
-            << "refused: run -- %1-wal: not a regular file: a named pipe";
+            << "refused: run -- %1-wal: pas un fichier ordinaire : un tube nommé";
         QTest::newRow("price list, its index after the look")
             << "price list" << "Log.mxdb" << "Log.mxdb-shm" << looked << "link"
-            << "refused: run -- %1-shm: not a regular file: a symbolic link";
+            << "refused: run -- %1-shm: pas un fichier ordinaire : un lien symbolique";
         QTest::newRow("companion database") << "companion database" << "Orvane.db" << "Orvane.db" << opened
                                             << "pipe" << "titles: Titre";
         QTest::newRow("dBase table") << "dBase table, its first record" << "VW1.DBF" << "VW1.DBF" << opened

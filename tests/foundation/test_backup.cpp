@@ -297,7 +297,7 @@ private Q_SLOTS:
         QCOMPARE(m_trashed_content, trashed);
         QCOMPARE(m_shown.size(), made.count('-'));
         for (const Shown& shown : qAsConst(m_shown))
-            QVERIFY2(shown.message.contains(backup + link + " : a symbolic link"), qPrintable(shown.message));
+            QVERIFY2(shown.message.contains(backup + link + " : un lien symbolique"), qPrintable(shown.message));
         if (!failing.isEmpty())
             QVERIFY2(lines.filter("not renamed : " + backup + failing).size() == 1, qPrintable(lines.join('\n')));
         if (!link.isEmpty())
@@ -527,7 +527,7 @@ private Q_SLOTS:
         QVERIFY(!make_backup(folder, "Cat", ".xml", backup, false));
         QCOMPARE(m_shown.size(), 1);
         QVERIFY(m_shown.first().critical);
-        QCOMPARE(m_shown.first().details, qt_error_string(ENOSPC));
+        QCOMPARE(m_shown.first().details, platform::system_reason(ENOSPC));
         QCOMPARE(testsupport::read_file(folder + "Cat.xml"), QByteArray("second"));
         QCOMPARE(folder_state(backup), QStringList{"Cat - 01.xml<-first"});
     }
@@ -628,7 +628,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("details");  // a part of the details
         QTest::newRow("link beyond the count") << "Cat - 30.xml" << true << "";
         QTest::newRow("link as a numbered copy") << "Cat - 01.xml" << false << "";
-        QTest::newRow("link as the newest copy") << "Cat.xml" << false << "a symbolic link";
+        QTest::newRow("link as the newest copy") << "Cat.xml" << false << "un lien symbolique";
     }
     void links_in_the_series_left_alone()
     {
@@ -658,7 +658,8 @@ private Q_SLOTS:
             QCOMPARE(m_shown.size(), 0);
         } else {
             QCOMPARE(m_shown.size(), 1);
-            QVERIFY2(m_shown.first().message.contains("a symbolic link") || m_shown.first().details.contains(details),
+            QVERIFY2(m_shown.first().message.contains("un lien symbolique")
+                         || m_shown.first().details.contains(details),
                      qPrintable(m_shown.first().message + " / " + m_shown.first().details));
             QVERIFY(m_shown.first().details.contains(details));
             if (place != "Cat.xml")
@@ -758,3 +759,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestBackup)
 #include "test_backup.moc"
+#include "platform/reasons.h"

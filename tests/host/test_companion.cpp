@@ -267,7 +267,8 @@ private Q_SLOTS:
         platform::set_log_observer({});
         QVERIFY2(waited.isEmpty(), qPrintable(waited));
         QVERIFY(read.isEmpty());
-        const QString reason = kind == "pipe" ? "not a regular file: a named pipe" : "not a regular file: a symbolic link";
+        const QString reason = kind == "pipe" ? "pas un fichier ordinaire : un tube nommé"
+                                              : "pas un fichier ordinaire : un lien symbolique";
         QVERIFY2(lines.contains("tectora_companion -- TectoraDatas -- orv_get_attributes -- error : " + side + ": "
                                 + reason),
                  qPrintable(lines.join('\n')));
@@ -379,9 +380,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("link to a file of the test's own") << "link" << "not a regular file: a symbolic link";
-        QTest::newRow("dangling link") << "dangling link" << "not a regular file: a symbolic link";
-        QTest::newRow("named pipe") << "pipe" << "not a regular file: a named pipe";
+        QTest::newRow("link to a file of the test's own") << "link" << "pas un fichier ordinaire : un lien symbolique";
+        QTest::newRow("dangling link") << "dangling link" << "pas un fichier ordinaire : un lien symbolique";
+        QTest::newRow("named pipe") << "pipe" << "pas un fichier ordinaire : un tube nommé";
     }
     void companion_settings_in_the_way()
     {

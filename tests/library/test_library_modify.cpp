@@ -99,12 +99,12 @@ private Q_SLOTS:
         QTest::newRow("xml of no known kind") << "@garbage.xml" << false << "Erreur -- " << "" << "";
         // Its ending names a kind, but a pipe is no database.
         QTest::newRow("a named pipe") << "@prix.mxdb" << false
-                                      << "Erreur -- Cette base de données n'a pas été reconnue.\n@prix.mxdb: not a "
-                                         "regular file: a named pipe"
+                                      << "Erreur -- Cette base de données n'a pas été reconnue.\n@prix.mxdb: pas un "
+                                         "fichier ordinaire : un tube nommé"
                                       << "" << "";
         QTest::newRow("a link to a named pipe") << "@liste.csv" << false
                                                 << "Erreur -- Cette base de données n'a pas été reconnue.\n@liste.csv: "
-                                                   "not a regular file: a named pipe"
+                                                   "pas un fichier ordinaire : un tube nommé"
                                                 << "" << "";
         QTest::newRow("empty") << "" << false << "" << "" << "";
         QTest::newRow("plain http") << "http://example.org/synermi.xml" << false

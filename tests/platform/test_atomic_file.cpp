@@ -151,7 +151,7 @@ private Q_SLOTS:
         }
         QVERIFY(!written);
         // The system's reason, not Qt's "Unknown error" for a write cut short.
-        QCOMPARE(error, qt_error_string(EFBIG));
+        QCOMPARE(error, platform::system_reason(EFBIG));
         QCOMPARE(testsupport::read_file(path), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.csv"});
     }
@@ -184,7 +184,7 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
         QString error;
         QVERIFY(!platform::write_file_atomic(path, "new", &error));
-        QCOMPARE(error, qt_error_string(code));
+        QCOMPARE(error, platform::system_reason(code));
         QCOMPARE(testsupport::read_file(path), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.xml"});
         // Other files are written as usual.
@@ -236,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(written, stop_at < 0 && step < 0);
         QCOMPARE(testsupport::read_file(path), written ? expected : QByteArray("old"));
         if (!written)
-            QCOMPARE(error, stop_at >= 0 ? QString("source stopped") : qt_error_string(ENOSPC));
+            QCOMPARE(error, stop_at >= 0 ? QString("source stopped") : platform::system_reason(ENOSPC));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"VW1.DBF"});
     }
 
@@ -254,16 +254,16 @@ private Q_SLOTS:
             const char* kind = own ? "own file, " : "named file, ";
             QTest::addRow("%snothing", kind) << "nothing" << own << true << "";
             QTest::addRow("%sregular file", kind) << "file" << own << true << "";
-            const QString followed = own ? "a symbolic link" : "";
+            const QString followed = own ? "un lien symbolique" : "";
             QTest::addRow("%slink to a file", kind) << "link to notes" << own << !own << followed;
             QTest::addRow("%slink to a link to a file", kind) << "link to link" << own << !own << followed;
             QTest::addRow("%slink to a pipe", kind) << "link to pipe" << own << false
-                                                    << (own ? "a symbolic link" : "a named pipe");
-            QTest::addRow("%slink to nothing", kind) << "link to nothing" << own << false << "a symbolic link";
+                                                    << (own ? "un lien symbolique" : "un tube nommé");
+            QTest::addRow("%slink to nothing", kind) << "link to nothing" << own << false << "un lien symbolique";
             QTest::addRow("%slink loop", kind) << "link loop" << own << false
-                                               << (own ? "a symbolic link" : qt_error_string(ELOOP));
-            QTest::addRow("%snamed pipe", kind) << "pipe" << own << false << "a named pipe";
-            QTest::addRow("%sfolder", kind) << "folder" << own << false << "a folder";
+                                               << (own ? "un lien symbolique" : platform::system_reason(ELOOP));
+            QTest::addRow("%snamed pipe", kind) << "pipe" << own << false << "un tube nommé";
+            QTest::addRow("%sfolder", kind) << "folder" << own << false << "un dossier";
         }
     }
     void what_stands_there()
@@ -344,7 +344,7 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!(own ? platform::write_own_file_atomic(path, "new", &error)
                       : platform::write_file_atomic(path, "new", &error)));
-        QVERIFY2(error.contains("a symbolic link"), qPrintable(error));
+        QVERIFY2(error.contains("un lien symbolique"), qPrintable(error));
         QCOMPARE(testsupport::entry_state(path), QString("link to notes.txt"));
         QCOMPARE(testsupport::entry_state(folder + "notes.txt"), QString("file: the user's notes"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System), QStringList({"a.ini", "notes.txt"}));
@@ -363,7 +363,7 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!platform::copy_file_atomic(folder + "source_link.xml", folder + "copy.xml", &error,
                                             platform::WriteTarget::Own));
-        QVERIFY2(error.contains("a symbolic link"), qPrintable(error));
+        QVERIFY2(error.contains("un lien symbolique"), qPrintable(error));
         QCOMPARE(testsupport::entry_state(folder + "notes.txt"), QString("file: the user's notes"));
         QVERIFY(platform::copy_file_atomic(folder + "source_link.xml", folder + "new.xml", &error,
                                            platform::WriteTarget::Own));
@@ -395,7 +395,7 @@ private Q_SLOTS:
         QVERIFY(testsupport::write_file(folder + "notes.txt", "the user's notes"));
         QVERIFY(testsupport::make_link(folder + "copy.xml", "notes.txt"));
         QVERIFY(!platform::copy_file_keeping_time(folder + "Cat.xml", folder + "copy.xml", &error));
-        QVERIFY2(error.contains("a symbolic link"), qPrintable(error));
+        QVERIFY2(error.contains("un lien symbolique"), qPrintable(error));
         QCOMPARE(testsupport::entry_state(folder + "notes.txt"), QString("file: the user's notes"));
         QVERIFY(QFileInfo(folder + "notes.txt").lastModified() != saved);
     }
@@ -410,7 +410,7 @@ private Q_SLOTS:
         QVERIFY(testsupport::make_link(folder + "linked", folder + "real"));
         QString error;
         QVERIFY(!platform::write_own_file_atomic(folder + "linked/a.ini", "x", &error));
-        QVERIFY2(error.contains("a symbolic link"), qPrintable(error));
+        QVERIFY2(error.contains("un lien symbolique"), qPrintable(error));
         QVERIFY(QDir(folder + "real").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
         QVERIFY(platform::write_file_atomic(folder + "linked/a.ini", "x", &error));
         QCOMPARE(testsupport::entry_state(folder + "real/a.ini"), QString("file: x"));
@@ -429,12 +429,14 @@ private Q_SLOTS:
         for (const bool across : {false, true}) {
             const char* how = across ? "across file systems, " : "";
             QTest::addRow("%snothing", how) << "nothing" << across << false << true << "";
-            QTest::addRow("%sregular file kept", how) << "file" << across << false << false << qt_error_string(EEXIST);
+            QTest::addRow("%sregular file kept", how)
+                << "file" << across << false << false << platform::system_reason(EEXIST);
             QTest::addRow("%sregular file replaced", how) << "file" << across << true << true << "";
-            QTest::addRow("%sdangling link", how) << "link to nothing" << across << true << false << "a symbolic link";
+            QTest::addRow("%sdangling link", how)
+                << "link to nothing" << across << true << false << "un lien symbolique";
             QTest::addRow("%slink to the user's file", how) << "link to notes" << across << true << false
-                                                             << "a symbolic link";
-            QTest::addRow("%snamed pipe", how) << "pipe" << across << true << false << "a named pipe";
+                                                             << "un lien symbolique";
+            QTest::addRow("%snamed pipe", how) << "pipe" << across << true << false << "un tube nommé";
         }
     }
     void own_rename()
@@ -507,9 +509,9 @@ private Q_SLOTS:
         QVERIFY(testsupport::make_special_file(folder + "old.fifo", testsupport::SpecialFile::Pipe));
         QString error;
         QVERIFY(!platform::rename_own_file(folder + "old.ini", folder + "new.ini", &error));
-        QVERIFY2(error.contains("a symbolic link"), qPrintable(error));
+        QVERIFY2(error.contains("un lien symbolique"), qPrintable(error));
         QVERIFY(!platform::rename_own_file(folder + "old.fifo", folder + "new.fifo", &error));
-        QVERIFY2(error.contains("a named pipe"), qPrintable(error));
+        QVERIFY2(error.contains("un tube nommé"), qPrintable(error));
         QCOMPARE(testsupport::entry_state(folder + "old.ini"), QString("link to notes.txt"));
         QCOMPARE(testsupport::entry_state(folder + "old.fifo"), QString("pipe"));
         QCOMPARE(testsupport::entry_state(folder + "new.ini"), QString("nothing"));
@@ -589,7 +591,7 @@ private Q_SLOTS:
         // A link standing for the folder itself is left as it is.
         QVERIFY(testsupport::make_link(folder + "linked", folder + "kept"));
         QVERIFY(!platform::remove_own_tree(folder + "linked", &error));
-        QVERIFY2(error.contains("a symbolic link"), qPrintable(error));
+        QVERIFY2(error.contains("un lien symbolique"), qPrintable(error));
         QCOMPARE(testsupport::entry_state(folder + "kept/mine.txt"), QString("file: kept"));
     }
 
@@ -663,7 +665,7 @@ private Q_SLOTS:
 
         QVERIFY(testsupport::make_special_file(folder + "pipe.exe", testsupport::SpecialFile::Pipe));
         QVERIFY(!writer.open(folder + "pipe.exe", platform::WriteTarget::Own, &error));
-        QVERIFY2(error.contains("a named pipe"), qPrintable(error));
+        QVERIFY2(error.contains("un tube nommé"), qPrintable(error));
         QCOMPARE(testsupport::entry_state(folder + "pipe.exe"), QString("pipe"));
     }
 
@@ -743,7 +745,7 @@ private Q_SLOTS:
             QCOMPARE(outcome, QString("written"));
             QCOMPARE(testsupport::entry_state(path), QString("file: new"));
         } else {
-            QCOMPARE(outcome, qt_error_string(EACCES) + " : " + path);
+            QCOMPARE(outcome, platform::system_reason(EACCES) + " : " + path);
             QCOMPARE(testsupport::entry_state(path), QString("file: old"));
             QCOMPARE(mode_of(path), file == "root's" ? 0644 : 0444);
         }
@@ -767,7 +769,7 @@ private Q_SLOTS:
                 answers << platform::write_refused(folder + name, platform::WriteTarget::Named);
             return answers.join('|').toUtf8();
         });
-        const QString denied = qt_error_string(EACCES) + " : " + folder + "locked.xml";
+        const QString denied = platform::system_reason(EACCES) + " : " + folder + "locked.xml";
         QCOMPARE(QString::fromUtf8(told), QStringList({denied, denied, "", ""}).join('|'));
         QCOMPARE(platform::write_refused(folder + "locked.xml", platform::WriteTarget::Named), QString());
     }
@@ -986,3 +988,4 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(TestAtomicFile)
 #include "test_atomic_file.moc"
+#include "platform/reasons.h"

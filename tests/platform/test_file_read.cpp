@@ -29,9 +29,9 @@ private Q_SLOTS:
         QTest::newRow("regular") << "regular" << qint64(0) << int(FileReadError::None) << "";
         QTest::newRow("regular, at the bound") << "regular" << qint64(5) << int(FileReadError::None) << "";
         QTest::newRow("regular, one byte too many")
-            << "regular" << qint64(4) << int(FileReadError::TooLarge) << "too large: 5 bytes, at most 4";
+            << "regular" << qint64(4) << int(FileReadError::TooLarge) << "trop volumineux : 5 octets, au plus 4";
         QTest::newRow("missing") << "missing" << qint64(0) << int(FileReadError::Missing) << "";
-        QTest::newRow("named pipe") << "pipe" << qint64(0) << int(FileReadError::NotRegular) << "named pipe";
+        QTest::newRow("named pipe") << "pipe" << qint64(0) << int(FileReadError::NotRegular) << "tube nommé";
         QTest::newRow("folder") << "folder" << qint64(0) << int(FileReadError::NotRegular) << "folder";
         QTest::newRow("device") << "/dev/zero" << qint64(0) << int(FileReadError::NotRegular) << "device";
         QTest::newRow("2 GB, beyond what memory holds")
@@ -94,8 +94,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
 
         const int refused = int(FileReadError::NotRegular);
-        const QString link = QStringLiteral("not a regular file: a symbolic link");
-        const QString pipe = QStringLiteral("not a regular file: a named pipe");
+        const QString link = QStringLiteral("pas un fichier ordinaire : un lien symbolique");
+        const QString pipe = QStringLiteral("pas un fichier ordinaire : un tube nommé");
         QTest::newRow("regular file") << "file" << "" << int(FileReadError::None) << "" << QByteArray("here");
         QTest::newRow("link to a regular file") << "link" << "" << refused << link << QByteArray();
         QTest::newRow("link to a named pipe") << "link to pipe" << "" << refused << link << QByteArray();

@@ -27,15 +27,15 @@ private Q_SLOTS:
         QTest::newRow("object, key order kept") << QByteArray(R"({"b": 1, "a": [true, "é"]})")
                                                 << QByteArray(R"({"b":1,"a":[true,"é"]})") << QString();
         QTest::newRow("64 levels") << nested(64) << nested(64) << QString();
-        QTest::newRow("65 levels") << nested(65) << QByteArray() << "nested deeper than 64 levels";
+        QTest::newRow("65 levels") << nested(65) << QByteArray() << "imbriqué sur plus de 64 niveaux";
         QTest::newRow("objects count as levels")
             << QByteArray(R"({"a":{"a":{"a":1}}})").replace("1", nested(62)) << QByteArray()
-            << "nested deeper than 64 levels";
+            << "imbriqué sur plus de 64 niveaux";
         QTest::newRow("brackets in a text are no levels")
             << "[\"" + QByteArray(100, '[') + "\"]" << "[\"" + QByteArray(100, '[') + "\"]" << QString();
-        QTest::newRow("a settings file 8000 deep") << nested(8000) << QByteArray() << "nested deeper than 64 levels";
+        QTest::newRow("a settings file 8000 deep") << nested(8000) << QByteArray() << "imbriqué sur plus de 64 niveaux";
         QTest::newRow("a lock file 20000 deep, unclosed")
-            << QByteArray(20000, '[') << QByteArray() << "nested deeper than 64 levels";
+            << QByteArray(20000, '[') << QByteArray() << "imbriqué sur plus de 64 niveaux";
         QTest::newRow("a key given twice keeps its place and its last value")
             << QByteArray(R"({"a": 1, "b": {"x": 1}, "a": [2], "b": {"y": 2}})") << QByteArray(R"({"a":[2],"b":{"y":2}})")
             << QString();
@@ -43,10 +43,10 @@ private Q_SLOTS:
             << QByteArray(R"([{"a": [1, {"b": null}], "c": -2.5}, [], {}, 18446744073709551615, -9223372036854775808])")
             << QByteArray(R"([{"a":[1,{"b":null}],"c":-2.5},[],{},18446744073709551615,-9223372036854775808])") << QString();
         QTest::newRow("too deep then broken") << QByteArray(70, '[') + "1,," << QByteArray()
-                                              << "nested deeper than 64 levels";
-        QTest::newRow("text after the value") << QByteArray("{} {}") << QByteArray() << "not valid JSON";
-        QTest::newRow("broken") << QByteArray(R"({"a": 1,)") << QByteArray() << "not valid JSON";
-        QTest::newRow("empty") << QByteArray() << QByteArray() << "not valid JSON";
+                                              << "imbriqué sur plus de 64 niveaux";
+        QTest::newRow("text after the value") << QByteArray("{} {}") << QByteArray() << "JSON non valide";
+        QTest::newRow("broken") << QByteArray(R"({"a": 1,)") << QByteArray() << "JSON non valide";
+        QTest::newRow("empty") << QByteArray() << QByteArray() << "JSON non valide";
     }
     // Both parses, the one that keeps key order and the one for files whose
     // key order does not matter, with the same bounds.

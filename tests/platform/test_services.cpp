@@ -218,10 +218,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
         const QList<QPair<QString, QString>> kinds = {
-            {"link", "a symbolic link: not followed, not used as a trash"},
-            {"dangling link", "a symbolic link: not followed, not used as a trash"},
-            {"pipe", "not a folder: a named pipe, not used as a trash"},
-            {"other owner", "owned by another user (uid 65534), not used as a trash"},
+            {"link", "un lien symbolique : non suivi, pas utilisé comme corbeille"},
+            {"dangling link", "un lien symbolique : non suivi, pas utilisé comme corbeille"},
+            {"pipe", "pas un dossier : un tube nommé, pas utilisé comme corbeille"},
+            {"other owner", "appartient à un autre utilisateur (uid 65534), pas utilisé comme corbeille"},
         };
         for (const QString place : {"Trash", "Trash/files", "Trash/info"}) {
             for (const auto& kind : kinds)
@@ -294,7 +294,7 @@ private Q_SLOTS:
             const QString before = testsupport::entry_state(folder + name);
             QString error;
             QVERIFY(!platform::move_to_trash(folder + name, &error));
-            QVERIFY2(error.contains(name == "pipe.xml" ? "a named pipe" : "a symbolic link"), qPrintable(error));
+            QVERIFY2(error.contains(name == "pipe.xml" ? "un tube nommé" : "un lien symbolique"), qPrintable(error));
             QCOMPARE(testsupport::entry_state(folder + name), before);
         }
         QCOMPARE(testsupport::entry_state(folder + "notes.txt"), QString("file: the user's notes"));

@@ -95,9 +95,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("link to a file of the test's own") << "link" << "not a regular file: a symbolic link";
-        QTest::newRow("dangling link") << "dangling link" << "not a regular file: a symbolic link";
-        QTest::newRow("named pipe") << "pipe" << "not a regular file: a named pipe";
+        QTest::newRow("link to a file of the test's own") << "link" << "pas un fichier ordinaire : un lien symbolique";
+        QTest::newRow("dangling link") << "dangling link" << "pas un fichier ordinaire : un lien symbolique";
+        QTest::newRow("named pipe") << "pipe" << "pas un fichier ordinaire : un tube nommé";
     }
     void only_a_regular_file_is_a_store()
     {

@@ -281,13 +281,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("reason");
         QTest::newRow("installer, dangling link") << "installer" << "dangling link" << "Téléchargement mise à jour"
-                                                  << "a symbolic link";
+                                                  << "un lien symbolique";
         QTest::newRow("installer, link to a file") << "installer" << "link" << "Téléchargement mise à jour"
-                                                   << "a symbolic link";
+                                                   << "un lien symbolique";
         QTest::newRow("installer, named pipe") << "installer" << "pipe" << "Téléchargement mise à jour"
-                                               << "not a regular file: a named pipe";
+                                               << "pas un fichier ordinaire : un tube nommé";
         QTest::newRow("Update folder, link to a folder") << "folder" << "link" << "Création du dossier Update"
-                                                         << "a symbolic link";
+                                                         << "un lien symbolique";
     }
     void installer_place_taken()
     {

@@ -281,10 +281,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("place");  // "copy" or "folder"
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("copy, dangling link") << "copy" << "dangling link" << "a symbolic link";
-        QTest::newRow("copy, link to a file") << "copy" << "link" << "a symbolic link";
-        QTest::newRow("copy, named pipe") << "copy" << "pipe" << "not a regular file: a named pipe";
-        QTest::newRow("backup folder, link to a folder") << "folder" << "link" << "a symbolic link";
+        QTest::newRow("copy, dangling link") << "copy" << "dangling link" << "un lien symbolique";
+        QTest::newRow("copy, link to a file") << "copy" << "link" << "un lien symbolique";
+        QTest::newRow("copy, named pipe") << "copy" << "pipe" << "pas un fichier ordinaire : un tube nommé";
+        QTest::newRow("backup folder, link to a folder") << "folder" << "link" << "un lien symbolique";
     }
     void original_copy_place_taken()
     {

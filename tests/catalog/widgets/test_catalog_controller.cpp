@@ -399,7 +399,7 @@ private Q_SLOTS:
         const auto& call = messages.calls().first();
         QCOMPARE(call.message, "Une erreur est survenue. : " + demo());
         QVERIFY(call.options.icone_critique);
-        QCOMPARE(call.options.details.toString(), qt_error_string(ENOSPC));
+        QCOMPARE(call.options.details.toString(), platform::system_reason(ENOSPC));
         QVERIFY(call.options.afficher_details);
         QCOMPARE(read_file(demo()), before);
         QVERIFY(catalog.change_made());
@@ -424,7 +424,7 @@ private Q_SLOTS:
         QCOMPARE(call.message, QString("Le fichier de verrouillage de ce catalogue n'a pas été écrit : les autres "
                                        "utilisateurs ne seront pas avertis qu'il est ouvert."));
         QVERIFY(call.options.icone_avertissement);
-        QCOMPARE(call.options.details.toString(), lock_of("Demo") + " : " + qt_error_string(ENOSPC));
+        QCOMPARE(call.options.details.toString(), lock_of("Demo") + " : " + platform::system_reason(ENOSPC));
         QVERIFY(!QFileInfo::exists(lock_of("Demo")));
     }
 
@@ -530,7 +530,7 @@ private Q_SLOTS:
         QVERIFY(testsupport::give_to_ordinary_user(QDir::homePath()));
         QCOMPARE(QString::fromUtf8(testsupport::run_as_ordinary_user([&] { return save(1); })),
                  QStringList({"not saved", "changed", "Une erreur est survenue. : " + demo(),
-                              qt_error_string(EACCES) + " : " + demo()})
+                              platform::system_reason(EACCES) + " : " + demo()})
                      .join(QChar(0x1f)));
         QCOMPARE(folder_snapshot(m_folder), before);
         QCOMPARE(mode_of(demo()), 0444);
@@ -1021,3 +1021,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestCatalogController)
 #include "test_catalog_controller.moc"
+#include "platform/reasons.h"

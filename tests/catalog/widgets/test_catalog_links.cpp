@@ -161,7 +161,7 @@ private Q_SLOTS:
                 const auto& call = messages.calls().first();
                 QVERIFY(call.message.startsWith("Le catalogue n'a pas été enregistré."));
                 QVERIFY2(call.options.details.toString().contains(link)
-                             && call.options.details.toString().contains("a symbolic link"),
+                             && call.options.details.toString().contains("un lien symbolique"),
                          qPrintable(call.options.details.toString()));
             }
         }
@@ -294,7 +294,7 @@ private Q_SLOTS:
         messages.answer(MessageButton::Ok);
         QVERIFY(setup.catalog.catalog_load_start(demo()));
         QCOMPARE(messages.calls().size(), 1);
-        QVERIFY(messages.calls().first().options.details.toString().contains("a symbolic link"));
+        QVERIFY(messages.calls().first().options.details.toString().contains("un lien symbolique"));
         QCOMPARE(folder_snapshot(elsewhere), before);
         QCOMPARE(entry_state(m_folder + "TQE_settings"), "link to " + elsewhere);
     }
@@ -350,7 +350,7 @@ private Q_SLOTS:
         QVERIFY(!catalog.catalog_write(target, m_folder + "TQE_settings/Copie_display.xml", &written));
         QVERIFY(!written);
         QCOMPARE(messages.calls().size(), 1);
-        QVERIFY2(messages.calls().first().options.details.toString().contains("not a regular file"),
+        QVERIFY2(messages.calls().first().options.details.toString().contains("pas un fichier ordinaire"),
                  qPrintable(messages.calls().first().options.details.toString()));
         QCOMPARE(entry_state(target), state);
         QCOMPARE(entry_state(fifo()), QString("pipe"));
@@ -362,9 +362,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("named pipe") << "pipe" << "a named pipe";
-        QTest::newRow("link loop") << "loop" << qt_error_string(ELOOP);
-        QTest::newRow("folder") << "folder" << "a folder";
+        QTest::newRow("named pipe") << "pipe" << "un tube nommé";
+        QTest::newRow("link loop") << "loop" << platform::system_reason(ELOOP);
+        QTest::newRow("folder") << "folder" << "un dossier";
     }
     void unreadable_catalog_named()
     {
@@ -391,3 +391,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestCatalogLinks)
 #include "test_catalog_links.moc"
+#include "platform/reasons.h"

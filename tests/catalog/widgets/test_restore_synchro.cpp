@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(listed.size(), 1);
         QCOMPARE(listed.first().index, QString("00"));
         const QString result = setup.catalog.backup_restore_action(backup_of("01"), "01");
-        QVERIFY2(result.contains(backup_of("01")) && result.contains("a symbolic link"), qPrintable(result));
+        QVERIFY2(result.contains(backup_of("01")) && result.contains("un lien symbolique"), qPrintable(result));
         QCOMPARE(read_file(catalog_file()), catalog_bytes);
         QCOMPARE(testsupport::entry_state(backup_of("01")), "link to " + notes);
         QCOMPARE(read_file(notes), QByteArray("the user's notes"));

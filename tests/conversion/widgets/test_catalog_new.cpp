@@ -264,10 +264,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("blocker");  // the file that stands in the way, under the save folder
         QTest::addColumn<QString>("reason");   // the end of the details
         QTest::newRow("new, settings folder taken by a file") << false << "TQE_settings"
-                                                               << "TQE_settings : Not a directory";
+                                                               << "TQE_settings : ce n'est pas un dossier";
         QTest::newRow("convert, settings folder taken by a file") << true << "TQE_settings"
-                                                                   << "TQE_settings : Not a directory";
-        QTest::newRow("new, a file in place of the folder") << false << "" << "Not a directory";
+                                                                   << "TQE_settings : ce n'est pas un dossier";
+        QTest::newRow("new, a file in place of the folder") << false << "" << "ce n'est pas un dossier";
     }
     void unwritable_folder_keeps_the_window_open()
     {

@@ -417,9 +417,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("relative");  // in the project's catalog folder
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("catalog, link to notes") << "Demo.xml" << "link to notes" << "a symbolic link";
-        QTest::newRow("catalog, dangling link") << "Demo.xml" << "dangling link" << "a symbolic link";
-        QTest::newRow("catalog, named pipe") << "Demo.xml" << "pipe" << "not a regular file: a named pipe";
+        QTest::newRow("catalog, link to notes") << "Demo.xml" << "link to notes" << "un lien symbolique";
+        QTest::newRow("catalog, dangling link") << "Demo.xml" << "dangling link" << "un lien symbolique";
+        QTest::newRow("catalog, named pipe") << "Demo.xml" << "pipe" << "pas un fichier ordinaire : un tube nommé";
         QTest::newRow("display file, link to a pipe") << "TQE_settings/Demo_display.xml" << "link to a pipe" << "";
         QTest::newRow("display file, named pipe") << "TQE_settings/Demo_display.xml" << "pipe" << "";
         QTest::newRow("path file, link to notes") << "TQE_settings/Demo_path.ini" << "link to notes" << "";
@@ -514,7 +514,7 @@ private Q_SLOTS:
             << "backup" << "Problème de sauvegarde du catalogue dans le prj Bravo : backup failed in %2";
         QTest::newRow("new file cannot take its place")
             << "rename" << "Problème de sauvegarde du catalogue dans le prj : Bravo : %1Demo.xml : "
-                           + qt_error_string(EACCES);
+                           + platform::system_reason(EACCES);
         QTest::newRow("new file does not read back")
             << "garbled" << "Problème de sauvegarde du catalogue dans le prj : Bravo : %1Demo.xml : the new file does "
                             "not read back";
@@ -813,7 +813,8 @@ void TestCatalogUpdater::window_messages()
                                 "(un lien ou un fichier spécial), il est laissé tel quel."));
         QVERIFY(boxes.calls().first().options.icone_avertissement);
         const QString skipped = boxes.calls().first().options.details.toString();
-        QVERIFY2(skipped.startsWith("Maison Dupont : " + setup.dupont() + " : not a regular file: a named pipe"),
+        QVERIFY2(skipped.startsWith("Maison Dupont : " + setup.dupont()
+                                    + " : pas un fichier ordinaire : un tube nommé"),
                  qPrintable(skipped));
         QCOMPARE(setup.shown_names(), QStringList{"Résidence Les Tilleuls"});
 
@@ -826,7 +827,7 @@ void TestCatalogUpdater::window_messages()
         QCOMPARE(boxes.calls().size(), 2);
         QCOMPARE(boxes.calls().at(1).message, QStringLiteral("Une erreur est survenue."));
         const QString details = boxes.calls().at(1).options.details.toString();
-        QVERIFY2(details.contains("Résidence Les Tilleuls : " + setup.tilleuls() + " : a symbolic link"),
+        QVERIFY2(details.contains("Résidence Les Tilleuls : " + setup.tilleuls() + " : un lien symbolique"),
                  qPrintable(details));
         QCOMPARE(read_file(notes), QByteArray("the user's notes"));
         QCOMPARE(testsupport::entry_state(setup.dupont()), QString("pipe"));
@@ -899,3 +900,4 @@ void TestCatalogUpdater::window_side_file_links_not_copied()
 
 QTEST_MAIN(TestCatalogUpdater)
 #include "test_catalog_updater.moc"
+#include "platform/reasons.h"
