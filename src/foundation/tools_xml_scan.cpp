@@ -906,9 +906,7 @@ bool XmlPrescan::scan_lt()
         if (m_in_declaration)
             m_declaration.clear();
         m_after = State::Text;
-        m_run = 0;
-        m_other_length = 0;
-        m_state = State::Pi;
+        enter_section(State::Pi);
         ++m_at;
         return true;
     }
@@ -936,18 +934,22 @@ bool XmlPrescan::scan_lt()
     return true;
 }
 
+void XmlPrescan::enter_section(State section)
+{
+    // Its end is looked for from here on.
+    m_run = 0;
+    m_other_length = 0;
+    m_state = section;
+}
+
 bool XmlPrescan::scan_bang()
 {
     m_keyword.append(*m_at++);
     if (m_keyword == "--") {
         m_after = State::Text;
-        m_run = 0;
-        m_other_length = 0;
-        m_state = State::Comment;
+        enter_section(State::Comment);
     } else if (m_keyword == "[CDATA[") {
-        m_run = 0;
-        m_other_length = 0;
-        m_state = State::CData;
+        enter_section(State::CData);
     } else if (m_keyword == "DOCTYPE") {
         m_state = State::Doctype;
     } else if (!m_keyword.begins("--") && !m_keyword.begins("[CDATA[") && !m_keyword.begins("DOCTYPE")) {
@@ -1199,9 +1201,7 @@ bool XmlPrescan::scan_subset_lt()
         ++m_at;
     } else if (c == '?') {
         m_after = State::Subset;
-        m_run = 0;
-        m_other_length = 0;
-        m_state = State::Pi;
+        enter_section(State::Pi);
         ++m_at;
     } else {
         m_attlist = false;
@@ -1215,9 +1215,7 @@ bool XmlPrescan::scan_subset_bang()
     m_keyword.append(*m_at++);
     if (m_keyword == "--") {
         m_after = State::Subset;
-        m_run = 0;
-        m_other_length = 0;
-        m_state = State::Comment;
+        enter_section(State::Comment);
     } else if (m_keyword == "ATTLIST") {
         m_attlist = true;
         m_state = State::SubsetDecl;

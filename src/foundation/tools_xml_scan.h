@@ -87,6 +87,8 @@ private:
     // at a time; false at a refusal.
     bool scan(const char* bytes, qint64 size, bool more_to_come);
     bool scan_state();
+    // Enters a comment, a CDATA section or an instruction.
+    void enter_section(State section);
     // One method per state, each reading on from m_at; false at a refusal.
     bool scan_text();
     bool scan_lt();
