@@ -6066,11 +6066,11 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     </message>
     <message>
         <source>pas un fichier ordinaire</source>
-        <translation>не обычный файл</translation>
+        <translation>не является обычным файлом</translation>
     </message>
     <message>
         <source>pas un fichier ordinaire : %1</source>
-        <translation>не обычный файл: %1</translation>
+        <translation>не является обычным файлом: %1</translation>
     </message>
     <message>
         <source>le fichier est trop volumineux : %1 octets, au plus %2</source>
@@ -6210,7 +6210,7 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     </message>
     <message>
         <source>pas un objet JSON</source>
-        <translation>не объект JSON</translation>
+        <translation>не является объектом JSON</translation>
     </message>
     <message>
         <source>les réglages n&apos;ont pas pu être écrits</source>
@@ -6222,7 +6222,7 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     </message>
     <message>
         <source>pas un dossier : %1, pas utilisé comme corbeille</source>
-        <translation>не папка: %1, не используется как корзина</translation>
+        <translation>не является папкой: %1, не используется как корзина</translation>
     </message>
     <message>
         <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>

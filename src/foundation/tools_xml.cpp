@@ -7,6 +7,7 @@
 #include "platform/file_read.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/reasons.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -842,9 +843,7 @@ bool XmlDocument::read_file(const QString& path, QByteArray* bytes, XmlDocument*
 
 QString XmlDocument::too_large_text(qint64 size, qint64 max_bytes)
 {
-    return QStringLiteral("the file is too large: %1 bytes, at most %2")
-        .arg(size)
-        .arg(max_bytes > 0 ? max_bytes : qint64(INT_MAX));
+    return platform::too_large_reason(size, max_bytes > 0 ? max_bytes : qint64(INT_MAX));
 }
 
 XmlDocument XmlDocument::failed(Error error, const QString& message, const QString& name)

@@ -155,7 +155,7 @@ bool read_open_file(QFile& file, qint64 max_bytes, qint64 head, QByteArray* byte
     const qint64 whole = file.size();
     if (whole > limit) {
         return fail(FileReadError::TooLarge,
-                    tr("le fichier est trop volumineux : %1 octets, au plus %2").arg(whole).arg(limit), error, kind);
+                    too_large_reason(whole, limit), error, kind);
     }
     const qint64 left = std::max<qint64>(0, whole - file.pos());
     const qint64 size = head >= 0 ? std::min(left, head) : left;

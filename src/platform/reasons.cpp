@@ -57,4 +57,11 @@ QString system_reason(int code)
     return qt_error_string(code);
 }
 
+QString too_large_reason(qint64 size, qint64 max_bytes)
+{
+    return QCoreApplication::translate("platform", "le fichier est trop volumineux : %1 octets, au plus %2")
+        .arg(size)
+        .arg(max_bytes);
+}
+
 }  // namespace platform

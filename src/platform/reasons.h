@@ -10,4 +10,7 @@ namespace platform {
 // outside the table gets the system's own text.
 QString system_reason(int code);
 
+// Why a file of size bytes is not read when at most max_bytes are.
+QString too_large_reason(qint64 size, qint64 max_bytes);
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "app/quillon.h"
 #include "app_env.h"
 #include "catalog/catalog_files.h"
+#include "platform/reasons.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -307,4 +308,3 @@ void TestEntry::outputWithoutReaderEndsNormally()
 
 QTEST_MAIN(TestEntry)
 #include "test_entry.moc"
-#include "platform/reasons.h"

@@ -14,6 +14,7 @@
 #include "conversion/widgets/widget_catalog_new.h"
 #include "host/tectora_manage.h"
 #include "foundation/widgets/tools_widgets.h"
+#include "platform/reasons.h"
 #include "services/help_widget.h"
 #include "support/file_modes.h"
 #include "support/form_access.h"
@@ -864,4 +865,3 @@ void TestMainwindow::catalogWithoutSettingsFolder()
 
 QTEST_MAIN(TestMainwindow)
 #include "test_mainwindow.moc"
-#include "platform/reasons.h"

@@ -9,6 +9,7 @@
 #include "foundation/tools_message.h"
 #include "foundation/tools_settings.h"
 #include "host/tectora_manage.h"
+#include "platform/reasons.h"
 #include "platform/registry.h"
 #include "platform/sample.h"
 #include "support/scripted_messages.h"
@@ -521,4 +522,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestCatalogFiles)
 #include "test_catalog_files.moc"
-#include "platform/reasons.h"

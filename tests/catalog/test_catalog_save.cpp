@@ -9,6 +9,7 @@
 #include "foundation/input_bounds.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_xml.h"
+#include "platform/reasons.h"
 #include "support/file_size_limit.h"
 #include "support/scripted_messages.h"
 #include "support/test_env.h"
@@ -676,4 +677,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestCatalogSave)
 #include "test_catalog_save.moc"
-#include "platform/reasons.h"

@@ -11,6 +11,7 @@
 #include "foundation/main_datas.h"
 #include "foundation/tools_excel.h"
 #include "host/tectora_attributes.h"
+#include "platform/reasons.h"
 #include "support/file_size_limit.h"
 #include "support/converter_inputs.h"
 #include "support/ordinary_user.h"
@@ -827,4 +828,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestExcelWorkbook)
 #include "test_excel_workbook.moc"
-#include "platform/reasons.h"

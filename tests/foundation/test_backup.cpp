@@ -2,6 +2,7 @@
 #include "foundation/tools_message.h"
 #include "platform/atomic_file.h"
 #include "platform/log.h"
+#include "platform/reasons.h"
 #include "platform/services.h"
 #include "support/test_env.h"
 #include "support/unusual_files.h"
@@ -759,4 +760,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestBackup)
 #include "test_backup.moc"
-#include "platform/reasons.h"

@@ -1,5 +1,6 @@
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
+#include "platform/reasons.h"
 #include "support/file_modes.h"
 #include "support/ordinary_user.h"
 #include "support/test_env.h"
@@ -988,4 +989,3 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(TestAtomicFile)
 #include "test_atomic_file.moc"
-#include "platform/reasons.h"

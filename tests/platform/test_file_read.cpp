@@ -32,10 +32,10 @@ private Q_SLOTS:
             << "regular" << qint64(4) << int(FileReadError::TooLarge) << "trop volumineux : 5 octets, au plus 4";
         QTest::newRow("missing") << "missing" << qint64(0) << int(FileReadError::Missing) << "";
         QTest::newRow("named pipe") << "pipe" << qint64(0) << int(FileReadError::NotRegular) << "tube nommé";
-        QTest::newRow("folder") << "folder" << qint64(0) << int(FileReadError::NotRegular) << "folder";
-        QTest::newRow("device") << "/dev/zero" << qint64(0) << int(FileReadError::NotRegular) << "device";
+        QTest::newRow("folder") << "folder" << qint64(0) << int(FileReadError::NotRegular) << "dossier";
+        QTest::newRow("device") << "/dev/zero" << qint64(0) << int(FileReadError::NotRegular) << "périphérique";
         QTest::newRow("2 GB, beyond what memory holds")
-            << "2 GB" << qint64(0) << int(FileReadError::TooLarge) << "2147483648 bytes";
+            << "2 GB" << qint64(0) << int(FileReadError::TooLarge) << "2147483648 octets";
         QTest::newRow("unreadable") << "unreadable" << qint64(0) << int(FileReadError::Failed) << "ermission";
     }
     void reads_only_regular_files()

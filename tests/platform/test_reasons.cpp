@@ -69,16 +69,19 @@ private Q_SLOTS:
         QFETCH(QString, call);
         const QString untranslated = reason_of(call);
         QVERIFY2(!untranslated.isEmpty(), "the call gave no reason");
-        MarkingTranslator translator;
-        QString previous;
-        for (const QString& mark : {QStringLiteral("de"), QStringLiteral("sk"), QStringLiteral("en")}) {
-            translator.set_mark(mark);
-            const QString reason = reason_of(call);
-            QVERIFY2(reason.contains(MarkingTranslator::marked(mark)), qPrintable(mark + ": " + reason));
-            if (!previous.isEmpty())
-                QVERIFY2(!reason.contains(MarkingTranslator::marked(previous)), qPrintable(mark + ": " + reason));
-            previous = mark;
+        {
+            MarkingTranslator translator;
+            QString previous;
+            for (const QString& mark : {QStringLiteral("de"), QStringLiteral("sk"), QStringLiteral("en")}) {
+                translator.set_mark(mark);
+                const QString reason = reason_of(call);
+                QVERIFY2(reason.contains(MarkingTranslator::marked(mark)), qPrintable(mark + ": " + reason));
+                if (!previous.isEmpty())
+                    QVERIFY2(!reason.contains(MarkingTranslator::marked(previous)), qPrintable(mark + ": " + reason));
+                previous = mark;
+            }
         }
+        // Back to French once the translation goes.
         QCOMPARE(reason_of(call), untranslated);
     }
 

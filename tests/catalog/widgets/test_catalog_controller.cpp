@@ -14,6 +14,7 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
 #include "platform/atomic_file.h"
+#include "platform/reasons.h"
 #include "platform/services.h"
 #include "support/ordinary_user.h"
 #include "support/scripted_dialogs.h"
@@ -1021,4 +1022,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestCatalogController)
 #include "test_catalog_controller.moc"
-#include "platform/reasons.h"

@@ -10,6 +10,7 @@
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/widgets/hierarchy.h"
 #include "platform/log.h"
+#include "platform/reasons.h"
 #include "platform/services.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
@@ -391,4 +392,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestCatalogLinks)
 #include "test_catalog_links.moc"
-#include "platform/reasons.h"

@@ -15,6 +15,7 @@
 #include "foundation/tools_xml.h"
 #include "host/tectora_manage.h"
 #include "platform/atomic_file.h"
+#include "platform/reasons.h"
 #include "platform/services.h"
 #include "resources/resources_init.h"
 #include "support/scripted_dialogs.h"
@@ -900,4 +901,3 @@ void TestCatalogUpdater::window_side_file_links_not_copied()
 
 QTEST_MAIN(TestCatalogUpdater)
 #include "test_catalog_updater.moc"
-#include "platform/reasons.h"
