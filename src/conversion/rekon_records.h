@@ -42,11 +42,11 @@ struct RekonValues {
     QString full_text;      // attribute 208
     QString unit_value;     // attribute 202
     QString trade_value;    // attribute 209
-    QString price;          // 203
-    QString formula;        // 267
-    QString materiaux_dyn;  // 96
-    QString formula_obj;    // 76
-    QString quantity;       // 215
+    QString price;          // attribute 203
+    QString formula;        // attribute 267
+    QString materiaux_dyn;  // attribute 96
+    QString formula_obj;    // attribute 76
+    QString quantity;       // attribute 215
 };
 
 // One record as the reader accepted it.
