@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "app/start_catalog.h"
 #include "app_env.h"
+#include "demo_groups.h"
 #include "attribute_sets/order_file.h"
 #include "catalog/catalog_files.h"
 #include "catalog/change_access.h"
@@ -46,20 +47,7 @@ QString canonical(const QString& path)
     return QFileInfo(path).canonicalFilePath();
 }
 
-// The first cell of the model whose text is exactly the given one.
-QStandardItem* find_item(QStandardItem* parent, const QString& text)
-{
-    for (int row = 0; row < parent->rowCount(); ++row) {
-        QStandardItem* child = parent->child(row, 0);
-        if (!child)
-            continue;
-        if (child->text() == text)
-            return child;
-        if (QStandardItem* found = find_item(child, text))
-            return found;
-    }
-    return nullptr;
-}
+using apptest::find_item;
 
 QStringList lock_entries(const QString& catalog)
 {

@@ -38,6 +38,30 @@ bool zip_part(zipFile zip, const char* name, const QByteArray& bytes)
            && zipCloseFileInZip(zip) == ZIP_OK;
 }
 
+const QByteArray relationship_ns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+const QByteArray package_ns = "http://schemas.openxmlformats.org/package/2006/relationships";
+
+// A workbook of one sheet, its workbook part, that part's relationships and
+// the sheet given; the package's own parts as a spreadsheet writes them.
+bool write_one_sheet_workbook(const QString& path, const QByteArray& workbook, const QByteArray& relationships,
+                              const QByteArray& sheet)
+{
+    zipFile zip = zipOpen64(path.toUtf8().constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    const bool written =
+        zip_part(zip, "[Content_Types].xml",
+                 "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                 "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                 "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>")
+        && zip_part(zip, "_rels/.rels",
+                    "<?xml version=\"1.0\"?><Relationships xmlns=\"" + package_ns + "\"><Relationship Id=\"rId1\" Type=\""
+                        + relationship_ns + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>")
+        && zip_part(zip, "xl/workbook.xml", workbook) && zip_part(zip, "xl/_rels/workbook.xml.rels", relationships)
+        && zip_part(zip, "xl/worksheets/sheet1.xml", sheet);
+    return zipClose(zip, nullptr) == ZIP_OK && written;
+}
+
 // The sample installation copied into folder/sample/; its folder, empty when it cannot be.
 QString sample_copy(const QString& folder)
 {
@@ -118,30 +142,15 @@ bool write_extern_utf7_attributes(const QString& path, int count)
 bool write_xlsx_many_attributes(const QString& path, int count)
 {
     static const QByteArray main_ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-    static const QByteArray relationship_ns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-    static const QByteArray package_ns = "http://schemas.openxmlformats.org/package/2006/relationships";
-    zipFile zip = zipOpen64(path.toUtf8().constData(), APPEND_STATUS_CREATE);
-    if (!zip)
-        return false;
-    const bool written =
-        zip_part(zip, "[Content_Types].xml",
-                 "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                 "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                 "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>")
-        && zip_part(zip, "_rels/.rels",
-                    "<?xml version=\"1.0\"?><Relationships xmlns=\"" + package_ns + "\"><Relationship Id=\"rId1\" Type=\""
-                        + relationship_ns + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>")
-        && zip_part(zip, "xl/workbook.xml",
-                    "<?xml version=\"1.0\"?><workbook xmlns=\"" + main_ns + "\" xmlns:r=\"" + relationship_ns
-                        + "\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>")
-        && zip_part(zip, "xl/_rels/workbook.xml.rels",
-                    "<?xml version=\"1.0\"?><Relationships xmlns=\"" + package_ns + "\"><Relationship Id=\"rId1\" Type=\""
-                        + relationship_ns + "/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>")
-        && zip_part(zip, "xl/worksheets/sheet1.xml",
-                    "<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns + "\"" + attributes(count, false)
-                        + "><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Code</t></is></c></row>"
-                          "</sheetData></worksheet>");
-    return zipClose(zip, nullptr) == ZIP_OK && written;
+    return write_one_sheet_workbook(
+        path,
+        "<?xml version=\"1.0\"?><workbook xmlns=\"" + main_ns + "\" xmlns:r=\"" + relationship_ns
+            + "\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>",
+        "<?xml version=\"1.0\"?><Relationships xmlns=\"" + package_ns + "\"><Relationship Id=\"rId1\" Type=\""
+            + relationship_ns + "/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>",
+        "<?xml version=\"1.0\"?><worksheet xmlns=\"" + main_ns + "\"" + attributes(count, false)
+            + "><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Code</t></is></c></row>"
+              "</sheetData></worksheet>");
 }
 
 bool write_veltris_same_code(const QString& path, int count)
@@ -457,38 +466,23 @@ bool write_namespace_default(const QString& path, const QString& form, int count
     const auto doctype = [&uri](const QByteArray& root, const QByteArray& element) {
         return "<!DOCTYPE " + root + " [\n<!ATTLIST " + element + " xmlns:x CDATA \"" + uri + "\">\n]>\n";
     };
-    static const QByteArray relationship_ns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-    static const QByteArray package_ns = "http://schemas.openxmlformats.org/package/2006/relationships";
     if (form == QLatin1String("workbook") || form == QLatin1String("relationships")) {
         const QByteArray elements = QByteArray("<x/>\n").repeated(count);
         const bool in_workbook = form == QLatin1String("workbook");
         QDir().mkpath(QFileInfo(path).absolutePath());
-        zipFile zip = zipOpen64(path.toUtf8().constData(), APPEND_STATUS_CREATE);
-        if (!zip)
-            return false;
-        const bool written =
-            zip_part(zip, "[Content_Types].xml",
-                     "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                     "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                     "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>")
-            && zip_part(zip, "_rels/.rels",
-                        "<?xml version=\"1.0\"?><Relationships xmlns=\"" + package_ns + "\"><Relationship Id=\"rId1\" "
-                        "Type=\"" + relationship_ns + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>")
-            && zip_part(zip, "xl/workbook.xml",
-                        "<?xml version=\"1.0\"?>\n" + (in_workbook ? doctype("workbook", "x") : QByteArray())
-                            + "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\""
-                            + relationship_ns + "\">\n" + (in_workbook ? elements : QByteArray())
-                            + "<sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>")
-            && zip_part(zip, "xl/_rels/workbook.xml.rels",
-                        "<?xml version=\"1.0\"?>\n" + (in_workbook ? QByteArray() : doctype("Relationships", "x"))
-                            + "<Relationships xmlns=\"" + package_ns + "\">\n" + (in_workbook ? QByteArray() : elements)
-                            + "<Relationship Id=\"rId1\" Type=\"" + relationship_ns
-                            + "/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>")
-            && zip_part(zip, "xl/worksheets/sheet1.xml",
-                        "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/"
-                        "main\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Code</t></is></c></row>"
-                        "</sheetData></worksheet>");
-        return zipClose(zip, nullptr) == ZIP_OK && written;
+        return write_one_sheet_workbook(
+            path,
+            "<?xml version=\"1.0\"?>\n" + (in_workbook ? doctype("workbook", "x") : QByteArray())
+                + "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\""
+                + relationship_ns + "\">\n" + (in_workbook ? elements : QByteArray())
+                + "<sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>",
+            "<?xml version=\"1.0\"?>\n" + (in_workbook ? QByteArray() : doctype("Relationships", "x"))
+                + "<Relationships xmlns=\"" + package_ns + "\">\n" + (in_workbook ? QByteArray() : elements)
+                + "<Relationship Id=\"rId1\" Type=\"" + relationship_ns
+                + "/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>",
+            "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/"
+            "main\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Code</t></is></c></row>"
+            "</sheetData></worksheet>");
     }
     if (form == QLatin1String("veltris")) {
         // Three cells a row: a folder, then materials of one position each.
