@@ -6,6 +6,7 @@
 #include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "platform/reasons.h"
 #include "platform/services.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -271,8 +273,10 @@ bool run_backup(const QString& chemin_dossier, const QString& fichier, const QSt
     }
 
     // A copy reads the file: a pipe would hang it, and a folder is no file.
-    if (!nouveau && !platform::is_regular_file(file_path))
-        return failed(file_path + QStringLiteral(" : ") + platform::not_regular_file_reason(file_path));
+    if (!nouveau && !platform::is_regular_file(file_path)) {
+        const QString kind = platform::not_regular_file_reason(file_path);
+        return failed(file_path + QStringLiteral(" : ") + (kind.isEmpty() ? platform::system_reason(ENOENT) : kind));
+    }
     // The copy keeps the time of the version it holds, which is what the
     // restore window shows, and says why it failed as the system does (a full disk).
     QString why;

@@ -1,4 +1,5 @@
 #include "platform/file_read.h"
+
 #include "platform/reasons.h"
 
 #include <QCoreApplication>

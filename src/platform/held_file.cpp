@@ -1,4 +1,5 @@
 #include "platform/held_file.h"
+
 #include "platform/reasons.h"
 
 #include <cerrno>

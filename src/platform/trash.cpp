@@ -4,8 +4,8 @@
 // the user's files.
 #include "platform/atomic_file.h"
 #include "platform/file_read.h"
-#include "platform/services.h"
 #include "platform/reasons.h"
+#include "platform/services.h"
 
 #include <QCoreApplication>
 #include <QDir>
