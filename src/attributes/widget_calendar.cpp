@@ -4,10 +4,11 @@
 #include "platform/services.h"
 
 #include <QCalendarWidget>
-#include <QCloseEvent>
 #include <QDate>
+#include <QEvent>
 #include <QGridLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextCharFormat>
 
 WidgetCalendar::WidgetCalendar(QWidget* parent_widget, const QString& language) : QWidget(parent_widget)
@@ -35,6 +36,9 @@ WidgetCalendar::WidgetCalendar(QWidget* parent_widget, const QString& language) 
     layout->addWidget(today, 1, 0, 1, 2);
 
     connect(today, &QPushButton::clicked, this, &WidgetCalendar::calendar_select_today);
+    // A day clicked, or Enter (or a double click) on the selected day.
+    connect(calendar_widget, &QCalendarWidget::clicked, this, &WidgetCalendar::calendar_pick);
+    connect(calendar_widget, &QCalendarWidget::activated, this, &WidgetCalendar::calendar_pick);
     retranslate();
     installEventFilter(this);
     hide();
@@ -60,10 +64,34 @@ void WidgetCalendar::changeEvent(QEvent* event)
         retranslate();
 }
 
+QDate WidgetCalendar::date_of(const QString& date_text) const
+{
+    const QStringList parts = date_text.split(QLatin1Char('/'));
+    if (parts.size() != 3)
+        return QDate();
+    static const QRegularExpression day_or_month(QStringLiteral("^[0-9]{1,2}$"));
+    static const QRegularExpression year(QStringLiteral("^[0-9]{4}$"));
+    int numbers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const QString part = parts.at(i).trimmed();
+        if (!(i == 2 ? year : day_or_month).match(part).hasMatch())
+            return QDate();
+        numbers[i] = part.toInt();
+    }
+    // A date kept in the other order (a default value is written day first
+    // in every language) reads as it was meant when this order cannot read
+    // it, as a typed date does.
+    const bool day_first = date_format.startsWith(QLatin1String("dd"));
+    const QDate in_order(numbers[2], day_first ? numbers[1] : numbers[0], day_first ? numbers[0] : numbers[1]);
+    if (in_order.isValid())
+        return in_order;
+    return QDate(numbers[2], day_first ? numbers[0] : numbers[1], day_first ? numbers[1] : numbers[0]);
+}
+
 void WidgetCalendar::calendar_loading(const QString& date_text)
 {
     opening_text = date_text;
-    const QDate date = QDate::fromString(date_text, date_format);
+    const QDate date = date_of(date_text);
     if (date.isValid())
         calendar_widget->setSelectedDate(date);
     show();
@@ -72,22 +100,25 @@ void WidgetCalendar::calendar_loading(const QString& date_text)
 
 void WidgetCalendar::calendar_select_today()
 {
-    calendar_widget->setSelectedDate(platform::today());
+    const QDate today_date = platform::today();
+    calendar_widget->setSelectedDate(today_date);
+    calendar_pick(today_date);
 }
 
-void WidgetCalendar::closeEvent(QCloseEvent* event)
+void WidgetCalendar::calendar_pick(const QDate& date)
 {
-    const QString picked = calendar_widget->selectedDate().toString(date_format);
-    if (picked != opening_text) {
-        opening_text = picked;
-        emit date_changed(picked);
-    }
-    QWidget::closeEvent(event);
+    // A pick ends the popup; closing it without one changes nothing.
+    close();
+    const QString picked = date.toString(date_format);
+    if (picked == opening_text)
+        return;
+    opening_text = picked;
+    emit date_changed(picked);
 }
 
 bool WidgetCalendar::eventFilter(QObject* watched, QEvent* event)
 {
-    // A release on the popup's own background closes it; a day click does not.
+    // A release on the popup's own background closes it, without a pick.
     if (watched == this && event->type() == QEvent::MouseButtonRelease)
         close();
     return QWidget::eventFilter(watched, event);

@@ -1,6 +1,7 @@
 // The date row: dates typed in the order of the row's language, impossible
 // dates refused with one message each, untouched rows silent, and the
-// calendar's pick committed only when it changes the date.
+// calendar: opened on the stored date, committing a pick only when it
+// changes the date, and nothing when closed without a pick.
 #include "editor_bench.h"
 
 #include "attributes/attribute_date.h"
@@ -8,6 +9,7 @@
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_settings.h"
 #include "platform/services.h"
+#include "support/calendar_gestures.h"
 #include "support/program_home_case.h"
 
 #include <QCalendarWidget>
@@ -107,38 +109,65 @@ private Q_SLOTS:
         }
     }
 
+    // The popup opens on the stored date whichever order it was written in;
+    // only a day clicked, Enter on a day or "Aujourd'hui" is a pick, written
+    // in the row's order. Escape, a click outside or on its background change
+    // nothing, leave no undo entry and show no message.
     void calendar_pick_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("pick");  // dd/MM/yyyy, empty: closed without a pick
+        QTest::addColumn<QDate>("shown");  // the day selected on opening
+        QTest::addColumn<QString>("gestures");
         QTest::addColumn<QString>("after");
-        const QString today = platform::today().toString("dd/MM/yyyy");
-        QTest::newRow("closed on its date") << "05/03/2024" << "" << "05/03/2024";
-        QTest::newRow("day picked") << "05/03/2024" << "18/03/2024" << "18/03/2024";
-        QTest::newRow("empty field takes today") << "" << "" << today;
+        const QDate today = platform::today();
+        const QDate march = QDate(2025, 3, 14);
+        QTest::newRow("SK day first, Escape") << "SK" << "14/03/2025" << march << "Escape" << "14/03/2025";
+        QTest::newRow("SK day first, click outside") << "SK" << "14/03/2025" << march << "click outside" << "14/03/2025";
+        QTest::newRow("SK month first, Escape") << "SK" << "03/14/2025" << march << "Escape" << "03/14/2025";
+        QTest::newRow("SK empty, Escape") << "SK" << "" << today << "Escape" << "";
+        QTest::newRow("SK day clicked") << "SK" << "14/03/2025" << march << "day 18" << "03/18/2025";
+        QTest::newRow("SK today") << "SK" << "" << today << "today" << today.toString("MM/dd/yyyy");
+        QTest::newRow("FR moved by a key, Escape") << "FR" << "14/03/2025" << march << "Right, Escape" << "14/03/2025";
+        QTest::newRow("FR moved by a key, click background")
+            << "FR" << "14/03/2025" << march << "Right, click background" << "14/03/2025";
+        QTest::newRow("FR moved by a key, Enter") << "FR" << "14/03/2025" << march << "Right, Enter" << "15/03/2025";
+        QTest::newRow("FR month first, click outside") << "FR" << "03/14/2025" << march << "click outside" << "03/14/2025";
+        QTest::newRow("FR empty, Escape") << "FR" << "" << today << "Escape" << "";
+        QTest::newRow("FR day clicked") << "FR" << "05/03/2024" << QDate(2024, 3, 5) << "day 18" << "18/03/2024";
+        QTest::newRow("FR its own day clicked") << "FR" << "05/03/2024" << QDate(2024, 3, 5) << "day 5" << "05/03/2024";
+        QTest::newRow("FR today") << "FR" << "05/03/2024" << QDate(2024, 3, 5) << "today" << today.toString("dd/MM/yyyy");
     }
     void calendar_pick()
     {
+        QFETCH(QString, language);
         QFETCH(QString, stored);
-        QFETCH(QString, pick);
+        QFETCH(QDate, shown);
+        QFETCH(QString, gestures);
         QFETCH(QString, after);
         EditorBench b;
+        b.tectora.langue = language;
         b.define("2500", "Date de pose", code_attr_date);
         b.add("2500", stored);
         b.open();
         auto* editor = b.row<AttributeDate>("2500");
-        editor->calendar_bt->click();
-        QVERIFY(editor->calendar->isVisible());
-        if (!pick.isEmpty())
-            editor->calendar->calendar_widget->setSelectedDate(QDate::fromString(pick, "dd/MM/yyyy"));
-        // "Aujourd'hui" moves the selection only.
-        if (pick.isEmpty() && stored.isEmpty())
-            editor->calendar->today->click();
-        QVERIFY(editor->calendar->isVisible());
-        editor->calendar->close();
+        QVERIFY(editor);
+        QTest::mouseClick(editor->calendar_bt, Qt::LeftButton);
+        WidgetCalendar* popup = editor->calendar;
+        QVERIFY(popup->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), popup);
+        QCOMPARE(popup->calendar_widget->selectedDate(), shown);
+        QVERIFY(testsupport::calendar_gesture(popup, popup->calendar_widget, popup->today, gestures));
+        QVERIFY(!popup->isVisible());
         QCOMPARE(b.cell("2500", 0)->text(), after);
-        QCOMPARE(b.records().size(), after == stored ? 0 : 1);
+        QCOMPARE(editor->value_attrib->text(), after);
         QVERIFY(b.messages.isEmpty());
+        const bool changed = after != stored;
+        QCOMPARE(b.records().size(), changed ? 1 : 0);
+        if (changed) {
+            QVERIFY(b.undo_last());
+            QCOMPARE(b.cell("2500", 0)->text(), stored);
+        }
     }
 };
 

@@ -1,12 +1,14 @@
 // The search-and-replace window over a small catalog behind the controller:
 // the exact search and its paths, the replace run per attribute kind with
 // its undo and redo, the code clash, two results of one path, the end
-// message, the rows a run removes, the list editor's rules and the settings.
+// message, the rows a run removes, the list editor's rules, the date
+// editor's calendar and the settings.
 #include "../catalog/catalog_host.h"
 #include "../catalog/catalog_rows.h"
 #include "../catalog/fake_hub.h"
 #include "support/form_access.h"
 
+#include "attributes/widget_calendar.h"
 #include "catalog/change_access.h"
 #include "catalog/widgets/catalog_manage.h"
 #include "catalog/creation.h"
@@ -15,6 +17,7 @@
 #include "foundation/tools_settings.h"
 #include "host/tectora_manage.h"
 #include "search/replace.h"
+#include "support/calendar_gestures.h"
 #include "support/scripted_dialogs.h"
 
 #include <QCheckBox>
@@ -516,6 +519,55 @@ private Q_SLOTS:
         datas["attributes_list"] = json::array();
         datas["ele_type"] = "Material";
         QVERIFY(settings_save(replace_setting_file, datas));
+    }
+
+    // The date editor's calendar opens on the date of "Remplacer par" in
+    // either order; closed without a pick it writes nothing there, nor into
+    // replace_setting; a day picked comes in the language's order.
+    void calendar_fills_replace_by_only_with_a_pick_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("gestures");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("SK, Escape") << "SK" << "14/03/2025" << "Escape" << "14/03/2025";
+        QTest::newRow("SK, click outside") << "SK" << "14/03/2025" << "click outside" << "14/03/2025";
+        QTest::newRow("SK, day clicked") << "SK" << "14/03/2025" << "day 18" << "03/18/2025";
+        QTest::newRow("FR, moved by a key, Escape") << "FR" << "14/03/2025" << "Right, Escape" << "14/03/2025";
+        QTest::newRow("FR, empty, Escape") << "FR" << "" << "Escape" << "";
+        QTest::newRow("FR, day clicked") << "FR" << "14/03/2025" << "day 18" << "18/03/2025";
+    }
+    void calendar_fills_replace_by_only_with_a_pick()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, gestures);
+        QFETCH(QString, after);
+        const json settings_before = settings_read(replace_setting_file);
+        const QString language_before = m_tectora->langue;
+        m_tectora->langue = language;
+        const QString number = number_of_kind(*m_tectora, code_attr_date);
+        QVERIFY(!number.isEmpty());
+        {
+            Bench b(m_tectora.get());
+            b.window->attribute_changed(number);
+            QVERIFY(!ui_of(b.window)->calendar_bt->isHidden());
+            ui_of(b.window)->lineedit_value->setText(typed);
+            QTest::mouseClick(ui_of(b.window)->calendar_bt, Qt::LeftButton);
+            WidgetCalendar* popup = b.window->calendar_widget;
+            QCOMPARE(QApplication::activePopupWidget(), popup);
+            if (!typed.isEmpty())
+                QCOMPARE(popup->calendar_widget->selectedDate(), QDate(2025, 3, 14));
+            QVERIFY(testsupport::calendar_gesture(popup, popup->calendar_widget, popup->today, gestures));
+            QVERIFY(!popup->isVisible());
+            QVERIFY(b.window->isVisible());
+            QCOMPARE(ui_of(b.window)->lineedit_value->text(), after);
+            b.window->close();
+        }
+        m_tectora->langue = language_before;
+        const json stored = settings_read(replace_setting_file);
+        QVERIFY(settings_save(replace_setting_file, settings_before));
+        QCOMPARE(QString::fromStdString(stored["replace_by"].get<std::string>()), after);
     }
 };
 
