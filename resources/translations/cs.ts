@@ -3678,6 +3678,10 @@
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Chcete jej otevřít znovu?</translation>
     </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Soubor %1 nebyl nalezen.</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -6566,6 +6570,14 @@ Chcete soubor uložit bez těchto řádků?</translation>
     <message>
         <source>Le fichier est trop volumineux pour être lu</source>
         <translation>Soubor je příliš velký na načtení</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : %1 n&apos;est pas une adresse web.</source>
+        <translation>Nápověda se nezobrazí: %1 není webová adresa.</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
+        <translation>Nápověda se nezobrazí: žádný prohlížeč nemohl otevřít adresu %1.</translation>
     </message>
 </context>
 </TS>

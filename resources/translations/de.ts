@@ -3678,6 +3678,10 @@
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Möchten Sie ihn erneut öffnen?</translation>
     </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Die Datei %1 wurde nicht gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -6566,6 +6570,14 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
     <message>
         <source>Le fichier est trop volumineux pour être lu</source>
         <translation>Die Datei ist zu groß, um gelesen zu werden</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : %1 n&apos;est pas une adresse web.</source>
+        <translation>Die Hilfe wird nicht angezeigt: %1 ist keine Webadresse.</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
+        <translation>Die Hilfe wird nicht angezeigt: Kein Browser konnte die Adresse %1 öffnen.</translation>
     </message>
 </context>
 </TS>

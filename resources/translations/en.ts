@@ -3678,6 +3678,10 @@
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Do you want to open it again?</translation>
     </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>The file %1 cannot be found.</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -6566,6 +6570,14 @@ Do you want to save the file without these lines?</translation>
     <message>
         <source>Le fichier est trop volumineux pour être lu</source>
         <translation>The file is too large to be read</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : %1 n&apos;est pas une adresse web.</source>
+        <translation>The help is not shown: %1 is not a web address.</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
+        <translation>The help is not shown: no browser could open the address %1.</translation>
     </message>
 </context>
 </TS>

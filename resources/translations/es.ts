@@ -3678,6 +3678,10 @@
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>¿Desea abrirlo de nuevo?</translation>
     </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>No se encuentra el archivo %1.</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -6566,6 +6570,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>Le fichier est trop volumineux pour être lu</source>
         <translation>El archivo es demasiado grande para leerlo</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : %1 n&apos;est pas une adresse web.</source>
+        <translation>La ayuda no se muestra: %1 no es una dirección web.</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
+        <translation>La ayuda no se muestra: ningún navegador pudo abrir la dirección %1.</translation>
     </message>
 </context>
 </TS>

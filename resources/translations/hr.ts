@@ -3678,6 +3678,10 @@
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Želite li ga ponovno otvoriti?</translation>
     </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Datoteka %1 nije pronađena.</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -6566,6 +6570,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>Le fichier est trop volumineux pour être lu</source>
         <translation>Datoteka je prevelika za čitanje</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : %1 n&apos;est pas une adresse web.</source>
+        <translation>Pomoć se ne prikazuje: %1 nije web-adresa.</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
+        <translation>Pomoć se ne prikazuje: nijedan preglednik nije mogao otvoriti adresu %1.</translation>
     </message>
 </context>
 </TS>

@@ -3678,6 +3678,10 @@
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Riaprirlo?</translation>
     </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Il file %1 non è stato trovato.</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -6566,6 +6570,14 @@ Salvare il file senza queste righe?</translation>
     <message>
         <source>Le fichier est trop volumineux pour être lu</source>
         <translation>Il file è troppo grande per essere letto</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : %1 n&apos;est pas une adresse web.</source>
+        <translation>La guida non viene visualizzata: %1 non è un indirizzo web.</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
+        <translation>La guida non viene visualizzata: nessun browser ha potuto aprire l&apos;indirizzo %1.</translation>
     </message>
 </context>
 </TS>

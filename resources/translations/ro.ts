@@ -3678,6 +3678,10 @@
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Doriți să îl deschideți din nou?</translation>
     </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Fișierul %1 nu a fost găsit.</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -6566,6 +6570,14 @@ Doriți să salvați fișierul fără aceste linii?</translation>
     <message>
         <source>Le fichier est trop volumineux pour être lu</source>
         <translation>Fișierul este prea mare pentru a fi citit</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : %1 n&apos;est pas une adresse web.</source>
+        <translation>Ajutorul nu este afișat: %1 nu este o adresă web.</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
+        <translation>Ajutorul nu este afișat: niciun browser nu a putut deschide adresa %1.</translation>
     </message>
 </context>
 </TS>

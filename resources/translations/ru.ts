@@ -3678,6 +3678,10 @@
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Открыть его снова?</translation>
     </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Файл %1 не найден.</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -6566,6 +6570,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>Le fichier est trop volumineux pour être lu</source>
         <translation>Файл слишком велик для чтения</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : %1 n&apos;est pas une adresse web.</source>
+        <translation>Справка не показана: %1 не является веб-адресом.</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
+        <translation>Справка не показана: ни один браузер не смог открыть адрес %1.</translation>
     </message>
 </context>
 </TS>

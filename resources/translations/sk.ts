@@ -3678,6 +3678,10 @@
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Chcete ho otvoriť znova?</translation>
     </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Súbor %1 sa nenašiel.</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -6566,6 +6570,14 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
     <message>
         <source>Le fichier est trop volumineux pour être lu</source>
         <translation>Súbor je príliš veľký na načítanie</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : %1 n&apos;est pas une adresse web.</source>
+        <translation>Pomocník sa nezobrazí: %1 nie je webová adresa.</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
+        <translation>Pomocník sa nezobrazí: žiadny prehliadač nedokázal otvoriť adresu %1.</translation>
     </message>
 </context>
 </TS>

@@ -3678,6 +3678,10 @@
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Ga želite znova odpreti?</translation>
     </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Datoteke %1 ni mogoče najti.</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -6566,6 +6570,14 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
     <message>
         <source>Le fichier est trop volumineux pour être lu</source>
         <translation>Datoteka je prevelika za branje</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : %1 n&apos;est pas une adresse web.</source>
+        <translation>Pomoč ni prikazana: %1 ni spletni naslov.</translation>
+    </message>
+    <message>
+        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
+        <translation>Pomoč ni prikazana: noben brskalnik ni mogel odpreti naslova %1.</translation>
     </message>
 </context>
 </TS>

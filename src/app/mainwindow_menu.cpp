@@ -515,7 +515,11 @@ void Mainwindow::app_aide()
     }
     const QString manual = tqe_folder_path() + QStringLiteral("help/Mode d'emploi.pdf");
     if (!QFileInfo(manual).isFile()) {
-        afficher_message(application_title, tr("Aide non disponible."));
+        MessageOptions options;
+        options.icone_avertissement = true;
+        afficher_message(application_title,
+                         tr("Aide non disponible.") + QLatin1Char('\n') + tr("Le fichier %1 est introuvable.").arg(manual),
+                         options);
         return;
     }
     open_file(manual);

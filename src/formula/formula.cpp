@@ -347,7 +347,9 @@ void Formula::help_open(const QString& fragment)
                     QStringLiteral("error : the manual address is no web address with a host, nothing opened"));
         return;
     }
-    help_open_link(url.toString());
+    Notice problem;
+    if (!help_open_link(url.toString(), &problem))
+        show_notice(problem);
 }
 
 namespace {

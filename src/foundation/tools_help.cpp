@@ -32,16 +32,36 @@ QString help_get_short_link(const QString& address)
     return id.size() < 7 ? QString() : id;
 }
 
-void help_open_link(const QString& address)
+namespace {
+
+struct ToolsTr {
+    Q_DECLARE_TR_FUNCTIONS(tools)
+};
+
+bool not_opened(Notice* problem, const QString& text)
+{
+    if (problem)
+        *problem = Notice{Notice::Warning, text, QVariant(), false};
+    return false;
+}
+
+}  // namespace
+
+bool help_open_link(const QString& address, Notice* problem)
 {
     // Only web addresses: a file or program named here must never be started.
     const QUrl url(address);
     if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
         platform::log_line({"tools", "help_open_link", "error : not a web address " + address});
-        return;
+        return not_opened(problem, ToolsTr::tr("L'aide n'est pas affichée : %1 n'est pas une adresse web.").arg(address));
     }
-    if (!platform::open_url(url))
+    if (!platform::open_url(url)) {
         platform::log_line({"tools", "help_open_link", "error : the browser could not open " + address});
+        return not_opened(problem,
+                          ToolsTr::tr("L'aide n'est pas affichée : aucun navigateur n'a pu ouvrir l'adresse %1.")
+                              .arg(address));
+    }
+    return true;
 }
 
 TextTable get_favorites_tectora_dict()

@@ -3,6 +3,7 @@
 // host's favourite-file and language vocabulary. The help line of tooltips
 // and the article of the button under the mouse are in widgets/help_tooltips.h.
 #include "foundation/main_datas.h"
+#include "foundation/notice.h"
 
 #include <QString>
 
@@ -17,8 +18,10 @@ QString help_get_full_link(const QString& identifier, const QString& language);
 // The identifier of an article address; empty when the address does not
 // begin with "https", has no query or gives fewer than 7 characters.
 QString help_get_short_link(const QString& address);
-// Opens an http or https address in the web browser; failures are logged.
-void help_open_link(const QString& address);
+// Opens an http or https address in the web browser. False when it was not
+// opened (not a web address, or no browser opened it), with the warning for
+// the user in *problem; failures are logged.
+bool help_open_link(const QString& address, Notice* problem = nullptr);
 // Extension of each Tectora favourites file to its translated name, in the host's order.
 TextTable get_favorites_tectora_dict();
 // The Windows language identifier of an interface language ("1033" when unknown).

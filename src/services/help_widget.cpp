@@ -4,6 +4,7 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_files.h"
 #include "foundation/tools_help.h"
+#include "foundation/tools_message.h"
 #include "foundation/widgets/tools_look.h"
 #include "foundation/tools_settings.h"
 #include "foundation/widgets/tools_widgets.h"
@@ -252,8 +253,9 @@ void HelpWidget::help_tree_menu_show(const QPoint& point)
 void HelpWidget::help_item_double_clicked()
 {
     const QString address = help_tree_get_full_link();
-    if (!address.isEmpty())
-        help_open_link(address);
+    Notice problem;
+    if (!address.isEmpty() && !help_open_link(address, &problem))
+        show_notice(problem);
 }
 
 void HelpWidget::help_tree_expand(const QModelIndex& index)

@@ -108,6 +108,7 @@ private Q_SLOTS:
     void changeFlagFollowsEveryLoadedModel();
     void panelFollowsTheTree();
     void helpRequests();
+    void helpManualMissing();
     void saveKeys_data();
     void saveKeys();
     void closeWithUnsavedChanges();
@@ -406,6 +407,30 @@ void TestMainwindow::helpRequests()
     QVERIFY(window.help_widget->isVisible());
     QCOMPARE(window.help_widget->help_tree_get_short_link(), QString("TQE8802"));
     window.help_widget->hide();
+}
+
+// Out of help mode "Aide" opens the program's manual; without it the
+// message names the file looked for, and nothing is opened.
+void TestMainwindow::helpManualMissing()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+    Mainwindow window;
+    QVERIFY(window.started());
+    QVERIFY(!window.help_mode_on);
+    const QString manual = tqe_folder_path() + "help/Mode d'emploi.pdf";
+    QVERIFY(!QFileInfo::exists(manual));
+    testsupport::ScriptedMessages messages;
+    messages.answer(MessageButton::Ok);
+    testsupport::RecordingOpener opener;
+    window.app_aide();
+    QCOMPARE(messages.calls().size(), 1);
+    QCOMPARE(messages.calls().first().message,
+             "Aide non disponible.\nLe fichier " + manual + " est introuvable.");
+    QVERIFY(messages.calls().first().options.icone_avertissement);
+    QVERIFY(opener.urls().isEmpty());
+    QVERIFY(!window.help_widget->isVisible());
 }
 
 void TestMainwindow::saveKeys_data()

@@ -1,13 +1,14 @@
 // The formula editor window: opening on a caller's field, Valider and the
 // question about unsaved changes, a caller's field destroyed while the
-// editor stays open, the texts its menus insert, its help addresses and its
-// stored size.
+// editor stays open, the texts its menus insert, its help addresses (and the
+// warning when no browser opens them) and its stored size.
 #include "formula/bouton_verif.h"
 #include "formula/formula.h"
 #include "formula/formula_editor_rules.h"
 #include "formula/formula_form.h"
 #include "formula_bench.h"
 #include "support/form_access.h"
+#include "support/scripted_messages.h"
 
 #include "foundation/widgets/tools_widgets.h"
 
@@ -388,6 +389,38 @@ private Q_SLOTS:
             QVERIFY(!url.isValid() || url.isEmpty());
         else
             QCOMPARE(url.toString(), expected);
+    }
+
+    // An entry of the help menu hands its article to the browser; when no
+    // browser opens it, a warning names the address instead of a silence.
+    void help_entry_without_a_browser_says_so_data()
+    {
+        QTest::addColumn<bool>("browser_opens");
+        QTest::newRow("browser opens") << true;
+        QTest::newRow("no browser") << false;
+    }
+    void help_entry_without_a_browser_says_so()
+    {
+        QFETCH(bool, browser_opens);
+        formulatest::FormulaHost host;
+        host.tectora->version_tectora_current = QStringLiteral("2024");
+        host.tectora->langue = QStringLiteral("FR");
+        Formula editor(host.tectora.get(), nullptr, nullptr);
+        testsupport::RecordingOpener opener(browser_opens);
+        std::unique_ptr<MyContextMenu> menu(editor.help_menu_creation());
+        QAction* entry = find_entry(menu.get(), QStringLiteral("Attribut"));
+        QVERIFY(entry);
+        entry->trigger();
+        const QString address = "https://manual.halvern.com/Tectora/2024-0/1036/Tectora/index.htm#9899.htm";
+        QCOMPARE(opener.urls(), QList<QUrl>{QUrl(address)});
+        if (browser_opens) {
+            QVERIFY(host.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(host.messages.size(), 1);
+        QCOMPARE(host.messages.first().message,
+                 "L'aide n'est pas affichée : aucun navigateur n'a pu ouvrir l'adresse " + address + ".");
+        QVERIFY(host.messages.first().options.icone_avertissement);
     }
 
     void size_stored_at_closing()

@@ -1,5 +1,6 @@
 // The help window's article tree: its groups and codes, the search filter,
-// the choice of an article by code, its address, and the settings at close.
+// the choice of an article by code, its address (and the warning when no
+// browser opens it), and the settings at close.
 #include "foundation/main_datas.h"
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
@@ -7,6 +8,7 @@
 #include "services/help_widget.h"
 #include "support/form_access.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_messages.h"
 #include "support/test_env.h"
 #include "update_fixture.h"
 
@@ -183,6 +185,22 @@ private Q_SLOTS:
         QCOMPARE(opener.urls().at(0).toString(), help.help_tree_get_full_link());
         help.help_tree_copy_to_clipboard();
         QCOMPARE(QApplication::clipboard()->text(), help.help_tree_get_full_link());
+    }
+
+    void article_without_a_browser_says_so()
+    {
+        HelpWidget help(&m_hub);
+        help.help_show(QStringLiteral("TQE8745"));
+        const QString address = help.help_tree_get_full_link();
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        testsupport::RecordingOpener opener(false);
+        help.help_item_double_clicked();
+        QCOMPARE(opener.urls(), QList<QUrl>{QUrl(address)});
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(messages.calls().first().message,
+                 "L'aide n'est pas affichée : aucun navigateur n'a pu ouvrir l'adresse " + address + ".");
+        QVERIFY(help.isVisible());
     }
 
     void group_opens_nothing_and_close_stores_no_article()

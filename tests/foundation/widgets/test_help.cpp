@@ -59,19 +59,42 @@ private Q_SLOTS:
         QCOMPARE(help_get_short_link(address), expected);
     }
 
+    // Only web addresses reach the browser; what is not opened comes back as
+    // a warning naming the address and why.
+    void open_link_only_web_addresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("browser_opens");
+        QTest::addColumn<QString>("reported");  // empty: opened, nothing to say
+
+        const QString web = article("TQE8750", "fr");
+        const QString no_browser = "L'aide n'est pas affichée : aucun navigateur n'a pu ouvrir l'adresse %1.";
+        const QString not_web = "L'aide n'est pas affichée : %1 n'est pas une adresse web.";
+        QTest::newRow("article") << web << true << "";
+        QTest::newRow("no browser") << web << false << no_browser.arg(web);
+        QTest::newRow("file URL") << "file:///usr/bin/xterm" << true << not_web.arg("file:///usr/bin/xterm");
+        QTest::newRow("program") << "/usr/bin/xterm" << true << not_web.arg("/usr/bin/xterm");
+        QTest::newRow("empty") << "" << true << not_web.arg("");
+    }
     void open_link_only_web_addresses()
     {
+        QFETCH(QString, address);
+        QFETCH(bool, browser_opens);
+        QFETCH(QString, reported);
         QList<QUrl> opened;
         platform::set_url_opener([&](const QUrl& url) {
             opened.append(url);
-            return true;
+            return browser_opens;
         });
-        help_open_link(article("TQE8750", "fr"));
-        help_open_link("file:///usr/bin/xterm");
-        help_open_link("/usr/bin/xterm");
-        help_open_link("");
+        Notice problem;
+        const bool done = help_open_link(address, &problem);
         platform::set_url_opener({});
-        QCOMPARE(opened, (QList<QUrl>{QUrl(article("TQE8750", "fr"))}));
+        QCOMPARE(done, reported.isEmpty());
+        QCOMPARE(problem.text, reported);
+        if (!done)
+            QCOMPARE(problem.level, Notice::Warning);
+        const bool web = address.startsWith("https:");
+        QCOMPARE(opened, web ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
     }
 
     void tooltips_untouched_while_help_mode_is_off()
