@@ -6232,6 +6232,18 @@ Chcete soubor uložit bez těchto řádků?</translation>
         <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
         <translation>patří jinému uživateli (uid %1), nepoužije se jako koš</translation>
     </message>
+    <message>
+        <source>le fichier est resté tel qu&apos;il était ; sa version précédente est aussi conservée dans %1</source>
+        <translation>soubor zůstal beze změny; jeho předchozí verze je navíc uložena v %1</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a été écrit qu&apos;en partie ; sa version précédente est conservée dans %1</source>
+        <translation>soubor byl zapsán jen zčásti; jeho předchozí verze je uložena v %1</translation>
+    </message>
+    <message>
+        <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
+        <translation>během zápisu zaujal jeho místo jiný soubor: nic do něj není zapsáno</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

@@ -6232,6 +6232,18 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
         <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
         <translation>gehört einem anderen Benutzer (uid %1), nicht als Papierkorb verwendet</translation>
     </message>
+    <message>
+        <source>le fichier est resté tel qu&apos;il était ; sa version précédente est aussi conservée dans %1</source>
+        <translation>die Datei ist unverändert geblieben; ihre vorherige Fassung ist außerdem in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a été écrit qu&apos;en partie ; sa version précédente est conservée dans %1</source>
+        <translation>die Datei wurde nur teilweise geschrieben; ihre vorherige Fassung ist in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
+        <translation>eine andere Datei hat während des Schreibens ihren Platz eingenommen: nichts wird hineingeschrieben</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

@@ -6232,6 +6232,18 @@ Do you want to save the file without these lines?</translation>
         <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
         <translation>owned by another user (uid %1), not used as a trash</translation>
     </message>
+    <message>
+        <source>le fichier est resté tel qu&apos;il était ; sa version précédente est aussi conservée dans %1</source>
+        <translation>the file was left as it was; its previous version is also kept in %1</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a été écrit qu&apos;en partie ; sa version précédente est conservée dans %1</source>
+        <translation>the file was only partly written; its previous version is kept in %1</translation>
+    </message>
+    <message>
+        <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
+        <translation>another file took its place during the write: nothing is written into it</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

@@ -6232,6 +6232,18 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
         <translation>pertenece a otro usuario (uid %1), no se usa como papelera</translation>
     </message>
+    <message>
+        <source>le fichier est resté tel qu&apos;il était ; sa version précédente est aussi conservée dans %1</source>
+        <translation>el archivo ha quedado como estaba; su versión anterior también se conserva en %1</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a été écrit qu&apos;en partie ; sa version précédente est conservée dans %1</source>
+        <translation>el archivo solo se ha escrito en parte; su versión anterior se conserva en %1</translation>
+    </message>
+    <message>
+        <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
+        <translation>otro archivo ocupó su lugar durante la escritura: no se escribe nada en él</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

@@ -6232,6 +6232,18 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
         <translation>pripada drugom korisniku (uid %1), ne koristi se kao koš</translation>
     </message>
+    <message>
+        <source>le fichier est resté tel qu&apos;il était ; sa version précédente est aussi conservée dans %1</source>
+        <translation>datoteka je ostala kakva je bila; njezina prethodna inačica čuva se i u %1</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a été écrit qu&apos;en partie ; sa version précédente est conservée dans %1</source>
+        <translation>datoteka je zapisana samo djelomično; njezina prethodna inačica čuva se u %1</translation>
+    </message>
+    <message>
+        <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
+        <translation>druga je datoteka zauzela njezino mjesto tijekom pisanja: ništa se u nju ne zapisuje</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

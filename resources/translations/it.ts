@@ -6232,6 +6232,18 @@ Salvare il file senza queste righe?</translation>
         <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
         <translation>appartiene a un altro utente (uid %1), non usato come cestino</translation>
     </message>
+    <message>
+        <source>le fichier est resté tel qu&apos;il était ; sa version précédente est aussi conservée dans %1</source>
+        <translation>il file è rimasto com&apos;era; la sua versione precedente è conservata anche in %1</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a été écrit qu&apos;en partie ; sa version précédente est conservée dans %1</source>
+        <translation>il file è stato scritto solo in parte; la sua versione precedente è conservata in %1</translation>
+    </message>
+    <message>
+        <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
+        <translation>un altro file ha preso il suo posto durante la scrittura: non vi viene scritto nulla</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

@@ -6232,6 +6232,18 @@ Doriți să salvați fișierul fără aceste linii?</translation>
         <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
         <translation>aparține altui utilizator (uid %1), nu este folosit drept coș de gunoi</translation>
     </message>
+    <message>
+        <source>le fichier est resté tel qu&apos;il était ; sa version précédente est aussi conservée dans %1</source>
+        <translation>fișierul a rămas așa cum era; versiunea sa anterioară este păstrată și în %1</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a été écrit qu&apos;en partie ; sa version précédente est conservée dans %1</source>
+        <translation>fișierul a fost scris doar în parte; versiunea sa anterioară este păstrată în %1</translation>
+    </message>
+    <message>
+        <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
+        <translation>un alt fișier i-a luat locul în timpul scrierii: nu se scrie nimic în el</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

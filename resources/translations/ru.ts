@@ -6232,6 +6232,18 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
         <translation>принадлежит другому пользователю (uid %1), не используется как корзина</translation>
     </message>
+    <message>
+        <source>le fichier est resté tel qu&apos;il était ; sa version précédente est aussi conservée dans %1</source>
+        <translation>файл остался без изменений; его предыдущая версия также сохранена в %1</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a été écrit qu&apos;en partie ; sa version précédente est conservée dans %1</source>
+        <translation>файл записан лишь частично; его предыдущая версия сохранена в %1</translation>
+    </message>
+    <message>
+        <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
+        <translation>во время записи его место занял другой файл: в него ничего не записано</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

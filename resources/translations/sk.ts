@@ -6232,6 +6232,18 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
         <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
         <translation>patrí inému používateľovi (uid %1), nepoužije sa ako kôš</translation>
     </message>
+    <message>
+        <source>le fichier est resté tel qu&apos;il était ; sa version précédente est aussi conservée dans %1</source>
+        <translation>súbor zostal bez zmeny; jeho predchádzajúca verzia je navyše uložená v %1</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a été écrit qu&apos;en partie ; sa version précédente est conservée dans %1</source>
+        <translation>súbor bol zapísaný len čiastočne; jeho predchádzajúca verzia je uložená v %1</translation>
+    </message>
+    <message>
+        <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
+        <translation>počas zápisu zaujal jeho miesto iný súbor: nič sa doň nezapisuje</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

@@ -6232,6 +6232,18 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
         <source>appartient à un autre utilisateur (uid %1), pas utilisé comme corbeille</source>
         <translation>pripada drugemu uporabniku (uid %1), ni uporabljena kot koš</translation>
     </message>
+    <message>
+        <source>le fichier est resté tel qu&apos;il était ; sa version précédente est aussi conservée dans %1</source>
+        <translation>datoteka je ostala nespremenjena; njena prejšnja različica je shranjena tudi v %1</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a été écrit qu&apos;en partie ; sa version précédente est conservée dans %1</source>
+        <translation>datoteka je bila zapisana le delno; njena prejšnja različica je shranjena v %1</translation>
+    </message>
+    <message>
+        <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
+        <translation>med pisanjem je njeno mesto zasedla druga datoteka: vanjo ni nič zapisano</translation>
+    </message>
 </context>
 <context>
     <name>tools</name>

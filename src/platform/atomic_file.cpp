@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace platform {
@@ -174,6 +175,147 @@ QByteArray temporary_prefix(const QByteArray& name)
 {
     const int room = NAME_MAX - temporary_marker.size() - temporary_random;
     return name.left(room) + temporary_marker;
+}
+
+// A copy of a file's bytes made before they are written over in place:
+// "<target>.~quillon-backup-XXXXXXXX". The clean-up of stale temporaries
+// never takes it: it may be the only whole version left.
+const QByteArray backup_tag = QByteArrayLiteral("backup-");
+
+QByteArray backup_prefix(const QByteArray& name)
+{
+    const int room = NAME_MAX - temporary_marker.size() - backup_tag.size() - temporary_random;
+    return name.left(room) + temporary_marker + backup_tag;
+}
+
+// Makes a new file of a random name that starts with prefix in folder, open
+// for reading and writing; its descriptor, or -1 with the system's error
+// number in *code.
+int create_beside(int folder, const QByteArray& prefix, mode_t mode, QByteArray* made, int* code)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray candidate = prefix;
+        for (int i = 0; i < temporary_random; ++i)
+            candidate += temporary_letters[QRandomGenerator::global()->bounded(int(sizeof temporary_letters) - 1)];
+        const int fd = ::openat(folder, candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            *made = candidate;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            *code = errno;
+            return -1;
+        }
+    }
+    *code = EEXIST;
+    return -1;
+}
+
+// The bytes of from, from its start, over those of to from its start; the
+// system's error number, 0 when all were copied (their count in *size).
+int copy_over(int from, int to, off_t* size)
+{
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    off_t at = 0;
+    for (;;) {
+        const ssize_t got = ::pread(from, block.data(), size_t(block.size()), at);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (got == 0)
+            break;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::pwrite(to, block.constData() + done, size_t(got - done), at + done);
+            if (put < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            if (put == 0)
+                return EIO;
+            done += put;
+        }
+        at += got;
+    }
+    *size = at;
+    return 0;
+}
+
+// Who may read and write a file beyond its mode: the POSIX access list, as
+// the system keeps it.
+const char access_list_name[] = "system.posix_acl_access";
+
+// The access list of the file open as fd, empty when it has none (or its
+// file system keeps none); path, when given, reaches the same file (the
+// descriptor of one opened only as a path cannot be asked itself). 0, or
+// the system's error number when it could not be read.
+int access_list_of(int fd, const QByteArray& path, QByteArray* list)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const auto get = [&](void* into, size_t size) {
+            return path.isEmpty() ? ::fgetxattr(fd, access_list_name, into, size)
+                                  : ::getxattr(path.constData(), access_list_name, into, size);
+        };
+        const ssize_t size = get(nullptr, 0);
+        if (size < 0) {
+            if (errno == ENODATA || errno == EOPNOTSUPP) {
+                list->clear();
+                return 0;
+            }
+            return errno;
+        }
+        list->resize(int(size));
+        const ssize_t got = get(list->data(), size_t(size));
+        if (got >= 0) {
+            list->resize(int(got));
+            return 0;
+        }
+        // The list grew meanwhile.
+        if (errno != ERANGE)
+            return errno;
+    }
+    return ERANGE;
+}
+
+// Gives the file open as fd the mode and access list of the regular file
+// open as source: a copy of a file shared through an access list is shared
+// alike, its mask never turned into group rights.
+void take_permissions_of(int source, int fd)
+{
+    struct stat status {};
+    if (::fstat(source, &status) != 0)
+        return;
+    QByteArray list;
+    if (access_list_of(source, {}, &list) == 0) {
+        if (list.isEmpty())
+            ::fremovexattr(fd, access_list_name);
+        else
+            ::fsetxattr(fd, access_list_name, list.constData(), size_t(list.size()), 0);
+    }
+    ::fchmod(fd, status.st_mode & 07777);
+}
+
+// Why bytes written over a file in place did not all reach it, and where
+// its previous version is (restored: its bytes were put back).
+QString in_place_failed(int code, bool restored, const QString& copy)
+{
+    return system_reason(code) + QStringLiteral(" : ")
+           + (restored ? tr("le fichier est resté tel qu'il était ; sa version précédente est aussi conservée dans %1")
+                       : tr("le fichier n'a été écrit qu'en partie ; sa version précédente est conservée dans %1"))
+                 .arg(copy);
+}
+
+QString replaced_meanwhile(const QByteArray& path)
+{
+    return shown(path) + QStringLiteral(" : ")
+           + tr("un autre fichier a pris sa place pendant l'écriture : rien n'y est écrit");
+}
+
+bool same_file(const struct stat& one, const struct stat& other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 bool is_temporary_of(const QByteArray& entry, const QByteArray& prefix)
@@ -404,7 +546,11 @@ QString write_refused(const QString& path, WriteTarget target)
 
 // A temporary file beside a target, renamed over it once complete. Every
 // name is looked up in the target's folder, held open from the start, so
-// that nothing put on the way meanwhile takes the bytes elsewhere.
+// that nothing put on the way meanwhile takes the bytes elsewhere. The file
+// replaced passes on who may read and write it: the new file takes its
+// mode, group, access list and (for root) owner before any byte is written;
+// when it cannot take them all, the bytes are written over the file itself
+// instead, after a synced copy of it, so that nothing of that changes.
 struct FileWriter::Open {
     QString path;        // as the caller named it, for the test seam
     QByteArray name;     // the target's name in its folder
@@ -417,6 +563,16 @@ struct FileWriter::Open {
     // Whether a file the running user may not write is refused. A rename
     // moved across file systems, which replaces names only, does not ask.
     bool check_access = true;
+    // The regular file the write replaces, as it was judged at the start,
+    // held as a path: while held, no other file can take its inode number.
+    bool existed = false;
+    struct stat previous {};
+    int held = -1;
+    // Whether the bytes go over that file itself, its owner, group, mode or
+    // access list being more than a new file could take.
+    bool in_place = false;
+    // The file that holds the bytes written, as open once they reached the disk.
+    FileStamp placed;
 
     ~Open()
     {
@@ -425,8 +581,15 @@ struct FileWriter::Open {
             ::unlinkat(folder, temporary.constData(), 0);
         }
         pending_remove(pending);
+        if (held >= 0)
+            ::close(held);
         if (folder >= 0)
             ::close(folder);
+    }
+
+    QByteArray beside(const QByteArray& entry) const
+    {
+        return native_folder(shown_path) + '/' + entry;
     }
 
     // Opens the temporary file; the reason when it cannot be.
@@ -450,10 +613,9 @@ struct FileWriter::Open {
             return code == ELOOP ? shown(folder_native) + QStringLiteral(" : ") + link_refused()
                                  : shown(folder_native) + QStringLiteral(" : ") + system_reason(code);
         }
-        // The new file keeps the permissions of the one it replaces.
-        struct stat previous {};
-        const bool existed = ::fstatat(folder, name.constData(), &previous, AT_SYMLINK_NOFOLLOW) == 0
-                             && S_ISREG(previous.st_mode);
+        // What is judged is what was found.
+        held = ::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        existed = held >= 0 && ::fstat(held, &previous) == 0 && S_ISREG(previous.st_mode);
         if (!existed && name_lost_bytes(name))
             return shown(final_native) + QStringLiteral(" : ") + lossy_name();
         if (existed && check_access) {
@@ -463,38 +625,71 @@ struct FileWriter::Open {
         }
         const QByteArray prefix = temporary_prefix(name);
         remove_stale_temporaries(folder, prefix);
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            QByteArray candidate = prefix;
-            for (int i = 0; i < temporary_random; ++i)
-                candidate += temporary_letters[QRandomGenerator::global()->bounded(int(sizeof temporary_letters) - 1)];
-            fd = ::openat(folder, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                temporary = candidate;
-                break;
-            }
-            if (errno != EEXIST)
-                return system_reason(errno);
-        }
+        // A file that replaces another is its owner's alone until it has
+        // taken what the other allowed: never wider meanwhile.
+        const bool replacing = existed && check_access;
+        int code = 0;
+        fd = create_beside(folder, prefix, replacing ? 0600 : 0666, &temporary, &code);
         if (fd < 0)
-            return system_reason(EEXIST);
+            return system_reason(code);
         // Held while it is written: the clean-up of stale temporaries leaves it.
         ::flock(fd, LOCK_EX | LOCK_NB);
         pending = pending_add(folder, temporary);
-        if (existed)
+        if (replacing) {
+            in_place = !take_what_the_replaced_allowed();
+            if (in_place) {
+                ::fremovexattr(fd, access_list_name);
+                ::fchmod(fd, 0600);
+            }
+        } else if (existed) {
             ::fchmod(fd, previous.st_mode & 07777);
+        }
         return QString();
     }
 
-    // Syncs and renames over the target; the reason when it failed.
+    // Gives the temporary the owner (root only may), group, access list and
+    // mode of the file replaced; false when one of them could not be given
+    // exactly.
+    bool take_what_the_replaced_allowed()
+    {
+        const bool root = ::geteuid() == 0;
+        if (previous.st_uid != ::geteuid() && !root)
+            return false;
+        QByteArray list;
+        if (access_list_of(held, "/proc/self/fd/" + QByteArray::number(held), &list) != 0)
+            return false;
+        // The owner first: a change of owner clears the set-id bits of the mode.
+        if (::fchown(fd, root ? previous.st_uid : uid_t(-1), previous.st_gid) != 0)
+            return false;
+        if (list.isEmpty()) {
+            // A default access list of the folder may have given it one.
+            if (::fremovexattr(fd, access_list_name) != 0 && errno != ENODATA && errno != EOPNOTSUPP)
+                return false;
+        } else if (::fsetxattr(fd, access_list_name, list.constData(), size_t(list.size()), 0) != 0) {
+            return false;
+        }
+        if (::fchmod(fd, previous.st_mode & 07777) != 0)
+            return false;
+        struct stat now {};
+        QByteArray now_list;
+        return ::fstat(fd, &now) == 0 && now.st_uid == previous.st_uid && now.st_gid == previous.st_gid
+               && (now.st_mode & 07777) == (previous.st_mode & 07777) && access_list_of(fd, {}, &now_list) == 0
+               && now_list == list;
+    }
+
+    // Syncs and renames over the target, or writes over it in place; the
+    // reason when it failed.
     QString finish()
     {
         int code = injected(path, WriteStep::Sync);
         if (code == 0)
             code = sync_file(fd);
-        if (code == 0)
+        if (code == 0 && !in_place)
             code = injected(path, WriteStep::Rename);
         if (code != 0)
             return system_reason(code);
+        if (in_place)
+            return write_over();
         // Something may have been put in the file's place meanwhile, or its
         // permissions changed.
         struct stat status {};
@@ -511,12 +706,13 @@ struct FileWriter::Open {
                     return refused;
             }
         }
+        placed = file_stamp_of_open(fd);
         // The lock stays on the file until it bears the target's name: a
         // copy of the descriptor outlives the close that reports errors.
-        const int held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-        const auto release = qScopeGuard([held] {
-            if (held >= 0)
-                ::close(held);
+        const int lock_holder = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        const auto release = qScopeGuard([lock_holder] {
+            if (lock_holder >= 0)
+                ::close(lock_holder);
         });
         if (::close(fd) != 0) {
             code = errno;
@@ -537,6 +733,74 @@ struct FileWriter::Open {
         pending_remove(pending);
         // The new name itself reaches the disk with the folder.
         ::fsync(folder);
+        return QString();
+    }
+
+    // Writes the temporary's bytes over the file judged at the start, never
+    // through a link: its inode, owner, access list and hard links stay.
+    // A copy of its bytes is made and synced beside it first; once the file
+    // is touched, a failure puts those bytes back where it can, and the
+    // reason names the copy, which is kept.
+    QString write_over()
+    {
+        const auto named = [this](int code) {
+            return system_reason(code) + QStringLiteral(" : ") + shown(shown_path);
+        };
+        struct stat standing {};
+        if (::fstatat(folder, name.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0)
+            return named(errno);
+        if (S_ISLNK(standing.st_mode))
+            return link_refused();
+        if (!S_ISREG(standing.st_mode))
+            return left_as_it_is(standing.st_mode);
+        if (!same_file(standing, previous))
+            return replaced_meanwhile(shown_path);
+        const int target = ::openat(folder, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (target < 0)
+            return errno == ELOOP ? link_refused() : named(errno);
+        const auto close_target = qScopeGuard([target] { ::close(target); });
+        struct stat opened {};
+        if (::fstat(target, &opened) != 0 || !same_file(opened, previous))
+            return replaced_meanwhile(shown_path);
+
+        QByteArray backup_name;
+        int code = 0;
+        const int backup = create_beside(folder, backup_prefix(name), 0600, &backup_name, &code);
+        if (backup < 0)
+            return system_reason(code) + QStringLiteral(" : ") + shown(native_folder(shown_path));
+        const auto close_backup = qScopeGuard([backup] { ::close(backup); });
+        off_t copied = 0;
+        code = copy_over(target, backup, &copied);
+        if (code == 0)
+            code = sync_file(backup);
+        // The copy's name reaches the disk before the file is touched.
+        if (code == 0 && ::fsync(folder) != 0 && errno != EINVAL)
+            code = errno;
+        if (code != 0) {
+            ::unlinkat(folder, backup_name.constData(), 0);
+            return system_reason(code) + QStringLiteral(" : ") + shown(beside(backup_name));
+        }
+
+        off_t size = 0;
+        code = copy_over(fd, target, &size);
+        if (code == 0 && ::ftruncate(target, size) != 0)
+            code = errno;
+        if (code == 0)
+            code = injected(path, WriteStep::InPlace);
+        if (code == 0)
+            code = sync_file(target);
+        if (code != 0) {
+            off_t back = 0;
+            const bool restored = copy_over(backup, target, &back) == 0 && ::ftruncate(target, back) == 0
+                                  && sync_file(target) == 0;
+            return in_place_failed(code, restored, shown(beside(backup_name)));
+        }
+        placed = file_stamp_of_open(target);
+        ::unlinkat(folder, backup_name.constData(), 0);
+        ::close(fd);
+        fd = -1;
+        ::unlinkat(folder, temporary.constData(), 0);
+        pending_remove(pending);
         return QString();
     }
 };
@@ -619,15 +883,19 @@ using WriteBody = std::function<int(int fd, QString* why)>;
 // The one write protocol: body fills a temporary file beside path, whose
 // sync is checked (a disk that fills, at the write or only when the data
 // reach it, is then named as the system names it), then before_rename runs
-// on it and it is renamed over path. Anything failing leaves path as it was.
-// What stands at path is checked as target says before anything is written,
-// and again right before the rename, which replaces whatever entry is there
-// then (a link itself, never its target) unless replace is false. A file
-// there that the running user may not write is refused, then too, unless
-// the write only moves a file (move is true).
+// on it (told whether it keeps who may read and write the file it
+// replaces) and it is renamed over path, or written over the file itself
+// where a new file could not keep that. Anything failing leaves path as it
+// was. What stands at path is checked as target says before anything is
+// written, and again right before the rename, which replaces whatever entry
+// is there then (a link itself, never its target) unless replace is false.
+// A file there that the running user may not write is refused, then too,
+// unless the write only moves a file (move is true): a move replaces a name
+// and keeps nothing of the file replaced. *placed, when given, gets the
+// stamp of the file written, as open once its bytes reached the disk.
 bool write_through_temporary(const QString& path, WriteTarget target, const WriteBody& body, QString* error,
-                             const std::function<void(int fd)>& before_rename = {}, bool replace = true,
-                             bool move = false)
+                             const std::function<void(int fd, bool keeps)>& before_rename = {}, bool replace = true,
+                             bool move = false, FileStamp* placed = nullptr)
 {
     FileWriter::Open file;
     file.replace = replace;
@@ -649,9 +917,13 @@ bool write_through_temporary(const QString& path, WriteTarget target, const Writ
     if (code != 0)
         return failed(system_reason(code));
     if (before_rename)
-        before_rename(file.fd);
+        before_rename(file.fd, file.existed && file.check_access);
     problem = file.finish();
-    return problem.isEmpty() || failed(problem);
+    if (!problem.isEmpty())
+        return failed(problem);
+    if (placed)
+        *placed = file.placed;
+    return true;
 }
 
 // Copies what fd reads into the file being written; the error number of a
@@ -685,16 +957,12 @@ bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* er
             *error = why;
         return false;
     }
-    FileStamp stamp;
+    FileStamp placed;
     const bool done = write_through_temporary(
         path, WriteTarget::Named, [&](int fd, QString*) { return write_all(fd, bytes.constData(), bytes.size()); }, error,
-        [&](int fd) {
-            // Renaming keeps the time the file has now.
-            if (written)
-                stamp = file_stamp_of_read(file_stamp_of_open(fd), bytes);
-        });
+        {}, true, false, &placed);
     if (done && written)
-        *written = stamp;
+        *written = file_stamp_of_read(placed, bytes);
     return done;
 }
 
@@ -714,11 +982,13 @@ bool copy_through_temporary(const QString& from, const QString& to, QString* err
     if (!open_regular_file(source, from, error))
         return false;
     const auto copy = [&](int fd, QString* why) { return copy_from(source.handle(), from, fd, why); };
-    return write_through_temporary(to, target, copy, error, [&](int fd) {
+    return write_through_temporary(to, target, copy, error, [&](int fd, bool keeps) {
         struct stat status {};
         if (::fstat(source.handle(), &status) != 0)
             return;
-        ::fchmod(fd, status.st_mode & 07777);
+        // A copy over a file keeps who may read and write that file.
+        if (!keeps)
+            take_permissions_of(source.handle(), fd);
         // The rename that follows keeps the time set here.
         if (keep_time) {
             const struct timespec times[2] = {{0, UTIME_OMIT}, status.st_mtim};
@@ -814,8 +1084,8 @@ bool rename_own_file(const QString& from, const QString& to, QString* error, Ren
     QString why;
     const bool copied = write_through_temporary(
         to, WriteTarget::Own, [&](int out, QString* reason) { return copy_from(fd, from, out, reason); }, &why,
-        [&](int out) {
-            ::fchmod(out, opened.st_mode & 07777);
+        [&](int out, bool) {
+            take_permissions_of(fd, out);
             const struct timespec times[2] = {opened.st_atim, opened.st_mtim};
             ::futimens(out, times);
         },

@@ -8,6 +8,15 @@
 // A temporary file is removed when SIGTERM or SIGHUP ends the program during
 // the write; one left by a writer killed otherwise is removed by the next
 // write of the same file.
+// A file replaced keeps who may read and write it: the new file takes its
+// mode, group and access list, and its owner when the writer is root. When
+// a new file cannot take them all (the writer is not its owner, not in its
+// group...), the bytes are written over that file itself, never through a
+// link, so that its owner, access list and hard links stay: after a copy of
+// it "<name>.~quillon-backup-XXXXXXXX" beside it reached the disk, removed
+// once the write is done. A failure then puts its bytes back where it can,
+// and the reason names that copy, which is kept. A rename of the program's
+// own files replaces names only and keeps nothing of a file replaced.
 #include "platform/file_stamp.h"
 
 #include <QByteArray>
@@ -70,8 +79,8 @@ bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* er
 bool write_own_file_atomic(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Copies the regular file from to the path to, in the same way and block by
-// block (a file of any size costs little memory); the copy takes the
-// permissions of from. False with the system's reason in *error; whatever
+// block (a file of any size costs little memory); a new copy takes the
+// permissions of from, one over a file keeps that file's. False with the system's reason in *error; whatever
 // was at to stays as it was. The source may be a link to a regular file;
 // to is checked as target says.
 bool copy_file_atomic(const QString& from, const QString& to, QString* error = nullptr,
@@ -153,8 +162,9 @@ private:
 };
 
 // The steps of a write that the system may refuse; Move is the system's
-// rename of rename_own_file (EXDEV there takes the copy across file systems).
-enum class WriteStep { Write, Sync, Rename, Move };
+// rename of rename_own_file (EXDEV there takes the copy across file systems),
+// InPlace the sync of bytes written over a file kept in place.
+enum class WriteStep { Write, Sync, Rename, Move, InPlace };
 // Test seam: the error number (errno) a step of a write to path fails with,
 // 0 to let it run. An empty function restores the real system.
 using WriteFault = std::function<int(const QString& path, WriteStep step)>;

@@ -9,8 +9,11 @@
 #include "foundation/input_bounds.h"
 #include "foundation/main_datas_folders.h"
 #include "foundation/tools_xml.h"
+#include "platform/atomic_file.h"
 #include "platform/reasons.h"
+#include "support/access_lists.h"
 #include "support/file_size_limit.h"
+#include "support/ordinary_user.h"
 #include "support/scripted_messages.h"
 #include "support/test_env.h"
 #include "support/xml_nodes.h"
@@ -534,6 +537,72 @@ private Q_SLOTS:
         QCOMPARE(writer->problems.at(0).level, Notice::Error);
         QVERIFY(writer->problems.at(0).text.endsWith(" : " + catalog()));
         QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{"Cat.xml"});
+    }
+
+    // A catalog of another user shared with the user through an access
+    // list: saved by that user, it keeps its owner, group, mode and access
+    // list, and so does its display file; a hard link to the catalog sees
+    // the new bytes. A write over it that fails names the copy of the
+    // previous version, which holds it.
+    void shared_catalog_saved_by_the_user_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("saved") << false;
+        QTest::newRow("the write over the catalog fails") << true;
+    }
+    void shared_catalog_saved_by_the_user()
+    {
+        QFETCH(bool, fails);
+        const QString untried = testsupport::access_lists_untried(m_dir->path());
+        if (untried.contains("not supported"))
+            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
+        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        const QByteArray previous = "<TectoraCatalog/>\n";
+        QVERIFY(write_file(catalog(), previous));
+        QVERIFY(write_file(display(), "previous display"));
+        QVERIFY(::link(QFile::encodeName(catalog()).constData(), QFile::encodeName(m_folder + "link.xml").constData())
+                == 0);
+        QVERIFY(testsupport::give_to_ordinary_user(m_dir->path()));
+        QMap<QString, QString> before;
+        for (const QString& path : {catalog(), display()}) {
+            QVERIFY(::chown(QFile::encodeName(path).constData(), 4243, 4243) == 0);
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+            QCOMPARE(testsupport::add_access(path, "u:65534:rw"), QString());
+            before.insert(path, testsupport::access_of(path));
+        }
+        if (fails)
+            platform::set_write_fault([this](const QString& path, platform::WriteStep step) {
+                return path == catalog() && step == platform::WriteStep::InPlace ? EIO : 0;
+            });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        testsupport::ScriptedMessages messages;
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        add_folder(model->invisibleRootItem(), "F");
+        const QString outcome = QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
+            const auto writer = save(model.get());
+            if (writer->result())
+                return QByteArray("saved");
+            return writer->problems.isEmpty() ? QByteArray("not saved")
+                                              : writer->problems.at(0).details.toString().toUtf8();
+        }));
+        for (const QString& path : {catalog(), display()})
+            QCOMPARE(testsupport::access_of(path), before.value(path));
+        if (!fails) {
+            QCOMPARE(outcome, QString("saved"));
+            QVERIFY(read_file(catalog()).contains("name=\"F\""));
+            QCOMPARE(read_file(m_folder + "link.xml"), read_file(catalog()));
+            QVERIFY(read_file(display()).contains("name=\"F\""));
+            QCOMPARE(read_file(m_folder + "backup/Cat.xml"), previous);
+            QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList({"Cat.xml", "link.xml"}));
+            return;
+        }
+        QCOMPARE(read_file(catalog()), previous);
+        QCOMPARE(read_file(display()), QByteArray("previous display"));
+        const QStringList copies = QDir(m_folder).entryList({"Cat.xml.~quillon-backup-*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY2(outcome.startsWith(platform::system_reason(EIO)) && outcome.endsWith(m_folder + copies.at(0)),
+                 qPrintable(outcome));
+        QCOMPARE(read_file(m_folder + copies.at(0)), previous);
     }
 
     void failed_display_write_reported()

@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 #include "platform/reasons.h"
+#include "support/access_lists.h"
 #include "support/file_modes.h"
 #include "support/ordinary_user.h"
 #include "support/test_env.h"
@@ -773,6 +774,187 @@ private Q_SLOTS:
         const QString denied = platform::system_reason(EACCES) + " : " + folder + "locked.xml";
         QCOMPARE(QString::fromUtf8(told), QStringList({denied, denied, "", ""}).join('|'));
         QCOMPARE(platform::write_refused(folder + "locked.xml", platform::WriteTarget::Named), QString());
+    }
+
+    // A file replaced keeps who may read and write it, whoever writes it
+    // and by whichever call: owner, group, mode and access list as they
+    // were, never wider and never narrower. Where a new file cannot take
+    // them (the writer is not the owner, or not in the group), the bytes go
+    // over the file itself, which a hard link to it then shows too.
+    void keeps_who_may_read_and_write_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("ordinary");     // written by the ordinary user, else by root
+        QTest::addColumn<int>("owner");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("entries");   // added to the file's access list
+        QTest::addColumn<QString>("defaults");  // added to the folder's default access list
+        QTest::addColumn<bool>("in_place");
+        for (const QString& call : write_calls) {
+            const QByteArray name = call.toUtf8();
+            QTest::addRow("%s, another user's file shared through an access list", name.constData())
+                << call << true << 4243 << 4243 << 0644 << "u:65534:rw" << "" << true;
+            QTest::addRow("%s, the user's own file, mode 640 and an access list", name.constData())
+                << call << true << 65534 << 65534 << 0640 << "u:4242:r" << "" << false;
+        }
+        QTest::newRow("the user's own file in a group they are not in")
+            << "write_file_atomic" << true << 65534 << 4243 << 0664 << "" << "" << true;
+        QTest::newRow("another user's file written by root")
+            << "write_file_atomic" << false << 4243 << 4243 << 0640 << "u:4242:rw" << "" << false;
+        QTest::newRow("a file without access list in a folder that gives new files one")
+            << "write_file_atomic" << true << 65534 << 65534 << 0600 << "" << "d:u:4242:rw" << false;
+    }
+    void keeps_who_may_read_and_write()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, ordinary);
+        QFETCH(int, owner);
+        QFETCH(int, group);
+        QFETCH(int, mode);
+        QFETCH(QString, entries);
+        QFETCH(QString, defaults);
+        QFETCH(bool, in_place);
+        QTemporaryDir dir;
+        const QString untried = testsupport::access_lists_untried(dir.path());
+        if (untried.contains("not supported"))
+            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
+        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        const QString folder = dir.path() + "/";
+        const QString path = folder + "Cat.xml";
+        QVERIFY(testsupport::write_file(path, "old"));
+        QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(folder + "link.xml").constData()) == 0);
+        QVERIFY(testsupport::write_file(folder + "source.xml", "new"));
+        QVERIFY(testsupport::give_to_ordinary_user(dir.path()));
+        QVERIFY(::chmod(QFile::encodeName(folder + "source.xml").constData(), 0600) == 0);
+        QVERIFY(::chown(QFile::encodeName(path).constData(), uid_t(owner), gid_t(group)) == 0);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+        if (!entries.isEmpty())
+            QCOMPARE(testsupport::add_access(path, entries), QString());
+        if (!defaults.isEmpty())
+            QCOMPARE(testsupport::add_access(dir.path(), defaults), QString());
+        const QString before = testsupport::access_of(path);
+        const int mode_before = mode_of(path);
+
+        const auto write = [&] { return write_by(call, path, folder + "source.xml").toUtf8(); };
+        QCOMPARE(QString::fromUtf8(ordinary ? testsupport::run_as_ordinary_user(write) : write()), QString("written"));
+        QCOMPARE(testsupport::entry_state(path), QString("file: new"));
+        QCOMPARE(testsupport::access_of(path), before);
+        QCOMPARE(mode_of(path), mode_before);
+        QCOMPARE(testsupport::entry_state(folder + "link.xml"), QString(in_place ? "file: new" : "file: old"));
+        // Neither the temporary file nor the copy made before writing in place is left.
+        QCOMPARE(raw_entries(folder), QList<QByteArray>({"Cat.xml", "link.xml", "source.xml"}));
+    }
+
+    // Bytes written over a file in place: its copy reaches the disk first.
+    // A failure once the file was touched puts its bytes back and names the
+    // copy, which is kept; a link or another file put in its place meanwhile
+    // is left as it is, and nothing is written.
+    void write_in_place_interrupted_data()
+    {
+        QTest::addColumn<QString>("happening");
+        QTest::addColumn<QString>("left");  // what stands at the path afterwards
+        QTest::addColumn<bool>("backup_kept");
+        QTest::newRow("the sync of the bytes written over it fails") << "sync fails" << "file: old" << true;
+        QTest::newRow("a link put in its place") << "link" << "link to notes.txt" << false;
+        QTest::newRow("another file put in its place") << "other file" << "file: other" << false;
+    }
+    void write_in_place_interrupted()
+    {
+        QFETCH(QString, happening);
+        QFETCH(QString, left);
+        QFETCH(bool, backup_kept);
+        QTemporaryDir dir;
+        const QString untried = testsupport::access_lists_untried(dir.path());
+        if (untried.contains("not supported"))
+            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
+        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        const QString folder = dir.path() + "/";
+        const QString path = folder + "Cat.xml";
+        QVERIFY(testsupport::write_file(path, "old"));
+        QVERIFY(testsupport::write_file(folder + "notes.txt", "the user's notes"));
+        QVERIFY(testsupport::give_to_ordinary_user(dir.path()));
+        QVERIFY(::chown(QFile::encodeName(path).constData(), 4243, 4243) == 0);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+        QCOMPARE(testsupport::add_access(path, "u:65534:rw"), QString());
+        const QString before = testsupport::access_of(path);
+        platform::set_write_fault([&](const QString&, platform::WriteStep step) {
+            if (happening == "sync fails")
+                return step == platform::WriteStep::InPlace ? EIO : 0;
+            if (step == platform::WriteStep::Sync) {
+                ::unlink(QFile::encodeName(path).constData());
+                if (happening == "link")
+                    testsupport::make_link(path, "notes.txt");
+                else
+                    testsupport::write_file(path, "other");
+            }
+            return 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        const QString error = QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
+            QString why;
+            return platform::write_file_atomic(path, "new", &why) ? QByteArray("written") : why.toUtf8();
+        }));
+        QCOMPARE(testsupport::entry_state(path), left);
+        QCOMPARE(testsupport::entry_state(folder + "notes.txt"), QString("file: the user's notes"));
+        QList<QByteArray> entries = raw_entries(folder);
+        QList<QByteArray> backups;
+        for (const QByteArray& entry : qAsConst(entries)) {
+            if (entry.startsWith("Cat.xml.~quillon-backup-"))
+                backups << entry;
+        }
+        if (backup_kept) {
+            QCOMPARE(backups.size(), 1);
+            const QString backup = folder + QFile::decodeName(backups.at(0));
+            QCOMPARE(error, platform::system_reason(EIO) + " : le fichier est resté tel qu'il était ; sa version "
+                                                           "précédente est aussi conservée dans " + backup);
+            QCOMPARE(testsupport::entry_state(backup), QString("file: old"));
+            QCOMPARE(testsupport::access_of(path), before);
+            entries.removeAll(backups.at(0));
+        } else {
+            QVERIFY(backups.isEmpty());
+            QVERIFY2(error.contains(happening == "link" ? "un lien symbolique" : "un autre fichier a pris sa place"),
+                     qPrintable(error));
+        }
+        QCOMPARE(entries, QList<QByteArray>({"Cat.xml", "notes.txt"}));
+    }
+
+    // A new copy (a rotating backup, a file moved to another file system)
+    // is shared as its source is: the same access list, whose mask never
+    // turns into rights of the copy's group.
+    void new_copy_shared_as_its_source_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::newRow("backup copy") << "copy_file_keeping_time";
+        QTest::newRow("moved to another file system") << "rename_own_file";
+    }
+    void new_copy_shared_as_its_source()
+    {
+        QFETCH(QString, call);
+        QTemporaryDir dir;
+        const QString untried = testsupport::access_lists_untried(dir.path());
+        if (untried.contains("not supported"))
+            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
+        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        const QString from = dir.path() + "/Cat.xml";
+        const QString to = dir.path() + "/copy.xml";
+        QVERIFY(testsupport::write_file(from, "saved version"));
+        QVERIFY(::chmod(QFile::encodeName(from).constData(), 0644) == 0);
+        QCOMPARE(testsupport::add_access(from, "u:4242:rw"), QString());
+        const QString entries = testsupport::access_of(from).section(" | ", 2);
+        QVERIFY2(entries.contains("group::r-- | mask::rw-"), qPrintable(entries));
+        if (call == "rename_own_file")
+            platform::set_write_fault([](const QString&, platform::WriteStep step) {
+                return step == platform::WriteStep::Move ? EXDEV : 0;
+            });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        QString error;
+        QVERIFY2(call == "rename_own_file" ? platform::rename_own_file(from, to, &error)
+                                           : platform::copy_file_keeping_time(from, to, &error),
+                 qPrintable(error));
+        QCOMPARE(testsupport::entry_state(to), QString("file: saved version"));
+        QCOMPARE(testsupport::access_of(to).section(" | ", 2), entries);
+        QCOMPARE(mode_of(to), 0664);
     }
 
     // SIGTERM or SIGHUP in the middle of a write: the program ends as the
