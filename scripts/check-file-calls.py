@@ -598,6 +598,7 @@ class Checker:
                     what, shown = WHAT_OUTPUT, cls + "::" + spelling
             if what is None or resolved(token, names):
                 continue
+            # A call in a template already found through its overloads.
             if any(f[0] == name and f[1] == line and f[2].split(": ")[0].endswith(spelling) for f in found):
                 continue
             found.add((name, line, shown + " (not resolved): " + what))
@@ -638,18 +639,19 @@ class Checker:
 STATE = {}
 
 
-def start_worker(folder, args):
+def start_worker(folder, args, pch):
     load_clang()
     STATE["index"] = ci.Index.create()
     STATE["checker"] = Checker(folder)
     STATE["args"] = args
+    STATE["pch"] = ["-include-pch", pch] if pch else []
     STATE["walked"] = set()
 
 
 def outside_header(errors, checker):
-    """Whether a unit's errors may all come from a header of the project found
-    outside the folder (a copy of src/ alone has no resources/): its calls are
-    then resolved but for what that header declares."""
+    """Whether a unit misses a header of the project that is not in the folder
+    (a copy of src/ alone has no resources/): its errors are taken as that
+    header's, and its calls are resolved but for what the header declares."""
     for error in errors:
         missing = re.fullmatch(r"'(.+)' file not found", error.spelling)
         if missing and error.location.file is not None:
@@ -663,28 +665,28 @@ def outside_header(errors, checker):
 
 
 def check_unit(path):
-    """(findings, errors, headers of ours it includes) of one file parsed as a
-    translation unit."""
+    """(findings, first error or None, headers of ours it includes) of one
+    file parsed as a translation unit."""
     checker = STATE["checker"]
-    language = ["-x", "c"] if path.endswith(".c") else ["-x", "c++"]
-    tu = STATE["index"].parse(path, args=language + STATE["args"], options=PARSE_OPTIONS)
+    if path.endswith(".c"):
+        args = ["-x", "c"] + [a for a in STATE["args"] if a != "-std=c++17"]
+    else:
+        args = ["-x", "c++"] + STATE["args"] + STATE["pch"]
+    tu = STATE["index"].parse(path, args=args, options=PARSE_OPTIONS)
     errors = [d for d in tu.diagnostics if d.severity >= ci.Diagnostic.Error]
     error = None
     if errors:
         first = errors[0]
         where = first.location.file.name if first.location.file is not None else path
         error = (os.path.abspath(where), first.location.line, first.spelling, not outside_header(errors, checker))
-    headers = set()
+    # Each header of ours is walked in the first unit of this process that includes it.
+    headers, files = set(), {path}
     for include in tu.get_includes():
         included = include.include.name
         if checker.is_ours(included):
             headers.add(os.path.abspath(included))
-    # Each header of ours is walked in the first unit of this process that includes it.
-    files = {path}
-    for include in tu.get_includes():
-        included = include.include.name
-        if checker.is_ours(included) and included not in STATE["walked"]:
-            files.add(included)
+            if included not in STATE["walked"]:
+                files.add(included)
     STATE["walked"].update(files)
     found = {(os.path.abspath(f), line, what) for f, line, what in checker.check(tu, files)}
     return found, error, headers
@@ -698,7 +700,9 @@ def workers():
 
 
 def check_folder(folder):
-    """The findings ("file:line: what"), sorted, for a source folder."""
+    """(problems, notes) of a source folder, each "file:line: what", sorted:
+    the findings and the files that do not compile, and the files that miss a
+    header from outside the folder."""
     load_clang()
     folder = os.path.abspath(folder)
     units, headers = [], []
@@ -719,12 +723,12 @@ def check_folder(folder):
         os.makedirs(generated)
         make_ui_headers(folder, generated)
         # The folder above src/ too, as the build has it (resources/).
-        args = ["-std=c++17", "-fPIC", "-w", "-I" + folder, "-I" + os.path.dirname(folder), "-I" + generated] + list(DEFINES) + pkg_config_flags()
+        args = ["-std=c++17", "-fPIC", "-w", "-I" + folder, "-I" + os.path.dirname(folder),
+                "-I" + generated] + list(DEFINES) + pkg_config_flags()
         pch = make_prefix(ci.Index.create(), folder, args, scratch)
-        unit_args = args + (["-include-pch", pch] if pch else [])
         found, errors, seen = set(), [], set()
         with concurrent.futures.ProcessPoolExecutor(max_workers=workers(), initializer=start_worker,
-                                                    initargs=(folder, unit_args)) as pool:
+                                                    initargs=(folder, args, pch)) as pool:
             for result in pool.map(check_unit, units):
                 found |= result[0]
                 if result[1]:
@@ -979,6 +983,9 @@ SELF_TEST_TREE = [
                       "</ui>\n", []),
     ("rooms/room.cpp", '#include "ui_room.h"\n#include <QSettings>\nvoid show(QWidget* w) {\n    Ui::Room ui;\n'
                        "    ui.setupUi(w);\n    QSettings s;\n}\n", [(6, "QSettings::QSettings: " + WHAT_QT_CLASS)]),
+    # C is compiled as C ("class" is a name there).
+    ("foundation/legacy.c", "#include <stdio.h>\nvoid drop(const char* c)\n{\n"
+                            "    int class = remove(c);\n    (void)class;\n}\n", [(4, "remove: " + WHAT_C)]),
     # A unit that does not compile: named, and checked by name where its calls are not resolved.
     ("search/broken.cpp", '#include "search/missing_form.h"\nvoid f(const char* c, Missing& m) {\n'
                           "    new_workbook(c);\n    m.moveToTrash();\n    m.remove();\n}\n",
