@@ -11,10 +11,12 @@ is spelt (a qualified or unqualified name, a member of a temporary, a flag
 written as an enum, its scoped name or an octal number). Open modes and flags
 are evaluated: a file opened read-only is no finding, one whose mode is known
 only when the program runs is. A name that cannot be resolved (a template's
-dependent call, a file that does not compile) is still caught when the name
-itself can only mean a file call, and a file that does not compile is named
-with the compiler's first error: a check that cannot read a file has not
-checked it. Each finding is printed as "file:line: what".
+dependent call, a branch of #if not compiled here, a file that does not
+compile) is still caught when the name itself can only mean a file call. A
+file that does not compile is a finding, named with the compiler's first
+error: a check that cannot read a file has not checked it; one that only
+misses a header of the project from outside the folder is a note. Each
+finding is printed as "file:line: what".
 
 Usage: scripts/check-file-calls.py [--self-test] [SOURCE_FOLDER]
   SOURCE_FOLDER  the folder to check (default: src/ of this repository); a
