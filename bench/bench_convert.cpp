@@ -17,14 +17,17 @@
 //                                            folder, writes the result with the catalog
 //                                            writer and prints the error lines
 //   bench_convert --export-excel IN OUT      reads the catalog IN and exports it to the
-//                                            workbook OUT, timing both, then reads OUT
+//                                            workbook OUT, timing both and giving the
+//                                            export's own peak memory, then reads OUT
 //                                            back and counts the elements that came back
 //
 // Both use the host data of the sample installation (version 2025 unless
 // --version V names another installed one); the workbook is not opened.
 // Detection uses the program's folders of the current HOME (".ara" archives
 // are unpacked into its export folder). Peak memory is the process's maximum
-// resident size.
+// resident size; --export-excel starts it over before the export to give the
+// export's own, so a maximum seen from outside (time -v) leaves out the read's,
+// which is printed before.
 #include "bench_support.h"
 #include "platform/atomic_file.h"
 #include "catalog/catalog_load.h"
@@ -309,16 +312,23 @@ int export_excel(const QString& in, const QString& target, const QString& versio
     const qint64 read_ms = timer.elapsed();
     // The workbook is written, not shown.
     platform::set_url_opener([](const QUrl&) { return true; });
+    out() << "peak memory of the read: " << peak_memory_mb() << " MB\n";
+    // The export's own peak, apart from the read's.
+    const long resident_before = bench::resident_memory_mb();
+    const bool export_peak = bench::restart_peak_memory();
     timer.restart();
     const ExportExcel exported(&tectora, model, target);
     out() << "read in " << read_ms << " ms; " << (exported.result ? "exported in " : "NOT exported, ")
           << timer.elapsed() << " ms: " << target << "\n";
-    if (!exported.result) {
+    if (!exported.result)
         out() << exported.error_text << "\n";
+    if (export_peak)
+        out() << "peak memory of the export: " << peak_memory_mb() << " MB, " << peak_memory_mb() - resident_before
+              << " MB above the " << resident_before << " MB resident before it\n";
+    else
         out() << "peak memory: " << peak_memory_mb() << " MB\n";
+    if (!exported.result)
         return 1;
-    }
-    out() << "peak memory: " << peak_memory_mb() << " MB\n";
 
     // The workbook read back as a library reads it: every element must come back.
     timer.restart();

@@ -49,6 +49,17 @@ inline long resident_memory_mb()
     return read ? resident * sysconf(_SC_PAGESIZE) / (1024 * 1024) : 0;
 }
 
+// Starts the peak resident size over from the size now (Linux), so that
+// peak_memory_mb() then tells the peak of what follows; false when it cannot.
+inline bool restart_peak_memory()
+{
+    FILE* refs = std::fopen("/proc/self/clear_refs", "w");
+    if (!refs)
+        return false;
+    const bool written = std::fputs("5", refs) >= 0;
+    return std::fclose(refs) == 0 && written;
+}
+
 // Before the application: rows are built with icons, so a GUI application,
 // without a screen; and nobody answers messages in a benchmark.
 inline void prepare_environment()

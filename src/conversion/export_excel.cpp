@@ -6,6 +6,7 @@
 #include "foundation/tools_excel.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
+#include "foundation/tools_zip.h"
 #include "host/tectora_attributes.h"
 #include "host/tectora_manage.h"
 #include "platform/atomic_file.h"
@@ -16,6 +17,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -45,6 +47,28 @@ bool is_user_number(const QString& number)
     return ok && attribute_number_is_user(value);
 }
 
+// Room asked for past the largest part of a workbook that does not read
+// back: the disk held less than a block more than the part that was cut.
+constexpr qint64 part_room_margin = 1 << 20;
+
+// The announced size of the largest part of workbook bytes; 0 when they are no archive.
+qint64 largest_part(const QByteArray& bytes)
+{
+    ZipReader zip;
+    if (!zip.open_bytes(bytes, QStringLiteral("export")))
+        return 0;
+    qint64 largest = 0;
+    for (const ZipEntry& entry : zip.entries())
+        largest = std::max(largest, entry.size);
+    return largest;
+}
+
+QString too_many_rows(qint64 rows)
+{
+    return ExportExcelTr::tr("%1 lignes ne tiennent pas dans une feuille Excel, qui en compte au plus %2")
+        .arg(QLocale().toString(rows), QLocale().toString(excel_export_row_bound()));
+}
+
 // The text of a read-back cell as the writer wrote it: texts only, an empty
 // text written as no cell at all.
 QString cell_text(const ExcelCell& cell)
@@ -61,6 +85,13 @@ ExportExcel::ExportExcel(TectoraDatas* tectora_datas, QStandardItemModel* model,
     if (!catalog_model) {
         error_text = QStringLiteral("no catalog model");
         log_export(QStringLiteral("ExportExcel"), error_text);
+        return;
+    }
+    // Counted before anything is made: a catalog too long for a sheet is
+    // refused at once, not after its rows and workbook filled the memory.
+    const qint64 rows = export_row_count();
+    if (rows > excel_export_row_bound()) {
+        tell_failure(ExportExcelTr::tr("Le fichier %1 n'a pas pu être écrit : %2").arg(path, too_many_rows(rows)));
         return;
     }
     export_model_to_excel(export_model());
@@ -106,6 +137,39 @@ void ExportExcel::export_model_creation(const QStandardItem* item, const QString
     }
 }
 
+qint64 ExportExcel::export_row_count() const
+{
+    return 1 + (catalog_model ? count_rows(catalog_model->invisibleRootItem()) : 0);
+}
+
+qint64 ExportExcel::count_rows(const QStandardItem* item) const
+{
+    if (!item)
+        return 0;
+    qint64 rows = 0;
+    for (int row = 0; row < item->rowCount(); ++row) {
+        const QStandardItem* cell = item->child(row, col_cat_value);
+        if (!cell)
+            continue;
+        switch (cell->type()) {
+        case MyQstandardItem::AttributeType:
+            rows += exported_definition(item, row) ? 1 : 0;
+            break;
+        case MyQstandardItem::LinkType:
+            ++rows;
+            break;
+        case MyQstandardItem::FolderType:
+        case MyQstandardItem::MaterialType:
+        case MyQstandardItem::ComponentType:
+            rows += 1 + (cell->hasChildren() ? count_rows(cell) : 0);
+            break;
+        default:
+            break;
+        }
+    }
+    return rows;
+}
+
 void ExportExcel::export_model_attributs(const QStandardItem* item, int row, const QString& parent_text,
                                          ExcelRows& rows) const
 {
@@ -114,21 +178,27 @@ void ExportExcel::export_model_attributs(const QStandardItem* item, int row, con
         rows.append({attribute_code, parent_text, exported->first, exported->second});
 }
 
-std::optional<QPair<QString, QString>> ExportExcel::gestion_attributs(const QStandardItem* item, int row) const
+const AttributeDatas* ExportExcel::exported_definition(const QStandardItem* item, int row) const
 {
     const QStandardItem* value_cell = item->child(row, col_cat_value);
     const QStandardItem* number_cell = item->child(row, col_cat_number);
     if (!value_cell || !number_cell || !tectora)
-        return std::nullopt;
+        return nullptr;
     const QString number = number_cell->text();
     // The code is the element's own Value; a row 83 would only come back as an error.
     if (number == attribute_default_base)
-        return std::nullopt;
+        return nullptr;
     const auto definition = tectora->attributes_dict.constFind(number);
-    if (definition == tectora->attributes_dict.cend())
-        return std::nullopt;
+    return definition == tectora->attributes_dict.cend() ? nullptr : &definition.value();
+}
 
-    QString value = value_cell->text();
+std::optional<QPair<QString, QString>> ExportExcel::gestion_attributs(const QStandardItem* item, int row) const
+{
+    const AttributeDatas* definition = exported_definition(item, row);
+    if (!definition)
+        return std::nullopt;
+    const QString number = item->child(row, col_cat_number)->text();
+    QString value = item->child(row, col_cat_value)->text();
     // Attribute rows hold a description with its line breaks blanked; the
     // element's description cell holds it as written, and so does the catalog.
     const int element_type = item->type();
@@ -161,7 +231,8 @@ bool ExportExcel::export_model_to_excel(const ExcelRows& rows)
     QString error;
     // What stands at the target is looked at before anything else: a pipe
     // there, or a link to one, is never opened.
-    QString target_problem = platform::write_target_problem(path, platform::WriteTarget::Named);
+    QString replaced;
+    QString target_problem = platform::write_target_problem(path, platform::WriteTarget::Named, &replaced);
     // Nor is a workbook the user may not write.
     if (target_problem.isEmpty())
         target_problem = platform::write_refused(path, platform::WriteTarget::Named);
@@ -174,25 +245,16 @@ bool ExportExcel::export_model_to_excel(const ExcelRows& rows)
         ok = false;
     }
     if (ok) {
+        // The writer's temporary files go beside the file replaced: on the
+        // disk the export needs room on anyway, never in the shared temporary folder.
         QString reason;
-        ok = excel_export_bytes(rows, &bytes, &reason)
-             && platform::write_file_atomic(path, bytes, &reason, [&rows](const QByteArray& written, QString* why) {
-                    return excel_export_reads_back(written, rows, why);
-                });
+        ok = excel_export_bytes(rows, &bytes, &reason, QFileInfo(replaced).absolutePath())
+             && platform::write_file_atomic(path, bytes, &reason);
         if (!ok)
             error = ExportExcelTr::tr("Le fichier %1 n'a pas pu être écrit : %2").arg(path, reason);
     }
     if (!ok) {
-        error_text = error;
-        log_export(QStringLiteral("export_model_to_excel"), path + QStringLiteral(" : ") + error);
-        MessageOptions options;
-        options.icone_avertissement = true;
-        options.details = error;
-        options.afficher_details = true;
-        afficher_message(application_title,
-                         ExportExcelTr::tr("Une erreur est survenue.") + QLatin1Char(' ')
-                             + ExportExcelTr::tr("Le catalogue n'a pas été exporté vers Excel."),
-                         options);
+        tell_failure(error);
         return false;
     }
     result = true;
@@ -203,6 +265,26 @@ bool ExportExcel::export_model_to_excel(const ExcelRows& rows)
     afficher_message(application_title, excel_export_end_message(rows), options);
     open_file(path);
     return true;
+}
+
+void ExportExcel::tell_failure(const QString& error)
+{
+    error_text = error;
+    log_export(QStringLiteral("export_model_to_excel"), path + QStringLiteral(" : ") + error);
+    MessageOptions options;
+    options.icone_avertissement = true;
+    options.details = error;
+    options.afficher_details = true;
+    afficher_message(application_title,
+                     ExportExcelTr::tr("Une erreur est survenue.") + QLatin1Char(' ')
+                         + ExportExcelTr::tr("Le catalogue n'a pas été exporté vers Excel."),
+                     options);
+}
+
+int& excel_export_row_bound()
+{
+    static int bound = excel_max_rows;
+    return bound;
 }
 
 QString excel_cell_too_long(const QStringList& row)
@@ -231,17 +313,16 @@ QString excel_export_end_message(const ExcelRows& rows)
     return message;
 }
 
-bool excel_export_bytes(const ExcelRows& rows, QByteArray* bytes, QString* error)
+bool excel_export_bytes(const ExcelRows& rows, QByteArray* bytes, QString* error, const QString& scratch_parent)
 {
-    if (rows.size() > excel_max_rows) {
+    bytes->clear();
+    if (rows.size() > excel_export_row_bound()) {
         if (error)
-            *error = ExportExcelTr::tr("%1 lignes ne tiennent pas dans une feuille Excel, qui en compte au plus %2")
-                         .arg(rows.size())
-                         .arg(excel_max_rows);
+            *error = too_many_rows(rows.size());
         return false;
     }
     // The workbook is made in memory; its bytes go to the target through the atomic write.
-    platform::MemoryWorkbook book;
+    platform::MemoryWorkbook book(scratch_parent);
     lxw_worksheet* sheet = book.workbook() ? workbook_add_worksheet(book.workbook(), nullptr) : nullptr;
     if (!sheet) {
         if (error)
@@ -269,11 +350,21 @@ bool excel_export_bytes(const ExcelRows& rows, QByteArray* bytes, QString* error
     if (status != LXW_NO_ERROR) {
         bytes->clear();
         if (error) {
-            *error = status == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED && failed_row >= 0
-                         ? excel_cell_too_long(rows.at(failed_row))
-                         : QString::fromUtf8(lxw_strerror(status))
-                               + (why.isEmpty() ? QString() : QStringLiteral(" : ") + why);
+            if (status == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED && failed_row >= 0)
+                *error = excel_cell_too_long(rows.at(failed_row));
+            else
+                *error = why.isEmpty() ? QString::fromUtf8(lxw_strerror(status)) : why;
         }
+        return false;
+    }
+    if (!excel_export_reads_back(*bytes, rows, &why)) {
+        // The writer packs a part that its temporary file could not hold
+        // whole as it is: a full disk shows only as bytes that do not read
+        // back, and is told as such rather than as what the reader stumbled on.
+        const QString room = book.room_problem(largest_part(*bytes) + part_room_margin);
+        bytes->clear();
+        if (error)
+            *error = room.isEmpty() ? why : room;
         return false;
     }
     return true;

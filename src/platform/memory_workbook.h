@@ -1,7 +1,14 @@
 #pragma once
-// A libxlsxwriter workbook written into memory: the library writes only to
-// a named file, so it is given an anonymous file of this process that no
-// folder holds, and nothing is made on disk.
+// A libxlsxwriter workbook whose file lives in memory: the library writes
+// only to a named file, so it is given an anonymous file of this process
+// that no folder holds. While it closes, though, the library writes each
+// part of the workbook (the sheet, its texts, ...) to a temporary file of
+// its own before packing it: those go into a private folder (mode 0700)
+// made for this workbook in the folder given, and removed with it, never
+// into the system's temporary folder. The library does not check its
+// writes to them: a part cut short by a full disk is packed as it is.
+#include "platform/private_folder.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,8 +18,10 @@ namespace platform {
 
 class MemoryWorkbook {
 public:
-    // When the workbook cannot be made, workbook() is null and error() says why.
-    MemoryWorkbook();
+    // The temporary files go into a private folder made in scratch_parent
+    // (empty: the system's temporary folder). When the workbook cannot be
+    // made, workbook() is null and error() says why.
+    explicit MemoryWorkbook(const QString& scratch_parent = QString());
     // A workbook never closed is closed and its bytes dropped.
     ~MemoryWorkbook();
     MemoryWorkbook(const MemoryWorkbook&) = delete;
@@ -20,13 +29,27 @@ public:
 
     lxw_workbook* workbook() const { return m_workbook; }
     QString error() const { return m_error; }
+    // The private folder of the temporary files; empty when none was made.
+    QString scratch_folder() const { return m_scratch.path(); }
 
     // Closes the workbook and puts its bytes in *bytes: libxlsxwriter's
-    // status (0 when the workbook was written); when the bytes cannot be
-    // taken, an error of the library's with the system's reason in *why.
+    // status (0 when the workbook was written). When the system refused
+    // something (a full disk, no memory), *why gets its reason, in the
+    // interface language.
     int close(QByteArray* bytes, QString* why = nullptr);
 
+    // Why the folder of the temporary files cannot take a file of that many
+    // bytes now (the system's reason: "plus de place sur le disque", a quota,
+    // the process's file size limit); empty when it can. Asked when the
+    // bytes do not read back, since a cut part shows only there.
+    QString room_problem(qint64 bytes) const;
+
 private:
+    // The written file's bytes; 0, or the system's error number.
+    int take_bytes(QByteArray* bytes) const;
+
+    PrivateFolder m_scratch;
+    QByteArray m_scratch_name;
     int m_fd = -1;
     lxw_workbook* m_workbook = nullptr;
     QString m_error;

@@ -1,7 +1,8 @@
 #pragma once
 // A folder of the user's alone (mode 0700) under a name nobody can guess,
 // for what the program makes for itself: an unpacked archive, a message for
-// the mail program, a private copy of a file to read.
+// the mail program, a private copy of a file to read, the temporary files
+// of a workbook being written.
 #include <QString>
 
 namespace platform {

@@ -1,7 +1,8 @@
 // The Excel workbook: the export of a whole catalog read back by our reader
-// and by openpyxl, the exported value of each editor kind, a failed export
-// that leaves the previous file, and the reader's tree layout and flat
-// component table as tables of rows.
+// and by openpyxl, the exported value of each editor kind, the sheet's row
+// bound counted first, the writer's temporary files and a full disk, a
+// failed export that leaves the previous file, and the reader's tree layout
+// and flat component table as tables of rows.
 #include "catalog/catalog_host.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_rows.h"
@@ -16,6 +17,7 @@
 #include "support/converter_inputs.h"
 #include "support/ordinary_user.h"
 #include "support/scripted_messages.h"
+#include "support/small_file_system.h"
 #include "support/test_env.h"
 #include "support/workbook_files.h"
 
@@ -24,12 +26,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 using namespace catalogtest;
@@ -144,8 +148,10 @@ QString number_of_kind(const TectoraDatas& tectora, const QString& option,
 }
 
 // A catalog tree from indented lines, two blanks a level: "F name" a
-// folder, "M name" a material, "C name" a component, "L name" a link. Each
-// material and component carries a text attribute naming its path.
+// folder, "M name" a material, "C name" a component, "L name" a link, "A
+// number" an attribute row of the element above ("A -" one without its
+// number cell). Each material and component carries a text attribute naming
+// its path.
 void build_tree(QStandardItem* root, const QStringList& lines, const QString& text_number)
 {
     QVector<QStandardItem*> parents{root};
@@ -165,6 +171,12 @@ void build_tree(QStandardItem* root, const QStringList& lines, const QString& te
             element = add_material(parent, name, "d " + name);
         } else if (kind == "C") {
             element = add_component(parent, name, "d " + name);
+        } else if (kind == "A") {
+            if (name == "-")
+                parent->appendRow(QList<QStandardItem*>{new Attribute(QStringLiteral("x"))});
+            else
+                add_attribute(parent, name, QStringLiteral("x"));
+            continue;
         } else {
             add_link(parent, name);
             continue;
@@ -173,6 +185,58 @@ void build_tree(QStandardItem* root, const QStringList& lines, const QString& te
             add_attribute(element, text_number, path.join('/'));
         parents.append(element);
     }
+}
+
+// What an export did and told: its result, then each message with its
+// icon and details, then the files opened; fields joined by U+001F.
+QByteArray told_by_export(TectoraDatas* tectora, QStandardItemModel* model, const QString& target)
+{
+    testsupport::ScriptedMessages messages;
+    messages.answer(MessageButton::Ok);
+    testsupport::RecordingOpener opener;
+    const ExportExcel exported(tectora, model, target);
+    QStringList told{exported.result ? "exported" : "not exported"};
+    for (const auto& call : messages.calls())
+        told << call.message << (call.options.icone_avertissement ? "warning" : "no warning")
+             << call.options.details.toString();
+    told << QString::number(opener.urls().size()) + " opened";
+    return told.join(QChar(0x1f)).toUtf8();
+}
+
+// What a failed export told, as told_by_export gives it.
+QStringList failure_told(const QString& details)
+{
+    return {"not exported", QStringLiteral("Une erreur est survenue. Le catalogue n'a pas été exporté vers Excel."),
+            "warning", details, "0 opened"};
+}
+
+// Every entry of a folder, hidden ones and folders included.
+QStringList folder_entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A material that counts the reads of its text, as the rows are made from it.
+class ReadCountedMaterial : public Material {
+public:
+    using Material::Material;
+    QVariant data(int role) const override
+    {
+        if (role == Qt::DisplayRole)
+            ++reads;
+        return Material::data(role);
+    }
+    mutable int reads = 0;
+};
+
+// A folder of materials, each with its description: two rows a material.
+std::unique_ptr<QStandardItemModel> materials_model(int materials)
+{
+    std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+    Folder* folder = add_folder(model->invisibleRootItem(), "F", "Dossier");
+    for (int m = 0; m < materials; ++m)
+        add_material(folder, QStringLiteral("M%1").arg(m, 6, 10, QLatin1Char('0')), QStringLiteral("Ouvrage %1").arg(m));
+    return model;
 }
 
 }  // namespace
@@ -215,6 +279,7 @@ private Q_SLOTS:
     {
         m_dir.reset();
         excel_sheet_limits() = excel_default_sheet_limits;
+        excel_export_row_bound() = excel_max_rows;
     }
 
     void demoCatalogExportedAndReadBack()
@@ -457,13 +522,177 @@ private Q_SLOTS:
         QVERIFY(rows_of.export_model() == rows);
     }
 
+    // The rows are counted before any is made, exactly as the export writes
+    // them (the header counts, rows it leaves out do not): one row past the
+    // bound is refused at once, without a row made, naming the count and the
+    // bound, and leaves the previous file; a catalog at the bound is written
+    // whole.
+    void rowsPastTheBoundRefusedAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::newRow("one folder") << QStringList{"F A"};
+        QTest::newRow("nested elements and links")
+            << QStringList{"F A", "  F B", "    M C", "      C D", "      L E", "    M E", "  F G", "    C H"};
+        QTest::newRow("attribute rows left out: no definition, the code, no number cell")
+            << QStringList{"F A", "  A 19999", "  A 83", "  A -", "  M B", "    A 19999", "    L C", "    C D",
+                           "      A -", "      A 83"};
+    }
+    void rowsPastTheBoundRefusedAtOnce()
+    {
+        QFETCH(QStringList, tree);
+        const QString text_number = number_of_kind(*m_tectora, code_attr_str, [](int n) {
+            return !attribute_number_is_user(n) && n != 83 && n != 207;
+        });
+        QVERIFY(!text_number.isEmpty());
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        build_tree(model->invisibleRootItem(), tree, text_number);
+        auto* counted = new ReadCountedMaterial(QStringLiteral("Compté"));
+        add_folder(model->invisibleRootItem(), QStringLiteral("Z"))
+            ->appendRow(element_row(counted, material_code, QStringLiteral("Ouvrage compté")));
+        ExportExcel rows_of(m_tectora.get(), nullptr, QString());
+        rows_of.catalog_model = model.get();
+        const int rows = rows_of.export_model().size();
+        QCOMPARE(rows_of.export_row_count(), qint64(rows));
+        QVERIFY(counted->reads > 0);
+        counted->reads = 0;
+
+        const QString folder = m_folder + QStringLiteral("out/");
+        const QString target = folder + QStringLiteral("Export.xlsx");
+        QVERIFY(write_file(target, "previous bytes"));
+        excel_export_row_bound() = rows - 1;
+        const QStringList told =
+            QString::fromUtf8(told_by_export(m_tectora.get(), model.get(), target)).split(QChar(0x1f));
+        QCOMPARE(told, failure_told(QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2 lignes ne tiennent pas "
+                                                   "dans une feuille Excel, qui en compte au plus %3")
+                                        .arg(target, QLocale().toString(rows), QLocale().toString(rows - 1))));
+        QCOMPARE(counted->reads, 0);
+        QCOMPARE(read_file(target), QByteArray("previous bytes"));
+        QCOMPARE(folder_entries(folder), QStringList{"Export.xlsx"});
+
+        excel_export_row_bound() = rows;
+        QCOMPARE(QString::fromUtf8(told_by_export(m_tectora.get(), model.get(), target)).split(QChar(0x1f)).first(),
+                 QString("exported"));
+        const Read read = read_workbook(m_tectora.get(), target);
+        QVERIFY(read.ok);
+        QCOMPARE(element_lines(read.model), element_lines(model.get()));
+    }
+
+    // The writer's temporary files go into a private folder beside the
+    // target, gone after: nothing is made in the shared temporary folder.
+    void nothingMadeInTheTemporaryFolder()
+    {
+        const QString temporary = m_folder + QStringLiteral("tmp");
+        const QString folder = m_folder + QStringLiteral("out");
+        QVERIFY(QDir().mkpath(temporary));
+        QVERIFY(QDir().mkpath(folder));
+        const bool had_tmpdir = qEnvironmentVariableIsSet("TMPDIR");
+        const QByteArray old_tmpdir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporary));
+        const auto restore = qScopeGuard([&] {
+            if (had_tmpdir)
+                qputenv("TMPDIR", old_tmpdir);
+            else
+                qunsetenv("TMPDIR");
+        });
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto close_watch = qScopeGuard([watch] { ::close(watch); });
+        const int in_temporary = ::inotify_add_watch(watch, QFile::encodeName(temporary).constData(),
+                                                     IN_CREATE | IN_MOVED_TO);
+        const int in_folder = ::inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE);
+        QVERIFY(in_temporary >= 0 && in_folder >= 0);
+
+        std::unique_ptr<QStandardItemModel> model = materials_model(50);
+        const QString target = folder + QStringLiteral("/Export.xlsx");
+        const QByteArray told = told_by_export(m_tectora.get(), model.get(), target);
+        QVERIFY2(told.startsWith("exported"), told.constData());
+
+        QStringList made_in_temporary;
+        QStringList folders_made_beside;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(watch, buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const QString name = event->len ? QFile::decodeName(event->name) : QString();
+                if (event->wd == in_temporary)
+                    made_in_temporary.append(name);
+                else if (event->mask & IN_ISDIR)
+                    folders_made_beside.append(name);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        QCOMPARE(made_in_temporary, QStringList());
+        QCOMPARE(folders_made_beside.size(), 1);
+        QVERIFY2(folders_made_beside.first().startsWith(".~quillon-workbook-"), qPrintable(folders_made_beside.first()));
+        QCOMPARE(folder_entries(folder), QStringList{"Export.xlsx"});
+        QCOMPARE(folder_entries(temporary), QStringList());
+    }
+
+    // A disk too full for the writer's temporary files is told as such, not
+    // as what the reader met in the parts cut short: the sheet's part needs
+    // more room than there is, while the packed workbook would fit.
+    void fullDiskToldAsSuch_data()
+    {
+        QTest::addColumn<bool>("small_file_system");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("the process's file size limit") << false << EFBIG;
+        QTest::newRow("a full file system") << true << ENOSPC;
+    }
+    void fullDiskToldAsSuch()
+    {
+        QFETCH(bool, small_file_system);
+        QFETCH(int, reason);
+        constexpr qint64 room = 256 * 1024;
+        const QString folder = m_folder + QStringLiteral("disk");
+        const QString target = folder + QStringLiteral("/Export.xlsx");
+        QVERIFY(QDir().mkpath(folder));
+        std::unique_ptr<QStandardItemModel> model = materials_model(3000);
+        // The workbook itself would fit.
+        {
+            ExportExcel rows_of(m_tectora.get(), nullptr, QString());
+            rows_of.catalog_model = model.get();
+            QByteArray bytes;
+            QString error;
+            QVERIFY2(excel_export_bytes(rows_of.export_model(), &bytes, &error), qPrintable(error));
+            QVERIFY(bytes.size() < room / 2);
+        }
+
+        // Its result, the previous file and what the folder holds after.
+        const auto run = [&] {
+            if (!write_file(target, "previous bytes"))
+                return QByteArray("previous file not written");
+            QByteArray report;
+            {
+                std::unique_ptr<FileSizeLimit> limit;
+                if (!small_file_system)
+                    limit = std::make_unique<FileSizeLimit>(room);
+                report = told_by_export(m_tectora.get(), model.get(), target);
+            }
+            return report + '\x1e' + read_file(target) + '\x1e' + folder_entries(folder).join('/').toUtf8();
+        };
+        const QByteArray report = small_file_system ? testsupport::run_on_small_file_system(folder, room, run) : run();
+        if (report == testsupport::small_file_system_unavailable)
+            QSKIP("this system lets no test mount a file system of its own");
+        const QList<QByteArray> parts = report.split('\x1e');
+        QCOMPARE(parts.size(), 3);
+        QCOMPARE(QString::fromUtf8(parts.at(0)).split(QChar(0x1f)),
+                 failure_told(QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2")
+                                  .arg(target, platform::system_reason(reason))));
+        QCOMPARE(parts.at(1), QByteArray("previous bytes"));
+        QCOMPARE(parts.at(2), QByteArray("Export.xlsx"));
+    }
+
     // What was not done, and why, naming the file or the element.
     void failedExportKeepsThePreviousFile_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("details");
         QTest::newRow("open in another program") << "held" << "Le fichier <target> est ouvert dans un autre programme.";
-        QTest::newRow("no room for the bytes") << "full" << "Le fichier <target> n'a pas pu être écrit : ";
+        QTest::newRow("no room for the bytes")
+            << "full" << "Le fichier <target> n'a pas pu être écrit : " + platform::system_reason(EFBIG);
         QTest::newRow("a value longer than a cell")
             << "long"
             << "Le fichier <target> n'a pas pu être écrit : la valeur de l'attribut 207 de l'élément « F » dépasse 32";
