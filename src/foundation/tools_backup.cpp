@@ -101,12 +101,24 @@ QString aside_name(const QString& path)
     return platform::with_trailing_slash(info.path()) + QLatin1Char('.') + info.fileName();
 }
 
+// The name a copy set aside had in its series, which it takes in the trash.
+QString series_name(const QString& aside)
+{
+    return QFileInfo(aside).fileName().mid(1);
+}
+
+// Sends a copy set aside to the trash under its series' name.
+bool trash_aside(const QString& aside, QString* error)
+{
+    return platform::move_to_trash(aside, error, series_name(aside));
+}
+
 // A copy set aside by an earlier run (a save stopped before its end, or a
 // trash that refused it) was on its way to the trash: it goes there now.
 // False, the copy kept where it is, when the trash refuses it.
 bool clear_aside(const QString& aside, QString* error)
 {
-    if (!entry_exists(aside) || platform::move_to_trash(aside, error))
+    if (!entry_exists(aside) || trash_aside(aside, error))
         return true;
     *error = aside + QStringLiteral(" : ") + *error;
     return false;
@@ -381,7 +393,7 @@ void RotatingBackup::keep()
     m_open = false;
     for (const QString& aside : qAsConst(m_journal.set_aside)) {
         QString error;
-        if (!platform::move_to_trash(aside, &error))
+        if (!trash_aside(aside, &error))
             platform::log_line(
                 {"tools", "RotatingBackup", "kept aside, the trash refused it : " + aside + " : " + error});
     }

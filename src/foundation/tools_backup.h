@@ -76,8 +76,9 @@ bool make_backup(const QString& chemin_dossier, const QString& fichier, const QS
 // A rotating backup copy that the write it protects can take back: made as
 // make_backup makes a copy, except that the copies beyond the count are set
 // aside (hidden in the backup folder) rather than trashed. keep() then
-// trashes them; undo() removes the new copy and gives the series back every
-// name it had, so a failed save leaves the backups as they were before it.
+// trashes them under the names they had in the series; undo() removes the
+// new copy and gives the series back every name it had, so a failed save
+// leaves the backups as they were before it.
 // A backup neither kept nor undone is kept when it goes.
 class RotatingBackup {
 public:

@@ -15,16 +15,19 @@ namespace platform {
 // ".Trash-<uid>", else the home trash by a copy. A trash is used only when
 // it and its "files" and "info" are real folders (no link) owned by the
 // user; missing ones are made. A link or a special file is never trashed:
-// it is left as it is. Returns false with the error text set (which trash
-// was refused, and why) when it could not be moved; the file then stays
-// where it was.
-bool move_to_trash(const QString& path, QString* error = nullptr);
+// it is left as it is. The file system is the one the item really lies on,
+// links on its folders' way resolved. With a name, the item goes to the
+// trash as that entry of its folder (a copy set aside under a hidden name
+// goes as the one it had). Returns false with the error text set (which
+// trash was refused, and why) when it could not be moved; the file then
+// stays where it was.
+bool move_to_trash(const QString& path, QString* error = nullptr, const QString& name = QString());
 using TrashFunction = std::function<bool(const QString& path, QString* error)>;
 // An empty function restores the real trash.
 void set_trash_function(TrashFunction function);
-// Test seam: the top folder of the file system a path lies on when that is
-// not the home trash's, empty when it is. An empty function restores the
-// system's answer.
+// Test seam: the top folder of the file system an item lies on when that is
+// not the home trash's, empty when it is; given the item's real path. An
+// empty function restores the system's answer.
 using TrashTopFolder = std::function<QString(const QString& path)>;
 void set_trash_top_folder(TrashTopFolder function);
 

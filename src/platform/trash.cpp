@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -145,24 +147,54 @@ Trash top_folder_trash(const QString& top, QString* why)
     return trash_at(root.fd, name, top + QLatin1Char('/') + QString::fromLatin1(name), native, why);
 }
 
-// The top folder of the file system path lies on, when that is not the
-// home trash's (home_device).
-QString top_folder(const QString& path, dev_t home_device)
+// The top folder of the file system the item on device lies on, when that
+// is not the home trash's (home_device), walked up from its real folder:
+// walked up through a folder link, the walk would take the link for the top
+// of the file system it leads to.
+QString top_folder(const QString& real_path, dev_t device, dev_t home_device)
 {
     if (top_override())
-        return top_override()(path);
-    struct stat item {};
-    if (::lstat(QFile::encodeName(path).constData(), &item) != 0 || item.st_dev == home_device)
+        return top_override()(real_path);
+    if (device == home_device)
         return QString();
-    QString top = QFileInfo(path).absolutePath();
+    QString top = QFileInfo(real_path).path();
     for (;;) {
         const QString parent = QFileInfo(top).path();
         struct stat status {};
-        if (parent == top || ::stat(QFile::encodeName(parent).constData(), &status) != 0 || status.st_dev != item.st_dev)
+        if (parent == top || ::stat(QFile::encodeName(parent).constData(), &status) != 0 || status.st_dev != device)
             return top;
         top = parent;
     }
 }
+
+// The real path of the folder open as fd, every link resolved: what the
+// system says it opened, else the name given resolved again.
+QString real_folder_path(int fd, const QString& given)
+{
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    QByteArray target(4096, Qt::Uninitialized);
+    const ssize_t size = ::readlink(link.constData(), target.data(), size_t(target.size()));
+    if (size > 0 && size < target.size() && target.startsWith('/')) {
+        target.resize(int(size));
+        return QFile::decodeName(target);
+    }
+    char resolved[PATH_MAX];
+    if (::realpath(QFile::encodeName(given).constData(), resolved))
+        return QFile::decodeName(QByteArray(resolved));
+    return QString();
+}
+
+// What goes to the trash: the entry name in the folder open as parent, whose
+// real path is folder.
+struct Item {
+    Folder parent;
+    QString folder;
+    QByteArray name;
+    QString path_as(const QString& entry) const
+    {
+        return folder.endsWith(QLatin1Char('/')) ? folder + entry : folder + QLatin1Char('/') + entry;
+    }
+};
 
 QByteArray deletion_info(const QByteArray& name_in_trash)
 {
@@ -187,11 +219,12 @@ bool write_info(int info_fd, const QByteArray& bytes)
     return ::fsync(info_fd) == 0;
 }
 
-// Copies the regular file source into the trash's files folder as name, with
-// its permissions and time; 0 or the error number.
-int copy_into(int files, const QByteArray& name, const QByteArray& source)
+// Copies the regular file source_name of the folder source into the
+// trash's files folder as name, with its permissions and time; 0 or the
+// error number.
+int copy_into(int files, const QByteArray& name, int source, const QByteArray& source_name)
 {
-    const int in = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int in = ::openat(source, source_name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (in < 0)
         return errno;
     struct stat status {};
@@ -245,18 +278,19 @@ int copy_into(int files, const QByteArray& name, const QByteArray& source)
     return code;
 }
 
-// Puts path into the trash: its information file first, made where no other
-// stands, then the item under the same free name. 0 or the error number.
-int trash_into(const Trash& trash, const QString& path, bool is_folder)
+// Puts the item into the trash as shown_name, the name it is known by in
+// its folder: its information file first, made where no other stands, then
+// the item under the same free name. 0 or the error number.
+int trash_into(const Trash& trash, const Item& item, const QString& shown_name, bool is_folder)
 {
-    const QByteArray source = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    const QByteArray base = QFile::encodeName(shown_name);
+    const QByteArray source = QFile::encodeName(item.path_as(shown_name));
     QByteArray name_in_trash = source;
     if (!trash.relative_to.isEmpty()) {
         const QByteArray top = trash.relative_to.endsWith('/') ? trash.relative_to : trash.relative_to + '/';
         if (source.startsWith(top))
             name_in_trash = source.mid(top.size());
     }
-    const QByteArray base = QFile::encodeName(QFileInfo(path).fileName());
     for (int attempt = 1; attempt < 10000; ++attempt) {
         const QByteArray name = attempt == 1 ? base : base + " (" + QByteArray::number(attempt) + ')';
         const QByteArray info_name = name + ".trashinfo";
@@ -278,12 +312,13 @@ int trash_into(const Trash& trash, const QString& path, bool is_folder)
             return code_written;
         }
         int code = 0;
-        if (::renameat2(AT_FDCWD, source.constData(), trash.files.fd, name.constData(), RENAME_NOREPLACE) != 0) {
+        if (::renameat2(item.parent.fd, item.name.constData(), trash.files.fd, name.constData(), RENAME_NOREPLACE)
+            != 0) {
             code = errno;
             if (code == EXDEV && !is_folder) {
                 // The home trash of another file system: a copy, then the original goes.
-                code = copy_into(trash.files.fd, name, source);
-                if (code == 0 && ::unlink(source.constData()) != 0) {
+                code = copy_into(trash.files.fd, name, item.parent.fd, item.name);
+                if (code == 0 && ::unlinkat(item.parent.fd, item.name.constData(), 0) != 0) {
                     code = errno;
                     ::unlinkat(trash.files.fd, name.constData(), 0);
                 }
@@ -300,7 +335,7 @@ int trash_into(const Trash& trash, const QString& path, bool is_folder)
 
 }  // namespace
 
-bool move_to_trash(const QString& path, QString* error)
+bool move_to_trash(const QString& path, QString* error, const QString& name)
 {
     if (trash_override())
         return trash_override()(path, error);
@@ -309,12 +344,34 @@ bool move_to_trash(const QString& path, QString* error)
             *error = path + QStringLiteral(" : ") + reason;
         return false;
     };
+    if (path.isEmpty())
+        return failed(tr("fichier introuvable"));
+    // The item is looked at and moved through its folder, opened once: the
+    // trash is chosen by where that folder really lies, links on the way
+    // (the user's own) resolved.
+    QString named = path;
+    while (named.size() > 1 && named.endsWith(QLatin1Char('/')))
+        named.chop(1);
+    const QFileInfo given(named);
+    Item item;
+    item.name = QFile::encodeName(given.fileName());
+    item.parent = Folder(::open(QFile::encodeName(given.absolutePath()).constData(),
+                                O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &status) != 0)
+    if (!item.parent.valid() || item.name.isEmpty()
+        || ::fstatat(item.parent.fd, item.name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return failed(tr("fichier introuvable"));
     // Only what the program keeps goes to the trash; a link stays, never its target.
     if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
         return failed(left_as_it_is(path));
+    item.folder = real_folder_path(item.parent.fd, given.absolutePath());
+    if (item.folder.isEmpty())
+        return failed(system_reason(errno ? errno : ENOENT));
+    // The name it is known by: a copy set aside under a hidden name goes as
+    // the one its series gave it.
+    const QString base = QFileInfo(name).fileName();
+    const QString shown_name =
+        base.isEmpty() || base == QLatin1String(".") || base == QLatin1String("..") ? given.fileName() : base;
 
     // The home trash is made first, as the rules ask. The data home is the
     // user's to place (a link there is theirs); the trash in it is checked.
@@ -332,12 +389,12 @@ bool move_to_trash(const QString& path, QString* error)
     const Trash home = trash_at(data.fd, QByteArrayLiteral("Trash"),
                                 QDir(data_home).absoluteFilePath(QStringLiteral("Trash")), QByteArray(), &home_problem);
 
-    const QString top = top_folder(path, data_status.st_dev);
+    const QString top = top_folder(item.path_as(given.fileName()), status.st_dev, data_status.st_dev);
     QString top_problem;
     if (!top.isEmpty()) {
         const Trash trash = top_folder_trash(top, &top_problem);
         if (trash.valid()) {
-            const int code = trash_into(trash, path, S_ISDIR(status.st_mode));
+            const int code = trash_into(trash, item, shown_name, S_ISDIR(status.st_mode));
             if (code == 0)
                 return true;
             top_problem = top + QStringLiteral(" : ") + system_reason(code);
@@ -346,7 +403,7 @@ bool move_to_trash(const QString& path, QString* error)
     const QString also = top_problem.isEmpty() ? QString() : QStringLiteral(" ; ") + top_problem;
     if (!home.valid())
         return failed(tr("la corbeille n'est pas utilisée : %1").arg(home_problem) + also);
-    const int code = trash_into(home, path, S_ISDIR(status.st_mode));
+    const int code = trash_into(home, item, shown_name, S_ISDIR(status.st_mode));
     if (code != 0)
         return failed(system_reason(code) + also);
     return true;

@@ -458,7 +458,8 @@ void GestionUpdate::launch_install(const QString& version_server)
                      left.isEmpty() ? path : path + QStringLiteral(" : ") + left);
         return;
     }
-    if (!start_detached(path, {}, &error)) {
+    // Started from what was checked: a file put in its place from now on is never run.
+    if (!start_detached(installer, path, {}, &error)) {
         critical_box(install_title, QStringLiteral("Une erreur est survenue lors du lancement de la mise à jour, désolé."),
                      error);
         return;

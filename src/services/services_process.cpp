@@ -1,10 +1,12 @@
 #include "services_process.h"
 
+#include "platform/held_file.h"
 #include "platform/log.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 
 namespace {
@@ -109,6 +111,14 @@ bool start_detached(const QString& program, const QStringList& arguments, QStrin
         return false;
     }
     return true;
+}
+
+bool start_detached(const QFile& held, const QString& program, const QStringList& arguments, QString* error)
+{
+    platform::log_line({QStringLiteral("services"), QStringLiteral("start_detached"), program});
+    if (launcher())
+        return launcher()({program, arguments, false, {}}, error);
+    return platform::start_held_program(held, program, arguments, error);
 }
 
 bool run_and_wait(const QString& program, const QStringList& arguments, QString* error)

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QFile;
 class QObject;
 
 struct ProcessCall {
@@ -20,6 +21,11 @@ struct ProcessCall {
 // Starts the program without waiting for it. False when it could not be
 // started, with the system's reason in *error.
 bool start_detached(const QString& program, const QStringList& arguments, QString* error = nullptr);
+// The same for the program at path that the caller checked and holds open
+// in held: it is started from what was checked (platform::start_held_program),
+// never by its name again.
+bool start_detached(const QFile& held, const QString& program, const QStringList& arguments,
+                    QString* error = nullptr);
 // Runs the program and returns when it has ended; meanwhile the event loop
 // runs, so windows still repaint, and the user's input to this program's
 // windows is dropped, not kept for afterwards. False when it could not be

@@ -401,9 +401,62 @@ private Q_SLOTS:
         QVERIFY(QDir(someone).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
         QCOMPARE(testsupport::entry_state(top + ".Trash-" + uid), "link to " + someone);
         const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/";
-        const QString name = saved ? ".Cat - 2.xml" : "Cat - 2.xml";
-        QCOMPARE(testsupport::entry_state(trash + "files/" + name), QString("file: Cat - 2.xml"));
-        QVERIFY(testsupport::read_file(trash + "info/" + name + ".trashinfo").startsWith("[Trash Info]\nPath="));
+        // Set aside behind a save or not, the copy goes under its series' name.
+        QCOMPARE(QDir(trash + "files").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Cat - 2.xml"});
+        QCOMPARE(testsupport::entry_state(trash + "files/Cat - 2.xml"), QString("file: Cat - 2.xml"));
+        QVERIFY(testsupport::read_file(trash + "info/Cat - 2.xml.trashinfo").startsWith("[Trash Info]\nPath="));
+        QCOMPARE(m_shown.size(), 0);
+    }
+
+    // A copy set aside on its way to the trash (behind a save, or left by a
+    // save that stopped, or by a trash that refused it) reaches the trash
+    // under the name it had in its series, not its hidden one: that is the
+    // name the user finds there and the place a restore puts it back.
+    void set_aside_copies_trashed_under_their_series_names_data()
+    {
+        QTest::addColumn<QStringList>("before");   // the backup folder, each file holding its name
+        QTest::addColumn<bool>("saved");           // behind a save, kept; else a plain backup
+        QTest::addColumn<QStringList>("trashed");  // the trash's files, "name<-content"
+        const QStringList series{"out.xml", "out - 1.xml", "out - 2.xml"};
+        // The one left aside goes first; the next of that name takes the trash's next free name.
+        const QStringList both{"out - 2.xml<-.out - 2.xml", "out - 2.xml (2)<-out - 2.xml"};
+        QTest::newRow("set aside by a save, then kept") << series << true << QStringList{"out - 2.xml<-out - 2.xml"};
+        QTest::newRow("left aside by a stopped save, cleared by the next")
+            << series + QStringList{".out - 2.xml"} << true << both;
+        QTest::newRow("left aside by a refusing trash, cleared by a plain backup")
+            << series + QStringList{".out - 2.xml"} << false << both;
+    }
+    void set_aside_copies_trashed_under_their_series_names()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(bool, saved);
+        QFETCH(QStringList, trashed);
+        testsupport::TestHome home;
+        const QString folder = home.path() + "catalogs/";
+        const QString backup = folder + "backup/";
+        QVERIFY(testsupport::write_file(folder + "out.xml", "*"));
+        fill_backup_folder(backup, before, QString());
+        platform::set_trash_function({});
+        const auto restore = qScopeGuard([this] { record_the_trash(); });
+
+        if (saved) {
+            RotatingBackup backed_up(folder, "out", ".xml", backup, 2);
+            QVERIFY(backed_up.make());
+            backed_up.keep();
+        } else {
+            QVERIFY(make_backup(folder, "out", ".xml", backup, false, 2));
+        }
+
+        QCOMPARE(QDir(backup).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\.")), QStringList());
+        const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/";
+        QCOMPARE(folder_state(trash + "files/"), trashed);
+        QCOMPARE(QDir(trash + "files").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                 trashed.size());
+        const QString name = trashed.first().section("<-", 0, 0);
+        const QByteArray info = testsupport::read_file(trash + "info/" + name + ".trashinfo");
+        const QByteArray named = QFile::encodeName(QDir(backup).canonicalPath() + "/" + name).toPercentEncoding("/");
+        QVERIFY2(info.startsWith("[Trash Info]\nPath=" + named + "\nDeletionDate="), info.constData());
         QCOMPARE(m_shown.size(), 0);
     }
 

@@ -207,6 +207,103 @@ private Q_SLOTS:
             QCOMPARE(testsupport::entry_state(top + ".Trash-" + uid), QString("pipe"));
     }
 
+    // The trash is chosen by where the file really lies: a folder link on
+    // the way to another file system's folder (the catalog folder, its
+    // backup folder, a folder higher up, a relative link) leads to that file
+    // system's top trash, named from its top; a link on it leading back to
+    // the home's file system, to the home trash. The top folder is asked of
+    // the file's real path; "drive/" stands for another file system's mount.
+    void trash_of_the_real_location_data()
+    {
+        QTest::addColumn<QString>("link");     // a link made in the test folder
+        QTest::addColumn<QString>("target");   // what it leads to
+        QTest::addColumn<QString>("given");    // the path handed to the trash
+        QTest::addColumn<QString>("real");     // where the file really lies
+        QTest::addColumn<QString>("trash");    // "drive" or "home"
+        const QString on_drive = "drive/projects/backup/Cat - 26.xml";
+        QTest::newRow("no link") << "" << "" << on_drive << on_drive << "drive";
+        QTest::newRow("catalog folder is a link")
+            << "home/projects" << "@/drive/projects" << "home/projects/backup/Cat - 26.xml" << on_drive << "drive";
+        QTest::newRow("backup folder is a link")
+            << "home/projects/backup" << "@/drive/projects/backup" << "home/projects/backup/Cat - 26.xml" << on_drive
+            << "drive";
+        QTest::newRow("a folder higher up is a link")
+            << "home/work" << "@/drive" << "home/work/projects/backup/Cat - 26.xml" << on_drive << "drive";
+        QTest::newRow("relative link") << "home/projects" << "../drive/projects" << "home/projects/backup/Cat - 26.xml"
+                                       << on_drive << "drive";
+        QTest::newRow("a link on the drive leading home")
+            << "drive/projects/backup" << "@/home/projects/backup" << "drive/projects/backup/Cat - 26.xml"
+            << "home/projects/backup/Cat - 26.xml" << "home";
+    }
+    void trash_of_the_real_location()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(QString, given);
+        QFETCH(QString, real);
+        QFETCH(QString, trash);
+        testsupport::TestHome home;
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + "/";
+        const QString drive = root + "drive";
+        QVERIFY(QDir().mkpath(QFileInfo(root + real).path()));
+        const QString leads_to = target.startsWith('@') ? root + target.mid(2) : target;
+        if (!link.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(root + link).path()));
+            QVERIFY(testsupport::make_link(root + link, leads_to));
+        }
+        QVERIFY(testsupport::write_file(root + real, "oldest copy"));
+        QStringList asked;
+        platform::set_trash_top_folder([&](const QString& path) {
+            asked << path;
+            return path.startsWith(drive + "/") ? drive : QString();
+        });
+        const auto restore = qScopeGuard([] { platform::set_trash_top_folder({}); });
+
+        QString error;
+        QVERIFY2(platform::move_to_trash(root + given, &error), qPrintable(error));
+
+        QCOMPARE(asked, QStringList{root + real});
+        QCOMPARE(testsupport::entry_state(root + real), QString("nothing"));
+        if (!link.isEmpty())
+            QCOMPARE(testsupport::entry_state(root + link), "link to " + leads_to);
+        const QString data_home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        const QString uid = QString::number(::getuid());
+        const QString folder = trash == "home" ? data_home + "/Trash/" : drive + "/.Trash-" + uid + "/";
+        QCOMPARE(testsupport::entry_state(folder + "files/Cat - 26.xml"), QString("file: oldest copy"));
+        // Named from the drive's top, or in full: its real place, where a restore puts it back.
+        const QByteArray named = trash == "home" ? QFile::encodeName(root + real).toPercentEncoding("/")
+                                                 : QByteArray("projects/backup/Cat%20-%2026.xml");
+        const QByteArray info = testsupport::read_file(folder + "info/Cat - 26.xml.trashinfo");
+        QVERIFY2(info.startsWith("[Trash Info]\nPath=" + named + "\nDeletionDate="), info.constData());
+        if (trash == "home")
+            QCOMPARE(testsupport::entry_state(drive + "/.Trash-" + uid), QString("nothing"));
+        else
+            QVERIFY(QDir(data_home + "/Trash/files").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    // A copy set aside under a hidden name goes to the trash under the name
+    // its series gave it, in the trash and in the place a restore puts it back.
+    void trash_under_another_name()
+    {
+        testsupport::TestHome home;
+        const QString backup = home.path() + "Catalogues/backup/";
+        QVERIFY(testsupport::write_file(backup + ".out - 25.xml", "oldest copy"));
+        QVERIFY(testsupport::write_file(backup + "out - 25.xml", "kept copy"));
+        QString error;
+        QVERIFY2(platform::move_to_trash(backup + ".out - 25.xml", &error, "out - 25.xml"), qPrintable(error));
+        QCOMPARE(testsupport::entry_state(backup + ".out - 25.xml"), QString("nothing"));
+        QCOMPARE(testsupport::entry_state(backup + "out - 25.xml"), QString("file: kept copy"));
+        const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/";
+        QCOMPARE(QDir(trash + "files").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"out - 25.xml"});
+        QCOMPARE(testsupport::entry_state(trash + "files/out - 25.xml"), QString("file: oldest copy"));
+        const QByteArray info = testsupport::read_file(trash + "info/out - 25.xml.trashinfo");
+        const QByteArray named =
+            QFile::encodeName(QDir(backup).canonicalPath() + "/out - 25.xml").toPercentEncoding("/");
+        QVERIFY2(info.startsWith("[Trash Info]\nPath=" + named + "\nDeletionDate="), info.constData());
+    }
+
     // The home trash, its "files" and its "info" are used only as real
     // folders of the user's. A link (to a folder of the test's own, or to
     // nothing), a named pipe or another user's folder at any of them keeps

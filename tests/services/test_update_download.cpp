@@ -6,16 +6,19 @@
 #include "services/progress_dl.h"
 #include "services/services_process.h"
 #include "platform/http.h"
+#include "platform/log.h"
 #include "support/pipe_watch.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 #include "support/unusual_files.h"
 #include "update_fixture.h"
 
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace {
@@ -470,6 +473,45 @@ private Q_SLOTS:
                                 : "link to " + (kind == "link" ? own : m_folder->path() + "/own/gone.exe"));
         // The file checked got its owner's right to run, through what was checked.
         QCOMPARE(mode(checked), 0744u);
+    }
+
+    // The installer checked is the one started: a runnable file renamed
+    // into its place after the last check, as the start begins, never runs.
+    // The installer is a script of the published size that leaves a mark.
+    void checked_installer_is_the_one_started()
+    {
+        InstallerServer server;
+        auto update = checker(server);
+        const QString installer = update->installer_path("2025.0.3.100");
+        const QString marker = m_folder->path() + "/ran";
+        const auto script = [&](const QByteArray& text) {
+            return "#!/bin/sh\nprintf " + text + " > '" + QFile::encodeName(marker) + ".part' && mv '"
+                   + QFile::encodeName(marker) + ".part' '" + QFile::encodeName(marker) + "'\nexit 0\n"
+                   + QByteArray(int(installer_min_size), '#');
+        };
+        const QByteArray published = script("checked");
+        m_version_file = m_key->version_file("2025.0.3.100", published);
+        QVERIFY(testsupport::write_file(installer, published));
+        const QString other = m_folder->path() + "/other.exe";
+        QVERIFY(testsupport::write_file(other, script("replaced")));
+        QVERIFY(::chmod(QFile::encodeName(other).constData(), 0755) == 0);
+        bool replaced = false;
+        platform::set_log_observer([&](const QString& line) {
+            if (!replaced && line.contains(" -- start_detached -- "))
+                replaced =
+                    std::rename(QFile::encodeName(other).constData(), QFile::encodeName(installer).constData()) == 0;
+        });
+        const auto unobserve = qScopeGuard([] { platform::set_log_observer({}); });
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);  // install the one found
+
+        update->check_update(false);
+
+        QVERIFY(replaced);
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(m_hub.quits, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 30000);
+        QCOMPARE(testsupport::read_file(marker), QByteArray("checked"));
     }
 
     void up_to_date_and_older_versions()
