@@ -4577,6 +4577,13 @@
     </message>
 </context>
 <context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>není to objekt JSON</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -5782,6 +5789,89 @@ Chcete soubor uložit bez těchto řádků?</translation>
     </message>
 </context>
 <context>
+    <name>dbase_reader</name>
+    <message>
+        <source>enregistrement %1, champ %2 : </source>
+        <translation>záznam %1, pole %2: </translation>
+    </message>
+    <message>
+        <source>champ %1 absent</source>
+        <translation>chybí pole %1</translation>
+    </message>
+    <message>
+        <source>le fichier mémo est trop volumineux : %1 octets</source>
+        <translation>soubor memo je příliš velký: %1 bajtů</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (trop courte)</source>
+        <translation>není to tabulka dBase (příliš krátká)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (octet de version %1)</source>
+        <translation>není to tabulka dBase (bajt verze %1)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (en-tête de %1 octets, enregistrements de %2 octets)</source>
+        <translation>není to tabulka dBase (hlavička %1 bajtů, záznamy %2 bajtů)</translation>
+    </message>
+    <message>
+        <source>le champ %1 dépasse la fin de l&apos;enregistrement</source>
+        <translation>pole %1 přesahuje konec záznamu</translation>
+    </message>
+    <message>
+        <source>l&apos;en-tête annonce %1 enregistrements, le fichier en contient %2 : ceux-ci sont lus</source>
+        <translation>hlavička ohlašuje %1 záznamů, soubor jich obsahuje %2: čtou se tyto</translation>
+    </message>
+    <message>
+        <source>l&apos;octet %1 n&apos;est pas un caractère Windows-1252</source>
+        <translation>bajt %1 není znak Windows-1252</translation>
+    </message>
+    <message>
+        <source>le fichier mémo manque</source>
+        <translation>soubor memo chybí</translation>
+    </message>
+    <message>
+        <source>le fichier mémo n&apos;indique aucune taille de bloc</source>
+        <translation>soubor memo neuvádí velikost bloku</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 se trouve au-delà de la fin du fichier mémo</source>
+        <translation>blok memo %1 leží za koncem souboru memo</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 dépasse la fin du fichier mémo</source>
+        <translation>blok memo %1 přesahuje konec souboru memo</translation>
+    </message>
+    <message>
+        <source>un texte mémo de %1 octets, plus que les %2 qu&apos;une valeur de catalogue peut contenir</source>
+        <translation>text memo o %1 bajtech, více než %2, které může obsahovat hodnota katalogu</translation>
+    </message>
+    <message>
+        <source>les textes mémo lus dépassent les %1 octets du fichier mémo et %2 de plus : ses enregistrements partagent des blocs mémo, la table n&apos;est pas lue</source>
+        <translation>přečtené texty memo přesahují %1 bajtů souboru memo a %2 navíc: jeho záznamy sdílejí bloky memo, tabulka se nečte</translation>
+    </message>
+    <message>
+        <source>aucun enregistrement %1</source>
+        <translation>žádný záznam %1</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>„%1“ není číslo</translation>
+    </message>
+    <message>
+        <source>un champ entier de %1 octets</source>
+        <translation>celočíselné pole o %1 bajtech</translation>
+    </message>
+    <message>
+        <source>un nombre binaire de %1 octets</source>
+        <translation>binární číslo o %1 bajtech</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un bloc mémo</source>
+        <translation>„%1“ není blok memo</translation>
+    </message>
+</context>
+<context>
     <name>gestion_langues</name>
     <message>
         <source>arêtier</source>
@@ -5996,6 +6086,13 @@ Chcete soubor uložit bez těchto řádků?</translation>
     <message>
         <source>la réponse dépasse %1 octets</source>
         <translation>odpověď přesahuje %1 bajtů</translation>
+    </message>
+</context>
+<context>
+    <name>main_datas</name>
+    <message>
+        <source>Le nom du dossier personnel « %1 » n&apos;est dans aucun codage connu : Quillon n&apos;y trouve pas son dossier de réglages, et les réglages de cette session ne seront pas gardés.</source>
+        <translation>Název domovské složky „%1“ není v žádném známém kódování: Quillon v ní nenajde svou složku nastavení a nastavení této relace nebudou uložena.</translation>
     </message>
 </context>
 <context>
@@ -6243,6 +6340,13 @@ Chcete soubor uložit bez těchto řádků?</translation>
     <message>
         <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
         <translation>během zápisu zaujal jeho místo jiný soubor: nic do něj není zapsáno</translation>
+    </message>
+</context>
+<context>
+    <name>text_reader</name>
+    <message>
+        <source>%1, ligne %2 : une valeur de %3 caractères est coupée à ses %4 premiers</source>
+        <translation>%1, řádek %2: hodnota o %3 znacích je zkrácena na prvních %4</translation>
     </message>
 </context>
 <context>
@@ -6590,6 +6694,291 @@ Chcete soubor uložit bez těchto řádků?</translation>
     <message>
         <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
         <translation>Nápověda se nezobrazí: žádný prohlížeč nemohl otevřít adresu %1.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une liste JSON</source>
+        <translation>není to seznam JSON</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>není to objekt JSON</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) contient des textes qui ne sont pas en UTF-8 : ils ne sont pas lus et leurs valeurs par défaut sont utilisées, les autres valeurs du fichier sont gardées.</source>
+        <translation>Soubor nastavení „%1“ (%2) obsahuje texty, které nejsou v UTF-8: nečtou se a použijí se jejich výchozí hodnoty, ostatní hodnoty souboru zůstávají zachovány.</translation>
+    </message>
+    <message>
+        <source>non remplacé : il n&apos;a pu être ni lu ni mis de côté</source>
+        <translation>nenahrazen: nebylo možné jej přečíst ani odložit stranou</translation>
+    </message>
+    <message>
+        <source>non remplacé : ce n&apos;est pas un fichier ordinaire et il n&apos;a pas pu être mis de côté</source>
+        <translation>nenahrazen: není to běžný soubor a nebylo možné jej odložit stranou</translation>
+    </message>
+    <message>
+        <source>non remplacé : sa sauvegarde a échoué</source>
+        <translation>nenahrazen: jeho záloha selhala</translation>
+    </message>
+</context>
+<context>
+    <name>workbook_reader</name>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>není k dispozici žádný analyzátor XML</translation>
+    </message>
+    <message>
+        <source>la partie n&apos;a pas pu être lue</source>
+        <translation>část nebylo možné přečíst</translation>
+    </message>
+    <message>
+        <source>la chaîne partagée « %1 » n&apos;existe pas</source>
+        <translation>sdílený řetězec „%1“ neexistuje</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une valeur booléenne</source>
+        <translation>„%1“ není logická hodnota</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>„%1“ není číslo</translation>
+    </message>
+    <message>
+        <source>plus de %1 lignes : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>více než %1 řádků: list se čte po řádek %2</translation>
+    </message>
+    <message>
+        <source>cellule %1 : %2</source>
+        <translation>buňka %1: %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules avec une valeur : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>více než %1 buněk s hodnotou: list se čte po řádek %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>více než %1 bajtů textu: list se čte po řádek %2</translation>
+    </message>
+    <message>
+        <source>ligne %1 hors de la feuille</source>
+        <translation>řádek %1 mimo list</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>více než %1 buněk: list se čte po řádek %2</translation>
+    </message>
+    <message>
+        <source>la référence de cellule « %1 » n&apos;est pas valide</source>
+        <translation>odkaz na buňku „%1“ není platný</translation>
+    </message>
+    <message>
+        <source>cellule hors de la feuille à la ligne %1</source>
+        <translation>buňka mimo list na řádku %1</translation>
+    </message>
+    <message>
+        <source>une cellule de plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>buňka s více než %1 bajty textu: list se čte po řádek %2</translation>
+    </message>
+    <message>
+        <source>la partie %1 manque</source>
+        <translation>část %1 chybí</translation>
+    </message>
+    <message>
+        <source>une chaîne de plus de %1 octets : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>řetězec delší než %1 bajtů: list se čte po první buňku, která používá řetězec za touto hranicí</translation>
+    </message>
+    <message>
+        <source>plus de %1 chaînes ou %2 octets de texte : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>více než %1 řetězců nebo %2 bajtů textu: list se čte po první buňku, která používá řetězec za touto hranicí</translation>
+    </message>
+    <message>
+        <source>aucune partie de classeur</source>
+        <translation>žádná část sešitu</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un classeur</source>
+        <translation>%1 není sešit</translation>
+    </message>
+    <message>
+        <source>la feuille « %1 » n&apos;a pas de partie</source>
+        <translation>list „%1“ nemá žádnou část</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a aucune feuille</source>
+        <translation>sešit nemá žádný list</translation>
+    </message>
+    <message>
+        <source>aucune feuille %1</source>
+        <translation>žádný list %1</translation>
+    </message>
+</context>
+<context>
+    <name>xml_reader</name>
+    <message>
+        <source>des éléments imbriqués sur plus de %1 niveaux</source>
+        <translation>prvky vnořené do více než %1 úrovní</translation>
+    </message>
+    <message>
+        <source>une valeur d&apos;attribut de plus de %1 octets</source>
+        <translation>hodnota atributu delší než %1 bajtů</translation>
+    </message>
+    <message>
+        <source>les valeurs par défaut des attributs de son type de document dépassent %1 octets sur l&apos;ensemble de ses éléments</source>
+        <translation>výchozí hodnoty atributů jeho definice typu dokumentu přesahují ve všech jeho prvcích dohromady %1 bajtů</translation>
+    </message>
+    <message>
+        <source>une balise ouvrante, ou des balises ouvrantes presque sans rien entre elles, occupent ici plus de %1 octets, au-delà de ce que l&apos;analyseur lit d&apos;un coup</source>
+        <translation>počáteční značka nebo počáteční značky téměř bez ničeho mezi nimi zde zabírají více než %1 bajtů, víc, než analyzátor přečte najednou</translation>
+    </message>
+    <message>
+        <source>il déclare l&apos;entité « %1 » (les entités ne sont pas lues)</source>
+        <translation>deklaruje entitu „%1“ (entity se nečtou)</translation>
+    </message>
+    <message>
+        <source>document refusé : %1</source>
+        <translation>dokument odmítnut: %1</translation>
+    </message>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>není k dispozici žádný analyzátor XML</translation>
+    </message>
+    <message>
+        <source>ce qui était cherché n&apos;est pas dans ses %1 premiers octets</source>
+        <translation>hledané není v jeho prvních %1 bajtech</translation>
+    </message>
+    <message>
+        <source>le document n&apos;a pas pu être lu</source>
+        <translation>dokument nebylo možné přečíst</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante pour lire le document</source>
+        <translation>nedostatek paměti pro čtení dokumentu</translation>
+    </message>
+    <message>
+        <source>le texte d&apos;un élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>text prvku &lt;%1&gt; je delší než %2 bajtů</translation>
+    </message>
+    <message>
+        <source>les documents en EBCDIC ne sont pas lus</source>
+        <translation>dokumenty v kódování EBCDIC se nečtou</translation>
+    </message>
+    <message>
+        <source>les documents en UCS-4 d&apos;ordre d&apos;octets 2143 ou 3412 ne sont pas lus</source>
+        <translation>dokumenty v UCS-4 s pořadím bajtů 2143 nebo 3412 se nečtou</translation>
+    </message>
+    <message>
+        <source>un commentaire fait plus de %1 octets</source>
+        <translation>komentář je delší než %1 bajtů</translation>
+    </message>
+    <message>
+        <source>une instruction de traitement fait plus de %1 octets</source>
+        <translation>instrukce pro zpracování je delší než %1 bajtů</translation>
+    </message>
+    <message>
+        <source>une section CDATA hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>sekce CDATA mimo kořenový prvek je delší než %1 bajtů</translation>
+    </message>
+    <message>
+        <source>une section CDATA dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>sekce CDATA v prvku &lt;%1&gt; je delší než %2 bajtů</translation>
+    </message>
+    <message>
+        <source>la valeur d&apos;un attribut de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>hodnota atributu prvku &lt;%1&gt; je delší než %2 bajtů</translation>
+    </message>
+    <message>
+        <source>un littéral de sa déclaration de type de document fait plus de %1 octets</source>
+        <translation>literál jeho deklarace typu dokumentu je delší než %1 bajtů</translation>
+    </message>
+    <message>
+        <source>un texte hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>text mimo kořenový prvek je delší než %1 bajtů</translation>
+    </message>
+    <message>
+        <source>un texte dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>text v prvku &lt;%1&gt; je delší než %2 bajtů</translation>
+    </message>
+    <message>
+        <source>l&apos;élément &lt;%1&gt; porte plus de %2 attributs</source>
+        <translation>prvek &lt;%1&gt; má více než %2 atributů</translation>
+    </message>
+    <message>
+        <source>plus de %1 déclarations d&apos;espace de noms en vigueur à l&apos;élément &lt;%2&gt;</source>
+        <translation>více než %1 platných deklarací jmenných prostorů u prvku &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>l&apos;encodage « %1 » n&apos;est pas lu</source>
+        <translation>kódování „%1“ se nečte</translation>
+    </message>
+    <message>
+        <source>la balise ouvrante de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>počáteční značka prvku &lt;%1&gt; je delší než %2 bajtů</translation>
+    </message>
+    <message>
+        <source>sa déclaration XML fait plus de %1 octets</source>
+        <translation>jeho deklarace XML je delší než %1 bajtů</translation>
+    </message>
+    <message>
+        <source>son type de document déclare plus de %1 valeurs par défaut d&apos;attributs</source>
+        <translation>jeho definice typu dokumentu deklaruje více než %1 výchozích hodnot atributů</translation>
+    </message>
+</context>
+<context>
+    <name>zip_reader</name>
+    <message>
+        <source>lien symbolique refusé</source>
+        <translation>symbolický odkaz odmítnut</translation>
+    </message>
+    <message>
+        <source>dossier introuvable</source>
+        <translation>složka nenalezena</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une archive ZIP</source>
+        <translation>není to archiv ZIP</translation>
+    </message>
+    <message>
+        <source>plus de %1 entrées : archive refusée</source>
+        <translation>více než %1 položek: archiv odmítnut</translation>
+    </message>
+    <message>
+        <source>entrée %1 illisible</source>
+        <translation>položku %1 nelze přečíst</translation>
+    </message>
+    <message>
+        <source>des entrées partagent leurs octets (l&apos;entrée %1, %2, en recouvre d&apos;autres) : archive refusée</source>
+        <translation>položky sdílejí své bajty (položka %1, %2, překrývá jiné): archiv odmítnut</translation>
+    </message>
+    <message>
+        <source>répertoire des entrées endommagé (erreur %1)</source>
+        <translation>poškozený adresář položek (chyba %1)</translation>
+    </message>
+    <message>
+        <source>aucune entrée %1</source>
+        <translation>žádná položka %1</translation>
+    </message>
+    <message>
+        <source>lien symbolique</source>
+        <translation>symbolický odkaz</translation>
+    </message>
+    <message>
+        <source>entrée chiffrée</source>
+        <translation>šifrovaná položka</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets</source>
+        <translation>více než %1 bajtů</translation>
+    </message>
+    <message>
+        <source>l&apos;entrée ne peut pas être ouverte</source>
+        <translation>položku nelze otevřít</translation>
+    </message>
+    <message>
+        <source>entrée endommagée (erreur %1)</source>
+        <translation>poškozená položka (chyba %1)</translation>
+    </message>
+    <message>
+        <source>l&apos;archive décompressée ferait plus de %1 octets (%2 fois ses propres %3 octets, au plus %4) : archive refusée</source>
+        <translation>rozbalený archiv by měl více než %1 bajtů (%2krát jeho vlastních %3 bajtů, nejvýše %4): archiv odmítnut</translation>
     </message>
 </context>
 </TS>

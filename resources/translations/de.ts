@@ -4577,6 +4577,13 @@
     </message>
 </context>
 <context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -5782,6 +5789,89 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>dbase_reader</name>
+    <message>
+        <source>enregistrement %1, champ %2 : </source>
+        <translation>Datensatz %1, Feld %2: </translation>
+    </message>
+    <message>
+        <source>champ %1 absent</source>
+        <translation>Feld %1 fehlt</translation>
+    </message>
+    <message>
+        <source>le fichier mémo est trop volumineux : %1 octets</source>
+        <translation>die Memodatei ist zu groß: %1 Bytes</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (trop courte)</source>
+        <translation>keine dBase-Tabelle (zu kurz)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (octet de version %1)</source>
+        <translation>keine dBase-Tabelle (Versionsbyte %1)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (en-tête de %1 octets, enregistrements de %2 octets)</source>
+        <translation>keine dBase-Tabelle (Kopf von %1 Bytes, Datensätze von %2 Bytes)</translation>
+    </message>
+    <message>
+        <source>le champ %1 dépasse la fin de l&apos;enregistrement</source>
+        <translation>das Feld %1 reicht über das Ende des Datensatzes hinaus</translation>
+    </message>
+    <message>
+        <source>l&apos;en-tête annonce %1 enregistrements, le fichier en contient %2 : ceux-ci sont lus</source>
+        <translation>der Kopf kündigt %1 Datensätze an, die Datei enthält %2: diese werden gelesen</translation>
+    </message>
+    <message>
+        <source>l&apos;octet %1 n&apos;est pas un caractère Windows-1252</source>
+        <translation>das Byte %1 ist kein Windows-1252-Zeichen</translation>
+    </message>
+    <message>
+        <source>le fichier mémo manque</source>
+        <translation>die Memodatei fehlt</translation>
+    </message>
+    <message>
+        <source>le fichier mémo n&apos;indique aucune taille de bloc</source>
+        <translation>die Memodatei gibt keine Blockgröße an</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 se trouve au-delà de la fin du fichier mémo</source>
+        <translation>der Memoblock %1 liegt hinter dem Ende der Memodatei</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 dépasse la fin du fichier mémo</source>
+        <translation>der Memoblock %1 reicht über das Ende der Memodatei hinaus</translation>
+    </message>
+    <message>
+        <source>un texte mémo de %1 octets, plus que les %2 qu&apos;une valeur de catalogue peut contenir</source>
+        <translation>ein Memotext von %1 Bytes, mehr als die %2, die ein Katalogwert enthalten kann</translation>
+    </message>
+    <message>
+        <source>les textes mémo lus dépassent les %1 octets du fichier mémo et %2 de plus : ses enregistrements partagent des blocs mémo, la table n&apos;est pas lue</source>
+        <translation>die gelesenen Memotexte überschreiten die %1 Bytes der Memodatei und %2 mehr: ihre Datensätze teilen sich Memoblöcke, die Tabelle wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>aucun enregistrement %1</source>
+        <translation>kein Datensatz %1</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>un champ entier de %1 octets</source>
+        <translation>ein Ganzzahlfeld von %1 Bytes</translation>
+    </message>
+    <message>
+        <source>un nombre binaire de %1 octets</source>
+        <translation>eine Binärzahl von %1 Bytes</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un bloc mémo</source>
+        <translation>„%1“ ist kein Memoblock</translation>
+    </message>
+</context>
+<context>
     <name>gestion_langues</name>
     <message>
         <source>arêtier</source>
@@ -5996,6 +6086,13 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
     <message>
         <source>la réponse dépasse %1 octets</source>
         <translation>die Antwort überschreitet %1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>main_datas</name>
+    <message>
+        <source>Le nom du dossier personnel « %1 » n&apos;est dans aucun codage connu : Quillon n&apos;y trouve pas son dossier de réglages, et les réglages de cette session ne seront pas gardés.</source>
+        <translation>Der Name des persönlichen Ordners „%1“ ist in keiner bekannten Kodierung: Quillon findet dort seinen Einstellungsordner nicht, und die Einstellungen dieser Sitzung werden nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -6243,6 +6340,13 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
     <message>
         <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
         <translation>eine andere Datei hat während des Schreibens ihren Platz eingenommen: nichts wird hineingeschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>text_reader</name>
+    <message>
+        <source>%1, ligne %2 : une valeur de %3 caractères est coupée à ses %4 premiers</source>
+        <translation>%1, Zeile %2: ein Wert von %3 Zeichen wird auf seine ersten %4 gekürzt</translation>
     </message>
 </context>
 <context>
@@ -6590,6 +6694,291 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
     <message>
         <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
         <translation>Die Hilfe wird nicht angezeigt: Kein Browser konnte die Adresse %1 öffnen.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une liste JSON</source>
+        <translation>keine JSON-Liste</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) contient des textes qui ne sont pas en UTF-8 : ils ne sont pas lus et leurs valeurs par défaut sont utilisées, les autres valeurs du fichier sont gardées.</source>
+        <translation>Die Einstellungsdatei „%1“ (%2) enthält Texte, die nicht in UTF-8 sind: sie werden nicht gelesen und ihre Standardwerte werden verwendet, die übrigen Werte der Datei bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>non remplacé : il n&apos;a pu être ni lu ni mis de côté</source>
+        <translation>nicht ersetzt: sie konnte weder gelesen noch beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>non remplacé : ce n&apos;est pas un fichier ordinaire et il n&apos;a pas pu être mis de côté</source>
+        <translation>nicht ersetzt: keine normale Datei, und sie konnte nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>non remplacé : sa sauvegarde a échoué</source>
+        <translation>nicht ersetzt: ihre Sicherung ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>workbook_reader</name>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>kein XML-Parser verfügbar</translation>
+    </message>
+    <message>
+        <source>la partie n&apos;a pas pu être lue</source>
+        <translation>der Teil konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>la chaîne partagée « %1 » n&apos;existe pas</source>
+        <translation>die gemeinsame Zeichenfolge „%1“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une valeur booléenne</source>
+        <translation>„%1“ ist kein Wahrheitswert</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>plus de %1 lignes : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>mehr als %1 Zeilen: das Blatt wird bis Zeile %2 gelesen</translation>
+    </message>
+    <message>
+        <source>cellule %1 : %2</source>
+        <translation>Zelle %1: %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules avec une valeur : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>mehr als %1 Zellen mit einem Wert: das Blatt wird bis Zeile %2 gelesen</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>mehr als %1 Bytes Text: das Blatt wird bis Zeile %2 gelesen</translation>
+    </message>
+    <message>
+        <source>ligne %1 hors de la feuille</source>
+        <translation>Zeile %1 außerhalb des Blatts</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>mehr als %1 Zellen: das Blatt wird bis Zeile %2 gelesen</translation>
+    </message>
+    <message>
+        <source>la référence de cellule « %1 » n&apos;est pas valide</source>
+        <translation>der Zellbezug „%1“ ist ungültig</translation>
+    </message>
+    <message>
+        <source>cellule hors de la feuille à la ligne %1</source>
+        <translation>Zelle außerhalb des Blatts in Zeile %1</translation>
+    </message>
+    <message>
+        <source>une cellule de plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>eine Zelle mit mehr als %1 Bytes Text: das Blatt wird bis Zeile %2 gelesen</translation>
+    </message>
+    <message>
+        <source>la partie %1 manque</source>
+        <translation>der Teil %1 fehlt</translation>
+    </message>
+    <message>
+        <source>une chaîne de plus de %1 octets : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>eine Zeichenfolge von mehr als %1 Bytes: das Blatt wird bis zur ersten Zelle gelesen, die eine Zeichenfolge jenseits davon verwendet</translation>
+    </message>
+    <message>
+        <source>plus de %1 chaînes ou %2 octets de texte : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>mehr als %1 Zeichenfolgen oder %2 Bytes Text: das Blatt wird bis zur ersten Zelle gelesen, die eine Zeichenfolge jenseits davon verwendet</translation>
+    </message>
+    <message>
+        <source>aucune partie de classeur</source>
+        <translation>kein Arbeitsmappenteil</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un classeur</source>
+        <translation>%1 ist keine Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>la feuille « %1 » n&apos;a pas de partie</source>
+        <translation>das Blatt „%1“ hat keinen Teil</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a aucune feuille</source>
+        <translation>die Arbeitsmappe hat kein Blatt</translation>
+    </message>
+    <message>
+        <source>aucune feuille %1</source>
+        <translation>kein Blatt %1</translation>
+    </message>
+</context>
+<context>
+    <name>xml_reader</name>
+    <message>
+        <source>des éléments imbriqués sur plus de %1 niveaux</source>
+        <translation>Elemente, die tiefer als %1 Ebenen verschachtelt sind</translation>
+    </message>
+    <message>
+        <source>une valeur d&apos;attribut de plus de %1 octets</source>
+        <translation>ein Attributwert von mehr als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>les valeurs par défaut des attributs de son type de document dépassent %1 octets sur l&apos;ensemble de ses éléments</source>
+        <translation>die Standardwerte der Attribute seiner Dokumenttypdefinition überschreiten über alle seine Elemente %1 Bytes</translation>
+    </message>
+    <message>
+        <source>une balise ouvrante, ou des balises ouvrantes presque sans rien entre elles, occupent ici plus de %1 octets, au-delà de ce que l&apos;analyseur lit d&apos;un coup</source>
+        <translation>ein Start-Tag oder Start-Tags fast ohne etwas dazwischen belegen hier mehr als %1 Bytes, mehr als der Parser auf einmal liest</translation>
+    </message>
+    <message>
+        <source>il déclare l&apos;entité « %1 » (les entités ne sont pas lues)</source>
+        <translation>es deklariert die Entität „%1“ (Entitäten werden nicht gelesen)</translation>
+    </message>
+    <message>
+        <source>document refusé : %1</source>
+        <translation>Dokument abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>kein XML-Parser verfügbar</translation>
+    </message>
+    <message>
+        <source>ce qui était cherché n&apos;est pas dans ses %1 premiers octets</source>
+        <translation>das Gesuchte steht nicht in seinen ersten %1 Bytes</translation>
+    </message>
+    <message>
+        <source>le document n&apos;a pas pu être lu</source>
+        <translation>das Dokument konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante pour lire le document</source>
+        <translation>nicht genug Speicher, um das Dokument zu lesen</translation>
+    </message>
+    <message>
+        <source>le texte d&apos;un élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>der Text eines Elements &lt;%1&gt; ist länger als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>les documents en EBCDIC ne sont pas lus</source>
+        <translation>Dokumente in EBCDIC werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>les documents en UCS-4 d&apos;ordre d&apos;octets 2143 ou 3412 ne sont pas lus</source>
+        <translation>Dokumente in UCS-4 mit der Bytereihenfolge 2143 oder 3412 werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>un commentaire fait plus de %1 octets</source>
+        <translation>ein Kommentar ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>une instruction de traitement fait plus de %1 octets</source>
+        <translation>eine Verarbeitungsanweisung ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>une section CDATA hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>ein CDATA-Abschnitt außerhalb des Wurzelelements ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>une section CDATA dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>ein CDATA-Abschnitt im Element &lt;%1&gt; ist länger als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>la valeur d&apos;un attribut de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>der Wert eines Attributs des Elements &lt;%1&gt; ist länger als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>un littéral de sa déclaration de type de document fait plus de %1 octets</source>
+        <translation>ein Literal seiner Dokumenttypdeklaration ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>un texte hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>ein Text außerhalb des Wurzelelements ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>un texte dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>ein Text im Element &lt;%1&gt; ist länger als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>l&apos;élément &lt;%1&gt; porte plus de %2 attributs</source>
+        <translation>das Element &lt;%1&gt; hat mehr als %2 Attribute</translation>
+    </message>
+    <message>
+        <source>plus de %1 déclarations d&apos;espace de noms en vigueur à l&apos;élément &lt;%2&gt;</source>
+        <translation>mehr als %1 geltende Namensraumdeklarationen am Element &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>l&apos;encodage « %1 » n&apos;est pas lu</source>
+        <translation>die Kodierung „%1“ wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>la balise ouvrante de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>das Start-Tag des Elements &lt;%1&gt; ist länger als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>sa déclaration XML fait plus de %1 octets</source>
+        <translation>seine XML-Deklaration ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>son type de document déclare plus de %1 valeurs par défaut d&apos;attributs</source>
+        <translation>seine Dokumenttypdefinition deklariert mehr als %1 Standardwerte von Attributen</translation>
+    </message>
+</context>
+<context>
+    <name>zip_reader</name>
+    <message>
+        <source>lien symbolique refusé</source>
+        <translation>symbolischer Link abgelehnt</translation>
+    </message>
+    <message>
+        <source>dossier introuvable</source>
+        <translation>Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une archive ZIP</source>
+        <translation>kein ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>plus de %1 entrées : archive refusée</source>
+        <translation>mehr als %1 Einträge: Archiv abgelehnt</translation>
+    </message>
+    <message>
+        <source>entrée %1 illisible</source>
+        <translation>Eintrag %1 nicht lesbar</translation>
+    </message>
+    <message>
+        <source>des entrées partagent leurs octets (l&apos;entrée %1, %2, en recouvre d&apos;autres) : archive refusée</source>
+        <translation>Einträge teilen sich ihre Bytes (Eintrag %1, %2, überdeckt andere): Archiv abgelehnt</translation>
+    </message>
+    <message>
+        <source>répertoire des entrées endommagé (erreur %1)</source>
+        <translation>beschädigtes Verzeichnis der Einträge (Fehler %1)</translation>
+    </message>
+    <message>
+        <source>aucune entrée %1</source>
+        <translation>kein Eintrag %1</translation>
+    </message>
+    <message>
+        <source>lien symbolique</source>
+        <translation>symbolischer Link</translation>
+    </message>
+    <message>
+        <source>entrée chiffrée</source>
+        <translation>verschlüsselter Eintrag</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets</source>
+        <translation>mehr als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>l&apos;entrée ne peut pas être ouverte</source>
+        <translation>der Eintrag kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>entrée endommagée (erreur %1)</source>
+        <translation>beschädigter Eintrag (Fehler %1)</translation>
+    </message>
+    <message>
+        <source>l&apos;archive décompressée ferait plus de %1 octets (%2 fois ses propres %3 octets, au plus %4) : archive refusée</source>
+        <translation>das entpackte Archiv hätte mehr als %1 Bytes (das %2-Fache seiner eigenen %3 Bytes, höchstens %4): Archiv abgelehnt</translation>
     </message>
 </context>
 </TS>

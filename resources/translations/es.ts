@@ -4577,6 +4577,13 @@
     </message>
 </context>
 <context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>no es un objeto JSON</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -5782,6 +5789,89 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     </message>
 </context>
 <context>
+    <name>dbase_reader</name>
+    <message>
+        <source>enregistrement %1, champ %2 : </source>
+        <translation>registro %1, campo %2: </translation>
+    </message>
+    <message>
+        <source>champ %1 absent</source>
+        <translation>falta el campo %1</translation>
+    </message>
+    <message>
+        <source>le fichier mémo est trop volumineux : %1 octets</source>
+        <translation>el archivo de memo es demasiado grande: %1 bytes</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (trop courte)</source>
+        <translation>no es una tabla dBase (demasiado corta)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (octet de version %1)</source>
+        <translation>no es una tabla dBase (byte de versión %1)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (en-tête de %1 octets, enregistrements de %2 octets)</source>
+        <translation>no es una tabla dBase (encabezado de %1 bytes, registros de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>le champ %1 dépasse la fin de l&apos;enregistrement</source>
+        <translation>el campo %1 sobrepasa el final del registro</translation>
+    </message>
+    <message>
+        <source>l&apos;en-tête annonce %1 enregistrements, le fichier en contient %2 : ceux-ci sont lus</source>
+        <translation>el encabezado anuncia %1 registros y el archivo contiene %2: se leen estos</translation>
+    </message>
+    <message>
+        <source>l&apos;octet %1 n&apos;est pas un caractère Windows-1252</source>
+        <translation>el byte %1 no es un carácter Windows-1252</translation>
+    </message>
+    <message>
+        <source>le fichier mémo manque</source>
+        <translation>falta el archivo de memo</translation>
+    </message>
+    <message>
+        <source>le fichier mémo n&apos;indique aucune taille de bloc</source>
+        <translation>el archivo de memo no indica ningún tamaño de bloque</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 se trouve au-delà de la fin du fichier mémo</source>
+        <translation>el bloque de memo %1 está más allá del final del archivo de memo</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 dépasse la fin du fichier mémo</source>
+        <translation>el bloque de memo %1 sobrepasa el final del archivo de memo</translation>
+    </message>
+    <message>
+        <source>un texte mémo de %1 octets, plus que les %2 qu&apos;une valeur de catalogue peut contenir</source>
+        <translation>un texto de memo de %1 bytes, más que los %2 que puede contener un valor de catálogo</translation>
+    </message>
+    <message>
+        <source>les textes mémo lus dépassent les %1 octets du fichier mémo et %2 de plus : ses enregistrements partagent des blocs mémo, la table n&apos;est pas lue</source>
+        <translation>los textos de memo leídos superan los %1 bytes del archivo de memo y %2 más: sus registros comparten bloques de memo, la tabla no se lee</translation>
+    </message>
+    <message>
+        <source>aucun enregistrement %1</source>
+        <translation>ningún registro %1</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>«%1» no es un número</translation>
+    </message>
+    <message>
+        <source>un champ entier de %1 octets</source>
+        <translation>un campo entero de %1 bytes</translation>
+    </message>
+    <message>
+        <source>un nombre binaire de %1 octets</source>
+        <translation>un número binario de %1 bytes</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un bloc mémo</source>
+        <translation>«%1» no es un bloque de memo</translation>
+    </message>
+</context>
+<context>
     <name>gestion_langues</name>
     <message>
         <source>arêtier</source>
@@ -5996,6 +6086,13 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>la réponse dépasse %1 octets</source>
         <translation>la respuesta supera los %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>main_datas</name>
+    <message>
+        <source>Le nom du dossier personnel « %1 » n&apos;est dans aucun codage connu : Quillon n&apos;y trouve pas son dossier de réglages, et les réglages de cette session ne seront pas gardés.</source>
+        <translation>El nombre de la carpeta personal «%1» no está en ninguna codificación conocida: Quillon no encuentra en ella su carpeta de ajustes, y los ajustes de esta sesión no se guardarán.</translation>
     </message>
 </context>
 <context>
@@ -6243,6 +6340,13 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
         <translation>otro archivo ocupó su lugar durante la escritura: no se escribe nada en él</translation>
+    </message>
+</context>
+<context>
+    <name>text_reader</name>
+    <message>
+        <source>%1, ligne %2 : une valeur de %3 caractères est coupée à ses %4 premiers</source>
+        <translation>%1, línea %2: un valor de %3 caracteres se corta a sus primeros %4</translation>
     </message>
 </context>
 <context>
@@ -6590,6 +6694,291 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
         <translation>La ayuda no se muestra: ningún navegador pudo abrir la dirección %1.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une liste JSON</source>
+        <translation>no es una lista JSON</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) contient des textes qui ne sont pas en UTF-8 : ils ne sont pas lus et leurs valeurs par défaut sont utilisées, les autres valeurs du fichier sont gardées.</source>
+        <translation>El archivo de ajustes «%1» (%2) contiene textos que no están en UTF-8: no se leen y se usan sus valores predeterminados; los demás valores del archivo se conservan.</translation>
+    </message>
+    <message>
+        <source>non remplacé : il n&apos;a pu être ni lu ni mis de côté</source>
+        <translation>no reemplazado: no se ha podido leer ni apartar</translation>
+    </message>
+    <message>
+        <source>non remplacé : ce n&apos;est pas un fichier ordinaire et il n&apos;a pas pu être mis de côté</source>
+        <translation>no reemplazado: no es un archivo normal y no se ha podido apartar</translation>
+    </message>
+    <message>
+        <source>non remplacé : sa sauvegarde a échoué</source>
+        <translation>no reemplazado: su copia de seguridad ha fallado</translation>
+    </message>
+</context>
+<context>
+    <name>workbook_reader</name>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>no hay ningún analizador XML disponible</translation>
+    </message>
+    <message>
+        <source>la partie n&apos;a pas pu être lue</source>
+        <translation>no se ha podido leer la parte</translation>
+    </message>
+    <message>
+        <source>la chaîne partagée « %1 » n&apos;existe pas</source>
+        <translation>la cadena compartida «%1» no existe</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une valeur booléenne</source>
+        <translation>«%1» no es un valor booleano</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>«%1» no es un número</translation>
+    </message>
+    <message>
+        <source>plus de %1 lignes : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>más de %1 filas: la hoja se lee hasta la fila %2</translation>
+    </message>
+    <message>
+        <source>cellule %1 : %2</source>
+        <translation>celda %1: %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules avec une valeur : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>más de %1 celdas con valor: la hoja se lee hasta la fila %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>más de %1 bytes de texto: la hoja se lee hasta la fila %2</translation>
+    </message>
+    <message>
+        <source>ligne %1 hors de la feuille</source>
+        <translation>fila %1 fuera de la hoja</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>más de %1 celdas: la hoja se lee hasta la fila %2</translation>
+    </message>
+    <message>
+        <source>la référence de cellule « %1 » n&apos;est pas valide</source>
+        <translation>la referencia de celda «%1» no es válida</translation>
+    </message>
+    <message>
+        <source>cellule hors de la feuille à la ligne %1</source>
+        <translation>celda fuera de la hoja en la fila %1</translation>
+    </message>
+    <message>
+        <source>une cellule de plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>una celda de más de %1 bytes de texto: la hoja se lee hasta la fila %2</translation>
+    </message>
+    <message>
+        <source>la partie %1 manque</source>
+        <translation>falta la parte %1</translation>
+    </message>
+    <message>
+        <source>une chaîne de plus de %1 octets : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>una cadena de más de %1 bytes: la hoja se lee hasta la primera celda que usa una cadena más allá</translation>
+    </message>
+    <message>
+        <source>plus de %1 chaînes ou %2 octets de texte : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>más de %1 cadenas o %2 bytes de texto: la hoja se lee hasta la primera celda que usa una cadena más allá</translation>
+    </message>
+    <message>
+        <source>aucune partie de classeur</source>
+        <translation>ninguna parte de libro</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un classeur</source>
+        <translation>%1 no es un libro</translation>
+    </message>
+    <message>
+        <source>la feuille « %1 » n&apos;a pas de partie</source>
+        <translation>la hoja «%1» no tiene parte</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a aucune feuille</source>
+        <translation>el libro no tiene ninguna hoja</translation>
+    </message>
+    <message>
+        <source>aucune feuille %1</source>
+        <translation>ninguna hoja %1</translation>
+    </message>
+</context>
+<context>
+    <name>xml_reader</name>
+    <message>
+        <source>des éléments imbriqués sur plus de %1 niveaux</source>
+        <translation>elementos anidados en más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>une valeur d&apos;attribut de plus de %1 octets</source>
+        <translation>un valor de atributo de más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>les valeurs par défaut des attributs de son type de document dépassent %1 octets sur l&apos;ensemble de ses éléments</source>
+        <translation>los valores predeterminados de los atributos de su tipo de documento superan %1 bytes en el conjunto de sus elementos</translation>
+    </message>
+    <message>
+        <source>une balise ouvrante, ou des balises ouvrantes presque sans rien entre elles, occupent ici plus de %1 octets, au-delà de ce que l&apos;analyseur lit d&apos;un coup</source>
+        <translation>una etiqueta de apertura, o etiquetas de apertura casi sin nada entre ellas, ocupan aquí más de %1 bytes, más de lo que el analizador lee de una vez</translation>
+    </message>
+    <message>
+        <source>il déclare l&apos;entité « %1 » (les entités ne sont pas lues)</source>
+        <translation>declara la entidad «%1» (las entidades no se leen)</translation>
+    </message>
+    <message>
+        <source>document refusé : %1</source>
+        <translation>documento rechazado: %1</translation>
+    </message>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>no hay ningún analizador XML disponible</translation>
+    </message>
+    <message>
+        <source>ce qui était cherché n&apos;est pas dans ses %1 premiers octets</source>
+        <translation>lo que se buscaba no está en sus primeros %1 bytes</translation>
+    </message>
+    <message>
+        <source>le document n&apos;a pas pu être lu</source>
+        <translation>no se ha podido leer el documento</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante pour lire le document</source>
+        <translation>memoria insuficiente para leer el documento</translation>
+    </message>
+    <message>
+        <source>le texte d&apos;un élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>el texto de un elemento &lt;%1&gt; ocupa más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>les documents en EBCDIC ne sont pas lus</source>
+        <translation>los documentos en EBCDIC no se leen</translation>
+    </message>
+    <message>
+        <source>les documents en UCS-4 d&apos;ordre d&apos;octets 2143 ou 3412 ne sont pas lus</source>
+        <translation>los documentos en UCS-4 con orden de bytes 2143 o 3412 no se leen</translation>
+    </message>
+    <message>
+        <source>un commentaire fait plus de %1 octets</source>
+        <translation>un comentario ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>une instruction de traitement fait plus de %1 octets</source>
+        <translation>una instrucción de procesamiento ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>une section CDATA hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>una sección CDATA fuera del elemento raíz ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>une section CDATA dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>una sección CDATA en el elemento &lt;%1&gt; ocupa más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>la valeur d&apos;un attribut de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>el valor de un atributo del elemento &lt;%1&gt; ocupa más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>un littéral de sa déclaration de type de document fait plus de %1 octets</source>
+        <translation>un literal de su declaración de tipo de documento ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>un texte hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>un texto fuera del elemento raíz ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>un texte dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>un texto en el elemento &lt;%1&gt; ocupa más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>l&apos;élément &lt;%1&gt; porte plus de %2 attributs</source>
+        <translation>el elemento &lt;%1&gt; tiene más de %2 atributos</translation>
+    </message>
+    <message>
+        <source>plus de %1 déclarations d&apos;espace de noms en vigueur à l&apos;élément &lt;%2&gt;</source>
+        <translation>más de %1 declaraciones de espacio de nombres vigentes en el elemento &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>l&apos;encodage « %1 » n&apos;est pas lu</source>
+        <translation>la codificación «%1» no se lee</translation>
+    </message>
+    <message>
+        <source>la balise ouvrante de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>la etiqueta de apertura del elemento &lt;%1&gt; ocupa más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>sa déclaration XML fait plus de %1 octets</source>
+        <translation>su declaración XML ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>son type de document déclare plus de %1 valeurs par défaut d&apos;attributs</source>
+        <translation>su tipo de documento declara más de %1 valores predeterminados de atributos</translation>
+    </message>
+</context>
+<context>
+    <name>zip_reader</name>
+    <message>
+        <source>lien symbolique refusé</source>
+        <translation>enlace simbólico rechazado</translation>
+    </message>
+    <message>
+        <source>dossier introuvable</source>
+        <translation>carpeta no encontrada</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une archive ZIP</source>
+        <translation>no es un archivo ZIP</translation>
+    </message>
+    <message>
+        <source>plus de %1 entrées : archive refusée</source>
+        <translation>más de %1 entradas: archivo rechazado</translation>
+    </message>
+    <message>
+        <source>entrée %1 illisible</source>
+        <translation>entrada %1 ilegible</translation>
+    </message>
+    <message>
+        <source>des entrées partagent leurs octets (l&apos;entrée %1, %2, en recouvre d&apos;autres) : archive refusée</source>
+        <translation>hay entradas que comparten sus bytes (la entrada %1, %2, se superpone a otras): archivo rechazado</translation>
+    </message>
+    <message>
+        <source>répertoire des entrées endommagé (erreur %1)</source>
+        <translation>directorio de entradas dañado (error %1)</translation>
+    </message>
+    <message>
+        <source>aucune entrée %1</source>
+        <translation>ninguna entrada %1</translation>
+    </message>
+    <message>
+        <source>lien symbolique</source>
+        <translation>enlace simbólico</translation>
+    </message>
+    <message>
+        <source>entrée chiffrée</source>
+        <translation>entrada cifrada</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets</source>
+        <translation>más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>l&apos;entrée ne peut pas être ouverte</source>
+        <translation>no se puede abrir la entrada</translation>
+    </message>
+    <message>
+        <source>entrée endommagée (erreur %1)</source>
+        <translation>entrada dañada (error %1)</translation>
+    </message>
+    <message>
+        <source>l&apos;archive décompressée ferait plus de %1 octets (%2 fois ses propres %3 octets, au plus %4) : archive refusée</source>
+        <translation>el archivo descomprimido ocuparía más de %1 bytes (%2 veces sus propios %3 bytes, como máximo %4): archivo rechazado</translation>
     </message>
 </context>
 </TS>

@@ -4577,6 +4577,13 @@
     </message>
 </context>
 <context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>nije JSON objekt</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -5782,6 +5789,89 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     </message>
 </context>
 <context>
+    <name>dbase_reader</name>
+    <message>
+        <source>enregistrement %1, champ %2 : </source>
+        <translation>zapis %1, polje %2: </translation>
+    </message>
+    <message>
+        <source>champ %1 absent</source>
+        <translation>nedostaje polje %1</translation>
+    </message>
+    <message>
+        <source>le fichier mémo est trop volumineux : %1 octets</source>
+        <translation>memo datoteka je prevelika: %1 bajtova</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (trop courte)</source>
+        <translation>nije dBase tablica (prekratka)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (octet de version %1)</source>
+        <translation>nije dBase tablica (bajt verzije %1)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (en-tête de %1 octets, enregistrements de %2 octets)</source>
+        <translation>nije dBase tablica (zaglavlje od %1 bajtova, zapisi od %2 bajtova)</translation>
+    </message>
+    <message>
+        <source>le champ %1 dépasse la fin de l&apos;enregistrement</source>
+        <translation>polje %1 prelazi kraj zapisa</translation>
+    </message>
+    <message>
+        <source>l&apos;en-tête annonce %1 enregistrements, le fichier en contient %2 : ceux-ci sont lus</source>
+        <translation>zaglavlje najavljuje %1 zapisa, datoteka ih sadrži %2: čitaju se oni</translation>
+    </message>
+    <message>
+        <source>l&apos;octet %1 n&apos;est pas un caractère Windows-1252</source>
+        <translation>bajt %1 nije znak Windows-1252</translation>
+    </message>
+    <message>
+        <source>le fichier mémo manque</source>
+        <translation>memo datoteka nedostaje</translation>
+    </message>
+    <message>
+        <source>le fichier mémo n&apos;indique aucune taille de bloc</source>
+        <translation>memo datoteka ne navodi veličinu bloka</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 se trouve au-delà de la fin du fichier mémo</source>
+        <translation>memo blok %1 nalazi se iza kraja memo datoteke</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 dépasse la fin du fichier mémo</source>
+        <translation>memo blok %1 prelazi kraj memo datoteke</translation>
+    </message>
+    <message>
+        <source>un texte mémo de %1 octets, plus que les %2 qu&apos;une valeur de catalogue peut contenir</source>
+        <translation>memo tekst od %1 bajtova, više od %2 koje vrijednost kataloga može sadržavati</translation>
+    </message>
+    <message>
+        <source>les textes mémo lus dépassent les %1 octets du fichier mémo et %2 de plus : ses enregistrements partagent des blocs mémo, la table n&apos;est pas lue</source>
+        <translation>pročitani memo tekstovi premašuju %1 bajtova memo datoteke i još %2: njezini zapisi dijele memo blokove, tablica se ne čita</translation>
+    </message>
+    <message>
+        <source>aucun enregistrement %1</source>
+        <translation>nema zapisa %1</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>„%1” nije broj</translation>
+    </message>
+    <message>
+        <source>un champ entier de %1 octets</source>
+        <translation>cjelobrojno polje od %1 bajtova</translation>
+    </message>
+    <message>
+        <source>un nombre binaire de %1 octets</source>
+        <translation>binarni broj od %1 bajtova</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un bloc mémo</source>
+        <translation>„%1” nije memo blok</translation>
+    </message>
+</context>
+<context>
     <name>gestion_langues</name>
     <message>
         <source>arêtier</source>
@@ -5996,6 +6086,13 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>la réponse dépasse %1 octets</source>
         <translation>odgovor premašuje %1 bajtova</translation>
+    </message>
+</context>
+<context>
+    <name>main_datas</name>
+    <message>
+        <source>Le nom du dossier personnel « %1 » n&apos;est dans aucun codage connu : Quillon n&apos;y trouve pas son dossier de réglages, et les réglages de cette session ne seront pas gardés.</source>
+        <translation>Naziv osobne mape „%1” nije ni u jednom poznatom kodiranju: Quillon u njoj ne pronalazi svoju mapu postavki, a postavke ove sesije neće se spremiti.</translation>
     </message>
 </context>
 <context>
@@ -6243,6 +6340,13 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
         <translation>druga je datoteka zauzela njezino mjesto tijekom pisanja: ništa se u nju ne zapisuje</translation>
+    </message>
+</context>
+<context>
+    <name>text_reader</name>
+    <message>
+        <source>%1, ligne %2 : une valeur de %3 caractères est coupée à ses %4 premiers</source>
+        <translation>%1, redak %2: vrijednost od %3 znakova skraćuje se na prvih %4</translation>
     </message>
 </context>
 <context>
@@ -6590,6 +6694,291 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
         <translation>Pomoć se ne prikazuje: nijedan preglednik nije mogao otvoriti adresu %1.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une liste JSON</source>
+        <translation>nije JSON popis</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>nije JSON objekt</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) contient des textes qui ne sont pas en UTF-8 : ils ne sont pas lus et leurs valeurs par défaut sont utilisées, les autres valeurs du fichier sont gardées.</source>
+        <translation>Datoteka postavki „%1” (%2) sadrži tekstove koji nisu u UTF-8: ne čitaju se i koriste se njihove zadane vrijednosti, ostale vrijednosti datoteke zadržavaju se.</translation>
+    </message>
+    <message>
+        <source>non remplacé : il n&apos;a pu être ni lu ni mis de côté</source>
+        <translation>nije zamijenjena: nije ju bilo moguće ni pročitati ni skloniti</translation>
+    </message>
+    <message>
+        <source>non remplacé : ce n&apos;est pas un fichier ordinaire et il n&apos;a pas pu être mis de côté</source>
+        <translation>nije zamijenjena: nije obična datoteka i nije ju bilo moguće skloniti</translation>
+    </message>
+    <message>
+        <source>non remplacé : sa sauvegarde a échoué</source>
+        <translation>nije zamijenjena: njezina sigurnosna kopija nije uspjela</translation>
+    </message>
+</context>
+<context>
+    <name>workbook_reader</name>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>nema dostupnog XML parsera</translation>
+    </message>
+    <message>
+        <source>la partie n&apos;a pas pu être lue</source>
+        <translation>dio nije bilo moguće pročitati</translation>
+    </message>
+    <message>
+        <source>la chaîne partagée « %1 » n&apos;existe pas</source>
+        <translation>dijeljeni niz „%1” ne postoji</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une valeur booléenne</source>
+        <translation>„%1” nije logička vrijednost</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>„%1” nije broj</translation>
+    </message>
+    <message>
+        <source>plus de %1 lignes : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>više od %1 redaka: list se čita do retka %2</translation>
+    </message>
+    <message>
+        <source>cellule %1 : %2</source>
+        <translation>ćelija %1: %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules avec une valeur : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>više od %1 ćelija s vrijednošću: list se čita do retka %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>više od %1 bajtova teksta: list se čita do retka %2</translation>
+    </message>
+    <message>
+        <source>ligne %1 hors de la feuille</source>
+        <translation>redak %1 izvan lista</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>više od %1 ćelija: list se čita do retka %2</translation>
+    </message>
+    <message>
+        <source>la référence de cellule « %1 » n&apos;est pas valide</source>
+        <translation>referenca ćelije „%1” nije valjana</translation>
+    </message>
+    <message>
+        <source>cellule hors de la feuille à la ligne %1</source>
+        <translation>ćelija izvan lista u retku %1</translation>
+    </message>
+    <message>
+        <source>une cellule de plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>ćelija s više od %1 bajtova teksta: list se čita do retka %2</translation>
+    </message>
+    <message>
+        <source>la partie %1 manque</source>
+        <translation>dio %1 nedostaje</translation>
+    </message>
+    <message>
+        <source>une chaîne de plus de %1 octets : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>niz dulji od %1 bajtova: list se čita do prve ćelije koja koristi niz iza te granice</translation>
+    </message>
+    <message>
+        <source>plus de %1 chaînes ou %2 octets de texte : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>više od %1 nizova ili %2 bajtova teksta: list se čita do prve ćelije koja koristi niz iza te granice</translation>
+    </message>
+    <message>
+        <source>aucune partie de classeur</source>
+        <translation>nema dijela radne knjige</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un classeur</source>
+        <translation>%1 nije radna knjiga</translation>
+    </message>
+    <message>
+        <source>la feuille « %1 » n&apos;a pas de partie</source>
+        <translation>list „%1” nema dio</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a aucune feuille</source>
+        <translation>radna knjiga nema nijedan list</translation>
+    </message>
+    <message>
+        <source>aucune feuille %1</source>
+        <translation>nema lista %1</translation>
+    </message>
+</context>
+<context>
+    <name>xml_reader</name>
+    <message>
+        <source>des éléments imbriqués sur plus de %1 niveaux</source>
+        <translation>elementi ugniježđeni dublje od %1 razina</translation>
+    </message>
+    <message>
+        <source>une valeur d&apos;attribut de plus de %1 octets</source>
+        <translation>vrijednost atributa dulja od %1 bajtova</translation>
+    </message>
+    <message>
+        <source>les valeurs par défaut des attributs de son type de document dépassent %1 octets sur l&apos;ensemble de ses éléments</source>
+        <translation>zadane vrijednosti atributa njegove definicije tipa dokumenta premašuju ukupno %1 bajtova u svim njegovim elementima</translation>
+    </message>
+    <message>
+        <source>une balise ouvrante, ou des balises ouvrantes presque sans rien entre elles, occupent ici plus de %1 octets, au-delà de ce que l&apos;analyseur lit d&apos;un coup</source>
+        <translation>početna oznaka ili početne oznake gotovo bez ičega između njih ovdje zauzimaju više od %1 bajtova, više nego što parser čita odjednom</translation>
+    </message>
+    <message>
+        <source>il déclare l&apos;entité « %1 » (les entités ne sont pas lues)</source>
+        <translation>deklarira entitet „%1” (entiteti se ne čitaju)</translation>
+    </message>
+    <message>
+        <source>document refusé : %1</source>
+        <translation>dokument odbijen: %1</translation>
+    </message>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>nema dostupnog XML parsera</translation>
+    </message>
+    <message>
+        <source>ce qui était cherché n&apos;est pas dans ses %1 premiers octets</source>
+        <translation>traženo nije u njegovih prvih %1 bajtova</translation>
+    </message>
+    <message>
+        <source>le document n&apos;a pas pu être lu</source>
+        <translation>dokument nije bilo moguće pročitati</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante pour lire le document</source>
+        <translation>nedovoljno memorije za čitanje dokumenta</translation>
+    </message>
+    <message>
+        <source>le texte d&apos;un élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>tekst elementa &lt;%1&gt; dulji je od %2 bajtova</translation>
+    </message>
+    <message>
+        <source>les documents en EBCDIC ne sont pas lus</source>
+        <translation>dokumenti u kodiranju EBCDIC se ne čitaju</translation>
+    </message>
+    <message>
+        <source>les documents en UCS-4 d&apos;ordre d&apos;octets 2143 ou 3412 ne sont pas lus</source>
+        <translation>dokumenti u UCS-4 s redoslijedom bajtova 2143 ili 3412 se ne čitaju</translation>
+    </message>
+    <message>
+        <source>un commentaire fait plus de %1 octets</source>
+        <translation>komentar je dulji od %1 bajtova</translation>
+    </message>
+    <message>
+        <source>une instruction de traitement fait plus de %1 octets</source>
+        <translation>instrukcija obrade dulja je od %1 bajtova</translation>
+    </message>
+    <message>
+        <source>une section CDATA hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>odjeljak CDATA izvan korijenskog elementa dulji je od %1 bajtova</translation>
+    </message>
+    <message>
+        <source>une section CDATA dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>odjeljak CDATA u elementu &lt;%1&gt; dulji je od %2 bajtova</translation>
+    </message>
+    <message>
+        <source>la valeur d&apos;un attribut de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>vrijednost atributa elementa &lt;%1&gt; dulja je od %2 bajtova</translation>
+    </message>
+    <message>
+        <source>un littéral de sa déclaration de type de document fait plus de %1 octets</source>
+        <translation>literal njegove deklaracije tipa dokumenta dulji je od %1 bajtova</translation>
+    </message>
+    <message>
+        <source>un texte hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>tekst izvan korijenskog elementa dulji je od %1 bajtova</translation>
+    </message>
+    <message>
+        <source>un texte dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>tekst u elementu &lt;%1&gt; dulji je od %2 bajtova</translation>
+    </message>
+    <message>
+        <source>l&apos;élément &lt;%1&gt; porte plus de %2 attributs</source>
+        <translation>element &lt;%1&gt; ima više od %2 atributa</translation>
+    </message>
+    <message>
+        <source>plus de %1 déclarations d&apos;espace de noms en vigueur à l&apos;élément &lt;%2&gt;</source>
+        <translation>više od %1 važećih deklaracija imenskih prostora na elementu &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>l&apos;encodage « %1 » n&apos;est pas lu</source>
+        <translation>kodiranje „%1” se ne čita</translation>
+    </message>
+    <message>
+        <source>la balise ouvrante de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>početna oznaka elementa &lt;%1&gt; dulja je od %2 bajtova</translation>
+    </message>
+    <message>
+        <source>sa déclaration XML fait plus de %1 octets</source>
+        <translation>njegova XML deklaracija dulja je od %1 bajtova</translation>
+    </message>
+    <message>
+        <source>son type de document déclare plus de %1 valeurs par défaut d&apos;attributs</source>
+        <translation>njegova definicija tipa dokumenta deklarira više od %1 zadanih vrijednosti atributa</translation>
+    </message>
+</context>
+<context>
+    <name>zip_reader</name>
+    <message>
+        <source>lien symbolique refusé</source>
+        <translation>simbolička veza odbijena</translation>
+    </message>
+    <message>
+        <source>dossier introuvable</source>
+        <translation>mapa nije pronađena</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une archive ZIP</source>
+        <translation>nije ZIP arhiva</translation>
+    </message>
+    <message>
+        <source>plus de %1 entrées : archive refusée</source>
+        <translation>više od %1 stavki: arhiva odbijena</translation>
+    </message>
+    <message>
+        <source>entrée %1 illisible</source>
+        <translation>stavku %1 nije moguće pročitati</translation>
+    </message>
+    <message>
+        <source>des entrées partagent leurs octets (l&apos;entrée %1, %2, en recouvre d&apos;autres) : archive refusée</source>
+        <translation>stavke dijele svoje bajtove (stavka %1, %2, preklapa druge): arhiva odbijena</translation>
+    </message>
+    <message>
+        <source>répertoire des entrées endommagé (erreur %1)</source>
+        <translation>oštećen imenik stavki (pogreška %1)</translation>
+    </message>
+    <message>
+        <source>aucune entrée %1</source>
+        <translation>nema stavke %1</translation>
+    </message>
+    <message>
+        <source>lien symbolique</source>
+        <translation>simbolička veza</translation>
+    </message>
+    <message>
+        <source>entrée chiffrée</source>
+        <translation>šifrirana stavka</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets</source>
+        <translation>više od %1 bajtova</translation>
+    </message>
+    <message>
+        <source>l&apos;entrée ne peut pas être ouverte</source>
+        <translation>stavku nije moguće otvoriti</translation>
+    </message>
+    <message>
+        <source>entrée endommagée (erreur %1)</source>
+        <translation>oštećena stavka (pogreška %1)</translation>
+    </message>
+    <message>
+        <source>l&apos;archive décompressée ferait plus de %1 octets (%2 fois ses propres %3 octets, au plus %4) : archive refusée</source>
+        <translation>raspakirana arhiva imala bi više od %1 bajtova (%2 puta njezinih %3 bajtova, najviše %4): arhiva odbijena</translation>
     </message>
 </context>
 </TS>

@@ -4577,6 +4577,13 @@
     </message>
 </context>
 <context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>non è un oggetto JSON</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -5782,6 +5789,89 @@ Salvare il file senza queste righe?</translation>
     </message>
 </context>
 <context>
+    <name>dbase_reader</name>
+    <message>
+        <source>enregistrement %1, champ %2 : </source>
+        <translation>record %1, campo %2: </translation>
+    </message>
+    <message>
+        <source>champ %1 absent</source>
+        <translation>manca il campo %1</translation>
+    </message>
+    <message>
+        <source>le fichier mémo est trop volumineux : %1 octets</source>
+        <translation>il file memo è troppo grande: %1 byte</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (trop courte)</source>
+        <translation>non è una tabella dBase (troppo corta)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (octet de version %1)</source>
+        <translation>non è una tabella dBase (byte di versione %1)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (en-tête de %1 octets, enregistrements de %2 octets)</source>
+        <translation>non è una tabella dBase (intestazione di %1 byte, record di %2 byte)</translation>
+    </message>
+    <message>
+        <source>le champ %1 dépasse la fin de l&apos;enregistrement</source>
+        <translation>il campo %1 va oltre la fine del record</translation>
+    </message>
+    <message>
+        <source>l&apos;en-tête annonce %1 enregistrements, le fichier en contient %2 : ceux-ci sont lus</source>
+        <translation>l&apos;intestazione annuncia %1 record, il file ne contiene %2: vengono letti questi</translation>
+    </message>
+    <message>
+        <source>l&apos;octet %1 n&apos;est pas un caractère Windows-1252</source>
+        <translation>il byte %1 non è un carattere Windows-1252</translation>
+    </message>
+    <message>
+        <source>le fichier mémo manque</source>
+        <translation>manca il file memo</translation>
+    </message>
+    <message>
+        <source>le fichier mémo n&apos;indique aucune taille de bloc</source>
+        <translation>il file memo non indica alcuna dimensione di blocco</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 se trouve au-delà de la fin du fichier mémo</source>
+        <translation>il blocco memo %1 si trova oltre la fine del file memo</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 dépasse la fin du fichier mémo</source>
+        <translation>il blocco memo %1 va oltre la fine del file memo</translation>
+    </message>
+    <message>
+        <source>un texte mémo de %1 octets, plus que les %2 qu&apos;une valeur de catalogue peut contenir</source>
+        <translation>un testo memo di %1 byte, più dei %2 che un valore di catalogo può contenere</translation>
+    </message>
+    <message>
+        <source>les textes mémo lus dépassent les %1 octets du fichier mémo et %2 de plus : ses enregistrements partagent des blocs mémo, la table n&apos;est pas lue</source>
+        <translation>i testi memo letti superano i %1 byte del file memo più altri %2: i suoi record condividono blocchi memo, la tabella non viene letta</translation>
+    </message>
+    <message>
+        <source>aucun enregistrement %1</source>
+        <translation>nessun record %1</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>«%1» non è un numero</translation>
+    </message>
+    <message>
+        <source>un champ entier de %1 octets</source>
+        <translation>un campo intero di %1 byte</translation>
+    </message>
+    <message>
+        <source>un nombre binaire de %1 octets</source>
+        <translation>un numero binario di %1 byte</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un bloc mémo</source>
+        <translation>«%1» non è un blocco memo</translation>
+    </message>
+</context>
+<context>
     <name>gestion_langues</name>
     <message>
         <source>arêtier</source>
@@ -5996,6 +6086,13 @@ Salvare il file senza queste righe?</translation>
     <message>
         <source>la réponse dépasse %1 octets</source>
         <translation>la risposta supera %1 byte</translation>
+    </message>
+</context>
+<context>
+    <name>main_datas</name>
+    <message>
+        <source>Le nom du dossier personnel « %1 » n&apos;est dans aucun codage connu : Quillon n&apos;y trouve pas son dossier de réglages, et les réglages de cette session ne seront pas gardés.</source>
+        <translation>Il nome della cartella personale «%1» non è in alcuna codifica nota: Quillon non vi trova la sua cartella delle impostazioni, e le impostazioni di questa sessione non saranno conservate.</translation>
     </message>
 </context>
 <context>
@@ -6243,6 +6340,13 @@ Salvare il file senza queste righe?</translation>
     <message>
         <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
         <translation>un altro file ha preso il suo posto durante la scrittura: non vi viene scritto nulla</translation>
+    </message>
+</context>
+<context>
+    <name>text_reader</name>
+    <message>
+        <source>%1, ligne %2 : une valeur de %3 caractères est coupée à ses %4 premiers</source>
+        <translation>%1, riga %2: un valore di %3 caratteri viene troncato ai primi %4</translation>
     </message>
 </context>
 <context>
@@ -6590,6 +6694,291 @@ Salvare il file senza queste righe?</translation>
     <message>
         <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
         <translation>La guida non viene visualizzata: nessun browser ha potuto aprire l&apos;indirizzo %1.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une liste JSON</source>
+        <translation>non è un elenco JSON</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>non è un oggetto JSON</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) contient des textes qui ne sont pas en UTF-8 : ils ne sont pas lus et leurs valeurs par défaut sont utilisées, les autres valeurs du fichier sont gardées.</source>
+        <translation>Il file di impostazioni «%1» (%2) contiene testi che non sono in UTF-8: non vengono letti e si usano i loro valori predefiniti; gli altri valori del file sono conservati.</translation>
+    </message>
+    <message>
+        <source>non remplacé : il n&apos;a pu être ni lu ni mis de côté</source>
+        <translation>non sostituito: non è stato possibile né leggerlo né metterlo da parte</translation>
+    </message>
+    <message>
+        <source>non remplacé : ce n&apos;est pas un fichier ordinaire et il n&apos;a pas pu être mis de côté</source>
+        <translation>non sostituito: non è un file normale e non è stato possibile metterlo da parte</translation>
+    </message>
+    <message>
+        <source>non remplacé : sa sauvegarde a échoué</source>
+        <translation>non sostituito: il suo backup non è riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>workbook_reader</name>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>nessun analizzatore XML disponibile</translation>
+    </message>
+    <message>
+        <source>la partie n&apos;a pas pu être lue</source>
+        <translation>non è stato possibile leggere la parte</translation>
+    </message>
+    <message>
+        <source>la chaîne partagée « %1 » n&apos;existe pas</source>
+        <translation>la stringa condivisa «%1» non esiste</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une valeur booléenne</source>
+        <translation>«%1» non è un valore booleano</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>«%1» non è un numero</translation>
+    </message>
+    <message>
+        <source>plus de %1 lignes : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>più di %1 righe: il foglio viene letto fino alla riga %2</translation>
+    </message>
+    <message>
+        <source>cellule %1 : %2</source>
+        <translation>cella %1: %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules avec une valeur : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>più di %1 celle con un valore: il foglio viene letto fino alla riga %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>più di %1 byte di testo: il foglio viene letto fino alla riga %2</translation>
+    </message>
+    <message>
+        <source>ligne %1 hors de la feuille</source>
+        <translation>riga %1 fuori dal foglio</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>più di %1 celle: il foglio viene letto fino alla riga %2</translation>
+    </message>
+    <message>
+        <source>la référence de cellule « %1 » n&apos;est pas valide</source>
+        <translation>il riferimento di cella «%1» non è valido</translation>
+    </message>
+    <message>
+        <source>cellule hors de la feuille à la ligne %1</source>
+        <translation>cella fuori dal foglio alla riga %1</translation>
+    </message>
+    <message>
+        <source>une cellule de plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>una cella di più di %1 byte di testo: il foglio viene letto fino alla riga %2</translation>
+    </message>
+    <message>
+        <source>la partie %1 manque</source>
+        <translation>manca la parte %1</translation>
+    </message>
+    <message>
+        <source>une chaîne de plus de %1 octets : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>una stringa di più di %1 byte: il foglio viene letto fino alla prima cella che ne usa una oltre</translation>
+    </message>
+    <message>
+        <source>plus de %1 chaînes ou %2 octets de texte : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>più di %1 stringhe o %2 byte di testo: il foglio viene letto fino alla prima cella che ne usa una oltre</translation>
+    </message>
+    <message>
+        <source>aucune partie de classeur</source>
+        <translation>nessuna parte di cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un classeur</source>
+        <translation>%1 non è una cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>la feuille « %1 » n&apos;a pas de partie</source>
+        <translation>il foglio «%1» non ha una parte</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a aucune feuille</source>
+        <translation>la cartella di lavoro non ha alcun foglio</translation>
+    </message>
+    <message>
+        <source>aucune feuille %1</source>
+        <translation>nessun foglio %1</translation>
+    </message>
+</context>
+<context>
+    <name>xml_reader</name>
+    <message>
+        <source>des éléments imbriqués sur plus de %1 niveaux</source>
+        <translation>elementi annidati su più di %1 livelli</translation>
+    </message>
+    <message>
+        <source>une valeur d&apos;attribut de plus de %1 octets</source>
+        <translation>un valore di attributo di più di %1 byte</translation>
+    </message>
+    <message>
+        <source>les valeurs par défaut des attributs de son type de document dépassent %1 octets sur l&apos;ensemble de ses éléments</source>
+        <translation>i valori predefiniti degli attributi del suo tipo di documento superano %1 byte sull&apos;insieme dei suoi elementi</translation>
+    </message>
+    <message>
+        <source>une balise ouvrante, ou des balises ouvrantes presque sans rien entre elles, occupent ici plus de %1 octets, au-delà de ce que l&apos;analyseur lit d&apos;un coup</source>
+        <translation>un tag di apertura, o tag di apertura quasi senza nulla in mezzo, occupano qui più di %1 byte, oltre quanto l&apos;analizzatore legge in una volta</translation>
+    </message>
+    <message>
+        <source>il déclare l&apos;entité « %1 » (les entités ne sont pas lues)</source>
+        <translation>dichiara l&apos;entità «%1» (le entità non vengono lette)</translation>
+    </message>
+    <message>
+        <source>document refusé : %1</source>
+        <translation>documento rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>nessun analizzatore XML disponibile</translation>
+    </message>
+    <message>
+        <source>ce qui était cherché n&apos;est pas dans ses %1 premiers octets</source>
+        <translation>ciò che si cercava non è nei suoi primi %1 byte</translation>
+    </message>
+    <message>
+        <source>le document n&apos;a pas pu être lu</source>
+        <translation>non è stato possibile leggere il documento</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante pour lire le document</source>
+        <translation>memoria insufficiente per leggere il documento</translation>
+    </message>
+    <message>
+        <source>le texte d&apos;un élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>il testo di un elemento &lt;%1&gt; supera %2 byte</translation>
+    </message>
+    <message>
+        <source>les documents en EBCDIC ne sont pas lus</source>
+        <translation>i documenti in EBCDIC non vengono letti</translation>
+    </message>
+    <message>
+        <source>les documents en UCS-4 d&apos;ordre d&apos;octets 2143 ou 3412 ne sont pas lus</source>
+        <translation>i documenti in UCS-4 con ordine dei byte 2143 o 3412 non vengono letti</translation>
+    </message>
+    <message>
+        <source>un commentaire fait plus de %1 octets</source>
+        <translation>un commento supera %1 byte</translation>
+    </message>
+    <message>
+        <source>une instruction de traitement fait plus de %1 octets</source>
+        <translation>un&apos;istruzione di elaborazione supera %1 byte</translation>
+    </message>
+    <message>
+        <source>une section CDATA hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>una sezione CDATA fuori dall&apos;elemento radice supera %1 byte</translation>
+    </message>
+    <message>
+        <source>une section CDATA dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>una sezione CDATA nell&apos;elemento &lt;%1&gt; supera %2 byte</translation>
+    </message>
+    <message>
+        <source>la valeur d&apos;un attribut de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>il valore di un attributo dell&apos;elemento &lt;%1&gt; supera %2 byte</translation>
+    </message>
+    <message>
+        <source>un littéral de sa déclaration de type de document fait plus de %1 octets</source>
+        <translation>un letterale della sua dichiarazione del tipo di documento supera %1 byte</translation>
+    </message>
+    <message>
+        <source>un texte hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>un testo fuori dall&apos;elemento radice supera %1 byte</translation>
+    </message>
+    <message>
+        <source>un texte dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>un testo nell&apos;elemento &lt;%1&gt; supera %2 byte</translation>
+    </message>
+    <message>
+        <source>l&apos;élément &lt;%1&gt; porte plus de %2 attributs</source>
+        <translation>l&apos;elemento &lt;%1&gt; ha più di %2 attributi</translation>
+    </message>
+    <message>
+        <source>plus de %1 déclarations d&apos;espace de noms en vigueur à l&apos;élément &lt;%2&gt;</source>
+        <translation>più di %1 dichiarazioni di spazio dei nomi in vigore all&apos;elemento &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>l&apos;encodage « %1 » n&apos;est pas lu</source>
+        <translation>la codifica «%1» non viene letta</translation>
+    </message>
+    <message>
+        <source>la balise ouvrante de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>il tag di apertura dell&apos;elemento &lt;%1&gt; supera %2 byte</translation>
+    </message>
+    <message>
+        <source>sa déclaration XML fait plus de %1 octets</source>
+        <translation>la sua dichiarazione XML supera %1 byte</translation>
+    </message>
+    <message>
+        <source>son type de document déclare plus de %1 valeurs par défaut d&apos;attributs</source>
+        <translation>il suo tipo di documento dichiara più di %1 valori predefiniti di attributi</translation>
+    </message>
+</context>
+<context>
+    <name>zip_reader</name>
+    <message>
+        <source>lien symbolique refusé</source>
+        <translation>collegamento simbolico rifiutato</translation>
+    </message>
+    <message>
+        <source>dossier introuvable</source>
+        <translation>cartella non trovata</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une archive ZIP</source>
+        <translation>non è un archivio ZIP</translation>
+    </message>
+    <message>
+        <source>plus de %1 entrées : archive refusée</source>
+        <translation>più di %1 voci: archivio rifiutato</translation>
+    </message>
+    <message>
+        <source>entrée %1 illisible</source>
+        <translation>voce %1 illeggibile</translation>
+    </message>
+    <message>
+        <source>des entrées partagent leurs octets (l&apos;entrée %1, %2, en recouvre d&apos;autres) : archive refusée</source>
+        <translation>alcune voci condividono i loro byte (la voce %1, %2, si sovrappone ad altre): archivio rifiutato</translation>
+    </message>
+    <message>
+        <source>répertoire des entrées endommagé (erreur %1)</source>
+        <translation>directory delle voci danneggiata (errore %1)</translation>
+    </message>
+    <message>
+        <source>aucune entrée %1</source>
+        <translation>nessuna voce %1</translation>
+    </message>
+    <message>
+        <source>lien symbolique</source>
+        <translation>collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>entrée chiffrée</source>
+        <translation>voce cifrata</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets</source>
+        <translation>più di %1 byte</translation>
+    </message>
+    <message>
+        <source>l&apos;entrée ne peut pas être ouverte</source>
+        <translation>impossibile aprire la voce</translation>
+    </message>
+    <message>
+        <source>entrée endommagée (erreur %1)</source>
+        <translation>voce danneggiata (errore %1)</translation>
+    </message>
+    <message>
+        <source>l&apos;archive décompressée ferait plus de %1 octets (%2 fois ses propres %3 octets, au plus %4) : archive refusée</source>
+        <translation>l&apos;archivio decompresso occuperebbe più di %1 byte (%2 volte i suoi %3 byte, al massimo %4): archivio rifiutato</translation>
     </message>
 </context>
 </TS>

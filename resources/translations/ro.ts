@@ -4577,6 +4577,13 @@
     </message>
 </context>
 <context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>nu este un obiect JSON</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -5782,6 +5789,89 @@ Doriți să salvați fișierul fără aceste linii?</translation>
     </message>
 </context>
 <context>
+    <name>dbase_reader</name>
+    <message>
+        <source>enregistrement %1, champ %2 : </source>
+        <translation>înregistrarea %1, câmpul %2: </translation>
+    </message>
+    <message>
+        <source>champ %1 absent</source>
+        <translation>lipsește câmpul %1</translation>
+    </message>
+    <message>
+        <source>le fichier mémo est trop volumineux : %1 octets</source>
+        <translation>fișierul memo este prea mare: %1 octeți</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (trop courte)</source>
+        <translation>nu este un tabel dBase (prea scurt)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (octet de version %1)</source>
+        <translation>nu este un tabel dBase (octetul de versiune %1)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (en-tête de %1 octets, enregistrements de %2 octets)</source>
+        <translation>nu este un tabel dBase (antet de %1 octeți, înregistrări de %2 octeți)</translation>
+    </message>
+    <message>
+        <source>le champ %1 dépasse la fin de l&apos;enregistrement</source>
+        <translation>câmpul %1 depășește sfârșitul înregistrării</translation>
+    </message>
+    <message>
+        <source>l&apos;en-tête annonce %1 enregistrements, le fichier en contient %2 : ceux-ci sont lus</source>
+        <translation>antetul anunță %1 înregistrări, fișierul conține %2: acestea sunt citite</translation>
+    </message>
+    <message>
+        <source>l&apos;octet %1 n&apos;est pas un caractère Windows-1252</source>
+        <translation>octetul %1 nu este un caracter Windows-1252</translation>
+    </message>
+    <message>
+        <source>le fichier mémo manque</source>
+        <translation>fișierul memo lipsește</translation>
+    </message>
+    <message>
+        <source>le fichier mémo n&apos;indique aucune taille de bloc</source>
+        <translation>fișierul memo nu indică nicio dimensiune de bloc</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 se trouve au-delà de la fin du fichier mémo</source>
+        <translation>blocul memo %1 se află dincolo de sfârșitul fișierului memo</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 dépasse la fin du fichier mémo</source>
+        <translation>blocul memo %1 depășește sfârșitul fișierului memo</translation>
+    </message>
+    <message>
+        <source>un texte mémo de %1 octets, plus que les %2 qu&apos;une valeur de catalogue peut contenir</source>
+        <translation>un text memo de %1 octeți, mai mult decât cei %2 pe care îi poate conține o valoare de catalog</translation>
+    </message>
+    <message>
+        <source>les textes mémo lus dépassent les %1 octets du fichier mémo et %2 de plus : ses enregistrements partagent des blocs mémo, la table n&apos;est pas lue</source>
+        <translation>textele memo citite depășesc cei %1 octeți ai fișierului memo și încă %2: înregistrările sale împart blocuri memo, tabelul nu este citit</translation>
+    </message>
+    <message>
+        <source>aucun enregistrement %1</source>
+        <translation>nicio înregistrare %1</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>„%1” nu este un număr</translation>
+    </message>
+    <message>
+        <source>un champ entier de %1 octets</source>
+        <translation>un câmp întreg de %1 octeți</translation>
+    </message>
+    <message>
+        <source>un nombre binaire de %1 octets</source>
+        <translation>un număr binar de %1 octeți</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un bloc mémo</source>
+        <translation>„%1” nu este un bloc memo</translation>
+    </message>
+</context>
+<context>
     <name>gestion_langues</name>
     <message>
         <source>arêtier</source>
@@ -5996,6 +6086,13 @@ Doriți să salvați fișierul fără aceste linii?</translation>
     <message>
         <source>la réponse dépasse %1 octets</source>
         <translation>răspunsul depășește %1 octeți</translation>
+    </message>
+</context>
+<context>
+    <name>main_datas</name>
+    <message>
+        <source>Le nom du dossier personnel « %1 » n&apos;est dans aucun codage connu : Quillon n&apos;y trouve pas son dossier de réglages, et les réglages de cette session ne seront pas gardés.</source>
+        <translation>Numele dosarului personal „%1” nu este în nicio codificare cunoscută: Quillon nu își găsește acolo dosarul de setări, iar setările acestei sesiuni nu vor fi păstrate.</translation>
     </message>
 </context>
 <context>
@@ -6243,6 +6340,13 @@ Doriți să salvați fișierul fără aceste linii?</translation>
     <message>
         <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
         <translation>un alt fișier i-a luat locul în timpul scrierii: nu se scrie nimic în el</translation>
+    </message>
+</context>
+<context>
+    <name>text_reader</name>
+    <message>
+        <source>%1, ligne %2 : une valeur de %3 caractères est coupée à ses %4 premiers</source>
+        <translation>%1, linia %2: o valoare de %3 caractere este tăiată la primele %4</translation>
     </message>
 </context>
 <context>
@@ -6590,6 +6694,291 @@ Doriți să salvați fișierul fără aceste linii?</translation>
     <message>
         <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
         <translation>Ajutorul nu este afișat: niciun browser nu a putut deschide adresa %1.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une liste JSON</source>
+        <translation>nu este o listă JSON</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>nu este un obiect JSON</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) contient des textes qui ne sont pas en UTF-8 : ils ne sont pas lus et leurs valeurs par défaut sont utilisées, les autres valeurs du fichier sont gardées.</source>
+        <translation>Fișierul de setări „%1” (%2) conține texte care nu sunt în UTF-8: nu sunt citite și se folosesc valorile lor implicite, celelalte valori ale fișierului sunt păstrate.</translation>
+    </message>
+    <message>
+        <source>non remplacé : il n&apos;a pu être ni lu ni mis de côté</source>
+        <translation>neînlocuit: nu a putut fi nici citit, nici pus deoparte</translation>
+    </message>
+    <message>
+        <source>non remplacé : ce n&apos;est pas un fichier ordinaire et il n&apos;a pas pu être mis de côté</source>
+        <translation>neînlocuit: nu este un fișier obișnuit și nu a putut fi pus deoparte</translation>
+    </message>
+    <message>
+        <source>non remplacé : sa sauvegarde a échoué</source>
+        <translation>neînlocuit: copia sa de rezervă a eșuat</translation>
+    </message>
+</context>
+<context>
+    <name>workbook_reader</name>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>niciun analizor XML disponibil</translation>
+    </message>
+    <message>
+        <source>la partie n&apos;a pas pu être lue</source>
+        <translation>partea nu a putut fi citită</translation>
+    </message>
+    <message>
+        <source>la chaîne partagée « %1 » n&apos;existe pas</source>
+        <translation>șirul partajat „%1” nu există</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une valeur booléenne</source>
+        <translation>„%1” nu este o valoare booleană</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>„%1” nu este un număr</translation>
+    </message>
+    <message>
+        <source>plus de %1 lignes : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>peste %1 rânduri: foaia este citită până la rândul %2</translation>
+    </message>
+    <message>
+        <source>cellule %1 : %2</source>
+        <translation>celula %1: %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules avec une valeur : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>peste %1 celule cu valoare: foaia este citită până la rândul %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>peste %1 octeți de text: foaia este citită până la rândul %2</translation>
+    </message>
+    <message>
+        <source>ligne %1 hors de la feuille</source>
+        <translation>rândul %1 în afara foii</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>peste %1 celule: foaia este citită până la rândul %2</translation>
+    </message>
+    <message>
+        <source>la référence de cellule « %1 » n&apos;est pas valide</source>
+        <translation>referința de celulă „%1” nu este validă</translation>
+    </message>
+    <message>
+        <source>cellule hors de la feuille à la ligne %1</source>
+        <translation>celulă în afara foii la rândul %1</translation>
+    </message>
+    <message>
+        <source>une cellule de plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>o celulă cu peste %1 octeți de text: foaia este citită până la rândul %2</translation>
+    </message>
+    <message>
+        <source>la partie %1 manque</source>
+        <translation>partea %1 lipsește</translation>
+    </message>
+    <message>
+        <source>une chaîne de plus de %1 octets : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>un șir de peste %1 octeți: foaia este citită până la prima celulă care folosește un șir de dincolo</translation>
+    </message>
+    <message>
+        <source>plus de %1 chaînes ou %2 octets de texte : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>peste %1 șiruri sau %2 octeți de text: foaia este citită până la prima celulă care folosește un șir de dincolo</translation>
+    </message>
+    <message>
+        <source>aucune partie de classeur</source>
+        <translation>nicio parte de registru de lucru</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un classeur</source>
+        <translation>%1 nu este un registru de lucru</translation>
+    </message>
+    <message>
+        <source>la feuille « %1 » n&apos;a pas de partie</source>
+        <translation>foaia „%1” nu are nicio parte</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a aucune feuille</source>
+        <translation>registrul de lucru nu are nicio foaie</translation>
+    </message>
+    <message>
+        <source>aucune feuille %1</source>
+        <translation>nicio foaie %1</translation>
+    </message>
+</context>
+<context>
+    <name>xml_reader</name>
+    <message>
+        <source>des éléments imbriqués sur plus de %1 niveaux</source>
+        <translation>elemente imbricate pe mai mult de %1 niveluri</translation>
+    </message>
+    <message>
+        <source>une valeur d&apos;attribut de plus de %1 octets</source>
+        <translation>o valoare de atribut de peste %1 octeți</translation>
+    </message>
+    <message>
+        <source>les valeurs par défaut des attributs de son type de document dépassent %1 octets sur l&apos;ensemble de ses éléments</source>
+        <translation>valorile implicite ale atributelor tipului său de document depășesc %1 octeți pe ansamblul elementelor sale</translation>
+    </message>
+    <message>
+        <source>une balise ouvrante, ou des balises ouvrantes presque sans rien entre elles, occupent ici plus de %1 octets, au-delà de ce que l&apos;analyseur lit d&apos;un coup</source>
+        <translation>o etichetă de deschidere, sau etichete de deschidere aproape fără nimic între ele, ocupă aici peste %1 octeți, mai mult decât citește analizorul dintr-odată</translation>
+    </message>
+    <message>
+        <source>il déclare l&apos;entité « %1 » (les entités ne sont pas lues)</source>
+        <translation>declară entitatea „%1” (entitățile nu sunt citite)</translation>
+    </message>
+    <message>
+        <source>document refusé : %1</source>
+        <translation>document refuzat: %1</translation>
+    </message>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>niciun analizor XML disponibil</translation>
+    </message>
+    <message>
+        <source>ce qui était cherché n&apos;est pas dans ses %1 premiers octets</source>
+        <translation>ceea ce se căuta nu se află în primii săi %1 octeți</translation>
+    </message>
+    <message>
+        <source>le document n&apos;a pas pu être lu</source>
+        <translation>documentul nu a putut fi citit</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante pour lire le document</source>
+        <translation>memorie insuficientă pentru a citi documentul</translation>
+    </message>
+    <message>
+        <source>le texte d&apos;un élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>textul unui element &lt;%1&gt; are peste %2 octeți</translation>
+    </message>
+    <message>
+        <source>les documents en EBCDIC ne sont pas lus</source>
+        <translation>documentele în EBCDIC nu sunt citite</translation>
+    </message>
+    <message>
+        <source>les documents en UCS-4 d&apos;ordre d&apos;octets 2143 ou 3412 ne sont pas lus</source>
+        <translation>documentele în UCS-4 cu ordinea octeților 2143 sau 3412 nu sunt citite</translation>
+    </message>
+    <message>
+        <source>un commentaire fait plus de %1 octets</source>
+        <translation>un comentariu are peste %1 octeți</translation>
+    </message>
+    <message>
+        <source>une instruction de traitement fait plus de %1 octets</source>
+        <translation>o instrucțiune de procesare are peste %1 octeți</translation>
+    </message>
+    <message>
+        <source>une section CDATA hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>o secțiune CDATA din afara elementului rădăcină are peste %1 octeți</translation>
+    </message>
+    <message>
+        <source>une section CDATA dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>o secțiune CDATA din elementul &lt;%1&gt; are peste %2 octeți</translation>
+    </message>
+    <message>
+        <source>la valeur d&apos;un attribut de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>valoarea unui atribut al elementului &lt;%1&gt; are peste %2 octeți</translation>
+    </message>
+    <message>
+        <source>un littéral de sa déclaration de type de document fait plus de %1 octets</source>
+        <translation>un literal al declarației tipului său de document are peste %1 octeți</translation>
+    </message>
+    <message>
+        <source>un texte hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>un text din afara elementului rădăcină are peste %1 octeți</translation>
+    </message>
+    <message>
+        <source>un texte dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>un text din elementul &lt;%1&gt; are peste %2 octeți</translation>
+    </message>
+    <message>
+        <source>l&apos;élément &lt;%1&gt; porte plus de %2 attributs</source>
+        <translation>elementul &lt;%1&gt; are peste %2 atribute</translation>
+    </message>
+    <message>
+        <source>plus de %1 déclarations d&apos;espace de noms en vigueur à l&apos;élément &lt;%2&gt;</source>
+        <translation>peste %1 declarații de spațiu de nume în vigoare la elementul &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>l&apos;encodage « %1 » n&apos;est pas lu</source>
+        <translation>codificarea „%1” nu este citită</translation>
+    </message>
+    <message>
+        <source>la balise ouvrante de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>eticheta de deschidere a elementului &lt;%1&gt; are peste %2 octeți</translation>
+    </message>
+    <message>
+        <source>sa déclaration XML fait plus de %1 octets</source>
+        <translation>declarația sa XML are peste %1 octeți</translation>
+    </message>
+    <message>
+        <source>son type de document déclare plus de %1 valeurs par défaut d&apos;attributs</source>
+        <translation>tipul său de document declară peste %1 valori implicite de atribute</translation>
+    </message>
+</context>
+<context>
+    <name>zip_reader</name>
+    <message>
+        <source>lien symbolique refusé</source>
+        <translation>legătură simbolică refuzată</translation>
+    </message>
+    <message>
+        <source>dossier introuvable</source>
+        <translation>dosarul nu a fost găsit</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une archive ZIP</source>
+        <translation>nu este o arhivă ZIP</translation>
+    </message>
+    <message>
+        <source>plus de %1 entrées : archive refusée</source>
+        <translation>peste %1 intrări: arhivă refuzată</translation>
+    </message>
+    <message>
+        <source>entrée %1 illisible</source>
+        <translation>intrarea %1 nu poate fi citită</translation>
+    </message>
+    <message>
+        <source>des entrées partagent leurs octets (l&apos;entrée %1, %2, en recouvre d&apos;autres) : archive refusée</source>
+        <translation>unele intrări își împart octeții (intrarea %1, %2, se suprapune peste altele): arhivă refuzată</translation>
+    </message>
+    <message>
+        <source>répertoire des entrées endommagé (erreur %1)</source>
+        <translation>director al intrărilor deteriorat (eroarea %1)</translation>
+    </message>
+    <message>
+        <source>aucune entrée %1</source>
+        <translation>nicio intrare %1</translation>
+    </message>
+    <message>
+        <source>lien symbolique</source>
+        <translation>legătură simbolică</translation>
+    </message>
+    <message>
+        <source>entrée chiffrée</source>
+        <translation>intrare criptată</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets</source>
+        <translation>peste %1 octeți</translation>
+    </message>
+    <message>
+        <source>l&apos;entrée ne peut pas être ouverte</source>
+        <translation>intrarea nu poate fi deschisă</translation>
+    </message>
+    <message>
+        <source>entrée endommagée (erreur %1)</source>
+        <translation>intrare deteriorată (eroarea %1)</translation>
+    </message>
+    <message>
+        <source>l&apos;archive décompressée ferait plus de %1 octets (%2 fois ses propres %3 octets, au plus %4) : archive refusée</source>
+        <translation>arhiva dezarhivată ar avea peste %1 octeți (de %2 ori proprii săi %3 octeți, cel mult %4): arhivă refuzată</translation>
     </message>
 </context>
 </TS>

@@ -4577,6 +4577,13 @@
     </message>
 </context>
 <context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>это не объект JSON</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -5782,6 +5789,89 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     </message>
 </context>
 <context>
+    <name>dbase_reader</name>
+    <message>
+        <source>enregistrement %1, champ %2 : </source>
+        <translation>запись %1, поле %2: </translation>
+    </message>
+    <message>
+        <source>champ %1 absent</source>
+        <translation>отсутствует поле %1</translation>
+    </message>
+    <message>
+        <source>le fichier mémo est trop volumineux : %1 octets</source>
+        <translation>файл memo слишком велик: %1 байт</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (trop courte)</source>
+        <translation>это не таблица dBase (слишком короткая)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (octet de version %1)</source>
+        <translation>это не таблица dBase (байт версии %1)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (en-tête de %1 octets, enregistrements de %2 octets)</source>
+        <translation>это не таблица dBase (заголовок %1 байт, записи по %2 байт)</translation>
+    </message>
+    <message>
+        <source>le champ %1 dépasse la fin de l&apos;enregistrement</source>
+        <translation>поле %1 выходит за конец записи</translation>
+    </message>
+    <message>
+        <source>l&apos;en-tête annonce %1 enregistrements, le fichier en contient %2 : ceux-ci sont lus</source>
+        <translation>заголовок объявляет %1 записей, файл содержит %2: читаются они</translation>
+    </message>
+    <message>
+        <source>l&apos;octet %1 n&apos;est pas un caractère Windows-1252</source>
+        <translation>байт %1 не является символом Windows-1252</translation>
+    </message>
+    <message>
+        <source>le fichier mémo manque</source>
+        <translation>файл memo отсутствует</translation>
+    </message>
+    <message>
+        <source>le fichier mémo n&apos;indique aucune taille de bloc</source>
+        <translation>файл memo не указывает размер блока</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 se trouve au-delà de la fin du fichier mémo</source>
+        <translation>блок memo %1 находится за концом файла memo</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 dépasse la fin du fichier mémo</source>
+        <translation>блок memo %1 выходит за конец файла memo</translation>
+    </message>
+    <message>
+        <source>un texte mémo de %1 octets, plus que les %2 qu&apos;une valeur de catalogue peut contenir</source>
+        <translation>текст memo размером %1 байт — больше %2, которые может содержать значение каталога</translation>
+    </message>
+    <message>
+        <source>les textes mémo lus dépassent les %1 octets du fichier mémo et %2 de plus : ses enregistrements partagent des blocs mémo, la table n&apos;est pas lue</source>
+        <translation>прочитанные тексты memo превышают %1 байт файла memo и ещё %2: его записи разделяют блоки memo, таблица не читается</translation>
+    </message>
+    <message>
+        <source>aucun enregistrement %1</source>
+        <translation>нет записи %1</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>«%1» не является числом</translation>
+    </message>
+    <message>
+        <source>un champ entier de %1 octets</source>
+        <translation>целочисленное поле размером %1 байт</translation>
+    </message>
+    <message>
+        <source>un nombre binaire de %1 octets</source>
+        <translation>двоичное число размером %1 байт</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un bloc mémo</source>
+        <translation>«%1» не является блоком memo</translation>
+    </message>
+</context>
+<context>
     <name>gestion_langues</name>
     <message>
         <source>arêtier</source>
@@ -5996,6 +6086,13 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>la réponse dépasse %1 octets</source>
         <translation>ответ превышает %1 байт</translation>
+    </message>
+</context>
+<context>
+    <name>main_datas</name>
+    <message>
+        <source>Le nom du dossier personnel « %1 » n&apos;est dans aucun codage connu : Quillon n&apos;y trouve pas son dossier de réglages, et les réglages de cette session ne seront pas gardés.</source>
+        <translation>Имя домашней папки «%1» не записано ни в одной известной кодировке: Quillon не находит в ней свою папку настроек, и настройки этого сеанса не будут сохранены.</translation>
     </message>
 </context>
 <context>
@@ -6243,6 +6340,13 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
         <translation>во время записи его место занял другой файл: в него ничего не записано</translation>
+    </message>
+</context>
+<context>
+    <name>text_reader</name>
+    <message>
+        <source>%1, ligne %2 : une valeur de %3 caractères est coupée à ses %4 premiers</source>
+        <translation>%1, строка %2: значение из %3 символов обрезано до первых %4</translation>
     </message>
 </context>
 <context>
@@ -6590,6 +6694,291 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
         <translation>Справка не показана: ни один браузер не смог открыть адрес %1.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une liste JSON</source>
+        <translation>это не список JSON</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>это не объект JSON</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) contient des textes qui ne sont pas en UTF-8 : ils ne sont pas lus et leurs valeurs par défaut sont utilisées, les autres valeurs du fichier sont gardées.</source>
+        <translation>Файл настроек «%1» (%2) содержит тексты не в UTF-8: они не читаются и используются их значения по умолчанию, остальные значения файла сохраняются.</translation>
+    </message>
+    <message>
+        <source>non remplacé : il n&apos;a pu être ni lu ni mis de côté</source>
+        <translation>не заменён: его не удалось ни прочитать, ни отложить</translation>
+    </message>
+    <message>
+        <source>non remplacé : ce n&apos;est pas un fichier ordinaire et il n&apos;a pas pu être mis de côté</source>
+        <translation>не заменён: это не обычный файл, и его не удалось отложить</translation>
+    </message>
+    <message>
+        <source>non remplacé : sa sauvegarde a échoué</source>
+        <translation>не заменён: не удалось создать его резервную копию</translation>
+    </message>
+</context>
+<context>
+    <name>workbook_reader</name>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>нет доступного анализатора XML</translation>
+    </message>
+    <message>
+        <source>la partie n&apos;a pas pu être lue</source>
+        <translation>не удалось прочитать часть</translation>
+    </message>
+    <message>
+        <source>la chaîne partagée « %1 » n&apos;existe pas</source>
+        <translation>общая строка «%1» не существует</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une valeur booléenne</source>
+        <translation>«%1» не является логическим значением</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>«%1» не является числом</translation>
+    </message>
+    <message>
+        <source>plus de %1 lignes : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>более %1 строк: лист читается до строки %2</translation>
+    </message>
+    <message>
+        <source>cellule %1 : %2</source>
+        <translation>ячейка %1: %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules avec une valeur : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>более %1 ячеек со значением: лист читается до строки %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>более %1 байт текста: лист читается до строки %2</translation>
+    </message>
+    <message>
+        <source>ligne %1 hors de la feuille</source>
+        <translation>строка %1 вне листа</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>более %1 ячеек: лист читается до строки %2</translation>
+    </message>
+    <message>
+        <source>la référence de cellule « %1 » n&apos;est pas valide</source>
+        <translation>ссылка на ячейку «%1» недопустима</translation>
+    </message>
+    <message>
+        <source>cellule hors de la feuille à la ligne %1</source>
+        <translation>ячейка вне листа в строке %1</translation>
+    </message>
+    <message>
+        <source>une cellule de plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>ячейка с текстом более %1 байт: лист читается до строки %2</translation>
+    </message>
+    <message>
+        <source>la partie %1 manque</source>
+        <translation>часть %1 отсутствует</translation>
+    </message>
+    <message>
+        <source>une chaîne de plus de %1 octets : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>строка длиннее %1 байт: лист читается до первой ячейки, использующей строку за этой границей</translation>
+    </message>
+    <message>
+        <source>plus de %1 chaînes ou %2 octets de texte : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>более %1 строк или %2 байт текста: лист читается до первой ячейки, использующей строку за этой границей</translation>
+    </message>
+    <message>
+        <source>aucune partie de classeur</source>
+        <translation>нет части книги</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un classeur</source>
+        <translation>%1 не является книгой</translation>
+    </message>
+    <message>
+        <source>la feuille « %1 » n&apos;a pas de partie</source>
+        <translation>у листа «%1» нет части</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a aucune feuille</source>
+        <translation>в книге нет ни одного листа</translation>
+    </message>
+    <message>
+        <source>aucune feuille %1</source>
+        <translation>нет листа %1</translation>
+    </message>
+</context>
+<context>
+    <name>xml_reader</name>
+    <message>
+        <source>des éléments imbriqués sur plus de %1 niveaux</source>
+        <translation>элементы вложены глубже %1 уровней</translation>
+    </message>
+    <message>
+        <source>une valeur d&apos;attribut de plus de %1 octets</source>
+        <translation>значение атрибута длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>les valeurs par défaut des attributs de son type de document dépassent %1 octets sur l&apos;ensemble de ses éléments</source>
+        <translation>значения атрибутов по умолчанию из его определения типа документа превышают в сумме %1 байт по всем его элементам</translation>
+    </message>
+    <message>
+        <source>une balise ouvrante, ou des balises ouvrantes presque sans rien entre elles, occupent ici plus de %1 octets, au-delà de ce que l&apos;analyseur lit d&apos;un coup</source>
+        <translation>открывающий тег или открывающие теги почти без промежутков занимают здесь более %1 байт — больше, чем анализатор читает за один раз</translation>
+    </message>
+    <message>
+        <source>il déclare l&apos;entité « %1 » (les entités ne sont pas lues)</source>
+        <translation>он объявляет сущность «%1» (сущности не читаются)</translation>
+    </message>
+    <message>
+        <source>document refusé : %1</source>
+        <translation>документ отклонён: %1</translation>
+    </message>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>нет доступного анализатора XML</translation>
+    </message>
+    <message>
+        <source>ce qui était cherché n&apos;est pas dans ses %1 premiers octets</source>
+        <translation>искомое отсутствует в его первых %1 байтах</translation>
+    </message>
+    <message>
+        <source>le document n&apos;a pas pu être lu</source>
+        <translation>не удалось прочитать документ</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante pour lire le document</source>
+        <translation>недостаточно памяти для чтения документа</translation>
+    </message>
+    <message>
+        <source>le texte d&apos;un élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>текст элемента &lt;%1&gt; длиннее %2 байт</translation>
+    </message>
+    <message>
+        <source>les documents en EBCDIC ne sont pas lus</source>
+        <translation>документы в кодировке EBCDIC не читаются</translation>
+    </message>
+    <message>
+        <source>les documents en UCS-4 d&apos;ordre d&apos;octets 2143 ou 3412 ne sont pas lus</source>
+        <translation>документы в UCS-4 с порядком байтов 2143 или 3412 не читаются</translation>
+    </message>
+    <message>
+        <source>un commentaire fait plus de %1 octets</source>
+        <translation>комментарий длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>une instruction de traitement fait plus de %1 octets</source>
+        <translation>инструкция обработки длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>une section CDATA hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>раздел CDATA вне корневого элемента длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>une section CDATA dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>раздел CDATA в элементе &lt;%1&gt; длиннее %2 байт</translation>
+    </message>
+    <message>
+        <source>la valeur d&apos;un attribut de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>значение атрибута элемента &lt;%1&gt; длиннее %2 байт</translation>
+    </message>
+    <message>
+        <source>un littéral de sa déclaration de type de document fait plus de %1 octets</source>
+        <translation>литерал его объявления типа документа длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>un texte hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>текст вне корневого элемента длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>un texte dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>текст в элементе &lt;%1&gt; длиннее %2 байт</translation>
+    </message>
+    <message>
+        <source>l&apos;élément &lt;%1&gt; porte plus de %2 attributs</source>
+        <translation>элемент &lt;%1&gt; имеет более %2 атрибутов</translation>
+    </message>
+    <message>
+        <source>plus de %1 déclarations d&apos;espace de noms en vigueur à l&apos;élément &lt;%2&gt;</source>
+        <translation>более %1 действующих объявлений пространств имён у элемента &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>l&apos;encodage « %1 » n&apos;est pas lu</source>
+        <translation>кодировка «%1» не читается</translation>
+    </message>
+    <message>
+        <source>la balise ouvrante de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>открывающий тег элемента &lt;%1&gt; длиннее %2 байт</translation>
+    </message>
+    <message>
+        <source>sa déclaration XML fait plus de %1 octets</source>
+        <translation>его объявление XML длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>son type de document déclare plus de %1 valeurs par défaut d&apos;attributs</source>
+        <translation>его определение типа документа объявляет более %1 значений атрибутов по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>zip_reader</name>
+    <message>
+        <source>lien symbolique refusé</source>
+        <translation>символическая ссылка отклонена</translation>
+    </message>
+    <message>
+        <source>dossier introuvable</source>
+        <translation>папка не найдена</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une archive ZIP</source>
+        <translation>это не архив ZIP</translation>
+    </message>
+    <message>
+        <source>plus de %1 entrées : archive refusée</source>
+        <translation>более %1 записей: архив отклонён</translation>
+    </message>
+    <message>
+        <source>entrée %1 illisible</source>
+        <translation>запись %1 не читается</translation>
+    </message>
+    <message>
+        <source>des entrées partagent leurs octets (l&apos;entrée %1, %2, en recouvre d&apos;autres) : archive refusée</source>
+        <translation>записи разделяют свои байты (запись %1, %2, перекрывает другие): архив отклонён</translation>
+    </message>
+    <message>
+        <source>répertoire des entrées endommagé (erreur %1)</source>
+        <translation>каталог записей повреждён (ошибка %1)</translation>
+    </message>
+    <message>
+        <source>aucune entrée %1</source>
+        <translation>нет записи %1</translation>
+    </message>
+    <message>
+        <source>lien symbolique</source>
+        <translation>символическая ссылка</translation>
+    </message>
+    <message>
+        <source>entrée chiffrée</source>
+        <translation>зашифрованная запись</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets</source>
+        <translation>более %1 байт</translation>
+    </message>
+    <message>
+        <source>l&apos;entrée ne peut pas être ouverte</source>
+        <translation>не удаётся открыть запись</translation>
+    </message>
+    <message>
+        <source>entrée endommagée (erreur %1)</source>
+        <translation>запись повреждена (ошибка %1)</translation>
+    </message>
+    <message>
+        <source>l&apos;archive décompressée ferait plus de %1 octets (%2 fois ses propres %3 octets, au plus %4) : archive refusée</source>
+        <translation>распакованный архив занял бы более %1 байт (в %2 раз больше его собственных %3 байт, не более %4): архив отклонён</translation>
     </message>
 </context>
 </TS>

@@ -4577,6 +4577,13 @@
     </message>
 </context>
 <context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>nie je to objekt JSON</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -5782,6 +5789,89 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
     </message>
 </context>
 <context>
+    <name>dbase_reader</name>
+    <message>
+        <source>enregistrement %1, champ %2 : </source>
+        <translation>záznam %1, pole %2: </translation>
+    </message>
+    <message>
+        <source>champ %1 absent</source>
+        <translation>chýba pole %1</translation>
+    </message>
+    <message>
+        <source>le fichier mémo est trop volumineux : %1 octets</source>
+        <translation>súbor memo je príliš veľký: %1 bajtov</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (trop courte)</source>
+        <translation>nie je to tabuľka dBase (príliš krátka)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (octet de version %1)</source>
+        <translation>nie je to tabuľka dBase (bajt verzie %1)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (en-tête de %1 octets, enregistrements de %2 octets)</source>
+        <translation>nie je to tabuľka dBase (hlavička %1 bajtov, záznamy %2 bajtov)</translation>
+    </message>
+    <message>
+        <source>le champ %1 dépasse la fin de l&apos;enregistrement</source>
+        <translation>pole %1 presahuje koniec záznamu</translation>
+    </message>
+    <message>
+        <source>l&apos;en-tête annonce %1 enregistrements, le fichier en contient %2 : ceux-ci sont lus</source>
+        <translation>hlavička ohlasuje %1 záznamov, súbor ich obsahuje %2: čítajú sa tieto</translation>
+    </message>
+    <message>
+        <source>l&apos;octet %1 n&apos;est pas un caractère Windows-1252</source>
+        <translation>bajt %1 nie je znak Windows-1252</translation>
+    </message>
+    <message>
+        <source>le fichier mémo manque</source>
+        <translation>súbor memo chýba</translation>
+    </message>
+    <message>
+        <source>le fichier mémo n&apos;indique aucune taille de bloc</source>
+        <translation>súbor memo neuvádza veľkosť bloku</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 se trouve au-delà de la fin du fichier mémo</source>
+        <translation>blok memo %1 leží za koncom súboru memo</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 dépasse la fin du fichier mémo</source>
+        <translation>blok memo %1 presahuje koniec súboru memo</translation>
+    </message>
+    <message>
+        <source>un texte mémo de %1 octets, plus que les %2 qu&apos;une valeur de catalogue peut contenir</source>
+        <translation>text memo s %1 bajtmi, viac ako %2, ktoré môže obsahovať hodnota katalógu</translation>
+    </message>
+    <message>
+        <source>les textes mémo lus dépassent les %1 octets du fichier mémo et %2 de plus : ses enregistrements partagent des blocs mémo, la table n&apos;est pas lue</source>
+        <translation>prečítané texty memo presahujú %1 bajtov súboru memo a %2 navyše: jeho záznamy zdieľajú bloky memo, tabuľka sa nečíta</translation>
+    </message>
+    <message>
+        <source>aucun enregistrement %1</source>
+        <translation>žiadny záznam %1</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>„%1“ nie je číslo</translation>
+    </message>
+    <message>
+        <source>un champ entier de %1 octets</source>
+        <translation>celočíselné pole s %1 bajtmi</translation>
+    </message>
+    <message>
+        <source>un nombre binaire de %1 octets</source>
+        <translation>binárne číslo s %1 bajtmi</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un bloc mémo</source>
+        <translation>„%1“ nie je blok memo</translation>
+    </message>
+</context>
+<context>
     <name>gestion_langues</name>
     <message>
         <source>arêtier</source>
@@ -5996,6 +6086,13 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
     <message>
         <source>la réponse dépasse %1 octets</source>
         <translation>odpoveď presahuje %1 bajtov</translation>
+    </message>
+</context>
+<context>
+    <name>main_datas</name>
+    <message>
+        <source>Le nom du dossier personnel « %1 » n&apos;est dans aucun codage connu : Quillon n&apos;y trouve pas son dossier de réglages, et les réglages de cette session ne seront pas gardés.</source>
+        <translation>Názov domovského priečinka „%1“ nie je v žiadnom známom kódovaní: Quillon v ňom nenájde svoj priečinok nastavení a nastavenia tejto relácie sa neuložia.</translation>
     </message>
 </context>
 <context>
@@ -6243,6 +6340,13 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
     <message>
         <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
         <translation>počas zápisu zaujal jeho miesto iný súbor: nič sa doň nezapisuje</translation>
+    </message>
+</context>
+<context>
+    <name>text_reader</name>
+    <message>
+        <source>%1, ligne %2 : une valeur de %3 caractères est coupée à ses %4 premiers</source>
+        <translation>%1, riadok %2: hodnota s %3 znakmi je skrátená na prvých %4</translation>
     </message>
 </context>
 <context>
@@ -6590,6 +6694,291 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
     <message>
         <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
         <translation>Pomocník sa nezobrazí: žiadny prehliadač nedokázal otvoriť adresu %1.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une liste JSON</source>
+        <translation>nie je to zoznam JSON</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>nie je to objekt JSON</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) contient des textes qui ne sont pas en UTF-8 : ils ne sont pas lus et leurs valeurs par défaut sont utilisées, les autres valeurs du fichier sont gardées.</source>
+        <translation>Súbor nastavení „%1“ (%2) obsahuje texty, ktoré nie sú v UTF-8: nečítajú sa a použijú sa ich predvolené hodnoty, ostatné hodnoty súboru sa zachovajú.</translation>
+    </message>
+    <message>
+        <source>non remplacé : il n&apos;a pu être ni lu ni mis de côté</source>
+        <translation>nenahradený: nepodarilo sa ho prečítať ani odložiť bokom</translation>
+    </message>
+    <message>
+        <source>non remplacé : ce n&apos;est pas un fichier ordinaire et il n&apos;a pas pu être mis de côté</source>
+        <translation>nenahradený: nie je to bežný súbor a nepodarilo sa ho odložiť bokom</translation>
+    </message>
+    <message>
+        <source>non remplacé : sa sauvegarde a échoué</source>
+        <translation>nenahradený: jeho záloha zlyhala</translation>
+    </message>
+</context>
+<context>
+    <name>workbook_reader</name>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>nie je k dispozícii žiadny analyzátor XML</translation>
+    </message>
+    <message>
+        <source>la partie n&apos;a pas pu être lue</source>
+        <translation>časť sa nepodarilo prečítať</translation>
+    </message>
+    <message>
+        <source>la chaîne partagée « %1 » n&apos;existe pas</source>
+        <translation>zdieľaný reťazec „%1“ neexistuje</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une valeur booléenne</source>
+        <translation>„%1“ nie je logická hodnota</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>„%1“ nie je číslo</translation>
+    </message>
+    <message>
+        <source>plus de %1 lignes : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>viac ako %1 riadkov: hárok sa číta po riadok %2</translation>
+    </message>
+    <message>
+        <source>cellule %1 : %2</source>
+        <translation>bunka %1: %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules avec une valeur : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>viac ako %1 buniek s hodnotou: hárok sa číta po riadok %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>viac ako %1 bajtov textu: hárok sa číta po riadok %2</translation>
+    </message>
+    <message>
+        <source>ligne %1 hors de la feuille</source>
+        <translation>riadok %1 mimo hárka</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>viac ako %1 buniek: hárok sa číta po riadok %2</translation>
+    </message>
+    <message>
+        <source>la référence de cellule « %1 » n&apos;est pas valide</source>
+        <translation>odkaz na bunku „%1“ nie je platný</translation>
+    </message>
+    <message>
+        <source>cellule hors de la feuille à la ligne %1</source>
+        <translation>bunka mimo hárka v riadku %1</translation>
+    </message>
+    <message>
+        <source>une cellule de plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>bunka s viac ako %1 bajtmi textu: hárok sa číta po riadok %2</translation>
+    </message>
+    <message>
+        <source>la partie %1 manque</source>
+        <translation>časť %1 chýba</translation>
+    </message>
+    <message>
+        <source>une chaîne de plus de %1 octets : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>reťazec dlhší ako %1 bajtov: hárok sa číta po prvú bunku, ktorá používa reťazec za touto hranicou</translation>
+    </message>
+    <message>
+        <source>plus de %1 chaînes ou %2 octets de texte : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>viac ako %1 reťazcov alebo %2 bajtov textu: hárok sa číta po prvú bunku, ktorá používa reťazec za touto hranicou</translation>
+    </message>
+    <message>
+        <source>aucune partie de classeur</source>
+        <translation>žiadna časť zošita</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un classeur</source>
+        <translation>%1 nie je zošit</translation>
+    </message>
+    <message>
+        <source>la feuille « %1 » n&apos;a pas de partie</source>
+        <translation>hárok „%1“ nemá žiadnu časť</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a aucune feuille</source>
+        <translation>zošit nemá žiadny hárok</translation>
+    </message>
+    <message>
+        <source>aucune feuille %1</source>
+        <translation>žiadny hárok %1</translation>
+    </message>
+</context>
+<context>
+    <name>xml_reader</name>
+    <message>
+        <source>des éléments imbriqués sur plus de %1 niveaux</source>
+        <translation>prvky vnorené do viac ako %1 úrovní</translation>
+    </message>
+    <message>
+        <source>une valeur d&apos;attribut de plus de %1 octets</source>
+        <translation>hodnota atribútu dlhšia ako %1 bajtov</translation>
+    </message>
+    <message>
+        <source>les valeurs par défaut des attributs de son type de document dépassent %1 octets sur l&apos;ensemble de ses éléments</source>
+        <translation>predvolené hodnoty atribútov jeho definície typu dokumentu presahujú vo všetkých jeho prvkoch spolu %1 bajtov</translation>
+    </message>
+    <message>
+        <source>une balise ouvrante, ou des balises ouvrantes presque sans rien entre elles, occupent ici plus de %1 octets, au-delà de ce que l&apos;analyseur lit d&apos;un coup</source>
+        <translation>počiatočná značka alebo počiatočné značky takmer bez ničoho medzi nimi tu zaberajú viac ako %1 bajtov, viac, než analyzátor prečíta naraz</translation>
+    </message>
+    <message>
+        <source>il déclare l&apos;entité « %1 » (les entités ne sont pas lues)</source>
+        <translation>deklaruje entitu „%1“ (entity sa nečítajú)</translation>
+    </message>
+    <message>
+        <source>document refusé : %1</source>
+        <translation>dokument odmietnutý: %1</translation>
+    </message>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>nie je k dispozícii žiadny analyzátor XML</translation>
+    </message>
+    <message>
+        <source>ce qui était cherché n&apos;est pas dans ses %1 premiers octets</source>
+        <translation>hľadané nie je v jeho prvých %1 bajtoch</translation>
+    </message>
+    <message>
+        <source>le document n&apos;a pas pu être lu</source>
+        <translation>dokument sa nepodarilo prečítať</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante pour lire le document</source>
+        <translation>nedostatok pamäte na čítanie dokumentu</translation>
+    </message>
+    <message>
+        <source>le texte d&apos;un élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>text prvku &lt;%1&gt; je dlhší ako %2 bajtov</translation>
+    </message>
+    <message>
+        <source>les documents en EBCDIC ne sont pas lus</source>
+        <translation>dokumenty v kódovaní EBCDIC sa nečítajú</translation>
+    </message>
+    <message>
+        <source>les documents en UCS-4 d&apos;ordre d&apos;octets 2143 ou 3412 ne sont pas lus</source>
+        <translation>dokumenty v UCS-4 s poradím bajtov 2143 alebo 3412 sa nečítajú</translation>
+    </message>
+    <message>
+        <source>un commentaire fait plus de %1 octets</source>
+        <translation>komentár je dlhší ako %1 bajtov</translation>
+    </message>
+    <message>
+        <source>une instruction de traitement fait plus de %1 octets</source>
+        <translation>inštrukcia na spracovanie je dlhšia ako %1 bajtov</translation>
+    </message>
+    <message>
+        <source>une section CDATA hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>sekcia CDATA mimo koreňového prvku je dlhšia ako %1 bajtov</translation>
+    </message>
+    <message>
+        <source>une section CDATA dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>sekcia CDATA v prvku &lt;%1&gt; je dlhšia ako %2 bajtov</translation>
+    </message>
+    <message>
+        <source>la valeur d&apos;un attribut de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>hodnota atribútu prvku &lt;%1&gt; je dlhšia ako %2 bajtov</translation>
+    </message>
+    <message>
+        <source>un littéral de sa déclaration de type de document fait plus de %1 octets</source>
+        <translation>literál jeho deklarácie typu dokumentu je dlhší ako %1 bajtov</translation>
+    </message>
+    <message>
+        <source>un texte hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>text mimo koreňového prvku je dlhší ako %1 bajtov</translation>
+    </message>
+    <message>
+        <source>un texte dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>text v prvku &lt;%1&gt; je dlhší ako %2 bajtov</translation>
+    </message>
+    <message>
+        <source>l&apos;élément &lt;%1&gt; porte plus de %2 attributs</source>
+        <translation>prvok &lt;%1&gt; má viac ako %2 atribútov</translation>
+    </message>
+    <message>
+        <source>plus de %1 déclarations d&apos;espace de noms en vigueur à l&apos;élément &lt;%2&gt;</source>
+        <translation>viac ako %1 platných deklarácií menných priestorov pri prvku &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>l&apos;encodage « %1 » n&apos;est pas lu</source>
+        <translation>kódovanie „%1“ sa nečíta</translation>
+    </message>
+    <message>
+        <source>la balise ouvrante de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>počiatočná značka prvku &lt;%1&gt; je dlhšia ako %2 bajtov</translation>
+    </message>
+    <message>
+        <source>sa déclaration XML fait plus de %1 octets</source>
+        <translation>jeho deklarácia XML je dlhšia ako %1 bajtov</translation>
+    </message>
+    <message>
+        <source>son type de document déclare plus de %1 valeurs par défaut d&apos;attributs</source>
+        <translation>jeho definícia typu dokumentu deklaruje viac ako %1 predvolených hodnôt atribútov</translation>
+    </message>
+</context>
+<context>
+    <name>zip_reader</name>
+    <message>
+        <source>lien symbolique refusé</source>
+        <translation>symbolický odkaz odmietnutý</translation>
+    </message>
+    <message>
+        <source>dossier introuvable</source>
+        <translation>priečinok sa nenašiel</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une archive ZIP</source>
+        <translation>nie je to archív ZIP</translation>
+    </message>
+    <message>
+        <source>plus de %1 entrées : archive refusée</source>
+        <translation>viac ako %1 položiek: archív odmietnutý</translation>
+    </message>
+    <message>
+        <source>entrée %1 illisible</source>
+        <translation>položku %1 nemožno prečítať</translation>
+    </message>
+    <message>
+        <source>des entrées partagent leurs octets (l&apos;entrée %1, %2, en recouvre d&apos;autres) : archive refusée</source>
+        <translation>položky zdieľajú svoje bajty (položka %1, %2, prekrýva iné): archív odmietnutý</translation>
+    </message>
+    <message>
+        <source>répertoire des entrées endommagé (erreur %1)</source>
+        <translation>poškodený adresár položiek (chyba %1)</translation>
+    </message>
+    <message>
+        <source>aucune entrée %1</source>
+        <translation>žiadna položka %1</translation>
+    </message>
+    <message>
+        <source>lien symbolique</source>
+        <translation>symbolický odkaz</translation>
+    </message>
+    <message>
+        <source>entrée chiffrée</source>
+        <translation>šifrovaná položka</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets</source>
+        <translation>viac ako %1 bajtov</translation>
+    </message>
+    <message>
+        <source>l&apos;entrée ne peut pas être ouverte</source>
+        <translation>položku nemožno otvoriť</translation>
+    </message>
+    <message>
+        <source>entrée endommagée (erreur %1)</source>
+        <translation>poškodená položka (chyba %1)</translation>
+    </message>
+    <message>
+        <source>l&apos;archive décompressée ferait plus de %1 octets (%2 fois ses propres %3 octets, au plus %4) : archive refusée</source>
+        <translation>rozbalený archív by mal viac ako %1 bajtov (%2-krát jeho vlastných %3 bajtov, najviac %4): archív odmietnutý</translation>
     </message>
 </context>
 </TS>

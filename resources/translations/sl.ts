@@ -4577,6 +4577,13 @@
     </message>
 </context>
 <context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>ni objekt JSON</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -5782,6 +5789,89 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
     </message>
 </context>
 <context>
+    <name>dbase_reader</name>
+    <message>
+        <source>enregistrement %1, champ %2 : </source>
+        <translation>zapis %1, polje %2: </translation>
+    </message>
+    <message>
+        <source>champ %1 absent</source>
+        <translation>manjka polje %1</translation>
+    </message>
+    <message>
+        <source>le fichier mémo est trop volumineux : %1 octets</source>
+        <translation>datoteka memo je prevelika: %1 bajtov</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (trop courte)</source>
+        <translation>ni tabela dBase (prekratka)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (octet de version %1)</source>
+        <translation>ni tabela dBase (bajt različice %1)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une table dBase (en-tête de %1 octets, enregistrements de %2 octets)</source>
+        <translation>ni tabela dBase (glava %1 bajtov, zapisi po %2 bajtov)</translation>
+    </message>
+    <message>
+        <source>le champ %1 dépasse la fin de l&apos;enregistrement</source>
+        <translation>polje %1 sega čez konec zapisa</translation>
+    </message>
+    <message>
+        <source>l&apos;en-tête annonce %1 enregistrements, le fichier en contient %2 : ceux-ci sont lus</source>
+        <translation>glava napoveduje %1 zapisov, datoteka jih vsebuje %2: preberejo se ti</translation>
+    </message>
+    <message>
+        <source>l&apos;octet %1 n&apos;est pas un caractère Windows-1252</source>
+        <translation>bajt %1 ni znak Windows-1252</translation>
+    </message>
+    <message>
+        <source>le fichier mémo manque</source>
+        <translation>datoteka memo manjka</translation>
+    </message>
+    <message>
+        <source>le fichier mémo n&apos;indique aucune taille de bloc</source>
+        <translation>datoteka memo ne navaja velikosti bloka</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 se trouve au-delà de la fin du fichier mémo</source>
+        <translation>blok memo %1 leži za koncem datoteke memo</translation>
+    </message>
+    <message>
+        <source>le bloc mémo %1 dépasse la fin du fichier mémo</source>
+        <translation>blok memo %1 sega čez konec datoteke memo</translation>
+    </message>
+    <message>
+        <source>un texte mémo de %1 octets, plus que les %2 qu&apos;une valeur de catalogue peut contenir</source>
+        <translation>besedilo memo s %1 bajti, več od %2, ki jih lahko vsebuje vrednost kataloga</translation>
+    </message>
+    <message>
+        <source>les textes mémo lus dépassent les %1 octets du fichier mémo et %2 de plus : ses enregistrements partagent des blocs mémo, la table n&apos;est pas lue</source>
+        <translation>prebrana besedila memo presegajo %1 bajtov datoteke memo in še %2: njeni zapisi si delijo bloke memo, tabela se ne bere</translation>
+    </message>
+    <message>
+        <source>aucun enregistrement %1</source>
+        <translation>ni zapisa %1</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>»%1« ni število</translation>
+    </message>
+    <message>
+        <source>un champ entier de %1 octets</source>
+        <translation>celoštevilsko polje s %1 bajti</translation>
+    </message>
+    <message>
+        <source>un nombre binaire de %1 octets</source>
+        <translation>binarno število s %1 bajti</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un bloc mémo</source>
+        <translation>»%1« ni blok memo</translation>
+    </message>
+</context>
+<context>
     <name>gestion_langues</name>
     <message>
         <source>arêtier</source>
@@ -5996,6 +6086,13 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
     <message>
         <source>la réponse dépasse %1 octets</source>
         <translation>odgovor presega %1 bajtov</translation>
+    </message>
+</context>
+<context>
+    <name>main_datas</name>
+    <message>
+        <source>Le nom du dossier personnel « %1 » n&apos;est dans aucun codage connu : Quillon n&apos;y trouve pas son dossier de réglages, et les réglages de cette session ne seront pas gardés.</source>
+        <translation>Ime domače mape »%1« ni v nobenem znanem kodiranju: Quillon v njej ne najde svoje mape nastavitev, nastavitve te seje pa ne bodo shranjene.</translation>
     </message>
 </context>
 <context>
@@ -6243,6 +6340,13 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
     <message>
         <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
         <translation>med pisanjem je njeno mesto zasedla druga datoteka: vanjo ni nič zapisano</translation>
+    </message>
+</context>
+<context>
+    <name>text_reader</name>
+    <message>
+        <source>%1, ligne %2 : une valeur de %3 caractères est coupée à ses %4 premiers</source>
+        <translation>%1, vrstica %2: vrednost s %3 znaki je skrajšana na prvih %4</translation>
     </message>
 </context>
 <context>
@@ -6590,6 +6694,291 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
     <message>
         <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
         <translation>Pomoč ni prikazana: noben brskalnik ni mogel odpreti naslova %1.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une liste JSON</source>
+        <translation>ni seznam JSON</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un objet JSON</source>
+        <translation>ni objekt JSON</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » (%2) contient des textes qui ne sont pas en UTF-8 : ils ne sont pas lus et leurs valeurs par défaut sont utilisées, les autres valeurs du fichier sont gardées.</source>
+        <translation>Datoteka nastavitev »%1« (%2) vsebuje besedila, ki niso v UTF-8: ne preberejo se in uporabijo se njihove privzete vrednosti, druge vrednosti datoteke se ohranijo.</translation>
+    </message>
+    <message>
+        <source>non remplacé : il n&apos;a pu être ni lu ni mis de côté</source>
+        <translation>ni zamenjana: ni je bilo mogoče niti prebrati niti umakniti</translation>
+    </message>
+    <message>
+        <source>non remplacé : ce n&apos;est pas un fichier ordinaire et il n&apos;a pas pu être mis de côté</source>
+        <translation>ni zamenjana: ni navadna datoteka in je ni bilo mogoče umakniti</translation>
+    </message>
+    <message>
+        <source>non remplacé : sa sauvegarde a échoué</source>
+        <translation>ni zamenjana: njena varnostna kopija ni uspela</translation>
+    </message>
+</context>
+<context>
+    <name>workbook_reader</name>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>ni razpoložljivega razčlenjevalnika XML</translation>
+    </message>
+    <message>
+        <source>la partie n&apos;a pas pu être lue</source>
+        <translation>dela ni bilo mogoče prebrati</translation>
+    </message>
+    <message>
+        <source>la chaîne partagée « %1 » n&apos;existe pas</source>
+        <translation>skupni niz »%1« ne obstaja</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une valeur booléenne</source>
+        <translation>»%1« ni logična vrednost</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>»%1« ni število</translation>
+    </message>
+    <message>
+        <source>plus de %1 lignes : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>več kot %1 vrstic: list se bere do vrstice %2</translation>
+    </message>
+    <message>
+        <source>cellule %1 : %2</source>
+        <translation>celica %1: %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules avec une valeur : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>več kot %1 celic z vrednostjo: list se bere do vrstice %2</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>več kot %1 bajtov besedila: list se bere do vrstice %2</translation>
+    </message>
+    <message>
+        <source>ligne %1 hors de la feuille</source>
+        <translation>vrstica %1 zunaj lista</translation>
+    </message>
+    <message>
+        <source>plus de %1 cellules : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>več kot %1 celic: list se bere do vrstice %2</translation>
+    </message>
+    <message>
+        <source>la référence de cellule « %1 » n&apos;est pas valide</source>
+        <translation>sklic na celico »%1« ni veljaven</translation>
+    </message>
+    <message>
+        <source>cellule hors de la feuille à la ligne %1</source>
+        <translation>celica zunaj lista v vrstici %1</translation>
+    </message>
+    <message>
+        <source>une cellule de plus de %1 octets de texte : la feuille est lue jusqu&apos;à la ligne %2</source>
+        <translation>celica z več kot %1 bajti besedila: list se bere do vrstice %2</translation>
+    </message>
+    <message>
+        <source>la partie %1 manque</source>
+        <translation>del %1 manjka</translation>
+    </message>
+    <message>
+        <source>une chaîne de plus de %1 octets : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>niz, daljši od %1 bajtov: list se bere do prve celice, ki uporablja niz za to mejo</translation>
+    </message>
+    <message>
+        <source>plus de %1 chaînes ou %2 octets de texte : la feuille est lue jusqu&apos;à la première cellule qui en utilise une au-delà</source>
+        <translation>več kot %1 nizov ali %2 bajtov besedila: list se bere do prve celice, ki uporablja niz za to mejo</translation>
+    </message>
+    <message>
+        <source>aucune partie de classeur</source>
+        <translation>ni dela delovnega zvezka</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un classeur</source>
+        <translation>%1 ni delovni zvezek</translation>
+    </message>
+    <message>
+        <source>la feuille « %1 » n&apos;a pas de partie</source>
+        <translation>list »%1« nima dela</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a aucune feuille</source>
+        <translation>delovni zvezek nima nobenega lista</translation>
+    </message>
+    <message>
+        <source>aucune feuille %1</source>
+        <translation>ni lista %1</translation>
+    </message>
+</context>
+<context>
+    <name>xml_reader</name>
+    <message>
+        <source>des éléments imbriqués sur plus de %1 niveaux</source>
+        <translation>elementi, ugnezdeni globlje od %1 ravni</translation>
+    </message>
+    <message>
+        <source>une valeur d&apos;attribut de plus de %1 octets</source>
+        <translation>vrednost atributa, daljša od %1 bajtov</translation>
+    </message>
+    <message>
+        <source>les valeurs par défaut des attributs de son type de document dépassent %1 octets sur l&apos;ensemble de ses éléments</source>
+        <translation>privzete vrednosti atributov njegove definicije vrste dokumenta skupaj v vseh njegovih elementih presegajo %1 bajtov</translation>
+    </message>
+    <message>
+        <source>une balise ouvrante, ou des balises ouvrantes presque sans rien entre elles, occupent ici plus de %1 octets, au-delà de ce que l&apos;analyseur lit d&apos;un coup</source>
+        <translation>začetna oznaka ali začetne oznake skoraj brez česa vmes tu zasedajo več kot %1 bajtov, več, kot razčlenjevalnik prebere naenkrat</translation>
+    </message>
+    <message>
+        <source>il déclare l&apos;entité « %1 » (les entités ne sont pas lues)</source>
+        <translation>deklarira entiteto »%1« (entitete se ne berejo)</translation>
+    </message>
+    <message>
+        <source>document refusé : %1</source>
+        <translation>dokument zavrnjen: %1</translation>
+    </message>
+    <message>
+        <source>aucun analyseur XML disponible</source>
+        <translation>ni razpoložljivega razčlenjevalnika XML</translation>
+    </message>
+    <message>
+        <source>ce qui était cherché n&apos;est pas dans ses %1 premiers octets</source>
+        <translation>iskanega ni v njegovih prvih %1 bajtih</translation>
+    </message>
+    <message>
+        <source>le document n&apos;a pas pu être lu</source>
+        <translation>dokumenta ni bilo mogoče prebrati</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante pour lire le document</source>
+        <translation>premalo pomnilnika za branje dokumenta</translation>
+    </message>
+    <message>
+        <source>le texte d&apos;un élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>besedilo elementa &lt;%1&gt; je daljše od %2 bajtov</translation>
+    </message>
+    <message>
+        <source>les documents en EBCDIC ne sont pas lus</source>
+        <translation>dokumenti v kodiranju EBCDIC se ne berejo</translation>
+    </message>
+    <message>
+        <source>les documents en UCS-4 d&apos;ordre d&apos;octets 2143 ou 3412 ne sont pas lus</source>
+        <translation>dokumenti v UCS-4 z vrstnim redom bajtov 2143 ali 3412 se ne berejo</translation>
+    </message>
+    <message>
+        <source>un commentaire fait plus de %1 octets</source>
+        <translation>komentar je daljši od %1 bajtov</translation>
+    </message>
+    <message>
+        <source>une instruction de traitement fait plus de %1 octets</source>
+        <translation>navodilo za obdelavo je daljše od %1 bajtov</translation>
+    </message>
+    <message>
+        <source>une section CDATA hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>razdelek CDATA zunaj korenskega elementa je daljši od %1 bajtov</translation>
+    </message>
+    <message>
+        <source>une section CDATA dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>razdelek CDATA v elementu &lt;%1&gt; je daljši od %2 bajtov</translation>
+    </message>
+    <message>
+        <source>la valeur d&apos;un attribut de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>vrednost atributa elementa &lt;%1&gt; je daljša od %2 bajtov</translation>
+    </message>
+    <message>
+        <source>un littéral de sa déclaration de type de document fait plus de %1 octets</source>
+        <translation>literal njegove deklaracije vrste dokumenta je daljši od %1 bajtov</translation>
+    </message>
+    <message>
+        <source>un texte hors de l&apos;élément racine fait plus de %1 octets</source>
+        <translation>besedilo zunaj korenskega elementa je daljše od %1 bajtov</translation>
+    </message>
+    <message>
+        <source>un texte dans l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>besedilo v elementu &lt;%1&gt; je daljše od %2 bajtov</translation>
+    </message>
+    <message>
+        <source>l&apos;élément &lt;%1&gt; porte plus de %2 attributs</source>
+        <translation>element &lt;%1&gt; ima več kot %2 atributov</translation>
+    </message>
+    <message>
+        <source>plus de %1 déclarations d&apos;espace de noms en vigueur à l&apos;élément &lt;%2&gt;</source>
+        <translation>več kot %1 veljavnih deklaracij imenskih prostorov pri elementu &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>l&apos;encodage « %1 » n&apos;est pas lu</source>
+        <translation>kodiranje »%1« se ne bere</translation>
+    </message>
+    <message>
+        <source>la balise ouvrante de l&apos;élément &lt;%1&gt; fait plus de %2 octets</source>
+        <translation>začetna oznaka elementa &lt;%1&gt; je daljša od %2 bajtov</translation>
+    </message>
+    <message>
+        <source>sa déclaration XML fait plus de %1 octets</source>
+        <translation>njegova deklaracija XML je daljša od %1 bajtov</translation>
+    </message>
+    <message>
+        <source>son type de document déclare plus de %1 valeurs par défaut d&apos;attributs</source>
+        <translation>njegova definicija vrste dokumenta deklarira več kot %1 privzetih vrednosti atributov</translation>
+    </message>
+</context>
+<context>
+    <name>zip_reader</name>
+    <message>
+        <source>lien symbolique refusé</source>
+        <translation>simbolna povezava zavrnjena</translation>
+    </message>
+    <message>
+        <source>dossier introuvable</source>
+        <translation>mape ni mogoče najti</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une archive ZIP</source>
+        <translation>ni arhiv ZIP</translation>
+    </message>
+    <message>
+        <source>plus de %1 entrées : archive refusée</source>
+        <translation>več kot %1 vnosov: arhiv zavrnjen</translation>
+    </message>
+    <message>
+        <source>entrée %1 illisible</source>
+        <translation>vnosa %1 ni mogoče prebrati</translation>
+    </message>
+    <message>
+        <source>des entrées partagent leurs octets (l&apos;entrée %1, %2, en recouvre d&apos;autres) : archive refusée</source>
+        <translation>vnosi si delijo bajte (vnos %1, %2, prekriva druge): arhiv zavrnjen</translation>
+    </message>
+    <message>
+        <source>répertoire des entrées endommagé (erreur %1)</source>
+        <translation>poškodovan imenik vnosov (napaka %1)</translation>
+    </message>
+    <message>
+        <source>aucune entrée %1</source>
+        <translation>ni vnosa %1</translation>
+    </message>
+    <message>
+        <source>lien symbolique</source>
+        <translation>simbolna povezava</translation>
+    </message>
+    <message>
+        <source>entrée chiffrée</source>
+        <translation>šifriran vnos</translation>
+    </message>
+    <message>
+        <source>plus de %1 octets</source>
+        <translation>več kot %1 bajtov</translation>
+    </message>
+    <message>
+        <source>l&apos;entrée ne peut pas être ouverte</source>
+        <translation>vnosa ni mogoče odpreti</translation>
+    </message>
+    <message>
+        <source>entrée endommagée (erreur %1)</source>
+        <translation>poškodovan vnos (napaka %1)</translation>
+    </message>
+    <message>
+        <source>l&apos;archive décompressée ferait plus de %1 octets (%2 fois ses propres %3 octets, au plus %4) : archive refusée</source>
+        <translation>razširjeni arhiv bi imel več kot %1 bajtov (%2-krat njegovih %3 bajtov, največ %4): arhiv zavrnjen</translation>
     </message>
 </context>
 </TS>

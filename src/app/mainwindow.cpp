@@ -151,6 +151,8 @@ Mainwindow::Mainwindow() : QMainWindow(nullptr), ui(new Ui_MainWindow)
     attributes_order_list.clear();
     search_recent.clear();
     application_chargement_donnees();
+    // Told once the language is loaded: a home folder whose name could not be read.
+    show_notices(take_program_folder_notices());
 
     // The busy splash.
     loading = new LoadingSplash();

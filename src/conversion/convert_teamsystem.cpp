@@ -100,8 +100,10 @@ void ConvertTeamSystemXml::run()
     run_ok = false;
     const XmlKeptTree tree = XmlKeptTree::load(file_path, &keep);
     if (!tree) {
-        errors_list.append(QStringLiteral("run -- the document has no root element: ")
-                           + tree.failure().error_text());
+        // The reason alone: an entity refused or a file cut short is no missing root.
+        const QString why = tree.failure().error_text();
+        errors_list.append(QStringLiteral("run -- ")
+                           + (why.isEmpty() ? QStringLiteral("the document has no root element") : why));
         end_loading();
         return;
     }

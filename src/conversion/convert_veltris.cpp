@@ -211,7 +211,9 @@ void ConvertVeltrisXml::run()
     index_names();
     const XmlDocument document = xml_load_root(file_path);
     if (!document.root()) {
-        errors_list.append(QStringLiteral("run -- no XML root was read: ") + document.error_text());
+        // The reason alone: an entity refused or a file cut short is no missing root.
+        const QString why = document.error_text();
+        errors_list.append(QStringLiteral("run -- ") + (why.isEmpty() ? QStringLiteral("no XML root was read") : why));
         end_loading();
         return;
     }

@@ -57,8 +57,10 @@ void ConvertXpwe::run()
                                                              XmlKeptTree::Node parent, const char*,
                                                              const char* name) { return keep(kept, depth, parent, name); });
     if (!tree) {
-        errors_list.append(QStringLiteral("run -- the document has no root element: ")
-                           + tree.failure().error_text());
+        // The reason alone: an entity refused or a file cut short is no missing root.
+        const QString why = tree.failure().error_text();
+        errors_list.append(QStringLiteral("run -- ")
+                           + (why.isEmpty() ? QStringLiteral("the document has no root element") : why));
         end_loading();
         return;
     }

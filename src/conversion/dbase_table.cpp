@@ -5,6 +5,7 @@
 #include "platform/file_read.h"
 #include "platform/paths.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,17 @@
 #include <cstring>
 
 namespace {
+
+// Why a table, a record or a field is not read.
+struct DbaseTr {
+    Q_DECLARE_TR_FUNCTIONS(dbase_reader)
+};
+
+// Where in the table a fault lies, before its reason.
+QString record_field(int record_index, const QString& field)
+{
+    return DbaseTr::tr("enregistrement %1, champ %2 : ").arg(QString::number(record_index + 1), field);
+}
 
 quint32 le32(const char* p)
 {
@@ -107,7 +119,7 @@ QVariant DbaseRecord::value(const QString& name, QString* error) const
     const int index = find_field(m_fields, name);
     if (index < 0 || index >= m_values.size()) {
         if (error)
-            *error = QStringLiteral("missing field ") + name;
+            *error = DbaseTr::tr("champ %1 absent").arg(name);
         return QVariant();
     }
     return m_values.at(index);
@@ -127,7 +139,7 @@ bool DbaseTable::open(const QString& path, DbaseDecoding decoding, int first_rec
     platform::FileReadError kind = platform::FileReadError::None;
     QFile file;
     if (!platform::open_regular_file(file, path, &why, &kind))
-        return fail(kind == platform::FileReadError::Missing ? QStringLiteral("file not found") : why);
+        return fail(why);
     // The lengths in the first 32 bytes tell how much the records asked for take.
     qint64 head = -1;
     if (first_records >= 0) {
@@ -176,7 +188,8 @@ bool DbaseTable::open(const QString& path, DbaseDecoding decoding, int first_rec
         }
         const qint64 size = file->size();
         if (size > platform::byte_array_max_bytes)
-            return fail(memo_path + QStringLiteral(": the memo file is too large: %1 bytes").arg(size));
+            return fail(memo_path + QStringLiteral(": ")
+                        + DbaseTr::tr("le fichier mémo est trop volumineux : %1 octets").arg(size));
         if (size > 0) {
             const uchar* mapped = file->map(0, size);
             if (!mapped)
@@ -212,15 +225,15 @@ bool DbaseTable::parse_header()
     const char* data = m_table.constData();
     const int size = m_table.size();
     if (size < 32)
-        return fail(QStringLiteral("not a dBase table (too short)"));
+        return fail(DbaseTr::tr("ce n'est pas une table dBase (trop courte)"));
     m_version = static_cast<unsigned char>(data[0]);
     if (!known_version(m_version))
-        return fail(QStringLiteral("not a dBase table (version byte %1)").arg(hex_byte(quint8(m_version))));
+        return fail(DbaseTr::tr("ce n'est pas une table dBase (octet de version %1)").arg(hex_byte(quint8(m_version))));
     const quint32 announced = le32(data + 4);
     m_header_length = le16(data + 8);
     m_record_length = le16(data + 10);
     if (m_header_length < 33 || m_header_length > size || m_record_length < 1)
-        return fail(QStringLiteral("not a dBase table (header of %1 bytes, records of %2 bytes)")
+        return fail(DbaseTr::tr("ce n'est pas une table dBase (en-tête de %1 octets, enregistrements de %2 octets)")
                         .arg(m_header_length)
                         .arg(m_record_length));
 
@@ -234,7 +247,7 @@ bool DbaseTable::parse_header()
         field.decimals = static_cast<unsigned char>(descriptor[17]);
         field.offset = offset;
         if (offset + field.length > m_record_length)
-            return fail(QStringLiteral("field %1 runs past the end of the record").arg(field.name));
+            return fail(DbaseTr::tr("le champ %1 dépasse la fin de l'enregistrement").arg(field.name));
         offset += field.length;
         m_fields.append(field);
     }
@@ -243,7 +256,9 @@ bool DbaseTable::parse_header()
     const qint64 present = (qint64(size) - m_header_length) / m_record_length;
     m_record_count = int(std::min<qint64>({qint64(announced), present, qint64(INT_MAX)}));
     if (announced > present)
-        m_shortfall = m_name + QStringLiteral(": the header announces %1 records, the file holds %2; those are read")
+        m_shortfall = m_name + QStringLiteral(": ")
+                      + DbaseTr::tr("l'en-tête annonce %1 enregistrements, le fichier en contient %2 : ceux-ci sont "
+                                    "lus")
                                    .arg(announced)
                                    .arg(present);
     return true;
@@ -277,9 +292,8 @@ bool DbaseTable::decode(const QByteArray& bytes, int record_index, const DbaseFi
         for (const char c : bytes) {
             const auto b = static_cast<unsigned char>(c);
             if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
-                return fail(QStringLiteral("record %1, field %2: byte %3 is not a Windows-1252 character")
-                                .arg(record_index + 1)
-                                .arg(field.name, hex_byte(b)));
+                return fail(record_field(record_index, field.name)
+                            + DbaseTr::tr("l'octet %1 n'est pas un caractère Windows-1252").arg(hex_byte(b)));
         }
     }
     *text = decode_windows_1252(bytes);
@@ -288,9 +302,9 @@ bool DbaseTable::decode(const QByteArray& bytes, int record_index, const DbaseFi
 
 bool DbaseTable::read_memo(qint64 block, int record_index, const DbaseField& field, QVariant* value)
 {
-    const auto where = [&] { return QStringLiteral("record %1, field %2: ").arg(record_index + 1).arg(field.name); };
+    const auto where = [&] { return record_field(record_index, field.name); };
     if (m_memo_kind == MemoKind::None)
-        return fail(where() + QStringLiteral("the memo file is missing"));
+        return fail(where() + DbaseTr::tr("le fichier mémo manque"));
     const char* data = m_memo.constData();
     const qint64 size = m_memo.size();
 
@@ -299,14 +313,15 @@ bool DbaseTable::read_memo(qint64 block, int record_index, const DbaseField& fie
     if (m_memo_kind == MemoKind::Fpt) {
         const int block_size = size >= 8 ? be16(data + 6) : 0;
         if (block_size == 0)
-            return fail(where() + QStringLiteral("the memo file has no block size"));
+            return fail(where() + DbaseTr::tr("le fichier mémo n'indique aucune taille de bloc"));
         const qint64 position = block * block_size;
         if (position + 8 > size)
-            return fail(where() + QStringLiteral("memo block %1 lies past the end of the memo file").arg(block));
+            return fail(where()
+                        + DbaseTr::tr("le bloc mémo %1 se trouve au-delà de la fin du fichier mémo").arg(block));
         const quint32 type = be32(data + position);
         const quint32 length = be32(data + position + 4);
         if (position + 8 + qint64(length) > size)
-            return fail(where() + QStringLiteral("memo block %1 runs past the end of the memo file").arg(block));
+            return fail(where() + DbaseTr::tr("le bloc mémo %1 dépasse la fin du fichier mémo").arg(block));
         if (!memo_length_allowed(length, where()))
             return false;
         content = m_memo.mid(int(position + 8), int(length));
@@ -318,11 +333,12 @@ bool DbaseTable::read_memo(qint64 block, int record_index, const DbaseField& fie
             block_size = le16(data + 20);
         const qint64 position = block * block_size;
         if (position >= size)
-            return fail(where() + QStringLiteral("memo block %1 lies past the end of the memo file").arg(block));
+            return fail(where()
+                        + DbaseTr::tr("le bloc mémo %1 se trouve au-delà de la fin du fichier mémo").arg(block));
         if (position + 8 <= size && std::memcmp(data + position, "\xff\xff\x08\x00", 4) == 0) {
             const quint32 length = le32(data + position + 4);  // with its 8 bytes of head
             if (length < 8 || position + qint64(length) > size)
-                return fail(where() + QStringLiteral("memo block %1 runs past the end of the memo file").arg(block));
+                return fail(where() + DbaseTr::tr("le bloc mémo %1 dépasse la fin du fichier mémo").arg(block));
             if (!memo_length_allowed(length - 8, where()))
                 return false;
             content = m_memo.mid(int(position + 8), int(length - 8));
@@ -354,14 +370,15 @@ bool DbaseTable::read_memo(qint64 block, int record_index, const DbaseField& fie
 bool DbaseTable::memo_length_allowed(qint64 length, const QString& where)
 {
     if (length > catalog_value_max_bytes)
-        return fail(where + QStringLiteral("a memo text of %1 bytes, more than the %2 a catalog value may hold")
+        return fail(where + DbaseTr::tr("un texte mémo de %1 octets, plus que les %2 qu'une valeur de catalogue peut "
+                                        "contenir")
                                 .arg(length)
                                 .arg(catalog_value_max_bytes));
     // Counted as read: a table whose records share blocks would hold a copy per record.
     m_memo_read += length;
     if (m_memo_read > m_memo.size() + dbase_memo_shared_max_bytes)
-        return fail(where + QStringLiteral("the memo texts read add up to more than the memo file's %1 bytes and %2 "
-                                           "more: its records share memo blocks; the table is not read")
+        return fail(where + DbaseTr::tr("les textes mémo lus dépassent les %1 octets du fichier mémo et %2 de plus : "
+                                        "ses enregistrements partagent des blocs mémo, la table n'est pas lue")
                                 .arg(m_memo.size())
                                 .arg(dbase_memo_shared_max_bytes));
     return true;
@@ -370,7 +387,7 @@ bool DbaseTable::memo_length_allowed(qint64 length, const QString& where)
 bool DbaseTable::read_record(int index, DbaseRecord* record)
 {
     if (index < 0 || index >= m_record_count)
-        return fail(QStringLiteral("no record %1").arg(index + 1));
+        return fail(DbaseTr::tr("aucun enregistrement %1").arg(index + 1));
     const QByteArray bytes = m_table.mid(int(m_header_length + qint64(index) * m_record_length), m_record_length);
     record->deleted = bytes.at(0) == '*';
     record->number = index;
@@ -381,7 +398,7 @@ bool DbaseTable::read_record(int index, DbaseRecord* record)
     for (const DbaseField& field : m_fields) {
         const QByteArray raw = bytes.mid(field.offset, field.length);
         // Made only for a message: a table is read field by field.
-        const auto where = [&] { return QStringLiteral("record %1, field %2: ").arg(index + 1).arg(field.name); };
+        const auto where = [&] { return record_field(index, field.name); };
         QVariant value;
         const char type = is_memo_field(field) ? 'M' : field.type;
         switch (type) {
@@ -408,7 +425,7 @@ bool DbaseTable::read_record(int index, DbaseRecord* record)
             }
             const double decimal = text.toDouble(&ok);
             if (!ok || !std::isfinite(decimal))
-                return fail(where() + QStringLiteral("\"%1\" is not a number").arg(QString::fromLatin1(text)));
+                return fail(where() + DbaseTr::tr("« %1 » n'est pas un nombre").arg(QString::fromLatin1(text)));
             value = decimal;
             break;
         }
@@ -430,14 +447,14 @@ bool DbaseTable::read_record(int index, DbaseRecord* record)
         case 'I':
         case '+':
             if (raw.size() != 4)
-                return fail(where() + QStringLiteral("an integer field of %1 bytes").arg(raw.size()));
+                return fail(where() + DbaseTr::tr("un champ entier de %1 octets").arg(raw.size()));
             value = qlonglong(qint32(le32(raw.constData())));
             break;
         case 'Y':
         case 'B':
         case 'O':
             if (raw.size() != 8)
-                return fail(where() + QStringLiteral("a binary number of %1 bytes").arg(raw.size()));
+                return fail(where() + DbaseTr::tr("un nombre binaire de %1 octets").arg(raw.size()));
             {
                 const quint64 bits = quint64(le32(raw.constData())) | quint64(le32(raw.constData() + 4)) << 32;
                 if (field.type == 'Y') {
@@ -459,7 +476,8 @@ bool DbaseTable::read_record(int index, DbaseRecord* record)
                     bool ok = false;
                     block = digits.toLongLong(&ok);
                     if (!ok || block < 0)
-                        return fail(where() + QStringLiteral("\"%1\" is not a memo block").arg(QString::fromLatin1(digits)));
+                        return fail(where()
+                                    + DbaseTr::tr("« %1 » n'est pas un bloc mémo").arg(QString::fromLatin1(digits)));
                 }
             }
             if (block > 0 && !read_memo(block, index, field, &value))

@@ -35,7 +35,7 @@ public:
     // double for decimal ones, bool, QDate; QByteArray for
     // binary memos and fields of other types; a null QVariant for a blank
     // number, date or logical and an empty memo. A field the table lacks
-    // gives an invalid QVariant and, in *error, "missing field <name>".
+    // gives an invalid QVariant and, in *error, a line naming it.
     QVariant value(const QString& name, QString* error = nullptr) const;
     const QVariantList& values() const { return m_values; }
 

@@ -4,12 +4,17 @@
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace {
+
+struct ZipTr {
+    Q_DECLARE_TR_FUNCTIONS(zip_reader)
+};
 
 bool extract(ZipReader& zip, const QString& folder, QString* error, const ZipExtractLimits& limits)
 {
@@ -22,12 +27,13 @@ bool extract(ZipReader& zip, const QString& folder, QString* error, const ZipExt
     // Links could point anywhere: the whole archive is refused before anything is written.
     for (const ZipEntry& entry : entries) {
         if (entry.is_symlink)
-            return fail(zip.name() + QStringLiteral(": ") + entry.name + QStringLiteral(": symbolic link refused"));
+            return fail(zip.name() + QStringLiteral(": ") + entry.name + QStringLiteral(": ")
+                        + ZipTr::tr("lien symbolique refusé"));
     }
 
     const QString base = platform::with_trailing_slash(QDir::cleanPath(folder));
     if (!QFileInfo(base).isDir())
-        return fail(base + QStringLiteral(": folder not found"));
+        return fail(base + QStringLiteral(": ") + ZipTr::tr("dossier introuvable"));
     for (int i = 0; i < entries.size(); ++i) {
         const ZipEntry& entry = entries.at(i);
         const QString relative = zip_entry_relative_path(entry.name);

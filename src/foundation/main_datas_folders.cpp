@@ -4,6 +4,7 @@
 #include "foundation/tools_files.h"
 #include "foundation/tools_registry.h"
 #include "platform/atomic_file.h"
+#include "platform/json_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -23,6 +24,10 @@
 
 namespace {
 
+struct MainDatasTr {
+    Q_DECLARE_TR_FUNCTIONS(main_datas)
+};
+
 struct ProgramFolders {
     QString folder;
     QString exe;
@@ -33,6 +38,38 @@ struct ProgramFolders {
     QString settings;
     QString export_folder;
 };
+
+// What the user is told about the folders, once per run.
+struct FolderNotices {
+    QMutex mutex;
+    QByteArray home;       // the home folder's name, when it is not used
+    QString home_problem;  // why
+    bool home_told = false;
+};
+
+FolderNotices& folder_notices()
+{
+    static FolderNotices instance;
+    return instance;
+}
+
+// A home folder named in bytes of no known encoding leaves the program
+// without its user folder when no other step finds the Documents folder:
+// the settings are then silently not kept, unless the user is told.
+void note_home_problem(const QString& settings_folder)
+{
+    QString problem;
+    platform::home_path(&problem);
+    if (problem.isEmpty())
+        return;
+    platform::log_line({"main_datas", "folders", "home folder left unused : " + problem});
+    if (!settings_folder.isEmpty())
+        return;
+    FolderNotices& notices = folder_notices();
+    QMutexLocker lock(&notices.mutex);
+    notices.home = qgetenv("HOME");
+    notices.home_problem = problem;
+}
 
 std::optional<ProgramFolders>& folders_cache()
 {
@@ -54,14 +91,17 @@ const ProgramFolders& folders()
         f.user = get_tqe_user_path(f.docs);
         f.settings = get_tqe_settings_path(f.user);
         f.export_folder = get_tqe_export_path(f.user);
+        note_home_problem(f.settings);
         cache = f;
     }
     return *cache;
 }
 
+// Empty when the home folder's name cannot be decoded (told by note_home_problem).
 QString home_documents()
 {
-    return platform::with_trailing_slash(QDir::homePath()) + QStringLiteral("Documents/");
+    const QString home = platform::home_path();
+    return home.isEmpty() ? QString() : platform::with_trailing_slash(home) + QStringLiteral("Documents/");
 }
 
 // The host's folder inside a Documents candidate, as it is spelled on disk.
@@ -110,6 +150,33 @@ const QString& tqe_export_path() { return folders().export_folder; }
 void reset_program_folders()
 {
     folders_cache().reset();
+    FolderNotices& notices = folder_notices();
+    QMutexLocker lock(&notices.mutex);
+    notices.home.clear();
+    notices.home_problem.clear();
+    notices.home_told = false;
+}
+
+Notices take_program_folder_notices()
+{
+    folders();
+    FolderNotices& notices = folder_notices();
+    QMutexLocker lock(&notices.mutex);
+    Notices taken;
+    if (notices.home_problem.isEmpty() || notices.home_told)
+        return taken;
+    notices.home_told = true;
+    // Made now, in the language the window has loaded by then.
+    Notice notice;
+    notice.level = Notice::Warning;
+    notice.text = MainDatasTr::tr("Le nom du dossier personnel « %1 » n'est dans aucun codage connu : Quillon n'y "
+                                  "trouve pas son dossier de réglages, et les réglages de cette session ne seront pas "
+                                  "gardés.")
+                      .arg(platform::shown_bytes(notices.home));
+    notice.details = notices.home_problem;
+    notice.show_details = true;
+    taken.append(notice);
+    return taken;
 }
 
 QString find_app_path()
@@ -165,7 +232,7 @@ QString get_tqe_user_path(const QString& tectora_docs_path)
     QString documents = tectora_docs_path;
     if (documents.isEmpty() || !QFileInfo(documents).isDir()) {
         documents = home_documents();
-        if (!QFileInfo(documents).isDir())
+        if (documents.isEmpty() || !QFileInfo(documents).isDir())
             return QString();
     }
     const QString tectora = tectora_folder_of(documents);

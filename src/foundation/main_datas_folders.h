@@ -2,6 +2,8 @@
 // Where the program lives and where it keeps its own data, computed once on
 // first use, and the icon cache. Folders are internal paths ending with "/";
 // an empty text means the folder is not available.
+#include "foundation/notice.h"
+
 #include <QIcon>
 #include <QString>
 
@@ -22,6 +24,12 @@ const QString& tqe_export_path();
 // Forgets the computed folders so that the next use computes them again
 // (for tests that change HOME or the registry).
 void reset_program_folders();
+
+// What the user is to be told about the folders, for the main window to show
+// once its language is loaded: a home folder named in bytes of no known
+// encoding, when it leaves the program without a settings folder (its
+// settings are then not kept). Each notice is given once per run.
+Notices take_program_folder_notices();
 
 // The program folder, with a trailing "/".
 QString find_app_path();

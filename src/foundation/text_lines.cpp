@@ -5,6 +5,7 @@
 #include "platform/file_read.h"
 #include "platform/log.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextCodec>
 #include <QTextDecoder>
@@ -178,9 +179,7 @@ BoundedLines read_file_bounded_lines(const QString& path, int max_chars,
 
 QString bounded_lines_cut_text(const QString& path, const BoundedLines::Cut& cut, int max_chars)
 {
-    return QStringLiteral("%1, line %2: a value of %3 characters is cut to its first %4")
-        .arg(path)
-        .arg(cut.line)
-        .arg(cut.characters)
-        .arg(max_chars);
+    return QCoreApplication::translate("text_reader", "%1, ligne %2 : une valeur de %3 caractères est coupée à ses %4 "
+                                                      "premiers")
+        .arg(path, QString::number(cut.line), QString::number(cut.characters), QString::number(max_chars));
 }

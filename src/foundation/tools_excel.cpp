@@ -30,6 +30,11 @@ struct ExcelTr {
     Q_DECLARE_TR_FUNCTIONS(tools)
 };
 
+// Why a workbook or a sheet is not read, or read only in part.
+struct WorkbookTr {
+    Q_DECLARE_TR_FUNCTIONS(workbook_reader)
+};
+
 // Outside data: no network, no entity substitution, no DTD loading.
 constexpr int reader_options = XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
@@ -209,9 +214,9 @@ public:
         if (m_zip_failed)
             return m_zip.error_text();
         if (m_no_parser)
-            return m_name + QStringLiteral(": no parser available");
+            return m_name + QStringLiteral(": ") + WorkbookTr::tr("aucun analyseur XML disponible");
         if (m_message.isEmpty())
-            return m_name + QStringLiteral(": the part could not be read");
+            return m_name + QStringLiteral(": ") + WorkbookTr::tr("la partie n'a pas pu être lue");
         return m_name + (m_line > 0 ? QStringLiteral(":%1: ").arg(m_line) : QStringLiteral(": ")) + m_message;
     }
 
@@ -616,7 +621,7 @@ ExcelSheetReader::Read ExcelSheetReader::read_cell(const StoredValue& stored, co
         if (ok && index >= 0 && shared_cut && shared && index >= shared->size())
             return Read::NotKept;
         if (!ok || index < 0 || !shared || index >= shared->size()) {
-            *why = QStringLiteral("shared string \"%1\" does not exist").arg(QString::fromUtf8(stored.v.left(20)));
+            *why = WorkbookTr::tr("la chaîne partagée « %1 » n'existe pas").arg(QString::fromUtf8(stored.v.left(20)));
             return Read::Bad;
         }
         cell->kind = ExcelSheet::SharedText;
@@ -631,7 +636,7 @@ ExcelSheetReader::Read ExcelSheetReader::read_cell(const StoredValue& stored, co
         } else if (flag == "0" || flag == "false") {
             cell->flag = false;
         } else {
-            *why = QStringLiteral("\"%1\" is not a boolean").arg(QString::fromUtf8(stored.v.left(20)));
+            *why = WorkbookTr::tr("« %1 » n'est pas une valeur booléenne").arg(QString::fromUtf8(stored.v.left(20)));
             return Read::Bad;
         }
         cell->kind = ExcelSheet::Boolean;
@@ -641,7 +646,7 @@ ExcelSheetReader::Read ExcelSheetReader::read_cell(const StoredValue& stored, co
     } else {
         ExcelCell number;
         if (!parse_number(QString::fromUtf8(stored.v), &number)) {
-            *why = QStringLiteral("\"%1\" is not a number").arg(QString::fromUtf8(stored.v.left(20)));
+            *why = WorkbookTr::tr("« %1 » n'est pas un nombre").arg(QString::fromUtf8(stored.v.left(20)));
             return Read::Bad;
         }
         if (number.type == ExcelCell::Whole) {
@@ -663,7 +668,9 @@ void ExcelSheetReader::cut(const QString& why)
 
 void ExcelSheetReader::cut_at_row_bound()
 {
-    cut(QStringLiteral("more than %1 rows; the sheet is read up to row %1").arg(m_limits.rows));
+    cut(WorkbookTr::tr("plus de %1 lignes : la feuille est lue jusqu'à la ligne %2")
+            .arg(m_limits.rows)
+            .arg(m_limits.rows));
 }
 
 void ExcelSheetReader::fail(const QString& why)
@@ -689,22 +696,22 @@ void ExcelSheetReader::store_cell()
         return;
     }
     if (read == Read::Bad) {
-        fail(QStringLiteral("cell ")
-             + (m_cell_reference.isEmpty() ? QStringLiteral("%1,%2").arg(m_cell_row).arg(m_cell_column)
-                                           : QString::fromUtf8(m_cell_reference.left(20)))
-             + QStringLiteral(": ") + why);
+        fail(WorkbookTr::tr("cellule %1 : %2")
+                 .arg(m_cell_reference.isEmpty() ? QStringLiteral("%1,%2").arg(m_cell_row).arg(m_cell_column)
+                                                 : QString::fromUtf8(m_cell_reference.left(20)),
+                      why));
         return;
     }
     // What a sheet keeps is bounded: the cell that goes past a bound is
     // left out with everything after it.
     if (qint64(m_sheet.m_cells.size()) >= m_limits.cells) {
-        cut(QStringLiteral("more than %1 cells with a value; the sheet is read up to row %2")
+        cut(WorkbookTr::tr("plus de %1 cellules avec une valeur : la feuille est lue jusqu'à la ligne %2")
                 .arg(m_limits.cells)
                 .arg(m_cell_row));
         return;
     }
     if (m_sheet.m_texts.bytes() > m_limits.text_bytes) {
-        cut(QStringLiteral("more than %1 bytes of text; the sheet is read up to row %2")
+        cut(WorkbookTr::tr("plus de %1 octets de texte : la feuille est lue jusqu'à la ligne %2")
                 .arg(m_limits.text_bytes)
                 .arg(m_cell_row));
         return;
@@ -734,7 +741,7 @@ void ExcelSheetReader::start(const char* element, int depth, const PartAttribute
             m_sheet_data_depth = depth;
     } else if (depth == m_sheet_data_depth + 1 && std::strcmp(element, "row") == 0) {
         if (m_rows_read >= m_limits.rows) {
-            cut(QStringLiteral("more than %1 rows; the sheet is read up to row %2")
+            cut(WorkbookTr::tr("plus de %1 lignes : la feuille est lue jusqu'à la ligne %2")
                     .arg(m_limits.rows)
                     .arg(m_current_row));
             return;
@@ -745,7 +752,7 @@ void ExcelSheetReader::start(const char* element, int depth, const PartAttribute
         const int r = number.toInt(&ok);
         m_current_row = ok ? r : m_current_row + 1;
         if (m_current_row < 1 || m_current_row > excel_max_rows) {
-            fail(QStringLiteral("row %1 outside the sheet").arg(m_current_row));
+            fail(WorkbookTr::tr("ligne %1 hors de la feuille").arg(m_current_row));
             return;
         }
         // A look at the first rows reads no further.
@@ -757,7 +764,7 @@ void ExcelSheetReader::start(const char* element, int depth, const PartAttribute
         m_next_column = 1;
     } else if (depth == m_sheet_data_depth + 2 && std::strcmp(element, "c") == 0) {
         if (++m_cells_read > m_limits.cells_read) {
-            cut(QStringLiteral("more than %1 cells; the sheet is read up to row %2")
+            cut(WorkbookTr::tr("plus de %1 cellules : la feuille est lue jusqu'à la ligne %2")
                     .arg(m_limits.cells_read)
                     .arg(m_current_row));
             return;
@@ -771,11 +778,12 @@ void ExcelSheetReader::start(const char* element, int depth, const PartAttribute
         m_cell_row = m_current_row;
         m_cell_column = m_next_column;
         if (!m_cell_reference.isEmpty() && !parse_reference(m_cell_reference, &m_cell_row, &m_cell_column)) {
-            fail(QStringLiteral("cell reference \"%1\" is not valid").arg(QString::fromUtf8(m_cell_reference.left(20))));
+            fail(WorkbookTr::tr("la référence de cellule « %1 » n'est pas valide")
+                     .arg(QString::fromUtf8(m_cell_reference.left(20))));
             return;
         }
         if (m_cell_row < 1 || m_cell_column > excel_max_columns) {
-            fail(QStringLiteral("cell outside the sheet in row %1").arg(m_current_row));
+            fail(WorkbookTr::tr("cellule hors de la feuille à la ligne %1").arg(m_current_row));
             return;
         }
         if (m_cell_row > m_limits.rows) {
@@ -819,11 +827,11 @@ void ExcelSheetReader::text(const char* bytes, int size)
     // catalog value is, and as the texts the sheet keeps are.
     const qint64 cell_bytes = m_stored.v.size() + m_stored.is.bytes().size();
     if (cell_bytes > catalog_value_max_bytes)
-        cut(QStringLiteral("a cell of more than %1 bytes of text; the sheet is read up to row %2")
+        cut(WorkbookTr::tr("une cellule de plus de %1 octets de texte : la feuille est lue jusqu'à la ligne %2")
                 .arg(catalog_value_max_bytes)
                 .arg(m_cell_row));
     else if (m_sheet.m_texts.bytes() + cell_bytes > m_limits.text_bytes)
-        cut(QStringLiteral("more than %1 bytes of text; the sheet is read up to row %2")
+        cut(WorkbookTr::tr("plus de %1 octets de texte : la feuille est lue jusqu'à la ligne %2")
                 .arg(m_limits.text_bytes)
                 .arg(m_cell_row));
 }
@@ -972,7 +980,7 @@ bool ExcelWorkbook::load_shared_strings(const QString& part_name, QString* error
 {
     const int index = m_zip->find(part_name);
     if (index < 0) {
-        *error = m_name + QStringLiteral(": ") + part_name + QStringLiteral(" is missing");
+        *error = m_name + QStringLiteral(": ") + WorkbookTr::tr("la partie %1 manque").arg(part_name);
         return false;
     }
     const QString name = m_name + QLatin1Char(':') + part_name;
@@ -1016,7 +1024,9 @@ bool ExcelWorkbook::load_shared_strings(const QString& part_name, QString* error
             // A string is kept whole until it ends: it is bounded as a
             // catalog value is, and as the table is.
             if (m_item.bytes().size() > catalog_value_max_bytes)
-                cut(QStringLiteral("a string of more than %1 bytes").arg(catalog_value_max_bytes));
+                cut(WorkbookTr::tr("une chaîne de plus de %1 octets : la feuille est lue jusqu'à la première "
+                                   "cellule qui en utilise une au-delà")
+                        .arg(catalog_value_max_bytes));
             else if (m_strings.bytes() + m_item.bytes().size() > m_limits.text_bytes)
                 cut();
         }
@@ -1025,11 +1035,11 @@ bool ExcelWorkbook::load_shared_strings(const QString& part_name, QString* error
         void cut(const QString& why = QString())
         {
             m_cut = m_name + QStringLiteral(": ")
-                    + (why.isEmpty() ? QStringLiteral("more than %1 strings or %2 bytes of text")
+                    + (why.isEmpty() ? WorkbookTr::tr("plus de %1 chaînes ou %2 octets de texte : la feuille est lue "
+                                                      "jusqu'à la première cellule qui en utilise une au-delà")
                                            .arg(m_limits.cells)
                                            .arg(m_limits.text_bytes)
-                                     : why)
-                    + QStringLiteral("; the sheet is read up to the first cell past them");
+                                     : why);
             m_part.stop();
         }
 
@@ -1079,7 +1089,7 @@ std::unique_ptr<ExcelWorkbook> ExcelWorkbook::from_bytes(const QByteArray& bytes
     }
     const int workbook_index = zip.find(workbook_part);
     if (workbook_index < 0)
-        return fail(name + QStringLiteral(": no workbook part"));
+        return fail(name + QStringLiteral(": ") + WorkbookTr::tr("aucune partie de classeur"));
     QByteArray workbook_bytes;
     if (!zip.read(workbook_index, excel_index_part_max_bytes, &workbook_bytes))
         return fail(zip.error_text());
@@ -1088,7 +1098,7 @@ std::unique_ptr<ExcelWorkbook> ExcelWorkbook::from_bytes(const QByteArray& bytes
         return fail(document.error_text());
     const xmlNode* root = document.root();
     if (!local_is(root, "workbook"))
-        return fail(name + QStringLiteral(": ") + workbook_part + QStringLiteral(" is not a workbook"));
+        return fail(name + QStringLiteral(": ") + WorkbookTr::tr("%1 n'est pas un classeur").arg(workbook_part));
 
     const int slash = workbook_part.lastIndexOf(QLatin1Char('/'));
     const QString folder = workbook_part.left(slash + 1);
@@ -1104,17 +1114,19 @@ std::unique_ptr<ExcelWorkbook> ExcelWorkbook::from_bytes(const QByteArray& bytes
         entry.name = xml_attribute(node, "name");
         const QString id = any_ns_attribute(node, "id");
         if (!relationships.contains(id))
-            return fail(name + QStringLiteral(": sheet \"%1\" has no part").arg(entry.name));
+            return fail(name + QStringLiteral(": ")
+                        + WorkbookTr::tr("la feuille « %1 » n'a pas de partie").arg(entry.name));
         const Relationship& relationship = relationships.value(id);
         if (relationship.type.endsWith(QLatin1String("/worksheet"))) {
             if (zip.find(relationship.target) < 0)
-                return fail(name + QStringLiteral(": ") + relationship.target + QStringLiteral(" is missing"));
+                return fail(name + QStringLiteral(": ")
+                            + WorkbookTr::tr("la partie %1 manque").arg(relationship.target));
             entry.part = relationship.target;
         }
         workbook->m_sheets.push_back(std::move(entry));
     }
     if (workbook->m_sheets.empty())
-        return fail(name + QStringLiteral(": the workbook has no sheet"));
+        return fail(name + QStringLiteral(": ") + WorkbookTr::tr("le classeur n'a aucune feuille"));
 
     bool ok = false;
     const int active = xml_attribute(child_element(child_element(root, "bookViews"), "workbookView"), "activeTab").toInt(&ok);
@@ -1133,7 +1145,7 @@ std::unique_ptr<ExcelWorkbook> ExcelWorkbook::from_bytes(const QByteArray& bytes
 const ExcelSheet* ExcelWorkbook::sheet(int index)
 {
     if (index < 0 || index >= sheet_count()) {
-        m_error = m_name + QStringLiteral(": no sheet %1").arg(index);
+        m_error = m_name + QStringLiteral(": ") + WorkbookTr::tr("aucune feuille %1").arg(index);
         return nullptr;
     }
     SheetEntry& entry = m_sheets[size_t(index)];
@@ -1155,7 +1167,7 @@ const ExcelSheet* ExcelWorkbook::sheet(int index)
 std::unique_ptr<ExcelSheet> ExcelWorkbook::read_sheet(int index, const ExcelSheetLimits& limits, QString* error)
 {
     if (index < 0 || index >= sheet_count()) {
-        *error = m_name + QStringLiteral(": no sheet %1").arg(index);
+        *error = m_name + QStringLiteral(": ") + WorkbookTr::tr("aucune feuille %1").arg(index);
         return nullptr;
     }
     const SheetEntry& entry = m_sheets[size_t(index)];

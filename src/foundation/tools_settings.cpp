@@ -47,6 +47,7 @@ struct SettingsFileMarks {
     QMutex mutex;
     QSet<QString> kept;
     QSet<QString> told;
+    QSet<QString> told_texts;  // a file and the texts refused in it
 };
 
 SettingsFileMarks& marks()
@@ -138,18 +139,22 @@ json read_settings_file(const QString& file_name, const char* function)
         return json();
     const json defaults = settings_defaults(file_name);
     json value;
+    QList<platform::JsonRefusedText> refused;
     const auto usable = [&](const QByteArray& bytes, QString* why) {
-        value = platform::parse_json(bytes, why);
+        value = platform::parse_json(bytes, why, platform::json_max_depth, &refused);
         if (value.is_discarded())
             return false;
         if (defaults.is_array() ? value.is_array() : value.is_object())
             return true;
-        *why = defaults.is_array() ? QStringLiteral("not a list") : QStringLiteral("not an object");
+        *why = defaults.is_array() ? ToolsTr::tr("ce n'est pas une liste JSON")
+                                   : ToolsTr::tr("ce n'est pas un objet JSON");
         return false;
     };
     QByteArray bytes;
     switch (settings_file_read(settings_file_path(file_name), &bytes, usable, function)) {
     case SettingsFileState::Read:
+        // Only the texts that are not UTF-8 are left out: their defaults apply.
+        settings_tell_unreadable_texts(settings_file_path(file_name), refused);
         return value;
     case SettingsFileState::SetAside:
         // Names without defaults (the room favourites) are made again at the next start.
@@ -253,6 +258,34 @@ QString settings_file_subject(const QString& base_name)
     return ToolsTr::tr("réglages d'une fenêtre");
 }
 
+void settings_tell_unreadable_texts(const QString& path, const QList<platform::JsonRefusedText>& refused)
+{
+    if (refused.isEmpty())
+        return;
+    QStringList lines;
+    for (const platform::JsonRefusedText& text : refused)
+        lines.append(text.is_key ? text.place : text.place + QStringLiteral(" : ") + platform::shown_bytes(text.bytes));
+    {
+        SettingsFileMarks& m = marks();
+        QMutexLocker lock(&m.mutex);
+        const QString key = mark_key(path) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+        if (m.told_texts.contains(key))
+            return;
+        m.told_texts.insert(key);
+    }
+    platform::log_line({"outils", "settings_tell_unreadable_texts", path + " : " + lines.join(QStringLiteral(" | "))});
+    const QFileInfo info(path);
+    MessageOptions options;
+    options.icone_avertissement = true;
+    afficher_message(application_title,
+                     ToolsTr::tr("Le fichier de réglages « %1 » (%2) contient des textes qui ne sont pas en UTF-8 : "
+                                 "ils ne sont pas lus et leurs valeurs par défaut sont utilisées, les autres valeurs "
+                                 "du fichier sont gardées.")
+                             .arg(info.fileName(), settings_file_subject(info.completeBaseName()))
+                         + QLatin1Char('\n') + lines.join(QLatin1Char('\n')),
+                     options);
+}
+
 void settings_tell_dropped(const QString& base_name, const QStringList& dropped)
 {
     if (dropped.isEmpty())
@@ -334,7 +367,7 @@ bool settings_file_write(const QString& path, const QByteArray& bytes, int backu
     const QFileInfo info(path);
     if (!settings_file_replaceable(path)) {
         if (info.exists() || info.isSymLink())
-            return fail(QStringLiteral("not replaced: it could not be read nor set aside"));
+            return fail(ToolsTr::tr("non remplacé : il n'a pu être ni lu ni mis de côté"));
         // Gone since: nothing of the user's is left there to lose.
         SettingsFileMarks& m = marks();
         QMutexLocker lock(&m.mutex);
@@ -344,13 +377,14 @@ bool settings_file_write(const QString& path, const QByteArray& bytes, int backu
     if (info.exists() && !platform::is_regular_file(path)) {
         // Never read, so never backed up: set aside whole, as an unreadable file is.
         if (!give_up_file(path, platform::not_regular_file_reason(path), "settings_save"))
-            return fail(QStringLiteral("not replaced: not a regular file, and it could not be set aside"));
+            return fail(
+                ToolsTr::tr("non remplacé : ce n'est pas un fichier ordinaire et il n'a pas pu être mis de côté"));
     } else if (info.exists()) {
         const QString folder = info.absolutePath() + QLatin1Char('/');
         const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
         // Replaced only once its content is safe in the backups: its own message told the user why not.
         if (!make_backup(folder, info.fileName(), extension, backup_folder_in(folder), false, backups))
-            return fail(QStringLiteral("not replaced: its backup failed"));
+            return fail(ToolsTr::tr("non remplacé : sa sauvegarde a échoué"));
     }
     QString why;
     if (!platform::write_file_atomic(path, bytes, &why))

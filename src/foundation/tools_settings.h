@@ -2,6 +2,7 @@
 // The settings store: JSON files "<settings folder><name>.ini" read over
 // their defaults and written whole, with rotating backups.
 #include "foundation/input_bounds.h"
+#include "platform/json_read.h"
 
 #include <QByteArray>
 #include <QString>
@@ -83,6 +84,12 @@ bool settings_file_write(const QString& path, const QByteArray& bytes, int backu
 // What a settings file keeps, in a few translated words for the user
 // ("modèles d'attributs" for "model_config"); its base name is given.
 QString settings_file_subject(const QString& base_name);
+
+// Tells the user, once per file and texts this session, which texts of a
+// settings file (its full path) were not read for bytes that are not UTF-8,
+// naming each one's place and bytes: their defaults apply, the other values
+// of the file are kept. Nothing for an empty list.
+void settings_tell_unreadable_texts(const QString& path, const QList<platform::JsonRefusedText>& refused);
 
 // Tells the user, before a save, which entries the reading of a settings
 // file could not use and the save will therefore leave out (each named as

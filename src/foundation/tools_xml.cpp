@@ -44,6 +44,12 @@ const xmlChar* to_xml(const char* text)
     return reinterpret_cast<const xmlChar*>(text);
 }
 
+// Our own refusals reach the user in the interface language; libxml2's
+// messages stay its own.
+struct XmlReaderTr {
+    Q_DECLARE_TR_FUNCTIONS(xml_reader)
+};
+
 // Our own bounds, checked as each element starts: libxml2's huge mode lifts
 // its fixed ones, so nothing is left unbounded. Entity declarations are
 // refused as they are met, before anything could expand them.
@@ -117,15 +123,17 @@ void guarded_start(void* context, const xmlChar* localname, const xmlChar* prefi
     }
     const XmlLimits& limits = guard->limits;
     if (limits.max_depth > 0 && guard->depth > limits.max_depth) {
-        refuse(context, guard, QStringLiteral("document refused: elements nested deeper than %1 levels")
-                                   .arg(limits.max_depth));
+        refuse(context, guard,
+               xml_document_refused(XmlReaderTr::tr("des éléments imbriqués sur plus de %1 niveaux")
+                                        .arg(limits.max_depth)));
         return;
     }
     // Each attribute is localname, prefix, URI, value start and value end.
     for (int i = 0; limits.max_value > 0 && i < attribute_count; ++i) {
         if (attributes[i * 5 + 4] - attributes[i * 5 + 3] > limits.max_value) {
-            refuse(context, guard, QStringLiteral("document refused: an attribute value longer than %1 bytes")
-                                       .arg(limits.max_value));
+            refuse(context, guard,
+                   xml_document_refused(XmlReaderTr::tr("une valeur d'attribut de plus de %1 octets")
+                                            .arg(limits.max_value)));
             return;
         }
     }
@@ -397,9 +405,9 @@ bool XmlDefaultsBudget::element(const xmlChar* localname, const xmlChar* prefix,
 
 QString XmlDefaultsBudget::refusal()
 {
-    return QStringLiteral("document refused: the attribute defaults of its document type add up to more than %1 "
-                          "bytes over its elements")
-        .arg(xml_defaulted_max_bytes);
+    return xml_document_refused(XmlReaderTr::tr("les valeurs par défaut des attributs de son type de document "
+                                                "dépassent %1 octets sur l'ensemble de ses éléments")
+                                    .arg(xml_defaulted_max_bytes));
 }
 
 QString xml_lookup_refusal(const xmlError* error)
@@ -407,9 +415,10 @@ QString xml_lookup_refusal(const xmlError* error)
     if (!error || error->code != XML_ERR_INTERNAL_ERROR || !error->message
         || !std::strstr(error->message, "Huge input lookup"))
         return QString();
-    return QStringLiteral("document refused: a start tag, or start tags with next to nothing between them, hold "
-                          "more than %1 bytes here, past what the parser reads at once")
-        .arg(xml_default_lookup_max_bytes);
+    return xml_document_refused(XmlReaderTr::tr("une balise ouvrante, ou des balises ouvrantes presque sans rien "
+                                                "entre elles, occupent ici plus de %1 octets, au-delà de ce que "
+                                                "l'analyseur lit d'un coup")
+                                    .arg(xml_default_lookup_max_bytes));
 }
 
 bool xml_entity_declaration_allowed(const xmlChar* name, int type)
@@ -425,8 +434,13 @@ bool xml_entity_declaration_allowed(const xmlChar* name, int type)
 
 QString xml_entity_refusal(const xmlChar* name)
 {
-    return QStringLiteral("document refused: it declares the entity \"%1\" (entities are not read)")
-        .arg(from_xml(name).left(60));
+    return xml_document_refused(XmlReaderTr::tr("il déclare l'entité « %1 » (les entités ne sont pas lues)")
+                                    .arg(from_xml(name).left(60)));
+}
+
+QString xml_document_refused(const QString& why)
+{
+    return XmlReaderTr::tr("document refusé : %1").arg(why);
 }
 
 XmlDocument::XmlDocument(XmlDocument&& other) noexcept
@@ -572,7 +586,7 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(), &xmlFreeParserCtxt);
     if (!context) {
         result.m_error = Error::Other;
-        result.m_message = QStringLiteral("no parser available");
+        result.m_message = XmlReaderTr::tr("aucun analyseur XML disponible");
         return result;
     }
     // The first error is the one that explains the others; the parser's own
@@ -724,8 +738,8 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
             xmlFreeDoc(result.m_doc);
         result.m_doc = nullptr;
         result.m_error = Error::TooLarge;
-        result.m_message = QStringLiteral("document refused: what was looked for is not in its first %1 bytes")
-                               .arg(bound.max_read);
+        result.m_message = xml_document_refused(
+            XmlReaderTr::tr("ce qui était cherché n'est pas dans ses %1 premiers octets").arg(bound.max_read));
         xmlResetError(&first);
         return result;
     }
@@ -749,10 +763,10 @@ XmlDocument XmlDocument::parse_bytes(const QByteArray& bytes, const QString& nam
         const xmlError* error = first.code != XML_ERR_OK ? &first : xmlCtxtGetLastError(context.get());
         if (!error || error->code == XML_ERR_OK) {
             result.m_error = Error::Other;
-            result.m_message = QStringLiteral("the document could not be read");
+            result.m_message = XmlReaderTr::tr("le document n'a pas pu être lu");
         } else if (error->code == XML_ERR_NO_MEMORY) {
             result.m_error = Error::Other;
-            result.m_message = QStringLiteral("not enough memory to read the document");
+            result.m_message = XmlReaderTr::tr("mémoire insuffisante pour lire le document");
             result.m_line = error->line;
         } else {
             result.m_error = error->domain == XML_FROM_IO ? Error::Read : Error::Syntax;
@@ -800,7 +814,7 @@ bool XmlDocument::open_file(QFile& file, const QString& path, const XmlLimits& l
     platform::FileReadError kind = platform::FileReadError::None;
     if (!platform::open_regular_file(file, path, &error, &kind, links)) {
         if (kind == platform::FileReadError::Missing)
-            return failed(Error::Missing, QStringLiteral("file not found"));
+            return failed(Error::Missing, error);
         return failed(Error::Read, error);
     }
     const qint64 max_bytes = limits.max_bytes > 0 ? limits.max_bytes : qint64(INT_MAX);
@@ -833,7 +847,7 @@ bool XmlDocument::read_file(const QString& path, QByteArray* bytes, XmlDocument*
         return true;
     switch (kind) {
     case platform::FileReadError::Missing:
-        return failed(Error::Missing, QStringLiteral("file not found"));
+        return failed(Error::Missing, error);
     case platform::FileReadError::TooLarge:
         return failed(Error::TooLarge, too_large_text(QFileInfo(path).size(), max_bytes));
     default:
@@ -846,12 +860,13 @@ QString XmlDocument::too_large_text(qint64 size, qint64 max_bytes)
     return platform::too_large_reason(size, max_bytes > 0 ? max_bytes : qint64(INT_MAX));
 }
 
-XmlDocument XmlDocument::failed(Error error, const QString& message, const QString& name)
+XmlDocument XmlDocument::failed(Error error, const QString& message, const QString& name, int line)
 {
     XmlDocument result;
     result.m_error = error == Error::None ? Error::Other : error;
     result.m_message = message;
     result.m_file = name;
+    result.m_line = line;
     return result;
 }
 

@@ -170,8 +170,8 @@ public:
     // timeout and a size cap) into *body: a document without error whose
     // error_file() is the address as messages show it, or the failure.
     static XmlDocument download(const QString& address, QByteArray* body);
-    // No document, for the reason given.
-    static XmlDocument failed(Error error, const QString& message, const QString& name);
+    // No document, for the reason given (at that line of name, 0: none).
+    static XmlDocument failed(Error error, const QString& message, const QString& name, int line = 0);
 
     bool isNull() const { return m_doc == nullptr; }
     explicit operator bool() const { return m_doc != nullptr; }
@@ -233,6 +233,10 @@ private:
     // default, and the prefixes these declare ("" for the default namespace).
     QHash<QByteArray, QVector<QByteArray>> m_namespace_defaults;
 };
+
+// A whole document refused by one of our own bounds or rules, for the reason
+// given; both in the interface language, as every refusal of our readers.
+QString xml_document_refused(const QString& why);
 
 // The refusal that stands for libxml2's error when it stops at its bound on
 // what it holds at once ("Huge input lookup": outside its huge mode, a start

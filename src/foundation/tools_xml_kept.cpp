@@ -1,8 +1,17 @@
 #include "foundation/tools_xml_kept.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <cstring>
+
+namespace {
+
+struct XmlReaderTr {
+    Q_DECLARE_TR_FUNCTIONS(xml_reader)
+};
+
+}  // namespace
 
 // Builds a kept tree from the nodes of a streamed parse.
 class XmlKeptBuilder : public XmlStreamSink {
@@ -87,9 +96,9 @@ public:
             return;
         QByteArray& gathered = m_open.back().text_bytes;
         if (gathered.size() + qint64(size) > xml_kept_text_max_bytes) {
-            m_refusal = QStringLiteral("document refused: the text of an element <%1> is longer than %2 bytes")
-                            .arg(m_tree.name(m_open.back().node))
-                            .arg(xml_kept_text_max_bytes);
+            m_refusal = xml_document_refused(XmlReaderTr::tr("le texte d'un élément <%1> fait plus de %2 octets")
+                                                 .arg(m_tree.name(m_open.back().node),
+                                                      QString::number(xml_kept_text_max_bytes)));
             m_refusal_line = m_tree.line(m_open.back().node);
             return;
         }
@@ -134,10 +143,8 @@ XmlKeptTree XmlKeptTree::load(const QString& source, const Choice& choice, const
     const bool read = XmlDocument::stream_source(source, limits, builder, &tree.m_failure);
     if (!builder.m_refusal.isEmpty()) {
         XmlKeptTree refused;
-        refused.m_failure = XmlDocument::failed(XmlDocument::Error::Syntax,
-                                                QStringLiteral("line %1: ").arg(builder.m_refusal_line)
-                                                    + builder.m_refusal,
-                                                source);
+        refused.m_failure =
+            XmlDocument::failed(XmlDocument::Error::Syntax, builder.m_refusal, source, builder.m_refusal_line);
         return refused;
     }
     if (!read) {

@@ -1,7 +1,9 @@
 #include "foundation/tools_xml_scan.h"
 
 #include "foundation/input_bounds.h"
+#include "foundation/tools_xml.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -18,6 +20,11 @@
 #endif
 
 namespace {
+
+// The refusals in the interface language, in the context of the XML readers.
+struct XmlReaderTr {
+    Q_DECLARE_TR_FUNCTIONS(xml_reader)
+};
 
 bool is_space(char c)
 {
@@ -451,7 +458,7 @@ QString XmlPrescan::mark_over_declaration() const
 void XmlPrescan::refuse(const QString& text, int line)
 {
     if (m_refusal.isEmpty()) {
-        m_refusal = QStringLiteral("document refused: ") + text;
+        m_refusal = xml_document_refused(text);
         m_refusal_line = line;
     }
 }
@@ -486,10 +493,10 @@ bool XmlPrescan::start(const char* bytes, qint64 size, bool more_to_come)
         m_big_endian = start_of(bytes, size) == Start::Ucs4Be;
         break;
     case Start::Ebcdic:
-        refuse(QStringLiteral("documents in EBCDIC are not read"), 0);
+        refuse(XmlReaderTr::tr("les documents en EBCDIC ne sont pas lus"), 0);
         return false;
     case Start::Ucs4Unusual:
-        refuse(QStringLiteral("documents in UCS-4 of byte order 2143 or 3412 are not read"), 0);
+        refuse(XmlReaderTr::tr("les documents en UCS-4 d'ordre d'octets 2143 ou 3412 ne sont pas lus"), 0);
         return false;
     }
     return scan_units(bytes + mark, size - mark, more_to_come);
@@ -636,9 +643,37 @@ QString XmlPrescan::element_name() const
     return QString::fromUtf8(name, size);
 }
 
-void XmlPrescan::refuse_long(const QString& what, int line)
+void XmlPrescan::refuse_long(Long what, int line)
 {
-    refuse(what + QStringLiteral(" is longer than %1 bytes").arg(m_max_value), line);
+    const QString bound = QString::number(m_max_value);
+    const bool outside = m_open_name_at.empty();
+    QString text;
+    switch (what) {
+    case Long::Comment:
+        text = XmlReaderTr::tr("un commentaire fait plus de %1 octets").arg(bound);
+        break;
+    case Long::Instruction:
+        text = XmlReaderTr::tr("une instruction de traitement fait plus de %1 octets").arg(bound);
+        break;
+    case Long::CData:
+        text = outside ? XmlReaderTr::tr("une section CDATA hors de l'élément racine fait plus de %1 octets").arg(bound)
+                       : XmlReaderTr::tr("une section CDATA dans l'élément <%1> fait plus de %2 octets")
+                             .arg(open_element_name(), bound);
+        break;
+    case Long::AttributeValue:
+        text = XmlReaderTr::tr("la valeur d'un attribut de l'élément <%1> fait plus de %2 octets")
+                   .arg(element_name(), bound);
+        break;
+    case Long::Literal:
+        text = XmlReaderTr::tr("un littéral de sa déclaration de type de document fait plus de %1 octets").arg(bound);
+        break;
+    case Long::Text:
+        text = outside ? XmlReaderTr::tr("un texte hors de l'élément racine fait plus de %1 octets").arg(bound)
+                       : XmlReaderTr::tr("un texte dans l'élément <%1> fait plus de %2 octets")
+                             .arg(open_element_name(), bound);
+        break;
+    }
+    refuse(text, line);
 }
 
 QString XmlPrescan::open_element_name() const
@@ -653,14 +688,14 @@ QString XmlPrescan::attribute_found()
 {
     ++m_attributes;
     if (m_attributes + m_declared_defaults > xml_max_attributes)
-        return QStringLiteral("the element <%1> holds more than %2 attributes").arg(element_name()).arg(xml_max_attributes);
+        return XmlReaderTr::tr("l'élément <%1> porte plus de %2 attributs")
+            .arg(element_name(), QString::number(xml_max_attributes));
     if (m_namespace_pending) {
         m_namespace_pending = false;
         ++m_namespaces;
         if (m_namespaces_in_force + m_namespaces + m_declared_defaults > xml_max_namespaces)
-            return QStringLiteral("more than %1 namespace declarations in force at the element <%2>")
-                .arg(xml_max_namespaces)
-                .arg(element_name());
+            return XmlReaderTr::tr("plus de %1 déclarations d'espace de noms en vigueur à l'élément <%2>")
+                .arg(QString::number(xml_max_namespaces), element_name());
     }
     return QString();
 }
@@ -682,7 +717,7 @@ bool XmlPrescan::decide_encoding()
         || qstricmp(name.constData(), "UTF8") == 0)
         return true;
     if (!xml_encoding_keeps_ascii(m_declared)) {
-        refuse(QStringLiteral("the encoding \"%1\" is not read").arg(m_declared.left(60)), 1);
+        refuse(XmlReaderTr::tr("l'encodage « %1 » n'est pas lu").arg(m_declared.left(60)), 1);
         return false;
     }
     if (xml_encoding_ascii_bytes_stand_alone(m_declared))
@@ -760,24 +795,18 @@ int XmlPrescan::text_line() const
     return m_text_at ? line_at(m_begin, m_text_at) : m_text_line;
 }
 
-QString XmlPrescan::in_element() const
-{
-    return m_open_name_at.empty() ? QStringLiteral("outside the root element")
-                                  : QStringLiteral("in the element <%1>").arg(open_element_name());
-}
-
 void XmlPrescan::refuse_too_long()
 {
     if (m_state == State::Comment)
-        refuse_long(QStringLiteral("a comment"), tag_line());
+        refuse_long(Long::Comment, tag_line());
     else if (m_state == State::Pi)
-        refuse_long(QStringLiteral("a processing instruction"), tag_line());
+        refuse_long(Long::Instruction, tag_line());
     else if (m_state == State::CData)
-        refuse_long(QStringLiteral("a CDATA section ") + in_element(), tag_line());
+        refuse_long(Long::CData, tag_line());
     else if (m_after == State::Tag || m_state == State::Tag)
-        refuse_long(QStringLiteral("the value of an attribute of the element <%1>").arg(element_name()), tag_line());
+        refuse_long(Long::AttributeValue, tag_line());
     else
-        refuse_long(QStringLiteral("a literal of its document type declaration"), tag_line());
+        refuse_long(Long::Literal, tag_line());
 }
 
 bool XmlPrescan::longer(qint64& length, qint64 more)
@@ -848,7 +877,8 @@ bool XmlPrescan::start_tag_within()
 {
     if (!m_in_start_tag || m_max_tag <= 0 || m_offset + (m_at - m_begin) - m_start_tag_at <= m_max_tag)
         return true;
-    refuse(QStringLiteral("the start tag of the element <%1> is longer than %2 bytes").arg(element_name()).arg(m_max_tag),
+    refuse(XmlReaderTr::tr("la balise ouvrante de l'élément <%1> fait plus de %2 octets")
+               .arg(element_name(), QString::number(m_max_tag)),
            tag_line());
     return false;
 }
@@ -879,7 +909,7 @@ bool XmlPrescan::scan_text()
         }
         m_text_length += lt - p;
         if (m_text_length > m_max_value) {
-            refuse_long(QStringLiteral("a text ") + in_element(), text_line());
+            refuse_long(Long::Text, text_line());
             return false;
         }
     }
@@ -966,7 +996,7 @@ bool XmlPrescan::scan_instruction()
     if (longer(m_other_length, 1))
         return false;
     if (m_declaration.size() >= xml_max_declaration_bytes) {
-        refuse(QStringLiteral("its XML declaration is longer than %1 bytes").arg(xml_max_declaration_bytes), 1);
+        refuse(XmlReaderTr::tr("sa déclaration XML fait plus de %1 octets").arg(xml_max_declaration_bytes), 1);
         return false;
     }
     const char c = *m_at++;
@@ -1233,7 +1263,7 @@ bool XmlPrescan::scan_subset_declaration()
         // Each literal of an attribute list is a default that every
         // element of its name gets, as if written in its start tag.
         if (m_attlist && ++m_declared_defaults > xml_max_attribute_defaults) {
-            refuse(QStringLiteral("its document type declares more than %1 attribute defaults")
+            refuse(XmlReaderTr::tr("son type de document déclare plus de %1 valeurs par défaut d'attributs")
                        .arg(xml_max_attribute_defaults),
                    line_at(m_begin, m_at));
             return false;

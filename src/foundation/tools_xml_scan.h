@@ -62,7 +62,7 @@ public:
     qint64 leave_out_plain_markup(char* bytes, qint64 size, qint64* left_out);
 
     bool refused() const { return !m_refusal.isEmpty(); }
-    // "document refused: ..." (no file, no line); empty when nothing was refused.
+    // xml_document_refused(...) (no file, no line); empty when nothing was refused.
     QString refusal() const { return m_refusal; }
     // The line (from 1) where the refused element starts; 0 when the refusal
     // concerns the whole document.
@@ -113,7 +113,6 @@ private:
     void tag_found(const char* at);
     int tag_line() const;
     int text_line() const;
-    QString in_element() const;
     // Adds more to a length; true, refusing the value, comment, instruction
     // or section being read, when it is past the bound.
     bool longer(qint64& length, qint64 more);
@@ -136,7 +135,8 @@ private:
     int line_at(const char* bytes, const char* at) const;
     QString element_name() const;
     // The refusal of a value, text, comment or instruction over the bound.
-    void refuse_long(const QString& what, int line);
+    enum class Long { Comment, Instruction, CData, AttributeValue, Literal, Text };
+    void refuse_long(Long what, int line);
     // The innermost open element, as the refusal of a text names it.
     QString open_element_name() const;
 

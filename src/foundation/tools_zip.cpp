@@ -2,6 +2,7 @@
 
 #include "platform/file_read.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextCodec>
 
@@ -12,6 +13,11 @@
 #include <minizip/unzip.h>
 
 namespace {
+
+// Why an archive or one of its entries is not read.
+struct ZipTr {
+    Q_DECLARE_TR_FUNCTIONS(zip_reader)
+};
 
 // An archive held in memory, read through minizip's file functions.
 struct MemoryStream {
@@ -117,7 +123,7 @@ bool ZipReader::open_file(const QString& path)
     QString why;
     platform::FileReadError kind = platform::FileReadError::None;
     if (!platform::read_regular_file(path, 0, &bytes, &why, &kind))
-        return fail(kind == platform::FileReadError::Missing ? QStringLiteral("file not found") : why);
+        return fail(why);
     return open_bytes(bytes, path);
 }
 
@@ -143,7 +149,7 @@ bool ZipReader::open_bytes(const QByteArray& bytes, const QString& name)
     functions.opaque = &m_handle->memory;
     m_handle->file = unzOpen2_64(name.toUtf8().constData(), &functions);
     if (!m_handle->file)
-        return fail(QStringLiteral("not a ZIP archive"));
+        return fail(ZipTr::tr("ce n'est pas une archive ZIP"));
     return list_entries();
 }
 
@@ -159,14 +165,14 @@ bool ZipReader::list_entries()
     int status = unzGoToFirstFile(file);
     while (status == UNZ_OK) {
         if (m_entries.size() >= m_limits.max_entries)
-            return fail(QStringLiteral("more than %1 entries: refused").arg(m_limits.max_entries));
+            return fail(ZipTr::tr("plus de %1 entrées : archive refusée").arg(m_limits.max_entries));
         unz_file_info64 info {};
         char name[65536];
         if (unzGetCurrentFileInfo64(file, &info, name, sizeof(name), nullptr, 0, nullptr, 0) != UNZ_OK)
-            return fail(QStringLiteral("unreadable entry %1").arg(m_entries.size() + 1));
+            return fail(ZipTr::tr("entrée %1 illisible").arg(m_entries.size() + 1));
         unz64_file_pos position {};
         if (unzGetFilePos64(file, &position) != UNZ_OK)
-            return fail(QStringLiteral("unreadable entry %1").arg(m_entries.size() + 1));
+            return fail(ZipTr::tr("entrée %1 illisible").arg(m_entries.size() + 1));
         const QByteArray raw(name, int(std::min<uLong>(info.size_filename, sizeof(name) - 1)));
         ZipEntry entry;
         entry.name = (info.flag & 0x800) || !dos ? QString::fromUtf8(raw) : dos->toUnicode(raw);
@@ -179,15 +185,15 @@ bool ZipReader::list_entries()
         room += 30 + 46 + qint64(info.size_filename) + qint64(info.size_file_extra) + qint64(info.size_file_comment)
                 + qint64(std::min<ZPOS64_T>(info.compressed_size, ZPOS64_T(m_archive_size) + 1));
         if (room > m_archive_size)
-            return fail(QStringLiteral("entries that share their bytes (entry %1, %2, lies over others): refused")
-                            .arg(m_entries.size() + 1)
-                            .arg(entry.name.left(200)));
+            return fail(ZipTr::tr("des entrées partagent leurs octets (l'entrée %1, %2, en recouvre d'autres) : "
+                                  "archive refusée")
+                            .arg(QString::number(m_entries.size() + 1), entry.name.left(200)));
         m_entries.append(entry);
         m_handle->positions.append(position);
         status = unzGoToNextFile(file);
     }
     if (status != UNZ_END_OF_LIST_OF_FILE)
-        return fail(QStringLiteral("damaged directory of entries (error %1)").arg(status));
+        return fail(ZipTr::tr("répertoire des entrées endommagé (erreur %1)").arg(status));
     return true;
 }
 
@@ -225,19 +231,19 @@ bool ZipReader::open_entry(int index, qint64 max_bytes)
     if (m_open >= 0)
         close_entry();
     if (!m_handle || !m_handle->file || index < 0 || index >= m_entries.size())
-        return fail(QStringLiteral("no entry %1").arg(index + 1));
+        return fail(ZipTr::tr("aucune entrée %1").arg(index + 1));
     const ZipEntry& entry = m_entries.at(index);
     if (entry.is_symlink)
-        return fail(entry.name + QStringLiteral(": symbolic link"));
+        return fail(entry.name + QStringLiteral(": ") + ZipTr::tr("lien symbolique"));
     if (entry.is_encrypted)
-        return fail(entry.name + QStringLiteral(": encrypted"));
+        return fail(entry.name + QStringLiteral(": ") + ZipTr::tr("entrée chiffrée"));
     if (entry.size > max_bytes)
-        return fail(entry.name + QStringLiteral(": larger than %1 bytes").arg(max_bytes));
+        return fail(entry.name + QStringLiteral(": ") + ZipTr::tr("plus de %1 octets").arg(max_bytes));
     if (entry.size > total_max_bytes() - m_total_read)
-        return fail(entry.name + total_refusal());
+        return fail(entry.name + QStringLiteral(": ") + total_refusal());
     unzFile file = m_handle->file;
     if (unzGoToFilePos64(file, &m_handle->positions.at(index)) != UNZ_OK || unzOpenCurrentFile(file) != UNZ_OK)
-        return fail(entry.name + QStringLiteral(": cannot be opened"));
+        return fail(entry.name + QStringLiteral(": ") + ZipTr::tr("l'entrée ne peut pas être ouverte"));
     m_open = index;
     m_open_max = max_bytes;
     m_open_read = 0;
@@ -254,13 +260,13 @@ int ZipReader::read_entry(char* buffer, int size)
     if (got > 0 && m_open_read + got > m_open_max) {
         unzCloseCurrentFile(m_handle->file);
         m_open = -1;
-        fail(name + QStringLiteral(": larger than %1 bytes").arg(m_open_max));
+        fail(name + QStringLiteral(": ") + ZipTr::tr("plus de %1 octets").arg(m_open_max));
         return -1;
     }
     if (got > 0 && m_total_read + got > total_max_bytes()) {
         unzCloseCurrentFile(m_handle->file);
         m_open = -1;
-        fail(name + total_refusal());
+        fail(name + QStringLiteral(": ") + total_refusal());
         return -1;
     }
     if (got > 0)
@@ -268,7 +274,7 @@ int ZipReader::read_entry(char* buffer, int size)
     if (got < 0) {
         unzCloseCurrentFile(m_handle->file);
         m_open = -1;
-        fail(name + QStringLiteral(": damaged (error %1)").arg(got));
+        fail(name + QStringLiteral(": ") + ZipTr::tr("entrée endommagée (erreur %1)").arg(got));
         return -1;
     }
     m_open_read += got;
@@ -288,7 +294,7 @@ bool ZipReader::close_entry()
         closed = UNZ_OK;
 #endif
     if (closed != UNZ_OK)
-        return fail(name + QStringLiteral(": damaged (error %1)").arg(closed));
+        return fail(name + QStringLiteral(": ") + ZipTr::tr("entrée endommagée (erreur %1)").arg(closed));
     return true;
 }
 
@@ -302,8 +308,8 @@ qint64 ZipReader::total_max_bytes() const
 
 QString ZipReader::total_refusal() const
 {
-    return QStringLiteral(": the archive would unpack to more than %1 bytes (%2 times its own %3 bytes, at most %4): "
-                          "refused")
+    return ZipTr::tr("l'archive décompressée ferait plus de %1 octets (%2 fois ses propres %3 octets, au plus %4) : "
+                     "archive refusée")
         .arg(total_max_bytes())
         .arg(m_limits.max_ratio)
         .arg(m_archive_size)

@@ -51,6 +51,14 @@ QString environment_path(const char* name)
     return path;
 }
 
+QString home_path(QString* problem)
+{
+    const QByteArray home = qgetenv("HOME");
+    if (home.isEmpty())
+        return QDir::homePath();
+    return decoded_path(home, problem);
+}
+
 QString to_internal(const QString& path)
 {
     QString p = path;

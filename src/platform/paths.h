@@ -21,6 +21,12 @@ bool decoded_arguments(int argc, char** argv, QStringList* arguments, QString* p
 // value that would lose bytes is logged and taken as unset.
 QString environment_path(const char* name);
 
+// The user's home folder: HOME decoded as decoded_path decodes a path (Qt's
+// own home folder when HOME is unset). Empty, with the bytes and the reason
+// in *problem, when HOME names it in bytes of no known encoding: Qt would
+// make another path of them, one that does not exist.
+QString home_path(QString* problem = nullptr);
+
 // Backslashes become "/"; nothing else changes.
 QString to_internal(const QString& path);
 // "/" become backslashes, for texts shown or written in the host's form.

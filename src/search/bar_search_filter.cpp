@@ -360,15 +360,21 @@ void SearchFiterWidget::search_load_settings(const QString& file_path, bool impo
         if (platform::read_regular_file(file_path, settings_max_bytes, &bytes))
             datas = platform::parse_json_unordered(bytes);
     } else if (!file_path.isEmpty()) {
-        // The program's own options file: what cannot be read in its place is set aside, the user told.
-        const auto usable = [](const QByteArray& content, QString* why) {
-            if (platform::parse_json_unordered(content).is_object())
+        // The program's own options file: what cannot be read in its place is set aside, the user told;
+        // a text that is not UTF-8 is only left out, its default used.
+        QList<platform::JsonRefusedText> refused;
+        const auto usable = [&](const QByteArray& content, QString* why) {
+            datas = platform::parse_json_unordered(content, why, platform::json_max_depth, &refused);
+            if (datas.is_object())
                 return true;
-            *why = QStringLiteral("not a JSON object");
+            if (!datas.is_discarded())
+                *why = tr("ce n'est pas un objet JSON");
             return false;
         };
         if (settings_file_read(file_path, &bytes, usable, "search_load_settings") == SettingsFileState::Read)
-            datas = platform::parse_json_unordered(bytes);
+            settings_tell_unreadable_texts(file_path, refused);
+        else
+            datas = json();
     }
     if (datas.is_discarded() || !datas.is_object()) {
         if (!file_path.isEmpty())

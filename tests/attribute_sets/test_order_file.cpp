@@ -151,7 +151,7 @@ private Q_SLOTS:
         messages.answer(MessageButton::Ok);  // the backup's own message
         QString error;
         QVERIFY(!order_save_config_list({"83"}, &error));
-        QVERIFY2(error.contains("backup"), qPrintable(error));
+        QVERIFY2(error.contains("sa sauvegarde a échoué"), qPrintable(error));
         QCOMPARE(read_file(config()), QByteArray("83, 207, 120"));
         QFile::remove(tqe_settings_path() + "backup");
     }

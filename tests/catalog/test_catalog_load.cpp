@@ -728,8 +728,8 @@ private Q_SLOTS:
         QVERIFY(!loaded->catalog_read);
         QCOMPARE(loaded->model->rowCount(), 0);
         QCOMPARE(loaded->errors,
-                 QStringList{QStringLiteral("run -- %1:4: document refused: the element <Attribute> holds more than %2 "
-                                            "attributes")
+                 QStringList{QStringLiteral("run -- %1:4: document refusé : l'élément <Attribute> porte plus de %2 "
+                                            "attributs")
                                  .arg(path)
                                  .arg(xml_max_attributes)});
     }
@@ -757,12 +757,12 @@ private Q_SLOTS:
         else
             QVERIFY(testsupport::write_display_long_value(path, bytes));
         const QString refusal =
-            QStringLiteral("document refused: the value of an attribute of the element <%1> is longer than %2 bytes")
+            QStringLiteral("document refusé : la valeur d'un attribut de l'élément <%1> fait plus de %2 octets")
                 .arg(where == "catalog" ? "Attribute" : "Node")
                 .arg(catalog_value_max_bytes);
         QStringList logged;
         platform::set_log_observer([&logged](const QString& line) {
-            if (line.contains("document refused"))
+            if (line.contains("document refusé"))
                 logged.append(line);
         });
         CatalogLoad preloading(m_2025.get(), path, "Titre");
@@ -829,12 +829,12 @@ private Q_SLOTS:
         QFETCH(bool, read);
         const QString path = m_folder + "Defaut.xml";
         QVERIFY(testsupport::write_dtd_default(path, form, elements, size, defaults));
-        const QString refusal = QStringLiteral("document refused: the attribute defaults of its document type add up "
-                                               "to more than %1 bytes over its elements")
+        const QString refusal = QStringLiteral("document refusé : les valeurs par défaut des attributs de son type de "
+                                               "document dépassent %1 octets sur l'ensemble de ses éléments")
                                     .arg(xml_defaulted_max_bytes);
         QStringList logged;
         platform::set_log_observer([&logged](const QString& line) {
-            if (line.contains("document refused"))
+            if (line.contains("document refusé"))
                 logged.append(line);
         });
         auto loaded = load(m_2025.get(), path);
@@ -1045,7 +1045,7 @@ private Q_SLOTS:
             QVERIFY(!writer.catalog_written());
             QCOMPARE(writer.problems.size(), 1);
             QCOMPARE(writer.problems.first().level, Notice::Error);
-            QVERIFY(writer.problems.first().details.toString().contains("nested deeper than 1000"));
+            QVERIFY(writer.problems.first().details.toString().contains("imbriqués sur plus de 1000"));
             QCOMPARE(read_file(path), before);
             return;
         }
@@ -1078,7 +1078,7 @@ private Q_SLOTS:
         const auto loaded = load(m_2025.get(), path);
         QVERIFY(!loaded->catalog_read);
         QCOMPARE(loaded->errors.size(), 1);
-        QVERIFY2(loaded->errors.first().contains("nested deeper than 1000 levels"), qPrintable(loaded->errors.first()));
+        QVERIFY2(loaded->errors.first().contains("imbriqués sur plus de 1000 niveaux"), qPrintable(loaded->errors.first()));
     }
 
     // " -- " ends a folder's name only when a description follows it.
@@ -1204,7 +1204,7 @@ private Q_SLOTS:
                                 + value + "\"/></GroupDef></Group></Node></TectoraCatalog>\n";
         const QString path = m_folder + "Entites.xml";
         QVERIFY(write_file(path, head + body));
-        const QString expected = QString("run -- %1:%2: document refused: it declares the entity \"%3\"")
+        const QString expected = QString("run -- %1:%2: document refusé : il déclare l'entité « %3 »")
                                      .arg(path)
                                      .arg(line)
                                      .arg(refused);

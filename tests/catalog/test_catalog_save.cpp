@@ -211,7 +211,7 @@ private Q_SLOTS:
             QVERIFY(!refused->result());
             QCOMPARE(refused->problems.size(), 1);
             QVERIFY2(refused->problems.first().details.toString().contains(
-                         QStringLiteral("the value of an attribute of the element <Attribute> is longer than %1 bytes")
+                         QStringLiteral("la valeur d'un attribut de l'élément <Attribute> fait plus de %1 octets")
                              .arg(catalog_value_max_bytes)),
                      qPrintable(refused->problems.first().details.toString()));
         }

@@ -312,12 +312,12 @@ private Q_SLOTS:
         // Refused before the parser reads them (they held it for minutes).
         QTest::newRow("xml root of too many attributes")
             << "lib.xml" << "xml-crowded" << ""
-            << not_recognised + "\n<dir>/lib.xml:1: document refused: the element <Synermi> holds more than 1000 "
-                                "attributes"
+            << not_recognised + "\n<dir>/lib.xml:1: document refusé : l'élément <Synermi> porte plus de 1000 "
+                                "attributs"
             << 0;
         QTest::newRow("worksheet of too many attributes") << "prix.xlsx" << "xlsx-crowded" << "" << not_recognised
                                                           << 0;
-        QTest::newRow("missing xml") << "lib.xml" << "" << "" << not_recognised + "\n<dir>/lib.xml: file not found" << 0;
+        QTest::newRow("missing xml") << "lib.xml" << "" << "" << not_recognised + "\n<dir>/lib.xml: aucun fichier ou dossier de ce nom" << 0;
         QTest::newRow("ajsoft whatever follows") << "VW1.DBF" << "dbf-ajsoft" << "Ajsoft - Quantor" << "Demo Base" << 0;
         QTest::newRow("euriciel") << "vw1.dbf" << "dbf-euriciel" << "Euriciel - Quantor" << "Demo Base" << 0;
         QTest::newRow("rekon") << "VW1.DBF" << "dbf-rekon" << "Tectora - Rekon" << "Prix_2024 L'Eau" << 0;

@@ -390,7 +390,7 @@ private Q_SLOTS:
         reader.run();
         QVERIFY(reader.run_ok);
         QCOMPARE(reader.errors_list.lines(),
-                 QStringList{QStringLiteral("run -- %1, line 2: a value of %2 characters is cut to its first %3")
+                 QStringList{QStringLiteral("run -- %1, ligne 2 : une valeur de %2 caractères est coupée à ses %3 premiers")
                                  .arg(path)
                                  .arg(cell)
                                  .arg(catalog_value_max_bytes)});

@@ -253,9 +253,9 @@ private Q_SLOTS:
         QVERIFY(result.run_ok);
         QCOMPARE(result.errors.size(), 2);
         QVERIFY(result.errors.at(1).endsWith(QStringLiteral("is cut to the %1 bytes a catalog holds").arg(catalog_value_max_bytes)));
-        QVERIFY2(result.errors.first().startsWith("read_kat_file -- " + m_folder + "000.KAT, line 4: a value of "),
+        QVERIFY2(result.errors.first().startsWith("read_kat_file -- " + m_folder + "000.KAT, ligne 4 : une valeur de "),
                  qPrintable(result.errors.first()));
-        QVERIFY(result.errors.first().endsWith(QStringLiteral(" characters is cut to its first %1").arg(catalog_value_max_bytes)));
+        QVERIFY(result.errors.first().endsWith(QStringLiteral(" caractères est coupée à ses %1 premiers").arg(catalog_value_max_bytes)));
         const QStandardItem* root = result.converted.model->invisibleRootItem();
         const QStandardItem* long_item = find_element(root, "W0000001");
         QVERIFY(long_item);

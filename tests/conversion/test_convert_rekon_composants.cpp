@@ -190,7 +190,7 @@ private Q_SLOTS:
         QVector<VwRecord> undecodable = base_records();
         undecodable[3].ktx = "Mortier \x81";
         QTest::newRow("byte that is no character")
-            << vw_table(undecodable) << "run -- %1: record 4, field VWKTX: byte 0x81 is not a Windows-1252 character";
+            << vw_table(undecodable) << "run -- %1: enregistrement 4, champ VWKTX : l'octet 0x81 n'est pas un caractère Windows-1252";
         QTest::newRow("missing field") << vw_table(base_records(), "VWATR") << "run -- %1: missing field VWATR";
         QTest::newRow("no root record") << vw_table(base_records().mid(1)) << "run -- cid_root is empty";
         QTest::newRow("only the root")

@@ -450,7 +450,7 @@ private Q_SLOTS:
         const Result result = convert({}, nullptr, table);
         QVERIFY(result.run_ok);
         QCOMPARE(result.errors, QStringList{"run -- " + table_path()
-                                            + ": the header announces 9 records, the file holds 7; those are read"});
+                                            + ": l'en-tête annonce 9 enregistrements, le fichier en contient 7 : ceux-ci sont lus"});
         QCOMPARE(tree_text(result.converted.model->invisibleRootItem(), false),
                  QString("F:F1{M:M1{C: -------- M1 --------, C:C1}, M:M2{L:M1}}"));
     }
@@ -461,7 +461,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");  // the path is %1
 
         QTest::newRow("missing field") << vw_table(demo_records(), "VWLTX") << "run -- %1: missing field VWLTX";
-        QTest::newRow("not a table") << QByteArray("plain text, no table") << "run -- %1: not a dBase table (too short)";
+        QTest::newRow("not a table") << QByteArray("plain text, no table") << "run -- %1: ce n'est pas une table dBase (trop courte)";
         QTest::newRow("only the root record") << vw_table({{"X", "R", "", "0", "", "Base"}})
                                               << "run -- no record of %1 could be converted";
         QTest::newRow("nothing that makes a row")
@@ -490,9 +490,9 @@ private Q_SLOTS:
         const Converted converted = run_converter(converter);
         QVERIFY(!converter.run_ok);
         QCOMPARE(converted.errors.size(), 1);
-        QVERIFY2(converted.errors.first().startsWith("run -- " + m_folder + "VW1.DBF: record "),
+        QVERIFY2(converted.errors.first().startsWith("run -- " + m_folder + "VW1.DBF: enregistrement "),
                  qPrintable(converted.errors.first()));
-        QVERIFY2(converted.errors.first().endsWith("its records share memo blocks; the table is not read"),
+        QVERIFY2(converted.errors.first().endsWith("ses enregistrements partagent des blocs mémo, la table n'est pas lue"),
                  qPrintable(converted.errors.first()));
         QCOMPARE(converted.model->rowCount(), 0);
     }
@@ -502,7 +502,7 @@ private Q_SLOTS:
         ConvertRekonMaterial converter(m_2025.get(), m_folder + "nothing.dbf", "Titre");
         const Converted converted = run_converter(converter);
         QVERIFY(!converter.run_ok);
-        QCOMPARE(converted.errors, QStringList{"run -- " + m_folder + "nothing.dbf: file not found"});
+        QCOMPARE(converted.errors, QStringList{"run -- " + m_folder + "nothing.dbf: aucun fichier ou dossier de ce nom"});
         QVERIFY(converted.model);
     }
 

@@ -295,7 +295,7 @@ private Q_SLOTS:
         QVERIFY(!loader.run_ok);
         QCOMPARE(outcome.completed, 1);
         QVERIFY(outcome.tree.isEmpty());
-        QCOMPARE(outcome.errors, QStringList({"run -- the workbook was not loaded: " + path + ": not a ZIP archive"}));
+        QCOMPARE(outcome.errors, QStringList({"run -- the workbook was not loaded: " + path + ": ce n'est pas une archive ZIP"}));
     }
 };
 

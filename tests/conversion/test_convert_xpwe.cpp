@@ -164,7 +164,8 @@ private Q_SLOTS:
         QCOMPARE(outcome.completed, 1);
         QVERIFY(outcome.tree.isEmpty());
         QCOMPARE(outcome.errors.size(), 1);
-        QVERIFY2(outcome.errors.first().startsWith("run -- the document has no root element: "),
+        // The reason alone, naming the file or the address.
+        QVERIFY2(outcome.errors.first().startsWith("run -- " + source) && !outcome.errors.first().contains("root"),
                  qPrintable(outcome.errors.first()));
     }
 };

@@ -130,7 +130,7 @@ private Q_SLOTS:
         DbaseRecord read;
         QCOMPARE(table.read_record(0, &read), !expected.isEmpty());
         if (expected.isEmpty())
-            QVERIFY2(table.error_text().contains("record 1, field N"), qPrintable(table.error_text()));
+            QVERIFY2(table.error_text().contains("enregistrement 1, champ N : "), qPrintable(table.error_text()));
         else
             QCOMPARE(kind(read.value("N")), expected);
     }
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(table.read_record(0, &read));
         QString error;
         QVERIFY(!read.value("VWKTX", &error).isValid());
-        QCOMPARE(error, QString("missing field VWKTX"));
+        QCOMPARE(error, QString("champ VWKTX absent"));
     }
 
     // 0x81 is undefined in Windows-1252; 0xE9 is "é".
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(table.read_record(1, &second), !expected.isEmpty());
         if (expected.isEmpty()) {
             const QString field = memo ? "VWLTX" : "VWKTX";
-            QVERIFY2(table.error_text().contains("record 2, field " + field + ": byte 0x81"),
+            QVERIFY2(table.error_text().contains("enregistrement 2, champ " + field + " : l'octet 0x81"),
                      qPrintable(table.error_text()));
         } else {
             QCOMPARE(second.value(memo ? "VWLTX" : "VWKTX").toString(), expected);
@@ -247,7 +247,7 @@ private Q_SLOTS:
         DbaseRecord read;
         QVERIFY(table.read_record(0, &read));
         QVERIFY(!table.read_record(1, &read));
-        QVERIFY2(table.error_text().contains("record 2, field VWLTX: the memo file is missing"),
+        QVERIFY2(table.error_text().contains("enregistrement 2, champ VWLTX : le fichier mémo manque"),
                  qPrintable(table.error_text()));
     }
 
@@ -280,7 +280,7 @@ private Q_SLOTS:
                                  DbaseDecoding::Lenient));
         DbaseRecord read;
         QVERIFY(!table.read_record(0, &read));
-        QVERIFY2(table.error_text().startsWith("m.dbf: record 1, field M: "), qPrintable(table.error_text()));
+        QVERIFY2(table.error_text().startsWith("m.dbf: enregistrement 1, champ M : "), qPrintable(table.error_text()));
     }
 
     // Records pointing at one block would each hold a copy of it: past the
@@ -328,8 +328,9 @@ private Q_SLOTS:
             }
             QVERIFY(!ok);
             QCOMPARE(table.error_text(),
-                     QString("m.dbf: record %1, field M: the memo texts read add up to more than the memo file's "
-                             "%2 bytes and %3 more: its records share memo blocks; the table is not read")
+                     QString("m.dbf: enregistrement %1, champ M : les textes mémo lus dépassent les %2 octets du "
+                             "fichier mémo et %3 de plus : ses enregistrements partagent des blocs mémo, la table "
+                             "n'est pas lue")
                          .arg(i + 1)
                          .arg(memo.size())
                          .arg(dbase_memo_shared_max_bytes));
@@ -348,8 +349,8 @@ private Q_SLOTS:
                                  DbaseTable::MemoKind::Dbt, "m.dbf", DbaseDecoding::Lenient));
         DbaseRecord read;
         QVERIFY(!table.read_record(0, &read));
-        QCOMPARE(table.error_text(), QString("m.dbf: record 1, field M: a memo text of %1 bytes, more than the %2 a "
-                                             "catalog value may hold")
+        QCOMPARE(table.error_text(), QString("m.dbf: enregistrement 1, champ M : un texte mémo de %1 octets, plus que les "
+                                             "%2 qu'une valeur de catalogue peut contenir")
                                          .arg(catalog_value_max_bytes + 1)
                                          .arg(catalog_value_max_bytes));
     }
@@ -358,20 +359,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");
-        QTest::newRow("text file") << QByteArray("VWTYP;VWKTX\nX;Demo base\n") << "not a dBase table";
-        QTest::newRow("too short") << QByteArray("\x03\x7c\x05", 3) << "too short";
+        QTest::newRow("text file") << QByteArray("VWTYP;VWKTX\nX;Demo base\n") << "ce n'est pas une table dBase";
+        QTest::newRow("too short") << QByteArray("\x03\x7c\x05", 3) << "trop courte";
         QByteArray past = testsupport::make_dbf({{"A", 'C', 4}}, {{{"x"}}});
         testsupport::put_le(past, 10, 3, 2);  // records of 3 bytes cannot hold a 4-byte field
-        QTest::newRow("field past the record") << past << "field A runs past the end of the record";
+        QTest::newRow("field past the record") << past << "le champ A dépasse la fin de l'enregistrement";
         QByteArray header = testsupport::make_dbf({{"A", 'C', 4}}, {});
         testsupport::put_le(header, 8, 5000, 2);
-        QTest::newRow("header longer than the file") << header << "not a dBase table";
+        QTest::newRow("header longer than the file") << header << "ce n'est pas une table dBase";
         QByteArray short_header = testsupport::make_dbf({{"A", 'C', 4}}, {{{"x"}}});
         testsupport::put_le(short_header, 8, 10, 2);
-        QTest::newRow("header shorter than its first bytes") << short_header << "header of 10 bytes";
+        QTest::newRow("header shorter than its first bytes") << short_header << "en-tête de 10 octets";
         QByteArray empty_records = testsupport::make_dbf({{"A", 'C', 4}}, {{{"x"}}});
         testsupport::put_le(empty_records, 10, 0, 2);
-        QTest::newRow("records of no byte") << empty_records << "records of 0 bytes";
+        QTest::newRow("records of no byte") << empty_records << "enregistrements de 0 octets";
     }
     void not_tables()
     {
@@ -399,8 +400,8 @@ private Q_SLOTS:
         QVERIFY(table.open_bytes(bytes, {}, DbaseTable::MemoKind::None, "cut.dbf", DbaseDecoding::Lenient));
         QCOMPARE(table.record_count(), 2);
         // Said, for the reader to tell the user.
-        QCOMPARE(table.shortfall_text(), QString("cut.dbf: the header announces 10 records, the file holds 2; those "
-                                                 "are read"));
+        QCOMPARE(table.shortfall_text(), QString("cut.dbf: l'en-tête annonce 10 enregistrements, le fichier en "
+                                                 "contient 2 : ceux-ci sont lus"));
         DbaseRecord read;
         QVERIFY(table.read_record(1, &read));
         QCOMPARE(read.value("A").toString(), QString("b"));
@@ -469,7 +470,7 @@ private Q_SLOTS:
     {
         DbaseTable table;
         QVERIFY(!table.open("/no/such/vw1.dbf", DbaseDecoding::Lenient));
-        QCOMPARE(table.error_text(), QString("/no/such/vw1.dbf: file not found"));
+        QCOMPARE(table.error_text(), QString("/no/such/vw1.dbf: aucun fichier ou dossier de ce nom"));
     }
 };
 

@@ -953,8 +953,8 @@ private Q_SLOTS:
         const Read read = read_workbook(m_tectora.get(), path);
         QVERIFY(read.ok);
         QCOMPARE(read.errors, QStringList{"run -- " + path
-                                          + ":xl/worksheets/sheet1.xml: more than 50 rows; the sheet is read up to "
-                                            "row 50"});
+                                          + ":xl/worksheets/sheet1.xml: plus de 50 lignes : la feuille est lue "
+                                            "jusqu'à la ligne 50"});
         QCOMPARE(read.model->rowCount(), 1);
         const QStandardItem* folder = read.model->item(0);
         QCOMPARE(folder->rowCount(), components + 1);  // its 207 row first
@@ -970,8 +970,8 @@ private Q_SLOTS:
         const Read read = read_workbook(m_tectora.get(), path);
         QVERIFY(read.ok);
         QCOMPARE(read.errors, QStringList{"run -- " + path
-                                          + QStringLiteral(":xl/worksheets/sheet1.xml: a cell of more than %1 bytes "
-                                                           "of text; the sheet is read up to row 3")
+                                          + QStringLiteral(":xl/worksheets/sheet1.xml: une cellule de plus de %1 octets "
+                                                           "de texte : la feuille est lue jusqu'à la ligne 3")
                                                 .arg(catalog_value_max_bytes)});
         QCOMPARE(read.model->rowCount(), 1);
         // Its 207 row first; the row of the long cell keeps the cells before it.
@@ -1017,8 +1017,8 @@ private Q_SLOTS:
         QVERIFY(!read.ok);
         QCOMPARE(read.model->rowCount(), 0);
         QCOMPARE(read.errors.size(), 1);
-        QVERIFY2(read.errors.first().endsWith(QStringLiteral(": the archive would unpack to more than %1 bytes (%2 "
-                                                              "times its own %3 bytes, at most %4): refused")
+        QVERIFY2(read.errors.first().endsWith(QStringLiteral(": l'archive décompressée ferait plus de %1 octets (%2 fois "
+                                                              "ses propres %3 octets, au plus %4) : archive refusée")
                                                   .arg(zip_unpacked_ratio_free_bytes)
                                                   .arg(zip_unpacked_max_ratio)
                                                   .arg(size)

@@ -62,7 +62,7 @@ private Q_SLOTS:
         QCOMPARE(outcome.completed, 1);
         QCOMPARE(outcome.tree, QStringList());
         QCOMPARE(outcome.errors.size(), 1);
-        QVERIFY2(outcome.errors.first().contains(path + ":3: document refused: it declares the entity \"big\""),
+        QVERIFY2(outcome.errors.first().contains(path + ":3: document refusé : il déclare l'entité « big »"),
                  qPrintable(outcome.errors.first()));
     }
 

@@ -9,6 +9,7 @@
 #include "convert_support.h"
 #include "foundation/input_bounds.h"
 #include "foundation/main_datas_resources.h"
+#include "foundation/tools_xml.h"
 #include "support/hostile_inputs.h"
 
 #include <QtTest>
@@ -39,6 +40,9 @@ QByteArray document(const QString& kind, const QByteArray& declaration, const QB
     if (kind == bdd_type_xpwe)
         return declaration + "<PweDocumento><PweMisurazioni><PweElencoPrezzi><EPItem><Tariffa>A</Tariffa><DesRidotta>"
                + text + "</DesRidotta></EPItem></PweElencoPrezzi></PweMisurazioni></PweDocumento>";
+    if (kind == bdd_type_team_system_xml)
+        return declaration + "<Documento xmlns=\"six.xsd\"><prodotto prdId=\"A\"><prdDescrizione breve=\"" + text
+               + "\"/></prodotto></Documento>";
     if (kind == bdd_type_veltris)
         return declaration
                + "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
@@ -163,7 +167,38 @@ private Q_SLOTS:
         const Outcome outcome = read(bdd_type_fav, path);
         QCOMPARE(outcome.tree, QStringList());
         QCOMPARE(outcome.errors,
-                 QStringList{"run -- " + path + ":1: document refused: the encoding \"UTF-7\" is not read"});
+                 QStringList{"run -- " + path + ":1: document refusé : l'encodage « UTF-7 » n'est pas lu"});
+    }
+
+    // The XPWE, TeamSystem and Veltris readers put "the document has no
+    // root element:" or "no XML root was read:" before every failure to
+    // read, an entity refused or a file cut short among them. Their line
+    // now gives only the reason, as the reader gives it.
+    void reading_failures_give_only_the_reason_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("failure");
+        for (const QString& kind : {bdd_type_xpwe, bdd_type_team_system_xml, bdd_type_veltris}) {
+            for (const char* failure : {"entity declared", "cut short"})
+                QTest::addRow("%s, %s", qPrintable(kind), failure) << kind << QString::fromLatin1(failure);
+        }
+    }
+    void reading_failures_give_only_the_reason()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, failure);
+        const QString path = m_folder + "Liste.xml";
+        const QByteArray whole = document(kind, QByteArray(), "Mur");
+        QVERIFY(testsupport::write_file(
+            path, failure == "cut short" ? whole.left(whole.size() - 12)
+                                         : document(kind, "<!DOCTYPE x [\n<!ENTITY e \"Mur\">\n]>\n", "&e;")));
+        const QString reason = failure == "cut short"
+                                   ? XmlDocument::load_file(path).error_text()
+                                   : path + ":2: document refusé : il déclare l'entité « e » (les entités ne sont pas lues)";
+        QVERIFY2(reason.startsWith(path + ":"), qPrintable(reason));
+        const Outcome outcome = read(kind, path);
+        QCOMPARE(outcome.tree, QStringList());
+        QCOMPARE(outcome.errors, QStringList{"run -- " + reason});
     }
 
     // A namespace declaration that the document type gives by default is
@@ -193,8 +228,8 @@ private Q_SLOTS:
         QCOMPARE(outcome.tree, QStringList());
         QCOMPARE(outcome.errors.size(), 1);
         QVERIFY2(outcome.errors.first().endsWith(
-                     QString(": document refused: the attribute defaults of its document type add up to more than %1 "
-                             "bytes over its elements")
+                     QString(": document refusé : les valeurs par défaut des attributs de son type de document "
+                             "dépassent %1 octets sur l'ensemble de ses éléments")
                          .arg(xml_defaulted_max_bytes)),
                  qPrintable(outcome.errors.first()));
     }
@@ -210,8 +245,9 @@ private Q_SLOTS:
         QCOMPARE(outcome.tree, QStringList());
         QCOMPARE(outcome.errors.size(), 1);
         QVERIFY2(outcome.errors.first().contains(
-                     path + QString(":4: document refused: a start tag, or start tags with next to nothing between "
-                                    "them, hold more than %1 bytes here, past what the parser reads at once")
+                     path + QString(":4: document refusé : une balise ouvrante, ou des balises ouvrantes presque sans "
+                                    "rien entre elles, occupent ici plus de %1 octets, au-delà de ce que "
+                                    "l'analyseur lit d'un coup")
                                 .arg(xml_default_lookup_max_bytes)),
                  qPrintable(outcome.errors.first()));
     }

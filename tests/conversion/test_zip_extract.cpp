@@ -107,7 +107,7 @@ private Q_SLOTS:
 
         QString error;
         QVERIFY(!unpack(archive, "l.ara", dir.path(), &error));
-        QVERIFY2(error.contains("link: symbolic link refused"), qPrintable(error));
+        QVERIFY2(error.contains("link: lien symbolique refusé"), qPrintable(error));
         QVERIFY(files_below(dir.path()).isEmpty());
     }
 
@@ -163,7 +163,8 @@ private Q_SLOTS:
         ZipReader reader;
         QVERIFY(!reader.open_bytes(archive, "shared.ara"));
         QCOMPARE(reader.error_text(),
-                 QString("shared.ara: entries that share their bytes (entry 3, VW3.DBF, lies over others): refused"));
+                 QString("shared.ara: des entrées partagent leurs octets (l'entrée 3, VW3.DBF, en recouvre d'autres) : "
+                         "archive refusée"));
         QString error;
         QVERIFY(!unpack(archive, "shared.ara", dir.path(), &error));
         // The same refusal, naming the archive's file.
@@ -203,8 +204,8 @@ private Q_SLOTS:
         QCOMPARE(unpack(archive, "blanks.ara", dir.path(), &error), unpacked);
         if (unpacked)
             return;
-        QVERIFY2(error.contains(QString(": the archive would unpack to more than %1 bytes (%2 times its own %3 bytes, "
-                                        "at most %4): refused")
+        QVERIFY2(error.contains(QString(": l'archive décompressée ferait plus de %1 octets (%2 fois ses propres %3 "
+                                        "octets, au plus %4) : archive refusée")
                                     .arg(zip_unpacked_ratio_free_bytes)
                                     .arg(zip_unpacked_max_ratio)
                                     .arg(archive.size())
@@ -222,7 +223,7 @@ private Q_SLOTS:
             parts.append({QString("t/%1.txt").arg(i), "x"});
         ZipReader reader;
         QVERIFY(!reader.open_bytes(testsupport::make_stored_zip(parts), "many.xlsx"));
-        QCOMPARE(reader.error_text(), QString("many.xlsx: more than %1 entries: refused").arg(zip_max_entries));
+        QCOMPARE(reader.error_text(), QString("many.xlsx: plus de %1 entrées : archive refusée").arg(zip_max_entries));
         parts.resize(zip_max_entries);
         ZipReader fewer;
         QVERIFY2(fewer.open_bytes(testsupport::make_stored_zip(parts), "fewer.xlsx"), qPrintable(fewer.error_text()));
@@ -232,7 +233,7 @@ private Q_SLOTS:
         QString error;
         parts.resize(zip_unpack_max_entries + 1);
         QVERIFY(!unpack(testsupport::make_stored_zip(parts), "many.ara", dir.path(), &error));
-        QVERIFY2(error.endsWith(QString("/many.ara: more than %1 entries: refused").arg(zip_unpack_max_entries)),
+        QVERIFY2(error.endsWith(QString("/many.ara: plus de %1 entrées : archive refusée").arg(zip_unpack_max_entries)),
                  qPrintable(error));
         QVERIFY(files_below(dir.path()).isEmpty());
     }

@@ -140,13 +140,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cut");  // part of the text
 
         QTest::newRow("rows") << ExcelSheetLimits{1000, 1000, 3, 1000} << 3
-                              << "more than 3 rows; the sheet is read up to row 3";
+                              << "plus de 3 lignes : la feuille est lue jusqu'à la ligne 3";
         QTest::newRow("cells kept") << ExcelSheetLimits{5, 1000, 1000, 1000} << 3
-                                    << "more than 5 cells with a value; the sheet is read up to row 3";
+                                    << "plus de 5 cellules avec une valeur : la feuille est lue jusqu'à la ligne 3";
         QTest::newRow("cells read, empty ones too") << ExcelSheetLimits{1000, 1000, 1000, 9} << 3
-                                                    << "more than 9 cells; the sheet is read up to row 4";
+                                                    << "plus de 9 cellules : la feuille est lue jusqu'à la ligne 4";
         QTest::newRow("text") << ExcelSheetLimits{1000, 10, 1000, 1000} << 3
-                              << "more than 10 bytes of text; the sheet is read up to row 3";
+                              << "plus de 10 octets de texte : la feuille est lue jusqu'à la ligne 3";
         QTest::newRow("within bounds") << ExcelSheetLimits{1000, 1000, 1000, 1000} << 6 << "";
     }
     void sheet_bounds()
@@ -337,14 +337,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");  // part of the message
 
         QTest::newRow("shared string out of range") << QByteArray("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>7</v></c></row>")
-                                                    << "shared string";
-        QTest::newRow("row zero") << QByteArray("<row r=\"0\"><c><v>1</v></c></row>") << "row 0";
-        QTest::newRow("reference without row") << QByteArray("<row r=\"1\"><c r=\"A\"><v>1</v></c></row>") << "reference";
-        QTest::newRow("column beyond XFD") << QByteArray("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>") << "reference";
+                                                    << "chaîne partagée";
+        QTest::newRow("row zero") << QByteArray("<row r=\"0\"><c><v>1</v></c></row>") << "ligne 0";
+        QTest::newRow("reference without row") << QByteArray("<row r=\"1\"><c r=\"A\"><v>1</v></c></row>") << "référence";
+        QTest::newRow("column beyond XFD") << QByteArray("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>") << "référence";
         QTest::newRow("number that is not one") << QByteArray("<row r=\"1\"><c r=\"A1\"><v>12abc</v></c></row>")
-                                                << "not a number";
+                                                << "n'est pas un nombre";
         QTest::newRow("boolean that is not one") << QByteArray("<row r=\"1\"><c r=\"A1\" t=\"b\"><v>2</v></c></row>")
-                                                 << "not a boolean";
+                                                 << "n'est pas une valeur booléenne";
         QTest::newRow("malformed part") << QByteArray("<row r=\"1\"><c r=\"A1\"><v>1</v></row>") << "crafted.xlsx:xl/worksheets";
     }
     void broken_sheets()
@@ -413,7 +413,7 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(!read);
-        QVERIFY2(error.contains(QString("declares the entity \"%1\"").arg(refused)), qPrintable(error));
+        QVERIFY2(error.contains(QString("déclare l'entité « %1 »").arg(refused)), qPrintable(error));
     }
 
     // An element of more attributes than any workbook holds is refused
@@ -457,7 +457,7 @@ private Q_SLOTS:
             QVERIFY(!workbook->sheet(0));
             error = workbook->error_text();
         }
-        QCOMPARE(error, QString("%1: document refused: the element <x> holds more than %2 attributes")
+        QCOMPARE(error, QString("%1: document refusé : l'élément <x> porte plus de %2 attributs")
                             .arg(where)
                             .arg(xml_max_attributes));
     }
@@ -507,8 +507,8 @@ private Q_SLOTS:
             error = workbook->error_text();
         }
         QVERIFY2(error.startsWith("crafted.xlsx:" + part + ":"), qPrintable(error));
-        QVERIFY2(error.endsWith(QString(": document refused: the attribute defaults of its document type add up to "
-                                        "more than %1 bytes over its elements")
+        QVERIFY2(error.endsWith(QString(": document refusé : les valeurs par défaut des attributs de son type de document "
+                                        "dépassent %1 octets sur l'ensemble de ses éléments")
                                     .arg(xml_defaulted_max_bytes)),
                  qPrintable(error));
     }
@@ -566,9 +566,9 @@ private Q_SLOTS:
         QTest::newRow("row") << QByteArray("<row r=\"1048576\"><c><v>2</v></c></row>") << "";
         QTest::newRow("cell") << QByteArray("<row><c r=\"A1048576\"><v>2</v></c></row>") << "";
         QTest::newRow("row past the sheet") << QByteArray("<row r=\"1048577\"><c><v>2</v></c></row>")
-                                            << "row 1048577 outside the sheet";
+                                            << "ligne 1048577 hors de la feuille";
         QTest::newRow("cell past the sheet") << QByteArray("<row><c r=\"A1048577\"><v>2</v></c></row>")
-                                             << "cell reference \"A1048577\" is not valid";
+                                             << "la référence de cellule « A1048577 » n'est pas valide";
     }
     void far_rows_up_to_the_format_limit()
     {
@@ -655,8 +655,9 @@ private Q_SLOTS:
         QVERIFY(workbook);
         const ExcelSheet* sheet = workbook->sheet(0);
         QVERIFY2(sheet, qPrintable(workbook->error_text()));
-        QCOMPARE(sheet->cut_text(), QString("strings.xlsx:xl/sharedStrings.xml: more than %1 strings or %2 bytes of "
-                                            "text; the sheet is read up to the first cell past them")
+        QCOMPARE(sheet->cut_text(), QString("strings.xlsx:xl/sharedStrings.xml: plus de %1 chaînes ou %2 octets de "
+                                            "texte : la feuille est lue jusqu'à la première cellule qui en utilise une "
+                                            "au-delà")
                                         .arg(limits.cells)
                                         .arg(limits.text_bytes));
         QCOMPARE(shown(sheet->cell(1, 1)), QString("Text:y"));

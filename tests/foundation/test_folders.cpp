@@ -9,6 +9,9 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Every Documents candidate of the search points to its own folder of the test home.
@@ -122,6 +125,48 @@ private Q_SLOTS:
         QDir().mkpath(home.documents() + "Halvern/Tectora");
         QCOMPARE(get_tqe_user_path(QString()), home.documents() + "Halvern/Tectora/Quillon/");
         QCOMPARE(get_tqe_settings_path(QString()), QString());
+        reset_program_folders();
+    }
+
+    // A home folder named in bytes of no known encoding (Latin-1 on a UTF-8
+    // system): Qt made another name of them, which names no folder, and the
+    // settings were silently not kept. The folder is left unused, and the
+    // user is told once, the bytes named; a home whose name reads is used
+    // as before, with nothing to tell.
+    void home_named_in_no_known_encoding_told_once()
+    {
+        testsupport::TestHome home;
+        const QByteArray odd = QFile::encodeName(home.path()) + "h\xe9me";
+        // Qt cannot name these to remove them: taken away by their bytes.
+        struct Made {
+            QList<QByteArray> folders;
+            ~Made()
+            {
+                for (auto it = folders.crbegin(); it != folders.crend(); ++it)
+                    ::rmdir(it->constData());
+            }
+        } made;
+        QByteArray folder = odd;
+        for (const char* part : {"", "/Documents", "/Halvern", "/Tectora"}) {
+            folder += part;
+            QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+            made.folders.append(folder);
+        }
+        qputenv("HOME", odd);
+        reset_program_folders();
+        QCOMPARE(tqe_settings_path(), QString());
+        const Notices notices = take_program_folder_notices();
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().level, Notice::Warning);
+        QVERIFY2(notices.first().text.contains("« " + home.path() + "h\\xe9me »"), qPrintable(notices.first().text));
+        QVERIFY2(notices.first().details.toString().contains(home.path() + "h\\xe9me"),
+                 qPrintable(notices.first().details.toString()));
+        QVERIFY(take_program_folder_notices().isEmpty());
+
+        qputenv("HOME", QFile::encodeName(home.path()));
+        reset_program_folders();
+        QCOMPARE(tqe_settings_path(), home.documents() + "Halvern/Tectora/Quillon/settings/");
+        QVERIFY(take_program_folder_notices().isEmpty());
         reset_program_folders();
     }
 

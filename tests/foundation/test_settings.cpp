@@ -3,6 +3,7 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_settings.h"
+#include "platform/json_read.h"
 #include "platform/registry.h"
 #include "platform/services.h"
 #include "support/file_modes.h"
@@ -174,6 +175,67 @@ private Q_SLOTS:
         settings_read(file);
         QCOMPARE(testsupport::read_file(h.settings() + "backup/" + file + " - unreadable.ini"), content);
         QCOMPARE(testsupport::read_file(h.settings() + "backup/" + file + " - unreadable 2.ini"), QByteArray("{"));
+    }
+
+    // A text whose bytes are not UTF-8 (a path typed on a system of another
+    // code page) made the whole file no JSON: set aside, every setting of
+    // the window reset, the bytes not named. Only that text is left out, its
+    // default taking its place; the user is told once which one and its
+    // bytes, and the next save writes the file without it, its backup
+    // keeping what it held.
+    void texts_not_in_utf8_left_out_alone_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("expected");  // the reading, as compact JSON
+        QTest::addColumn<QStringList>("named");    // the lines of the message naming what was left out
+        QTest::newRow("a value")
+            << help_setting_file << QByteArray("{\"height\": 900, \"current_article\": \"R\xe9my\", \"width\": 700}")
+            << QByteArray(R"({"height":900,"ismaximized_on":false,"current_article":"","width":700})")
+            << QStringList{"current_article : R\\xe9my"};
+        QTest::newRow("a key, with all its value")
+            << help_setting_file << QByteArray("{\"h\xe9ight\": {\"height\": [1, \"\xff\"]}, \"width\": 700}")
+            << QByteArray(R"({"height":800,"ismaximized_on":false,"current_article":"","width":700})")
+            << QStringList{"h\\xe9ight"};
+        QTest::newRow("an entry of a list")
+            << cat_list_file << QByteArray("[\"/a/Un.xml\", \"/b/D\xe9ux.xml\", \"/c/Tr\xc3\xa9s.xml\"]")
+            << QByteArray(R"(["/a/Un.xml","/c/Trés.xml"])") << QStringList{"#2 : /b/D\\xe9ux.xml"};
+        QTest::newRow("values nested, valid UTF-8 beside them shown as it is")
+            << library_config_file
+            << QByteArray("{\"Base\": {\"path\": \"/\xc3\xa9t\xe9.xml\", \"type\": \"Excel\"}, "
+                          "\"Autre\": {\"path\": \"/b.xml\", \"tags\": [\"x\", \"\x80\"]}}")
+            << QByteArray(R"({"Base":{"type":"Excel"},"Autre":{"path":"/b.xml","tags":["x"]}})")
+            << QStringList{"Base/path : /ét\\xe9.xml", "Autre/tags/#2 : \\x80"};
+    }
+    void texts_not_in_utf8_left_out_alone()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, expected);
+        QFETCH(QStringList, named);
+        SettingsHome h;
+        QVERIFY(testsupport::write_file(h.file(file), content));
+        const bool list = settings_defaults(file).is_array();
+        const auto read = [&] { return list ? settings_list(file) : settings_read(file); };
+        {
+            testsupport::ScriptedMessages messages;
+            messages.answer(MessageButton::Ok);
+            QCOMPARE(dumped(read()), expected);
+            QCOMPARE(messages.calls().size(), 1);
+            const QString told = messages.calls().first().message;
+            QVERIFY2(told.contains(file + ".ini") && told.contains("UTF-8"), qPrintable(told));
+            QCOMPARE(told.split('\n').mid(1), named);
+            // Told once: the file is read at every use.
+            QCOMPARE(dumped(read()), expected);
+        }
+        // Nothing set aside, nothing rewritten by reading.
+        QCOMPARE(testsupport::read_file(h.file(file)), content);
+        QVERIFY(!QFileInfo::exists(h.settings() + "backup"));
+
+        // The next save leaves the texts out; its backup keeps them.
+        QVERIFY(settings_save(file, read()));
+        QCOMPARE(testsupport::read_file(h.settings() + "backup/" + file + ".ini"), content);
+        QCOMPARE(dumped(platform::parse_json(testsupport::read_file(h.file(file)))), expected);
     }
 
     // What cannot be read in place of a settings file (a folder; a file

@@ -270,7 +270,7 @@ private Q_SLOTS:
         QVERIFY(!document);
         QCOMPARE(document.error(), XmlDocument::Error::Syntax);
         QCOMPARE(document.error_text(),
-                 path + ":3: document refused: it declares the entity \"ext\" (entities are not read)");
+                 path + ":3: document refusé : il déclare l'entité « ext » (les entités ne sont pas lues)");
         QCOMPARE(m_shown.size(), 1);
         QCOMPARE(m_shown.at(0).message, QString("Une erreur a été détecté dans le fichier"));
         QCOMPARE(m_shown.at(0).details, document.error_text());
@@ -332,7 +332,7 @@ private Q_SLOTS:
                 QVERIFY(!document);
                 QCOMPARE(document.error(), XmlDocument::Error::Syntax);
                 QVERIFY2(document.error_message().startsWith(
-                             QString("document refused: it declares the entity \"%1\"").arg(refused)),
+                             QString("document refusé : il déclare l'entité « %1 »").arg(refused)),
                          qPrintable(document.error_text()));
                 QVERIFY(!parses);
                 QCOMPARE(why, document.error_text());
@@ -371,10 +371,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("within") << QByteArray("<a><b v=\"0123456789\"><c/></b></a>") << 3 << 10 << "";
         QTest::newRow("too deep") << QByteArray("<a>\n<b>\n<c>\n<d/></c></b></a>") << 3 << 10
-                                  << "4: document refused: elements nested deeper than 3 levels";
+                                  << "4: document refusé : des éléments imbriqués sur plus de 3 niveaux";
         QTest::newRow("value too long") << QByteArray("<a>\n<b v=\"0123456789A\"/></a>") << 3 << 10
-                                        << "2: document refused: the value of an attribute of the element <b> is "
-                                           "longer than 10 bytes";
+                                        << "2: document refusé : la valeur d'un attribut de l'élément <b> fait plus "
+                                           "de 10 octets";
         const QByteArray deep = QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300);
         QTest::newRow("300 levels") << deep << 1000 << 0 << "";
         const QByteArray big = "<a v=\"" + QByteArray(11 * 1024 * 1024, 'x') + "\"/>";
@@ -479,7 +479,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");  // empty: read
 
         const int most = xml_max_attributes;
-        const QString too_many = QStringLiteral("document refused: the element <e> holds more than %1 attributes").arg(most);
+        const QString too_many = QStringLiteral("document refusé : l'élément <e> porte plus de %1 attributs").arg(most);
         QTest::newRow("attributes at the bound") << "<r>\n<e" + attributes(most) + "/></r>" << false << "";
         QTest::newRow("one attribute more") << "<r>\n\n<e" + attributes(most + 1) + "/></r>" << false
                                             << "doc:3: " + too_many;
@@ -492,7 +492,7 @@ private Q_SLOTS:
         QTest::newRow("recovering at a '<' in a value") << "<r>\n<f x='\n<e" + attributes(most + 1) + "/></r>"
                                                         << true << "doc:3: " + too_many;
         const QString in_force =
-            QStringLiteral("document refused: more than %1 namespace declarations in force at the element <%2>")
+            QStringLiteral("document refusé : plus de %1 déclarations d'espace de noms en vigueur à l'élément <%2>")
                 .arg(xml_max_namespaces);
         QTest::newRow("prefixes on one element") << "<r" + prefixes(xml_max_namespaces + 1) + "/>" << false
                                                  << "doc:1: " + in_force.arg("r");
@@ -516,7 +516,7 @@ private Q_SLOTS:
             << "";
         QTest::newRow("too many defaults")
             << "<!DOCTYPE r [\n<!ATTLIST e" + defaults + more_defaults + ">]><r/>" << false
-            << QStringLiteral("doc:2: document refused: its document type declares more than %1 attribute defaults")
+            << QStringLiteral("doc:2: document refusé : son type de document déclare plus de %1 valeurs par défaut d'attributs")
                    .arg(xml_max_attribute_defaults);
         QTest::newRow("UTF-16") << utf16("<r>\n<e" + attributes(most + 1) + "/></r>", false, true) << false
                                 << "doc:2: " + too_many;
@@ -575,7 +575,7 @@ private Q_SLOTS:
 
         const QByteArray at = QByteArray(100, 'x');
         const QByteArray over = QByteArray(101, 'x');
-        const QString value = QStringLiteral("the value of an attribute of the element <e> is longer than 100 bytes");
+        const QString value = QStringLiteral("la valeur d'un attribut de l'élément <e> fait plus de 100 octets");
         QTest::newRow("value at the bound") << "<r>\n<e v=\"" + at + "\"/></r>" << 100 << "";
         QTest::newRow("value over the bound") << "<r>\n<e w='1' v=\"" + over + "\"/></r>" << 100 << "2: " + value;
         QTest::newRow("value of a tag over lines") << "<r>\n<e\nw='1'\nv='" + over + "'/></r>" << 100
@@ -586,18 +586,18 @@ private Q_SLOTS:
                                             << "1: " + value;
         QTest::newRow("text at the bound") << "<r><e>" + at + "</e></r>" << 100 << "";
         QTest::newRow("text over the bound") << "<r><e>\n<b/>\n" + over + "</e></r>" << 100
-                                             << "2: a text in the element <e> is longer than 100 bytes";
+                                             << "2: un texte dans l'élément <e> fait plus de 100 octets";
         QTest::newRow("text after a closed child") << "<r>\n<e><b>1</b>" + over + "<c/></e></r>" << 100
-                                                   << "2: a text in the element <e> is longer than 100 bytes";
+                                                   << "2: un texte dans l'élément <e> fait plus de 100 octets";
         QTest::newRow("CDATA") << "<r><e><![CDATA[" + over + "]]></e></r>" << 100
-                               << "1: a CDATA section in the element <e> is longer than 100 bytes";
+                               << "1: une section CDATA dans l'élément <e> fait plus de 100 octets";
         QTest::newRow("comment at the bound") << "<r>\n<!--" + at + "--><?p " + QByteArray(98, 'x') + "?><![CDATA["
                                                     + at + "]]></r>"
                                               << 100 << "";
         QTest::newRow("comment") << "<r>\n<!--" + over + "--></r>" << 100
-                                 << "2: a comment is longer than 100 bytes";
+                                 << "2: un commentaire fait plus de 100 octets";
         QTest::newRow("instruction") << "<r/>\n\n<?p " + over + "?>" << 100
-                                     << "3: a processing instruction is longer than 100 bytes";
+                                     << "3: une instruction de traitement fait plus de 100 octets";
         QTest::newRow("short ones, many") << "<r>" + ("<e v='" + at + "'>" + at + "</e><!--" + at + "-->").repeated(50) + "</r>"
                                           << 100 << "";
         // UTF-16: 60 characters are 120 bytes of the file and 60 of UTF-8.
@@ -608,16 +608,16 @@ private Q_SLOTS:
         const QByteArray long_value = QByteArray(70001, 'y');
         QTest::newRow("across pieces") << "<r>\n" + QByteArray(4090, ' ') + "\n<e v='" + long_value + "'/></r>"
                                        << 70000
-                                       << "3: the value of an attribute of the element <e> is longer than 70000 bytes";
+                                       << "3: la valeur d'un attribut de l'élément <e> fait plus de 70000 octets";
         QTest::newRow("text across pieces") << "<r>\n<e>" + QByteArray(4000, ' ') + "\n" + long_value + "</e></r>"
-                                            << 70000 << "2: a text in the element <e> is longer than 70000 bytes";
+                                            << 70000 << "2: un texte dans l'élément <e> fait plus de 70000 octets";
     }
     void long_values_refused_before_they_are_read()
     {
         QFETCH(QByteArray, xml);
         QFETCH(int, bound);
         QFETCH(QString, refusal);
-        const QString refused = refusal.isEmpty() ? QString() : "doc:" + QString(refusal).replace(": ", ": document refused: ");
+        const QString refused = refusal.isEmpty() ? QString() : "doc:" + QString(refusal).replace(": ", ": document refusé : ");
         // Whole, and in pieces that cut values, names and characters.
         for (const int piece : {0, 1, 7, 4096}) {
             XmlPrescan scan(bound);
@@ -655,7 +655,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("xml");
         QTest::addColumn<QString>("refusal");  // "line: text"; empty: read
 
-        const QString tag = QStringLiteral("the start tag of the element <e> is longer than %1 bytes")
+        const QString tag = QStringLiteral("la balise ouvrante de l'élément <e> fait plus de %1 octets")
                                 .arg(xml_default_tag_max_bytes);
         QTest::newRow("value of 10,000,000 bytes")
             << "<r>\n<e v=\"" + QByteArray(10000000, 'x') + "\"/></r>" << "2: " + tag;
@@ -671,7 +671,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, xml);
         QFETCH(QString, refusal);
-        const QString refused = refusal.isEmpty() ? QString() : "doc:" + QString(refusal).replace(": ", ": document refused: ");
+        const QString refused = refusal.isEmpty() ? QString() : "doc:" + QString(refusal).replace(": ", ": document refusé : ");
         const XmlDocument document = XmlDocument::parse(xml, "doc");
         QCOMPARE(document.error_text(), refused);
         const QString path = m_dir.path() + "/tag.xml";
@@ -705,8 +705,8 @@ private Q_SLOTS:
         QVERIFY(testsupport::write_file(path, xml));
         // The element past the budget, on its line (the first element's is 2).
         const int past = int(xml_defaulted_max_bytes / size) + 1;
-        const QString refusal = path + QStringLiteral(":%1: document refused: the attribute defaults of its document "
-                                                      "type add up to more than %2 bytes over its elements")
+        const QString refusal = path + QStringLiteral(":%1: document refusé : les valeurs par défaut des attributs de son "
+                                                      "type de document dépassent %2 octets sur l'ensemble de ses éléments")
                                            .arg(past + 1)
                                            .arg(xml_defaulted_max_bytes);
         const bool read = elements < past;
@@ -795,8 +795,8 @@ private Q_SLOTS:
             QCOMPARE(bool(xmlHasProp(first, BAD_CAST "a0")), xml.contains(" a0 "));
             return;
         }
-        const QString refusal = QStringLiteral("document refused: the attribute defaults of its document type add up "
-                                               "to more than %1 bytes over its elements")
+        const QString refusal = QStringLiteral("document refusé : les valeurs par défaut des attributs de son type de "
+                                               "document dépassent %1 octets sur l'ensemble de ses éléments")
                                     .arg(xml_defaulted_max_bytes);
         QVERIFY2(tree.error_text().startsWith("doc:") && tree.error_text().endsWith(": " + refusal),
                  qPrintable(tree.error_text()));
@@ -837,7 +837,7 @@ private Q_SLOTS:
         // "<e>a</e>" in UTF-7; read as UTF-8, the same bytes as text.
         const QByteArray body = "+ADw-e+AD4-a+ADw-/e+AD4-";
         const QByteArray xml = declaration + "<r>" + body + "</r>";
-        const QString refusal = QStringLiteral("document refused: the encoding \"UTF-7\" is not read");
+        const QString refusal = QStringLiteral("document refusé : l'encodage « UTF-7 » n'est pas lu");
         // Fed a byte at a time, as a part may come.
         XmlPrescan pieces;
         bool fed = true;
@@ -887,9 +887,9 @@ private Q_SLOTS:
         const QByteArray first = big_start_tag(5500000);
         const QByteArray second = big_start_tag(5500000);
         QTest::newRow("two in a row") << "<r>\n<a/>\n" + first + "\n" + second + "</e></e>\n<b/></r>"
-                                      << QStringLiteral("4: a start tag, or start tags with next to nothing between "
-                                                        "them, hold more than %1 bytes here, past what the parser "
-                                                        "reads at once")
+                                      << QStringLiteral("4: une balise ouvrante, ou des balises ouvrantes presque sans "
+                                                        "rien entre elles, occupent ici plus de %1 octets, au-delà de "
+                                                        "ce que l'analyseur lit d'un coup")
                                              .arg(xml_default_lookup_max_bytes);
         QTest::newRow("text between") << "<r>\n<a/>\n" + first + QByteArray(20000, 't') + second
                                              + "</e></e>\n<b/></r>"
@@ -899,7 +899,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, xml);
         QFETCH(QString, refusal);
-        const QString refused = refusal.isEmpty() ? QString() : "doc:" + QString(refusal).replace(": ", ": document refused: ");
+        const QString refused = refusal.isEmpty() ? QString() : "doc:" + QString(refusal).replace(": ", ": document refusé : ");
         const QString path = m_dir.path() + "/tags.xml";
         QVERIFY(testsupport::write_file(path, xml));
         for (const bool recover : {false, true}) {
@@ -1119,7 +1119,7 @@ private Q_SLOTS:
         QFETCH(int, piece);
         QFETCH(QString, name);
         const QString refusal =
-            QStringLiteral("document refused: the element <%1> holds more than %2 attributes").arg(name).arg(xml_max_attributes);
+            QStringLiteral("document refusé : l'élément <%1> porte plus de %2 attributs").arg(name).arg(xml_max_attributes);
         XmlPrescan scan;
         bool fed = true;
         if (piece == 0) {
@@ -1166,9 +1166,9 @@ private Q_SLOTS:
             << QByteArray("<?xml version='1.0' encoding='windows-1252'?><r>F \xe9</r>") << "F é" << "";
         QTest::newRow("UTF-7 declared")
             << QByteArray("<?xml version='1.0' encoding='UTF-7'?><r>F +AOk-</r>") << ""
-            << "doc:1: document refused: the encoding \"UTF-7\" is not read";
+            << "doc:1: document refusé : l'encodage « UTF-7 » n'est pas lu";
         QTest::newRow("EBCDIC") << QByteArray("\x4c\x6f\xa7\x94\x93@\xa5\x85\x99") << ""
-                                << "doc: document refused: documents in EBCDIC are not read";
+                                << "doc: document refusé : les documents en EBCDIC ne sont pas lus";
     }
     void encoding_marks()
     {
@@ -1367,7 +1367,9 @@ private Q_SLOTS:
                 from_file ? XmlDocument::load_file(path) : XmlDocument::parse(content, "memory");
             if (document)
                 return 1;
-            return document.error_text().contains("memory") ? 0 : 2;
+            // libxml2's own message, or ours when the reading itself found none.
+            const QString why = document.error_text();
+            return why.contains("memory") || why.contains("mémoire insuffisante") ? 0 : 2;
         });
         QCOMPARE(ended, 0);
     }
@@ -1412,7 +1414,7 @@ private Q_SLOTS:
                 QCOMPARE(sink.elements, elements);
             } else {
                 QCOMPARE(failure.error(), XmlDocument::Error::TooLarge);
-                QVERIFY2(failure.error_text().contains(QString("first %1 bytes").arg(max_read)),
+                QVERIFY2(failure.error_text().contains(QString("%1 premiers octets").arg(max_read)),
                          qPrintable(failure.error_text()));
                 QCOMPARE(sink.elements.size(), elements.size());
             }

@@ -84,6 +84,55 @@ private Q_SLOTS:
         QCOMPARE(std::prev(value.end()).key(), std::string("k1"));
         QCOMPARE(std::prev(value.end(), 7).value(), nlohmann::ordered_json("last"));
     }
+
+    // Asked for, a text whose bytes are not UTF-8 is left out (with its key,
+    // or its place in a list) and listed, and the rest is read; unasked, the
+    // whole is no JSON, as before. The texts are found as the parser reads
+    // them: an escaped quote ends none.
+    void texts_not_in_utf8_left_out_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("expected");  // compact JSON, or empty when refused
+        QTest::addColumn<QStringList>("listed");   // "place|bytes shown|key"
+        QTest::newRow("after an escaped quote") << QByteArray("{\"a\": \"x\\\"\xe9\", \"b\": \"\\\"\"}")
+                                                << QByteArray("{\"b\":\"\\\"\"}") << QStringList{"a|x\\\"\\xe9|"};
+        QTest::newRow("overlong form, surrogate, cut sequence, valid beside")
+            << QByteArray("[\"\xc0\xaf\", \"\xed\xa0\x80\", \"\xe2\x82\", \"\xe2\x82\xac\"]") << QByteArray("[\"\xe2\x82\xac\"]")
+            << QStringList{"#1|\\xc0\\xaf|", "#2|\\xed\\xa0\\x80|", "#3|\\xe2\\x82|"};
+        QTest::newRow("a key and all its value")
+            << QByteArray("{\"k\": [{\"\xff\": [\"\xfe\", {\"x\": 1}], \"y\": 2}]}") << QByteArray("{\"k\":[{\"y\":2}]}")
+            << QStringList{"k/#1/\\xff|\\xff|key"};
+        QTest::newRow("broken besides") << QByteArray("{\"a\": \"\xe9\",") << QByteArray() << QStringList{};
+        QTest::newRow("too deep besides") << "[\"\xe9\", " + nested(70) + "]" << QByteArray() << QStringList{};
+    }
+    void texts_not_in_utf8_left_out()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, expected);
+        QFETCH(QStringList, listed);
+        const auto check = [&](auto parse) {
+            QList<platform::JsonRefusedText> refused;
+            const auto value = parse(text, &refused);
+            using Json = std::decay_t<decltype(value)>;
+            QCOMPARE(value.is_discarded(), expected.isEmpty());
+            if (!expected.isEmpty())
+                QCOMPARE(value, Json::parse(expected.toStdString()));
+            QStringList shown;
+            for (const platform::JsonRefusedText& one : refused)
+                shown.append(one.place + "|" + platform::shown_bytes(one.bytes) + "|" + (one.is_key ? "key" : ""));
+            QCOMPARE(shown, listed);
+        };
+        check([](const QByteArray& bytes, QList<platform::JsonRefusedText>* refused) {
+            return platform::parse_json(bytes, nullptr, platform::json_max_depth, refused);
+        });
+        check([](const QByteArray& bytes, QList<platform::JsonRefusedText>* refused) {
+            return platform::parse_json_unordered(bytes, nullptr, platform::json_max_depth, refused);
+        });
+        // Unasked, no JSON.
+        QString reason;
+        QVERIFY(platform::parse_json(text, &reason).is_discarded());
+        QVERIFY(!reason.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestJsonRead)
