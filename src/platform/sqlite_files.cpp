@@ -420,7 +420,6 @@ bool SqliteReadFiles::open(const QString& path)
     }
     named = stamp_of(opened);
     m_native = real;
-    m_real = QFile::decodeName(real);
     m_stamps[Database] = named;
     for (int part = Journal; part <= Index; ++part) {
         const QByteArray side = real + endings[part];

@@ -30,24 +30,26 @@ public:
     SqliteReadFiles& operator=(const SqliteReadFiles&) = delete;
 
     // Opens path (a link to a regular file is followed) and judges the files
-    // beside the file it names; until this object goes, SQLite opening that
-    // file through vfs_name() gets the descriptor opened here. False with
-    // error() otherwise, missing() telling whether nothing stood at path.
+    // beside the file it names, by the name that file has on disk when it is
+    // opened; until this object goes, SQLite opening that file through
+    // vfs_name() gets the descriptor opened here. False with error()
+    // otherwise ("<file>: <why>", the database or a file beside it),
+    // missing() telling whether nothing stood at path. One reading of a file
+    // at a time in the program.
     bool open(const QString& path);
 
     // The name to give SQLite: an URI of the file read only through vfs_name().
     QString uri() const;
-    // The file system of SQLite's that reads the files opened here; empty
+    // The file system of SQLite's that reads the files opened here; null
     // when SQLite has none to start from.
     static const char* vfs_name();
 
-    // The file actually opened.
-    QString real_path() const { return m_real; }
     // Whether SQLite was handed a private index or log, so that no other
     // program knew of this reading.
     bool private_index() const;
-    // Whether the database or a file beside it was changed, made, removed or
-    // replaced since open(): the reading may have been torn.
+    // Whether the file read was changed, or a file beside it changed, made,
+    // removed or replaced, since open(): the reading may have been torn. The
+    // index SQLite shares with live connections counts only when replaced.
     bool changed() const;
     // A file beside the database refused when SQLite opened it ("<file>:
     // <why>"); empty when none was.
@@ -70,8 +72,8 @@ private:
     bool fail(const QString& text, bool missing = false);
 
     QString m_path;
-    QString m_real;
-    QByteArray m_native;  // m_real as the system names it
+    // The name on disk of the file opened, as the system names it.
+    QByteArray m_native;
     QString m_error;
     bool m_missing = false;
     // The database, then its journal, log and index, as open() found them.
