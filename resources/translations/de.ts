@@ -4190,6 +4190,41 @@
     </message>
 </context>
 <context>
+    <name>ReadOnlySqlite</name>
+    <message>
+        <source>la base est en cours d&apos;écriture par un autre programme ; fermez-le et réessayez</source>
+        <translation>ein anderes Programm schreibt gerade in die Datenbank; schließen Sie es und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>un autre programme a laissé une transaction inachevée dans la base ; ouvrez-la d&apos;abord dans ce programme, puis réessayez</source>
+        <translation>ein anderes Programm hat eine unvollendete Transaktion in der Datenbank hinterlassen; öffnen Sie sie zuerst in diesem Programm und versuchen Sie es dann erneut</translation>
+    </message>
+    <message>
+        <source>la base ne peut pas être lue sans être modifiée, ce qui n&apos;est pas fait ; ouvrez-la d&apos;abord dans son propre programme, puis réessayez</source>
+        <translation>die Datenbank kann nicht gelesen werden, ohne sie zu ändern, was nicht geschieht; öffnen Sie sie zuerst in ihrem eigenen Programm und versuchen Sie es dann erneut</translation>
+    </message>
+    <message>
+        <source>la base ne peut pas être ouverte</source>
+        <translation>die Datenbank kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une base SQLite, ou elle est endommagée</source>
+        <translation>dies ist keine SQLite-Datenbank, oder sie ist beschädigt</translation>
+    </message>
+    <message>
+        <source>pas assez de mémoire pour lire la base</source>
+        <translation>nicht genug Speicher, um die Datenbank zu lesen</translation>
+    </message>
+    <message>
+        <source>une valeur de la base est plus longue que ce qui est lu</source>
+        <translation>ein Wert der Datenbank ist länger als das, was gelesen wird</translation>
+    </message>
+    <message>
+        <source>SQLite n&apos;a pas pu lire la base : %1</source>
+        <translation>SQLite konnte die Datenbank nicht lesen: %1</translation>
+    </message>
+</context>
+<context>
     <name>Replace</name>
     <message>
         <source>Rechercher et Remplacer</source>
@@ -4581,6 +4616,17 @@
     <message>
         <source>ce n&apos;est pas un objet JSON</source>
         <translation>kein JSON-Objekt</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteGuard</name>
+    <message>
+        <source>elle dépassait %1 étapes</source>
+        <translation>es überschritt %1 Schritte</translation>
+    </message>
+    <message>
+        <source>elle prenait plus de %1 octets de mémoire</source>
+        <translation>es belegte mehr als %1 Byte Speicher</translation>
     </message>
 </context>
 <context>
@@ -5170,6 +5216,22 @@
     <message>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>la lecture de la table %1 a été arrêtée : %2</source>
+        <translation>das Lesen der Tabelle %1 wurde abgebrochen: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 n&apos;a pas pu être lue : %2</source>
+        <translation>die Tabelle %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 est une vue, elle n&apos;est pas lue</source>
+        <translation>die Tabelle %1 ist eine Sicht und wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Les titres et listes de choix d&apos;attributs de Tectora - Orvane ne sont pas tous chargés depuis %1 : %2.</source>
+        <translation>Die Titel und Auswahllisten der Attribute aus Tectora - Orvane wurden nicht alle aus %1 geladen: %2.</translation>
     </message>
 </context>
 <context>
@@ -6340,6 +6402,14 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
     <message>
         <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
         <translation>eine andere Datei hat während des Schreibens ihren Platz eingenommen: nichts wird hineingeschrieben</translation>
+    </message>
+    <message>
+        <source>le fichier a été déplacé ou remplacé pendant son ouverture</source>
+        <translation>die Datei wurde während des Öffnens verschoben oder ersetzt</translation>
+    </message>
+    <message>
+        <source>le fichier est déjà en cours de lecture</source>
+        <translation>die Datei wird bereits gelesen</translation>
     </message>
 </context>
 <context>

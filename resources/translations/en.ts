@@ -4190,6 +4190,41 @@
     </message>
 </context>
 <context>
+    <name>ReadOnlySqlite</name>
+    <message>
+        <source>la base est en cours d&apos;écriture par un autre programme ; fermez-le et réessayez</source>
+        <translation>another program is writing to the database; close it and try again</translation>
+    </message>
+    <message>
+        <source>un autre programme a laissé une transaction inachevée dans la base ; ouvrez-la d&apos;abord dans ce programme, puis réessayez</source>
+        <translation>another program left an unfinished transaction in the database; open it in that program first, then try again</translation>
+    </message>
+    <message>
+        <source>la base ne peut pas être lue sans être modifiée, ce qui n&apos;est pas fait ; ouvrez-la d&apos;abord dans son propre programme, puis réessayez</source>
+        <translation>the database cannot be read without being changed, which is not done; open it in its own program first, then try again</translation>
+    </message>
+    <message>
+        <source>la base ne peut pas être ouverte</source>
+        <translation>the database cannot be opened</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une base SQLite, ou elle est endommagée</source>
+        <translation>this is not an SQLite database, or it is damaged</translation>
+    </message>
+    <message>
+        <source>pas assez de mémoire pour lire la base</source>
+        <translation>not enough memory to read the database</translation>
+    </message>
+    <message>
+        <source>une valeur de la base est plus longue que ce qui est lu</source>
+        <translation>a value of the database is longer than what is read</translation>
+    </message>
+    <message>
+        <source>SQLite n&apos;a pas pu lire la base : %1</source>
+        <translation>SQLite could not read the database: %1</translation>
+    </message>
+</context>
+<context>
     <name>Replace</name>
     <message>
         <source>Rechercher et Remplacer</source>
@@ -4581,6 +4616,17 @@
     <message>
         <source>ce n&apos;est pas un objet JSON</source>
         <translation>not a JSON object</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteGuard</name>
+    <message>
+        <source>elle dépassait %1 étapes</source>
+        <translation>it ran past %1 steps</translation>
+    </message>
+    <message>
+        <source>elle prenait plus de %1 octets de mémoire</source>
+        <translation>it took more than %1 bytes of memory</translation>
     </message>
 </context>
 <context>
@@ -5170,6 +5216,22 @@
     <message>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>la lecture de la table %1 a été arrêtée : %2</source>
+        <translation>the reading of the table %1 was stopped: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 n&apos;a pas pu être lue : %2</source>
+        <translation>the table %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 est une vue, elle n&apos;est pas lue</source>
+        <translation>the table %1 is a view, it is not read</translation>
+    </message>
+    <message>
+        <source>Les titres et listes de choix d&apos;attributs de Tectora - Orvane ne sont pas tous chargés depuis %1 : %2.</source>
+        <translation>Not all attribute titles and choice lists of Tectora - Orvane were loaded from %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -6340,6 +6402,14 @@ Do you want to save the file without these lines?</translation>
     <message>
         <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
         <translation>another file took its place during the write: nothing is written into it</translation>
+    </message>
+    <message>
+        <source>le fichier a été déplacé ou remplacé pendant son ouverture</source>
+        <translation>the file was moved or replaced while it was being opened</translation>
+    </message>
+    <message>
+        <source>le fichier est déjà en cours de lecture</source>
+        <translation>the file is already being read</translation>
     </message>
 </context>
 <context>

@@ -4190,6 +4190,41 @@
     </message>
 </context>
 <context>
+    <name>ReadOnlySqlite</name>
+    <message>
+        <source>la base est en cours d&apos;écriture par un autre programme ; fermez-le et réessayez</source>
+        <translation>otro programa está escribiendo en la base de datos; ciérrelo e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>un autre programme a laissé une transaction inachevée dans la base ; ouvrez-la d&apos;abord dans ce programme, puis réessayez</source>
+        <translation>otro programa dejó una transacción sin terminar en la base de datos; ábrala primero en ese programa y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>la base ne peut pas être lue sans être modifiée, ce qui n&apos;est pas fait ; ouvrez-la d&apos;abord dans son propre programme, puis réessayez</source>
+        <translation>la base de datos no se puede leer sin modificarla, lo que no se hace; ábrala primero en su propio programa y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>la base ne peut pas être ouverte</source>
+        <translation>no se puede abrir la base de datos</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une base SQLite, ou elle est endommagée</source>
+        <translation>no es una base de datos SQLite, o está dañada</translation>
+    </message>
+    <message>
+        <source>pas assez de mémoire pour lire la base</source>
+        <translation>no hay memoria suficiente para leer la base de datos</translation>
+    </message>
+    <message>
+        <source>une valeur de la base est plus longue que ce qui est lu</source>
+        <translation>un valor de la base de datos es más largo de lo que se lee</translation>
+    </message>
+    <message>
+        <source>SQLite n&apos;a pas pu lire la base : %1</source>
+        <translation>SQLite no pudo leer la base de datos: %1</translation>
+    </message>
+</context>
+<context>
     <name>Replace</name>
     <message>
         <source>Rechercher et Remplacer</source>
@@ -4581,6 +4616,17 @@
     <message>
         <source>ce n&apos;est pas un objet JSON</source>
         <translation>no es un objeto JSON</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteGuard</name>
+    <message>
+        <source>elle dépassait %1 étapes</source>
+        <translation>superaba %1 pasos</translation>
+    </message>
+    <message>
+        <source>elle prenait plus de %1 octets de mémoire</source>
+        <translation>ocupaba más de %1 bytes de memoria</translation>
     </message>
 </context>
 <context>
@@ -5170,6 +5216,22 @@
     <message>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>la lecture de la table %1 a été arrêtée : %2</source>
+        <translation>la lectura de la tabla %1 se detuvo: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 n&apos;a pas pu être lue : %2</source>
+        <translation>no se pudo leer la tabla %1: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 est une vue, elle n&apos;est pas lue</source>
+        <translation>la tabla %1 es una vista, no se lee</translation>
+    </message>
+    <message>
+        <source>Les titres et listes de choix d&apos;attributs de Tectora - Orvane ne sont pas tous chargés depuis %1 : %2.</source>
+        <translation>No se cargaron todos los títulos y listas de opciones de atributos de Tectora - Orvane desde %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -6340,6 +6402,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
         <translation>otro archivo ocupó su lugar durante la escritura: no se escribe nada en él</translation>
+    </message>
+    <message>
+        <source>le fichier a été déplacé ou remplacé pendant son ouverture</source>
+        <translation>el archivo se movió o se reemplazó mientras se abría</translation>
+    </message>
+    <message>
+        <source>le fichier est déjà en cours de lecture</source>
+        <translation>el archivo ya se está leyendo</translation>
     </message>
 </context>
 <context>

@@ -4190,6 +4190,41 @@
     </message>
 </context>
 <context>
+    <name>ReadOnlySqlite</name>
+    <message>
+        <source>la base est en cours d&apos;écriture par un autre programme ; fermez-le et réessayez</source>
+        <translation>drugi program upravo piše u bazu podataka; zatvorite ga i pokušajte ponovno</translation>
+    </message>
+    <message>
+        <source>un autre programme a laissé une transaction inachevée dans la base ; ouvrez-la d&apos;abord dans ce programme, puis réessayez</source>
+        <translation>drugi program ostavio je nedovršenu transakciju u bazi podataka; najprije je otvorite u tom programu, a zatim pokušajte ponovno</translation>
+    </message>
+    <message>
+        <source>la base ne peut pas être lue sans être modifiée, ce qui n&apos;est pas fait ; ouvrez-la d&apos;abord dans son propre programme, puis réessayez</source>
+        <translation>bazu podataka nije moguće pročitati bez izmjene, što se ne radi; najprije je otvorite u njezinu vlastitom programu, a zatim pokušajte ponovno</translation>
+    </message>
+    <message>
+        <source>la base ne peut pas être ouverte</source>
+        <translation>bazu podataka nije moguće otvoriti</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une base SQLite, ou elle est endommagée</source>
+        <translation>to nije baza podataka SQLite ili je oštećena</translation>
+    </message>
+    <message>
+        <source>pas assez de mémoire pour lire la base</source>
+        <translation>nema dovoljno memorije za čitanje baze podataka</translation>
+    </message>
+    <message>
+        <source>une valeur de la base est plus longue que ce qui est lu</source>
+        <translation>vrijednost u bazi podataka dulja je od onoga što se čita</translation>
+    </message>
+    <message>
+        <source>SQLite n&apos;a pas pu lire la base : %1</source>
+        <translation>SQLite nije mogao pročitati bazu podataka: %1</translation>
+    </message>
+</context>
+<context>
     <name>Replace</name>
     <message>
         <source>Rechercher et Remplacer</source>
@@ -4581,6 +4616,17 @@
     <message>
         <source>ce n&apos;est pas un objet JSON</source>
         <translation>nije JSON objekt</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteGuard</name>
+    <message>
+        <source>elle dépassait %1 étapes</source>
+        <translation>premašilo je %1 koraka</translation>
+    </message>
+    <message>
+        <source>elle prenait plus de %1 octets de mémoire</source>
+        <translation>zauzimalo je više od %1 bajtova memorije</translation>
     </message>
 </context>
 <context>
@@ -5170,6 +5216,22 @@
     <message>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>nije obična datoteka</translation>
+    </message>
+    <message>
+        <source>la lecture de la table %1 a été arrêtée : %2</source>
+        <translation>čitanje tablice %1 zaustavljeno je: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 n&apos;a pas pu être lue : %2</source>
+        <translation>tablicu %1 nije bilo moguće pročitati: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 est une vue, elle n&apos;est pas lue</source>
+        <translation>tablica %1 je pogled, ne čita se</translation>
+    </message>
+    <message>
+        <source>Les titres et listes de choix d&apos;attributs de Tectora - Orvane ne sont pas tous chargés depuis %1 : %2.</source>
+        <translation>Nisu učitani svi nazivi i popisi izbora atributa iz Tectora - Orvane iz %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -6340,6 +6402,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
         <translation>druga je datoteka zauzela njezino mjesto tijekom pisanja: ništa se u nju ne zapisuje</translation>
+    </message>
+    <message>
+        <source>le fichier a été déplacé ou remplacé pendant son ouverture</source>
+        <translation>datoteka je premještena ili zamijenjena tijekom otvaranja</translation>
+    </message>
+    <message>
+        <source>le fichier est déjà en cours de lecture</source>
+        <translation>datoteka se već čita</translation>
     </message>
 </context>
 <context>

@@ -4190,6 +4190,41 @@
     </message>
 </context>
 <context>
+    <name>ReadOnlySqlite</name>
+    <message>
+        <source>la base est en cours d&apos;écriture par un autre programme ; fermez-le et réessayez</source>
+        <translation>другая программа записывает данные в базу; закройте её и повторите попытку</translation>
+    </message>
+    <message>
+        <source>un autre programme a laissé une transaction inachevée dans la base ; ouvrez-la d&apos;abord dans ce programme, puis réessayez</source>
+        <translation>другая программа оставила в базе незавершённую транзакцию; сначала откройте базу в этой программе, затем повторите попытку</translation>
+    </message>
+    <message>
+        <source>la base ne peut pas être lue sans être modifiée, ce qui n&apos;est pas fait ; ouvrez-la d&apos;abord dans son propre programme, puis réessayez</source>
+        <translation>базу нельзя прочитать, не изменив её, а это не делается; сначала откройте её в её собственной программе, затем повторите попытку</translation>
+    </message>
+    <message>
+        <source>la base ne peut pas être ouverte</source>
+        <translation>базу нельзя открыть</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une base SQLite, ou elle est endommagée</source>
+        <translation>это не база SQLite, либо она повреждена</translation>
+    </message>
+    <message>
+        <source>pas assez de mémoire pour lire la base</source>
+        <translation>недостаточно памяти для чтения базы</translation>
+    </message>
+    <message>
+        <source>une valeur de la base est plus longue que ce qui est lu</source>
+        <translation>значение в базе длиннее, чем то, что читается</translation>
+    </message>
+    <message>
+        <source>SQLite n&apos;a pas pu lire la base : %1</source>
+        <translation>SQLite не удалось прочитать базу: %1</translation>
+    </message>
+</context>
+<context>
     <name>Replace</name>
     <message>
         <source>Rechercher et Remplacer</source>
@@ -4581,6 +4616,17 @@
     <message>
         <source>ce n&apos;est pas un objet JSON</source>
         <translation>это не объект JSON</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteGuard</name>
+    <message>
+        <source>elle dépassait %1 étapes</source>
+        <translation>оно превысило %1 шагов</translation>
+    </message>
+    <message>
+        <source>elle prenait plus de %1 octets de mémoire</source>
+        <translation>оно занимало более %1 байт памяти</translation>
     </message>
 </context>
 <context>
@@ -5170,6 +5216,22 @@
     <message>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>la lecture de la table %1 a été arrêtée : %2</source>
+        <translation>чтение таблицы %1 остановлено: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 n&apos;a pas pu être lue : %2</source>
+        <translation>не удалось прочитать таблицу %1: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 est une vue, elle n&apos;est pas lue</source>
+        <translation>таблица %1 является представлением, она не читается</translation>
+    </message>
+    <message>
+        <source>Les titres et listes de choix d&apos;attributs de Tectora - Orvane ne sont pas tous chargés depuis %1 : %2.</source>
+        <translation>Не все названия и списки значений атрибутов Tectora - Orvane загружены из %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -6340,6 +6402,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
         <translation>во время записи его место занял другой файл: в него ничего не записано</translation>
+    </message>
+    <message>
+        <source>le fichier a été déplacé ou remplacé pendant son ouverture</source>
+        <translation>файл был перемещён или заменён во время открытия</translation>
+    </message>
+    <message>
+        <source>le fichier est déjà en cours de lecture</source>
+        <translation>файл уже читается</translation>
     </message>
 </context>
 <context>

@@ -4190,6 +4190,41 @@
     </message>
 </context>
 <context>
+    <name>ReadOnlySqlite</name>
+    <message>
+        <source>la base est en cours d&apos;écriture par un autre programme ; fermez-le et réessayez</source>
+        <translation>drug program trenutno piše v zbirko podatkov; zaprite ga in poskusite znova</translation>
+    </message>
+    <message>
+        <source>un autre programme a laissé une transaction inachevée dans la base ; ouvrez-la d&apos;abord dans ce programme, puis réessayez</source>
+        <translation>drug program je v zbirki podatkov pustil nedokončano transakcijo; najprej jo odprite v tem programu, nato poskusite znova</translation>
+    </message>
+    <message>
+        <source>la base ne peut pas être lue sans être modifiée, ce qui n&apos;est pas fait ; ouvrez-la d&apos;abord dans son propre programme, puis réessayez</source>
+        <translation>zbirke podatkov ni mogoče prebrati, ne da bi jo spremenili, kar se ne stori; najprej jo odprite v njenem programu, nato poskusite znova</translation>
+    </message>
+    <message>
+        <source>la base ne peut pas être ouverte</source>
+        <translation>zbirke podatkov ni mogoče odpreti</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une base SQLite, ou elle est endommagée</source>
+        <translation>to ni zbirka podatkov SQLite ali pa je poškodovana</translation>
+    </message>
+    <message>
+        <source>pas assez de mémoire pour lire la base</source>
+        <translation>za branje zbirke podatkov ni dovolj pomnilnika</translation>
+    </message>
+    <message>
+        <source>une valeur de la base est plus longue que ce qui est lu</source>
+        <translation>vrednost v zbirki podatkov je daljša od tega, kar se prebere</translation>
+    </message>
+    <message>
+        <source>SQLite n&apos;a pas pu lire la base : %1</source>
+        <translation>SQLite ni mogel prebrati zbirke podatkov: %1</translation>
+    </message>
+</context>
+<context>
     <name>Replace</name>
     <message>
         <source>Rechercher et Remplacer</source>
@@ -4581,6 +4616,17 @@
     <message>
         <source>ce n&apos;est pas un objet JSON</source>
         <translation>ni objekt JSON</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteGuard</name>
+    <message>
+        <source>elle dépassait %1 étapes</source>
+        <translation>preseglo je %1 korakov</translation>
+    </message>
+    <message>
+        <source>elle prenait plus de %1 octets de mémoire</source>
+        <translation>zasedalo je več kot %1 bajtov pomnilnika</translation>
     </message>
 </context>
 <context>
@@ -5170,6 +5216,22 @@
     <message>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>ni navadna datoteka</translation>
+    </message>
+    <message>
+        <source>la lecture de la table %1 a été arrêtée : %2</source>
+        <translation>branje tabele %1 je bilo ustavljeno: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 n&apos;a pas pu être lue : %2</source>
+        <translation>tabele %1 ni bilo mogoče prebrati: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 est une vue, elle n&apos;est pas lue</source>
+        <translation>tabela %1 je pogled, ne bere se</translation>
+    </message>
+    <message>
+        <source>Les titres et listes de choix d&apos;attributs de Tectora - Orvane ne sont pas tous chargés depuis %1 : %2.</source>
+        <translation>Iz %1 niso bili naloženi vsi naslovi in seznami izbir atributov Tectora - Orvane: %2.</translation>
     </message>
 </context>
 <context>
@@ -6340,6 +6402,14 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
     <message>
         <source>un autre fichier a pris sa place pendant l&apos;écriture : rien n&apos;y est écrit</source>
         <translation>med pisanjem je njeno mesto zasedla druga datoteka: vanjo ni nič zapisano</translation>
+    </message>
+    <message>
+        <source>le fichier a été déplacé ou remplacé pendant son ouverture</source>
+        <translation>datoteka je bila med odpiranjem premaknjena ali zamenjana</translation>
+    </message>
+    <message>
+        <source>le fichier est déjà en cours de lecture</source>
+        <translation>datoteka se že bere</translation>
     </message>
 </context>
 <context>

@@ -114,27 +114,42 @@ void ConvertMXDB::run()
     m_material = nullptr;
     unit_dict.clear();
     m_articles = 0;
+    // A reading made again starts from nothing.
+    const auto reset = [this] {
+        m_first_level.clear();
+        m_second_level.clear();
+        m_material = nullptr;
+        unit_dict.clear();
+        m_articles = 0;
+        errors_list.clear();
+        expanded_list.clear();
+        selected_list.clear();
+        QStandardItem* root = cat_model->invisibleRootItem();
+        root->removeRows(0, root->rowCount());
+    };
     try {
-        ReadOnlySqlite opened(QStringLiteral("mxdb-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
-        if (!opened.open(file_path)) {
-            errors_list.append(QStringLiteral("run -- ") + opened.error());
-        } else {
-            SqliteGuard guard;
-            if (!guard.install(opened.database(), query_limits)) {
-                errors_list.append(QStringLiteral("run -- ") + guard.error_text());
-            } else {
-                m_guard = &guard;
-                run_ok = get_folders(opened.database()) && get_children(opened.database());
+        const SqliteReading reading = read_sqlite(
+            QStringLiteral("mxdb-") + QUuid::createUuid().toString(QUuid::WithoutBraces), file_path, query_limits,
+            reset, [this](ReadOnlySqlite& opened) {
+                m_opened = &opened;
+                m_guard = &opened.guard();
+                const bool read = get_folders(opened.database()) && get_children(opened.database());
                 m_guard = nullptr;
-                if (run_ok && m_articles == 0) {
-                    errors_list.append(QStringLiteral("run -- ")
-                                       + ConvertMXDBTr::tr("Aucun article n'a pu être lu : la liste de prix "
-                                                           "n'est pas convertie."));
-                    run_ok = false;
-                }
-            }
+                m_opened = nullptr;
+                return read;
+            });
+        if (!reading.error.isEmpty())
+            errors_list.append(QStringLiteral("run -- ") + reading.error);
+        run_ok = reading.ok;
+        if (run_ok && m_articles == 0) {
+            errors_list.append(QStringLiteral("run -- ")
+                               + ConvertMXDBTr::tr("Aucun article n'a pu être lu : la liste de prix "
+                                                   "n'est pas convertie."));
+            run_ok = false;
         }
     } catch (const std::exception& failure) {
+        m_guard = nullptr;
+        m_opened = nullptr;
         errors_list.append(QStringLiteral("run -- ") + QString::fromLocal8Bit(failure.what()));
         run_ok = false;
     }
@@ -207,7 +222,7 @@ bool ConvertMXDB::read_rows_one_by_one(QSqlDatabase& database, const QString& ta
     name.setForwardOnly(true);
     if (!row.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns, table))
         || !name.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(name_column, table))) {
-        errors_list.append(QStringLiteral("run -- ") + row.lastError().text());
+        errors_list.append(QStringLiteral("run -- ") + explained(row));
         return false;
     }
     for (size_t at = size_t(done); at < rows.size() && keep_going(); ++at) {
@@ -236,6 +251,11 @@ bool ConvertMXDB::read_rows_one_by_one(QSqlDatabase& database, const QString& ta
     return !stopped();
 }
 
+QString ConvertMXDB::explained(const QSqlQuery& query) const
+{
+    return m_opened ? m_opened->explain(query.lastError()) : query.lastError().text();
+}
+
 bool ConvertMXDB::query_ended(const QSqlQuery& query, const QString& table)
 {
     if (m_guard && !m_guard->stop_reason().isEmpty()) {
@@ -244,7 +264,7 @@ bool ConvertMXDB::query_ended(const QSqlQuery& query, const QString& table)
         return false;
     }
     if (query.lastError().isValid()) {
-        errors_list.append(QStringLiteral("run -- ") + query.lastError().text());
+        errors_list.append(QStringLiteral("run -- ") + explained(query));
         return false;
     }
     return true;

@@ -4,7 +4,7 @@
 // folders, materials (articles without a parent article) and components
 // (articles with one) carrying a unit, a price and a quantity formula.
 #include "catalog/convert_template.h"
-#include "conversion/sqlite_guard.h"
+#include "host/sqlite_guard.h"
 
 #include <QHash>
 #include <QString>
@@ -15,6 +15,7 @@
 class QSqlDatabase;
 class QSqlQuery;
 class QStandardItem;
+class ReadOnlySqlite;
 
 class ConvertMXDB : public ConvertTemplate {
     Q_OBJECT
@@ -22,12 +23,15 @@ public:
     ConvertMXDB(TectoraDatas* tectora, const QString& file_path, const QString& title, bool conversion = false,
                 QObject* parent = nullptr);
 
-    // Opens the database read-only, reads the levels then the articles and
-    // closes it; ends with end_loading on every path. run_ok is false when a
-    // failure stopped the reading (no such file, a missing table or column)
-    // or when no article was kept; the rows built before it stay in the
-    // model. A row holding a value longer than query_limits allows is left
-    // out with a line naming it, and the reading goes on.
+    // Opens the database read-only, reads the levels then the articles in
+    // one reading (one committed state, whatever its own program writes
+    // meanwhile) and closes it; ends with end_loading on every path. run_ok
+    // is false when a failure stopped the reading (no such file, a missing
+    // table or column, a database its program is writing or left with an
+    // unfinished transaction) or when no article was kept; the rows built
+    // before it stay in the model. A row holding a value longer than
+    // query_limits allows is left out with a line naming it, and the reading
+    // goes on.
     void run() override;
 
     // The two folder levels, from the table of levels. False when the query fails.
@@ -64,7 +68,11 @@ private:
     bool start_query(QSqlDatabase& database, QSqlQuery& query, const QString& table, const QString& text);
     // After the rows of a query: false with an error line when it failed or was stopped.
     bool query_ended(const QSqlQuery& query, const QString& table);
+    // Why the query failed, in the user's words.
+    QString explained(const QSqlQuery& query) const;
 
+    // The database being read, during run().
+    ReadOnlySqlite* m_opened = nullptr;
     SqliteGuard* m_guard = nullptr;
     QHash<qlonglong, QStandardItem*> m_first_level;
     QHash<qlonglong, QStandardItem*> m_second_level;

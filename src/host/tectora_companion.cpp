@@ -11,7 +11,9 @@
 #include "platform/settings_store.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -109,31 +111,121 @@ QString orv_database_path()
     return platform::to_internal(values.value(orv_settings_database_key).toString().trimmed());
 }
 
+namespace {
+
+// The companion's database being read by orv_get_attributes on this thread,
+// for its table readers: the queries' bounds, and what could not be read.
+struct OrvReading {
+    ReadOnlySqlite* opened = nullptr;
+    // What the user is told, table by table.
+    QStringList refused;
+    // A query failed otherwise than on a missing table or column.
+    bool failed = false;
+};
+thread_local OrvReading* orv_reading = nullptr;
+
+// After a reader's query failed, on its start or on the way: logged, and
+// told to the user unless the table or a column is merely missing.
+void orv_failed(const QSqlQuery& cursor, const QString& table, const char* function)
+{
+    log_companion(function, "error : " + cursor.lastError().text());
+    OrvReading* reading = orv_reading;
+    if (!reading || !reading->opened)
+        return;
+    const QString stopped = reading->opened->guard().stop_explained();
+    if (!stopped.isEmpty())
+        reading->refused.append(TectoraDatasTr::tr("la lecture de la table %1 a été arrêtée : %2").arg(table, stopped));
+    else if (!ReadOnlySqlite::query_fault(cursor.lastError()))
+        reading->refused.append(TectoraDatasTr::tr("la table %1 n'a pas pu être lue : %2")
+                                    .arg(table, reading->opened->explain(cursor.lastError())));
+    else
+        return;
+    reading->failed = true;
+}
+
+// Runs a reader's query on table; false when it cannot be read. A view is
+// never run: it may compute rows without end.
+bool orv_query(QSqlQuery& cursor, const QString& table, const QString& text, const char* function)
+{
+    OrvReading* reading = orv_reading;
+    if (reading && reading->opened) {
+        QSqlQuery kind(reading->opened->database());
+        kind.prepare(QStringLiteral("SELECT type FROM main.sqlite_master WHERE name = ? COLLATE NOCASE "
+                                    "AND type IN ('table', 'view')"));
+        kind.addBindValue(table);
+        if (kind.exec() && kind.next() && kind.value(0).toString() == QLatin1String("view")) {
+            log_companion(function, "error : " + table + " is a view; it is not read");
+            reading->refused.append(TectoraDatasTr::tr("la table %1 est une vue, elle n'est pas lue").arg(table));
+            return false;
+        }
+        reading->opened->guard().start();
+    }
+    cursor.setForwardOnly(true);
+    if (cursor.exec(text))
+        return true;
+    orv_failed(cursor, table, function);
+    return false;
+}
+
+// After a reader's rows: false when the query was stopped or failed on the way.
+bool orv_rows_ended(const QSqlQuery& cursor, const QString& table, const char* function)
+{
+    if (!cursor.lastError().isValid())
+        return true;
+    orv_failed(cursor, table, function);
+    return false;
+}
+
+}  // namespace
+
 void TectoraDatas::orv_get_attributes()
 {
     const QString path = orv_database_path();
     if (path.isEmpty())
         return;
     // Another program's database: read it, never change or create it.
-    ReadOnlySqlite opened(QStringLiteral("quillon_orv_%1").arg(quintptr(this)));
-    if (!opened.open(path)) {
-        if (!opened.missing())
-            log_companion("orv_get_attributes", "error : " + opened.error());
-        return;
+    OrvReading reading;
+    const SqliteReading outcome = read_sqlite(
+        QStringLiteral("quillon_orv_%1").arg(quintptr(this)), path, SqliteGuard::default_limits,
+        [this, &reading] {
+            orv_dict.clear();
+            reading.refused.clear();
+            reading.failed = false;
+        },
+        [this, &reading](ReadOnlySqlite& opened) {
+            reading.opened = &opened;
+            orv_reading = &reading;
+            const auto done = qScopeGuard([&reading] {
+                orv_reading = nullptr;
+                reading.opened = nullptr;
+            });
+            QSqlQuery cursor(opened.database());
+            orv_get_other(cursor);
+            orv_get_combo(cursor);
+            orv_get_radio(cursor);
+            return !reading.failed;
+        });
+    if (!outcome.error.isEmpty()) {
+        if (outcome.missing)
+            return;
+        log_companion("orv_get_attributes", "error : " + outcome.error);
+        reading.refused = QStringList{outcome.reason};
     }
-    QSqlQuery cursor(opened.database());
-    orv_get_other(cursor);
-    orv_get_combo(cursor);
-    orv_get_radio(cursor);
+    // Told once, with every reason; the start goes on with what was read.
+    if (!reading.refused.isEmpty())
+        notices.append({Notice::Warning,
+                        TectoraDatasTr::tr("Les titres et listes de choix d'attributs de Tectora - Orvane ne sont "
+                                           "pas tous chargés depuis %1 : %2.")
+                            .arg(QDir::toNativeSeparators(path), reading.refused.join(QStringLiteral(" ; "))),
+                        QVariant(), false});
 }
 
 void TectoraDatas::orv_get_other(QSqlQuery& cursor)
 {
     for (const char* table : {"INFOS_LINEEDIT", "INFOS_CHECKBOX", "INFOS_FORMATAGE"}) {
-        if (!cursor.exec(QStringLiteral("SELECT num_attr, titre_attr FROM ") + QLatin1String(table))) {
-            log_companion("orv_get_other", "error : " + cursor.lastError().text());
+        const QString name = QLatin1String(table);
+        if (!orv_query(cursor, name, QStringLiteral("SELECT num_attr, titre_attr FROM ") + name, "orv_get_other"))
             return;
-        }
         while (cursor.next()) {
             const QVariant number = cursor.value(0);
             const QVariant title = cursor.value(1);
@@ -143,15 +235,17 @@ void TectoraDatas::orv_get_other(QSqlQuery& cursor)
             if (!orv_dict.contains(key))
                 orv_dict.insert(key, {title.toString(), {}});
         }
+        if (!orv_rows_ended(cursor, name, "orv_get_other"))
+            return;
     }
 }
 
 void TectoraDatas::orv_get_combo(QSqlQuery& cursor)
 {
-    if (!cursor.exec(QStringLiteral("SELECT num_attr, titre_attr, liste_attr FROM INFOS_COMBOBOX"))) {
-        log_companion("orv_get_combo", "error : " + cursor.lastError().text());
+    const QString table = QStringLiteral("INFOS_COMBOBOX");
+    if (!orv_query(cursor, table, QStringLiteral("SELECT num_attr, titre_attr, liste_attr FROM ") + table,
+                   "orv_get_combo"))
         return;
-    }
     static const QRegularExpression line_break(QStringLiteral("\r\n|\r|\n"));
     while (cursor.next()) {
         const QVariant number = cursor.value(0);
@@ -170,15 +264,18 @@ void TectoraDatas::orv_get_combo(QSqlQuery& cursor)
         }
         orv_dict.insert(key, {title.toString(), choices});
     }
+    orv_rows_ended(cursor, table, "orv_get_combo");
 }
 
 void TectoraDatas::orv_get_radio(QSqlQuery& cursor)
 {
-    if (!cursor.exec(QStringLiteral("SELECT num_attr, titre_attr, nom_radio_1, nom_radio_2, nom_radio_3, "
-                                    "nom_radio_4, nom_radio_5, nom_radio_6 FROM INFOS_RADIO"))) {
-        log_companion("orv_get_radio", "error : " + cursor.lastError().text());
+    const QString table = QStringLiteral("INFOS_RADIO");
+    if (!orv_query(cursor, table,
+                   QStringLiteral("SELECT num_attr, titre_attr, nom_radio_1, nom_radio_2, nom_radio_3, "
+                                  "nom_radio_4, nom_radio_5, nom_radio_6 FROM ")
+                       + table,
+                   "orv_get_radio"))
         return;
-    }
     while (cursor.next()) {
         const QVariant number = cursor.value(0);
         const QVariant title = cursor.value(1);
@@ -196,6 +293,7 @@ void TectoraDatas::orv_get_radio(QSqlQuery& cursor)
         }
         orv_dict.insert(key, {title.toString(), choices});
     }
+    orv_rows_ended(cursor, table, "orv_get_radio");
 }
 
 QString TectoraDatas::tectora_attribut_get_tooltips(const QString& number, const QString& name, const QString& value,

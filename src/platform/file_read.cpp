@@ -77,6 +77,11 @@ void set_read_seam(ReadSeam seam)
     seam_override() = std::move(seam);
 }
 
+void read_step_reached(const QString& path, ReadStep step)
+{
+    at_step(path, step);
+}
+
 bool open_regular_file(QFile& file, const QString& path, QString* error, FileReadError* kind, ReadLinks links)
 {
     if (kind)

@@ -87,5 +87,7 @@ enum class ReadStep { Looked, Opened };
 // Test seam: called at each step with the path; an empty function removes it.
 using ReadSeam = std::function<void(const QString& path, ReadStep step)>;
 void set_read_seam(ReadSeam seam);
+// For the platform's other readers: path reached step (the seam is called).
+void read_step_reached(const QString& path, ReadStep step);
 
 }  // namespace platform

@@ -1,16 +1,26 @@
 // The MXDB converter on price lists made here with QtSql: the two folder
 // levels, materials and their components with unit, price and formula, the
 // rows passed over with or without an error line, components after a
-// material left out, and a file that is no price list, left unchanged.
+// material left out, and a file that is no price list, left unchanged. And
+// price lists as their own program leaves them (made by Python's sqlite3
+// module): rows still in the log, a transaction left unfinished, a writer
+// rewriting the list during the conversions.
 #include "catalog/catalog_host.h"
 #include "catalog/catalog_rows.h"
 #include "conversion/convert_mxdb.h"
 #include "foundation/main_datas.h"
+#include "host/sqlite_read.h"
 #include "support/converter_inputs.h"
+#include "support/file_size_limit.h"
+#include "support/pipe_watch.h"
+#include "support/sqlite_programs.h"
 #include "support/unusual_files.h"
 #include "support/test_env.h"
 
 #include <QCryptographicHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -52,6 +62,43 @@ bool make_price_list(const QString& path, const QStringList& levels, const QStri
     }
     QSqlDatabase::removeDatabase(connection);
     return ok;
+}
+
+// The tables of a price list and its first rows, as SQL statements.
+const QStringList price_list_statements = {
+    "CREATE TABLE FLivelliArt (ID_Uni INTEGER, PUNTLIVART INTEGER, CODLIVART TEXT, NOMELIVART1 TEXT)",
+    "CREATE TABLE FElencoPrezzi (CODICEARTICOLO_NF TEXT, DESCRIZIONE1 TEXT, PUNTARTPADRE INTEGER, "
+    "PUNT_LIVELLOART INTEGER, UM1 TEXT, PREZZO1 REAL)",
+    "INSERT INTO FLivelliArt VALUES (1, 0, 'A', 'Chap'), (2, 1, 'A1', 'Sub')",
+    "INSERT INTO FElencoPrezzi VALUES ('A1.001', 'Mur', NULL, 2, NULL, NULL)",
+};
+
+// Each entry of the folder: its name and what it is, a file by its time of change and bytes.
+QStringList folder_state(const QString& folder)
+{
+    QStringList entries;
+    for (const QFileInfo& entry :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (entry.isSymLink() || !entry.isFile()) {
+            entries << entry.fileName() + " " + testsupport::entry_state(entry.filePath());
+            continue;
+        }
+        entries << entry.fileName() + " " + QString::number(entry.lastModified().toMSecsSinceEpoch()) + " "
+                       + QString::fromLatin1(
+                           QCryptographicHash::hash(read_file(entry.filePath()), QCryptographicHash::Md5).toHex());
+    }
+    return entries;
+}
+
+// The element rows of a model, without their attributes.
+QStringList element_lines(const QStandardItemModel* model)
+{
+    QStringList elements;
+    for (const QString& line : dump(model->invisibleRootItem())) {
+        if (!line.trimmed().startsWith("Attribute"))
+            elements.append(line.section(" | ", 0, 0));
+    }
+    return elements;
 }
 
 }  // namespace
@@ -355,16 +402,7 @@ private Q_SLOTS:
         if (journal != "delete")
             QVERIFY(QFileInfo::exists(written) && !QFileInfo::exists(written + "-wal"));
 
-        // Each file's name, bytes and time of change.
-        const auto state = [&folder] {
-            QStringList files;
-            for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
-                files << file.fileName() + " " + QString::number(file.lastModified().toMSecsSinceEpoch()) + " "
-                             + QString::fromLatin1(QCryptographicHash::hash(read_file(file.filePath()),
-                                                                            QCryptographicHash::Md5)
-                                                       .toHex());
-            return files;
-        };
+        const auto state = [&folder] { return folder_state(folder); };
         const QStringList before = state();
         QTest::qWait(20);  // a later write would show in the times
         QObject owner;
@@ -377,6 +415,217 @@ private Q_SLOTS:
                 elements.append(line.section(" | ", 0, 0));
         }
         QCOMPARE(elements, (QStringList{"Folder A", "  Folder A1", "    Material A1.001", "      Component A1.001.a"}));
+    }
+
+    // A price list reached through a link is read with the files beside
+    // the file the link names: the rows its writer committed to the log
+    // and died before writing back are read, and nothing changes in either
+    // folder (the index nobody uses stays as it is).
+    void linkToAListInItsLog_data()
+    {
+        QTest::addColumn<bool>("with_index");
+        QTest::newRow("log and index left by a writer that died") << true;
+        QTest::newRow("log without its index") << false;
+    }
+    void linkToAListInItsLog()
+    {
+        QFETCH(bool, with_index);
+        QTemporaryDir dir;
+        const QString real = dir.path() + "/real/";
+        const QString in = dir.path() + "/in/";
+        QVERIFY(QDir().mkpath(real) && QDir().mkpath(in));
+        QString output;
+        QVERIFY2(testsupport::run_sqlite_statements(
+                     real + "prezzi.mxdb",
+                     QStringList{"PRAGMA journal_mode = WAL", "PRAGMA wal_autocheckpoint = 0"} + price_list_statements
+                         + QStringList{"PRAGMA wal_checkpoint(TRUNCATE)",
+                                       "INSERT INTO FElencoPrezzi VALUES ('A1.002', 'Dalle', NULL, 2, NULL, NULL)",
+                                       "DIE"},
+                     &output),
+                 qPrintable(output));
+        QVERIFY(QFileInfo(real + "prezzi.mxdb-wal").size() > 0);
+        if (!with_index)
+            QVERIFY(QFile::remove(real + "prezzi.mxdb-shm"));
+        QCOMPARE(QFileInfo::exists(real + "prezzi.mxdb-shm"), with_index);
+        QVERIFY(testsupport::make_link(in + "prezzi.mxdb", "../real/prezzi.mxdb"));
+        const QStringList real_before = folder_state(real);
+        const QStringList in_before = folder_state(in);
+        QTest::qWait(20);  // a later write would show in the times
+
+        QObject owner;
+        const Result result = convert(in + "prezzi.mxdb", &owner);
+        QVERIFY2(result.ok, qPrintable(result.errors.join("\n")));
+        QCOMPARE(element_lines(result.model),
+                 (QStringList{"Folder A", "  Folder A1", "    Material A1.001", "    Material A1.002"}));
+        QCOMPARE(folder_state(real), real_before);
+        QCOMPARE(folder_state(in), in_before);
+    }
+
+    // The files SQLite keeps beside a database are those of the file
+    // actually read: a link or a pipe in their place beside it (not beside
+    // the link that leads there) is named in the refusal, never opened or
+    // waited on, and stays as it was.
+    void filesBesideTheFileRead_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe as its log") << "-wal" << "pipe";
+        QTest::newRow("a link as its index") << "-shm" << "link";
+        QTest::newRow("a pipe as its journal") << "-journal" << "pipe";
+    }
+    void filesBesideTheFileRead()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString real = QDir(dir.path()).canonicalPath() + "/real/";
+        const QString in = dir.path() + "/in/";
+        QVERIFY(QDir().mkpath(real) && QDir().mkpath(in));
+        // In write-ahead mode, its log written back and gone: SQLite looks for every file beside it.
+        QVERIFY(make_price_list(real + "prezzi.mxdb", {"(1, 0, 'A', 'Chap')", "(2, 1, 'A1', 'Sub')"},
+                                {"('A1.001', 'Mur', NULL, 2, NULL, NULL)"}));
+        QString output;
+        QVERIFY2(testsupport::run_sqlite_statements(real + "prezzi.mxdb", {"PRAGMA journal_mode = WAL"}, &output),
+                 qPrintable(output));
+        const QString side = real + "prezzi.mxdb" + ending;
+        QVERIFY(testsupport::write_file(real + "other", QByteArray(4096, '\1')));
+        if (kind == "pipe")
+            QVERIFY(testsupport::make_special_file(side, testsupport::SpecialFile::Pipe));
+        else
+            QVERIFY(testsupport::make_link(side, real + "other"));
+        QVERIFY(testsupport::make_link(in + "prezzi.mxdb", real + "prezzi.mxdb"));
+        const QStringList before = folder_state(real);
+
+        QObject owner;
+        Result result;
+        const QString late = testsupport::late_on_pipes({side}, [&] { result = convert(in + "prezzi.mxdb", &owner); });
+        QVERIFY2(late.isEmpty(), qPrintable(late));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.model->rowCount(), 0);
+        const QString reason = kind == "pipe" ? "pas un fichier ordinaire : un tube nommé"
+                                              : "pas un fichier ordinaire : un lien symbolique";
+        QCOMPARE(result.errors, QStringList{"run -- " + side + ": " + reason});
+        QCOMPARE(folder_state(real), before);
+    }
+
+    // A transaction its writer left unfinished (a rollback journal that only
+    // a writer may play back): the refusal says so, never SQLite's
+    // "readonly database", and the list and its journal stay as they are.
+    void unfinishedTransaction()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/prezzi.mxdb";
+        QString output;
+        QVERIFY2(testsupport::run_sqlite_statements(
+                     path,
+                     price_list_statements
+                         + QStringList{"INSERT INTO FElencoPrezzi WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL "
+                                       "SELECT i + 1 FROM n WHERE i < 2000) SELECT printf('A1.%04d', i), "
+                                       "printf('%.60c', 'x'), NULL, 2, NULL, NULL FROM n",
+                                       // A cache of one page: the changes reach the file before the commit.
+                                       "PRAGMA cache_size = 1", "BEGIN",
+                                       "UPDATE FElencoPrezzi SET DESCRIZIONE1 = 'changed'",
+                                       "INSERT INTO FElencoPrezzi VALUES ('A1.9999', 'Dalle', NULL, 2, NULL, NULL)",
+                                       "DIE"},
+                     &output),
+                 qPrintable(output));
+        QVERIFY(QFileInfo(path + "-journal").size() > 0);
+        const QStringList before = folder_state(dir.path());
+
+        QObject owner;
+        const Result result = convert(path, &owner);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.model->rowCount(), 0);
+        QCOMPARE(result.errors,
+                 QStringList{"run -- " + path
+                             + ": un autre programme a laissé une transaction inachevée dans la base ; ouvrez-la "
+                               "d'abord dans ce programme, puis réessayez"});
+        QCOMPARE(folder_state(dir.path()), before);
+    }
+
+    // A writer rewrites the list in a loop while it is converted again and
+    // again: each conversion gives one committed state whole (every
+    // material, all under their level), or the refusal that names the
+    // writer; never a mix of two states, never SQLite's "readonly database".
+    void writerInALoop_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("rollback journal") << "DELETE";
+        QTest::newRow("write-ahead log") << "WAL";
+    }
+    void writerInALoop()
+    {
+        QFETCH(QString, mode);
+        const QString python = testsupport::python_with_sqlite();
+        QVERIFY2(!python.isEmpty(), "python3 with its sqlite3 module is needed");
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/prezzi.mxdb";
+        const QString stop = dir.path() + "/stop";
+        const int materials = 2000;
+        QProcess writer;
+        writer.start(python, {"-c", QString::fromLatin1(testsupport::sqlite_rewriter_script), path, mode,
+                              QString::number(materials), "400", "0.01", stop});
+        const auto stopped = qScopeGuard([&] {
+            testsupport::write_file(stop, QByteArray());
+            if (!writer.waitForFinished(60000))
+                writer.kill();
+            writer.waitForFinished();
+        });
+        while (!writer.canReadLine())
+            QVERIFY2(writer.waitForReadyRead(60000), writer.readAllStandardError().constData());
+        QCOMPARE(writer.readLine().trimmed(), QByteArray("ready"));
+
+        const QStringList busy{"run -- " + path + ": " + ReadOnlySqlite::busy_text()};
+        int whole = 0;
+        for (int run = 0; run < 50; ++run) {
+            QObject owner;
+            const Result result = convert(path, &owner);
+            if (result.errors == busy)
+                continue;
+            QVERIFY2(result.ok && result.errors.isEmpty(), qPrintable(result.errors.join('\n')));
+            const QStringList elements = element_lines(result.model);
+            QCOMPARE(elements.mid(0, 2), (QStringList{"Folder A", "  Folder A1"}));
+            QCOMPARE(elements.filter(QRegularExpression("^    Material M\\d{6}$")).size(), materials);
+            QCOMPARE(elements.size(), materials + 2);
+            ++whole;
+        }
+        QVERIFY(whole > 0);
+        QVERIFY(testsupport::write_file(stop, QByteArray()));
+        QVERIFY(writer.waitForFinished(60000));
+        // It did write while the list was read.
+        QVERIFY2(writer.readAllStandardOutput().trimmed().toInt() > 1, writer.readAllStandardError().constData());
+    }
+
+    // A log of 5 GiB beside a small list (sparse: it takes no room) costs
+    // nothing: SQLite reads its valid frames, nothing is copied anywhere.
+    void largeLogNotCopied()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/list/";
+        const QString temporary = dir.path() + "/tmp/";
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(temporary));
+        const QString path = folder + "prezzi.mxdb";
+        QVERIFY(make_price_list(path, {"(1, 0, 'A', 'Chap')", "(2, 1, 'A1', 'Sub')"},
+                                {"('A1.001', 'Mur', NULL, 2, NULL, NULL)"}));
+        QString output;
+        QVERIFY2(testsupport::run_sqlite_statements(path, {"PRAGMA journal_mode = WAL"}, &output), qPrintable(output));
+        QVERIFY(testsupport::make_sparse_file(path + "-wal", qint64(5) << 30));
+        const QStringList before = folder_state(folder);
+        const QByteArray saved_temporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporary));
+        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", saved_temporary); });
+
+        QObject owner;
+        Result result;
+        {
+            // A copy of the log would fail at once.
+            const testsupport::FileSizeLimit limit(1024 * 1024);
+            result = convert(path, &owner);
+        }
+        QVERIFY2(result.ok, qPrintable(result.errors.join("\n")));
+        QCOMPARE(element_lines(result.model), (QStringList{"Folder A", "  Folder A1", "    Material A1.001"}));
+        QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(folder_state(folder), before);
     }
 
     void priceText_data()

@@ -3,7 +3,9 @@
 #include "formula_fixtures.h"
 #include "host/tectora_companion.h"
 #include "platform/log.h"
+#include "support/memory_limit.h"
 #include "support/pipe_watch.h"
+#include "support/sqlite_programs.h"
 #include "support/unusual_files.h"
 
 #include <QCryptographicHash>
@@ -74,15 +76,21 @@ const QStringList list_tables = {
     "nom_radio_5, nom_radio_6)",
 };
 
-// Each file of the folder: its name, time of change and bytes.
+// Each file of the folder: its name, time of change and bytes (what stands
+// there instead for anything else than a regular file).
 QStringList folder_state(const QString& folder)
 {
     QStringList files;
-    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (file.isSymLink() || !file.isFile()) {
+            files << file.fileName() + " " + testsupport::entry_state(file.filePath());
+            continue;
+        }
         files << file.fileName() + " " + QString::number(file.lastModified().toMSecsSinceEpoch()) + " "
                      + QString::fromLatin1(
                          QCryptographicHash::hash(testsupport::read_file(file.filePath()), QCryptographicHash::Md5)
                              .toHex());
+    }
     return files;
 }
 
@@ -109,6 +117,17 @@ bool database_in_its_log(const QString& written, const QString& folder, const QS
     }
     QSqlDatabase::removeDatabase("companion_writer");
     return ok;
+}
+
+// The notices of the companion's database that the host data holds for the user.
+QStringList companion_notices(TectoraDatas& tectora)
+{
+    QStringList texts;
+    for (const Notice& notice : tectora.take_notices()) {
+        if (notice.text.contains("Tectora - Orvane"))
+            texts << notice.text;
+    }
+    return texts;
 }
 
 std::unique_ptr<QStandardItemModel> options(int count)
@@ -275,6 +294,105 @@ private Q_SLOTS:
         QCOMPARE(testsupport::read_file(path), database_bytes);
         QCOMPARE(testsupport::read_file(file), file_bytes);
         QCOMPARE(testsupport::entry_state(side), standing);
+    }
+
+    // A table that is a view counting without end: the start ends, without
+    // that table's rows, and the user is told why once; the tables read
+    // after the failing one are read (the plain tables after it are passed
+    // over as after any failure).
+    void companion_endless_view()
+    {
+        const QString folder = m_environment->home().path() + "orv_view/";
+        const QString path = folder + "Orvane.db";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(build_database(
+            path, QStringList{"CREATE VIEW INFOS_LINEEDIT AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 "
+                              "FROM n) SELECT 'A'||i AS num_attr,'t' AS titre_attr FROM n"}
+                      + plain_tables.mid(1) + list_tables
+                      + QStringList{"INSERT INTO INFOS_CHECKBOX VALUES ('600', 'Case')",
+                                    "INSERT INTO INFOS_COMBOBOX VALUES ('700', 'Liste', 'un')",
+                                    "INSERT INTO INFOS_RADIO VALUES ('800', 'Radio', 'r1', NULL, NULL, NULL, NULL, "
+                                    "NULL)"}));
+        set_companion_path(path);
+        if (testsupport::memory_limit_usable()) {
+            // First where running without end takes the memory and the child, not the tests.
+            const int ended = testsupport::run_with_memory_limit(qint64(512) << 20, [] {
+                TectoraDatas tectora("FR");
+                return 0;
+            });
+            QCOMPARE(ended, 0);
+        }
+        TectoraDatas tectora("FR");
+        QCOMPARE(describe(tectora.orv_dict), QString("700=Liste[un]\n800=Radio[r1]"));
+        QCOMPARE(companion_notices(tectora),
+                 QStringList{"Les titres et listes de choix d'attributs de Tectora - Orvane ne sont pas tous chargés "
+                             "depuis " + path + " : la table INFOS_LINEEDIT est une vue, elle n'est pas lue."});
+    }
+
+    // What keeps the companion's database from being read is told once at
+    // start, in the user's words; a missing file, table or column is not.
+    // The database and what stands beside it stay as they were.
+    void companion_refusal_told_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("dict");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unfinished transaction")
+            << "hot journal" << ""
+            << "un autre programme a laissé une transaction inachevée dans la base ; ouvrez-la d'abord dans ce "
+               "programme, puis réessayez";
+        QTest::newRow("a pipe as its log") << "pipe" << "" << "%1-wal: pas un fichier ordinaire : un tube nommé";
+        QTest::newRow("not a database") << "text" << "" << "ce n'est pas une base SQLite, ou elle est endommagée";
+        QTest::newRow("a missing table") << "no combo table" << "505=A[]" << "";
+        QTest::newRow("a missing file") << "missing" << "" << "";
+    }
+    void companion_refusal_told()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, dict);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/Orvane.db";
+        QString output;
+        if (kind == "hot journal") {
+            QVERIFY2(testsupport::run_sqlite_statements(
+                         path,
+                         plain_tables + list_tables
+                             + QStringList{"INSERT INTO INFOS_LINEEDIT WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                           "SELECT i + 1 FROM n WHERE i < 2000) SELECT printf('%d', i), "
+                                           "printf('%.60c', 't') FROM n",
+                                           "PRAGMA cache_size = 1", "BEGIN",
+                                           "UPDATE INFOS_LINEEDIT SET titre_attr = 'changed'", "DIE"},
+                         &output),
+                     qPrintable(output));
+            QVERIFY(QFileInfo(path + "-journal").size() > 0);
+        } else if (kind == "pipe") {
+            QVERIFY(build_database(path, QStringList{"PRAGMA journal_mode = WAL"} + plain_tables + list_tables
+                                             + QStringList{"INSERT INTO INFOS_LINEEDIT VALUES ('505', 'A')"}));
+            QVERIFY(testsupport::make_special_file(path + "-wal", testsupport::SpecialFile::Pipe));
+        } else if (kind == "text") {
+            QVERIFY(testsupport::write_file(path, QByteArray(8192, 'x')));
+        } else if (kind == "no combo table") {
+            QVERIFY(build_database(path, plain_tables + list_tables.mid(1)
+                                             + QStringList{"INSERT INTO INFOS_LINEEDIT VALUES ('505', 'A')"}));
+        }
+        const QStringList before = folder_state(dir.path());
+
+        set_companion_path(path);
+        QHash<QString, OrvAttribute> read;
+        QStringList told;
+        const QString late = testsupport::late_on_pipes({path + "-wal"}, [&] {
+            TectoraDatas tectora("FR");
+            read = tectora.orv_dict;
+            told = companion_notices(tectora);
+        });
+        QVERIFY2(late.isEmpty(), qPrintable(late));
+        QCOMPARE(describe(read), dict);
+        QCOMPARE(told, reason.isEmpty() ? QStringList()
+                                        : QStringList{"Les titres et listes de choix d'attributs de Tectora - Orvane "
+                                                      "ne sont pas tous chargés depuis " + path + " : "
+                                                      + reason.arg(path) + "."});
+        QCOMPARE(folder_state(dir.path()), before);
     }
 
     void definition_tooltip()

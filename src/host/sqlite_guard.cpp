@@ -1,6 +1,8 @@
-#include "foundation/input_bounds.h"
-#include "conversion/sqlite_guard.h"
+#include "host/sqlite_guard.h"
 
+#include "foundation/input_bounds.h"
+
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -55,12 +57,33 @@ void SqliteGuard::start()
     m_calls = 0;
     m_memory_base = sqlite3_memory_used();
     m_reason.clear();
+    m_stop = Stop::None;
+}
+
+QString SqliteGuard::stop_explained() const
+{
+    switch (m_stop) {
+    case Stop::Steps:
+        return QCoreApplication::translate("SqliteGuard", "elle dépassait %1 étapes").arg(m_limits.steps);
+    case Stop::Memory:
+        return QCoreApplication::translate("SqliteGuard", "elle prenait plus de %1 octets de mémoire")
+            .arg(m_limits.memory_bytes);
+    case Stop::None:
+        break;
+    }
+    return QString();
+}
+
+void SqliteGuard::remove()
+{
+    if (m_handle)
+        sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
+    m_handle = nullptr;
 }
 
 SqliteGuard::~SqliteGuard()
 {
-    if (m_handle)
-        sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
+    remove();
 }
 
 int SqliteGuard::on_progress(void* self)
@@ -68,10 +91,12 @@ int SqliteGuard::on_progress(void* self)
     auto* guard = static_cast<SqliteGuard*>(self);
     if (++guard->m_calls * steps_per_call > guard->m_limits.steps) {
         guard->m_reason = QStringLiteral("ran past %1 steps").arg(guard->m_limits.steps);
+        guard->m_stop = Stop::Steps;
         return 1;
     }
     if (sqlite3_memory_used() - guard->m_memory_base > guard->m_limits.memory_bytes) {
         guard->m_reason = QStringLiteral("took more than %1 bytes of memory").arg(guard->m_limits.memory_bytes);
+        guard->m_stop = Stop::Memory;
         return 1;
     }
     return 0;

@@ -28,15 +28,22 @@ public:
     void start();
     // Empty unless the guard stopped the running query; else why, in a few words.
     QString stop_reason() const { return m_reason; }
+    // The same in the interface language.
+    QString stop_explained() const;
     QString error_text() const { return m_error; }
 
+    // Takes the bounds off the connection; to call before it closes.
+    void remove();
     ~SqliteGuard();
 
 private:
     static int on_progress(void* self);
 
+    enum class Stop { None, Steps, Memory };
+
     sqlite3* m_handle = nullptr;
     Limits m_limits;
+    Stop m_stop = Stop::None;
     qint64 m_calls = 0;
     qint64 m_memory_base = 0;
     QString m_reason;
