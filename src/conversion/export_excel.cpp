@@ -63,6 +63,36 @@ qint64 largest_part(const QByteArray& bytes)
     return largest;
 }
 
+// Calls visit(parent, row, value cell) for each row below item that may
+// become a row of the sheet (elements, links, attribute rows), each element
+// followed at once by the rows below it: the export and its count walk alike.
+template <typename Visit>
+void for_each_row_below(const QStandardItem* item, const Visit& visit)
+{
+    if (!item)
+        return;
+    for (int row = 0; row < item->rowCount(); ++row) {
+        const QStandardItem* cell = item->child(row, col_cat_value);
+        if (!cell)
+            continue;
+        switch (cell->type()) {
+        case MyQstandardItem::AttributeType:
+        case MyQstandardItem::LinkType:
+            visit(item, row, cell);
+            break;
+        case MyQstandardItem::FolderType:
+        case MyQstandardItem::MaterialType:
+        case MyQstandardItem::ComponentType:
+            visit(item, row, cell);
+            if (cell->hasChildren())
+                for_each_row_below(cell, visit);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 QString too_many_rows(qint64 rows)
 {
     return ExportExcelTr::tr("%1 lignes ne tiennent pas dans une feuille Excel, qui en compte au plus %2")
@@ -107,34 +137,24 @@ ExcelRows ExportExcel::export_model() const
 
 void ExportExcel::export_model_creation(const QStandardItem* item, const QString& parent_text, ExcelRows& rows) const
 {
-    if (!item)
-        return;
-    for (int row = 0; row < item->rowCount(); ++row) {
-        const QStandardItem* cell = item->child(row, col_cat_value);
-        if (!cell)
-            continue;
+    for_each_row_below(item, [&](const QStandardItem* parent, int row, const QStandardItem* cell) {
+        const QString parent_of_row = parent == item ? parent_text : parent->text();
         switch (cell->type()) {
         case MyQstandardItem::AttributeType:
-            export_model_attributs(item, row, parent_text, rows);
+            export_model_attributs(parent, row, parent_of_row, rows);
             break;
         case MyQstandardItem::LinkType:
-            rows.append({link_code, parent_text, QString(), cell->text()});
+            rows.append({link_code, parent_of_row, QString(), cell->text()});
             break;
-        case MyQstandardItem::FolderType:
-        case MyQstandardItem::MaterialType:
-        case MyQstandardItem::ComponentType: {
+        default: {
             const QString code = cell->type() == MyQstandardItem::FolderType     ? folder_code
                                  : cell->type() == MyQstandardItem::MaterialType ? material_code
                                                                                  : component_code;
-            rows.append({code, parent_text, QString(), cell->text()});
-            if (cell->hasChildren())
-                export_model_creation(cell, cell->text(), rows);
+            rows.append({code, parent_of_row, QString(), cell->text()});
             break;
         }
-        default:
-            break;
         }
-    }
+    });
 }
 
 qint64 ExportExcel::export_row_count() const
@@ -144,29 +164,11 @@ qint64 ExportExcel::export_row_count() const
 
 qint64 ExportExcel::count_rows(const QStandardItem* item) const
 {
-    if (!item)
-        return 0;
     qint64 rows = 0;
-    for (int row = 0; row < item->rowCount(); ++row) {
-        const QStandardItem* cell = item->child(row, col_cat_value);
-        if (!cell)
-            continue;
-        switch (cell->type()) {
-        case MyQstandardItem::AttributeType:
-            rows += exported_definition(item, row) ? 1 : 0;
-            break;
-        case MyQstandardItem::LinkType:
+    for_each_row_below(item, [&](const QStandardItem* parent, int row, const QStandardItem* cell) {
+        if (cell->type() != MyQstandardItem::AttributeType || exported_definition(parent, row))
             ++rows;
-            break;
-        case MyQstandardItem::FolderType:
-        case MyQstandardItem::MaterialType:
-        case MyQstandardItem::ComponentType:
-            rows += 1 + (cell->hasChildren() ? count_rows(cell) : 0);
-            break;
-        default:
-            break;
-        }
-    }
+    });
     return rows;
 }
 

@@ -594,7 +594,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         for (const char* name : {"base", "base_bak"}) {
             for (const char* kind : {"dangling link", "link", "pipe"})
-                QTest::addRow("%s, %s", name, kind) << QString(name) << QString(kind);
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, kind))) << QString(name) << QString(kind);
         }
     }
     void unpack_folders_taken()

@@ -556,7 +556,7 @@ private Q_SLOTS:
     void writerInALoop()
     {
         QFETCH(QString, mode);
-        const QString python = testsupport::python_with_sqlite();
+        const QString python = testsupport::python_with(QStringLiteral("sqlite3"));
         QVERIFY2(!python.isEmpty(), "python3 with its sqlite3 module is needed");
         QTemporaryDir dir;
         const QString path = dir.path() + "/prezzi.mxdb";

@@ -16,6 +16,7 @@
 #include "support/file_size_limit.h"
 #include "support/converter_inputs.h"
 #include "support/ordinary_user.h"
+#include "support/python_modules.h"
 #include "support/scripted_messages.h"
 #include "support/small_file_system.h"
 #include "support/test_env.h"
@@ -104,22 +105,6 @@ QStringList element_lines(const QStandardItemModel* model)
     QStringList lines;
     element_lines(model->invisibleRootItem(), 0, lines);
     return lines;
-}
-
-// The Debian interpreter first: it is the one with python3-openpyxl.
-QString python_with_openpyxl()
-{
-    QStringList candidates = {QStringLiteral("/usr/bin/python3")};
-    candidates << QStandardPaths::findExecutable(QStringLiteral("python3"));
-    for (const QString& python : qAsConst(candidates)) {
-        if (python.isEmpty() || !QFileInfo(python).isExecutable())
-            continue;
-        QProcess probe;
-        probe.start(python, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return python;
-    }
-    return QString();
 }
 
 // The active sheet as openpyxl reads it: rows of cells, each a text, or
@@ -327,7 +312,7 @@ private Q_SLOTS:
                  qPrintable(message.at(1)));
 
         // openpyxl, apart from our reader, sees one sheet of exactly those texts.
-        const QString python = python_with_openpyxl();
+        const QString python = testsupport::python_with(QStringLiteral("openpyxl"));
         if (python.isEmpty()) {
             qWarning("python3-openpyxl is not installed: the independent check of the workbook is left out");
         } else {

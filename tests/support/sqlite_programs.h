@@ -4,34 +4,15 @@
 // one that runs statements and dies where it stands, leaving its journal or
 // its log and index as a crash would, and one that rewrites a price list in
 // a loop until told to stop.
+#include "support/python_modules.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
 namespace testsupport {
-
-// The Debian interpreter first, then the one on the search path; empty
-// when none has the sqlite3 module.
-inline QString python_with_sqlite()
-{
-    static const QString found = [] {
-        QStringList candidates = {QStringLiteral("/usr/bin/python3")};
-        candidates << QStandardPaths::findExecutable(QStringLiteral("python3"));
-        for (const QString& python : qAsConst(candidates)) {
-            if (python.isEmpty() || !QFileInfo(python).isExecutable())
-                continue;
-            QProcess probe;
-            probe.start(python, {QStringLiteral("-c"), QStringLiteral("import sqlite3")});
-            if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-                return python;
-        }
-        return QString();
-    }();
-    return found;
-}
 
 // Runs each statement on the database at path (made when missing), each in
 // a transaction of its own unless the statements open one; "DIE" ends the
@@ -51,7 +32,7 @@ connection.close()
 // program's errors in *output otherwise.
 inline bool run_sqlite_statements(const QString& path, const QStringList& statements, QString* output = nullptr)
 {
-    const QString python = python_with_sqlite();
+    const QString python = python_with(QStringLiteral("sqlite3"));
     if (python.isEmpty()) {
         if (output)
             *output = QStringLiteral("no python3 with its sqlite3 module");
