@@ -215,6 +215,8 @@ int create_beside(int folder, const QByteArray& prefix, mode_t mode, QByteArray*
 // system's error number, 0 when all were copied (their count in *size).
 int copy_over(int from, int to, off_t* size)
 {
+    if (::lseek(to, 0, SEEK_SET) < 0)
+        return errno;
     QByteArray block(1 << 20, Qt::Uninitialized);
     off_t at = 0;
     for (;;) {
@@ -226,17 +228,8 @@ int copy_over(int from, int to, off_t* size)
         }
         if (got == 0)
             break;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::pwrite(to, block.constData() + done, size_t(got - done), at + done);
-            if (put < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno;
-            }
-            if (put == 0)
-                return EIO;
-            done += put;
-        }
+        if (const int code = write_all(to, block.constData(), got))
+            return code;
         at += got;
     }
     *size = at;
