@@ -4223,6 +4223,14 @@
         <source>SQLite n&apos;a pas pu lire la base : %1</source>
         <translation>SQLite nemohl databázi přečíst: %1</translation>
     </message>
+    <message>
+        <source>le pilote SQLite de Qt n&apos;est pas installé</source>
+        <translation>ovladač SQLite pro Qt není nainstalován</translation>
+    </message>
+    <message>
+        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
+        <translation>ovladač SQLite pro Qt nedává přístup k SQLite</translation>
+    </message>
 </context>
 <context>
     <name>Replace</name>
@@ -6410,6 +6418,10 @@ Chcete soubor uložit bez těchto řádků?</translation>
     <message>
         <source>le fichier est déjà en cours de lecture</source>
         <translation>soubor se již čte</translation>
+    </message>
+    <message>
+        <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
+        <translation>SQLite nemá souborový systém, kterým by četl</translation>
     </message>
 </context>
 <context>

@@ -4223,6 +4223,14 @@
         <source>SQLite n&apos;a pas pu lire la base : %1</source>
         <translation>SQLite konnte die Datenbank nicht lesen: %1</translation>
     </message>
+    <message>
+        <source>le pilote SQLite de Qt n&apos;est pas installé</source>
+        <translation>der SQLite-Treiber von Qt ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
+        <translation>der SQLite-Treiber von Qt gibt keinen Zugriff auf SQLite</translation>
+    </message>
 </context>
 <context>
     <name>Replace</name>
@@ -6410,6 +6418,10 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
     <message>
         <source>le fichier est déjà en cours de lecture</source>
         <translation>die Datei wird bereits gelesen</translation>
+    </message>
+    <message>
+        <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
+        <translation>SQLite hat kein Dateisystem, mit dem es lesen kann</translation>
     </message>
 </context>
 <context>

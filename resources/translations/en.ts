@@ -4223,6 +4223,14 @@
         <source>SQLite n&apos;a pas pu lire la base : %1</source>
         <translation>SQLite could not read the database: %1</translation>
     </message>
+    <message>
+        <source>le pilote SQLite de Qt n&apos;est pas installé</source>
+        <translation>Qt&apos;s SQLite driver is not installed</translation>
+    </message>
+    <message>
+        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
+        <translation>Qt&apos;s SQLite driver gives no access to SQLite</translation>
+    </message>
 </context>
 <context>
     <name>Replace</name>
@@ -6410,6 +6418,10 @@ Do you want to save the file without these lines?</translation>
     <message>
         <source>le fichier est déjà en cours de lecture</source>
         <translation>the file is already being read</translation>
+    </message>
+    <message>
+        <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
+        <translation>SQLite has no file system to read with</translation>
     </message>
 </context>
 <context>

@@ -4223,6 +4223,14 @@
         <source>SQLite n&apos;a pas pu lire la base : %1</source>
         <translation>SQLite no pudo leer la base de datos: %1</translation>
     </message>
+    <message>
+        <source>le pilote SQLite de Qt n&apos;est pas installé</source>
+        <translation>el controlador SQLite de Qt no está instalado</translation>
+    </message>
+    <message>
+        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
+        <translation>el controlador SQLite de Qt no da acceso a SQLite</translation>
+    </message>
 </context>
 <context>
     <name>Replace</name>
@@ -6410,6 +6418,10 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>le fichier est déjà en cours de lecture</source>
         <translation>el archivo ya se está leyendo</translation>
+    </message>
+    <message>
+        <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
+        <translation>SQLite no tiene ningún sistema de archivos con el que leer</translation>
     </message>
 </context>
 <context>

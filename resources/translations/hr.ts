@@ -4223,6 +4223,14 @@
         <source>SQLite n&apos;a pas pu lire la base : %1</source>
         <translation>SQLite nije mogao pročitati bazu podataka: %1</translation>
     </message>
+    <message>
+        <source>le pilote SQLite de Qt n&apos;est pas installé</source>
+        <translation>Qt-ov upravljački program za SQLite nije instaliran</translation>
+    </message>
+    <message>
+        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
+        <translation>Qt-ov upravljački program za SQLite ne daje pristup SQLiteu</translation>
+    </message>
 </context>
 <context>
     <name>Replace</name>
@@ -6410,6 +6418,10 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>le fichier est déjà en cours de lecture</source>
         <translation>datoteka se već čita</translation>
+    </message>
+    <message>
+        <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
+        <translation>SQLite nema datotečni sustav kojim bi čitao</translation>
     </message>
 </context>
 <context>

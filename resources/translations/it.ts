@@ -4223,6 +4223,14 @@
         <source>SQLite n&apos;a pas pu lire la base : %1</source>
         <translation>SQLite non ha potuto leggere il database: %1</translation>
     </message>
+    <message>
+        <source>le pilote SQLite de Qt n&apos;est pas installé</source>
+        <translation>il driver SQLite di Qt non è installato</translation>
+    </message>
+    <message>
+        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
+        <translation>il driver SQLite di Qt non dà accesso a SQLite</translation>
+    </message>
 </context>
 <context>
     <name>Replace</name>
@@ -6410,6 +6418,10 @@ Salvare il file senza queste righe?</translation>
     <message>
         <source>le fichier est déjà en cours de lecture</source>
         <translation>il file è già in lettura</translation>
+    </message>
+    <message>
+        <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
+        <translation>SQLite non ha alcun file system con cui leggere</translation>
     </message>
 </context>
 <context>

@@ -4223,6 +4223,14 @@
         <source>SQLite n&apos;a pas pu lire la base : %1</source>
         <translation>SQLite nu a putut citi baza de date: %1</translation>
     </message>
+    <message>
+        <source>le pilote SQLite de Qt n&apos;est pas installé</source>
+        <translation>driverul SQLite al Qt nu este instalat</translation>
+    </message>
+    <message>
+        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
+        <translation>driverul SQLite al Qt nu oferă acces la SQLite</translation>
+    </message>
 </context>
 <context>
     <name>Replace</name>
@@ -6410,6 +6418,10 @@ Doriți să salvați fișierul fără aceste linii?</translation>
     <message>
         <source>le fichier est déjà en cours de lecture</source>
         <translation>fișierul este deja în curs de citire</translation>
+    </message>
+    <message>
+        <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
+        <translation>SQLite nu are niciun sistem de fișiere cu care să citească</translation>
     </message>
 </context>
 <context>

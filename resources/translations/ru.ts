@@ -4223,6 +4223,14 @@
         <source>SQLite n&apos;a pas pu lire la base : %1</source>
         <translation>SQLite не удалось прочитать базу: %1</translation>
     </message>
+    <message>
+        <source>le pilote SQLite de Qt n&apos;est pas installé</source>
+        <translation>драйвер SQLite для Qt не установлен</translation>
+    </message>
+    <message>
+        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
+        <translation>драйвер SQLite для Qt не даёт доступа к SQLite</translation>
+    </message>
 </context>
 <context>
     <name>Replace</name>
@@ -6410,6 +6418,10 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>le fichier est déjà en cours de lecture</source>
         <translation>файл уже читается</translation>
+    </message>
+    <message>
+        <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
+        <translation>у SQLite нет файловой системы для чтения</translation>
     </message>
 </context>
 <context>

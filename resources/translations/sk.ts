@@ -4223,6 +4223,14 @@
         <source>SQLite n&apos;a pas pu lire la base : %1</source>
         <translation>SQLite nemohol databázu prečítať: %1</translation>
     </message>
+    <message>
+        <source>le pilote SQLite de Qt n&apos;est pas installé</source>
+        <translation>ovládač SQLite pre Qt nie je nainštalovaný</translation>
+    </message>
+    <message>
+        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
+        <translation>ovládač SQLite pre Qt nedáva prístup k SQLite</translation>
+    </message>
 </context>
 <context>
     <name>Replace</name>
@@ -6410,6 +6418,10 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
     <message>
         <source>le fichier est déjà en cours de lecture</source>
         <translation>súbor sa už číta</translation>
+    </message>
+    <message>
+        <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
+        <translation>SQLite nemá súborový systém, ktorým by čítal</translation>
     </message>
 </context>
 <context>

@@ -4223,6 +4223,14 @@
         <source>SQLite n&apos;a pas pu lire la base : %1</source>
         <translation>SQLite ni mogel prebrati zbirke podatkov: %1</translation>
     </message>
+    <message>
+        <source>le pilote SQLite de Qt n&apos;est pas installé</source>
+        <translation>Qt-jev gonilnik za SQLite ni nameščen</translation>
+    </message>
+    <message>
+        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
+        <translation>Qt-jev gonilnik za SQLite ne daje dostopa do SQLite</translation>
+    </message>
 </context>
 <context>
     <name>Replace</name>
@@ -6410,6 +6418,10 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
     <message>
         <source>le fichier est déjà en cours de lecture</source>
         <translation>datoteka se že bere</translation>
+    </message>
+    <message>
+        <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
+        <translation>SQLite nima datotečnega sistema, s katerim bi bral</translation>
     </message>
 </context>
 <context>

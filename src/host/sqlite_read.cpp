@@ -27,7 +27,18 @@ int code_of(const QSqlError& error)
     return number ? code : SQLITE_ERROR;
 }
 
+std::function<void(const QString&)>& reading_seam()
+{
+    static std::function<void(const QString&)> seam;
+    return seam;
+}
+
 }  // namespace
+
+void set_sqlite_reading_seam(std::function<void(const QString& path)> seam)
+{
+    reading_seam() = std::move(seam);
+}
 
 ReadOnlySqlite::ReadOnlySqlite(const QString& connection) : m_connection(connection) {}
 
@@ -127,7 +138,7 @@ bool ReadOnlySqlite::open(const QString& path, const SqliteGuard::Limits& limits
 
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     if (!m_database.isValid())
-        return fail(QStringLiteral("the SQLite driver is not available"));
+        return fail(tr("le pilote SQLite de Qt n'est pas installé"));
     m_database.setDatabaseName(m_files.uri());
     // Read-only: the database is never changed, and a missing file is not created.
     m_database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1")
@@ -136,7 +147,7 @@ bool ReadOnlySqlite::open(const QString& path, const SqliteGuard::Limits& limits
         return fail(explain(m_database.lastError()));
     sqlite3* handle = handle_of(m_database);
     if (!handle)
-        return fail(QStringLiteral("the connection gives no SQLite handle"));
+        return fail(tr("le pilote SQLite de Qt ne donne pas accès à SQLite"));
     // The codes that tell a hot journal from another refusal.
     sqlite3_extended_result_codes(handle, 1);
     // Closing never writes the log back into the database.
@@ -159,18 +170,23 @@ bool ReadOnlySqlite::open(const QString& path, const SqliteGuard::Limits& limits
         m_retry = !busy(error) && m_files.changed();
         return fail(error.isValid() ? explain(error) : explain(SQLITE_CORRUPT, QString()));
     }
+    m_files.reading_started();
+    if (reading_seam())
+        reading_seam()(path);
     return true;
 }
 
 bool ReadOnlySqlite::finish()
 {
+    // Judged while the reading still holds its lock: a writer that commits
+    // after it ends tears nothing.
+    const bool torn = m_files.torn();
     if (m_reading) {
         m_reading = false;
         if (!m_database.commit())
             m_database.rollback();
     }
-    // SQLite kept an index of its own: a writer could not see this reading.
-    return !(m_files.private_index() && m_files.changed());
+    return !torn;
 }
 
 SqliteReading read_sqlite(const QString& connection, const QString& path, const SqliteGuard::Limits& limits,

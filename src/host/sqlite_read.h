@@ -41,9 +41,10 @@ public:
     QSqlDatabase& database() { return m_database; }
     SqliteGuard& guard() { return *m_guard; }
 
-    // Ends the reading; false when it may have been torn by a writer that
-    // SQLite could not see (the files changed while SQLite kept a private
-    // index): the database is then to be read again.
+    // Ends the reading; false when it may have been torn by a writer (a
+    // commit in rollback-journal mode despite the lock, or the files changed
+    // while SQLite kept a private index): the database is then to be read
+    // again.
     bool finish();
     // After a failure: whether the files changed since open(), so that the
     // failure may be a writer's doing and reading again may succeed.
@@ -86,6 +87,10 @@ private:
     bool m_missing = false;
     bool m_retry = false;
 };
+
+// Test seam: called with the path given to open() once a reading holds
+// SQLite's lock, on the reading's thread; an empty function removes it.
+void set_sqlite_reading_seam(std::function<void(const QString& path)> seam);
 
 // What read_sqlite gives back.
 struct SqliteReading {

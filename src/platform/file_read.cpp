@@ -82,26 +82,29 @@ void read_step_reached(const QString& path, ReadStep step)
     at_step(path, step);
 }
 
-bool open_regular_file(QFile& file, const QString& path, QString* error, FileReadError* kind, ReadLinks links)
+int open_regular_descriptor(const QString& path, int access, QString* error, FileReadError* kind, ReadLinks links)
 {
     if (kind)
         *kind = FileReadError::None;
-    file.close();
-    file.setFileName(path);
+    const auto refused = [&](FileReadError what, const QString& why, int code) {
+        fail(what, why, error, kind);
+        errno = code;
+        return -1;
+    };
     if (path.isEmpty())
-        return fail(FileReadError::Missing, tr("aucun nom de fichier"), error, kind);
+        return refused(FileReadError::Missing, tr("aucun nom de fichier"), ENOENT);
     const QByteArray native = QFile::encodeName(path);
-    int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    int flags = access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     if (links == ReadLinks::Refuse) {
         // A link or a special file standing there is named without being opened.
         struct stat standing {};
         if (::lstat(native.constData(), &standing) != 0) {
             const int code = errno;
-            return fail(code == ENOENT || code == ENOTDIR ? FileReadError::Missing : FileReadError::Failed,
-                        system_reason(code), error, kind);
+            return refused(code == ENOENT || code == ENOTDIR ? FileReadError::Missing : FileReadError::Failed,
+                           system_reason(code), code);
         }
         if (!S_ISREG(standing.st_mode))
-            return fail(FileReadError::NotRegular, not_regular_reason(standing.st_mode), error, kind);
+            return refused(FileReadError::NotRegular, not_regular_reason(standing.st_mode), EACCES);
         at_step(path, ReadStep::Looked);
         flags |= O_NOFOLLOW;
     }
@@ -110,23 +113,33 @@ bool open_regular_file(QFile& file, const QString& path, QString* error, FileRea
     if (fd < 0) {
         const int code = errno;
         if (code == ELOOP && links == ReadLinks::Refuse)
-            return fail(FileReadError::NotRegular, not_regular_reason(S_IFLNK), error, kind);
-        return fail(code == ENOENT || code == ENOTDIR ? FileReadError::Missing : FileReadError::Failed,
-                    system_reason(code), error, kind);
+            return refused(FileReadError::NotRegular, not_regular_reason(S_IFLNK), EACCES);
+        return refused(code == ENOENT || code == ENOTDIR ? FileReadError::Missing : FileReadError::Failed,
+                       system_reason(code), code);
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         const int code = errno;
         ::close(fd);
-        return fail(FileReadError::Failed, system_reason(code), error, kind);
+        return refused(FileReadError::Failed, system_reason(code), code);
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(fd);
-        return fail(FileReadError::NotRegular, not_regular_reason(status.st_mode), error, kind);
+        return refused(FileReadError::NotRegular, not_regular_reason(status.st_mode), EACCES);
     }
     const int status_flags = ::fcntl(fd, F_GETFL);
     if (status_flags >= 0)
         ::fcntl(fd, F_SETFL, status_flags & ~O_NONBLOCK);
+    return fd;
+}
+
+bool open_regular_file(QFile& file, const QString& path, QString* error, FileReadError* kind, ReadLinks links)
+{
+    file.close();
+    file.setFileName(path);
+    const int fd = open_regular_descriptor(path, O_RDONLY, error, kind, links);
+    if (fd < 0)
+        return false;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return fail(FileReadError::Failed, file.errorString(), error, kind);

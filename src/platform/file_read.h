@@ -41,6 +41,15 @@ enum class ReadLinks {
 bool open_regular_file(QFile& file, const QString& path, QString* error = nullptr, FileReadError* kind = nullptr,
                        ReadLinks links = ReadLinks::Follow);
 
+// The same as a descriptor (close-on-exec, blocking once opened): path
+// opened with access (O_RDONLY or O_RDWR, never made), judged as opened.
+// -1 with the reason in *error, the kind of failure in *kind and errno set
+// (EACCES for what is refused for what it is) otherwise; nothing is then
+// left open but what the system opened and this closed, a file that was not
+// regular.
+int open_regular_descriptor(const QString& path, int access, QString* error = nullptr, FileReadError* kind = nullptr,
+                            ReadLinks links = ReadLinks::Follow);
+
 // What is left of an open file from where it stands, as read_regular_file
 // reads it (at most max_bytes in the whole file, 0: as many as a QByteArray
 // holds; only head bytes of them when head >= 0). False with the reason in

@@ -24,7 +24,21 @@
 
 namespace platform {
 
+// One reading of a database, as SQLite's opening of its files must find it.
+struct SqliteReadFiles::Reading {
+    sqlite3_int64 id = 0;  // named in the URI given to SQLite
+    QByteArray real;       // the file opened, by its name on disk
+    dev_t device = 0;
+    ino_t inode = 0;
+    int fd = -1;  // the descriptor judged, until SQLite takes it
+    // SQLite was given a log or an index in memory.
+    bool handed_private = false;
+    QString refused;
+};
+
 namespace {
+
+using Reading = SqliteReadFiles::Reading;
 
 QString tr(const char* text)
 {
@@ -35,21 +49,11 @@ QString tr(const char* text)
 enum Part { Database = 0, Journal = 1, Log = 2, Index = 3 };
 const char* const endings[] = {"", "-journal", "-wal", "-shm"};
 
-// A database being read, as SQLite's opening of its files must find it.
-struct Registered {
-    QByteArray real;  // the file opened, by its name on disk
-    dev_t device = 0;
-    ino_t inode = 0;
-    int fd = -1;  // the descriptor judged, until SQLite takes it
-    // Missing beside the database: SQLite gets a file in memory instead.
-    bool private_log = false;
-    bool private_index = false;
-    bool handed_private = false;
-    QString refused;
-};
+// The URI parameter that tells SQLite's opening of a file which reading it serves.
+const char reading_parameter[] = "reading";
 
 // SQLite's own calls, replaced process-wide; every name that is not a file
-// of a database registered here goes straight to them.
+// of a database read here goes straight to them.
 using OpenCall = int (*)(const char*, int, int);
 using CloseCall = int (*)(int);
 using UnlinkCall = int (*)(const char*);
@@ -61,28 +65,74 @@ UnlinkCall system_unlink = nullptr;
 FchmodCall system_fchmod = nullptr;
 FchownCall system_fchown = nullptr;
 
+// A descriptor of a database being read, or of a file beside it, that the
+// program is done with: closed once no reading of that database is left.
+struct Kept {
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+    QByteArray real;
+};
+
 std::mutex registry_mutex;
-std::vector<Registered*> registry;
+std::vector<Reading*> readings;
+std::vector<Kept> kept;
+sqlite3_int64 last_reading = 0;
 // The descriptors of the files beside a database handed to SQLite: their
 // owner and permissions stay as they are.
 std::set<int> side_descriptors;
 
-// The entry and part that name is a file of; null when none. Under registry_mutex.
-Registered* registered(const char* name, Part* part)
+// The reading whose file SQLite is opening on this thread, while it does.
+thread_local Reading* opening = nullptr;
+
+// Whether name is a file of a database read as real, and which. Under registry_mutex.
+bool part_of(const QByteArray& real, const char* name, Part* part)
 {
     const size_t length = std::strlen(name);
-    for (Registered* entry : registry) {
-        const size_t base = size_t(entry->real.size());
-        if (length < base || std::memcmp(name, entry->real.constData(), base) != 0)
-            continue;
-        for (int p = Database; p <= Index; ++p) {
-            if (std::strcmp(name + base, endings[p]) == 0) {
-                *part = Part(p);
-                return entry;
-            }
+    const size_t base = size_t(real.size());
+    if (length < base || std::memcmp(name, real.constData(), base) != 0)
+        return false;
+    for (int p = Database; p <= Index; ++p) {
+        if (std::strcmp(name + base, endings[p]) == 0) {
+            *part = Part(p);
+            return true;
         }
     }
-    return nullptr;
+    return false;
+}
+
+// The readings of that database: by its name on disk or its identity. Under registry_mutex.
+template <typename Call>
+void for_each_reading_of(const QByteArray& real, dev_t device, ino_t inode, Call call)
+{
+    for (Reading* reading : readings) {
+        if (reading->real == real || (reading->device == device && reading->inode == inode))
+            call(*reading);
+    }
+}
+
+// Keeps fd, of the database read as real (or of a file beside it), until
+// no reading of that database is left, and closes every kept descriptor
+// whose database no reading holds any more. Under registry_mutex.
+void keep_until_unread(int fd, dev_t device, ino_t inode, const QByteArray& real)
+{
+    if (fd >= 0)
+        kept.push_back({fd, device, inode, real});
+    for (auto it = kept.begin(); it != kept.end();) {
+        bool read = false;
+        for_each_reading_of(it->real, it->device, it->inode, [&read](Reading&) { read = true; });
+        if (read) {
+            ++it;
+            continue;
+        }
+        ::close(it->fd);
+        it = kept.erase(it);
+    }
+}
+
+void keep_until_unread(int fd, const Reading& reading)
+{
+    keep_until_unread(fd, reading.device, reading.inode, reading.real);
 }
 
 int refuse(int code)
@@ -91,63 +141,130 @@ int refuse(int code)
     return -1;
 }
 
-// A file only in memory, in place of a log or index that does not exist:
-// nothing is made beside the database.
-int memory_file(Registered& entry, const char* name)
+// A file only in memory, in place of a log or index that does not exist
+// or is no other program's: nothing is made or written beside the
+// database. Under registry_mutex.
+int memory_file(const Reading& reading, const char* name)
 {
     const int fd = ::memfd_create(name, MFD_CLOEXEC);
-    if (fd >= 0) {
-        entry.handed_private = true;
-        side_descriptors.insert(fd);
-    }
+    if (fd < 0)
+        return -1;
+    for_each_reading_of(reading.real, reading.device, reading.inode,
+                        [](Reading& each) { each.handed_private = true; });
+    side_descriptors.insert(fd);
     return fd;
 }
 
-// A file beside the database, opened where it stands, never through a link,
-// never waiting on a pipe, and kept only when it is a regular file.
-int open_beside(Registered& entry, const char* name, int access)
+// A file beside the database, opened where it stands as the platform's
+// readers open one: never through a link, never waiting on a pipe, kept only
+// when it is a regular file. A refusal is noted for every reading of the
+// database, the system's error number left in errno.
+int open_beside(const Reading& reading, const char* name, int access)
 {
-    const int fd = system_open(name, access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    QString why;
+    const int fd = open_regular_descriptor(QFile::decodeName(name), access, &why, nullptr, ReadLinks::Refuse);
+    const int code = errno;
+    const std::lock_guard<std::mutex> lock(registry_mutex);
     if (fd < 0) {
-        const int code = errno;
-        if (code == ELOOP)
-            entry.refused = QFile::decodeName(name) + QStringLiteral(": ") + not_regular_reason(S_IFLNK);
+        if (code != ENOENT) {
+            const QString refused = QFile::decodeName(name) + QStringLiteral(": ") + why;
+            for_each_reading_of(reading.real, reading.device, reading.inode,
+                                [&refused](Reading& each) { each.refused = refused; });
+        }
         return refuse(code);
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        entry.refused = QFile::decodeName(name) + QStringLiteral(": ") + not_regular_reason(status.st_mode);
-        system_close(fd);
-        return refuse(EACCES);
     }
     side_descriptors.insert(fd);
     return fd;
 }
 
-int open_registered(Registered& entry, Part part, const char* name, int flags)
+bool exists_beside(const QByteArray& name)
+{
+    struct stat status {};
+    return ::lstat(name.constData(), &status) == 0;
+}
+
+// Whether a connection of another process has the index open: every one
+// holds a read lock on its dead man's byte while it does (SQLite's lock
+// bytes begin at 120, eight of them, that byte after them). The system
+// tells only of other processes' locks.
+bool index_held(int fd)
+{
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 128;
+    lock.l_len = 1;
+    return ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+}
+
+// The log's index, as SQLite maps it: the one file SQLite's readers write,
+// where it stands and never made, when a connection of another program
+// holds it with its log. Nobody holding it, the first connection would
+// rebuild it from the log: SQLite rebuilds one of its own in memory,
+// leaving the file as it stands.
+int open_index(const Reading& reading, const char* name, int access)
+{
+    const auto private_index = [&reading] {
+        const std::lock_guard<std::mutex> lock(registry_mutex);
+        return memory_file(reading, "sqlite-shm");
+    };
+    if (!exists_beside(reading.real + endings[Log]))
+        return private_index();
+    const int probe = open_beside(reading, name, O_RDONLY);
+    if (probe < 0)
+        return errno == ENOENT ? private_index() : -1;
+    const auto keep_probe = [&reading, probe] {
+        const std::lock_guard<std::mutex> lock(registry_mutex);
+        side_descriptors.erase(probe);
+        keep_until_unread(probe, reading);
+    };
+    if (!index_held(probe)) {
+        keep_probe();
+        return private_index();
+    }
+    if (access == O_RDONLY)
+        return probe;
+    const int fd = open_beside(reading, name, O_RDWR);
+    struct stat probed {};
+    struct stat opened {};
+    const bool same = fd >= 0 && ::fstat(probe, &probed) == 0 && ::fstat(fd, &opened) == 0
+                      && probed.st_dev == opened.st_dev && probed.st_ino == opened.st_ino;
+    keep_probe();
+    if (same)
+        return fd;
+    if (fd >= 0) {
+        const std::lock_guard<std::mutex> lock(registry_mutex);
+        side_descriptors.erase(fd);
+        keep_until_unread(fd, reading);
+    }
+    // SQLite asks again for reading only, and gets the index where it stands.
+    return refuse(EACCES);
+}
+
+int open_part(Reading& reading, Part part, const char* name, int flags)
 {
     const int access = flags & O_ACCMODE;
     // A refusal of a write makes SQLite open the file read-only.
     const bool writing = access != O_RDONLY || (flags & (O_CREAT | O_TRUNC)) != 0;
     switch (part) {
     case Database: {
-        if (writing || entry.fd < 0)
+        const std::lock_guard<std::mutex> lock(registry_mutex);
+        if (writing || reading.fd < 0)
             return refuse(EACCES);
-        const int fd = entry.fd;
-        entry.fd = -1;
+        const int fd = reading.fd;
+        reading.fd = -1;
         return fd;
     }
     case Journal:
-        return writing ? refuse(EACCES) : open_beside(entry, name, O_RDONLY);
+        return writing ? refuse(EACCES) : open_beside(reading, name, O_RDONLY);
     case Log:
-        if (entry.private_log)
-            return memory_file(entry, "sqlite-wal");
-        return writing ? refuse(EACCES) : open_beside(entry, name, O_RDONLY);
+        if (!exists_beside(name)) {
+            const std::lock_guard<std::mutex> lock(registry_mutex);
+            return memory_file(reading, "sqlite-wal");
+        }
+        return writing ? refuse(EACCES) : open_beside(reading, name, O_RDONLY);
     case Index:
-        if (entry.private_index)
-            return memory_file(entry, "sqlite-shm");
-        // The one file SQLite's readers write, where it stands; never made.
-        return open_beside(entry, name, access == O_RDONLY ? O_RDONLY : O_RDWR);
+        return open_index(reading, name, access);
     }
     return refuse(EACCES);
 }
@@ -155,10 +272,25 @@ int open_registered(Registered& entry, Part part, const char* name, int flags)
 int guarded_open(const char* name, int flags, int mode)
 {
     if (name) {
-        const std::lock_guard<std::mutex> lock(registry_mutex);
         Part part = Database;
-        if (Registered* entry = registered(name, &part))
-            return open_registered(*entry, part, name, flags);
+        // The database, its journal and its log are opened for one connection.
+        if (Reading* reading = opening) {
+            if (part_of(reading->real, name, &part))
+                return open_part(*reading, part, name, flags);
+        }
+        // The index is mapped for every connection to that database at once.
+        Reading found;
+        {
+            const std::lock_guard<std::mutex> lock(registry_mutex);
+            for (const Reading* reading : readings) {
+                if (part_of(reading->real, name, &part) && part == Index) {
+                    found = *reading;
+                    break;
+                }
+            }
+        }
+        if (!found.real.isEmpty())
+            return open_index(found, name, flags & O_ACCMODE);
     }
     return system_open(name, flags, mode);
 }
@@ -177,8 +309,10 @@ int guarded_unlink(const char* name)
     if (name) {
         const std::lock_guard<std::mutex> lock(registry_mutex);
         Part part = Database;
-        if (registered(name, &part))
-            return refuse(EACCES);
+        for (const Reading* reading : readings) {
+            if (part_of(reading->real, name, &part))
+                return refuse(EACCES);
+        }
     }
     return system_unlink(name);
 }
@@ -202,22 +336,29 @@ int guarded_fchown(int fd, uid_t owner, gid_t group)
 sqlite3_vfs* unix_vfs = nullptr;
 sqlite3_vfs opened_files_vfs;
 
-// Only a database registered here is opened through this file system.
+// Only a database read here is opened through this file system; the
+// reading its URI names is the one its files are opened for.
 int opened_open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* out_flags)
 {
-    if (flags & SQLITE_OPEN_MAIN_DB) {
-        bool known = false;
-        if (name) {
-            const std::lock_guard<std::mutex> lock(registry_mutex);
-            Part part = Database;
-            known = registered(name, &part) && part == Database;
-        }
-        if (!known) {
-            file->pMethods = nullptr;
-            return SQLITE_CANTOPEN;
+    Reading* reading = nullptr;
+    // Only these names carry the database's URI parameters.
+    if (name && (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL))) {
+        const sqlite3_int64 id = sqlite3_uri_int64(name, reading_parameter, 0);
+        const std::lock_guard<std::mutex> lock(registry_mutex);
+        for (Reading* each : readings) {
+            if (each->id == id)
+                reading = each;
         }
     }
-    return unix_vfs->xOpen(vfs, name, file, flags, out_flags);
+    if ((flags & SQLITE_OPEN_MAIN_DB) && !reading) {
+        file->pMethods = nullptr;
+        return SQLITE_CANTOPEN;
+    }
+    Reading* const outer = opening;
+    opening = reading;
+    const int result = unix_vfs->xOpen(vfs, name, file, flags, out_flags);
+    opening = outer;
+    return result;
 }
 
 // Names are kept as given: the file opened, by the name it has on disk,
@@ -296,26 +437,15 @@ bool same(const SqliteReadFiles::Stamp& a, const SqliteReadFiles::Stamp& b, bool
                && a.changed_nanoseconds == b.changed_nanoseconds);
 }
 
-// Whether a connection of another process has the index open: every one
-// holds a read lock on its dead man's byte while it does (SQLite's lock
-// bytes begin at 120, eight of them, that byte after them). Nobody holding
-// it, the first connection rebuilds it from the log: this reading rebuilds
-// its own, leaving it as it stands.
-bool index_held(const QByteArray& name, const SqliteReadFiles::Stamp& judged)
+// What a writer changes in the database's header at each commit in
+// rollback-journal mode: its write and read versions (1 there, 2 in
+// write-ahead mode, where commits go to the log) and its change counter.
+QByteArray commit_marks(int fd)
 {
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat status {};
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 128;
-    lock.l_len = 1;
-    const bool held = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_dev == judged.device
-                      && status.st_ino == judged.inode && ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
-    ::close(fd);
-    return held;
+    char header[10];
+    if (::pread(fd, header, sizeof header, 18) != ssize_t(sizeof header))
+        return QByteArray();
+    return QByteArray(header, 2) + QByteArray(header + 6, 4);
 }
 
 QString moved_reason()
@@ -328,13 +458,9 @@ QString reading_reason()
     return tr("le fichier est déjà en cours de lecture");
 }
 
-Registered* entry_of(const QByteArray& real)
+QString no_file_system_reason()
 {
-    for (Registered* entry : registry) {
-        if (entry->real == real)
-            return entry;
-    }
-    return nullptr;
+    return tr("SQLite n'a pas de système de fichiers avec lequel lire");
 }
 
 }  // namespace
@@ -349,18 +475,14 @@ const char* SqliteReadFiles::vfs_name()
 
 SqliteReadFiles::~SqliteReadFiles()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    if (!m_registered)
-        return;
     const std::lock_guard<std::mutex> lock(registry_mutex);
-    Registered* entry = entry_of(m_native);
-    if (!entry)
-        return;
-    registry.erase(std::find(registry.begin(), registry.end(), entry));
-    if (entry->fd >= 0)
-        ::close(entry->fd);
-    delete entry;
+    if (m_reading)
+        readings.erase(std::find(readings.begin(), readings.end(), m_reading));
+    const Stamp& database = m_stamps[Database];
+    keep_until_unread(m_fd, database.device, database.inode, m_native);
+    if (m_reading)
+        keep_until_unread(m_reading->fd, *m_reading);
+    delete m_reading;
 }
 
 bool SqliteReadFiles::fail(const QString& text, bool missing)
@@ -375,10 +497,10 @@ bool SqliteReadFiles::open(const QString& path)
     m_path = path;
     m_error.clear();
     m_missing = false;
-    if (m_registered)
+    if (m_reading || m_fd >= 0)
         return fail(path + QStringLiteral(": ") + reading_reason());
     if (!vfs_name())
-        return fail(QStringLiteral("SQLite has no file system to read with"));
+        return fail(path + QStringLiteral(": ") + no_file_system_reason());
     // The name the file has on disk, the links that lead to it followed,
     // taken before it is opened: the files beside it are those of that name.
     QByteArray real;
@@ -391,36 +513,47 @@ bool SqliteReadFiles::open(const QString& path)
     if (!real.isEmpty() && !look(real, true, &named))
         named = Stamp();
     // SQLite's own open would wait for ever on a pipe.
-    QFile file;
     QString why;
     FileReadError kind = FileReadError::None;
-    if (!open_regular_file(file, path, &why, &kind))
-        return fail(path + QStringLiteral(": ") + why, kind == FileReadError::Missing);
-    const int fd = ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 3);
-    const int dup_error = errno;
-    file.close();
+    int fd = open_regular_descriptor(path, O_RDONLY, &why, &kind);
     if (fd < 0)
-        return fail(path + QStringLiteral(": ") + system_reason(dup_error));
-    const auto refuse_open = [this, fd](const QString& text) {
-        ::close(fd);
-        return fail(text);
-    };
+        return fail(path + QStringLiteral(": ") + why, kind == FileReadError::Missing);
     struct stat opened {};
     if (::fstat(fd, &opened) != 0) {
         const int code = errno;
-        return refuse_open(path + QStringLiteral(": ") + system_reason(code));
+        ::close(fd);
+        return fail(path + QStringLiteral(": ") + system_reason(code));
     }
+    m_stamps[Database] = stamp_of(opened);
+    m_native = real;
+    // From here on, every descriptor of the file is kept while another
+    // reading of it holds SQLite's locks.
+    const auto refuse_open = [this, &fd](const QString& text) {
+        const std::lock_guard<std::mutex> lock(registry_mutex);
+        const Stamp& database = m_stamps[Database];
+        keep_until_unread(fd, database.device, database.inode, m_native);
+        keep_until_unread(m_fd, database.device, database.inode, m_native);
+        m_fd = -1;
+        return fail(text);
+    };
     if (real.isEmpty() || !named.exists || named.device != opened.st_dev || named.inode != opened.st_ino)
         return refuse_open(path + QStringLiteral(": ") + moved_reason());
-    // Kept to tell whether the file read changed, whatever its name becomes.
-    m_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
-    if (m_fd < 0) {
-        const int code = errno;
-        return refuse_open(path + QStringLiteral(": ") + system_reason(code));
+    // SQLite takes no descriptor below 3; the one opened stays as long as the other would.
+    if (fd < 3) {
+        m_fd = fd;
+        fd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 3);
+        if (fd < 0) {
+            const int code = errno;
+            return refuse_open(path + QStringLiteral(": ") + system_reason(code));
+        }
+    } else {
+        // Kept to tell whether the file read changed, whatever its name becomes.
+        m_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+        if (m_fd < 0) {
+            const int code = errno;
+            return refuse_open(path + QStringLiteral(": ") + system_reason(code));
+        }
     }
-    named = stamp_of(opened);
-    m_native = real;
-    m_stamps[Database] = named;
     for (int part = Journal; part <= Index; ++part) {
         const QByteArray side = real + endings[part];
         mode_t mode = 0;
@@ -435,26 +568,19 @@ bool SqliteReadFiles::open(const QString& path)
     }
 
     const std::lock_guard<std::mutex> lock(registry_mutex);
-    // One reading of a file at a time: SQLite shares the locks of one file
-    // between its connections, and a descriptor closed drops them all (the
-    // look at the index below too).
-    for (const Registered* other : registry) {
-        if (other->real == real || (other->device == opened.st_dev && other->inode == opened.st_ino))
-            return refuse_open(path + QStringLiteral(": ") + reading_reason());
-    }
-    const bool shared_index =
-        m_stamps[Log].exists && m_stamps[Index].exists && index_held(real + endings[Index], m_stamps[Index]);
-    auto* entry = new Registered;
-    entry->real = real;
-    entry->device = opened.st_dev;
-    entry->inode = opened.st_ino;
-    entry->fd = fd;
-    // Without both the log and an index in use no other connection is live,
-    // and SQLite would make them or rebuild the index: it gets its own, in memory.
-    entry->private_log = !m_stamps[Log].exists;
-    entry->private_index = !shared_index;
-    registry.push_back(entry);
-    m_registered = true;
+    auto* reading = new Reading;
+    reading->id = ++last_reading;
+    reading->real = real;
+    reading->device = opened.st_dev;
+    reading->inode = opened.st_ino;
+    reading->fd = fd;
+    // SQLite maps one index for every connection to a file: a private one
+    // handed to another reading of it is this reading's too.
+    for_each_reading_of(real, opened.st_dev, opened.st_ino, [reading](Reading& other) {
+        reading->handed_private = reading->handed_private || other.handed_private;
+    });
+    readings.push_back(reading);
+    m_reading = reading;
     return true;
 }
 
@@ -470,28 +596,42 @@ QString SqliteReadFiles::uri() const
         else
             name += '%' + QByteArray::number(byte, 16).rightJustified(2, '0');
     }
-    name += QByteArray("?mode=ro&vfs=") + opened_files_vfs.zName;
+    name += QByteArray("?mode=ro&vfs=") + opened_files_vfs.zName + '&' + reading_parameter + '='
+            + QByteArray::number(m_reading ? m_reading->id : 0);
     return QString::fromLatin1(name);
+}
+
+void SqliteReadFiles::reading_started()
+{
+    m_marks = m_fd >= 0 ? commit_marks(m_fd) : QByteArray();
 }
 
 bool SqliteReadFiles::private_index() const
 {
     const std::lock_guard<std::mutex> lock(registry_mutex);
-    const Registered* entry = m_registered ? entry_of(m_native) : nullptr;
-    return entry && entry->handed_private;
+    return m_reading && m_reading->handed_private;
 }
 
 QString SqliteReadFiles::refused() const
 {
     const std::lock_guard<std::mutex> lock(registry_mutex);
-    const Registered* entry = m_registered ? entry_of(m_native) : nullptr;
-    return entry ? entry->refused : QString();
+    return m_reading ? m_reading->refused : QString();
+}
+
+bool SqliteReadFiles::committed_since_start() const
+{
+    // Only in rollback-journal mode does every commit change the header.
+    if (m_marks.size() != 6 || m_marks.at(0) != 1 || m_marks.at(1) != 1)
+        return false;
+    return commit_marks(m_fd) != m_marks;
 }
 
 bool SqliteReadFiles::changed() const
 {
-    if (!m_registered)
+    if (!m_reading)
         return false;
+    if (committed_since_start())
+        return true;
     const bool alone = private_index();
     for (int part = Database; part <= Index; ++part) {
         Stamp now;
@@ -509,6 +649,11 @@ bool SqliteReadFiles::changed() const
             return true;
     }
     return false;
+}
+
+bool SqliteReadFiles::torn() const
+{
+    return committed_since_start() || (private_index() && changed());
 }
 
 }  // namespace platform

@@ -11,10 +11,18 @@
 // special file in their place is named and never opened, and every one of
 // them is opened without following a link and checked regular once open.
 // None is ever made, written or removed, but the log's index (-shm), which
-// SQLite's readers share with the database's writers and may write when it
-// stands there as a regular file. Where the index or the log is missing,
-// SQLite is given a private one in memory instead of making it; changed()
-// then tells whether anything SQLite could not see happened meanwhile.
+// SQLite's readers share with the database's writers: it is opened for
+// writing only when SQLite comes to map it while a connection of another
+// program holds it. Otherwise, as where the log is missing, SQLite is given
+// a private one in memory instead; changed() then tells whether anything
+// SQLite could not see happened meanwhile.
+//
+// Several readings of one file (by one name, a link or a hard link) may run
+// at once, as SQLite's connections of one process may. The system drops
+// every lock a process holds on a file when any descriptor of it is closed,
+// so no descriptor of a database being read, or of a file beside it, is
+// closed here while a reading of that database lasts: like SQLite's own, it
+// is kept until the last one ends.
 #include <QByteArray>
 #include <QString>
 
@@ -31,11 +39,10 @@ public:
 
     // Opens path (a link to a regular file is followed) and judges the files
     // beside the file it names, by the name that file has on disk when it is
-    // opened; until this object goes, SQLite opening that file through
-    // vfs_name() gets the descriptor opened here. False with error()
-    // otherwise ("<file>: <why>", the database or a file beside it),
-    // missing() telling whether nothing stood at path. One reading of a file
-    // at a time in the program.
+    // opened; until this object goes, SQLite opening uri() gets the
+    // descriptor opened here. False with error() otherwise ("<file>: <why>",
+    // the database or a file beside it), missing() telling whether nothing
+    // stood at path. Once per object.
     bool open(const QString& path);
 
     // The name to give SQLite: an URI of the file read only through vfs_name().
@@ -44,13 +51,23 @@ public:
     // when SQLite has none to start from.
     static const char* vfs_name();
 
+    // To be called once SQLite holds its lock for a reading: what a writer
+    // must change to commit is noted, to be compared by torn().
+    void reading_started();
+
     // Whether SQLite was handed a private index or log, so that no other
     // program knew of this reading.
     bool private_index() const;
     // Whether the file read was changed, or a file beside it changed, made,
-    // removed or replaced, since open(): the reading may have been torn. The
-    // index SQLite shares with live connections counts only when replaced.
+    // removed or replaced, since open(), or a commit was made since
+    // reading_started(): the reading may have been torn. The index SQLite
+    // shares with live connections counts only when replaced.
     bool changed() const;
+    // Whether what was read since reading_started() may mix two states of
+    // the database: a commit in rollback-journal mode (its change counter
+    // moved, which the lock held forbids), or anything changed while SQLite
+    // kept a private index.
+    bool torn() const;
     // A file beside the database refused when SQLite opened it ("<file>:
     // <why>"); empty when none was.
     QString refused() const;
@@ -68,8 +85,11 @@ public:
         long changed_nanoseconds = 0;
     };
 
+    struct Reading;
+
 private:
     bool fail(const QString& text, bool missing = false);
+    bool committed_since_start() const;
 
     QString m_path;
     // The name on disk of the file opened, as the system names it.
@@ -79,7 +99,9 @@ private:
     // The database, then its journal, log and index, as open() found them.
     Stamp m_stamps[4];
     int m_fd = -1;  // the database opened, to look at
-    bool m_registered = false;
+    // The header's marks of a commit when the reading started.
+    QByteArray m_marks;
+    Reading* m_reading = nullptr;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 // rewriting the list during the conversions.
 #include "catalog/catalog_host.h"
 #include "catalog/catalog_rows.h"
+#include "catalog/loader_thread.h"
 #include "conversion/convert_mxdb.h"
 #include "foundation/main_datas.h"
 #include "host/sqlite_read.h"
@@ -24,9 +25,14 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSemaphore>
+#include <QThread>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 using namespace catalogtest;
 using testsupport::read_file;
@@ -593,6 +599,126 @@ private Q_SLOTS:
         QVERIFY(testsupport::write_file(stop, QByteArray()));
         QVERIFY(writer.waitForFinished(60000));
         // It did write while the list was read.
+        QVERIFY2(writer.readAllStandardOutput().trimmed().toInt() > 1, writer.readAllStandardError().constData());
+    }
+
+    // Two readings of one list at once, the second through a linked folder
+    // while the first holds SQLite's lock, with a writer rewriting the list:
+    // the second reads too (or is told the list is busy), never refused for
+    // being second, and neither reading mixes two committed states.
+    void secondReadingThroughALink_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("rollback journal") << "DELETE";
+        QTest::newRow("write-ahead log") << "WAL";
+    }
+    void secondReadingThroughALink()
+    {
+        QFETCH(QString, mode);
+        const QString python = testsupport::python_with(QStringLiteral("sqlite3"));
+        QVERIFY2(!python.isEmpty(), "python3 with its sqlite3 module is needed");
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.path() + "/real"));
+        QVERIFY(QFile::link(dir.path() + "/real", dir.path() + "/linked"));
+        const QString path = dir.path() + "/real/prezzi.mxdb";
+        const QString linked = dir.path() + "/linked/prezzi.mxdb";
+        const QString stop = dir.path() + "/stop";
+        const int materials = 2000;
+        QProcess writer;
+        writer.start(python, {"-c", QString::fromLatin1(testsupport::sqlite_rewriter_script), path, mode,
+                              QString::number(materials), "400", "0.01", stop});
+        const auto stopped = qScopeGuard([&] {
+            set_sqlite_reading_seam({});
+            testsupport::write_file(stop, QByteArray());
+            if (!writer.waitForFinished(60000))
+                writer.kill();
+            writer.waitForFinished();
+        });
+        while (!writer.canReadLine())
+            QVERIFY2(writer.waitForReadyRead(60000), writer.readAllStandardError().constData());
+        QCOMPARE(writer.readLine().trimmed(), QByteArray("ready"));
+
+        struct Outcome {
+            QStringList errors;
+            QStringList elements;
+            bool ok = false;
+        };
+        // Each reading on a thread of its own over a copy of the host data, as a library tab reads.
+        struct Reading {
+            DetachedHost host;
+            std::unique_ptr<ConvertMXDB> reader;
+            std::unique_ptr<QThread> thread;
+        };
+        const auto prepare = [this](const QString& list) {
+            auto reading = std::make_unique<Reading>();
+            reading->host = m_tectora->detached_copy();
+            reading->reader = std::make_unique<ConvertMXDB>(reading->host.datas.get(), list, QStringLiteral("Prix"));
+            LoaderThread::prepare_reader(*reading->reader, *m_tectora);
+            ConvertMXDB* reader = reading->reader.get();
+            reading->thread.reset(QThread::create([reader] { reader->run(); }));
+            return reading;
+        };
+        const auto outcome_of = [](Reading& reading) {
+            Outcome outcome;
+            outcome.errors = reading.reader->errors_list;
+            outcome.ok = reading.reader->run_ok;
+            outcome.elements = element_lines(reading.reader->cat_model);
+            delete reading.reader->cat_model;
+            reading.reader->cat_model = nullptr;
+            return outcome;
+        };
+        // One committed state whole, or the refusal that names the writer.
+        const auto judge = [&](const Outcome& outcome, const QString& list, int* whole) {
+            if (outcome.errors == QStringList{"run -- " + list + ": " + ReadOnlySqlite::busy_text()})
+                return true;
+            if (!outcome.ok || !outcome.errors.isEmpty()) {
+                qWarning() << outcome.errors;
+                return false;
+            }
+            const bool one_state = outcome.elements.mid(0, 2) == QStringList{"Folder A", "  Folder A1"}
+                                   && outcome.elements.size() == materials + 2
+                                   && outcome.elements.filter(QRegularExpression("^    Material M\\d{6}$")).size()
+                                          == materials;
+            if (!one_state)
+                qWarning() << list << outcome.elements.size() << "elements";
+            *whole += one_state;
+            return one_state;
+        };
+
+        int first_whole = 0;
+        int second_whole = 0;
+        for (int run = 0; run < 15; ++run) {
+            const std::unique_ptr<Reading> first = prepare(path);
+            const std::unique_ptr<Reading> second = prepare(linked);
+            QSemaphore reached;
+            std::atomic<bool> started{false};
+            QThread* const second_thread = second->thread.get();
+            QObject::connect(second_thread, &QThread::finished, second_thread, [&reached] { reached.release(); },
+                             Qt::DirectConnection);
+            set_sqlite_reading_seam([&](const QString& reading) {
+                if (reading == linked) {
+                    reached.release();
+                } else if (!started.exchange(true)) {
+                    // The first reading holds its lock: the second starts, and the first
+                    // goes on once the second holds its own, or waits on the writer.
+                    second_thread->start();
+                    reached.tryAcquire(1, 300);
+                }
+            });
+            first->thread->start();
+            QVERIFY(first->thread->wait(120000));
+            QVERIFY(started);
+            QVERIFY(second_thread->wait(120000));
+            set_sqlite_reading_seam({});
+            const Outcome first_outcome = outcome_of(*first);
+            const Outcome second_outcome = outcome_of(*second);
+            QVERIFY2(judge(first_outcome, path, &first_whole), qPrintable(first_outcome.errors.join('\n')));
+            QVERIFY2(judge(second_outcome, linked, &second_whole), qPrintable(second_outcome.errors.join('\n')));
+        }
+        QVERIFY(first_whole > 0);
+        QVERIFY(second_whole > 0);
+        QVERIFY(testsupport::write_file(stop, QByteArray()));
+        QVERIFY(writer.waitForFinished(60000));
         QVERIFY2(writer.readAllStandardOutput().trimmed().toInt() > 1, writer.readAllStandardError().constData());
     }
 
