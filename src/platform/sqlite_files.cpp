@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -99,6 +98,17 @@ bool part_of(const QByteArray& real, const char* name, Part* part)
         }
     }
     return false;
+}
+
+// The reading of a database that name is a file of, and which; null when
+// none is. Under registry_mutex.
+const Reading* reading_named(const char* name, Part* part)
+{
+    for (const Reading* reading : readings) {
+        if (part_of(reading->real, name, part))
+            return reading;
+    }
+    return nullptr;
 }
 
 // The readings of that database: by its name on disk or its identity. Under registry_mutex.
@@ -282,12 +292,9 @@ int guarded_open(const char* name, int flags, int mode)
         Reading found;
         {
             const std::lock_guard<std::mutex> lock(registry_mutex);
-            for (const Reading* reading : readings) {
-                if (part_of(reading->real, name, &part) && part == Index) {
-                    found = *reading;
-                    break;
-                }
-            }
+            const Reading* reading = reading_named(name, &part);
+            if (reading && part == Index)
+                found = *reading;
         }
         if (!found.real.isEmpty())
             return open_index(found, name, flags & O_ACCMODE);
@@ -309,10 +316,8 @@ int guarded_unlink(const char* name)
     if (name) {
         const std::lock_guard<std::mutex> lock(registry_mutex);
         Part part = Database;
-        for (const Reading* reading : readings) {
-            if (part_of(reading->real, name, &part))
-                return refuse(EACCES);
-        }
+        if (reading_named(name, &part))
+            return refuse(EACCES);
     }
     return system_unlink(name);
 }
