@@ -513,8 +513,8 @@ private Q_SLOTS:
     // The rows are counted before any is made, exactly as the export writes
     // them (the header counts, rows it leaves out do not): one row past the
     // bound is refused at once, without a row made, naming the count and the
-    // bound, and leaves the previous file; a catalog at the bound is written
-    // whole.
+    // bound, and leaves the previous file, as by the writer itself; a catalog
+    // at the bound is written whole.
     void rowsPastTheBoundRefusedAtOnce_data()
     {
         QTest::addColumn<QStringList>("tree");
@@ -556,6 +556,12 @@ private Q_SLOTS:
         QCOMPARE(counted->reads, 0);
         QCOMPARE(read_file(target), QByteArray("previous bytes"));
         QCOMPARE(folder_entries(folder), QStringList{"Export.xlsx"});
+        // Rows handed to the writer itself meet the same bound.
+        QByteArray bytes;
+        QString error;
+        QVERIFY(!excel_export_bytes(rows_of.export_model(), &bytes, &error, folder));
+        QCOMPARE(error, told.at(3).section(QStringLiteral(" : "), 1));
+        QVERIFY(bytes.isEmpty());
 
         excel_export_row_bound() = rows;
         QCOMPARE(QString::fromUtf8(told_by_export(m_tectora.get(), model.get(), target)).split(QChar(0x1f)).first(),
