@@ -93,8 +93,11 @@ void for_each_row_below(const QStandardItem* item, const Visit& visit)
     }
 }
 
-QString too_many_rows(qint64 rows)
+// Why a sheet cannot take that many rows, the header's among them; empty when it can.
+QString rows_past_the_sheet(qint64 rows)
 {
+    if (rows <= excel_export_row_bound())
+        return QString();
     return ExportExcelTr::tr("%1 lignes ne tiennent pas dans une feuille Excel, qui en compte au plus %2")
         .arg(QLocale().toString(rows), QLocale().toString(excel_export_row_bound()));
 }
@@ -119,9 +122,9 @@ ExportExcel::ExportExcel(TectoraDatas* tectora_datas, QStandardItemModel* model,
     }
     // Counted before anything is made: a catalog too long for a sheet is
     // refused at once, not after its rows and workbook filled the memory.
-    const qint64 rows = export_row_count();
-    if (rows > excel_export_row_bound()) {
-        tell_failure(ExportExcelTr::tr("Le fichier %1 n'a pas pu être écrit : %2").arg(path, too_many_rows(rows)));
+    const QString too_many = rows_past_the_sheet(export_row_count());
+    if (!too_many.isEmpty()) {
+        tell_failure(ExportExcelTr::tr("Le fichier %1 n'a pas pu être écrit : %2").arg(path, too_many));
         return;
     }
     export_model_to_excel(export_model());
@@ -318,9 +321,10 @@ QString excel_export_end_message(const ExcelRows& rows)
 bool excel_export_bytes(const ExcelRows& rows, QByteArray* bytes, QString* error, const QString& scratch_parent)
 {
     bytes->clear();
-    if (rows.size() > excel_export_row_bound()) {
+    const QString too_many = rows_past_the_sheet(rows.size());
+    if (!too_many.isEmpty()) {
         if (error)
-            *error = too_many_rows(rows.size());
+            *error = too_many;
         return false;
     }
     // The workbook is made in memory; its bytes go to the target through the atomic write.

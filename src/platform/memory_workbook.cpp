@@ -34,15 +34,25 @@ bool status_from_system(lxw_error status)
     }
 }
 
+const QString scratch_prefix = QStringLiteral(".~quillon-workbook-");
+
+WorkbookClosing& closing_hook()
+{
+    static WorkbookClosing hook;
+    return hook;
+}
+
 }  // namespace
 
 MemoryWorkbook::MemoryWorkbook(const QString& scratch_parent)
-    : m_scratch(scratch_parent, QStringLiteral(".~quillon-workbook-"))
+    : m_scratch(scratch_parent, scratch_prefix)
 {
     if (!m_scratch.valid()) {
         m_error = m_scratch.error();
         return;
     }
+    // Made and held first, this workbook's own folder is not taken.
+    remove_stale_private_folders(scratch_parent, scratch_prefix);
     m_fd = ::memfd_create("workbook.xlsx", MFD_CLOEXEC);
     if (m_fd < 0) {
         m_error = system_reason(errno);
@@ -71,6 +81,8 @@ int MemoryWorkbook::close(QByteArray* bytes, QString* why)
     bytes->clear();
     if (!m_workbook)
         return LXW_ERROR_CREATING_XLSX_FILE;
+    if (closing_hook())
+        closing_hook()(m_scratch.path());
     errno = 0;
     const lxw_error status = workbook_close(m_workbook);
     const int system_error = errno;
@@ -113,6 +125,11 @@ int MemoryWorkbook::take_bytes(QByteArray* bytes) const
         done += got;
     }
     return 0;
+}
+
+void set_workbook_closing(WorkbookClosing hook)
+{
+    closing_hook() = std::move(hook);
 }
 
 QString MemoryWorkbook::room_problem(qint64 bytes) const

@@ -7,10 +7,14 @@
 // made for this workbook in the folder given, and removed with it, never
 // into the system's temporary folder. The library does not check its
 // writes to them: a part cut short by a full disk is packed as it is.
+// The folder of a workbook whose program was killed stays; the next
+// workbook made in the same folder removes it.
 #include "platform/private_folder.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 struct lxw_workbook;
 
@@ -19,7 +23,8 @@ namespace platform {
 class MemoryWorkbook {
 public:
     // The temporary files go into a private folder made in scratch_parent
-    // (empty: the system's temporary folder). When the workbook cannot be
+    // (empty: the system's temporary folder), where the private folders
+    // that killed workbooks left are removed. When the workbook cannot be
     // made, workbook() is null and error() says why.
     explicit MemoryWorkbook(const QString& scratch_parent = QString());
     // A workbook never closed is closed and its bytes dropped.
@@ -54,5 +59,10 @@ private:
     lxw_workbook* m_workbook = nullptr;
     QString m_error;
 };
+
+// Test seam: called with the private folder as each workbook starts to
+// close, the library then at work in that folder. An empty function: nothing.
+using WorkbookClosing = std::function<void(const QString& scratch_folder)>;
+void set_workbook_closing(WorkbookClosing hook);
 
 }  // namespace platform

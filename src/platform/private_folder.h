@@ -2,7 +2,9 @@
 // A folder of the user's alone (mode 0700) under a name nobody can guess,
 // for what the program makes for itself: an unpacked archive, a message for
 // the mail program, a private copy of a file to read, the temporary files
-// of a workbook being written.
+// of a workbook being written. While the object lives, the folder is held
+// (a shared flock on it): the clean-up of folders left by a program that was
+// killed never takes it.
 #include <QString>
 
 namespace platform {
@@ -23,13 +25,23 @@ public:
     QString path() const { return m_path; }
     QString error() const { return m_error; }
     // The folder stays when this goes (its maker removes it later with
-    // remove_own_tree); its path.
+    // remove_own_tree); its path. It is held no longer once this goes.
     QString keep();
 
 private:
     QString m_path;
     QString m_error;
+    int m_hold = -1;
     bool m_kept = false;
 };
+
+// Removes, with all they hold and never following a link, the folders that
+// a PrivateFolder of that prefix left in parent (empty: the system's
+// temporary folder) when it was not removed (its program killed, or the
+// folder kept): folders of exactly that name form, of the running user,
+// that no live PrivateFolder holds. A link, a file or another user's folder
+// of such a name stays, as does any other name. Returns how many went; what
+// could not be removed is logged.
+int remove_stale_private_folders(const QString& parent, const QString& prefix);
 
 }  // namespace platform

@@ -11,8 +11,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <unistd.h>
-
 namespace {
 
 void log_support(const QString& where, const QString& text)
@@ -257,20 +255,6 @@ QString support_write_body_file(const QString& html_body, QString* folder, QStri
 
 int support_body_folders_clean(const QString& parent)
 {
-    const QDir folder(parent.isEmpty() ? support_body_parent_folder() : parent);
-    int removed = 0;
-    const QFileInfoList entries = folder.entryInfoList({body_folder_prefix + QLatin1Char('*')},
-                                                       QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden);
-    for (const QFileInfo& entry : entries) {
-        // In the shared temporary folder, another user's folder is not ours to remove.
-        if (entry.isSymLink() || entry.ownerId() != uint(::getuid()))
-            continue;
-        // A link inside goes as a name: what it leads to keeps its bytes and its permissions.
-        QString error;
-        if (platform::remove_own_tree(entry.absoluteFilePath(), &error))
-            ++removed;
-        else
-            log_support(QStringLiteral("support_body_folders_clean"), QStringLiteral("error : not removed : ") + error);
-    }
-    return removed;
+    return platform::remove_stale_private_folders(parent.isEmpty() ? support_body_parent_folder() : parent,
+                                                  body_folder_prefix);
 }

@@ -104,6 +104,7 @@ QString support_body_parent_folder();
 // path, or an empty text with *error set.
 QString support_write_body_file(const QString& html_body, QString* folder, QString* error);
 // Removes the body folders of the user's that earlier forms left under
-// support_body_parent_folder (parent empty: that folder), folders only, no
-// symbolic link followed. Returns how many were removed; failures are logged.
+// support_body_parent_folder (parent empty: that folder), as
+// remove_stale_private_folders removes them: folders only, no symbolic link
+// followed. Returns how many were removed; failures are logged.
 int support_body_folders_clean(const QString& parent = QString());

@@ -12,7 +12,9 @@
 #include "foundation/main_datas.h"
 #include "foundation/tools_excel.h"
 #include "host/tectora_attributes.h"
+#include "platform/memory_workbook.h"
 #include "platform/reasons.h"
+#include "support/child_report.h"
 #include "support/file_size_limit.h"
 #include "support/converter_inputs.h"
 #include "support/ordinary_user.h"
@@ -32,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
@@ -510,8 +513,8 @@ private Q_SLOTS:
     // The rows are counted before any is made, exactly as the export writes
     // them (the header counts, rows it leaves out do not): one row past the
     // bound is refused at once, without a row made, naming the count and the
-    // bound, and leaves the previous file; a catalog at the bound is written
-    // whole.
+    // bound, and leaves the previous file, as by the writer itself; a catalog
+    // at the bound is written whole.
     void rowsPastTheBoundRefusedAtOnce_data()
     {
         QTest::addColumn<QStringList>("tree");
@@ -553,6 +556,12 @@ private Q_SLOTS:
         QCOMPARE(counted->reads, 0);
         QCOMPARE(read_file(target), QByteArray("previous bytes"));
         QCOMPARE(folder_entries(folder), QStringList{"Export.xlsx"});
+        // Rows handed to the writer itself meet the same bound.
+        QByteArray bytes;
+        QString error;
+        QVERIFY(!excel_export_bytes(rows_of.export_model(), &bytes, &error, folder));
+        QCOMPARE(error, told.at(3).section(QStringLiteral(" : "), 1));
+        QVERIFY(bytes.isEmpty());
 
         excel_export_row_bound() = rows;
         QCOMPARE(QString::fromUtf8(told_by_export(m_tectora.get(), model.get(), target)).split(QChar(0x1f)).first(),
@@ -614,6 +623,40 @@ private Q_SLOTS:
         QVERIFY2(folders_made_beside.first().startsWith(".~quillon-workbook-"), qPrintable(folders_made_beside.first()));
         QCOMPARE(folder_entries(folder), QStringList{"Export.xlsx"});
         QCOMPARE(folder_entries(temporary), QStringList());
+    }
+
+    // An export killed while the workbook is being packed leaves its
+    // private folder beside the target; the next export into that folder
+    // removes it and writes its workbook whole.
+    void killedExportLeavesNothingForTheNext()
+    {
+        const QString folder = m_folder + QStringLiteral("out");
+        const QString target = folder + QStringLiteral("/Export.xlsx");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(write_file(target, "previous bytes"));
+        std::unique_ptr<QStandardItemModel> model = materials_model(50);
+        const QByteArray killed = testsupport::run_in_child([&] {
+            platform::set_workbook_closing([](const QString&) { ::kill(::getpid(), SIGKILL); });
+            return told_by_export(m_tectora.get(), model.get(), target);
+        });
+        QCOMPARE(killed, QByteArray("child killed by signal 9"));
+        const QStringList left = folder_entries(folder);
+        QCOMPARE(left.size(), 2);
+        QVERIFY2(left.first().startsWith(".~quillon-workbook-"), qPrintable(left.join(", ")));
+        QCOMPARE(read_file(target), QByteArray("previous bytes"));
+
+        const QByteArray told = told_by_export(m_tectora.get(), model.get(), target);
+        QVERIFY2(told.startsWith("exported"), told.constData());
+        QCOMPARE(folder_entries(folder), QStringList{"Export.xlsx"});
+        const Read read = read_workbook(m_tectora.get(), target);
+        QVERIFY(read.ok);
+        QCOMPARE(read.errors, QStringList());
+        ExportExcel rows_of(m_tectora.get(), nullptr, QString());
+        rows_of.catalog_model = model.get();
+        const ExcelRows written = rows_of.export_model();
+        QVERIFY(written.size() > 100);
+        rows_of.catalog_model = read.model;
+        QVERIFY(rows_of.export_model() == written);
     }
 
     // A disk too full for the writer's temporary files is told as such, not
