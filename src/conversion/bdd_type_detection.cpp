@@ -550,11 +550,14 @@ QString unpack_ara_file(const QString& archive_path, const QString& export_folde
         return existing;
 
     // What is left of it goes when it does, without ever following a link.
-    platform::PrivateFolder fresh(exports, QStringLiteral(".") + name + QStringLiteral("-"));
+    const QString fresh_prefix = QStringLiteral(".") + name + QStringLiteral("-");
+    platform::PrivateFolder fresh(exports, fresh_prefix);
     if (!fresh.valid()) {
         log_unpack(QStringLiteral("error : no temporary folder : ") + fresh.error());
         return QString();
     }
+    // An unpack killed half-way left its folder: the next one takes it away.
+    platform::remove_stale_private_folders(exports, fresh_prefix);
     QString error;
     if (!zip_extract_all(path, fresh.path(), &error)) {
         log_unpack(QStringLiteral("error : ") + error);

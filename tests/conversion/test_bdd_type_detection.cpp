@@ -505,6 +505,25 @@ private Q_SLOTS:
         QCOMPARE(testsupport::read_file(unpack + "Base Rekon.ini"), QByteArray::number(QFileInfo(archive).size()));
     }
 
+    // An unpack killed half-way left its hidden folder beside the unpacks:
+    // the next unpack of that archive removes it, and nothing else.
+    void killed_unpack_left_nothing()
+    {
+        QTemporaryDir dir;
+        const QString archive = dir.path() + "/Base.ara";
+        QVERIFY(testsupport::write_file(archive, testsupport::make_zip({{"VW1.DBF", content("dbf-rekon")}})));
+        const QString exports = tqe_export_path();
+        const QStringList others = {".Base-AbC12", ".Other-AbC123", "Base-AbC123"};
+        for (const QString& name : QStringList{".Base-AbC123"} + others)
+            QVERIFY(testsupport::write_file(exports + name + "/VW1.DBF", "half"));
+        BddTypeDetection detection;
+        QVERIFY2(detection.search_bdd_type(archive), qPrintable(detection.error_message));
+        QCOMPARE(detection.file_path, exports + "Base/VW1.DBF");
+        QVERIFY(!QFileInfo::exists(exports + ".Base-AbC123"));
+        for (const QString& name : others)
+            QCOMPARE(testsupport::read_file(exports + name + "/VW1.DBF"), QByteArray("half"));
+    }
+
     // An archive that cannot be used leaves the previous unpack as it was.
     void failed_unpack_keeps_previous_data()
     {

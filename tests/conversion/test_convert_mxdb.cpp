@@ -715,6 +715,8 @@ private Q_SLOTS:
             QVERIFY2(judge(first_outcome, path, &first_whole), qPrintable(first_outcome.errors.join('\n')));
             QVERIFY2(judge(second_outcome, linked, &second_whole), qPrintable(second_outcome.errors.join('\n')));
         }
+        qInfo("%d of 15 first readings whole, %d of 15 second ones (the others told the list is busy)", first_whole,
+              second_whole);
         QVERIFY(first_whole > 0);
         QVERIFY(second_whole > 0);
         QVERIFY(testsupport::write_file(stop, QByteArray()));
