@@ -1492,6 +1492,10 @@
         <source>Aucun article n&apos;a pu être lu : la liste de prix n&apos;est pas convertie.</source>
         <translation>Nepodařilo se načíst žádnou položku: ceník není převeden.</translation>
     </message>
+    <message>
+        <source>%1 : la ligne %2(rowid %3) contient une valeur de plus de %4 octets ; elle est laissée de côté</source>
+        <translation>%1: řádek %2(rowid %3) obsahuje hodnotu delší než %4 bajtů; je vynechán</translation>
+    </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
@@ -4636,6 +4640,22 @@
         <source>elle prenait plus de %1 octets de mémoire</source>
         <translation>zabíralo více než %1 bajtů paměti</translation>
     </message>
+    <message>
+        <source>la connexion ne donne pas accès à la base SQLite</source>
+        <translation>připojení nedává přístup k databázi SQLite</translation>
+    </message>
+    <message>
+        <source>les requêtes ne peuvent pas être bornées : %1</source>
+        <translation>dotazy nelze omezit: %1</translation>
+    </message>
+    <message>
+        <source>la lecture de la table %1 a été arrêtée : %2</source>
+        <translation>čtení tabulky %1 bylo zastaveno: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 est une vue, elle n&apos;est pas lue</source>
+        <translation>tabulka %1 je pohled, nečte se</translation>
+    </message>
 </context>
 <context>
     <name>Structure</name>
@@ -5226,16 +5246,8 @@
         <translation>není to běžný soubor</translation>
     </message>
     <message>
-        <source>la lecture de la table %1 a été arrêtée : %2</source>
-        <translation>čtení tabulky %1 bylo zastaveno: %2</translation>
-    </message>
-    <message>
         <source>la table %1 n&apos;a pas pu être lue : %2</source>
         <translation>tabulku %1 nebylo možné přečíst: %2</translation>
-    </message>
-    <message>
-        <source>la table %1 est une vue, elle n&apos;est pas lue</source>
-        <translation>tabulka %1 je pohled, nečte se</translation>
     </message>
     <message>
         <source>Les titres et listes de choix d&apos;attributs de Tectora - Orvane ne sont pas tous chargés depuis %1 : %2.</source>

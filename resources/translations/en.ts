@@ -1492,6 +1492,10 @@
         <source>Aucun article n&apos;a pu être lu : la liste de prix n&apos;est pas convertie.</source>
         <translation>No article could be read: the price list is not converted.</translation>
     </message>
+    <message>
+        <source>%1 : la ligne %2(rowid %3) contient une valeur de plus de %4 octets ; elle est laissée de côté</source>
+        <translation>%1: the row %2(rowid %3) holds a value longer than %4 bytes; it is left out</translation>
+    </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
@@ -4636,6 +4640,22 @@
         <source>elle prenait plus de %1 octets de mémoire</source>
         <translation>it took more than %1 bytes of memory</translation>
     </message>
+    <message>
+        <source>la connexion ne donne pas accès à la base SQLite</source>
+        <translation>the connection gives no access to the SQLite database</translation>
+    </message>
+    <message>
+        <source>les requêtes ne peuvent pas être bornées : %1</source>
+        <translation>the queries cannot be bounded: %1</translation>
+    </message>
+    <message>
+        <source>la lecture de la table %1 a été arrêtée : %2</source>
+        <translation>the reading of the table %1 was stopped: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 est une vue, elle n&apos;est pas lue</source>
+        <translation>the table %1 is a view, it is not read</translation>
+    </message>
 </context>
 <context>
     <name>Structure</name>
@@ -5226,16 +5246,8 @@
         <translation>it is not a regular file</translation>
     </message>
     <message>
-        <source>la lecture de la table %1 a été arrêtée : %2</source>
-        <translation>the reading of the table %1 was stopped: %2</translation>
-    </message>
-    <message>
         <source>la table %1 n&apos;a pas pu être lue : %2</source>
         <translation>the table %1 could not be read: %2</translation>
-    </message>
-    <message>
-        <source>la table %1 est une vue, elle n&apos;est pas lue</source>
-        <translation>the table %1 is a view, it is not read</translation>
     </message>
     <message>
         <source>Les titres et listes de choix d&apos;attributs de Tectora - Orvane ne sont pas tous chargés depuis %1 : %2.</source>

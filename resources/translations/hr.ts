@@ -1492,6 +1492,10 @@
         <source>Aucun article n&apos;a pu être lu : la liste de prix n&apos;est pas convertie.</source>
         <translation>Nijedan artikl nije bilo moguće pročitati: cjenik nije pretvoren.</translation>
     </message>
+    <message>
+        <source>%1 : la ligne %2(rowid %3) contient une valeur de plus de %4 octets ; elle est laissée de côté</source>
+        <translation>%1: redak %2(rowid %3) sadrži vrijednost dulju od %4 bajtova; izostavlja se</translation>
+    </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
@@ -4636,6 +4640,22 @@
         <source>elle prenait plus de %1 octets de mémoire</source>
         <translation>zauzimalo je više od %1 bajtova memorije</translation>
     </message>
+    <message>
+        <source>la connexion ne donne pas accès à la base SQLite</source>
+        <translation>veza ne daje pristup bazi SQLite</translation>
+    </message>
+    <message>
+        <source>les requêtes ne peuvent pas être bornées : %1</source>
+        <translation>upiti se ne mogu ograničiti: %1</translation>
+    </message>
+    <message>
+        <source>la lecture de la table %1 a été arrêtée : %2</source>
+        <translation>čitanje tablice %1 zaustavljeno je: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 est une vue, elle n&apos;est pas lue</source>
+        <translation>tablica %1 je pogled, ne čita se</translation>
+    </message>
 </context>
 <context>
     <name>Structure</name>
@@ -5226,16 +5246,8 @@
         <translation>nije obična datoteka</translation>
     </message>
     <message>
-        <source>la lecture de la table %1 a été arrêtée : %2</source>
-        <translation>čitanje tablice %1 zaustavljeno je: %2</translation>
-    </message>
-    <message>
         <source>la table %1 n&apos;a pas pu être lue : %2</source>
         <translation>tablicu %1 nije bilo moguće pročitati: %2</translation>
-    </message>
-    <message>
-        <source>la table %1 est une vue, elle n&apos;est pas lue</source>
-        <translation>tablica %1 je pogled, ne čita se</translation>
     </message>
     <message>
         <source>Les titres et listes de choix d&apos;attributs de Tectora - Orvane ne sont pas tous chargés depuis %1 : %2.</source>

@@ -1492,6 +1492,10 @@
         <source>Aucun article n&apos;a pu être lu : la liste de prix n&apos;est pas convertie.</source>
         <translation>Non è stato possibile leggere alcun articolo: il listino prezzi non viene convertito.</translation>
     </message>
+    <message>
+        <source>%1 : la ligne %2(rowid %3) contient une valeur de plus de %4 octets ; elle est laissée de côté</source>
+        <translation>%1: la riga %2(rowid %3) contiene un valore di oltre %4 byte; viene tralasciata</translation>
+    </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
@@ -4636,6 +4640,22 @@
         <source>elle prenait plus de %1 octets de mémoire</source>
         <translation>occupava più di %1 byte di memoria</translation>
     </message>
+    <message>
+        <source>la connexion ne donne pas accès à la base SQLite</source>
+        <translation>la connessione non dà accesso al database SQLite</translation>
+    </message>
+    <message>
+        <source>les requêtes ne peuvent pas être bornées : %1</source>
+        <translation>le query non possono essere limitate: %1</translation>
+    </message>
+    <message>
+        <source>la lecture de la table %1 a été arrêtée : %2</source>
+        <translation>la lettura della tabella %1 è stata interrotta: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 est une vue, elle n&apos;est pas lue</source>
+        <translation>la tabella %1 è una vista, non viene letta</translation>
+    </message>
 </context>
 <context>
     <name>Structure</name>
@@ -5226,16 +5246,8 @@
         <translation>non è un file normale</translation>
     </message>
     <message>
-        <source>la lecture de la table %1 a été arrêtée : %2</source>
-        <translation>la lettura della tabella %1 è stata interrotta: %2</translation>
-    </message>
-    <message>
         <source>la table %1 n&apos;a pas pu être lue : %2</source>
         <translation>non è stato possibile leggere la tabella %1: %2</translation>
-    </message>
-    <message>
-        <source>la table %1 est une vue, elle n&apos;est pas lue</source>
-        <translation>la tabella %1 è una vista, non viene letta</translation>
     </message>
     <message>
         <source>Les titres et listes de choix d&apos;attributs de Tectora - Orvane ne sont pas tous chargés depuis %1 : %2.</source>

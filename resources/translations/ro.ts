@@ -1492,6 +1492,10 @@
         <source>Aucun article n&apos;a pu être lu : la liste de prix n&apos;est pas convertie.</source>
         <translation>Nu a putut fi citit niciun articol: lista de prețuri nu este convertită.</translation>
     </message>
+    <message>
+        <source>%1 : la ligne %2(rowid %3) contient une valeur de plus de %4 octets ; elle est laissée de côté</source>
+        <translation>%1: rândul %2(rowid %3) conține o valoare mai lungă de %4 octeți; este omis</translation>
+    </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
@@ -4636,6 +4640,22 @@
         <source>elle prenait plus de %1 octets de mémoire</source>
         <translation>ocupa mai mult de %1 de octeți de memorie</translation>
     </message>
+    <message>
+        <source>la connexion ne donne pas accès à la base SQLite</source>
+        <translation>conexiunea nu oferă acces la baza de date SQLite</translation>
+    </message>
+    <message>
+        <source>les requêtes ne peuvent pas être bornées : %1</source>
+        <translation>interogările nu pot fi limitate: %1</translation>
+    </message>
+    <message>
+        <source>la lecture de la table %1 a été arrêtée : %2</source>
+        <translation>citirea tabelului %1 a fost oprită: %2</translation>
+    </message>
+    <message>
+        <source>la table %1 est une vue, elle n&apos;est pas lue</source>
+        <translation>tabelul %1 este o vizualizare, nu este citit</translation>
+    </message>
 </context>
 <context>
     <name>Structure</name>
@@ -5226,16 +5246,8 @@
         <translation>nu este un fișier obișnuit</translation>
     </message>
     <message>
-        <source>la lecture de la table %1 a été arrêtée : %2</source>
-        <translation>citirea tabelului %1 a fost oprită: %2</translation>
-    </message>
-    <message>
         <source>la table %1 n&apos;a pas pu être lue : %2</source>
         <translation>tabelul %1 nu a putut fi citit: %2</translation>
-    </message>
-    <message>
-        <source>la table %1 est une vue, elle n&apos;est pas lue</source>
-        <translation>tabelul %1 este o vizualizare, nu este citit</translation>
     </message>
     <message>
         <source>Les titres et listes de choix d&apos;attributs de Tectora - Orvane ne sont pas tous chargés depuis %1 : %2.</source>

@@ -1,5 +1,6 @@
 #include "attributes/widget_calendar.h"
 
+#include "foundation/tools_format.h"
 #include "foundation/widgets/tools_look.h"
 #include "platform/services.h"
 
@@ -8,7 +9,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTextCharFormat>
 
 WidgetCalendar::WidgetCalendar(QWidget* parent_widget, const QString& language) : QWidget(parent_widget)
@@ -66,26 +66,8 @@ void WidgetCalendar::changeEvent(QEvent* event)
 
 QDate WidgetCalendar::date_of(const QString& date_text) const
 {
-    const QStringList parts = date_text.split(QLatin1Char('/'));
-    if (parts.size() != 3)
-        return QDate();
-    static const QRegularExpression day_or_month(QStringLiteral("^[0-9]{1,2}$"));
-    static const QRegularExpression year(QStringLiteral("^[0-9]{4}$"));
-    int numbers[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        const QString part = parts.at(i).trimmed();
-        if (!(i == 2 ? year : day_or_month).match(part).hasMatch())
-            return QDate();
-        numbers[i] = part.toInt();
-    }
-    // A date kept in the other order (a default value is written day first
-    // in every language) reads as it was meant when this order cannot read
-    // it, as a typed date does.
-    const bool day_first = date_format.startsWith(QLatin1String("dd"));
-    const QDate in_order(numbers[2], day_first ? numbers[1] : numbers[0], day_first ? numbers[0] : numbers[1]);
-    if (in_order.isValid())
-        return in_order;
-    return QDate(numbers[2], day_first ? numbers[0] : numbers[1], day_first ? numbers[1] : numbers[0]);
+    // Read as the row reads a typed date, so that the popup opens on the day the row stores.
+    return read_typed_date(date_text, date_format.startsWith(QLatin1String("dd"))).date;
 }
 
 void WidgetCalendar::calendar_loading(const QString& date_text)

@@ -23,8 +23,8 @@ public:
     // selection), takes the focus and shows the popup. The caller places it
     // first.
     void calendar_loading(const QString& date_text);
-    // The date a text gives: read in the language's order, else in the other
-    // one; invalid when it is no date.
+    // The date a text gives, read as a typed date is (read_typed_date) in
+    // the language's order; invalid when it is no date.
     QDate date_of(const QString& date_text) const;
     // "Aujourd'hui": today picked.
     void calendar_select_today();

@@ -159,18 +159,11 @@ void ConvertMXDB::run()
 
 bool ConvertMXDB::start_query(QSqlDatabase& database, QSqlQuery& query, const QString& table, const QString& text)
 {
-    // Only a table is read: a view may compute rows without end. Names are
-    // matched as SQLite matches them; a missing table fails the query itself.
-    QSqlQuery kind(database);
-    kind.prepare(QStringLiteral("SELECT type FROM main.sqlite_master WHERE name = ? COLLATE NOCASE "
-                                "AND type IN ('table', 'view')"));
-    kind.addBindValue(table);
-    if (kind.exec() && kind.next() && kind.value(0).toString() != QLatin1String("table")) {
-        errors_list.append(QStringLiteral("run -- %1 is a %2, not a table; it is not read")
-                               .arg(table, kind.value(0).toString()));
+    const QString refusal = sqlite_table_refusal(database, table);
+    if (!refusal.isEmpty()) {
+        errors_list.append(QStringLiteral("run -- ") + refusal);
         return false;
     }
-    kind.finish();
     query.setForwardOnly(true);
     if (m_guard)
         m_guard->start();
@@ -191,7 +184,7 @@ bool ConvertMXDB::read_rows(QSqlDatabase& database, const QString& table, const 
             ++done;
         }
     }
-    if (!stopped() && too_big(query) && !(m_guard && !m_guard->stop_reason().isEmpty())) {
+    if (!stopped() && too_big(query) && !(m_guard && m_guard->stopped())) {
         query.finish();
         return read_rows_one_by_one(database, table, columns, order, name_column, done, take);
     }
@@ -242,11 +235,11 @@ bool ConvertMXDB::read_rows_one_by_one(QSqlDatabase& database, const QString& ta
         if (name.exec() && name.next() && is_text(name.value(0)))
             shown = name.value(0).toString().trimmed() + QLatin1Char(' ');
         name.finish();
-        errors_list.append(QStringLiteral("run -- %1: the row %2(rowid %3) holds a value longer than %4 bytes; "
-                                          "it is left out")
-                               .arg(table, shown)
-                               .arg(rows[at])
-                               .arg(query_limits.value_bytes));
+        errors_list.append(QStringLiteral("run -- ")
+                           + ConvertMXDBTr::tr("%1 : la ligne %2(rowid %3) contient une valeur de plus de %4 octets ; "
+                                               "elle est laissée de côté")
+                                 .arg(table, shown, QString::number(rows[at]),
+                                      QString::number(query_limits.value_bytes)));
     }
     return !stopped();
 }
@@ -258,9 +251,8 @@ QString ConvertMXDB::explained(const QSqlQuery& query) const
 
 bool ConvertMXDB::query_ended(const QSqlQuery& query, const QString& table)
 {
-    if (m_guard && !m_guard->stop_reason().isEmpty()) {
-        errors_list.append(
-            QStringLiteral("run -- the query of %1 %2; it was stopped").arg(table, m_guard->stop_reason()));
+    if (m_guard && m_guard->stopped()) {
+        errors_list.append(QStringLiteral("run -- ") + m_guard->stopped_reading(table));
         return false;
     }
     if (query.lastError().isValid()) {

@@ -168,25 +168,20 @@ QString rejected(const char* warning)
     return QString();
 }
 
-bool is_leap_year(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 }  // namespace
 
-QString date_formatting(const QString& date_texte, const QString& language)
+TypedDate read_typed_date(const QString& typed, bool day_first)
 {
-    QString text = date_texte;
+    const auto refused = [](const char* why) { return TypedDate{QDate(), why}; };
+    QString text = typed;
     if (!text.contains(QLatin1Char('/')) && text.size() >= 6)
         text = text.left(2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') + text.mid(4);
     const QStringList parts = text.split(QLatin1Char('/'));
     if (parts.size() != 3)
-        return rejected(QT_TRANSLATE_NOOP("tools", "Le nombre de ' / ' n'est pas correct, désolé!"));
+        return refused(QT_TRANSLATE_NOOP("tools", "Le nombre de ' / ' n'est pas correct, désolé!"));
 
-    const bool french = language.compare(QLatin1String("FR"), Qt::CaseInsensitive) == 0;
-    const QString day_text = (french ? parts.at(0) : parts.at(1)).trimmed();
-    const QString month_text = (french ? parts.at(1) : parts.at(0)).trimmed();
+    const QString day_text = (day_first ? parts.at(0) : parts.at(1)).trimmed();
+    const QString month_text = (day_first ? parts.at(1) : parts.at(0)).trimmed();
     const QString year_text = parts.at(2).trimmed();
 
     // Digits only: a sign or a blank inside is not part of a date.
@@ -194,17 +189,17 @@ QString date_formatting(const QString& date_texte, const QString& language)
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     if (!small_number.match(day_text).hasMatch() || !small_number.match(month_text).hasMatch() ||
         !digits.match(year_text).hasMatch())
-        return QString();
+        return {};
     int day = day_text.toInt();
     int month = month_text.toInt();
 
     if (day == 0)
-        return rejected(QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (égale à 0), désolé!"));
+        return refused(QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (égale à 0), désolé!"));
     if (month == 0)
-        return rejected(QT_TRANSLATE_NOOP("tools", "Le numéro du mois est non valide (égale à 0), désolé!"));
+        return refused(QT_TRANSLATE_NOOP("tools", "Le numéro du mois est non valide (égale à 0), désolé!"));
     if (month > 12) {
         if (day > 12)
-            return rejected(QT_TRANSLATE_NOOP("tools", "Le numéro du mois est non valide (supérieur à 12), désolé!"));
+            return refused(QT_TRANSLATE_NOOP("tools", "Le numéro du mois est non valide (supérieur à 12), désolé!"));
         std::swap(day, month);
     }
     switch (month) {
@@ -213,32 +208,43 @@ QString date_formatting(const QString& date_texte, const QString& language)
     case 9:
     case 11:
         if (day > 30)
-            return rejected(QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (supérieur à 30), désolé!"));
+            return refused(QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (supérieur à 30), désolé!"));
         break;
     case 2:
         if (day > 29)
-            return rejected(QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (supérieur à 29), désolé!"));
+            return refused(QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (supérieur à 29), désolé!"));
         break;
     default:
         if (day > 31)
-            return rejected(QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (supérieur à 31), désolé!"));
+            return refused(QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (supérieur à 31), désolé!"));
         break;
     }
 
-    QString year = year_text;
-    if (year.size() == 2) {
-        const int current = platform::today().year() - 2000;
-        year.prepend(year.toInt() > current ? QStringLiteral("19") : QStringLiteral("20"));
-    } else if (year.size() != 4) {
-        return rejected(QT_TRANSLATE_NOOP("tools", "Le numéro de l'année est non valide (2 ou 4 chiffres), désolé!"));
-    }
-    if (month == 2 && day == 29 && !is_leap_year(year.toInt()))
-        return rejected(QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (supérieur à 28), désolé!"));
+    int year = year_text.toInt();
+    if (year_text.size() == 2)
+        year += year > platform::today().year() - 2000 ? 1900 : 2000;
+    else if (year_text.size() != 4 || year == 0)  // the calendar has no year 0
+        return refused(QT_TRANSLATE_NOOP("tools", "Le numéro de l'année est non valide (2 ou 4 chiffres), désolé!"));
+    const QDate date(year, month, day);
+    if (!date.isValid())  // 29 February of a year that has none
+        return refused(QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (supérieur à 28), désolé!"));
+    return {date, nullptr};
+}
 
-    const QString dd = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
-    const QString mm = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
-    return french ? dd + QLatin1Char('/') + mm + QLatin1Char('/') + year
-                  : mm + QLatin1Char('/') + dd + QLatin1Char('/') + year;
+QString date_formatting(const QString& date_texte, const QString& language)
+{
+    const bool french = language.compare(QLatin1String("FR"), Qt::CaseInsensitive) == 0;
+    const TypedDate typed = read_typed_date(date_texte, french);
+    if (typed.refusal)
+        return rejected(typed.refusal);
+    if (!typed.date.isValid())
+        return QString();
+    // Written digit by digit: the system's locale may have digits of its own.
+    const QString dd = QStringLiteral("%1").arg(typed.date.day(), 2, 10, QLatin1Char('0'));
+    const QString mm = QStringLiteral("%1").arg(typed.date.month(), 2, 10, QLatin1Char('0'));
+    const QString yyyy = QStringLiteral("%1").arg(typed.date.year(), 4, 10, QLatin1Char('0'));
+    return french ? dd + QLatin1Char('/') + mm + QLatin1Char('/') + yyyy
+                  : mm + QLatin1Char('/') + dd + QLatin1Char('/') + yyyy;
 }
 
 QVector<QPair<int, int>> recherche_position_parentheses(const QString& formule)

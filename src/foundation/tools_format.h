@@ -3,6 +3,7 @@
 #include "foundation/input_bounds.h"
 
 #include <QColor>
+#include <QDate>
 #include <QHash>
 #include <QPair>
 #include <QSet>
@@ -36,11 +37,23 @@ QString round_decimal_value(double value, int decimals);
 // returned unchanged (and logged when not empty).
 QString format_float_value(const QString& value, const QString& tectora_version);
 
-// A date typed by the user, in the order of the interface language given by
-// its code: day/month/year in French, month/day/year otherwise. Digits may be
-// typed without slashes ("010324"); day and month get two digits, a two-digit
-// year its century from today's date. A date that is not a real calendar date
-// gives an empty text, after a warning except for parts that are not numbers.
+// A date text as the user types it, read day first (day/month/year) or
+// month first. Digits may be typed without slashes ("010324"); a month above
+// 12 with a day of 12 or less is read in the other order; a two-digit year
+// takes its century from today's date (19 when above this year's two digits).
+struct TypedDate {
+    QDate date;  // invalid when the text gives no calendar date
+    // Why not, as the source text of a warning in the context "tools"; null
+    // for a date, and for a part that is not a number (refused silently).
+    const char* refusal = nullptr;
+};
+TypedDate read_typed_date(const QString& text, bool day_first);
+
+// A date typed by the user, read by read_typed_date in the order of the
+// interface language given by its code (day first in French, month first
+// otherwise) and written in that order with two-digit day and month and a
+// four-digit year. A text that gives no date gives an empty text, after its
+// refusal's warning when it has one.
 QString date_formatting(const QString& date_texte, const QString& language);
 
 // Positions (from 0) of each "(" and its ")" in the order the pairs close;

@@ -153,7 +153,7 @@ json read_settings_file(const QString& file_name, const char* function)
     QByteArray bytes;
     switch (settings_file_read(settings_file_path(file_name), &bytes, usable, function)) {
     case SettingsFileState::Read:
-        // Only the texts that are not UTF-8 are left out: their defaults apply.
+        // Only the texts that are not UTF-8 (or name a lone surrogate) are left out: their defaults apply.
         settings_tell_unreadable_texts(settings_file_path(file_name), refused);
         return value;
     case SettingsFileState::SetAside:

@@ -86,8 +86,8 @@ bool settings_file_write(const QString& path, const QByteArray& bytes, int backu
 QString settings_file_subject(const QString& base_name);
 
 // Tells the user, once per file and texts this session, which texts of a
-// settings file (its full path) were not read for bytes that are not UTF-8,
-// naming each one's place and bytes: their defaults apply, the other values
+// settings file (its full path) were not read for bytes that are not UTF-8
+// or the escape of a lone surrogate, naming each one's place and bytes: their defaults apply, the other values
 // of the file are kept. Nothing for an empty list.
 void settings_tell_unreadable_texts(const QString& path, const QList<platform::JsonRefusedText>& refused);
 

@@ -25,19 +25,16 @@ bool SqliteGuard::install(QSqlDatabase& database, const Limits& limits)
 {
     m_limits = limits;
     const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
-        m_error = QStringLiteral("the connection gives no SQLite handle");
-        return false;
-    }
-    m_handle = *static_cast<sqlite3* const*>(handle.constData());
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        m_handle = *static_cast<sqlite3* const*>(handle.constData());
     if (!m_handle) {
-        m_error = QStringLiteral("the connection gives no SQLite handle");
+        m_error = tr("la connexion ne donne pas accès à la base SQLite");
         return false;
     }
     // Temporary data in memory, never in files that could fill the disk.
     QSqlQuery pragma(database);
     if (!pragma.exec(QStringLiteral("PRAGMA temp_store = MEMORY"))) {
-        m_error = pragma.lastError().text();
+        m_error = tr("les requêtes ne peuvent pas être bornées : %1").arg(pragma.lastError().text());
         return false;
     }
     sqlite3_limit(m_handle, SQLITE_LIMIT_LENGTH, limits.value_bytes);
@@ -56,22 +53,27 @@ void SqliteGuard::start()
 {
     m_calls = 0;
     m_memory_base = sqlite3_memory_used();
-    m_reason.clear();
     m_stop = Stop::None;
 }
 
-QString SqliteGuard::stop_explained() const
+QString SqliteGuard::stop_reason() const
 {
     switch (m_stop) {
     case Stop::Steps:
-        return QCoreApplication::translate("SqliteGuard", "elle dépassait %1 étapes").arg(m_limits.steps);
+        return tr("elle dépassait %1 étapes").arg(m_limits.steps);
     case Stop::Memory:
-        return QCoreApplication::translate("SqliteGuard", "elle prenait plus de %1 octets de mémoire")
-            .arg(m_limits.memory_bytes);
+        return tr("elle prenait plus de %1 octets de mémoire").arg(m_limits.memory_bytes);
     case Stop::None:
         break;
     }
     return QString();
+}
+
+QString SqliteGuard::stopped_reading(const QString& table) const
+{
+    if (!stopped())
+        return QString();
+    return tr("la lecture de la table %1 a été arrêtée : %2").arg(table, stop_reason());
 }
 
 void SqliteGuard::remove()
@@ -90,14 +92,23 @@ int SqliteGuard::on_progress(void* self)
 {
     auto* guard = static_cast<SqliteGuard*>(self);
     if (++guard->m_calls * steps_per_call > guard->m_limits.steps) {
-        guard->m_reason = QStringLiteral("ran past %1 steps").arg(guard->m_limits.steps);
         guard->m_stop = Stop::Steps;
         return 1;
     }
     if (sqlite3_memory_used() - guard->m_memory_base > guard->m_limits.memory_bytes) {
-        guard->m_reason = QStringLiteral("took more than %1 bytes of memory").arg(guard->m_limits.memory_bytes);
         guard->m_stop = Stop::Memory;
         return 1;
     }
     return 0;
+}
+
+QString sqlite_table_refusal(QSqlDatabase& database, const QString& table)
+{
+    QSqlQuery kind(database);
+    kind.prepare(QStringLiteral("SELECT type FROM main.sqlite_master WHERE name = ? COLLATE NOCASE "
+                                "AND type IN ('table', 'view')"));
+    kind.addBindValue(table);
+    if (kind.exec() && kind.next() && kind.value(0).toString() == QLatin1String("view"))
+        return SqliteGuard::tr("la table %1 est une vue, elle n'est pas lue").arg(table);
+    return QString();
 }

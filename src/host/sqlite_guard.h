@@ -3,12 +3,15 @@
 // a QtSql connection: its temporary data (sorts) stays in memory and may not
 // grow past a bound, no text or blob may grow past another, views do not
 // run, and a query that runs past a number of steps is stopped.
+#include <QCoreApplication>
 #include <QString>
 
 class QSqlDatabase;
 struct sqlite3;
 
 class SqliteGuard {
+    Q_DECLARE_TR_FUNCTIONS(SqliteGuard)
+
 public:
     // What a query may cost. The steps are those of SQLite's virtual
     // machine: a price list is read in about twenty a row, so the default
@@ -21,15 +24,20 @@ public:
     };
     static const Limits default_limits;
 
-    // Installs the bounds on the open connection. False, with error_text(),
-    // when the connection is not SQLite's or a bound cannot be set.
+    // Installs the bounds on the open connection. False, with error_text()
+    // in the interface language, when the connection is not SQLite's or a
+    // bound cannot be set.
     bool install(QSqlDatabase& database, const Limits& limits);
     // To call before each query: its steps and memory count from here.
     void start();
-    // Empty unless the guard stopped the running query; else why, in a few words.
-    QString stop_reason() const { return m_reason; }
-    // The same in the interface language.
-    QString stop_explained() const;
+    // Whether the guard stopped the running query.
+    bool stopped() const { return m_stop != Stop::None; }
+    // Empty unless the guard stopped the running query; else why, in a few
+    // words of the interface language.
+    QString stop_reason() const;
+    // What the user is told of a reading of table the guard stopped; empty
+    // unless it stopped the running query.
+    QString stopped_reading(const QString& table) const;
     QString error_text() const { return m_error; }
 
     // Takes the bounds off the connection; to call before it closes.
@@ -46,6 +54,11 @@ private:
     Stop m_stop = Stop::None;
     qint64 m_calls = 0;
     qint64 m_memory_base = 0;
-    QString m_reason;
     QString m_error;
 };
+
+// Why table (matched as SQLite matches names) of the open database is not
+// read, in the interface language: a view may compute rows without end and
+// is never run. Empty for a table, and for a name the database lacks (the
+// query on it then fails and says so).
+QString sqlite_table_refusal(QSqlDatabase& database, const QString& table);

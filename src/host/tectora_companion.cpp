@@ -132,9 +132,9 @@ void orv_failed(const QSqlQuery& cursor, const QString& table, const char* funct
     OrvReading* reading = orv_reading;
     if (!reading || !reading->opened)
         return;
-    const QString stopped = reading->opened->guard().stop_explained();
-    if (!stopped.isEmpty())
-        reading->refused.append(TectoraDatasTr::tr("la lecture de la table %1 a été arrêtée : %2").arg(table, stopped));
+    const SqliteGuard& guard = reading->opened->guard();
+    if (guard.stopped())
+        reading->refused.append(guard.stopped_reading(table));
     else if (!ReadOnlySqlite::query_fault(cursor.lastError()))
         reading->refused.append(TectoraDatasTr::tr("la table %1 n'a pas pu être lue : %2")
                                     .arg(table, reading->opened->explain(cursor.lastError())));
@@ -149,13 +149,10 @@ bool orv_query(QSqlQuery& cursor, const QString& table, const QString& text, con
 {
     OrvReading* reading = orv_reading;
     if (reading && reading->opened) {
-        QSqlQuery kind(reading->opened->database());
-        kind.prepare(QStringLiteral("SELECT type FROM main.sqlite_master WHERE name = ? COLLATE NOCASE "
-                                    "AND type IN ('table', 'view')"));
-        kind.addBindValue(table);
-        if (kind.exec() && kind.next() && kind.value(0).toString() == QLatin1String("view")) {
-            log_companion(function, "error : " + table + " is a view; it is not read");
-            reading->refused.append(TectoraDatasTr::tr("la table %1 est une vue, elle n'est pas lue").arg(table));
+        const QString refusal = sqlite_table_refusal(reading->opened->database(), table);
+        if (!refusal.isEmpty()) {
+            log_companion(function, "error : " + refusal);
+            reading->refused.append(refusal);
             return false;
         }
         reading->opened->guard().start();

@@ -37,15 +37,40 @@ int utf8_length(const unsigned char* p, const unsigned char* end)
     return 0;
 }
 
-// A text of the file that is not UTF-8: which text it is (string tokens
-// counted from 0, keys and values alike, in file order) and its bytes.
+int hex_digit(unsigned char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c |= 0x20;
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// The UTF-16 unit a "\uXXXX" escape at p names, -1 when there is none there.
+int escaped_unit(const unsigned char* p, const unsigned char* end)
+{
+    if (end - p < 6 || p[0] != '\\' || p[1] != 'u')
+        return -1;
+    int unit = 0;
+    for (int i = 2; i < 6; ++i) {
+        const int digit = hex_digit(p[i]);
+        if (digit < 0)
+            return -1;
+        unit = unit * 16 + digit;
+    }
+    return unit;
+}
+
+// A text of the file that is not UTF-8, or that escapes a lone UTF-16
+// surrogate (which names no character, as Python writes a path byte that is
+// not UTF-8): which text it is (string tokens counted from 0, keys and
+// values alike, in file order) and its bytes.
 struct Unreadable {
     qint64 ordinal;
     QByteArray bytes;
 };
 
-// The file with each text that is not UTF-8 emptied, so that the parser
-// reads the rest; those texts in *found. The bytes themselves when all are UTF-8.
+// The file with each such text emptied, so that the parser reads the rest;
+// those texts in *found. The bytes themselves when there is none.
 QByteArray without_unreadable_texts(const QByteArray& bytes, std::vector<Unreadable>* found)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -58,15 +83,24 @@ QByteArray without_unreadable_texts(const QByteArray& bytes, std::vector<Unreada
             continue;
         const qint64 start = at;
         bool valid = true;
+        // The unit just read was a high surrogate: only a low one may follow.
+        bool high = false;
         while (at < size && data[at] != '"') {
             if (data[at] == '\\') {
-                at += 2;
+                const int unit = escaped_unit(data + at, data + size);
+                const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+                valid = valid && high == low;
+                high = unit >= 0xD800 && unit <= 0xDBFF;
+                at += unit >= 0 ? 6 : 2;
                 continue;
             }
+            valid = valid && !high;
+            high = false;
             const int length = utf8_length(data + at, data + size);
             valid = valid && length > 0;
             at += std::max(length, 1);
         }
+        valid = valid && !high;
         const qint64 stop = std::min(at, size);
         if (!valid) {
             found->push_back({ordinal, bytes.mid(int(start), int(stop - start))});

@@ -7,6 +7,8 @@
 #include "attributes/attribute_date.h"
 #include "attributes/widget_calendar.h"
 #include "foundation/main_datas_folders.h"
+#include "foundation/tools_format.h"
+#include "foundation/tools_message.h"
 #include "foundation/tools_settings.h"
 #include "platform/services.h"
 #include "support/calendar_gestures.h"
@@ -15,6 +17,7 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace attributestest;
 
@@ -168,6 +171,63 @@ private Q_SLOTS:
             QVERIFY(b.undo_last());
             QCOMPARE(b.cell("2500", 0)->text(), stored);
         }
+    }
+
+    // A date text reads alike wherever it is read: the calendar opens on the
+    // day the row would store for it, and on its previous selection for a
+    // text the row refuses. Two-digit years take the row's century, digits
+    // typed without slashes their slashes, "/" is the one separator.
+    void calendar_reads_as_the_row_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");  // invalid: refused
+        QTest::newRow("FR day first") << "FR" << "14/03/2025" << QDate(2025, 3, 14);
+        QTest::newRow("FR short") << "FR" << "5/3/24" << QDate(2024, 3, 5);
+        QTest::newRow("FR two-digit year of this year") << "FR" << "5/3/25" << QDate(2025, 3, 5);
+        QTest::newRow("FR two-digit year past this year") << "FR" << "5/3/26" << QDate(1926, 3, 5);
+        QTest::newRow("FR two-digit year 00") << "FR" << "1/1/00" << QDate(2000, 1, 1);
+        QTest::newRow("FR digits only") << "FR" << "050324" << QDate(2024, 3, 5);
+        QTest::newRow("FR digits only, four-digit year") << "FR" << "05032024" << QDate(2024, 3, 5);
+        QTest::newRow("FR blanks around parts") << "FR" << " 5 / 3 / 2024 " << QDate(2024, 3, 5);
+        QTest::newRow("FR leading zeros") << "FR" << "005/03/2024" << QDate(2024, 3, 5);
+        QTest::newRow("FR month first when day first cannot be") << "FR" << "03/14/2025" << QDate(2025, 3, 14);
+        QTest::newRow("FR 29 February of a leap year") << "FR" << "29/02/2024" << QDate(2024, 2, 29);
+        QTest::newRow("FR 31 February") << "FR" << "31/02/2024" << QDate();
+        QTest::newRow("FR 29 February of another year") << "FR" << "29/02/2023" << QDate();
+        QTest::newRow("FR 29 February, two-digit year") << "FR" << "29/02/23" << QDate();
+        QTest::newRow("FR 31 April") << "FR" << "31/04/2024" << QDate();
+        QTest::newRow("FR day and month above 12") << "FR" << "15/13/2024" << QDate();
+        QTest::newRow("FR day 0") << "FR" << "0/3/2024" << QDate();
+        QTest::newRow("FR three-digit year") << "FR" << "1/3/024" << QDate();
+        QTest::newRow("FR year 0000") << "FR" << "1/3/0000" << QDate();
+        QTest::newRow("FR dashes") << "FR" << "05-03-2024" << QDate();
+        QTest::newRow("FR points") << "FR" << "5.3.2024" << QDate();
+        QTest::newRow("FR one slash") << "FR" << "5/032024" << QDate();
+        QTest::newRow("FR sign") << "FR" << "+5/3/2024" << QDate();
+        QTest::newRow("FR empty") << "FR" << "" << QDate();
+        QTest::newRow("EN month first") << "EN" << "3/5/24" << QDate(2024, 3, 5);
+        QTest::newRow("EN day first when month first cannot be") << "EN" << "25/12/2024" << QDate(2024, 12, 25);
+        QTest::newRow("SK 30 February") << "SK" << "02/30/2025" << QDate();
+        QTest::newRow("SK digits only") << "SK" << "120599" << QDate(1999, 12, 5);
+    }
+    void calendar_reads_as_the_row()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        WidgetCalendar calendar(nullptr, language);
+        QCOMPARE(calendar.date_of(typed), date);
+        int warnings = 0;
+        set_message_presenter([&](const QString&, const QString&, const MessageOptions&, bool*) {
+            ++warnings;
+            return MessageButton::Ok;
+        });
+        const QString stored = date_formatting(typed, language);
+        set_message_presenter({});
+        QCOMPARE(stored, date.isValid() ? date.toString(calendar.date_format) : QString());
+        // A refused number is told; a text that is not one is refused silently.
+        QCOMPARE(warnings > 0, !date.isValid() && QRegularExpression("^[0-9 /]*$").match(typed).hasMatch());
     }
 };
 

@@ -13,6 +13,7 @@
 #include "host/sqlite_read.h"
 #include "support/converter_inputs.h"
 #include "support/file_size_limit.h"
+#include "support/marking_translator.h"
 #include "support/pipe_watch.h"
 #include "support/sqlite_programs.h"
 #include "support/unusual_files.h"
@@ -29,6 +30,7 @@
 #include <QThread>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <atomic>
@@ -132,6 +134,38 @@ class TestConvertMxdb : public QObject {
         result.errors = reader.errors_list;
         result.ok = reader.run_ok;
         return result;
+    }
+
+    // The one line of a reading refused or cut short: which says why.
+    QString refusal_line(const QString& which)
+    {
+        QTemporaryDir dir;
+        QString path = dir.path() + QStringLiteral("/Prezzi.mxdb");
+        SqliteGuard::Limits limits = SqliteGuard::default_limits;
+        if (which == "a view") {
+            if (!testsupport::write_mxdb_endless_view(path))
+                return "no view written";
+        } else if (which == "a value past the bound") {
+            limits.value_bytes = 1000;
+            if (!make_price_list(path, {"(1, 0, 'A', 'Chap')", "(2, 1, 'A1', 'Sub')"},
+                                 {"('A1.001', 'Mur', NULL, 2, NULL, NULL)",
+                                  "('A1.001.a', replace(hex(zeroblob(1500)), '0', 'd'), 1, NULL, 'm2', 3)",
+                                  "('A1.001.b', 'Enduit', 1, NULL, 'm2', 4)"}))
+                return "no price list written";
+        } else {
+            QString error;
+            const testsupport::ConverterInput input = testsupport::write_converter_input("mxdb", dir.path(), 3000, &error);
+            if (input.path.isEmpty())
+                return error;
+            path = input.path;
+            if (which == "steps")
+                limits.steps = 10000;
+            else
+                limits.memory_bytes = 4096;
+        }
+        QObject owner;
+        const QStringList errors = convert(path, &owner, limits).errors;
+        return errors.size() == 1 ? errors.first() : errors.join("\n");
     }
 
 private Q_SLOTS:
@@ -264,7 +298,7 @@ private Q_SLOTS:
         const Result result = convert(path, &owner);
         QVERIFY(!result.ok);
         QCOMPARE(result.model->rowCount(), 0);
-        QCOMPARE(result.errors, QStringList{"run -- FLivelliArt is a view, not a table; it is not read"});
+        QCOMPARE(result.errors, QStringList{"run -- la table FLivelliArt est une vue, elle n'est pas lue"});
         QCOMPARE(read_file(path), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Vue.mxdb"});
     }
@@ -277,10 +311,11 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("memory");
         QTest::addColumn<QString>("line");
         QTest::newRow("steps") << qint64(10000) << SqliteGuard::default_limits.memory_bytes
-                               << "run -- the query of FElencoPrezzi ran past 10000 steps; it was stopped";
+                               << "run -- la lecture de la table FElencoPrezzi a été arrêtée : elle dépassait 10000 "
+                                  "étapes";
         QTest::newRow("memory") << SqliteGuard::default_limits.steps << qint64(4096)
-                                << "run -- the query of FElencoPrezzi took more than 4096 bytes of memory; it was "
-                                   "stopped";
+                                << "run -- la lecture de la table FElencoPrezzi a été arrêtée : elle prenait plus "
+                                   "de 4096 octets de mémoire";
     }
     void queryBounds()
     {
@@ -326,8 +361,8 @@ private Q_SLOTS:
         QObject owner;
         const Result result = convert(path, &owner, limits);
         QVERIFY(result.ok);
-        QCOMPARE(result.errors, QStringList{"run -- FElencoPrezzi: the row A1.001.a (rowid 2) holds a value longer "
-                                            "than 1000 bytes; it is left out"});
+        QCOMPARE(result.errors, QStringList{"run -- FElencoPrezzi : la ligne A1.001.a (rowid 2) contient une valeur "
+                                            "de plus de 1000 octets ; elle est laissée de côté"});
         QStringList elements;
         for (const QString& line : dump(result.model->invisibleRootItem())) {
             if (!line.trimmed().startsWith("Attribute"))
@@ -335,6 +370,50 @@ private Q_SLOTS:
         }
         QCOMPARE(elements, (QStringList{"Folder A", "  Folder A1", "    Material A1.001", "      Component A1.001.b",
                                         "    Material A1.002", "      Component A1.002.a"}));
+    }
+
+    // The reader's own refusals reach the user in the interface language:
+    // every word of them goes through the translation, and the program's
+    // translations cover them; the table and row are named as the file names them.
+    void refusalsInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("a view") << "a view" << "run -- die Tabelle FLivelliArt ist eine Sicht und wird nicht gelesen";
+        QTest::newRow("a value past the bound")
+            << "a value past the bound"
+            << "run -- FElencoPrezzi: die Zeile A1.001.a (rowid 2) enthält einen Wert von mehr als 1000 Byte; sie "
+               "wird ausgelassen";
+        QTest::newRow("steps") << "steps"
+                               << "run -- das Lesen der Tabelle FElencoPrezzi wurde abgebrochen: es überschritt "
+                                  "10000 Schritte";
+        QTest::newRow("memory") << "memory"
+                                << "run -- das Lesen der Tabelle FElencoPrezzi wurde abgebrochen: es belegte mehr "
+                                   "als 4096 Byte Speicher";
+    }
+    void refusalsInTheInterfaceLanguage()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, german);
+        const QString french = refusal_line(which);
+        QVERIFY2(french.startsWith("run -- "), qPrintable(french));
+        {
+            testsupport::MarkingTranslator marking;
+            const QString marked = refusal_line(which);
+            QVERIFY2(marked.startsWith("run -- ["), qPrintable(marked));
+            QCOMPARE(testsupport::MarkingTranslator::left_unmarked(marked.mid(7)), QString());
+        }
+        for (const QString code : {"sk", "de"}) {
+            QTranslator translation;
+            QVERIFY(translation.load(QStringLiteral(QUILLON_BIN_DIR "translation/") + code + ".qm"));
+            QCoreApplication::installTranslator(&translation);
+            const QString translated = refusal_line(which);
+            QCoreApplication::removeTranslator(&translation);
+            QVERIFY2(translated.startsWith("run -- ") && translated != french, qPrintable(translated));
+            if (code == "de")
+                QCOMPARE(translated, german);
+        }
+        QCOMPARE(refusal_line(which), french);
     }
 
     // A price list of which no article is kept converts to nothing: a failure, said.

@@ -13,7 +13,6 @@
 #include "support/marking_translator.h"
 #include "support/zip_files.h"
 
-#include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
 
@@ -117,19 +116,6 @@ Refusal refusal_of(const QString& which)
     return {};
 }
 
-// What is left of a text once every piece that went through the translation
-// (each one marked "[...]", pieces within pieces too) is taken out.
-QString untranslated(QString text)
-{
-    static const QRegularExpression piece(QStringLiteral("\\[[^\\[\\]]*\\]"));
-    for (;;) {
-        const QString rest = QString(text).remove(piece);
-        if (rest == text)
-            return text;
-        text = rest;
-    }
-}
-
 const char* const cases[] = {"XML: an encoding not read",
                              "XML: an entity declared",
                              "XML: a text past the bound",
@@ -166,7 +152,7 @@ private Q_SLOTS:
             QCOMPARE(marked.prefix, french.prefix);
             QVERIFY2(marked.text.startsWith(marked.prefix), qPrintable(marked.text));
             QVERIFY2(marked.text.contains(QLatin1Char('[')), qPrintable(marked.text));
-            QCOMPARE(untranslated(marked.text.mid(marked.prefix.size())), QString());
+            QCOMPARE(MarkingTranslator::left_unmarked(marked.text.mid(marked.prefix.size())), QString());
         }
         // Back to French once the translation goes.
         QCOMPARE(refusal_of(which).text, french.text);

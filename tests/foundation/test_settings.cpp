@@ -238,6 +238,85 @@ private Q_SLOTS:
         QCOMPARE(dumped(platform::parse_json(testsupport::read_file(h.file(file)))), expected);
     }
 
+    // A JSON escape of a lone UTF-16 surrogate is what Python writes for a
+    // path byte that is not UTF-8 ("caf\udce9"); the parser refuses it, and
+    // the whole file was set aside, every window setting reset. Only that
+    // text is left out, as a text that is not UTF-8 is: its default used,
+    // the user told which one and what it held, the other values kept. A
+    // surrogate pair, or a backslash escaped before a "u", is read as it is.
+    void lone_surrogate_escapes_left_out_alone_data()
+    {
+        QTest::addColumn<QByteArray>("entry");     // between the kept values
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("expected");  // the key's value read, as compact JSON
+        QTest::addColumn<QStringList>("named");    // the lines of the message naming what was left out
+        QTest::newRow("a low one alone, as Python writes a byte")
+            << QByteArray(R"("path_catalog": "/home/u/caf\udce9.xml")") << "path_catalog" << QByteArray(R"("")")
+            << QStringList{R"(path_catalog : /home/u/caf\udce9.xml)"};
+        QTest::newRow("a high one, the whole text")
+            << QByteArray(R"("path_catalog": "\ud83d")") << "path_catalog" << QByteArray(R"("")")
+            << QStringList{R"(path_catalog : \ud83d)"};
+        QTest::newRow("a high one at the end, upper-case")
+            << QByteArray(R"("path_message": "/a/b\uD83D")") << "path_message" << QByteArray(R"("")")
+            << QStringList{R"(path_message : /a/b\uD83D)"};
+        QTest::newRow("a high one before a character")
+            << QByteArray(R"("path_catalog": "\ud83dx")") << "path_catalog" << QByteArray(R"("")")
+            << QStringList{R"(path_catalog : \ud83dx)"};
+        QTest::newRow("a high one before a pair")
+            << QByteArray(R"("path_catalog": "\ud83d\ud83d\ude00")") << "path_catalog" << QByteArray(R"("")")
+            << QStringList{R"(path_catalog : \ud83d\ud83d\ude00)"};
+        QTest::newRow("a low one after a pair")
+            << QByteArray(R"("path_catalog": "\ud83d\ude00\udce9")") << "path_catalog" << QByteArray(R"("")")
+            << QStringList{R"(path_catalog : \ud83d\ude00\udce9)"};
+        QTest::newRow("a low one after an escaped backslash and a high one")
+            << QByteArray(R"("path_catalog": "\ud83d\\\udce9")") << "path_catalog" << QByteArray(R"("")")
+            << QStringList{R"(path_catalog : \ud83d\\\udce9)"};
+        QTest::newRow("in a list, the list kept")
+            << QByteArray(R"("search_recent": ["a", "b\udce9", "c"])") << "search_recent"
+            << QByteArray(R"(["a","c"])") << QStringList{R"(search_recent/#2 : b\udce9)"};
+        QTest::newRow("in a key, left out with its value")
+            << QByteArray(R"("pa\udce9th": "/x.xml")") << "path_catalog" << QByteArray(R"("")")
+            << QStringList{R"(pa\udce9th)"};
+        QTest::newRow("a pair stays")
+            << QByteArray(R"("path_catalog": "/a/\ud83d\ude00.xml")") << "path_catalog"
+            << QByteArray("\"/a/\xf0\x9f\x98\x80.xml\"") << QStringList{};
+        QTest::newRow("an escaped backslash before u is no escape")
+            << QByteArray(R"("path_catalog": "C:\\udce9")") << "path_catalog" << QByteArray(R"("C:\\udce9")")
+            << QStringList{};
+    }
+    void lone_surrogate_escapes_left_out_alone()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, expected);
+        QFETCH(QStringList, named);
+        SettingsHome h;
+        const QByteArray content = "{\n  \"width\": 1000,\n  " + entry + ",\n  \"posx\": 7\n}";
+        QVERIFY(testsupport::write_file(h.file(app_setting_file), content));
+        json read;
+        {
+            testsupport::ScriptedMessages messages;
+            if (!named.isEmpty())
+                messages.answer(MessageButton::Ok);
+            read = settings_read(app_setting_file);
+            QCOMPARE(messages.calls().size(), named.isEmpty() ? 0 : 1);
+            if (!named.isEmpty()) {
+                const QString told = messages.calls().first().message;
+                QVERIFY2(told.contains(app_setting_file + ".ini"), qPrintable(told));
+                QCOMPARE(told.split('\n').mid(1), named);
+            }
+            // Told once: the file is read at every use.
+            QCOMPARE(dumped(settings_read(app_setting_file)), dumped(read));
+            QCOMPARE(messages.calls().size(), named.isEmpty() ? 0 : 1);
+        }
+        QCOMPARE(dumped(read.value(key.toStdString(), json())), expected);
+        QCOMPARE(read.value("width", 0), 1000);
+        QCOMPARE(read.value("posx", 0), 7);
+        // Nothing set aside, nothing rewritten by reading.
+        QCOMPARE(testsupport::read_file(h.file(app_setting_file)), content);
+        QVERIFY(!QFileInfo::exists(h.settings() + "backup"));
+    }
+
     // What cannot be read in place of a settings file (a folder; a file
     // beyond any settings file; one the user may not read) is set aside
     // whole, its defaults take its place, and the user is told which file

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTranslator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -327,6 +328,23 @@ private Q_SLOTS:
         QCOMPARE(companion_notices(tectora),
                  QStringList{"Les titres et listes de choix d'attributs de Tectora - Orvane ne sont pas tous chargés "
                              "depuis " + path + " : la table INFOS_LINEEDIT est une vue, elle n'est pas lue."});
+
+        // Told in the interface language, every word of it.
+        const QStringList translated = {
+            "Názvy a zoznamy volieb atribútov z Tectora - Orvane neboli z " + path
+                + " načítané všetky: tabuľka INFOS_LINEEDIT je pohľad, nečíta sa.",
+            "Die Titel und Auswahllisten der Attribute aus Tectora - Orvane wurden nicht alle aus " + path
+                + " geladen: die Tabelle INFOS_LINEEDIT ist eine Sicht und wird nicht gelesen."};
+        const QStringList codes = {"sk", "de"};
+        for (int i = 0; i < codes.size(); ++i) {
+            QTranslator translation;
+            QVERIFY(translation.load(QStringLiteral(QUILLON_BIN_DIR "translation/") + codes.at(i) + ".qm"));
+            QCoreApplication::installTranslator(&translation);
+            TectoraDatas speaking("FR");
+            const QStringList told = companion_notices(speaking);
+            QCoreApplication::removeTranslator(&translation);
+            QCOMPARE(told, QStringList{translated.at(i)});
+        }
     }
 
     // What keeps the companion's database from being read is told once at

@@ -102,6 +102,10 @@ private Q_SLOTS:
         QTest::newRow("a key and all its value")
             << QByteArray("{\"k\": [{\"\xff\": [\"\xfe\", {\"x\": 1}], \"y\": 2}]}") << QByteArray("{\"k\":[{\"y\":2}]}")
             << QStringList{"k/#1/\\xff|\\xff|key"};
+        QTest::newRow("lone surrogate escapes, a pair and an escaped backslash beside")
+            << QByteArray(R"(["\udce9", "\ud83d\ude00", "C:\\udce9", "a\uD800", {"\udc00": 1}])")
+            << QByteArray(R"(["\ud83d\ude00", "C:\\udce9", {}])")
+            << QStringList{R"(#1|\udce9|)", R"(#4|a\uD800|)", R"(#5/\udc00|\udc00|key)"};
         QTest::newRow("broken besides") << QByteArray("{\"a\": \"\xe9\",") << QByteArray() << QStringList{};
         QTest::newRow("too deep besides") << "[\"\xe9\", " + nested(70) + "]" << QByteArray() << QStringList{};
     }

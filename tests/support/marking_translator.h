@@ -6,6 +6,7 @@
 // change with the language: a text still marked with the mark before is one
 // that did not follow.
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QString>
 #include <QTranslator>
 
@@ -22,6 +23,20 @@ public:
     void set_mark(const QString& mark) { m_mark = mark; }
     // How a text is marked with a mark: "[sk]".
     static QString marked(const QString& mark) { return QStringLiteral("[%1]").arg(mark); }
+
+    // What is left of a text once every piece that went through the
+    // translation (each one marked "[...]", pieces within pieces too) is
+    // taken out: empty when every word of it was translated.
+    static QString left_unmarked(QString text)
+    {
+        static const QRegularExpression piece(QStringLiteral("\\[[^\\[\\]]*\\]"));
+        for (;;) {
+            const QString rest = QString(text).remove(piece);
+            if (rest == text)
+                return text;
+            text = rest;
+        }
+    }
 
     bool isEmpty() const override { return false; }
     QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
