@@ -4231,10 +4231,6 @@
         <source>le pilote SQLite de Qt n&apos;est pas installé</source>
         <translation>ovladač SQLite pro Qt není nainstalován</translation>
     </message>
-    <message>
-        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
-        <translation>ovladač SQLite pro Qt nedává přístup k SQLite</translation>
-    </message>
 </context>
 <context>
     <name>Replace</name>

@@ -4231,10 +4231,6 @@
         <source>le pilote SQLite de Qt n&apos;est pas installé</source>
         <translation>der SQLite-Treiber von Qt ist nicht installiert</translation>
     </message>
-    <message>
-        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
-        <translation>der SQLite-Treiber von Qt gibt keinen Zugriff auf SQLite</translation>
-    </message>
 </context>
 <context>
     <name>Replace</name>

@@ -4231,10 +4231,6 @@
         <source>le pilote SQLite de Qt n&apos;est pas installé</source>
         <translation>Qt&apos;s SQLite driver is not installed</translation>
     </message>
-    <message>
-        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
-        <translation>Qt&apos;s SQLite driver gives no access to SQLite</translation>
-    </message>
 </context>
 <context>
     <name>Replace</name>

@@ -4231,10 +4231,6 @@
         <source>le pilote SQLite de Qt n&apos;est pas installé</source>
         <translation>el controlador SQLite de Qt no está instalado</translation>
     </message>
-    <message>
-        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
-        <translation>el controlador SQLite de Qt no da acceso a SQLite</translation>
-    </message>
 </context>
 <context>
     <name>Replace</name>

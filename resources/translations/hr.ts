@@ -4231,10 +4231,6 @@
         <source>le pilote SQLite de Qt n&apos;est pas installé</source>
         <translation>Qt-ov upravljački program za SQLite nije instaliran</translation>
     </message>
-    <message>
-        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
-        <translation>Qt-ov upravljački program za SQLite ne daje pristup SQLiteu</translation>
-    </message>
 </context>
 <context>
     <name>Replace</name>

@@ -4231,10 +4231,6 @@
         <source>le pilote SQLite de Qt n&apos;est pas installé</source>
         <translation>il driver SQLite di Qt non è installato</translation>
     </message>
-    <message>
-        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
-        <translation>il driver SQLite di Qt non dà accesso a SQLite</translation>
-    </message>
 </context>
 <context>
     <name>Replace</name>

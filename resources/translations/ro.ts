@@ -4231,10 +4231,6 @@
         <source>le pilote SQLite de Qt n&apos;est pas installé</source>
         <translation>driverul SQLite al Qt nu este instalat</translation>
     </message>
-    <message>
-        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
-        <translation>driverul SQLite al Qt nu oferă acces la SQLite</translation>
-    </message>
 </context>
 <context>
     <name>Replace</name>

@@ -4231,10 +4231,6 @@
         <source>le pilote SQLite de Qt n&apos;est pas installé</source>
         <translation>драйвер SQLite для Qt не установлен</translation>
     </message>
-    <message>
-        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
-        <translation>драйвер SQLite для Qt не даёт доступа к SQLite</translation>
-    </message>
 </context>
 <context>
     <name>Replace</name>

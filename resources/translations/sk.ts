@@ -4231,10 +4231,6 @@
         <source>le pilote SQLite de Qt n&apos;est pas installé</source>
         <translation>ovládač SQLite pre Qt nie je nainštalovaný</translation>
     </message>
-    <message>
-        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
-        <translation>ovládač SQLite pre Qt nedáva prístup k SQLite</translation>
-    </message>
 </context>
 <context>
     <name>Replace</name>

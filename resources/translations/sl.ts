@@ -4231,10 +4231,6 @@
         <source>le pilote SQLite de Qt n&apos;est pas installé</source>
         <translation>Qt-jev gonilnik za SQLite ni nameščen</translation>
     </message>
-    <message>
-        <source>le pilote SQLite de Qt ne donne pas accès à SQLite</source>
-        <translation>Qt-jev gonilnik za SQLite ne daje dostopa do SQLite</translation>
-    </message>
 </context>
 <context>
     <name>Replace</name>

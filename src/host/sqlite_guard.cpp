@@ -18,17 +18,28 @@ constexpr int steps_per_call = 10000;
 
 }  // namespace
 
+sqlite3* sqlite_handle_of(const QSqlDatabase& database)
+{
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+QString sqlite_no_handle_reason()
+{
+    return SqliteGuard::tr("la connexion ne donne pas accès à la base SQLite");
+}
+
 const SqliteGuard::Limits SqliteGuard::default_limits{sqlite_max_steps, sqlite_max_memory_bytes,
                                                       sqlite_value_max_bytes};
 
 bool SqliteGuard::install(QSqlDatabase& database, const Limits& limits)
 {
     m_limits = limits;
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        m_handle = *static_cast<sqlite3* const*>(handle.constData());
+    m_handle = sqlite_handle_of(database);
     if (!m_handle) {
-        m_error = tr("la connexion ne donne pas accès à la base SQLite");
+        m_error = sqlite_no_handle_reason();
         return false;
     }
     // Temporary data in memory, never in files that could fill the disk.

@@ -57,6 +57,11 @@ private:
     QString m_error;
 };
 
+// The SQLite connection behind an open database of Qt's SQLite driver;
+// null when the driver gives none, sqlite_no_handle_reason() then saying so.
+sqlite3* sqlite_handle_of(const QSqlDatabase& database);
+QString sqlite_no_handle_reason();
+
 // Why table (matched as SQLite matches names) of the open database is not
 // read, in the interface language: a view may compute rows without end and
 // is never run. Empty for a table, and for a name the database lacks (the

@@ -1,9 +1,7 @@
 #include "host/sqlite_read.h"
 
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QVariant>
 
 #include <sqlite3.h>
 
@@ -11,14 +9,6 @@ namespace {
 
 // How long a reading waits for a writer to end its transaction.
 constexpr int busy_wait_ms = 3000;
-
-sqlite3* handle_of(const QSqlDatabase& database)
-{
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
 
 int code_of(const QSqlError& error)
 {
@@ -145,9 +135,9 @@ bool ReadOnlySqlite::open(const QString& path, const SqliteGuard::Limits& limits
                                      .arg(busy_wait_ms));
     if (!m_database.open())
         return fail(explain(m_database.lastError()));
-    sqlite3* handle = handle_of(m_database);
+    sqlite3* handle = sqlite_handle_of(m_database);
     if (!handle)
-        return fail(tr("le pilote SQLite de Qt ne donne pas accès à SQLite"));
+        return fail(sqlite_no_handle_reason());
     // The codes that tell a hot journal from another refusal.
     sqlite3_extended_result_codes(handle, 1);
     // Closing never writes the log back into the database.

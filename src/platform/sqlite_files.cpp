@@ -523,6 +523,7 @@ bool SqliteReadFiles::open(const QString& path)
     int fd = open_regular_descriptor(path, O_RDONLY, &why, &kind);
     if (fd < 0)
         return fail(path + QStringLiteral(": ") + why, kind == FileReadError::Missing);
+    read_step_reached(path, ReadStep::Opened);
     struct stat opened {};
     if (::fstat(fd, &opened) != 0) {
         const int code = errno;
