@@ -340,10 +340,7 @@ void TestMainwindow::startAfterASaveCutOff()
 {
     apptest::AppEnv env;
     QVERIFY(env.valid());
-    const QString untried = testsupport::access_lists_untried(env.sample());
-    if (untried.contains("not supported"))
-        QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
-    QVERIFY2(untried.isEmpty(), qPrintable(untried));
+    SKIP_WITHOUT_ACCESS_LISTS(env.sample());
     const QString backup = env.sample() + "catalogs/backup/";
     const QByteArray previous = testsupport::read_file(env.demo()) + "<!-- " + QByteArray(100000, 'x') + " -->\n";
     QVERIFY(testsupport::write_file(env.demo(), previous));

@@ -553,10 +553,7 @@ private Q_SLOTS:
     void shared_catalog_saved_by_the_user()
     {
         QFETCH(bool, fails);
-        const QString untried = testsupport::access_lists_untried(m_dir->path());
-        if (untried.contains("not supported"))
-            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
-        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        SKIP_WITHOUT_ACCESS_LISTS(m_dir->path());
         const QByteArray previous = "<TectoraCatalog/>\n";
         QVERIFY(write_file(catalog(), previous));
         QVERIFY(write_file(display(), "previous display"));
@@ -625,10 +622,7 @@ private Q_SLOTS:
     void shared_catalog_in_a_closed_folder()
     {
         QFETCH(bool, backup_open);
-        const QString untried = testsupport::access_lists_untried(m_dir->path());
-        if (untried.contains("not supported"))
-            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
-        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        SKIP_WITHOUT_ACCESS_LISTS(m_dir->path());
         const QByteArray previous = "<TectoraCatalog/>\n";
         const QString backup = m_folder + "backup";
         QVERIFY(write_file(catalog(), previous));

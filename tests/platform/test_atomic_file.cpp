@@ -82,6 +82,21 @@ QString write_by(const QString& call, const QString& path, const QString& source
     return done ? QStringLiteral("written") : error;
 }
 
+// Gives the test folder to the ordinary user, but for the file at path and
+// its folder, which become another user's (uid 4243): the folder of mode
+// folder_mode, the file of mode 640 shared with the ordinary user through its
+// access list. False when one of them could not be.
+bool share_with_ordinary_user(const QString& test_folder, const QString& path, int folder_mode)
+{
+    const QString folder = QFileInfo(path).path();
+    return testsupport::give_to_ordinary_user(test_folder)
+           && ::chown(QFile::encodeName(folder).constData(), 4243, 4243) == 0
+           && ::chown(QFile::encodeName(path).constData(), 4243, 4243) == 0
+           && ::chmod(QFile::encodeName(folder).constData(), mode_t(folder_mode)) == 0
+           && ::chmod(QFile::encodeName(path).constData(), 0640) == 0
+           && testsupport::add_access(path, "u:65534:rw").isEmpty();
+}
+
 const QStringList write_calls = {"write_file_atomic", "write_own_file_atomic", "copy_file_atomic",
                                  "copy_file_keeping_time", "FileWriter", "write_file_atomic_from"};
 
@@ -817,10 +832,7 @@ private Q_SLOTS:
         QFETCH(QString, defaults);
         QFETCH(bool, in_place);
         QTemporaryDir dir;
-        const QString untried = testsupport::access_lists_untried(dir.path());
-        if (untried.contains("not supported"))
-            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
-        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
         const QString folder = dir.path() + "/";
         const QString path = folder + "Cat.xml";
         QVERIFY(testsupport::write_file(path, "old"));
@@ -866,10 +878,7 @@ private Q_SLOTS:
         QFETCH(QString, left);
         QFETCH(bool, backup_kept);
         QTemporaryDir dir;
-        const QString untried = testsupport::access_lists_untried(dir.path());
-        if (untried.contains("not supported"))
-            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
-        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
         const QString folder = dir.path() + "/";
         const QString path = folder + "Cat.xml";
         QVERIFY(testsupport::write_file(path, "old"));
@@ -933,10 +942,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, call);
         QTemporaryDir dir;
-        const QString untried = testsupport::access_lists_untried(dir.path());
-        if (untried.contains("not supported"))
-            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
-        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
         const QString from = dir.path() + "/Cat.xml";
         const QString to = dir.path() + "/copy.xml";
         QVERIFY(testsupport::write_file(from, "saved version"));
@@ -979,22 +985,14 @@ private Q_SLOTS:
         QFETCH(bool, aside);
         QFETCH(bool, written);
         QTemporaryDir dir;
-        const QString untried = testsupport::access_lists_untried(dir.path());
-        if (untried.contains("not supported"))
-            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
-        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
         const QString shared = dir.path() + "/shared";
         const QString work = dir.path() + "/work";
         const QString path = shared + "/Cat.xml";
         QVERIFY(QDir().mkpath(shared) && QDir().mkpath(work));
         QVERIFY(testsupport::write_file(path, "old"));
         QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(shared + "/link.xml").constData()) == 0);
-        QVERIFY(testsupport::give_to_ordinary_user(dir.path()));
-        for (const QString& entry : {shared, path})
-            QVERIFY(::chown(QFile::encodeName(entry).constData(), 4243, 4243) == 0);
-        QVERIFY(::chmod(QFile::encodeName(shared).constData(), mode_t(folder_mode)) == 0);
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
-        QCOMPARE(testsupport::add_access(path, "u:65534:rw"), QString());
+        QVERIFY(share_with_ordinary_user(dir.path(), path, folder_mode));
         const QString before = testsupport::access_of(path);
 
         const QString outcome = QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
@@ -1039,10 +1037,7 @@ private Q_SLOTS:
         QFETCH(QString, entries);
         QFETCH(QString, copy);
         QTemporaryDir dir;
-        const QString untried = testsupport::access_lists_untried(dir.path());
-        if (untried.contains("not supported"))
-            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
-        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
         const QString from = dir.path() + "/Cat.xml";
         const QString to = dir.path() + "/backup.xml";
         QVERIFY(testsupport::write_file(from, "saved version"));
@@ -1073,10 +1068,7 @@ private Q_SLOTS:
     void cut_off_write_in_place_found_again()
     {
         QTemporaryDir dir;
-        const QString untried = testsupport::access_lists_untried(dir.path());
-        if (untried.contains("not supported"))
-            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
-        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
         const QString shared = dir.path() + "/shared/";
         const QString work = dir.path() + "/work/";
         const QString path = shared + "Cat.xml";
@@ -1091,12 +1083,7 @@ private Q_SLOTS:
         const struct timespec older[2] = {{1000000000, 0}, {1000000000, 0}};
         QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(shared + "Cat.xml.~quillon-backup-Older123").constData(), older,
                             0) == 0);
-        QVERIFY(testsupport::give_to_ordinary_user(dir.path()));
-        for (const QString& entry : {shared, path})
-            QVERIFY(::chown(QFile::encodeName(entry).constData(), 4243, 4243) == 0);
-        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
-        QCOMPARE(testsupport::add_access(path, "u:65534:rw"), QString());
+        QVERIFY(share_with_ordinary_user(dir.path(), path, 01777));
         const QString before = testsupport::access_of(path);
 
         platform::set_write_fault([](const QString&, platform::WriteStep step) {

@@ -571,10 +571,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, torn);
         QFETCH(MessageButton, answer);
-        const QString untried = testsupport::access_lists_untried(m_dir->path());
-        if (untried.contains("not supported"))
-            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
-        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        SKIP_WITHOUT_ACCESS_LISTS(m_dir->path());
         const QString backup = m_folder + "backup/";
         // A long comment after the root: the save writes fewer bytes, and a
         // cut before the end leaves its tail.
