@@ -173,12 +173,18 @@ QByteArray backup_prefix(const QByteArray& name)
 // Makes a new file of a random name that starts with prefix in folder, open
 // for reading and writing; its descriptor, or -1 with the system's error
 // number in *code.
+QByteArray random_name(const QByteArray& prefix)
+{
+    QByteArray candidate = prefix;
+    for (int i = 0; i < temporary_random; ++i)
+        candidate += temporary_letters[QRandomGenerator::global()->bounded(int(sizeof temporary_letters) - 1)];
+    return candidate;
+}
+
 int create_beside(int folder, const QByteArray& prefix, mode_t mode, QByteArray* made, int* code)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray candidate = prefix;
-        for (int i = 0; i < temporary_random; ++i)
-            candidate += temporary_letters[QRandomGenerator::global()->bounded(int(sizeof temporary_letters) - 1)];
+        const QByteArray candidate = random_name(prefix);
         const int fd = ::openat(folder, candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
             *made = candidate;
@@ -191,6 +197,30 @@ int create_beside(int folder, const QByteArray& prefix, mode_t mode, QByteArray*
     }
     *code = EEXIST;
     return -1;
+}
+
+// Gives the entry from of folder a new random name that starts with
+// prefix, never over another entry; the system's error number, 0 when done
+// (the name in *made).
+int rename_beside(int folder, const QByteArray& from, const QByteArray& prefix, QByteArray* made)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray candidate = random_name(prefix);
+        int done = ::renameat2(folder, from.constData(), folder, candidate.constData(), RENAME_NOREPLACE);
+        // A file system without the flag: a second name, then the first goes.
+        if (done != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            done = ::linkat(folder, from.constData(), folder, candidate.constData(), 0);
+            if (done == 0)
+                ::unlinkat(folder, from.constData(), 0);
+        }
+        if (done == 0) {
+            *made = candidate;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
 }
 
 // The bytes of from, from its start, over those of to from its start; the
@@ -720,19 +750,30 @@ struct FileWriter::Open {
         const int copy_folder = in_place_folder(&why);
         if (copy_folder < 0)
             return why;
+        // The copy takes a temporary file's name until it is whole: one cut
+        // off before is stale, never a version to put back.
         QByteArray backup_name;
         int code = 0;
-        const int backup = create_beside(copy_folder, backup_prefix(name), 0600, &backup_name, &code);
+        const int backup = create_beside(copy_folder, temporary_prefix(name), 0600, &backup_name, &code);
         if (backup < 0)
             return system_reason(code) + QStringLiteral(" : ") + shown(in_place_home());
         const auto close_backup = qScopeGuard([backup] { ::close(backup); });
-        // Whoever finds copies left by a write cut off passes this one by.
+        // Held while the write lasts: the clean-up of stale temporaries, and
+        // whoever looks for copies left by a write cut off, pass it by.
         ::flock(backup, LOCK_EX | LOCK_NB);
         share_like(target, backup);
         off_t copied = 0;
         code = copy_over(target, backup, &copied);
         if (code == 0)
+            code = injected(path, WriteStep::Copy);
+        if (code == 0)
             code = sync_file(backup);
+        if (code == 0) {
+            QByteArray whole;
+            code = rename_beside(copy_folder, backup_name, backup_prefix(name), &whole);
+            if (code == 0)
+                backup_name = whole;
+        }
         // The copy's name reaches the disk before the file is touched.
         if (code == 0 && ::fsync(copy_folder) != 0 && errno != EINVAL)
             code = errno;

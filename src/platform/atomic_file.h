@@ -189,9 +189,10 @@ private:
 
 // The steps of a write that the system may refuse; Move is the system's
 // rename of rename_own_file (EXDEV there takes the copy across file systems),
-// InPlace the end of bytes written over a file kept in place, before what
-// followed them of its previous bytes is cut off and the file synced.
-enum class WriteStep { Write, Sync, Rename, Move, InPlace };
+// Copy the sync of the copy made before a write in place, InPlace the end of
+// bytes written over a file kept in place, before what followed them of its
+// previous bytes is cut off and the file synced.
+enum class WriteStep { Write, Sync, Rename, Move, Copy, InPlace };
 // Test seam: the error number (errno) a step of a write to path fails with,
 // 0 to let it run. An empty function restores the real system.
 using WriteFault = std::function<int(const QString& path, WriteStep step)>;

@@ -1145,6 +1145,41 @@ private Q_SLOTS:
                                     "Cat.xml.~quillon-backup-PipePipe"}));
     }
 
+    // A writer killed while it makes the copy, before the file is touched:
+    // the half copy is a stale temporary file, never offered as a version to
+    // put back, and the next write takes it away.
+    void copy_cut_off_never_offered()
+    {
+        QTemporaryDir dir;
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
+        const QString work = dir.path() + "/work/";
+        const QString path = dir.path() + "/shared/Cat.xml";
+        QVERIFY(QDir().mkpath(work) && QDir().mkpath(dir.path() + "/shared"));
+        QVERIFY(testsupport::write_file(path, "old"));
+        QVERIFY(share_with_ordinary_user(dir.path(), path, 01777));
+        platform::set_write_fault([](const QString&, platform::WriteStep step) {
+            if (step == platform::WriteStep::Copy)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        const auto write = [&] {
+            return testsupport::run_as_ordinary_user([&] {
+                QString error;
+                return platform::write_file_atomic(path, "new", &error, {}, nullptr, work) ? QByteArray("written")
+                                                                                           : error.toUtf8();
+            });
+        };
+        QCOMPARE(write(), QByteArray("child killed by signal 9"));
+        QCOMPARE(testsupport::entry_state(path), QString("file: old"));
+        QCOMPARE(raw_entries(work).size(), 2);
+        QCOMPARE(platform::cut_off_copies(path, work), QStringList());
+        platform::set_write_fault({});
+        QCOMPARE(write(), QByteArray("written"));
+        QCOMPARE(testsupport::entry_state(path), QString("file: new"));
+        QCOMPARE(raw_entries(work), QList<QByteArray>());
+    }
+
     // SIGTERM or SIGHUP in the middle of a write: the program ends as the
     // signal ends it (or as its own handler says), the file keeps its
     // bytes, and the half temporary file goes. One killed outright is
