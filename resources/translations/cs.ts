@@ -1171,6 +1171,30 @@
         <source>Le dossier des paramètres ne peut pas être créé : </source>
         <translation>Složku parametrů nelze vytvořit: </translation>
     </message>
+    <message>
+        <source>Remettre cette version</source>
+        <translation>Obnovit tuto verzi</translation>
+    </message>
+    <message>
+        <source>Garder le catalogue tel quel</source>
+        <translation>Ponechat katalog beze změny</translation>
+    </message>
+    <message>
+        <source>La dernière sauvegarde de ce catalogue ne s&apos;est pas terminée : il peut être incomplet. Sa version précédente est conservée dans %1.</source>
+        <translation>Poslední uložení tohoto katalogu nebylo dokončeno: katalog může být neúplný. Jeho předchozí verze je uložena v %1.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous remettre cette version en place?</source>
+        <translation>Chcete obnovit tuto verzi?</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : elle reste dans %1.</source>
+        <translation>Předchozí verze katalogu nebyla obnovena: zůstává v %1.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue a été remise en place.</source>
+        <translation>Předchozí verze katalogu byla obnovena.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

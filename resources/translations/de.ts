@@ -1171,6 +1171,30 @@
         <source>Le dossier des paramètres ne peut pas être créé : </source>
         <translation>Der Einstellungsordner kann nicht erstellt werden: </translation>
     </message>
+    <message>
+        <source>Remettre cette version</source>
+        <translation>Diese Version wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Garder le catalogue tel quel</source>
+        <translation>Katalog unverändert lassen</translation>
+    </message>
+    <message>
+        <source>La dernière sauvegarde de ce catalogue ne s&apos;est pas terminée : il peut être incomplet. Sa version précédente est conservée dans %1.</source>
+        <translation>Das letzte Speichern dieses Katalogs wurde nicht abgeschlossen: Er ist möglicherweise unvollständig. Seine vorherige Version ist in %1 erhalten.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous remettre cette version en place?</source>
+        <translation>Möchten Sie diese Version wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : elle reste dans %1.</source>
+        <translation>Die vorherige Version des Katalogs wurde nicht wiederhergestellt: Sie bleibt in %1.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue a été remise en place.</source>
+        <translation>Die vorherige Version des Katalogs wurde wiederhergestellt.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1171,6 +1171,30 @@
         <source>Le dossier des paramètres ne peut pas être créé : </source>
         <translation>The settings folder cannot be created: </translation>
     </message>
+    <message>
+        <source>Remettre cette version</source>
+        <translation>Restore this version</translation>
+    </message>
+    <message>
+        <source>Garder le catalogue tel quel</source>
+        <translation>Keep the catalog as it is</translation>
+    </message>
+    <message>
+        <source>La dernière sauvegarde de ce catalogue ne s&apos;est pas terminée : il peut être incomplet. Sa version précédente est conservée dans %1.</source>
+        <translation>The last save of this catalog did not finish: it may be incomplete. Its previous version is kept in %1.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous remettre cette version en place?</source>
+        <translation>Do you want to restore this version?</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : elle reste dans %1.</source>
+        <translation>The previous version of the catalog was not restored: it remains in %1.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue a été remise en place.</source>
+        <translation>The previous version of the catalog was restored.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

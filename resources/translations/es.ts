@@ -1171,6 +1171,30 @@
         <source>Le dossier des paramètres ne peut pas être créé : </source>
         <translation>No se puede crear la carpeta de parámetros: </translation>
     </message>
+    <message>
+        <source>Remettre cette version</source>
+        <translation>Restaurar esta versión</translation>
+    </message>
+    <message>
+        <source>Garder le catalogue tel quel</source>
+        <translation>Dejar el catálogo como está</translation>
+    </message>
+    <message>
+        <source>La dernière sauvegarde de ce catalogue ne s&apos;est pas terminée : il peut être incomplet. Sa version précédente est conservée dans %1.</source>
+        <translation>El último guardado de este catálogo no terminó: puede estar incompleto. Su versión anterior se conserva en %1.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous remettre cette version en place?</source>
+        <translation>¿Desea restaurar esta versión?</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : elle reste dans %1.</source>
+        <translation>La versión anterior del catálogo no se ha restaurado: sigue en %1.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue a été remise en place.</source>
+        <translation>La versión anterior del catálogo se ha restaurado.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1171,6 +1171,30 @@
         <source>Le dossier des paramètres ne peut pas être créé : </source>
         <translation>Mapu parametara nije moguće stvoriti: </translation>
     </message>
+    <message>
+        <source>Remettre cette version</source>
+        <translation>Vrati ovu verziju</translation>
+    </message>
+    <message>
+        <source>Garder le catalogue tel quel</source>
+        <translation>Ostavi katalog kakav jest</translation>
+    </message>
+    <message>
+        <source>La dernière sauvegarde de ce catalogue ne s&apos;est pas terminée : il peut être incomplet. Sa version précédente est conservée dans %1.</source>
+        <translation>Posljednje spremanje ovog kataloga nije dovršeno: katalog je možda nepotpun. Njegova prethodna verzija čuva se u %1.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous remettre cette version en place?</source>
+        <translation>Želite li vratiti ovu verziju?</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : elle reste dans %1.</source>
+        <translation>Prethodna verzija kataloga nije vraćena: ostaje u %1.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue a été remise en place.</source>
+        <translation>Prethodna verzija kataloga je vraćena.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1171,6 +1171,30 @@
         <source>Le dossier des paramètres ne peut pas être créé : </source>
         <translation>Impossibile creare la cartella dei parametri: </translation>
     </message>
+    <message>
+        <source>Remettre cette version</source>
+        <translation>Ripristina questa versione</translation>
+    </message>
+    <message>
+        <source>Garder le catalogue tel quel</source>
+        <translation>Lascia il catalogo così com&apos;è</translation>
+    </message>
+    <message>
+        <source>La dernière sauvegarde de ce catalogue ne s&apos;est pas terminée : il peut être incomplet. Sa version précédente est conservée dans %1.</source>
+        <translation>L&apos;ultimo salvataggio di questo catalogo non è terminato: potrebbe essere incompleto. La sua versione precedente è conservata in %1.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous remettre cette version en place?</source>
+        <translation>Ripristinare questa versione?</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : elle reste dans %1.</source>
+        <translation>La versione precedente del catalogo non è stata ripristinata: rimane in %1.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue a été remise en place.</source>
+        <translation>La versione precedente del catalogo è stata ripristinata.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1171,6 +1171,30 @@
         <source>Le dossier des paramètres ne peut pas être créé : </source>
         <translation>Folderul de parametri nu poate fi creat: </translation>
     </message>
+    <message>
+        <source>Remettre cette version</source>
+        <translation>Restaurează această versiune</translation>
+    </message>
+    <message>
+        <source>Garder le catalogue tel quel</source>
+        <translation>Păstrează catalogul așa cum este</translation>
+    </message>
+    <message>
+        <source>La dernière sauvegarde de ce catalogue ne s&apos;est pas terminée : il peut être incomplet. Sa version précédente est conservée dans %1.</source>
+        <translation>Ultima salvare a acestui catalog nu s-a încheiat: poate fi incomplet. Versiunea sa anterioară este păstrată în %1.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous remettre cette version en place?</source>
+        <translation>Doriți să restaurați această versiune?</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : elle reste dans %1.</source>
+        <translation>Versiunea anterioară a catalogului nu a fost restaurată: rămâne în %1.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue a été remise en place.</source>
+        <translation>Versiunea anterioară a catalogului a fost restaurată.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1171,6 +1171,30 @@
         <source>Le dossier des paramètres ne peut pas être créé : </source>
         <translation>Не удаётся создать папку параметров: </translation>
     </message>
+    <message>
+        <source>Remettre cette version</source>
+        <translation>Восстановить эту версию</translation>
+    </message>
+    <message>
+        <source>Garder le catalogue tel quel</source>
+        <translation>Оставить каталог как есть</translation>
+    </message>
+    <message>
+        <source>La dernière sauvegarde de ce catalogue ne s&apos;est pas terminée : il peut être incomplet. Sa version précédente est conservée dans %1.</source>
+        <translation>Последнее сохранение этого каталога не завершилось: он может быть неполным. Его предыдущая версия сохранена в %1.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous remettre cette version en place?</source>
+        <translation>Восстановить эту версию?</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : elle reste dans %1.</source>
+        <translation>Предыдущая версия каталога не восстановлена: она остаётся в %1.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue a été remise en place.</source>
+        <translation>Предыдущая версия каталога восстановлена.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1171,6 +1171,30 @@
         <source>Le dossier des paramètres ne peut pas être créé : </source>
         <translation>Priečinok s parametrami nemožno vytvoriť: </translation>
     </message>
+    <message>
+        <source>Remettre cette version</source>
+        <translation>Obnoviť túto verziu</translation>
+    </message>
+    <message>
+        <source>Garder le catalogue tel quel</source>
+        <translation>Ponechať katalóg bez zmeny</translation>
+    </message>
+    <message>
+        <source>La dernière sauvegarde de ce catalogue ne s&apos;est pas terminée : il peut être incomplet. Sa version précédente est conservée dans %1.</source>
+        <translation>Posledné uloženie tohto katalógu sa nedokončilo: katalóg môže byť neúplný. Jeho predchádzajúca verzia je uložená v %1.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous remettre cette version en place?</source>
+        <translation>Chcete obnoviť túto verziu?</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : elle reste dans %1.</source>
+        <translation>Predchádzajúca verzia katalógu nebola obnovená: zostáva v %1.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue a été remise en place.</source>
+        <translation>Predchádzajúca verzia katalógu bola obnovená.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1171,6 +1171,30 @@
         <source>Le dossier des paramètres ne peut pas être créé : </source>
         <translation>Mape s parametri ni mogoče ustvariti: </translation>
     </message>
+    <message>
+        <source>Remettre cette version</source>
+        <translation>Obnovi to različico</translation>
+    </message>
+    <message>
+        <source>Garder le catalogue tel quel</source>
+        <translation>Pusti katalog, kot je</translation>
+    </message>
+    <message>
+        <source>La dernière sauvegarde de ce catalogue ne s&apos;est pas terminée : il peut être incomplet. Sa version précédente est conservée dans %1.</source>
+        <translation>Zadnje shranjevanje tega kataloga se ni končalo: katalog je morda nepopoln. Njegova prejšnja različica je shranjena v %1.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous remettre cette version en place?</source>
+        <translation>Ali želite obnoviti to različico?</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : elle reste dans %1.</source>
+        <translation>Prejšnja različica kataloga ni bila obnovljena: ostaja v %1.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue a été remise en place.</source>
+        <translation>Prejšnja različica kataloga je bila obnovljena.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -3,6 +3,7 @@
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_naming.h"
+#include "catalog/cut_off_save.h"
 #include "catalog/hierarchy_items.h"
 #include "catalog/link_graph.h"
 #include "foundation/input_bounds.h"
@@ -690,8 +691,11 @@ bool CatalogSave::sauvegarde_catalogue()
 
     // The system's reason (a full disk, rights) is what the user needs: shown unfolded.
     // The catalog is the user's file, saved by name: a link to it is followed.
+    // Written over in place (a shared catalog whose owner the user is not),
+    // it needs room only in its backup folder, not in its own folder.
     QString error;
-    if (!platform::write_file_atomic(catalog_path, catalog_bytes, &error, {}, &catalog_stamp)) {
+    const QString in_place_folder = catalog_in_place_folder(catalog_folder);
+    if (!platform::write_file_atomic(catalog_path, catalog_bytes, &error, {}, &catalog_stamp, in_place_folder)) {
         log_save(QStringLiteral("sauvegarde_catalogue"), QStringLiteral("error : ") + catalog_path + " : " + error);
         report(Notice::Error, CatalogSaveTr::tr("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_path, error);
         problems.last().show_details = true;
@@ -702,6 +706,9 @@ bool CatalogSave::sauvegarde_catalogue()
     }
     m_catalog_written = true;
     backups_end(m_catalog_backup, true);
+    // Whole again: what a save cut off kept of an earlier version has done its work.
+    if (!platform::remove_cut_off_copies(catalog_path, in_place_folder, &error))
+        log_save(QStringLiteral("sauvegarde_catalogue"), QStringLiteral("error : copy not removed : ") + error);
     if (!display_left.isEmpty()) {
         log_save(QStringLiteral("sauvegarde_catalogue"),
                  QStringLiteral("display file left as it is : ") + catalog_setting_display_file + " : " + display_left);

@@ -1,6 +1,8 @@
 #include "platform/atomic_file.h"
 
+#include "platform/byte_copy.h"
 #include "platform/file_read.h"
+#include "platform/file_rights.h"
 #include "platform/reasons.h"
 
 #include <QFile>
@@ -108,26 +110,6 @@ int injected(const QString& path, WriteStep step)
     return fault ? fault(path, step) : 0;
 }
 
-// Every byte to fd; the system's error number, 0 when all were written.
-// Qt reports a write cut short by a full disk as done in part, with no
-// error: only the next write says why.
-int write_all(int fd, const char* at, qint64 left)
-{
-    while (left > 0) {
-        const ssize_t done = ::write(fd, at, size_t(left));
-        if (done < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (done == 0)
-            return EIO;
-        at += done;
-        left -= done;
-    }
-    return 0;
-}
-
 int sync_file(int fd)
 {
     while (::fsync(fd) != 0) {
@@ -191,12 +173,18 @@ QByteArray backup_prefix(const QByteArray& name)
 // Makes a new file of a random name that starts with prefix in folder, open
 // for reading and writing; its descriptor, or -1 with the system's error
 // number in *code.
+QByteArray random_name(const QByteArray& prefix)
+{
+    QByteArray candidate = prefix;
+    for (int i = 0; i < temporary_random; ++i)
+        candidate += temporary_letters[QRandomGenerator::global()->bounded(int(sizeof temporary_letters) - 1)];
+    return candidate;
+}
+
 int create_beside(int folder, const QByteArray& prefix, mode_t mode, QByteArray* made, int* code)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray candidate = prefix;
-        for (int i = 0; i < temporary_random; ++i)
-            candidate += temporary_letters[QRandomGenerator::global()->bounded(int(sizeof temporary_letters) - 1)];
+        const QByteArray candidate = random_name(prefix);
         const int fd = ::openat(folder, candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
             *made = candidate;
@@ -211,83 +199,37 @@ int create_beside(int folder, const QByteArray& prefix, mode_t mode, QByteArray*
     return -1;
 }
 
+// Gives the entry from of folder a new random name that starts with
+// prefix, never over another entry; the system's error number, 0 when done
+// (the name in *made).
+int rename_beside(int folder, const QByteArray& from, const QByteArray& prefix, QByteArray* made)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray candidate = random_name(prefix);
+        int done = ::renameat2(folder, from.constData(), folder, candidate.constData(), RENAME_NOREPLACE);
+        // A file system without the flag: a second name, then the first goes.
+        if (done != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            done = ::linkat(folder, from.constData(), folder, candidate.constData(), 0);
+            if (done == 0)
+                ::unlinkat(folder, from.constData(), 0);
+        }
+        if (done == 0) {
+            *made = candidate;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
+}
+
 // The bytes of from, from its start, over those of to from its start; the
 // system's error number, 0 when all were copied (their count in *size).
 int copy_over(int from, int to, off_t* size)
 {
     if (::lseek(to, 0, SEEK_SET) < 0)
         return errno;
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    off_t at = 0;
-    for (;;) {
-        const ssize_t got = ::pread(from, block.data(), size_t(block.size()), at);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (got == 0)
-            break;
-        if (const int code = write_all(to, block.constData(), got))
-            return code;
-        at += got;
-    }
-    *size = at;
-    return 0;
-}
-
-// Who may read and write a file beyond its mode: the POSIX access list, as
-// the system keeps it.
-const char access_list_name[] = "system.posix_acl_access";
-
-// The access list of the file open as fd, empty when it has none (or its
-// file system keeps none); path, when given, reaches the same file (the
-// descriptor of one opened only as a path cannot be asked itself). 0, or
-// the system's error number when it could not be read.
-int access_list_of(int fd, const QByteArray& path, QByteArray* list)
-{
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const auto get = [&](void* into, size_t size) {
-            return path.isEmpty() ? ::fgetxattr(fd, access_list_name, into, size)
-                                  : ::getxattr(path.constData(), access_list_name, into, size);
-        };
-        const ssize_t size = get(nullptr, 0);
-        if (size < 0) {
-            if (errno == ENODATA || errno == EOPNOTSUPP) {
-                list->clear();
-                return 0;
-            }
-            return errno;
-        }
-        list->resize(int(size));
-        const ssize_t got = get(list->data(), size_t(size));
-        if (got >= 0) {
-            list->resize(int(got));
-            return 0;
-        }
-        // The list grew meanwhile.
-        if (errno != ERANGE)
-            return errno;
-    }
-    return ERANGE;
-}
-
-// Gives the file open as fd the mode and access list of the regular file
-// open as source: a copy of a file shared through an access list is shared
-// alike, its mask never turned into group rights.
-void take_permissions_of(int source, int fd)
-{
-    struct stat status {};
-    if (::fstat(source, &status) != 0)
-        return;
-    QByteArray list;
-    if (access_list_of(source, {}, &list) == 0) {
-        if (list.isEmpty())
-            ::fremovexattr(fd, access_list_name);
-        else
-            ::fsetxattr(fd, access_list_name, list.constData(), size_t(list.size()), 0);
-    }
-    ::fchmod(fd, status.st_mode & 07777);
+    return copy_bytes(from, to, CopyFrom::Start, size);
 }
 
 // Why bytes written over a file in place did not all reach it, and where
@@ -322,27 +264,33 @@ bool is_temporary_of(const QByteArray& entry, const QByteArray& prefix)
     return true;
 }
 
+// The names in folder of the temporary files of that prefix (or of the
+// copies, for the copies' prefix), whatever they are.
+QList<QByteArray> temporaries_in(int folder, const QByteArray& prefix)
+{
+    QList<QByteArray> names;
+    const int listing_fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = listing_fd < 0 ? nullptr : ::fdopendir(listing_fd);
+    if (!listing) {
+        if (listing_fd >= 0)
+            ::close(listing_fd);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray entry_name(entry->d_name);
+        if (is_temporary_of(entry_name, prefix))
+            names.append(entry_name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
 // Removes the temporary files of that prefix a writer left in folder when
 // it was killed: regular files of the running user only, and only those no
 // writer holds (a writer keeps its temporary locked until it is renamed).
 void remove_stale_temporaries(int folder, const QByteArray& prefix)
 {
-    const int listing_fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listing_fd < 0)
-        return;
-    DIR* listing = ::fdopendir(listing_fd);
-    if (!listing) {
-        ::close(listing_fd);
-        return;
-    }
-    QList<QByteArray> stale;
-    while (const dirent* entry = ::readdir(listing)) {
-        const QByteArray entry_name(entry->d_name);
-        if (is_temporary_of(entry_name, prefix))
-            stale.append(entry_name);
-    }
-    ::closedir(listing);
-    for (const QByteArray& entry : qAsConst(stale)) {
+    for (const QByteArray& entry : temporaries_in(folder, prefix)) {
         // Looked at before it is opened: a link, a pipe or a device is never opened.
         struct stat standing {};
         if (::fstatat(folder, entry.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(standing.st_mode)
@@ -542,14 +490,21 @@ QString write_refused(const QString& path, WriteTarget target)
 // that nothing put on the way meanwhile takes the bytes elsewhere. The file
 // replaced passes on who may read and write it: the new file takes its
 // mode, group, access list and (for root) owner before any byte is written;
-// when it cannot take them all, the bytes are written over the file itself
-// instead, after a synced copy of it, so that nothing of that changes.
+// when it cannot take them all, or its folder takes no new name, the bytes
+// are written over the file itself instead, after a synced copy of it, so
+// that nothing of that changes. The temporary file and the copy of a write
+// in place go to the aside folder when one is given.
 struct FileWriter::Open {
     QString path;        // as the caller named it, for the test seam
     QByteArray name;     // the target's name in its folder
     QByteArray shown_path;  // the file replaced, as the system names it
     QByteArray temporary;
     int folder = -1;
+    // Where a write in place makes its temporary file and its copy, held
+    // open once used; empty: the target's folder.
+    QByteArray aside_native;
+    int aside = -1;
+    int temporary_folder = -1;  // folder or aside
     int fd = -1;
     int pending = -1;    // the temporary's slot in the table of the signal handler
     bool replace = true;
@@ -571,19 +526,39 @@ struct FileWriter::Open {
     {
         if (fd >= 0) {
             ::close(fd);
-            ::unlinkat(folder, temporary.constData(), 0);
+            ::unlinkat(temporary_folder, temporary.constData(), 0);
         }
         pending_remove(pending);
         if (held >= 0)
             ::close(held);
+        if (aside >= 0)
+            ::close(aside);
         if (folder >= 0)
             ::close(folder);
     }
 
-    QByteArray beside(const QByteArray& entry) const
+    // The folder a write in place makes its files in, opened at the first
+    // use (never through a link); -1 with the reason in *why.
+    int in_place_folder(QString* why)
     {
-        return native_folder(shown_path) + '/' + entry;
+        if (aside_native.isEmpty())
+            return folder;
+        if (aside < 0) {
+            aside = ::open(aside_native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (aside < 0) {
+                *why = shown(aside_native) + QStringLiteral(" : ")
+                       + (errno == ELOOP ? link_refused() : system_reason(errno));
+                return -1;
+            }
+        }
+        return aside;
     }
+
+    QByteArray in_place_home() const
+    {
+        return aside_native.isEmpty() ? native_folder(shown_path) : aside_native;
+    }
+    QByteArray in_place_path(const QByteArray& entry) const { return in_place_home() + '/' + entry; }
 
     // Opens the temporary file; the reason when it cannot be.
     QString start(const QString& target_path, WriteTarget target)
@@ -616,20 +591,34 @@ struct FileWriter::Open {
             if (!refused.isEmpty())
                 return refused;
         }
-        const QByteArray prefix = temporary_prefix(name);
-        remove_stale_temporaries(folder, prefix);
         // A file that replaces another is its owner's alone until it has
         // taken what the other allowed: never wider meanwhile.
         const bool replacing = existed && check_access;
+        // A new file cannot take another user's ownership (unless root
+        // writes it), and no rename lands in a folder the user may not
+        // write: the bytes go over the file itself.
+        in_place = replacing
+                   && ((previous.st_uid != ::geteuid() && ::geteuid() != 0)
+                       || ::faccessat(folder, ".", W_OK, AT_EACCESS) != 0);
+        temporary_folder = folder;
+        if (in_place) {
+            QString why;
+            temporary_folder = in_place_folder(&why);
+            if (temporary_folder < 0)
+                return why;
+        }
+        const QByteArray prefix = temporary_prefix(name);
+        remove_stale_temporaries(temporary_folder, prefix);
         int code = 0;
-        fd = create_beside(folder, prefix, replacing ? 0600 : 0666, &temporary, &code);
+        fd = create_beside(temporary_folder, prefix, replacing ? 0600 : 0666, &temporary, &code);
         if (fd < 0)
-            return system_reason(code);
+            return system_reason(code) + QStringLiteral(" : ") + shown(in_place ? in_place_home() : folder_native);
         // Held while it is written: the clean-up of stale temporaries leaves it.
         ::flock(fd, LOCK_EX | LOCK_NB);
-        pending = pending_add(folder, temporary);
+        pending = pending_add(temporary_folder, temporary);
         if (replacing) {
-            in_place = !take_what_the_replaced_allowed();
+            if (!in_place)
+                in_place = !take_what_the_replaced_allowed();
             if (in_place) {
                 ::fremovexattr(fd, access_list_name);
                 ::fchmod(fd, 0600);
@@ -731,9 +720,10 @@ struct FileWriter::Open {
 
     // Writes the temporary's bytes over the file judged at the start, never
     // through a link: its inode, owner, access list and hard links stay.
-    // A copy of its bytes is made and synced beside it first; once the file
-    // is touched, a failure puts those bytes back where it can, and the
-    // reason names the copy, which is kept.
+    // A copy of its bytes is made and synced first, beside it or in the
+    // aside folder, readable as the file is, and held (flock) while the
+    // write lasts; once the file is touched, a failure puts those bytes back
+    // where it can, and the reason names the copy, which is kept.
     QString write_over()
     {
         const auto named = [this](int code) {
@@ -756,43 +746,61 @@ struct FileWriter::Open {
         if (::fstat(target, &opened) != 0 || !same_file(opened, previous))
             return replaced_meanwhile(shown_path);
 
+        QString why;
+        const int copy_folder = in_place_folder(&why);
+        if (copy_folder < 0)
+            return why;
+        // The copy takes a temporary file's name until it is whole: one cut
+        // off before is stale, never a version to put back.
         QByteArray backup_name;
         int code = 0;
-        const int backup = create_beside(folder, backup_prefix(name), 0600, &backup_name, &code);
+        const int backup = create_beside(copy_folder, temporary_prefix(name), 0600, &backup_name, &code);
         if (backup < 0)
-            return system_reason(code) + QStringLiteral(" : ") + shown(native_folder(shown_path));
+            return system_reason(code) + QStringLiteral(" : ") + shown(in_place_home());
         const auto close_backup = qScopeGuard([backup] { ::close(backup); });
+        // Held while the write lasts: the clean-up of stale temporaries, and
+        // whoever looks for copies left by a write cut off, pass it by.
+        ::flock(backup, LOCK_EX | LOCK_NB);
+        share_like(target, backup);
         off_t copied = 0;
         code = copy_over(target, backup, &copied);
         if (code == 0)
+            code = injected(path, WriteStep::Copy);
+        if (code == 0)
             code = sync_file(backup);
+        if (code == 0) {
+            QByteArray whole;
+            code = rename_beside(copy_folder, backup_name, backup_prefix(name), &whole);
+            if (code == 0)
+                backup_name = whole;
+        }
         // The copy's name reaches the disk before the file is touched.
-        if (code == 0 && ::fsync(folder) != 0 && errno != EINVAL)
+        if (code == 0 && ::fsync(copy_folder) != 0 && errno != EINVAL)
             code = errno;
         if (code != 0) {
-            ::unlinkat(folder, backup_name.constData(), 0);
-            return system_reason(code) + QStringLiteral(" : ") + shown(beside(backup_name));
+            ::unlinkat(copy_folder, backup_name.constData(), 0);
+            return system_reason(code) + QStringLiteral(" : ") + shown(in_place_path(backup_name));
         }
 
         off_t size = 0;
         code = copy_over(fd, target, &size);
-        if (code == 0 && ::ftruncate(target, size) != 0)
-            code = errno;
         if (code == 0)
             code = injected(path, WriteStep::InPlace);
+        if (code == 0 && ::ftruncate(target, size) != 0)
+            code = errno;
         if (code == 0)
             code = sync_file(target);
         if (code != 0) {
             off_t back = 0;
             const bool restored = copy_over(backup, target, &back) == 0 && ::ftruncate(target, back) == 0
                                   && sync_file(target) == 0;
-            return in_place_failed(code, restored, shown(beside(backup_name)));
+            return in_place_failed(code, restored, shown(in_place_path(backup_name)));
         }
         placed = file_stamp_of_open(target);
-        ::unlinkat(folder, backup_name.constData(), 0);
+        ::unlinkat(copy_folder, backup_name.constData(), 0);
         ::close(fd);
         fd = -1;
-        ::unlinkat(folder, temporary.constData(), 0);
+        ::unlinkat(temporary_folder, temporary.constData(), 0);
         pending_remove(pending);
         return QString();
     }
@@ -885,14 +893,17 @@ using WriteBody = std::function<int(int fd, QString* why)>;
 // A file there that the running user may not write is refused, then too,
 // unless the write only moves a file (move is true): a move replaces a name
 // and keeps nothing of the file replaced. *placed, when given, gets the
-// stamp of the file written, as open once its bytes reached the disk.
+// stamp of the file written, as open once its bytes reached the disk. A
+// write in place makes its files in aside_folder when one is given.
 bool write_through_temporary(const QString& path, WriteTarget target, const WriteBody& body, QString* error,
                              const std::function<void(int fd, bool keeps)>& before_rename = {}, bool replace = true,
-                             bool move = false, FileStamp* placed = nullptr)
+                             bool move = false, FileStamp* placed = nullptr, const QString& aside_folder = QString())
 {
     FileWriter::Open file;
     file.replace = replace;
     file.check_access = !move;
+    if (!aside_folder.isEmpty())
+        file.aside_native = QFile::encodeName(QDir::cleanPath(aside_folder));
     const auto failed = [&](const QString& reason) {
         if (error)
             *error = reason;
@@ -923,26 +934,19 @@ bool write_through_temporary(const QString& path, WriteTarget target, const Writ
 // failed write, or -1 with the reason in *why.
 int copy_from(int source, const QString& source_path, int fd, QString* why)
 {
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t got = ::read(source, block.data(), size_t(block.size()));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            *why = system_reason(errno) + QStringLiteral(" : ") + source_path;
-            return -1;
-        }
-        if (got == 0)
-            return 0;
-        if (const int code = write_all(fd, block.constData(), got))
-            return code;
+    bool read_failed = false;
+    const int code = copy_bytes(source, fd, CopyFrom::Here, nullptr, &read_failed);
+    if (code != 0 && read_failed) {
+        *why = system_reason(code) + QStringLiteral(" : ") + source_path;
+        return -1;
     }
+    return code;
 }
 
 }  // namespace
 
 bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* error, const WriteCheck& check,
-                       FileStamp* written)
+                       FileStamp* written, const QString& aside_folder)
 {
     QString why;
     if (check && !check(bytes, &why)) {
@@ -953,7 +957,7 @@ bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* er
     FileStamp placed;
     const bool done = write_through_temporary(
         path, WriteTarget::Named, [&](int fd, QString*) { return write_all(fd, bytes.constData(), bytes.size()); }, error,
-        {}, true, false, &placed);
+        {}, true, false, &placed, aside_folder);
     if (done && written)
         *written = file_stamp_of_read(placed, bytes);
     return done;
@@ -981,7 +985,7 @@ bool copy_through_temporary(const QString& from, const QString& to, QString* err
             return;
         // A copy over a file keeps who may read and write that file.
         if (!keeps)
-            take_permissions_of(source.handle(), fd);
+            share_like(source.handle(), fd);
         // The rename that follows keeps the time set here.
         if (keep_time) {
             const struct timespec times[2] = {{0, UTIME_OMIT}, status.st_mtim};
@@ -1017,6 +1021,99 @@ bool write_file_atomic_from(const QString& path, const PieceSource& next, QStrin
         }
     };
     return write_through_temporary(path, target, pieces, error);
+}
+
+namespace {
+
+// Runs found on every copy of the file at path that a write in place left
+// when it was cut off, in aside_folder (when given) and beside the file:
+// regular files of the copies' names that no writer holds. found gets the
+// open folder, the copy's name there, its path and its status.
+void for_each_left_copy(const QString& path, const QString& aside_folder,
+                        const std::function<void(int folder, const QByteArray& name, const QByteArray& copy_path,
+                                                 const struct stat& status)>& found)
+{
+    QByteArray final_native;
+    if (!target_problem(path, WriteTarget::Named, &final_native).isEmpty())
+        return;
+    const QByteArray prefix = backup_prefix(native_name(final_native));
+    QList<QPair<QByteArray, int>> folders;
+    if (!aside_folder.isEmpty())
+        folders.append({QFile::encodeName(QDir::cleanPath(aside_folder)), O_NOFOLLOW});
+    folders.append({native_folder(final_native), 0});
+    struct stat first {};
+    for (int i = 0; i < folders.size(); ++i) {
+        const int folder = ::open(folders[i].first.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | folders[i].second);
+        if (folder < 0)
+            continue;
+        const auto close_folder = qScopeGuard([folder] { ::close(folder); });
+        struct stat self {};
+        if (::fstat(folder, &self) != 0 || (i > 0 && same_file(self, first)))
+            continue;
+        first = self;
+        for (const QByteArray& entry : temporaries_in(folder, prefix)) {
+            struct stat status {};
+            if (::fstatat(folder, entry.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
+                continue;
+            // A copy the user may not read is still told of; one that a
+            // writer at work holds is not left.
+            const int fd = ::openat(folder, entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+                ::close(fd);
+                continue;
+            }
+            found(folder, entry, folders[i].first + '/' + entry, status);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+}
+
+}  // namespace
+
+QStringList cut_off_copies(const QString& path, const QString& aside_folder)
+{
+    QList<QPair<struct timespec, QString>> copies;
+    for_each_left_copy(path, aside_folder, [&](int, const QByteArray&, const QByteArray& copy, const struct stat& status) {
+        copies.append({status.st_mtim, shown(copy)});
+    });
+    std::stable_sort(copies.begin(), copies.end(), [](const auto& one, const auto& other) {
+        return one.first.tv_sec != other.first.tv_sec ? one.first.tv_sec > other.first.tv_sec
+                                                      : one.first.tv_nsec > other.first.tv_nsec;
+    });
+    QStringList paths;
+    for (const auto& copy : qAsConst(copies))
+        paths.append(copy.second);
+    return paths;
+}
+
+bool remove_cut_off_copies(const QString& path, const QString& aside_folder, QString* error)
+{
+    bool done = true;
+    for_each_left_copy(path, aside_folder, [&](int folder, const QByteArray& name, const QByteArray& copy,
+                                               const struct stat&) {
+        if (::unlinkat(folder, name.constData(), 0) == 0 || errno == ENOENT)
+            return;
+        if (done && error)
+            *error = shown(copy) + QStringLiteral(" : ") + system_reason(errno);
+        done = false;
+    });
+    return done;
+}
+
+bool put_back_copy(const QString& copy, const QString& path, const QString& aside_folder, QString* error)
+{
+    QFile source;
+    if (!open_regular_file(source, copy, error, nullptr, ReadLinks::Refuse))
+        return false;
+    const auto body = [&](int fd, QString* why) { return copy_from(source.handle(), copy, fd, why); };
+    return write_through_temporary(
+        path, WriteTarget::Named, body, error,
+        [&](int fd, bool keeps) {
+            if (!keeps)
+                share_like(source.handle(), fd);
+        },
+        true, false, nullptr, aside_folder);
 }
 
 bool rename_own_file(const QString& from, const QString& to, QString* error, RenameOver over)
@@ -1078,7 +1175,7 @@ bool rename_own_file(const QString& from, const QString& to, QString* error, Ren
     const bool copied = write_through_temporary(
         to, WriteTarget::Own, [&](int out, QString* reason) { return copy_from(fd, from, out, reason); }, &why,
         [&](int out, bool) {
-            take_permissions_of(fd, out);
+            share_like(fd, out);
             const struct timespec times[2] = {opened.st_atim, opened.st_mtim};
             ::futimens(out, times);
         },

@@ -11,16 +11,20 @@
 // A file replaced keeps who may read and write it: the new file takes its
 // mode, group and access list, and its owner when the writer is root. When
 // a new file cannot take them all (the writer is not its owner, not in its
-// group...), the bytes are written over that file itself, never through a
-// link, so that its owner, access list and hard links stay: after a copy of
-// it "<name>.~quillon-backup-XXXXXXXX" beside it reached the disk, removed
-// once the write is done. A failure then puts its bytes back where it can,
-// and the reason names that copy, which is kept. A rename of the program's
-// own files replaces names only and keeps nothing of a file replaced.
+// group...), or the file's folder takes no new name from the writer, the
+// bytes are written over that file itself, never through a link, so that
+// its owner, access list and hard links stay: after a copy of it
+// "<name>.~quillon-backup-XXXXXXXX" reached the disk, beside it or in the
+// folder the caller gives for it, removed once the write is done. A failure
+// then puts its bytes back where it can, and the reason names that copy,
+// which is kept; so is the copy of a write cut off (the program killed, the
+// power cut), which cut_off_copies finds. A rename of the program's own
+// files replaces names only and keeps nothing of a file replaced.
 #include "platform/file_stamp.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -73,14 +77,22 @@ using WriteCheck = std::function<bool(const QByteArray& bytes, QString* why)>;
 // may write the file found there, before the write and again right before
 // the rename; a file they may not write keeps its bytes, refused with the
 // system's reason, then that file ("permission refusée : <file>").
+// A write that goes over the file in place makes its temporary file and
+// the copy of the file's bytes in aside_folder when one is given (a folder
+// the user may write, that is no link), else beside the file; a folder that
+// refuses them is named with the system's reason.
 bool write_file_atomic(const QString& path, const QByteArray& bytes, QString* error = nullptr,
-                       const WriteCheck& check = {}, FileStamp* written = nullptr);
+                       const WriteCheck& check = {}, FileStamp* written = nullptr,
+                       const QString& aside_folder = QString());
 // The same for a file the program keeps on its own (WriteTarget::Own).
 bool write_own_file_atomic(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Copies the regular file from to the path to, in the same way and block by
 // block (a file of any size costs little memory); a new copy takes the
-// permissions of from, one over a file keeps that file's. False with the system's reason in *error; whatever
+// owner, group and permissions of from where it may (share_like of
+// file_rights.h: one that stays the user's is readable by the owner and
+// group of from, as far as from lets them read), one over a file keeps that
+// file's. False with the system's reason in *error; whatever
 // was at to stays as it was. The source may be a link to a regular file;
 // to is checked as target says.
 bool copy_file_atomic(const QString& from, const QString& to, QString* error = nullptr,
@@ -89,6 +101,20 @@ bool copy_file_atomic(const QString& from, const QString& to, QString* error = n
 // dated as the version it holds, not as the moment it was made.
 bool copy_file_keeping_time(const QString& from, const QString& to, QString* error = nullptr,
                             WriteTarget target = WriteTarget::Own);
+
+// The copies of the file at path (a link followed, as a write follows it)
+// that writes over it in place left when they were cut off, newest first:
+// in aside_folder when given, then beside the file. A copy a writer still
+// holds is not among them; nor is anything but a regular file.
+QStringList cut_off_copies(const QString& path, const QString& aside_folder = QString());
+// Puts the bytes of such a copy back as the file at path, as
+// write_file_atomic writes them (aside_folder alike). A copy that is a link
+// or a special file is refused. False with the reason in *error; the file is
+// then as it was. The copy stays: the caller removes it.
+bool put_back_copy(const QString& copy, const QString& path, const QString& aside_folder, QString* error = nullptr);
+// Removes the copies cut_off_copies finds, once the file has been written
+// whole again. False with the first reason in *error when one stays.
+bool remove_cut_off_copies(const QString& path, const QString& aside_folder = QString(), QString* error = nullptr);
 
 // Whether a rename may replace a regular file standing at its new name.
 enum class RenameOver { Nothing, RegularFile };
@@ -163,8 +189,10 @@ private:
 
 // The steps of a write that the system may refuse; Move is the system's
 // rename of rename_own_file (EXDEV there takes the copy across file systems),
-// InPlace the sync of bytes written over a file kept in place.
-enum class WriteStep { Write, Sync, Rename, Move, InPlace };
+// Copy the sync of the copy made before a write in place, InPlace the end of
+// bytes written over a file kept in place, before what followed them of its
+// previous bytes is cut off and the file synced.
+enum class WriteStep { Write, Sync, Rename, Move, Copy, InPlace };
 // Test seam: the error number (errno) a step of a write to path fails with,
 // 0 to let it run. An empty function restores the real system.
 using WriteFault = std::function<int(const QString& path, WriteStep step)>;

@@ -3,6 +3,7 @@
 // anything goes into it, so a trash planted by somebody else never receives
 // the user's files.
 #include "platform/atomic_file.h"
+#include "platform/byte_copy.h"
 #include "platform/file_read.h"
 #include "platform/reasons.h"
 #include "platform/services.h"
@@ -205,16 +206,10 @@ QByteArray deletion_info(const QByteArray& name_in_trash)
 
 bool write_info(int info_fd, const QByteArray& bytes)
 {
-    qint64 left = bytes.size();
-    const char* at = bytes.constData();
-    while (left > 0) {
-        const ssize_t done = ::write(info_fd, at, size_t(left));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        at += done;
-        left -= done;
+    const int code = write_all(info_fd, bytes.constData(), bytes.size());
+    if (code != 0) {
+        errno = code;
+        return false;
     }
     return ::fsync(info_fd) == 0;
 }
@@ -238,31 +233,7 @@ int copy_into(int files, const QByteArray& name, int source, const QByteArray& s
         ::close(in);
         return code;
     }
-    int code = 0;
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t got = ::read(in, block.data(), size_t(block.size()));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            code = errno;
-            break;
-        }
-        if (got == 0)
-            break;
-        for (ssize_t written = 0; written < got;) {
-            const ssize_t done = ::write(out, block.constData() + written, size_t(got - written));
-            if (done < 0 && errno == EINTR)
-                continue;
-            if (done <= 0) {
-                code = done < 0 ? errno : EIO;
-                break;
-            }
-            written += done;
-        }
-        if (code != 0)
-            break;
-    }
+    int code = copy_bytes(in, out, CopyFrom::Here);
     if (code == 0) {
         ::fchmod(out, status.st_mode & 07777);
         const struct timespec times[2] = {status.st_atim, status.st_mtim};

@@ -15,11 +15,14 @@
 #include "conversion/widgets/widget_catalog_new.h"
 #include "host/tectora_manage.h"
 #include "foundation/widgets/tools_widgets.h"
+#include "platform/atomic_file.h"
 #include "platform/reasons.h"
 #include "services/help_widget.h"
+#include "support/access_lists.h"
 #include "support/file_modes.h"
 #include "support/form_access.h"
 #include "support/menu_entries.h"
+#include "support/ordinary_user.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messages.h"
 #include "support/unusual_files.h"
@@ -36,6 +39,9 @@
 #include <memory>
 
 #include <cerrno>
+#include <csignal>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(MessageButton)
 
@@ -105,6 +111,7 @@ private Q_SLOTS:
     void startCatalogInPlaceOfTheRemembered();
     void startAfterAnOpeningThatEndedTheProgram_data();
     void startAfterAnOpeningThatEndedTheProgram();
+    void startAfterASaveCutOff();
     void changeFlagFollowsEveryLoadedModel();
     void panelFollowsTheTree();
     void helpRequests();
@@ -323,6 +330,60 @@ void TestMainwindow::startAfterAnOpeningThatEndedTheProgram()
     QCOMPARE(entries.contains("Enregistrer sous [off]"), !open);
     QCOMPARE(entries.contains("Enregistrer"), open);
     QCOMPARE(entries.contains("Enregistrer [off]"), !open);
+}
+
+// A save of the remembered catalog, another user's shared through its
+// access list, killed while it wrote over the catalog in place: the next
+// start says so before the catalog is read, naming the copy of the previous
+// version, and put back, the catalog opens with those bytes.
+void TestMainwindow::startAfterASaveCutOff()
+{
+    apptest::AppEnv env;
+    QVERIFY(env.valid());
+    SKIP_WITHOUT_ACCESS_LISTS(env.sample());
+    const QString backup = env.sample() + "catalogs/backup/";
+    const QByteArray previous = testsupport::read_file(env.demo()) + "<!-- " + QByteArray(100000, 'x') + " -->\n";
+    QVERIFY(testsupport::write_file(env.demo(), previous));
+    QVERIFY(QDir().mkpath(backup));
+    // The ordinary user goes through the folders down to the catalog, and writes in its backup folder only.
+    QVERIFY(::chmod(QFile::encodeName(QFileInfo(QDir(env.sample()).absolutePath()).path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(backup).constData(), 0777) == 0);
+    QVERIFY(::chown(QFile::encodeName(env.demo()).constData(), 4243, 4243) == 0);
+    QVERIFY(::chmod(QFile::encodeName(env.demo()).constData(), 0644) == 0);
+    QCOMPARE(testsupport::add_access(env.demo(), "u:65534:rw"), QString());
+    platform::set_write_fault([](const QString&, platform::WriteStep step) {
+        if (step == platform::WriteStep::InPlace)
+            ::raise(SIGKILL);
+        return 0;
+    });
+    QCOMPARE(testsupport::run_as_ordinary_user([&] {
+                 return platform::write_file_atomic(env.demo(), "<TectoraCatalog/>\n", nullptr, {}, nullptr, backup)
+                            ? QByteArray("written")
+                            : QByteArray("failed");
+             }),
+             QByteArray("child killed by signal 9"));
+    platform::set_write_fault({});
+    QVERIFY(testsupport::read_file(env.demo()).startsWith("<TectoraCatalog/>\n"));
+    const QStringList copies = QDir(backup).entryList({"Demo.xml.~quillon-backup-*"}, QDir::Files | QDir::Hidden);
+    QCOMPARE(copies.size(), 1);
+    env.settings({{"language", "FR"}, {"path_catalog", env.demo()}});
+
+    testsupport::ScriptedMessages messages;
+    messages.answer(MessageButton::Ok).answer(MessageButton::Ok);
+    Mainwindow window;
+    QVERIFY(window.started());
+    QCOMPARE(messages.calls().size(), 2);
+    const auto& asked = messages.calls().at(0);
+    QVERIFY2(asked.message.contains("La dernière sauvegarde de ce catalogue ne s'est pas terminée")
+                 && asked.message.contains(backup + copies.at(0)),
+             qPrintable(asked.message));
+    QCOMPARE(asked.options.type_bouton, MessageButton::Ok | MessageButton::No);
+    QCOMPARE(asked.options.defaut_bouton, MessageButton::No);
+    QCOMPARE(messages.calls().at(1).message, QString("La version précédente du catalogue a été remise en place."));
+    QCOMPARE(testsupport::read_file(env.demo()), previous);
+    QVERIFY(QDir(backup).entryList({"Demo.xml.~quillon-backup-*"}, QDir::Files | QDir::Hidden).isEmpty());
+    QCOMPARE(canonical(window.catalog->catalog_path), canonical(env.demo()));
+    QVERIFY(ui_of(window)->hierarchy->cat_model()->rowCount() > 0);
 }
 
 void TestMainwindow::changeFlagFollowsEveryLoadedModel()

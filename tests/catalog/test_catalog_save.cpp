@@ -553,10 +553,7 @@ private Q_SLOTS:
     void shared_catalog_saved_by_the_user()
     {
         QFETCH(bool, fails);
-        const QString untried = testsupport::access_lists_untried(m_dir->path());
-        if (untried.contains("not supported"))
-            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
-        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        SKIP_WITHOUT_ACCESS_LISTS(m_dir->path());
         const QByteArray previous = "<TectoraCatalog/>\n";
         QVERIFY(write_file(catalog(), previous));
         QVERIFY(write_file(display(), "previous display"));
@@ -598,11 +595,86 @@ private Q_SLOTS:
         }
         QCOMPARE(read_file(catalog()), previous);
         QCOMPARE(read_file(display()), QByteArray("previous display"));
-        const QStringList copies = QDir(m_folder).entryList({"Cat.xml.~quillon-backup-*"}, QDir::Files | QDir::Hidden);
+        // The copy is kept in the catalog's backup folder, nothing beside the catalog.
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), QStringList({"Cat.xml", "link.xml"}));
+        const QStringList copies =
+            QDir(m_folder + "backup").entryList({"Cat.xml.~quillon-backup-*"}, QDir::Files | QDir::Hidden);
         QCOMPARE(copies.size(), 1);
-        QVERIFY2(outcome.startsWith(platform::system_reason(EIO)) && outcome.endsWith(m_folder + copies.at(0)),
+        QVERIFY2(outcome.startsWith(platform::system_reason(EIO)) && outcome.endsWith(m_folder + "backup/" + copies.at(0)),
                  qPrintable(outcome));
-        QCOMPARE(read_file(m_folder + copies.at(0)), previous);
+        QCOMPARE(read_file(m_folder + "backup/" + copies.at(0)), previous);
+    }
+
+    // A catalog of another user, shared with the user through its access
+    // list, in its owner's folder that the user may not write, whose backup
+    // and settings folders are open to all: saved over in place, the
+    // temporary file and the copy of the previous version in the backup
+    // folder; it keeps its owner, mode, access list and hard link. Its
+    // backup stays the user's but its owner and group read it, nobody more
+    // than the catalog lets them. With the backup folder closed too, the
+    // save is refused, naming that folder, never the catalog.
+    void shared_catalog_in_a_closed_folder_data()
+    {
+        QTest::addColumn<bool>("backup_open");
+        QTest::newRow("backup folder open") << true;
+        QTest::newRow("backup folder closed") << false;
+    }
+    void shared_catalog_in_a_closed_folder()
+    {
+        QFETCH(bool, backup_open);
+        SKIP_WITHOUT_ACCESS_LISTS(m_dir->path());
+        const QByteArray previous = "<TectoraCatalog/>\n";
+        const QString backup = m_folder + "backup";
+        QVERIFY(write_file(catalog(), previous));
+        QVERIFY(write_file(display(), "previous display"));
+        QVERIFY(QDir().mkpath(backup));
+        QVERIFY(::link(QFile::encodeName(catalog()).constData(), QFile::encodeName(m_folder + "link.xml").constData())
+                == 0);
+        QMap<QString, QString> before;
+        for (const QString& path : {m_folder, backup, m_folder + "TQE_settings", catalog(), display()})
+            QVERIFY(::chown(QFile::encodeName(path).constData(), 4243, 4243) == 0);
+        QVERIFY(::chmod(QFile::encodeName(m_folder).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(backup).constData(), backup_open ? 0777 : 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(m_folder + "TQE_settings").constData(), 0777) == 0);
+        for (const QString& path : {catalog(), display()}) {
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+            QCOMPARE(testsupport::add_access(path, "u:65534:rw"), QString());
+            before.insert(path, testsupport::access_of(path));
+        }
+        testsupport::ScriptedMessages messages;
+        std::unique_ptr<QStandardItemModel> model(new_catalog_model());
+        add_folder(model->invisibleRootItem(), "F");
+        const QStringList outcome = QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
+                                        const auto writer = save(model.get());
+                                        if (writer->result())
+                                            return QByteArray("saved");
+                                        if (writer->problems.isEmpty())
+                                            return QByteArray("not saved");
+                                        return (writer->problems.at(0).text + QChar(0x1f)
+                                                + writer->problems.at(0).details.toString())
+                                            .toUtf8();
+                                    })).split(QChar(0x1f));
+        for (const QString& path : {catalog(), display()})
+            QCOMPARE(testsupport::access_of(path), before.value(path));
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), QStringList({"Cat.xml", "link.xml"}));
+        if (!backup_open) {
+            QCOMPARE(outcome.size(), 2);
+            QVERIFY2(outcome.at(0).contains(backup), qPrintable(outcome.at(0)));
+            QCOMPARE(outcome.at(1), platform::system_reason(EACCES) + " : " + backup);
+            QCOMPARE(read_file(catalog()), previous);
+            QVERIFY(QDir(backup).entryList(QDir::Files | QDir::Hidden).isEmpty());
+            return;
+        }
+        QCOMPARE(outcome, QStringList{"saved"});
+        QVERIFY(read_file(catalog()).contains("name=\"F\""));
+        QCOMPARE(read_file(m_folder + "link.xml"), read_file(catalog()));
+        QVERIFY(read_file(display()).contains("name=\"F\""));
+        QCOMPARE(QDir(backup).entryList(QDir::Files | QDir::Hidden), QStringList{"Cat.xml"});
+        QCOMPARE(read_file(backup + "/Cat.xml"), previous);
+        QCOMPARE(testsupport::access_of(backup + "/Cat.xml"),
+                 QString("owner: 65534 | group: 65534 | user::rw- | user:4243:r-- | user:65534:rw- | group::--- | "
+                         "group:4243:r-- | mask::rw- | other::---"));
+        QCOMPARE(testsupport::run_as_user(4243, 4243, [&] { return read_file(backup + "/Cat.xml"); }), previous);
     }
 
     void failed_display_write_reported()

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -79,6 +80,21 @@ QString write_by(const QString& call, const QString& path, const QString& source
         }, &error);
     }
     return done ? QStringLiteral("written") : error;
+}
+
+// Gives the test folder to the ordinary user, but for the file at path and
+// its folder, which become another user's (uid 4243): the folder of mode
+// folder_mode, the file of mode 640 shared with the ordinary user through its
+// access list. False when one of them could not be.
+bool share_with_ordinary_user(const QString& test_folder, const QString& path, int folder_mode)
+{
+    const QString folder = QFileInfo(path).path();
+    return testsupport::give_to_ordinary_user(test_folder)
+           && ::chown(QFile::encodeName(folder).constData(), 4243, 4243) == 0
+           && ::chown(QFile::encodeName(path).constData(), 4243, 4243) == 0
+           && ::chmod(QFile::encodeName(folder).constData(), mode_t(folder_mode)) == 0
+           && ::chmod(QFile::encodeName(path).constData(), 0640) == 0
+           && testsupport::add_access(path, "u:65534:rw").isEmpty();
 }
 
 const QStringList write_calls = {"write_file_atomic", "write_own_file_atomic", "copy_file_atomic",
@@ -816,10 +832,7 @@ private Q_SLOTS:
         QFETCH(QString, defaults);
         QFETCH(bool, in_place);
         QTemporaryDir dir;
-        const QString untried = testsupport::access_lists_untried(dir.path());
-        if (untried.contains("not supported"))
-            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
-        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
         const QString folder = dir.path() + "/";
         const QString path = folder + "Cat.xml";
         QVERIFY(testsupport::write_file(path, "old"));
@@ -865,10 +878,7 @@ private Q_SLOTS:
         QFETCH(QString, left);
         QFETCH(bool, backup_kept);
         QTemporaryDir dir;
-        const QString untried = testsupport::access_lists_untried(dir.path());
-        if (untried.contains("not supported"))
-            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
-        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
         const QString folder = dir.path() + "/";
         const QString path = folder + "Cat.xml";
         QVERIFY(testsupport::write_file(path, "old"));
@@ -932,10 +942,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, call);
         QTemporaryDir dir;
-        const QString untried = testsupport::access_lists_untried(dir.path());
-        if (untried.contains("not supported"))
-            QSKIP(qPrintable("no access lists on the test folder's file system: " + untried));
-        QVERIFY2(untried.isEmpty(), qPrintable(untried));
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
         const QString from = dir.path() + "/Cat.xml";
         const QString to = dir.path() + "/copy.xml";
         QVERIFY(testsupport::write_file(from, "saved version"));
@@ -955,6 +962,222 @@ private Q_SLOTS:
         QCOMPARE(testsupport::entry_state(to), QString("file: saved version"));
         QCOMPARE(testsupport::access_of(to).section(" | ", 2), entries);
         QCOMPARE(mode_of(to), 0664);
+    }
+
+    // A file of another user shared through its access list, in a folder
+    // the user may not write or may not rename over it in: the bytes go over
+    // the file itself, the temporary file and the copy being made in the
+    // folder the caller gives, never beside the file. Without such a folder,
+    // a folder closed to the user refuses the write, which names that
+    // folder, never the file the user may write.
+    void in_place_where_the_folder_is_closed_data()
+    {
+        QTest::addColumn<int>("folder_mode");  // of the file's folder, its owner's
+        QTest::addColumn<bool>("aside");       // a folder is given for what the write makes
+        QTest::addColumn<bool>("written");
+        QTest::newRow("closed folder, a folder given") << 0755 << true << true;
+        QTest::newRow("closed folder, none given") << 0755 << false << false;
+        QTest::newRow("shared sticky folder, a folder given") << 01777 << true << true;
+    }
+    void in_place_where_the_folder_is_closed()
+    {
+        QFETCH(int, folder_mode);
+        QFETCH(bool, aside);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
+        const QString shared = dir.path() + "/shared";
+        const QString work = dir.path() + "/work";
+        const QString path = shared + "/Cat.xml";
+        QVERIFY(QDir().mkpath(shared) && QDir().mkpath(work));
+        QVERIFY(testsupport::write_file(path, "old"));
+        QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(shared + "/link.xml").constData()) == 0);
+        QVERIFY(share_with_ordinary_user(dir.path(), path, folder_mode));
+        const QString before = testsupport::access_of(path);
+
+        const QString outcome = QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
+            QString error;
+            return platform::write_file_atomic(path, "new", &error, {}, nullptr, aside ? work + "/" : QString())
+                       ? QByteArray("written")
+                       : error.toUtf8();
+        }));
+        const QString state = written ? "file: new" : "file: old";
+        QCOMPARE(outcome, written ? QString("written") : platform::system_reason(EACCES) + " : " + shared);
+        QCOMPARE(testsupport::entry_state(path), state);
+        QCOMPARE(testsupport::entry_state(shared + "/link.xml"), state);
+        QCOMPARE(testsupport::access_of(path), before);
+        QCOMPARE(raw_entries(shared), QList<QByteArray>({"Cat.xml", "link.xml"}));
+        QCOMPARE(raw_entries(work), QList<QByteArray>());
+    }
+
+    // A new copy made by a user who is not its source's owner stays that
+    // user's: the source's owner and group keep the right to read it, as
+    // entries of its access list, and nobody gets more than the source
+    // gives them, the copy's own group included.
+    void copy_readable_by_its_sources_owner_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("entries");  // added to the source's access list
+        QTest::addColumn<QString>("copy");     // the copy's access list
+        QTest::newRow("shared through an access list")
+            << 0640 << "u:65534:rw"
+            << "user::rw- | user:4243:r-- | user:65534:rw- | group::--- | group:4243:r-- | mask::rw- | other::---";
+        QTest::newRow("readable by all")
+            << 0644 << "" << "user::rw- | user:4243:r-- | group::r-- | group:4243:r-- | mask::r-- | other::r--";
+        QTest::newRow("its owner's but for the user")
+            << 0600 << "u:65534:r" << "user::rw- | user:4243:r-- | user:65534:r-- | group::--- | mask::r-- | other::---";
+        QTest::newRow("a mask that bounds the entries")
+            << 0640 << "u:65534:rw,u:4244:rw,m::r"
+            << "user::rw- | user:4243:r-- | user:4244:r-- | user:65534:r-- | group::--- | group:4243:r-- | mask::r-- | "
+               "other::---";
+    }
+    void copy_readable_by_its_sources_owner()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, entries);
+        QFETCH(QString, copy);
+        QTemporaryDir dir;
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
+        const QString from = dir.path() + "/Cat.xml";
+        const QString to = dir.path() + "/backup.xml";
+        QVERIFY(testsupport::write_file(from, "saved version"));
+        QVERIFY(testsupport::give_to_ordinary_user(dir.path()));
+        // The source's owner goes through the folder too.
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0711) == 0);
+        QVERIFY(::chown(QFile::encodeName(from).constData(), 4243, 4243) == 0);
+        QVERIFY(::chmod(QFile::encodeName(from).constData(), mode_t(mode)) == 0);
+        if (!entries.isEmpty())
+            QCOMPARE(testsupport::add_access(from, entries), QString());
+        QCOMPARE(QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
+                     QString error;
+                     return platform::copy_file_keeping_time(from, to, &error) ? QByteArray("copied") : error.toUtf8();
+                 })),
+                 QString("copied"));
+        QCOMPARE(testsupport::access_of(to), "owner: 65534 | group: 65534 | " + copy);
+        QCOMPARE(testsupport::run_as_user(4243, 4243, [&] { return testsupport::read_file(to); }),
+                 QByteArray("saved version"));
+    }
+
+    // A write in place cut off (its writer killed while the bytes go over
+    // the file) leaves the file torn, and its copy, which the clean-up of
+    // stale temporaries never takes. cut_off_copies finds it, and an older
+    // one beside the file, newest first, but no link, pipe or copy that a
+    // writer at work holds. Put back, the file has its bytes again, as the
+    // write keeps them; remove_cut_off_copies takes the copies left, and
+    // nothing else.
+    void cut_off_write_in_place_found_again()
+    {
+        QTemporaryDir dir;
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
+        const QString shared = dir.path() + "/shared/";
+        const QString work = dir.path() + "/work/";
+        const QString path = shared + "Cat.xml";
+        const QByteArray old = "old version, longer than the new one";
+        QVERIFY(QDir().mkpath(shared) && QDir().mkpath(work));
+        QVERIFY(testsupport::write_file(path, old));
+        QVERIFY(testsupport::write_file(shared + "Cat.xml.~quillon-backup-Older123", "older"));
+        QVERIFY(testsupport::write_file(shared + "Cat.xml.~quillon-backup-HeldHeld", "a writer's"));
+        QVERIFY(testsupport::make_link(shared + "Cat.xml.~quillon-backup-Linked12", "Cat.xml"));
+        QVERIFY(testsupport::make_special_file(shared + "Cat.xml.~quillon-backup-PipePipe",
+                                               testsupport::SpecialFile::Pipe));
+        const struct timespec older[2] = {{1000000000, 0}, {1000000000, 0}};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(shared + "Cat.xml.~quillon-backup-Older123").constData(), older,
+                            0) == 0);
+        QVERIFY(share_with_ordinary_user(dir.path(), path, 01777));
+        const QString before = testsupport::access_of(path);
+
+        platform::set_write_fault([](const QString&, platform::WriteStep step) {
+            if (step == platform::WriteStep::InPlace)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        QCOMPARE(testsupport::run_as_ordinary_user([&] {
+                     return platform::write_file_atomic(path, "new", nullptr, {}, nullptr, work) ? QByteArray("written")
+                                                                                                 : QByteArray("failed");
+                 }),
+                 QByteArray("child killed by signal 9"));
+        QCOMPARE(testsupport::read_file(path), "new" + old.mid(3));
+        // The copy, and the temporary file of the write killed.
+        const QList<QByteArray> left = raw_entries(work);
+        QCOMPARE(left.size(), 2);
+        const int copy_at = left.at(0).startsWith("Cat.xml.~quillon-backup-") ? 0 : 1;
+        const QByteArray copy_name = left.at(copy_at);
+        QVERIFY2(copy_name.startsWith("Cat.xml.~quillon-backup-") && left.at(1 - copy_at).startsWith("Cat.xml.~quillon-")
+                     && left.at(1 - copy_at).size() == QByteArray("Cat.xml.~quillon-").size() + 8,
+                 left.join(' ').constData());
+        const QString copy = work + QFile::decodeName(copy_name);
+        QCOMPARE(testsupport::read_file(copy), old);
+        // Read by whom the file is read, no more.
+        QCOMPARE(testsupport::access_of(copy), QString("owner: 65534 | group: 65534 | user::rw- | user:4243:r-- | "
+                                                       "user:65534:rw- | group::--- | group:4243:r-- | mask::rw- | "
+                                                       "other::---"));
+
+        QFile held(shared + "Cat.xml.~quillon-backup-HeldHeld");
+        QVERIFY(held.open(QIODevice::ReadOnly) && ::flock(held.handle(), LOCK_EX | LOCK_NB) == 0);
+        QCOMPARE(platform::cut_off_copies(path, work), QStringList({copy, shared + "Cat.xml.~quillon-backup-Older123"}));
+
+        // The next write cleans up its stale temporary, and fails: the copy stays.
+        platform::set_write_fault([](const QString&, platform::WriteStep step) {
+            return step == platform::WriteStep::Write ? EIO : 0;
+        });
+        const auto as_user = [&](const std::function<bool(QString*)>& call) {
+            return QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
+                QString error;
+                return call(&error) ? QByteArray("done") : error.toUtf8();
+            }));
+        };
+        QCOMPARE(as_user([&](QString* error) { return platform::write_file_atomic(path, "x", error, {}, nullptr, work); }),
+                 platform::system_reason(EIO));
+        QCOMPARE(raw_entries(work), QList<QByteArray>{copy_name});
+        platform::set_write_fault({});
+
+        QCOMPARE(as_user([&](QString* error) { return platform::put_back_copy(copy, path, work, error); }),
+                 QString("done"));
+        QCOMPARE(testsupport::read_file(path), old);
+        QCOMPARE(testsupport::access_of(path), before);
+        QCOMPARE(testsupport::read_file(copy), old);
+        QCOMPARE(as_user([&](QString* error) { return platform::remove_cut_off_copies(path, work, error); }),
+                 QString("done"));
+        QCOMPARE(raw_entries(work), QList<QByteArray>());
+        QCOMPARE(raw_entries(shared),
+                 QList<QByteArray>({"Cat.xml", "Cat.xml.~quillon-backup-HeldHeld", "Cat.xml.~quillon-backup-Linked12",
+                                    "Cat.xml.~quillon-backup-PipePipe"}));
+    }
+
+    // A writer killed while it makes the copy, before the file is touched:
+    // the half copy is a stale temporary file, never offered as a version to
+    // put back, and the next write takes it away.
+    void copy_cut_off_never_offered()
+    {
+        QTemporaryDir dir;
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
+        const QString work = dir.path() + "/work/";
+        const QString path = dir.path() + "/shared/Cat.xml";
+        QVERIFY(QDir().mkpath(work) && QDir().mkpath(dir.path() + "/shared"));
+        QVERIFY(testsupport::write_file(path, "old"));
+        QVERIFY(share_with_ordinary_user(dir.path(), path, 01777));
+        platform::set_write_fault([](const QString&, platform::WriteStep step) {
+            if (step == platform::WriteStep::Copy)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        const auto write = [&] {
+            return testsupport::run_as_ordinary_user([&] {
+                QString error;
+                return platform::write_file_atomic(path, "new", &error, {}, nullptr, work) ? QByteArray("written")
+                                                                                           : error.toUtf8();
+            });
+        };
+        QCOMPARE(write(), QByteArray("child killed by signal 9"));
+        QCOMPARE(testsupport::entry_state(path), QString("file: old"));
+        QCOMPARE(raw_entries(work).size(), 2);
+        QCOMPARE(platform::cut_off_copies(path, work), QStringList());
+        platform::set_write_fault({});
+        QCOMPARE(write(), QByteArray("written"));
+        QCOMPARE(testsupport::entry_state(path), QString("file: new"));
+        QCOMPARE(raw_entries(work), QList<QByteArray>());
     }
 
     // SIGTERM or SIGHUP in the middle of a write: the program ends as the

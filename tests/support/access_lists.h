@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QtTest>
 
 #include <sys/types.h>
 #include <unistd.h>
@@ -66,3 +67,14 @@ inline QString access_lists_untried(const QString& folder)
 }
 
 }  // namespace testsupport
+
+// Skips the running test where the test folder's file system keeps no access
+// lists; fails it where they cannot be tried for another reason (the tools
+// are missing).
+#define SKIP_WITHOUT_ACCESS_LISTS(folder)                                                                     \
+    do {                                                                                                      \
+        const QString untried_ = testsupport::access_lists_untried(folder);                                  \
+        if (untried_.contains(QLatin1String("not supported")))                                                \
+            QSKIP(qPrintable(QStringLiteral("no access lists on the test folder's file system: ") + untried_)); \
+        QVERIFY2(untried_.isEmpty(), qPrintable(untried_));                                                   \
+    } while (false)

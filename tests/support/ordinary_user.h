@@ -33,16 +33,23 @@ inline bool give_to_ordinary_user(const QString& path)
     return given;
 }
 
-// Forks; the child drops to the ordinary user, runs work and hands back what
-// it returns. Returns that text, or a line saying why the child gave none.
-inline QByteArray run_as_ordinary_user(const std::function<QByteArray()>& work)
+// Forks; the child drops to the user and group given (no supplementary
+// groups), runs work and hands back what it returns. Returns that text, or a
+// line saying why the child gave none.
+inline QByteArray run_as_user(uid_t uid, gid_t gid, const std::function<QByteArray()>& work)
 {
-    return run_in_child([&work] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(ordinary_gid) != 0 || ::setuid(ordinary_uid) != 0
-            || ::getuid() != ordinary_uid || ::geteuid() != ordinary_uid)
+    return run_in_child([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::getuid() != uid
+            || ::geteuid() != uid)
             _exit(101);
         return work();
     });
+}
+
+// The same as the ordinary user.
+inline QByteArray run_as_ordinary_user(const std::function<QByteArray()>& work)
+{
+    return run_as_user(ordinary_uid, ordinary_gid, work);
 }
 
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_load.h"
 #include "catalog/creation.h"
+#include "catalog/cut_off_save.h"
 #include "catalog/loader_thread.h"
 #include "catalog/widgets/catalog_hub.h"
 #include "catalog/widgets/catalog_manage_tools.h"
@@ -104,6 +105,9 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     // The source is checked before anything changes, so that a catalog that
     // cannot be opened leaves the open one as it was.
     const bool converting = loader_word != loader_word_xml;
+    // A save cut off while it wrote over the catalog is told before it is read.
+    if (!converting)
+        catalog_cut_off_save_offer(path);
     LoadRun run;
     if (!load_source_check(path, loader_word, source_path, run))
         return false;

@@ -16,7 +16,9 @@
 #include "platform/atomic_file.h"
 #include "platform/reasons.h"
 #include "platform/services.h"
+#include "support/access_lists.h"
 #include "support/ordinary_user.h"
+#include "support/scripted_messages.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
@@ -24,6 +26,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -543,6 +548,143 @@ private Q_SLOTS:
         QCOMPARE(read_file(backup + "Demo.xml"), catalog_before);
         QCOMPARE(read_file(backup + "Demo - 01.xml"), first_backup);
         QCOMPARE(mode_of(backup + "Demo - 01.xml"), 0444);
+    }
+
+    // A save of a catalog of another user, shared with the user through its
+    // access list in its owner's sticky folder, goes over the catalog in
+    // place; killed while the bytes go over it, it leaves the catalog torn
+    // (or whole, when the cut came once all were written) and a copy of the
+    // previous version in the backup folder. The next opening says that the
+    // last save did not finish, and where that copy is, and offers to put
+    // it back, No by default. Put back, the catalog has its previous bytes
+    // again and the copy goes. Kept, the copy stays, through the clean-up of
+    // stale temporaries and a failed save, until a save succeeds.
+    void save_cut_off_found_at_the_next_opening_data()
+    {
+        QTest::addColumn<bool>("torn");
+        QTest::addColumn<MessageButton>("answer");
+        QTest::newRow("torn, put back") << true << MessageButton::Ok;
+        QTest::newRow("torn, kept") << true << MessageButton::No;
+        QTest::newRow("written whole, kept, then saved") << false << MessageButton::No;
+    }
+    void save_cut_off_found_at_the_next_opening()
+    {
+        QFETCH(bool, torn);
+        QFETCH(MessageButton, answer);
+        SKIP_WITHOUT_ACCESS_LISTS(m_dir->path());
+        const QString backup = m_folder + "backup/";
+        // A long comment after the root: the save writes fewer bytes, and a
+        // cut before the end leaves its tail.
+        QByteArray previous = read_file(demo());
+        if (torn)
+            previous += "<!-- " + QByteArray(200000, 'x') + " -->\n";
+        QVERIFY(write_file(demo(), previous));
+        QVERIFY(testsupport::give_to_ordinary_user(m_dir->path()));
+        QVERIFY(testsupport::give_to_ordinary_user(QDir::homePath()));
+        for (const QString& path : {m_folder, demo()})
+            QVERIFY(::chown(QFile::encodeName(path).constData(), 4243, 4243) == 0);
+        QVERIFY(::chmod(QFile::encodeName(m_folder).constData(), 01777) == 0);
+        QVERIFY(::chmod(QFile::encodeName(demo()).constData(), 0644) == 0);
+        QCOMPARE(testsupport::add_access(demo(), "u:65534:rw"), QString());
+        const QString access = testsupport::access_of(demo());
+        const auto copies = [&] {
+            return QDir(backup).entryList({"Demo.xml.~quillon-*"}, QDir::Files | QDir::Hidden).join(QLatin1Char(' '));
+        };
+
+        platform::set_write_fault([this](const QString& path, platform::WriteStep step) {
+            if (path == demo() && step == platform::WriteStep::InPlace)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        QCOMPARE(testsupport::run_as_ordinary_user([&] {
+                     Setup setup(m_tectora.get());
+                     if (!setup.catalog.catalog_load_start(demo()))
+                         return QByteArray("not opened");
+                     // More to write than the catalog holds: the cut comes after the last byte.
+                     for (int i = 0; !torn && i < 5000; ++i)
+                         add_folder(setup.hub.tree.cat_model()->invisibleRootItem(), QString("Added %1").arg(i));
+                     setup.catalog.catalog_modif_manage();
+                     setup.catalog.catalog_save_action();
+                     return QByteArray("not cut off");
+                 }),
+                 QByteArray("child killed by signal 9"));
+        platform::set_write_fault({});
+        const QByteArray cut = read_file(demo());
+        QVERIFY(cut != previous);
+        if (torn)
+            QCOMPARE(cut.size(), previous.size());
+        else
+            QVERIFY(cut.contains("Added 4999"));
+        // The copy of the previous version, and the temporary file of the save cut off.
+        const QStringList left = copies().split(QLatin1Char(' '));
+        QCOMPARE(left.size(), 2);
+        const int copy_at = left.at(0).startsWith("Demo.xml.~quillon-backup-") ? 0 : 1;
+        const QString copy = backup + left.at(copy_at);
+        QVERIFY2(copy.contains("Demo.xml.~quillon-backup-") && !left.at(1 - copy_at).contains("backup-"),
+                 qPrintable(left.join(' ')));
+        QCOMPARE(read_file(copy), previous);
+        QVERIFY(QDir(m_folder).entryList({"Demo.xml.~quillon-*"}, QDir::Files | QDir::Hidden).isEmpty());
+
+        // Lines: opened or not, the question's buttons and default, what is
+        // left in the backup folder, then for a kept copy a failed save and
+        // a save with what each left; last, the messages shown.
+        const QStringList told = QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
+                                     testsupport::ScriptedMessages messages;
+                                     messages.answer(answer);
+                                     // The outcome put back, or the torn catalog that cannot be read.
+                                     if (torn)
+                                         messages.answer(MessageButton::Ok);
+                                     Setup setup(m_tectora.get());
+                                     QStringList lines{setup.catalog.catalog_load_start(demo()) ? "opened" : "not opened"};
+                                     const MessageOptions asked = messages.calls().value(0).options;
+                                     lines << QString::number(int(asked.type_bouton)) + " "
+                                                  + QString::number(int(asked.defaut_bouton));
+                                     lines << copies();
+                                     if (!torn) {
+                                         platform::set_write_fault([this](const QString& path, platform::WriteStep step) {
+                                             return path == demo() && step == platform::WriteStep::Write ? EIO : 0;
+                                         });
+                                         messages.answer(MessageButton::Ok);
+                                         setup.catalog.catalog_modif_manage();
+                                         lines << (setup.catalog.catalog_save_action() ? "saved" : "not saved") << copies();
+                                         platform::set_write_fault({});
+                                         lines << (setup.catalog.catalog_save_action() ? "saved" : "not saved") << copies();
+                                     }
+                                     lines << "messages:";
+                                     for (const auto& call : messages.calls())
+                                         lines << call.message;
+                                     return lines.join(QChar(0x1f)).toUtf8();
+                                 })).split(QChar(0x1f));
+        const int at = told.indexOf("messages:");
+        QVERIFY2(at > 0 && told.size() > at + 1, qPrintable(told.join(" | ")));
+        const QStringList lines = told.mid(0, at);
+        const QStringList shown = told.mid(at + 1);
+        QVERIFY2(shown.at(0).startsWith("La dernière sauvegarde de ce catalogue ne s'est pas terminée : il peut être "
+                                        "incomplet. Sa version précédente est conservée dans " + copy + ".")
+                     && shown.at(0).contains("Voulez-vous remettre cette version en place?"),
+                 qPrintable(shown.at(0)));
+        const QString buttons =
+            QString("%1 %2").arg(int(MessageButton::Ok) | int(MessageButton::No)).arg(int(MessageButton::No));
+        if (answer == MessageButton::Ok) {
+            QCOMPARE(lines, QStringList({"opened", buttons, ""}));
+            QCOMPARE(shown.mid(1), QStringList{"La version précédente du catalogue a été remise en place."});
+            QCOMPARE(read_file(demo()), previous);
+            QCOMPARE(testsupport::access_of(demo()), access);
+            return;
+        }
+        if (torn) {
+            QCOMPARE(read_file(copy), previous);
+            QCOMPARE(lines, QStringList({"not opened", buttons, left.join(' ')}));
+            QCOMPARE(shown.mid(1), QStringList{"Le catalogue ne peut pas être lu : il n'a pas été ouvert."});
+            QCOMPARE(read_file(demo()), cut);
+            return;
+        }
+        // The clean-up before the failed save took the temporary file; the
+        // copy stayed until a save succeeded.
+        QCOMPARE(lines, QStringList({"opened", buttons, left.join(' '), "not saved", left.at(copy_at), "saved", ""}));
+        QCOMPARE(shown.mid(1), QStringList{"Une erreur est survenue. : " + demo()});
+        QVERIFY(read_file(demo()).contains("Added 4999"));
+        QCOMPARE(testsupport::access_of(demo()), access);
     }
 
     void save_question_data()

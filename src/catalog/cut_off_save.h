@@ -1,0 +1,18 @@
+#pragma once
+// A save cut off while it wrote over a catalog in place (a shared catalog
+// whose owner the user is not; the program killed, the power cut) leaves the
+// catalog incomplete and a copy of its previous version beside it: found
+// again when the catalog is opened, and offered to be put back.
+#include <QString>
+
+// Where a save of a catalog of that folder makes what a write over the
+// catalog in place needs (its temporary file, the copy of the previous
+// version): the catalog's backup folder, which every save writes into anyway.
+QString catalog_in_place_folder(const QString& catalog_folder);
+
+// When a save of the catalog at path was cut off, tells the user that it
+// did not finish and where the copy of the previous version is, and offers
+// to put that copy back (No by default: nothing changes, the copy stays).
+// Put back, the copy goes and the user is told; a put-back that fails says
+// why, and the copy stays. True when the copy was put back.
+bool catalog_cut_off_save_offer(const QString& catalog_path);

@@ -1,0 +1,212 @@
+#include "platform/file_rights.h"
+
+#include <QMap>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace platform {
+
+const char access_list_name[] = "system.posix_acl_access";
+
+int access_list_of(int fd, const QByteArray& path, QByteArray* list)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const auto get = [&](void* into, size_t size) {
+            return path.isEmpty() ? ::fgetxattr(fd, access_list_name, into, size)
+                                  : ::getxattr(path.constData(), access_list_name, into, size);
+        };
+        const ssize_t size = get(nullptr, 0);
+        if (size < 0) {
+            if (errno == ENODATA || errno == EOPNOTSUPP) {
+                list->clear();
+                return 0;
+            }
+            return errno;
+        }
+        list->resize(int(size));
+        const ssize_t got = get(list->data(), size_t(size));
+        if (got >= 0) {
+            list->resize(int(got));
+            return 0;
+        }
+        // The list grew meanwhile.
+        if (errno != ERANGE)
+            return errno;
+    }
+    return ERANGE;
+}
+
+void take_permissions_of(int source, int fd)
+{
+    struct stat status {};
+    if (::fstat(source, &status) != 0)
+        return;
+    QByteArray list;
+    if (access_list_of(source, {}, &list) == 0) {
+        if (list.isEmpty())
+            ::fremovexattr(fd, access_list_name);
+        else
+            ::fsetxattr(fd, access_list_name, list.constData(), size_t(list.size()), 0);
+    }
+    ::fchmod(fd, status.st_mode & 07777);
+}
+
+namespace {
+
+// An access list as the system keeps it in the attribute: a version, then
+// entries of a tag, rights (r 4, w 2, x 1) and a user or group number, all
+// little-endian, ordered by tag and number.
+constexpr quint32 list_version = 2;
+enum Tag : quint16 { UserObj = 0x01, User = 0x02, GroupObj = 0x04, Group = 0x08, Mask = 0x10, Other = 0x20 };
+constexpr quint16 read_right = 4;
+constexpr int header_size = 4;
+constexpr int entry_size = 8;
+
+// Who may do what with a file: the owner's, the owning group's and
+// everybody else's rights, the named users and groups, and the mask (-1
+// when there is none) that bounds all but the owner and everybody else.
+struct Rights {
+    quint16 owner = 0;
+    quint16 group = 0;
+    quint16 others = 0;
+    int mask = -1;
+    QMap<quint32, quint16> users;
+    QMap<quint32, quint16> groups;
+
+    static Rights of_mode(mode_t mode)
+    {
+        Rights rights;
+        rights.owner = quint16((mode >> 6) & 7);
+        rights.group = quint16((mode >> 3) & 7);
+        rights.others = quint16(mode & 7);
+        return rights;
+    }
+
+    // False when the bytes are no access list.
+    bool read(const QByteArray& list)
+    {
+        if (list.size() < header_size || (list.size() - header_size) % entry_size != 0
+            || qFromLittleEndian<quint32>(list.constData()) != list_version)
+            return false;
+        for (int at = header_size; at < list.size(); at += entry_size) {
+            const quint16 tag = qFromLittleEndian<quint16>(list.constData() + at);
+            const quint16 perm = qFromLittleEndian<quint16>(list.constData() + at + 2) & 7;
+            const quint32 id = qFromLittleEndian<quint32>(list.constData() + at + 4);
+            switch (tag) {
+            case UserObj: owner = perm; break;
+            case User: users.insert(id, perm); break;
+            case GroupObj: group = perm; break;
+            case Group: groups.insert(id, perm); break;
+            case Mask: mask = perm; break;
+            case Other: others = perm; break;
+            default: return false;
+            }
+        }
+        return true;
+    }
+
+    // What the mask leaves of rights given to a named entry or the group.
+    quint16 bounded(quint16 perm) const { return mask < 0 ? perm : quint16(perm & mask); }
+
+    bool named() const { return !users.isEmpty() || !groups.isEmpty(); }
+
+    QByteArray bytes() const
+    {
+        QByteArray list(header_size, '\0');
+        qToLittleEndian<quint32>(list_version, list.data());
+        const auto add = [&list](quint16 tag, quint16 perm, quint32 id) {
+            char entry[entry_size];
+            qToLittleEndian<quint16>(tag, entry);
+            qToLittleEndian<quint16>(perm, entry + 2);
+            qToLittleEndian<quint32>(id, entry + 4);
+            list.append(entry, entry_size);
+        };
+        const quint32 no_id = quint32(-1);
+        add(UserObj, owner, no_id);
+        for (auto user = users.cbegin(); user != users.cend(); ++user)
+            add(User, user.value(), user.key());
+        add(GroupObj, group, no_id);
+        for (auto named_group = groups.cbegin(); named_group != groups.cend(); ++named_group)
+            add(Group, named_group.value(), named_group.key());
+        if (mask >= 0)
+            add(Mask, quint16(mask), no_id);
+        add(Other, others, no_id);
+        return list;
+    }
+};
+
+}  // namespace
+
+void share_like(int source, int copy)
+{
+    struct stat from {};
+    struct stat to {};
+    if (::fstat(source, &from) != 0 || ::fstat(copy, &to) != 0)
+        return;
+    if (to.st_uid != from.st_uid || to.st_gid != from.st_gid) {
+        if (::fchown(copy, from.st_uid, from.st_gid) != 0)
+            ::fchown(copy, uid_t(-1), from.st_gid);
+        if (::fstat(copy, &to) != 0)
+            return;
+    }
+    if (to.st_uid == from.st_uid && to.st_gid == from.st_gid) {
+        take_permissions_of(source, copy);
+        return;
+    }
+    Rights given = Rights::of_mode(from.st_mode);
+    QByteArray list;
+    if (access_list_of(source, {}, &list) != 0 || (!list.isEmpty() && !given.read(list))) {
+        // Rights that cannot be read are given to nobody but the copy's owner.
+        ::fremovexattr(copy, access_list_name);
+        ::fchmod(copy, S_IRUSR | S_IWUSR);
+        return;
+    }
+
+    // The source's rights as they bind: named entries and the group within
+    // the mask. The copy's owner had the source read; it keeps the owner's rights.
+    Rights shared;
+    shared.owner = given.owner;
+    shared.others = given.others;
+    for (auto user = given.users.cbegin(); user != given.users.cend(); ++user)
+        shared.users.insert(user.key(), given.bounded(user.value()));
+    for (auto named_group = given.groups.cbegin(); named_group != given.groups.cend(); ++named_group)
+        shared.groups.insert(named_group.key(), given.bounded(named_group.value()));
+    // The copy's group gets what the source gives that group.
+    if (to.st_gid == from.st_gid)
+        shared.group = given.bounded(given.group);
+    else if (given.groups.contains(to.st_gid))
+        shared.group = given.bounded(given.groups.value(to.st_gid));
+    else
+        shared.group = given.others;
+    // The source's owner and group keep reading what was theirs.
+    if (to.st_uid != from.st_uid && (given.owner & read_right))
+        shared.users.insert(from.st_uid, read_right);
+    if (to.st_gid != from.st_gid && (given.bounded(given.group) & read_right))
+        shared.groups.insert(from.st_gid, quint16(shared.groups.value(from.st_gid) | read_right));
+
+    const mode_t owner_and_others = mode_t(shared.owner << 6 | shared.others);
+    if (shared.named()) {
+        quint16 mask = shared.group;
+        for (const quint16 perm : qAsConst(shared.users))
+            mask |= perm;
+        for (const quint16 perm : qAsConst(shared.groups))
+            mask |= perm;
+        shared.mask = mask;
+        const QByteArray bytes = shared.bytes();
+        // The system gives the mode the rights of the list.
+        if (::fsetxattr(copy, access_list_name, bytes.constData(), size_t(bytes.size()), 0) == 0)
+            return;
+    }
+    // No list, or a file system that keeps none: the mode alone, the named
+    // entries lost rather than turned into rights of the group.
+    ::fremovexattr(copy, access_list_name);
+    ::fchmod(copy, owner_and_others | mode_t(shared.group << 3));
+}
+
+}  // namespace platform

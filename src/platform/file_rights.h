@@ -1,0 +1,32 @@
+#pragma once
+// Who may read and write the files the platform writes: the POSIX access
+// list as the system keeps it, and the rights a new file takes from the
+// file it copies.
+#include <QByteArray>
+
+namespace platform {
+
+// The extended attribute that holds a file's access list.
+extern const char access_list_name[];
+
+// The access list of the file open as fd, empty when it has none (or its
+// file system keeps none); path, when given, reaches the same file (the
+// descriptor of one opened only as a path cannot be asked itself). 0, or
+// the system's error number when it could not be read.
+int access_list_of(int fd, const QByteArray& path, QByteArray* list);
+
+// Gives the file open as fd the mode and access list of the regular file
+// open as source: a copy of a file shared through an access list is shared
+// alike, its mask never turned into group rights.
+void take_permissions_of(int source, int fd);
+
+// Gives a new copy (open as copy) of the file open as source the rights of
+// its source: its owner and group when the running user may give them (root
+// may; anyone, a group of theirs), and take_permissions_of. A copy that stays
+// the running user's instead gives the source's owner and group the right to
+// read it, where the source gives it them, as entries of its access list;
+// every other user and group gets no more than the source gives them, its
+// own group included.
+void share_like(int source, int copy);
+
+}  // namespace platform
