@@ -419,7 +419,7 @@ private Q_SLOTS:
         }
         QCOMPARE(host.messages.size(), 1);
         QCOMPARE(host.messages.first().message,
-                 "L'aide n'est pas affichée : aucun navigateur n'a pu ouvrir l'adresse " + address + ".");
+                 "L'adresse " + address + " n'a pas été ouverte.\nAucun programme n'a pu l'ouvrir.");
         QVERIFY(host.messages.first().options.icone_avertissement);
     }
 
