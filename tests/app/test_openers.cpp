@@ -14,6 +14,7 @@
 #include "foundation/widgets/widget_message.h"
 #include "resources/resources_init.h"
 #include "support/fake_opener.h"
+#include "support/menu_entries.h"
 #include "support/scripted_messages.h"
 
 #include <QLabel>
@@ -27,19 +28,6 @@ using testsupport::FakeOpener;
 Q_DECLARE_METATYPE(FakeOpener::Kind)
 
 namespace {
-
-QAction* find_entry(QMenu* menu, const QString& title)
-{
-    for (QAction* action : menu->actions()) {
-        if (action->text() == title)
-            return action;
-        if (action->menu()) {
-            if (QAction* found = find_entry(action->menu(), title))
-                return found;
-        }
-    }
-    return nullptr;
-}
 
 const char* const callers[] = {"help article", "manual", "folder", "link in a message", "formula functions help"};
 
@@ -88,7 +76,7 @@ private:
         }
         Formula editor(m_window->tectora, nullptr, nullptr);
         std::unique_ptr<MyContextMenu> menu(editor.help_menu_creation());
-        QAction* entry = find_entry(menu.get(), QStringLiteral("Fonctions"));
+        QAction* entry = testsupport::find_menu_entry(menu.get(), QStringLiteral("Fonctions"));
         if (!entry)
             return QString();
         translated([&]() { entry->trigger(); });
