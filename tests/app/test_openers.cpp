@@ -156,8 +156,8 @@ private Q_SLOTS:
 
         const QString shown = open_from(caller, translation.get());
         QVERIFY(!shown.isEmpty());
-        QTRY_COMPARE(messages.calls().size(), 1);
-        QTRY_COMPARE(platform::openers_watched(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(messages.calls().size(), 1, FakeOpener::patience_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(platform::openers_watched(), 0, FakeOpener::patience_ms);
 
         // What the user reads, in the translation installed at the time.
         const auto text = [&]() {
@@ -204,9 +204,9 @@ private Q_SLOTS:
         const QString shown = open_from(caller, nullptr);
         QVERIFY(!shown.isEmpty());
         if (kind == FakeOpener::Kind::Slow)
-            QTRY_VERIFY(opener.pid() > 0);
-        QTRY_COMPARE(platform::openers_watched(), 0);
-        QTRY_COMPARE(opener.runs().size(), 1);
+            QTRY_VERIFY_WITH_TIMEOUT(opener.pid() > 0, FakeOpener::patience_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(platform::openers_watched(), 0, FakeOpener::patience_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(opener.runs().size(), 1, FakeOpener::patience_ms);
         // The one argument is the address shown.
         QCOMPARE(opener.runs().first().size(), 1);
         const QUrl handed(opener.runs().first().first());

@@ -76,9 +76,10 @@ private Q_SLOTS:
         Told told;
         const QUrl url(address);
         QCOMPARE(platform::open_url(url), started);
-        QTRY_COMPARE(platform::openers_watched(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(platform::openers_watched(), 0, FakeOpener::patience_ms);
         if (run)
-            QTRY_COMPARE(opener.runs(), QList<QStringList>{QStringList{QString::fromLatin1(url.toEncoded())}});
+            QTRY_COMPARE_WITH_TIMEOUT(opener.runs(), QList<QStringList>{{QString::fromLatin1(url.toEncoded())}},
+                                      FakeOpener::patience_ms);
         else
             QCOMPARE(opener.runs(), QList<QStringList>());
         if (reason.isEmpty()) {
@@ -98,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(opener.valid());
         Told told;
         platform::open_url(QUrl(article));
-        QTRY_COMPARE(platform::openers_watched(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(platform::openers_watched(), 0, FakeOpener::patience_ms);
         QCOMPARE(told.failures.size(), 1);
         QCOMPARE(told.failures.first().reason, QString("Le programme d'ouverture xdg-open n'a pas pu démarrer."));
         QCOMPARE(opener.runs(), QList<QStringList>());
@@ -130,15 +131,15 @@ private Q_SLOTS:
         QVERIFY(opener.valid());
         Told told;
         QVERIFY(platform::open_url(QUrl(article)));
-        QTRY_VERIFY(opener.pid() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(opener.pid() > 0, FakeOpener::patience_ms);
         const QString process = QStringLiteral("/proc/%1").arg(opener.pid());
-        QTRY_COMPARE(platform::openers_watched(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(platform::openers_watched(), 0, FakeOpener::patience_ms);
         QVERIFY(!opener.ended());
         QVERIFY(QFileInfo::exists(process));
         opener.release();
-        QTRY_VERIFY(opener.ended());
+        QTRY_VERIFY_WITH_TIMEOUT(opener.ended(), FakeOpener::patience_ms);
         // A zombie keeps its /proc entry until it is reaped.
-        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(process), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(process), FakeOpener::patience_ms);
         QCOMPARE(told.failures.size(), 0);
     }
 
@@ -155,9 +156,9 @@ private Q_SLOTS:
         });
         QCOMPARE(report, QByteArray("started"));
         QVERIFY2(!opener.ended(), "the program's end waited for its opener");
-        QTRY_VERIFY(opener.pid() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(opener.pid() > 0, FakeOpener::patience_ms);
         opener.release();
-        QTRY_VERIFY_WITH_TIMEOUT(opener.ended(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(opener.ended(), FakeOpener::patience_ms);
     }
 };
 

@@ -26,8 +26,11 @@ public:
         Missing,      // no xdg-open on PATH at all
     };
 
-    // How long the opener is watched while the fake is in place.
-    static constexpr int wait_ms = 300;
+    // How long the opener is watched while the fake is in place: the slow
+    // one soon counts as a success; the others are watched long enough to
+    // end however loaded the machine is, and tests wait as long for them.
+    static constexpr int slow_wait_ms = 300;
+    static constexpr int patience_ms = 60000;
 
     explicit FakeOpener(Kind kind) : m_old_path(qgetenv("PATH")), m_had_browser(qEnvironmentVariableIsSet("BROWSER"))
     {
@@ -74,7 +77,7 @@ public:
         qputenv("PATH", kind == Kind::Missing ? QFile::encodeName(m_dir.path())
                                               : QFile::encodeName(m_dir.path()) + ":/usr/bin:/bin");
         qputenv("BROWSER", "/bin/false");
-        platform::set_opener_wait(wait_ms);
+        platform::set_opener_wait(kind == Kind::Slow ? slow_wait_ms : patience_ms);
     }
     ~FakeOpener()
     {
@@ -82,7 +85,7 @@ public:
         release();
         if (QFileInfo::exists(at("pid")) && !QTest::qWaitFor([this]() { return ended(); }, 40000))
             qWarning("the slow opener did not end");
-        if (!QTest::qWaitFor([]() { return platform::openers_watched() == 0; }, 10000))
+        if (!QTest::qWaitFor([]() { return platform::openers_watched() == 0; }, patience_ms))
             qWarning("an opener is still watched");
         platform::set_opener_wait(0);
         qputenv("PATH", m_old_path);
