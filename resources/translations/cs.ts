@@ -6455,6 +6455,34 @@ Chcete soubor uložit bez těchto řádků?</translation>
         <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
         <translation>SQLite nemá souborový systém, kterým by četl</translation>
     </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 s&apos;est arrêté brutalement.</source>
+        <translation>Program pro otevírání %1 neočekávaně skončil.</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a trouvé aucun programme pour l&apos;ouvrir (code de sortie %2).</source>
+        <translation>Program pro otevírání %1 nenašel žádný program k otevření (návratový kód %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 a échoué (code de sortie %2).</source>
+        <translation>Program pro otevírání %1 selhal (návratový kód %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a pas pu démarrer.</source>
+        <translation>Program pro otevírání %1 nebylo možné spustit.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une adresse complète : elle ne commence pas par un schéma comme https: ou file:.</source>
+        <translation>Nejde o úplnou adresu: nezačíná schématem jako https: nebo file:.</translation>
+    </message>
+    <message>
+        <source>Aucun programme n&apos;a pu l&apos;ouvrir.</source>
+        <translation>Žádný program to nedokázal otevřít.</translation>
+    </message>
+    <message>
+        <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
+        <translation>Není nainstalován žádný program pro otevírání: %1 nebyl nalezen ve složkách proměnné PATH.</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>
@@ -6806,10 +6834,6 @@ Chcete soubor uložit bez těchto řádků?</translation>
         <translation>Nápověda se nezobrazí: %1 není webová adresa.</translation>
     </message>
     <message>
-        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
-        <translation>Nápověda se nezobrazí: žádný prohlížeč nemohl otevřít adresu %1.</translation>
-    </message>
-    <message>
         <source>ce n&apos;est pas une liste JSON</source>
         <translation>není to seznam JSON</translation>
     </message>
@@ -6832,6 +6856,18 @@ Chcete soubor uložit bez těchto řádků?</translation>
     <message>
         <source>non remplacé : sa sauvegarde a échoué</source>
         <translation>nenahrazen: jeho záloha selhala</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas été ouvert.</source>
+        <translation>Složka %1 nebyla otevřena.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas été ouvert.</source>
+        <translation>Soubor %1 nebyl otevřen.</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
+        <translation>Adresa %1 nebyla otevřena.</translation>
     </message>
 </context>
 <context>

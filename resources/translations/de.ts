@@ -6455,6 +6455,34 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
         <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
         <translation>SQLite hat kein Dateisystem, mit dem es lesen kann</translation>
     </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 s&apos;est arrêté brutalement.</source>
+        <translation>Das Öffnungsprogramm %1 ist abgestürzt.</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a trouvé aucun programme pour l&apos;ouvrir (code de sortie %2).</source>
+        <translation>Das Öffnungsprogramm %1 hat kein Programm zum Öffnen gefunden (Exit-Code %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 a échoué (code de sortie %2).</source>
+        <translation>Das Öffnungsprogramm %1 ist fehlgeschlagen (Exit-Code %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a pas pu démarrer.</source>
+        <translation>Das Öffnungsprogramm %1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une adresse complète : elle ne commence pas par un schéma comme https: ou file:.</source>
+        <translation>Dies ist keine vollständige Adresse: Sie beginnt nicht mit einem Schema wie https: oder file:.</translation>
+    </message>
+    <message>
+        <source>Aucun programme n&apos;a pu l&apos;ouvrir.</source>
+        <translation>Kein Programm konnte es öffnen.</translation>
+    </message>
+    <message>
+        <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
+        <translation>Kein Öffnungsprogramm ist installiert: %1 wurde in den Ordnern von PATH nicht gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>
@@ -6806,10 +6834,6 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
         <translation>Die Hilfe wird nicht angezeigt: %1 ist keine Webadresse.</translation>
     </message>
     <message>
-        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
-        <translation>Die Hilfe wird nicht angezeigt: Kein Browser konnte die Adresse %1 öffnen.</translation>
-    </message>
-    <message>
         <source>ce n&apos;est pas une liste JSON</source>
         <translation>keine JSON-Liste</translation>
     </message>
@@ -6832,6 +6856,18 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
     <message>
         <source>non remplacé : sa sauvegarde a échoué</source>
         <translation>nicht ersetzt: ihre Sicherung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas été ouvert.</source>
+        <translation>Der Ordner %1 wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas été ouvert.</source>
+        <translation>Die Datei %1 wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
+        <translation>Die Adresse %1 wurde nicht geöffnet.</translation>
     </message>
 </context>
 <context>

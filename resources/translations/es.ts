@@ -6455,6 +6455,34 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
         <translation>SQLite no tiene ningún sistema de archivos con el que leer</translation>
     </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 s&apos;est arrêté brutalement.</source>
+        <translation>El programa de apertura %1 se detuvo de forma inesperada.</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a trouvé aucun programme pour l&apos;ouvrir (code de sortie %2).</source>
+        <translation>El programa de apertura %1 no encontró ningún programa para abrirlo (código de salida %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 a échoué (code de sortie %2).</source>
+        <translation>El programa de apertura %1 falló (código de salida %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a pas pu démarrer.</source>
+        <translation>No se pudo iniciar el programa de apertura %1.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une adresse complète : elle ne commence pas par un schéma comme https: ou file:.</source>
+        <translation>No es una dirección completa: no empieza por un esquema como https: o file:.</translation>
+    </message>
+    <message>
+        <source>Aucun programme n&apos;a pu l&apos;ouvrir.</source>
+        <translation>Ningún programa pudo abrirlo.</translation>
+    </message>
+    <message>
+        <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
+        <translation>No hay ningún programa de apertura instalado: %1 no se encuentra en las carpetas del PATH.</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>
@@ -6806,10 +6834,6 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <translation>La ayuda no se muestra: %1 no es una dirección web.</translation>
     </message>
     <message>
-        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
-        <translation>La ayuda no se muestra: ningún navegador pudo abrir la dirección %1.</translation>
-    </message>
-    <message>
         <source>ce n&apos;est pas une liste JSON</source>
         <translation>no es una lista JSON</translation>
     </message>
@@ -6832,6 +6856,18 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>non remplacé : sa sauvegarde a échoué</source>
         <translation>no reemplazado: su copia de seguridad ha fallado</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas été ouvert.</source>
+        <translation>No se abrió la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas été ouvert.</source>
+        <translation>No se abrió el archivo %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
+        <translation>No se abrió la dirección %1.</translation>
     </message>
 </context>
 <context>

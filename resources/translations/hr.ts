@@ -6455,6 +6455,34 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
         <translation>SQLite nema datotečni sustav kojim bi čitao</translation>
     </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 s&apos;est arrêté brutalement.</source>
+        <translation>Program za otvaranje %1 neočekivano se zaustavio.</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a trouvé aucun programme pour l&apos;ouvrir (code de sortie %2).</source>
+        <translation>Program za otvaranje %1 nije pronašao nijedan program za otvaranje (izlazni kôd %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 a échoué (code de sortie %2).</source>
+        <translation>Program za otvaranje %1 nije uspio (izlazni kôd %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a pas pu démarrer.</source>
+        <translation>Program za otvaranje %1 nije se mogao pokrenuti.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une adresse complète : elle ne commence pas par un schéma comme https: ou file:.</source>
+        <translation>To nije potpuna adresa: ne počinje shemom poput https: ili file:.</translation>
+    </message>
+    <message>
+        <source>Aucun programme n&apos;a pu l&apos;ouvrir.</source>
+        <translation>Nijedan program to nije mogao otvoriti.</translation>
+    </message>
+    <message>
+        <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
+        <translation>Nije instaliran nijedan program za otvaranje: %1 nije pronađen u mapama varijable PATH.</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>
@@ -6806,10 +6834,6 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <translation>Pomoć se ne prikazuje: %1 nije web-adresa.</translation>
     </message>
     <message>
-        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
-        <translation>Pomoć se ne prikazuje: nijedan preglednik nije mogao otvoriti adresu %1.</translation>
-    </message>
-    <message>
         <source>ce n&apos;est pas une liste JSON</source>
         <translation>nije JSON popis</translation>
     </message>
@@ -6832,6 +6856,18 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>non remplacé : sa sauvegarde a échoué</source>
         <translation>nije zamijenjena: njezina sigurnosna kopija nije uspjela</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas été ouvert.</source>
+        <translation>Mapa %1 nije otvorena.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas été ouvert.</source>
+        <translation>Datoteka %1 nije otvorena.</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
+        <translation>Adresa %1 nije otvorena.</translation>
     </message>
 </context>
 <context>

@@ -6455,6 +6455,34 @@ Salvare il file senza queste righe?</translation>
         <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
         <translation>SQLite non ha alcun file system con cui leggere</translation>
     </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 s&apos;est arrêté brutalement.</source>
+        <translation>Il programma di apertura %1 si è arrestato improvvisamente.</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a trouvé aucun programme pour l&apos;ouvrir (code de sortie %2).</source>
+        <translation>Il programma di apertura %1 non ha trovato alcun programma per aprirlo (codice di uscita %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 a échoué (code de sortie %2).</source>
+        <translation>Il programma di apertura %1 non è riuscito (codice di uscita %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a pas pu démarrer.</source>
+        <translation>Impossibile avviare il programma di apertura %1.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une adresse complète : elle ne commence pas par un schéma comme https: ou file:.</source>
+        <translation>Non è un indirizzo completo: non inizia con uno schema come https: o file:.</translation>
+    </message>
+    <message>
+        <source>Aucun programme n&apos;a pu l&apos;ouvrir.</source>
+        <translation>Nessun programma è riuscito ad aprirlo.</translation>
+    </message>
+    <message>
+        <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
+        <translation>Nessun programma di apertura è installato: %1 non si trova nelle cartelle del PATH.</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>
@@ -6806,10 +6834,6 @@ Salvare il file senza queste righe?</translation>
         <translation>La guida non viene visualizzata: %1 non è un indirizzo web.</translation>
     </message>
     <message>
-        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
-        <translation>La guida non viene visualizzata: nessun browser ha potuto aprire l&apos;indirizzo %1.</translation>
-    </message>
-    <message>
         <source>ce n&apos;est pas une liste JSON</source>
         <translation>non è un elenco JSON</translation>
     </message>
@@ -6832,6 +6856,18 @@ Salvare il file senza queste righe?</translation>
     <message>
         <source>non remplacé : sa sauvegarde a échoué</source>
         <translation>non sostituito: il suo backup non è riuscito</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas été ouvert.</source>
+        <translation>La cartella %1 non è stata aperta.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas été ouvert.</source>
+        <translation>Il file %1 non è stato aperto.</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
+        <translation>L&apos;indirizzo %1 non è stato aperto.</translation>
     </message>
 </context>
 <context>

@@ -6455,6 +6455,34 @@ Doriți să salvați fișierul fără aceste linii?</translation>
         <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
         <translation>SQLite nu are niciun sistem de fișiere cu care să citească</translation>
     </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 s&apos;est arrêté brutalement.</source>
+        <translation>Programul de deschidere %1 s-a oprit brusc.</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a trouvé aucun programme pour l&apos;ouvrir (code de sortie %2).</source>
+        <translation>Programul de deschidere %1 nu a găsit niciun program pentru a-l deschide (cod de ieșire %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 a échoué (code de sortie %2).</source>
+        <translation>Programul de deschidere %1 a eșuat (cod de ieșire %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a pas pu démarrer.</source>
+        <translation>Programul de deschidere %1 nu a putut porni.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une adresse complète : elle ne commence pas par un schéma comme https: ou file:.</source>
+        <translation>Nu este o adresă completă: nu începe cu o schemă precum https: sau file:.</translation>
+    </message>
+    <message>
+        <source>Aucun programme n&apos;a pu l&apos;ouvrir.</source>
+        <translation>Niciun program nu l-a putut deschide.</translation>
+    </message>
+    <message>
+        <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
+        <translation>Niciun program de deschidere nu este instalat: %1 nu se găsește în folderele din PATH.</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>
@@ -6806,10 +6834,6 @@ Doriți să salvați fișierul fără aceste linii?</translation>
         <translation>Ajutorul nu este afișat: %1 nu este o adresă web.</translation>
     </message>
     <message>
-        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
-        <translation>Ajutorul nu este afișat: niciun browser nu a putut deschide adresa %1.</translation>
-    </message>
-    <message>
         <source>ce n&apos;est pas une liste JSON</source>
         <translation>nu este o listă JSON</translation>
     </message>
@@ -6832,6 +6856,18 @@ Doriți să salvați fișierul fără aceste linii?</translation>
     <message>
         <source>non remplacé : sa sauvegarde a échoué</source>
         <translation>neînlocuit: copia sa de rezervă a eșuat</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas été ouvert.</source>
+        <translation>Folderul %1 nu a fost deschis.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas été ouvert.</source>
+        <translation>Fișierul %1 nu a fost deschis.</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
+        <translation>Adresa %1 nu a fost deschisă.</translation>
     </message>
 </context>
 <context>

@@ -6455,6 +6455,34 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
         <translation>у SQLite нет файловой системы для чтения</translation>
     </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 s&apos;est arrêté brutalement.</source>
+        <translation>Программа открытия %1 аварийно завершилась.</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a trouvé aucun programme pour l&apos;ouvrir (code de sortie %2).</source>
+        <translation>Программа открытия %1 не нашла подходящей программы (код завершения %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 a échoué (code de sortie %2).</source>
+        <translation>Программа открытия %1 завершилась с ошибкой (код завершения %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a pas pu démarrer.</source>
+        <translation>Не удалось запустить программу открытия %1.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une adresse complète : elle ne commence pas par un schéma comme https: ou file:.</source>
+        <translation>Это не полный адрес: он не начинается со схемы, например https: или file:.</translation>
+    </message>
+    <message>
+        <source>Aucun programme n&apos;a pu l&apos;ouvrir.</source>
+        <translation>Ни одна программа не смогла это открыть.</translation>
+    </message>
+    <message>
+        <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
+        <translation>Программа открытия не установлена: %1 не найдена в папках PATH.</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>
@@ -6806,10 +6834,6 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <translation>Справка не показана: %1 не является веб-адресом.</translation>
     </message>
     <message>
-        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
-        <translation>Справка не показана: ни один браузер не смог открыть адрес %1.</translation>
-    </message>
-    <message>
         <source>ce n&apos;est pas une liste JSON</source>
         <translation>это не список JSON</translation>
     </message>
@@ -6832,6 +6856,18 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>non remplacé : sa sauvegarde a échoué</source>
         <translation>не заменён: не удалось создать его резервную копию</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas été ouvert.</source>
+        <translation>Папка %1 не открыта.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas été ouvert.</source>
+        <translation>Файл %1 не открыт.</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
+        <translation>Адрес %1 не открыт.</translation>
     </message>
 </context>
 <context>

@@ -6455,6 +6455,34 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
         <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
         <translation>SQLite nemá súborový systém, ktorým by čítal</translation>
     </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 s&apos;est arrêté brutalement.</source>
+        <translation>Program na otváranie %1 neočakávane skončil.</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a trouvé aucun programme pour l&apos;ouvrir (code de sortie %2).</source>
+        <translation>Program na otváranie %1 nenašiel žiadny program na otvorenie (návratový kód %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 a échoué (code de sortie %2).</source>
+        <translation>Program na otváranie %1 zlyhal (návratový kód %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a pas pu démarrer.</source>
+        <translation>Program na otváranie %1 sa nepodarilo spustiť.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une adresse complète : elle ne commence pas par un schéma comme https: ou file:.</source>
+        <translation>Nie je to úplná adresa: nezačína schémou ako https: alebo file:.</translation>
+    </message>
+    <message>
+        <source>Aucun programme n&apos;a pu l&apos;ouvrir.</source>
+        <translation>Žiadny program to nedokázal otvoriť.</translation>
+    </message>
+    <message>
+        <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
+        <translation>Nie je nainštalovaný žiadny program na otváranie: %1 sa nenašiel v priečinkoch premennej PATH.</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>
@@ -6806,10 +6834,6 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
         <translation>Pomocník sa nezobrazí: %1 nie je webová adresa.</translation>
     </message>
     <message>
-        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
-        <translation>Pomocník sa nezobrazí: žiadny prehliadač nedokázal otvoriť adresu %1.</translation>
-    </message>
-    <message>
         <source>ce n&apos;est pas une liste JSON</source>
         <translation>nie je to zoznam JSON</translation>
     </message>
@@ -6832,6 +6856,18 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
     <message>
         <source>non remplacé : sa sauvegarde a échoué</source>
         <translation>nenahradený: jeho záloha zlyhala</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas été ouvert.</source>
+        <translation>Priečinok %1 sa neotvoril.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas été ouvert.</source>
+        <translation>Súbor %1 sa neotvoril.</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
+        <translation>Adresa %1 sa neotvorila.</translation>
     </message>
 </context>
 <context>

@@ -6455,6 +6455,34 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
         <source>SQLite n&apos;a pas de système de fichiers avec lequel lire</source>
         <translation>SQLite nima datotečnega sistema, s katerim bi bral</translation>
     </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 s&apos;est arrêté brutalement.</source>
+        <translation>Program za odpiranje %1 se je nepričakovano ustavil.</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a trouvé aucun programme pour l&apos;ouvrir (code de sortie %2).</source>
+        <translation>Program za odpiranje %1 ni našel nobenega programa za odpiranje (izhodna koda %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 a échoué (code de sortie %2).</source>
+        <translation>Program za odpiranje %1 ni uspel (izhodna koda %2).</translation>
+    </message>
+    <message>
+        <source>Le programme d&apos;ouverture %1 n&apos;a pas pu démarrer.</source>
+        <translation>Programa za odpiranje %1 ni bilo mogoče zagnati.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une adresse complète : elle ne commence pas par un schéma comme https: ou file:.</source>
+        <translation>To ni popoln naslov: ne začne se s shemo, kot je https: ali file:.</translation>
+    </message>
+    <message>
+        <source>Aucun programme n&apos;a pu l&apos;ouvrir.</source>
+        <translation>Noben program tega ni mogel odpreti.</translation>
+    </message>
+    <message>
+        <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
+        <translation>Noben program za odpiranje ni nameščen: %1 ni mogoče najti v mapah spremenljivke PATH.</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>
@@ -6806,10 +6834,6 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
         <translation>Pomoč ni prikazana: %1 ni spletni naslov.</translation>
     </message>
     <message>
-        <source>L&apos;aide n&apos;est pas affichée : aucun navigateur n&apos;a pu ouvrir l&apos;adresse %1.</source>
-        <translation>Pomoč ni prikazana: noben brskalnik ni mogel odpreti naslova %1.</translation>
-    </message>
-    <message>
         <source>ce n&apos;est pas une liste JSON</source>
         <translation>ni seznam JSON</translation>
     </message>
@@ -6832,6 +6856,18 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
     <message>
         <source>non remplacé : sa sauvegarde a échoué</source>
         <translation>ni zamenjana: njena varnostna kopija ni uspela</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas été ouvert.</source>
+        <translation>Mapa %1 ni bila odprta.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas été ouvert.</source>
+        <translation>Datoteka %1 ni bila odprta.</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
+        <translation>Naslov %1 ni bil odprt.</translation>
     </message>
 </context>
 <context>

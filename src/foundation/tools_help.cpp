@@ -55,12 +55,8 @@ bool help_open_link(const QString& address, Notice* problem)
         platform::log_line({"tools", "help_open_link", "error : not a web address " + address});
         return not_opened(problem, ToolsTr::tr("L'aide n'est pas affichée : %1 n'est pas une adresse web.").arg(address));
     }
-    if (!platform::open_url(url)) {
-        platform::log_line({"tools", "help_open_link", "error : the browser could not open " + address});
-        return not_opened(problem,
-                          ToolsTr::tr("L'aide n'est pas affichée : aucun navigateur n'a pu ouvrir l'adresse %1.")
-                              .arg(address));
-    }
+    // A browser that fails, at once or later, is told by the opener itself.
+    platform::open_url(url);
     return true;
 }
 

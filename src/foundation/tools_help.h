@@ -18,9 +18,10 @@ QString help_get_full_link(const QString& identifier, const QString& language);
 // The identifier of an article address; empty when the address does not
 // begin with "https", has no query or gives fewer than 7 characters.
 QString help_get_short_link(const QString& address);
-// Opens an http or https address in the web browser. False when it was not
-// opened (not a web address, or no browser opened it), with the warning for
-// the user in *problem; failures are logged.
+// Opens an http or https address in the web browser. False when it is
+// refused as no web address, with the warning for the user in *problem (and
+// a log line); a browser that cannot show it is told to the user by
+// platform::open_url, once, when that is known.
 bool help_open_link(const QString& address, Notice* problem = nullptr);
 // Extension of each Tectora favourites file to its translated name, in the host's order.
 TextTable get_favorites_tectora_dict();

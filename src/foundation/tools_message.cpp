@@ -4,8 +4,10 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
 #include "platform/log.h"
+#include "platform/services.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringList>
 #include <QVector>
@@ -14,6 +16,10 @@
 #include <algorithm>
 
 namespace {
+
+struct ToolsTr {
+    Q_DECLARE_TR_FUNCTIONS(tools)
+};
 
 QString button_name(MessageButton button)
 {
@@ -55,6 +61,31 @@ bool is_rememberable(MessageButton button)
 {
     return button == MessageButton::Ok || button == MessageButton::No || button == MessageButton::Save;
 }
+
+// An address the desktop could not open: a file or folder named by its path.
+void tell_open_failure(const platform::OpenFailure& failure)
+{
+    QString opening;
+    if (failure.url.isLocalFile()) {
+        const QString path = failure.url.toLocalFile();
+        opening = QFileInfo(path).isDir() ? ToolsTr::tr("Le dossier %1 n'a pas été ouvert.").arg(path)
+                                          : ToolsTr::tr("Le fichier %1 n'a pas été ouvert.").arg(path);
+    } else {
+        opening = ToolsTr::tr("L'adresse %1 n'a pas été ouverte.").arg(failure.url.toString());
+    }
+    MessageOptions options;
+    options.icone_avertissement = true;
+    if (!failure.output.isEmpty())
+        options.details = failure.output;
+    afficher_message(application_title, opening + QLatin1Char('\n') + failure.reason, options);
+}
+
+// Every opening goes through platform::open_url: from the start, one that
+// fails is told with the program's message.
+[[maybe_unused]] const bool open_failures_told = [] {
+    platform::set_open_failure_reporter(tell_open_failure);
+    return true;
+}();
 
 }  // namespace
 

@@ -4,6 +4,10 @@
 //
 // The call needs no widget: without a dialog installed (install_message_dialog
 // of the widget layer) every message is answered by its default button.
+//
+// An address or file that the desktop could not open (platform::open_url) is
+// told through this call too, from the program's start: the file or folder
+// by its path, else the address, why, and the opener's own words as details.
 #include "foundation/notice.h"
 
 #include <QFlags>

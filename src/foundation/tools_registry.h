@@ -23,10 +23,12 @@ QString registry_expand_path(const QString& text, const QString& key, const QStr
 QString convertir_langue(const QString& lg);
 
 // Opens the file with the desktop's program for it (a file URL, never a
-// command line), or tells the user that it does not exist.
+// command line), or tells the user that it does not exist; a failure of the
+// desktop's opener is told by platform::open_url.
 void open_file(const QString& file_path);
 // Opens the folder in the desktop's file manager, or tells the user that no
-// path is given or that it does not exist.
+// path is given or that it does not exist; a failure of the desktop's
+// opener is told by platform::open_url.
 void open_folder(const QString& folder_path);
 
 // A usable image for an icon name: a resource, an existing file, a program

@@ -4,7 +4,6 @@
 #include "platform/paths.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QHostInfo>
@@ -23,11 +22,6 @@ ClockFunction& clock_override()
     static ClockFunction f;
     return f;
 }
-UrlOpener& opener_override()
-{
-    static UrlOpener f;
-    return f;
-}
 }  // namespace
 
 QDateTime now()
@@ -43,18 +37,6 @@ QDate today()
 void set_clock(ClockFunction function)
 {
     clock_override() = std::move(function);
-}
-
-bool open_url(const QUrl& url)
-{
-    if (opener_override())
-        return opener_override()(url);
-    return QDesktopServices::openUrl(url);
-}
-
-void set_url_opener(UrlOpener opener)
-{
-    opener_override() = std::move(opener);
 }
 
 QString computer_name()

@@ -36,11 +36,40 @@ QDate today();
 using ClockFunction = std::function<QDateTime()>;
 void set_clock(ClockFunction function);
 
-// Opens an address or a file URL with the desktop's program for it; never a
-// command line. Returns false when nothing could open it.
+// Opens an address or a file URL with the desktop's program for it: the
+// desktop's opener (xdg-open, found on PATH) is started as a program with
+// the address as its one argument, never through a command line, and an
+// address without a scheme, which could pass for an option, is refused.
+// Returns at once: false when the opening failed at once (no complete
+// address, no opener installed, a replacement opener that refused), true
+// when the opener was started. Every failure is told once through the
+// failure reporter: at once, or when the opener cannot start, crashes or
+// ends with a non-zero status while it is watched. An opener still running
+// after the wait (it may wait for the browser it started) counts as a
+// success and goes on running, past this program's end. Application thread only.
 bool open_url(const QUrl& url);
+// Replaces the desktop's opener (tests); its false is told like a failed
+// opener's. An empty function restores the desktop's opener.
 using UrlOpener = std::function<bool(const QUrl&)>;
 void set_url_opener(UrlOpener opener);
+
+// An opening that failed: the address, why (in the interface language) and
+// what the opener wrote on its error output (empty when nothing).
+struct OpenFailure {
+    QUrl url;
+    QString reason;
+    QString output;
+};
+// Installs what tells the user of a failed opening; the foundation installs
+// the program's message box. Every failure is also logged. An empty
+// function leaves the log line alone.
+using OpenFailureReporter = std::function<void(const OpenFailure&)>;
+void set_open_failure_reporter(OpenFailureReporter reporter);
+// How long a started opener is watched before it counts as a success;
+// 0 or less restores the default of a few seconds (tests).
+void set_opener_wait(int milliseconds);
+// The started openers still watched: neither ended nor past the wait.
+int openers_watched();
 
 // COMPUTERNAME when set, else the host name.
 QString computer_name();

@@ -8,6 +8,7 @@
 #include "formula/formula_form.h"
 #include "formula_bench.h"
 #include "support/form_access.h"
+#include "support/menu_entries.h"
 #include "support/scripted_messages.h"
 
 #include "foundation/widgets/tools_widgets.h"
@@ -59,20 +60,6 @@ void answer_with(formulatest::FormulaHost& host, MessageButton answer)
         host.messages.append({title, message, options});
         return options.type_bouton == MessageButtons() ? MessageButton::Ok : answer;
     });
-}
-
-// The entry of a menu (or of its submenus) with that title.
-QAction* find_entry(QMenu* menu, const QString& title)
-{
-    for (QAction* action : menu->actions()) {
-        if (action->text() == title)
-            return action;
-        if (action->menu()) {
-            if (QAction* found = find_entry(action->menu(), title))
-                return found;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -334,12 +321,12 @@ private Q_SLOTS:
         // The functions menu inserts the word alone; the operators menu's "&&" one ampersand.
         field->moveCursor(QTextCursor::End);
         std::unique_ptr<MyContextMenu> functions(editor.function_menu_creation());
-        QAction* abs = find_entry(functions.get(), QStringLiteral("ABS"));
+        QAction* abs = testsupport::find_menu_entry(functions.get(), QStringLiteral("ABS"));
         QVERIFY(abs);
         abs->trigger();
         QCOMPARE(field->toPlainText(), QStringLiteral("@229@*@230@ABS"));
         std::unique_ptr<MyContextMenu> operators(editor.operator_menu_creation());
-        QAction* both = find_entry(operators.get(), QStringLiteral("&&"));
+        QAction* both = testsupport::find_menu_entry(operators.get(), QStringLiteral("&&"));
         QVERIFY(both);
         both->trigger();
         QCOMPARE(field->toPlainText(), QStringLiteral("@229@*@230@ABS&"));
@@ -408,7 +395,7 @@ private Q_SLOTS:
         Formula editor(host.tectora.get(), nullptr, nullptr);
         testsupport::RecordingOpener opener(browser_opens);
         std::unique_ptr<MyContextMenu> menu(editor.help_menu_creation());
-        QAction* entry = find_entry(menu.get(), QStringLiteral("Attribut"));
+        QAction* entry = testsupport::find_menu_entry(menu.get(), QStringLiteral("Attribut"));
         QVERIFY(entry);
         entry->trigger();
         const QString address = "https://manual.halvern.com/Tectora/2024-0/1036/Tectora/index.htm#9899.htm";
@@ -419,7 +406,7 @@ private Q_SLOTS:
         }
         QCOMPARE(host.messages.size(), 1);
         QCOMPARE(host.messages.first().message,
-                 "L'aide n'est pas affichée : aucun navigateur n'a pu ouvrir l'adresse " + address + ".");
+                 "L'adresse " + address + " n'a pas été ouverte.\nAucun programme n'a pu l'ouvrir.");
         QVERIFY(host.messages.first().options.icone_avertissement);
     }
 

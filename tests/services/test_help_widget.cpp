@@ -199,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(opener.urls(), QList<QUrl>{QUrl(address)});
         QCOMPARE(messages.calls().size(), 1);
         QCOMPARE(messages.calls().first().message,
-                 "L'aide n'est pas affichée : aucun navigateur n'a pu ouvrir l'adresse " + address + ".");
+                 "L'adresse " + address + " n'a pas été ouverte.\nAucun programme n'a pu l'ouvrir.");
         QVERIFY(help.isVisible());
     }
 

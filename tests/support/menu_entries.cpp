@@ -40,4 +40,17 @@ QStringList menu_titles(const QMenu* menu)
     return titles;
 }
 
+QAction* find_menu_entry(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu()) {
+            if (QAction* found = find_menu_entry(action->menu(), text))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace testsupport

@@ -2,6 +2,7 @@
 // A menu's entries as texts, for tests that compare what a menu shows.
 #include <QStringList>
 
+class QAction;
 class QMenu;
 
 namespace testsupport {
@@ -14,5 +15,8 @@ QStringList menu_entries(const QMenu* menu, bool mark_submenus = false);
 // The entries a user reads in a menu: separators and entries without text
 // left out, an entry carrying a submenu by the submenu's title.
 QStringList menu_titles(const QMenu* menu);
+
+// The first entry with that text, in the menu or its submenus; null when none.
+QAction* find_menu_entry(const QMenu* menu, const QString& text);
 
 }  // namespace testsupport

@@ -1,5 +1,6 @@
 #include "foundation/widgets/help_tooltips.h"
 #include "platform/services.h"
+#include "support/scripted_messages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -60,32 +61,38 @@ private Q_SLOTS:
     }
 
     // Only web addresses reach the browser; what is not opened comes back as
-    // a warning naming the address and why.
+    // a warning naming the address and why, and a browser that cannot show
+    // it is told by the opener, once.
     void open_link_only_web_addresses_data()
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("browser_opens");
-        QTest::addColumn<QString>("reported");  // empty: opened, nothing to say
+        QTest::addColumn<QString>("reported");  // empty: handed to the browser
+        QTest::addColumn<QString>("told");      // what the opener tells, empty: nothing
 
         const QString web = article("TQE8750", "fr");
-        const QString no_browser = "L'aide n'est pas affichée : aucun navigateur n'a pu ouvrir l'adresse %1.";
         const QString not_web = "L'aide n'est pas affichée : %1 n'est pas une adresse web.";
-        QTest::newRow("article") << web << true << "";
-        QTest::newRow("no browser") << web << false << no_browser.arg(web);
-        QTest::newRow("file URL") << "file:///usr/bin/xterm" << true << not_web.arg("file:///usr/bin/xterm");
-        QTest::newRow("program") << "/usr/bin/xterm" << true << not_web.arg("/usr/bin/xterm");
-        QTest::newRow("empty") << "" << true << not_web.arg("");
+        QTest::newRow("article") << web << true << "" << "";
+        QTest::newRow("no browser") << web << false << ""
+                                    << "L'adresse " + web + " n'a pas été ouverte.\nAucun programme n'a pu l'ouvrir.";
+        QTest::newRow("file URL") << "file:///usr/bin/xterm" << true << not_web.arg("file:///usr/bin/xterm") << "";
+        QTest::newRow("program") << "/usr/bin/xterm" << true << not_web.arg("/usr/bin/xterm") << "";
+        QTest::newRow("empty") << "" << true << not_web.arg("") << "";
     }
     void open_link_only_web_addresses()
     {
         QFETCH(QString, address);
         QFETCH(bool, browser_opens);
         QFETCH(QString, reported);
+        QFETCH(QString, told);
         QList<QUrl> opened;
         platform::set_url_opener([&](const QUrl& url) {
             opened.append(url);
             return browser_opens;
         });
+        testsupport::ScriptedMessages messages;
+        if (!told.isEmpty())
+            messages.answer(MessageButton::Ok);
         Notice problem;
         const bool done = help_open_link(address, &problem);
         platform::set_url_opener({});
@@ -95,6 +102,9 @@ private Q_SLOTS:
             QCOMPARE(problem.level, Notice::Warning);
         const bool web = address.startsWith("https:");
         QCOMPARE(opened, web ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
+        QCOMPARE(messages.calls().size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QCOMPARE(messages.calls().first().message, told);
     }
 
     void tooltips_untouched_while_help_mode_is_off()
