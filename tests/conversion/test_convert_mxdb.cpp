@@ -109,6 +109,18 @@ QStringList element_lines(const QStandardItemModel* model)
     return elements;
 }
 
+// Why the element rows of a price list the rewriter wrote are not one of
+// its committed states (both levels, then every material under them); empty when they are.
+QString not_one_state(const QStringList& elements, int materials)
+{
+    if (elements.mid(0, 2) != QStringList{"Folder A", "  Folder A1"})
+        return QStringLiteral("levels: ") + elements.mid(0, 2).join(QStringLiteral(", "));
+    const int found = elements.filter(QRegularExpression("^    Material M\\d{6}$")).size();
+    if (found != materials || elements.size() != materials + 2)
+        return QStringLiteral("%1 materials in %2 rows").arg(found).arg(elements.size());
+    return QString();
+}
+
 }  // namespace
 
 class TestConvertMxdb : public QObject {
@@ -641,24 +653,12 @@ private Q_SLOTS:
     void writerInALoop()
     {
         QFETCH(QString, mode);
-        const QString python = testsupport::python_with(QStringLiteral("sqlite3"));
-        QVERIFY2(!python.isEmpty(), "python3 with its sqlite3 module is needed");
         QTemporaryDir dir;
         const QString path = dir.path() + "/prezzi.mxdb";
-        const QString stop = dir.path() + "/stop";
         const int materials = 2000;
-        QProcess writer;
-        writer.start(python, {"-c", QString::fromLatin1(testsupport::sqlite_rewriter_script), path, mode,
-                              QString::number(materials), "400", "0.01", stop});
-        const auto stopped = qScopeGuard([&] {
-            testsupport::write_file(stop, QByteArray());
-            if (!writer.waitForFinished(60000))
-                writer.kill();
-            writer.waitForFinished();
-        });
-        while (!writer.canReadLine())
-            QVERIFY2(writer.waitForReadyRead(60000), writer.readAllStandardError().constData());
-        QCOMPARE(writer.readLine().trimmed(), QByteArray("ready"));
+        testsupport::Rewriter writer(path, mode, materials, 400, 0.01);
+        QString why;
+        QVERIFY2(writer.start(&why), qPrintable(why));
 
         const QStringList busy{"run -- " + path + ": " + ReadOnlySqlite::busy_text()};
         int whole = 0;
@@ -668,17 +668,13 @@ private Q_SLOTS:
             if (result.errors == busy)
                 continue;
             QVERIFY2(result.ok && result.errors.isEmpty(), qPrintable(result.errors.join('\n')));
-            const QStringList elements = element_lines(result.model);
-            QCOMPARE(elements.mid(0, 2), (QStringList{"Folder A", "  Folder A1"}));
-            QCOMPARE(elements.filter(QRegularExpression("^    Material M\\d{6}$")).size(), materials);
-            QCOMPARE(elements.size(), materials + 2);
+            const QString mixed = not_one_state(element_lines(result.model), materials);
+            QVERIFY2(mixed.isEmpty(), qPrintable(mixed));
             ++whole;
         }
         QVERIFY(whole > 0);
-        QVERIFY(testsupport::write_file(stop, QByteArray()));
-        QVERIFY(writer.waitForFinished(60000));
         // It did write while the list was read.
-        QVERIFY2(writer.readAllStandardOutput().trimmed().toInt() > 1, writer.readAllStandardError().constData());
+        QVERIFY(writer.stop() > 1);
     }
 
     // Two readings of one list at once, the second through a linked folder
@@ -694,28 +690,16 @@ private Q_SLOTS:
     void secondReadingThroughALink()
     {
         QFETCH(QString, mode);
-        const QString python = testsupport::python_with(QStringLiteral("sqlite3"));
-        QVERIFY2(!python.isEmpty(), "python3 with its sqlite3 module is needed");
         QTemporaryDir dir;
         QVERIFY(QDir().mkpath(dir.path() + "/real"));
         QVERIFY(QFile::link(dir.path() + "/real", dir.path() + "/linked"));
         const QString path = dir.path() + "/real/prezzi.mxdb";
         const QString linked = dir.path() + "/linked/prezzi.mxdb";
-        const QString stop = dir.path() + "/stop";
         const int materials = 2000;
-        QProcess writer;
-        writer.start(python, {"-c", QString::fromLatin1(testsupport::sqlite_rewriter_script), path, mode,
-                              QString::number(materials), "400", "0.01", stop});
-        const auto stopped = qScopeGuard([&] {
-            set_sqlite_reading_seam({});
-            testsupport::write_file(stop, QByteArray());
-            if (!writer.waitForFinished(60000))
-                writer.kill();
-            writer.waitForFinished();
-        });
-        while (!writer.canReadLine())
-            QVERIFY2(writer.waitForReadyRead(60000), writer.readAllStandardError().constData());
-        QCOMPARE(writer.readLine().trimmed(), QByteArray("ready"));
+        testsupport::Rewriter writer(path, mode, materials, 400, 0.01);
+        QString why;
+        QVERIFY2(writer.start(&why), qPrintable(why));
+        const auto no_seam = qScopeGuard([] { set_sqlite_reading_seam({}); });
 
         struct Outcome {
             QStringList errors;
@@ -754,14 +738,11 @@ private Q_SLOTS:
                 qWarning() << outcome.errors;
                 return false;
             }
-            const bool one_state = outcome.elements.mid(0, 2) == QStringList{"Folder A", "  Folder A1"}
-                                   && outcome.elements.size() == materials + 2
-                                   && outcome.elements.filter(QRegularExpression("^    Material M\\d{6}$")).size()
-                                          == materials;
-            if (!one_state)
-                qWarning() << list << outcome.elements.size() << "elements";
-            *whole += one_state;
-            return one_state;
+            const QString mixed = not_one_state(outcome.elements, materials);
+            if (!mixed.isEmpty())
+                qWarning() << list << mixed;
+            *whole += mixed.isEmpty();
+            return mixed.isEmpty();
         };
 
         int first_whole = 0;
@@ -798,9 +779,7 @@ private Q_SLOTS:
               second_whole);
         QVERIFY(first_whole > 0);
         QVERIFY(second_whole > 0);
-        QVERIFY(testsupport::write_file(stop, QByteArray()));
-        QVERIFY(writer.waitForFinished(60000));
-        QVERIFY2(writer.readAllStandardOutput().trimmed().toInt() > 1, writer.readAllStandardError().constData());
+        QVERIFY(writer.stop() > 1);
     }
 
     // A log of 5 GiB beside a small list (sparse: it takes no room) costs

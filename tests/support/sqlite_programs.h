@@ -93,4 +93,60 @@ while not os.path.exists(stop):
 print(state, flush=True)
 )py";
 
+// The rewriter of a price list at path, started by start() and stopped
+// when this goes (or by stop()).
+class Rewriter {
+public:
+    Rewriter(const QString& path, const QString& mode, int count, int block, double pause)
+        : m_path(path), m_mode(mode), m_count(count), m_block(block), m_pause(pause),
+          m_stop(QFileInfo(path).absolutePath() + QStringLiteral("/stop"))
+    {
+    }
+    ~Rewriter() { stop(); }
+
+    // Starts it and waits for its first state; false with why otherwise.
+    bool start(QString* why)
+    {
+        const QString python = python_with(QStringLiteral("sqlite3"));
+        if (python.isEmpty()) {
+            *why = QStringLiteral("python3 with its sqlite3 module is needed");
+            return false;
+        }
+        m_writer.start(python, {QStringLiteral("-c"), QString::fromLatin1(sqlite_rewriter_script), m_path, m_mode,
+                                QString::number(m_count), QString::number(m_block), QString::number(m_pause),
+                                m_stop});
+        while (!m_writer.canReadLine()) {
+            if (!m_writer.waitForReadyRead(60000)) {
+                *why = QString::fromLocal8Bit(m_writer.readAllStandardError());
+                return false;
+            }
+        }
+        return m_writer.readLine().trimmed() == "ready";
+    }
+    // Stops it; how many states it committed (0 when it did not end well).
+    int stop()
+    {
+        if (m_writer.state() == QProcess::NotRunning)
+            return m_commits;
+        QFile(m_stop).open(QIODevice::WriteOnly);
+        if (!m_writer.waitForFinished(60000)) {
+            m_writer.kill();
+            m_writer.waitForFinished();
+            return 0;
+        }
+        m_commits = m_writer.readAllStandardOutput().trimmed().toInt();
+        return m_commits;
+    }
+
+private:
+    QString m_path;
+    QString m_mode;
+    int m_count;
+    int m_block;
+    double m_pause;
+    QString m_stop;
+    QProcess m_writer;
+    int m_commits = 0;
+};
+
 }  // namespace testsupport
