@@ -1,6 +1,7 @@
 #include "platform/file_read.h"
 
 #include "platform/reasons.h"
+#include "platform/sqlite_files.h"
 
 #include <QCoreApplication>
 
@@ -140,8 +141,11 @@ bool open_regular_file(QFile& file, const QString& path, QString* error, FileRea
     const int fd = open_regular_descriptor(path, O_RDONLY, error, kind, links);
     if (fd < 0)
         return false;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    // A database SQLite reads here keeps its descriptors until the reading ends.
+    const bool kept = keep_while_read_by_sqlite(fd);
+    if (!file.open(fd, QIODevice::ReadOnly, kept ? QFileDevice::DontCloseHandle : QFileDevice::AutoCloseHandle)) {
+        if (!kept)
+            ::close(fd);
         return fail(FileReadError::Failed, file.errorString(), error, kind);
     }
     at_step(path, ReadStep::Opened);

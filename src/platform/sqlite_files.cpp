@@ -470,6 +470,20 @@ QString no_file_system_reason()
 
 }  // namespace
 
+bool keep_while_read_by_sqlite(int fd)
+{
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0)
+        return false;
+    const std::lock_guard<std::mutex> lock(registry_mutex);
+    const Reading* read = nullptr;
+    for_each_reading_of(QByteArray(), status.st_dev, status.st_ino, [&read](Reading& reading) { read = &reading; });
+    if (!read)
+        return false;
+    keep_until_unread(fd, *read);
+    return true;
+}
+
 const char* SqliteReadFiles::vfs_name()
 {
     static std::once_flag once;

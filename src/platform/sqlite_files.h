@@ -104,4 +104,10 @@ private:
     Reading* m_reading = nullptr;
 };
 
+// Whether the file open as fd is a database being read by SQLite here; it
+// is then kept open, and closed once the last reading of it ends, since its
+// close would drop that reading's locks: its opener must never close it.
+// False, and nothing done, for any other file.
+bool keep_while_read_by_sqlite(int fd);
+
 }  // namespace platform

@@ -4,6 +4,8 @@
 // holds on a file when any descriptor of it is closed: the second reading
 // must never take the first one's lock away, seen from another process as
 // SQLite's writers see it. And a commit that got through anyway is noticed.
+#include "platform/file_read.h"
+#include "platform/services.h"
 #include "platform/sqlite_files.h"
 #include "support/child_report.h"
 #include "support/python_modules.h"
@@ -204,6 +206,36 @@ private Q_SLOTS:
         }
         if (mode != "WAL")
             QVERIFY(!read_lock_held(path, shared_first, 1));
+        QCOMPARE(open_descriptors(), descriptors);
+    }
+
+    // The program's other readers of a file (its bytes read, a look whether
+    // another program holds it) while SQLite reads it here: they keep its
+    // descriptor until the reading ends rather than drop the reading's lock.
+    void otherReadersKeepTheLock()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/prix.mxdb";
+        QVERIFY(make_database(path, "DELETE"));
+        const int descriptors = open_descriptors();
+        {
+            platform::SqliteReadFiles files;
+            QVERIFY2(files.open(path), qPrintable(files.error()));
+            Connection reading;
+            QVERIFY2(reading.open(files), qPrintable(reading.error));
+            QVERIFY(reading.execute("BEGIN"));
+            QCOMPARE(reading.rows(), 3);
+            QByteArray bytes;
+            QVERIFY(platform::read_regular_file(path, 0, &bytes));
+            QVERIFY(bytes.startsWith("SQLite format 3"));
+            QVERIFY(!platform::is_file_held_open(path));
+            QVERIFY(read_lock_held(path, shared_first, 1));
+            QVERIFY(reading.execute("COMMIT"));
+        }
+        QCOMPARE(open_descriptors(), descriptors);
+        // Once nothing reads it, a reader closes what it opened.
+        QByteArray bytes;
+        QVERIFY(platform::read_regular_file(path, 0, &bytes));
         QCOMPARE(open_descriptors(), descriptors);
     }
 
