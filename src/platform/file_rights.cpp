@@ -209,4 +209,31 @@ void share_like(int source, int copy)
     ::fchmod(copy, owner_and_others | mode_t(shared.group << 3));
 }
 
+bool take_what_the_replaced_allowed(int fd, int held, const struct stat& previous)
+{
+    const bool root = ::geteuid() == 0;
+    if (previous.st_uid != ::geteuid() && !root)
+        return false;
+    QByteArray list;
+    if (access_list_of(held, "/proc/self/fd/" + QByteArray::number(held), &list) != 0)
+        return false;
+    // The owner first: a change of owner clears the set-id bits of the mode.
+    if (::fchown(fd, root ? previous.st_uid : uid_t(-1), previous.st_gid) != 0)
+        return false;
+    if (list.isEmpty()) {
+        // A default access list of the folder may have given it one.
+        if (::fremovexattr(fd, access_list_name) != 0 && errno != ENODATA && errno != EOPNOTSUPP)
+            return false;
+    } else if (::fsetxattr(fd, access_list_name, list.constData(), size_t(list.size()), 0) != 0) {
+        return false;
+    }
+    if (::fchmod(fd, previous.st_mode & 07777) != 0)
+        return false;
+    struct stat now {};
+    QByteArray now_list;
+    return ::fstat(fd, &now) == 0 && now.st_uid == previous.st_uid && now.st_gid == previous.st_gid
+           && (now.st_mode & 07777) == (previous.st_mode & 07777) && access_list_of(fd, {}, &now_list) == 0
+           && now_list == list;
+}
+
 }  // namespace platform

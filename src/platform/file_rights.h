@@ -1,8 +1,10 @@
 #pragma once
 // Who may read and write the files the platform writes: the POSIX access
 // list as the system keeps it, and the rights a new file takes from the
-// file it copies.
+// file it copies or replaces.
 #include <QByteArray>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -28,5 +30,11 @@ void take_permissions_of(int source, int fd);
 // every other user and group gets no more than the source gives them, its
 // own group included.
 void share_like(int source, int copy);
+
+// Gives the file open as fd, made to replace another, the owner (root only
+// may), group, access list and mode of the file replaced, held open as a
+// path as held and judged as previous; false when one of them could not be
+// given exactly.
+bool take_what_the_replaced_allowed(int fd, int held, const struct stat& previous);
 
 }  // namespace platform

@@ -1,0 +1,199 @@
+#pragma once
+// What the pieces of the platform's writes share: the names and texts of
+// what stands where a write lands, the temporary files, the table the
+// signal handler cleans up, the open write and the one write protocol.
+// Only src/platform includes it; callers include atomic_file.h.
+#include "platform/atomic_file.h"
+#include "platform/file_stamp.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace platform {
+
+// --- What stands where a write lands (write_targets.cpp) ---------------------
+
+// A text of the platform in the interface language.
+QString tr(const char* text);
+
+QString link_refused();
+QString left_as_it_is(unsigned mode);
+
+// What stands at path, when it is anything but nothing or a regular file;
+// the link itself is looked at, never what it points to.
+QString entry_problem(const QString& path);
+
+// The folder part of a native path ("." when it has none).
+QByteArray native_folder(const QByteArray& native);
+QByteArray native_name(const QByteArray& native);
+QString shown(const QByteArray& native);
+
+bool same_file(const struct stat& one, const struct stat& other);
+
+// Why no entry is made under a name whose bytes Qt could not decode.
+QString lossy_name();
+bool name_lost_bytes(const QByteArray& native_name);
+
+// Why the running user may not write the entry name of folder, with the
+// system's reason and the file named; empty when they may. Root keeps
+// root's rights.
+QString write_access_problem(int folder, const QByteArray& name, const QByteArray& shown_path);
+
+// Why a write of that kind may not land at path; *final_native gets the
+// file the bytes would replace, as the system names it.
+QString target_problem(const QString& path, WriteTarget target, QByteArray* final_native);
+
+// --- The test seam and the sync (write_protocol.cpp) -------------------------
+
+// The error number set_write_fault makes that step of a write to path fail
+// with, 0 to let it run.
+int injected(const QString& path, WriteStep step);
+// fsync, taken up again when a signal interrupts it; the system's error
+// number, 0 when done.
+int sync_file(int fd);
+
+// --- Temporary files (temporary_files.cpp) -----------------------------------
+
+// What every temporary file of the target name starts with; a long name is
+// cut so that the whole stays within the system's bound.
+QByteArray temporary_prefix(const QByteArray& name);
+// What every copy made before a write in place over the target name starts
+// with ("<target>.~quillon-backup-").
+QByteArray backup_prefix(const QByteArray& name);
+
+// Makes a new file of a random name that starts with prefix in folder, open
+// for reading and writing; its descriptor, or -1 with the system's error
+// number in *code.
+int create_beside(int folder, const QByteArray& prefix, mode_t mode, QByteArray* made, int* code);
+
+// Gives the entry from of folder a new random name that starts with
+// prefix, never over another entry; the system's error number, 0 when done
+// (the name in *made).
+int rename_beside(int folder, const QByteArray& from, const QByteArray& prefix, QByteArray* made);
+
+// The names in folder of the temporary files of that prefix (or of the
+// copies, for the copies' prefix), whatever they are.
+QList<QByteArray> temporaries_in(int folder, const QByteArray& prefix);
+
+// Removes the temporary files of that prefix a writer left in folder when
+// it was killed: regular files of the running user only, and only those no
+// writer holds (a writer keeps its temporary locked until it is renamed).
+void remove_stale_temporaries(int folder, const QByteArray& prefix);
+
+// --- Temporaries removed when a signal ends the program (write_signals.cpp) --
+
+// The slot the temporary name of folder takes in the table, -1 when the
+// table is full (the next write of that file then removes it).
+int pending_add(int folder, const QByteArray& name);
+// Frees the slot index, if any, and sets it to -1.
+void pending_remove(int& index);
+
+// --- The open write (write_protocol.cpp, in_place_write.cpp) -----------------
+
+// A temporary file beside a target, renamed over it once complete. Every
+// name is looked up in the target's folder, held open from the start, so
+// that nothing put on the way meanwhile takes the bytes elsewhere. The file
+// replaced passes on who may read and write it: the new file takes its
+// mode, group, access list and (for root) owner before any byte is written;
+// when it cannot take them all, or its folder takes no new name, the bytes
+// are written over the file itself instead, after a synced copy of it, so
+// that nothing of that changes. The temporary file and the copy of a write
+// in place go to the aside folder when one is given.
+struct FileWriter::Open {
+    QString path;        // as the caller named it, for the test seam
+    QByteArray name;     // the target's name in its folder
+    QByteArray shown_path;  // the file replaced, as the system names it
+    QByteArray temporary;
+    int folder = -1;
+    // Where a write in place makes its temporary file and its copy, held
+    // open once used; empty: the target's folder.
+    QByteArray aside_native;
+    int aside = -1;
+    int temporary_folder = -1;  // folder or aside
+    int fd = -1;
+    int pending = -1;    // the temporary's slot in the table of the signal handler
+    bool replace = true;
+    // Whether a file the running user may not write is refused. A rename
+    // moved across file systems, which replaces names only, does not ask.
+    bool check_access = true;
+    // The regular file the write replaces, as it was judged at the start,
+    // held as a path: while held, no other file can take its inode number.
+    bool existed = false;
+    struct stat previous {};
+    int held = -1;
+    // Whether the bytes go over that file itself, its owner, group, mode or
+    // access list being more than a new file could take.
+    bool in_place = false;
+    // The file that holds the bytes written, as open once they reached the disk.
+    FileStamp placed;
+
+    ~Open();
+
+    // Opens the temporary file; the reason when it cannot be.
+    QString start(const QString& target_path, WriteTarget target);
+
+    // Syncs and renames over the target, or writes over it in place; the
+    // reason when it failed.
+    QString finish();
+
+    // The folder a write in place makes its files in, opened at the first
+    // use (never through a link); -1 with the reason in *why.
+    int in_place_folder(QString* why);
+    QByteArray in_place_home() const;
+    QByteArray in_place_path(const QByteArray& entry) const;
+
+    // Writes the temporary's bytes over the file judged at the start, never
+    // through a link: its inode, owner, access list and hard links stay.
+    // A copy of its bytes is made and synced first, beside it or in the
+    // aside folder, readable as the file is, and held (flock) while the
+    // write lasts; once the file is touched, a failure puts those bytes back
+    // where it can, and the reason names the copy, which is kept.
+    QString write_over();
+};
+
+// --- The one write protocol (write_protocol.cpp) -----------------------------
+
+// What a write does between opening its temporary file and renaming it:
+// the error number of a failed write (0 when all went), or -1 with the
+// reason in *why.
+using WriteBody = std::function<int(int fd, QString* why)>;
+
+// How write_through_temporary writes, so that each call names what it sets.
+struct WriteOptions {
+    WriteTarget target = WriteTarget::Named;
+    std::function<void(int fd, bool keeps)> before_rename;
+    bool replace = true;
+    // A rename across file systems: it moves a file.
+    bool replaces_name_only = false;
+    FileStamp* placed = nullptr;
+    QString aside_folder;
+};
+
+// The one write protocol: body fills a temporary file beside path, whose
+// sync is checked (a disk that fills, at the write or only when the data
+// reach it, is then named as the system names it), then before_rename runs
+// on it (told whether it keeps who may read and write the file it
+// replaces) and it is renamed over path, or written over the file itself
+// where a new file could not keep that. Anything failing leaves path as it
+// was. What stands at path is checked as target says before anything is
+// written, and again right before the rename, which replaces whatever entry
+// is there then (a link itself, never its target) unless replace is false.
+// A file there that the running user may not write is refused, then too,
+// unless the write only moves a file (replaces_name_only): a move replaces
+// a name and keeps nothing of the file replaced. *placed, when given, gets
+// the stamp of the file written, as open once its bytes reached the disk. A
+// write in place makes its files in aside_folder when one is given.
+bool write_through_temporary(const QString& path, const WriteBody& body, const WriteOptions& options,
+                             QString* error);
+
+// Copies what fd reads into the file being written; the error number of a
+// failed write, or -1 with the reason in *why.
+int copy_from(int source, const QString& source_path, int fd, QString* why);
+
+}  // namespace platform
