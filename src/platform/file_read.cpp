@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <memory>
 
 #include <cerrno>
 #include <climits>
@@ -121,7 +122,7 @@ int open_regular_descriptor(const QString& path, int access, QString* error, Fil
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         const int code = errno;
-        ::close(fd);
+        close_descriptor(fd);
         return refused(FileReadError::Failed, system_reason(code), code);
     }
     if (!S_ISREG(status.st_mode)) {
@@ -141,13 +142,18 @@ bool open_regular_file(QFile& file, const QString& path, QString* error, FileRea
     const int fd = open_regular_descriptor(path, O_RDONLY, error, kind, links);
     if (fd < 0)
         return false;
-    // A database SQLite reads here keeps its descriptors until the reading ends.
-    const bool kept = keep_while_read_by_sqlite(fd);
-    if (!file.open(fd, QIODevice::ReadOnly, kept ? QFileDevice::DontCloseHandle : QFileDevice::AutoCloseHandle)) {
-        if (!kept)
-            ::close(fd);
+    // The descriptor is the file's until it closes; its close then goes
+    // through the platform's, so that a reading SQLite makes of the same file
+    // meanwhile keeps its locks.
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        close_descriptor(fd);
         return fail(FileReadError::Failed, file.errorString(), error, kind);
     }
+    auto closing = std::make_shared<QMetaObject::Connection>();
+    *closing = QObject::connect(&file, &QIODevice::aboutToClose, [fd, closing] {
+        QObject::disconnect(*closing);
+        close_descriptor(fd);
+    });
     at_step(path, ReadStep::Opened);
     return true;
 }

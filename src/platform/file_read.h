@@ -38,6 +38,7 @@ enum class ReadLinks {
 // is what is judged, so a file swapped for a pipe or a link after any look
 // at its name is refused, never waited on. False with the reason in *error
 // (and the kind of failure in *kind) otherwise; the file is then closed.
+// The file's close closes its descriptor as close_descriptor does.
 bool open_regular_file(QFile& file, const QString& path, QString* error = nullptr, FileReadError* kind = nullptr,
                        ReadLinks links = ReadLinks::Follow);
 
@@ -46,7 +47,8 @@ bool open_regular_file(QFile& file, const QString& path, QString* error = nullpt
 // -1 with the reason in *error, the kind of failure in *kind and errno set
 // (EACCES for what is refused for what it is) otherwise; nothing is then
 // left open but what the system opened and this closed, a file that was not
-// regular.
+// regular. The descriptor is the caller's, to close with close_descriptor
+// (sqlite_files.h) when it may be a database SQLite reads here.
 int open_regular_descriptor(const QString& path, int access, QString* error = nullptr, FileReadError* kind = nullptr,
                             ReadLinks links = ReadLinks::Follow);
 

@@ -29,10 +29,16 @@ struct SqliteReadFiles::Reading {
     QByteArray real;       // the file opened, by its name on disk
     dev_t device = 0;
     ino_t inode = 0;
-    int fd = -1;  // the descriptor judged, until SQLite takes it
+    // The database opened and judged: the reading's until SQLite's open of
+    // the file takes it (SQLite then closes it); a reading that ends before
+    // hands it to the registry.
+    int fd = -1;
     // SQLite was given a log or an index in memory.
     bool handed_private = false;
+    // A file beside the database refused when SQLite opened it, while no
+    // later open of that file succeeded: "<file>: <why>", and that file.
     QString refused;
+    QByteArray refused_name;
 };
 
 namespace {
@@ -64,8 +70,8 @@ UnlinkCall system_unlink = nullptr;
 FchmodCall system_fchmod = nullptr;
 FchownCall system_fchown = nullptr;
 
-// A descriptor of a database being read, or of a file beside it, that the
-// program is done with: closed once no reading of that database is left.
+// A descriptor of a database being read, or of a file beside it, that its
+// owner is done with: closed once no reading of that database is left.
 struct Kept {
     int fd = -1;
     dev_t device = 0;
@@ -84,7 +90,7 @@ std::set<int> side_descriptors;
 // The reading whose file SQLite is opening on this thread, while it does.
 thread_local Reading* opening = nullptr;
 
-// Whether name is a file of a database read as real, and which. Under registry_mutex.
+// Whether name is a file of a database read as real, and which.
 bool part_of(const QByteArray& real, const char* name, Part* part)
 {
     const size_t length = std::strlen(name);
@@ -100,38 +106,52 @@ bool part_of(const QByteArray& real, const char* name, Part* part)
     return false;
 }
 
-// The reading of a database that name is a file of, and which; null when
-// none is. Under registry_mutex.
-const Reading* reading_named(const char* name, Part* part)
+// Whether reading reads the database named real on disk, or of that identity.
+bool reads(const Reading& reading, const QByteArray& real, dev_t device, ino_t inode)
 {
-    for (const Reading* reading : readings) {
-        if (part_of(reading->real, name, part))
-            return reading;
-    }
-    return nullptr;
+    return (!real.isEmpty() && reading.real == real) || (reading.device == device && reading.inode == inode);
 }
 
-// The readings of that database: by its name on disk or its identity. Under registry_mutex.
-template <typename Call>
-void for_each_reading_of(const QByteArray& real, dev_t device, ino_t inode, Call call)
+// The one search of the registry: the readings that match, oldest first. Under registry_mutex.
+template <typename Match>
+std::vector<Reading*> readings_where(Match matches)
 {
+    std::vector<Reading*> found;
     for (Reading* reading : readings) {
-        if (reading->real == real || (reading->device == device && reading->inode == inode))
-            call(*reading);
+        if (matches(*reading))
+            found.push_back(reading);
     }
+    return found;
 }
 
-// Keeps fd, of the database read as real (or of a file beside it), until
-// no reading of that database is left, and closes every kept descriptor
-// whose database no reading holds any more. Under registry_mutex.
+std::vector<Reading*> readings_of(const QByteArray& real, dev_t device, ino_t inode)
+{
+    return readings_where([&](const Reading& reading) { return reads(reading, real, device, inode); });
+}
+
+std::vector<Reading*> readings_of(const Reading& reading)
+{
+    return readings_of(reading.real, reading.device, reading.inode);
+}
+
+// The reading a file of which is named name, and which file; null when none is. Under registry_mutex.
+Reading* reading_named(const char* name, Part* part)
+{
+    const std::vector<Reading*> found =
+        readings_where([&](const Reading& reading) { return part_of(reading.real, name, part); });
+    return found.empty() ? nullptr : found.front();
+}
+
+// Takes over fd, of the database read as real (or of a file beside it),
+// from an owner done with it: it is closed once no reading of that database
+// is left, and so is every descriptor kept whose database no reading holds
+// any more. Under registry_mutex.
 void keep_until_unread(int fd, dev_t device, ino_t inode, const QByteArray& real)
 {
     if (fd >= 0)
         kept.push_back({fd, device, inode, real});
     for (auto it = kept.begin(); it != kept.end();) {
-        bool read = false;
-        for_each_reading_of(it->real, it->device, it->inode, [&read](Reading&) { read = true; });
-        if (read) {
+        if (!readings_of(it->real, it->device, it->inode).empty()) {
             ++it;
             continue;
         }
@@ -153,14 +173,14 @@ int refuse(int code)
 
 // A file only in memory, in place of a log or index that does not exist
 // or is no other program's: nothing is made or written beside the
-// database. Under registry_mutex.
+// database. The descriptor is SQLite's. Under registry_mutex.
 int memory_file(const Reading& reading, const char* name)
 {
     const int fd = ::memfd_create(name, MFD_CLOEXEC);
     if (fd < 0)
         return -1;
-    for_each_reading_of(reading.real, reading.device, reading.inode,
-                        [](Reading& each) { each.handed_private = true; });
+    for (Reading* each : readings_of(reading))
+        each->handed_private = true;
     side_descriptors.insert(fd);
     return fd;
 }
@@ -168,21 +188,26 @@ int memory_file(const Reading& reading, const char* name)
 // A file beside the database, opened where it stands as the platform's
 // readers open one: never through a link, never waiting on a pipe, kept only
 // when it is a regular file. A refusal is noted for every reading of the
-// database, the system's error number left in errno.
+// database, the system's error number left in errno, until an open of the
+// same file succeeds: SQLite asks again for reading only, and a refusal it
+// got past is the cause of nothing. The descriptor is the caller's.
 int open_beside(const Reading& reading, const char* name, int access)
 {
     QString why;
     const int fd = open_regular_descriptor(QFile::decodeName(name), access, &why, nullptr, ReadLinks::Refuse);
     const int code = errno;
     const std::lock_guard<std::mutex> lock(registry_mutex);
-    if (fd < 0) {
-        if (code != ENOENT) {
-            const QString refused = QFile::decodeName(name) + QStringLiteral(": ") + why;
-            for_each_reading_of(reading.real, reading.device, reading.inode,
-                                [&refused](Reading& each) { each.refused = refused; });
+    for (Reading* each : readings_of(reading)) {
+        if (fd < 0 && code != ENOENT) {
+            each->refused = QFile::decodeName(name) + QStringLiteral(": ") + why;
+            each->refused_name = name;
+        } else if (fd >= 0 && each->refused_name == name) {
+            each->refused.clear();
+            each->refused_name.clear();
         }
-        return refuse(code);
     }
+    if (fd < 0)
+        return refuse(code);
     side_descriptors.insert(fd);
     return fd;
 }
@@ -207,33 +232,52 @@ bool index_held(int fd)
     return ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 
-// The log's index, as SQLite maps it: the one file SQLite's readers write,
-// where it stands and never made, when a connection of another program
-// holds it with its log. Nobody holding it, the first connection would
-// rebuild it from the log: SQLite rebuilds one of its own in memory,
-// leaving the file as it stands.
+// The log's index, opened when SQLite first maps it in this process (every
+// later connection to the database shares what this gives). SQLite asks for
+// it to write first, then, refused, to read.
+//
+// Written only where it stands, never made, and only while a connection of
+// another program holds it: that connection keeps it up to date, and this
+// reading's read mark there keeps its writers from what it reads.
+//
+// Held by nobody, only the open for reading is answered: SQLite then takes
+// the index for one it may not trust, as it does an index it may not write.
+// At every reading it builds an index of its own in memory from the log,
+// checks the log's header, and reads again when a writer came meanwhile; its
+// read lock on the file keeps a writer that comes later from writing the log
+// back into the database. A later reading of the file here shares no index
+// built by an earlier one. Without a log or an index on disk, the file
+// SQLite reads in its place is only in memory, and changed() watches what
+// no lock of it guards.
 int open_index(const Reading& reading, const char* name, int access)
 {
-    const auto private_index = [&reading] {
+    const bool writing = access != O_RDONLY;
+    const auto in_memory = [&reading, writing] {
+        if (writing)
+            return refuse(EACCES);
         const std::lock_guard<std::mutex> lock(registry_mutex);
         return memory_file(reading, "sqlite-shm");
     };
     if (!exists_beside(reading.real + endings[Log]))
-        return private_index();
+        return in_memory();
+    // The probe is this function's until it goes to SQLite (returned) or to
+    // the registry (kept until the last reading of the database ends: its
+    // close would drop SQLite's locks on the index).
     const int probe = open_beside(reading, name, O_RDONLY);
     if (probe < 0)
-        return errno == ENOENT ? private_index() : -1;
+        return errno == ENOENT ? in_memory() : -1;
     const auto keep_probe = [&reading, probe] {
         const std::lock_guard<std::mutex> lock(registry_mutex);
         side_descriptors.erase(probe);
         keep_until_unread(probe, reading);
     };
+    if (!writing)
+        return probe;
     if (!index_held(probe)) {
         keep_probe();
-        return private_index();
+        return refuse(EACCES);
     }
-    if (access == O_RDONLY)
-        return probe;
+    // Opened for writing: SQLite's if it is the file probed, else the registry's.
     const int fd = open_beside(reading, name, O_RDWR);
     struct stat probed {};
     struct stat opened {};
@@ -251,6 +295,8 @@ int open_index(const Reading& reading, const char* name, int access)
     return refuse(EACCES);
 }
 
+// What SQLite's open of a file of reading gets: a descriptor that is
+// SQLite's from then on, or -1 with errno.
 int open_part(Reading& reading, Part part, const char* name, int flags)
 {
     const int access = flags & O_ACCMODE;
@@ -261,6 +307,7 @@ int open_part(Reading& reading, Part part, const char* name, int flags)
         const std::lock_guard<std::mutex> lock(registry_mutex);
         if (writing || reading.fd < 0)
             return refuse(EACCES);
+        // The descriptor judged passes from the reading to SQLite.
         const int fd = reading.fd;
         reading.fd = -1;
         return fd;
@@ -350,10 +397,8 @@ int opened_open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flag
     if (name && (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL))) {
         const sqlite3_int64 id = sqlite3_uri_int64(name, reading_parameter, 0);
         const std::lock_guard<std::mutex> lock(registry_mutex);
-        for (Reading* each : readings) {
-            if (each->id == id)
-                reading = each;
-        }
+        const std::vector<Reading*> found = readings_where([id](const Reading& each) { return each.id == id; });
+        reading = found.empty() ? nullptr : found.front();
     }
     if ((flags & SQLITE_OPEN_MAIN_DB) && !reading) {
         file->pMethods = nullptr;
@@ -470,18 +515,19 @@ QString no_file_system_reason()
 
 }  // namespace
 
-bool keep_while_read_by_sqlite(int fd)
+void close_descriptor(int fd)
 {
+    if (fd < 0)
+        return;
     struct stat status {};
-    if (fd < 0 || ::fstat(fd, &status) != 0)
-        return false;
+    const bool known = ::fstat(fd, &status) == 0;
+    // Under the registry's lock: a reading that starts meanwhile takes
+    // SQLite's locks only once registered, so none is dropped by this close.
     const std::lock_guard<std::mutex> lock(registry_mutex);
-    const Reading* read = nullptr;
-    for_each_reading_of(QByteArray(), status.st_dev, status.st_ino, [&read](Reading& reading) { read = &reading; });
-    if (!read)
-        return false;
-    keep_until_unread(fd, *read);
-    return true;
+    if (known)
+        keep_until_unread(fd, status.st_dev, status.st_ino, QByteArray());
+    else
+        ::close(fd);
 }
 
 const char* SqliteReadFiles::vfs_name()
@@ -494,6 +540,8 @@ const char* SqliteReadFiles::vfs_name()
 
 SqliteReadFiles::~SqliteReadFiles()
 {
+    // This object's descriptor, and the one judged if SQLite never took it,
+    // go to the registry, which closes them with the last reading of the file.
     const std::lock_guard<std::mutex> lock(registry_mutex);
     if (m_reading)
         readings.erase(std::find(readings.begin(), readings.end(), m_reading));
@@ -541,13 +589,14 @@ bool SqliteReadFiles::open(const QString& path)
     struct stat opened {};
     if (::fstat(fd, &opened) != 0) {
         const int code = errno;
-        ::close(fd);
+        close_descriptor(fd);
         return fail(path + QStringLiteral(": ") + system_reason(code));
     }
     m_stamps[Database] = stamp_of(opened);
     m_native = real;
-    // From here on, every descriptor of the file is kept while another
-    // reading of it holds SQLite's locks.
+    // From here on, every descriptor of the file this object opened goes to
+    // the registry when it is done with: kept while another reading of it
+    // holds SQLite's locks.
     const auto refuse_open = [this, &fd](const QString& text) {
         const std::lock_guard<std::mutex> lock(registry_mutex);
         const Stamp& database = m_stamps[Database];
@@ -567,7 +616,7 @@ bool SqliteReadFiles::open(const QString& path)
             return refuse_open(path + QStringLiteral(": ") + system_reason(code));
         }
     } else {
-        // Kept to tell whether the file read changed, whatever its name becomes.
+        // This object's, to tell whether the file read changed, whatever its name becomes.
         m_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
         if (m_fd < 0) {
             const int code = errno;
@@ -594,11 +643,10 @@ bool SqliteReadFiles::open(const QString& path)
     reading->device = opened.st_dev;
     reading->inode = opened.st_ino;
     reading->fd = fd;
-    // SQLite maps one index for every connection to a file: a private one
+    // SQLite maps one index for every connection to a file: one in memory
     // handed to another reading of it is this reading's too.
-    for_each_reading_of(real, opened.st_dev, opened.st_ino, [reading](Reading& other) {
-        reading->handed_private = reading->handed_private || other.handed_private;
-    });
+    for (const Reading* other : readings_of(real, opened.st_dev, opened.st_ino))
+        reading->handed_private = reading->handed_private || other->handed_private;
     readings.push_back(reading);
     m_reading = reading;
     return true;

@@ -13,9 +13,12 @@
 // None is ever made, written or removed, but the log's index (-shm), which
 // SQLite's readers share with the database's writers: it is opened for
 // writing only when SQLite comes to map it while a connection of another
-// program holds it. Otherwise, as where the log is missing, SQLite is given
-// a private one in memory instead; changed() then tells whether anything
-// SQLite could not see happened meanwhile.
+// program holds it. Held by nobody, SQLite may only read it: it then trusts
+// no index, builds one of its own from the log at every reading (no later
+// reading here inherits an earlier one's) and checks the log's header, as it
+// does with an index it may not write. Where the log or the index is
+// missing, SQLite is given a private one in memory; changed() then tells
+// whether anything SQLite could not see happened meanwhile.
 //
 // Several readings of one file (by one name, a link or a hard link) may run
 // at once, as SQLite's connections of one process may. The system drops
@@ -104,10 +107,10 @@ private:
     Reading* m_reading = nullptr;
 };
 
-// Whether the file open as fd is a database being read by SQLite here; it
-// is then kept open, and closed once the last reading of it ends, since its
-// close would drop that reading's locks: its opener must never close it.
-// False, and nothing done, for any other file.
-bool keep_while_read_by_sqlite(int fd);
+// Closes fd, a descriptor its owner is done with. One of a database SQLite
+// reads here (or of a file beside it) is closed only once the last reading
+// of it ends, since its close would drop the locks of that reading; until
+// its owner calls this, nothing closes it.
+void close_descriptor(int fd);
 
 }  // namespace platform

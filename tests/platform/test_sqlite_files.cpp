@@ -4,10 +4,12 @@
 // holds on a file when any descriptor of it is closed: the second reading
 // must never take the first one's lock away, seen from another process as
 // SQLite's writers see it. And a commit that got through anyway is noticed.
+#include "platform/atomic_file.h"
 #include "platform/file_read.h"
 #include "platform/services.h"
 #include "platform/sqlite_files.h"
 #include "support/child_report.h"
+#include "support/ordinary_user.h"
 #include "support/python_modules.h"
 #include "support/sqlite_programs.h"
 #include "support/test_env.h"
@@ -18,7 +20,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -94,7 +99,51 @@ struct Connection {
         sqlite3_finalize(statement);
         return count;
     }
+    // "<rows> <lowest price> <highest price>" of t, or the error.
+    QString prices()
+    {
+        sqlite3_stmt* statement = nullptr;
+        QString seen;
+        if (sqlite3_prepare_v2(handle, "SELECT count(*), min(price), max(price) FROM t", -1, &statement, nullptr)
+                == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            seen = QStringLiteral("%1 %2 %3")
+                       .arg(sqlite3_column_int(statement, 0))
+                       .arg(sqlite3_column_int(statement, 1))
+                       .arg(sqlite3_column_int(statement, 2));
+        else
+            seen = QString::fromUtf8(sqlite3_errmsg(handle));
+        sqlite3_finalize(statement);
+        return seen;
+    }
     ~Connection() { sqlite3_close(handle); }
+};
+
+// One reading as the program makes one: its files judged, a connection,
+// one read transaction begun.
+struct Reading {
+    platform::SqliteReadFiles files;
+    Connection connection;
+    QString error;
+
+    bool begin(const QString& path)
+    {
+        if (!files.open(path)) {
+            error = files.error();
+            return false;
+        }
+        if (!connection.open(files) || !connection.execute("BEGIN")) {
+            error = connection.error;
+            return false;
+        }
+        return true;
+    }
+    QString prices()
+    {
+        const QString seen = connection.prices();
+        files.reading_started();
+        return seen;
+    }
 };
 
 // Another program holding the database open (its index mapped, no
@@ -108,6 +157,40 @@ print("ready", flush=True)
 sys.stdin.readline()
 connection.close()
 )py";
+
+// Another program that sets every price of t and commits, once for each
+// price given ("CHECKPOINT": its log written back into the database where
+// no reading holds it back), then keeps the database open until its input
+// ends.
+const char pricer_script[] = R"py(
+import sqlite3, sys
+connection = sqlite3.connect(sys.argv[1], isolation_level=None, timeout=30)
+for step in sys.argv[2:]:
+    if step == "CHECKPOINT":
+        connection.execute("PRAGMA wal_checkpoint(PASSIVE)").fetchall()
+    else:
+        connection.execute("UPDATE t SET price = ?", (int(step),))
+print("ready", flush=True)
+sys.stdin.readline()
+connection.close()
+)py";
+
+// A price list in write-ahead mode: rows rows of t(n, price, pad), every
+// price 1, over many pages.
+bool make_price_list(const QString& path, int rows)
+{
+    QString output;
+    const bool made = testsupport::run_sqlite_statements(
+        path,
+        {"PRAGMA journal_mode = WAL", "CREATE TABLE t (n INTEGER PRIMARY KEY, price INTEGER, pad TEXT)",
+         QStringLiteral("WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < %1) "
+                        "INSERT INTO t SELECT n, 1, printf('%.200c', 'x') FROM k")
+             .arg(rows)},
+        &output);
+    if (!made)
+        qWarning() << output;
+    return made;
+}
 
 bool make_database(const QString& path, const QString& mode)
 {
@@ -209,6 +292,220 @@ private Q_SLOTS:
         QCOMPARE(open_descriptors(), descriptors);
     }
 
+    // A reading begun while an earlier one of the same file lives reads the
+    // state committed last before it began, whatever index SQLite built for
+    // the earlier one: by the same name or through a linked folder, after a
+    // log left by a writer that died (the index then on disk, held by
+    // nobody) or without one (no index on disk).
+    void laterReadingSeesTheLastCommit_data()
+    {
+        QTest::addColumn<bool>("leftover");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("writes");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("last");
+        const QStringList checkpointed{"11", "CHECKPOINT"};
+        const QStringList twice{"11", "CHECKPOINT", "12"};
+        // The log left holds only the first thousand rows' pages.
+        QTest::newRow("log left, same name") << true << "same" << checkpointed << "3000 1 3" << 11;
+        QTest::newRow("log left, linked folder") << true << "linked folder" << checkpointed << "3000 1 3" << 11;
+        QTest::newRow("no log, same name") << false << "same" << twice << "3000 1 1" << 12;
+        QTest::newRow("no log, linked folder") << false << "linked folder" << twice << "3000 1 1" << 12;
+    }
+    void laterReadingSeesTheLastCommit()
+    {
+        QFETCH(bool, leftover);
+        QFETCH(QString, second);
+        QFETCH(QStringList, writes);
+        QFETCH(QString, before);
+        QFETCH(int, last);
+        constexpr int rows = 3000;
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.path() + "/real"));
+        const QString path = dir.path() + "/real/prix.mxdb";
+        QVERIFY(make_price_list(path, rows));
+        QString second_path = path;
+        if (second == "linked folder") {
+            QVERIFY(QFile::link(dir.path() + "/real", dir.path() + "/linked"));
+            second_path = dir.path() + "/linked/prix.mxdb";
+        }
+        if (leftover) {
+            QString output;
+            QVERIFY2(testsupport::run_sqlite_statements(path,
+                                                        {"PRAGMA wal_autocheckpoint = 0",
+                                                         "UPDATE t SET price = 2 WHERE n <= 1000",
+                                                         "UPDATE t SET price = 3 WHERE n <= 1000", "DIE"},
+                                                        &output),
+                     qPrintable(output));
+            QVERIFY(QFile::exists(path + "-wal") && QFile::exists(path + "-shm"));
+        } else {
+            QVERIFY(!QFile::exists(path + "-wal"));
+        }
+        const auto state = [](int price) { return QStringLiteral("%1 %2 %2").arg(rows).arg(price); };
+
+        Reading first;
+        QVERIFY2(first.begin(path), qPrintable(first.error));
+        QCOMPARE(first.prices(), before);
+
+        QProcess writer;
+        const auto release = qScopeGuard([&writer] {
+            writer.closeWriteChannel();
+            if (!writer.waitForFinished(30000))
+                writer.kill();
+        });
+        writer.start(testsupport::python_with("sqlite3"), QStringList{"-c", QString::fromLatin1(pricer_script), path}
+                                                               + writes);
+        QVERIFY(writer.waitForReadyRead(60000));
+        QCOMPARE(writer.readLine().trimmed(), QByteArray("ready"));
+
+        Reading later;
+        QVERIFY2(later.begin(second_path), qPrintable(later.error));
+        QCOMPARE(later.prices(), state(last));
+        QVERIFY(!later.files.torn());
+        // A reading made again while both live reads it too.
+        {
+            Reading again;
+            QVERIFY2(again.begin(path), qPrintable(again.error));
+            QCOMPARE(again.prices(), state(last));
+            QVERIFY(!again.files.torn());
+        }
+        // The first reading still sees one state: its own, or it tells it
+        // was torn. Over an index on disk, its lock there kept the writer
+        // from writing the log back under it.
+        const QString first_seen = first.connection.prices();
+        QVERIFY2(first_seen == before || first.files.torn(), qPrintable(first_seen));
+        if (leftover) {
+            QCOMPARE(first_seen, before);
+            QVERIFY(!first.files.torn());
+        }
+    }
+
+    // A plain reader of the file (its bytes read, copied, its kind told)
+    // keeps its descriptor when a reading of the same file ends while it
+    // reads, and another file opened then takes another number.
+    void plainReaderKeepsItsDescriptor_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("open file read on") << "open file";
+        QTest::newRow("whole file read") << "whole";
+        QTest::newRow("head read through a second name") << "head by link";
+        QTest::newRow("copy") << "copy";
+    }
+    void plainReaderKeepsItsDescriptor()
+    {
+        QFETCH(QString, reader);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/list.mxdb";
+        QVERIFY(make_database(path, "DELETE"));
+        // More than a file's buffer holds: the reader goes back to its descriptor.
+        QString output;
+        QVERIFY2(testsupport::run_sqlite_statements(
+                     path, {"WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 20000) "
+                            "INSERT INTO t SELECT n FROM k"},
+                     &output),
+                 qPrintable(output));
+        const QString other = dir.path() + "/other.txt";
+        QVERIFY(testsupport::write_file(other, QByteArray(5000, 'o')));
+        const QByteArray bytes = testsupport::read_file(path);
+        QVERIFY(bytes.startsWith("SQLite format 3") && bytes.size() > 100000);
+        const QString link = dir.path() + "/list.xml";
+        QVERIFY(QFile::link(path, link));
+
+        auto reading = std::make_unique<Reading>();
+        QVERIFY2(reading->begin(path), qPrintable(reading->error));
+        QCOMPARE(reading->connection.rows(), 20003);
+        // Ends the reading, then opens other files, which take the lowest free numbers.
+        std::vector<std::unique_ptr<QFile>> takers;
+        const auto end_reading = [&] {
+            QVERIFY(reading->connection.execute("COMMIT"));
+            reading.reset();
+            for (int i = 0; i < 8; ++i) {
+                takers.push_back(std::make_unique<QFile>());
+                QVERIFY(platform::open_regular_file(*takers.back(), other));
+            }
+        };
+        const auto seam = qScopeGuard([] { platform::set_read_seam({}); });
+        if (reader != "open file") {
+            platform::set_read_seam([&](const QString& opened, platform::ReadStep step) {
+                if (step == platform::ReadStep::Opened && reading && (opened == path || opened == link))
+                    end_reading();
+            });
+        }
+
+        QByteArray got;
+        QString error;
+        if (reader == "open file") {
+            QFile file;
+            QVERIFY(platform::open_regular_file(file, path, &error));
+            got = file.read(100);
+            end_reading();
+            for (const auto& taker : takers)
+                QVERIFY(taker->handle() != file.handle());
+            got += file.readAll();
+            QCOMPARE(file.error(), QFileDevice::NoError);
+        } else if (reader == "whole") {
+            QVERIFY2(platform::read_regular_file(path, 0, &got, &error), qPrintable(error));
+        } else if (reader == "head by link") {
+            QVERIFY2(platform::read_regular_file_head(link, 0, 64, &got, &error), qPrintable(error));
+        } else {
+            const QString copy = dir.path() + "/copy.mxdb";
+            QVERIFY2(platform::copy_file_atomic(path, copy, &error), qPrintable(error));
+            got = testsupport::read_file(copy);
+        }
+        QVERIFY(!reading);
+        QCOMPARE(got, reader == "head by link" ? bytes.left(64) : bytes);
+        for (const auto& taker : takers)
+            QCOMPARE(taker->read(5), QByteArray("ooooo"));
+    }
+
+    // On a share the user may only read, SQLite's open of the index for
+    // writing is refused and the one for reading answered: that refusal
+    // caused nothing and is not kept as the reason of the reading's later
+    // failures; an index the user may not read at all is the cause, and named.
+    void refusedIndexKeptOnlyAsACause_data()
+    {
+        QTest::addColumn<int>("index_mode");
+        QTest::addColumn<QString>("seen");
+        QTest::newRow("index readable") << 0644 << "rows 4, refused: ";
+        QTest::newRow("index not readable") << 0600 << "rows -1, refused: prix.mxdb-shm";
+    }
+    void refusedIndexKeptOnlyAsACause()
+    {
+        QFETCH(int, index_mode);
+        QFETCH(QString, seen);
+        if (::geteuid() != 0)
+            QSKIP("another user's share is made as root");
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/prix.mxdb";
+        QVERIFY(make_database(path, "WAL"));
+        QProcess holder;
+        const auto release = qScopeGuard([&holder] {
+            holder.closeWriteChannel();
+            if (!holder.waitForFinished(30000))
+                holder.kill();
+        });
+        holder.start(testsupport::python_with("sqlite3"), {"-c", QString::fromLatin1(holder_script), path});
+        QVERIFY(holder.waitForReadyRead(30000));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("ready"));
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        for (const char* ending : {"", "-wal"})
+            QVERIFY(::chmod(QFile::encodeName(path + ending).constData(), 0644) == 0);
+        QVERIFY(::chmod(QFile::encodeName(path + "-shm").constData(), mode_t(index_mode)) == 0);
+
+        const QByteArray got = testsupport::run_as_ordinary_user([&]() -> QByteArray {
+            platform::SqliteReadFiles files;
+            if (!files.open(path))
+                return "not opened: " + files.error().toUtf8();
+            Connection reading;
+            const int rows = reading.open(files) ? reading.rows() : -1;
+            // Only the file refused is told, not the system's words for why.
+            QString refused = files.refused();
+            refused = refused.section(QLatin1Char(':'), 0, 0).section(QLatin1Char('/'), -1);
+            return QStringLiteral("rows %1, refused: %2").arg(rows).arg(refused).toUtf8();
+        });
+        QCOMPARE(QString::fromUtf8(got), seen);
+    }
+
     // The program's other readers of a file (its bytes read, a look whether
     // another program holds it) while SQLite reads it here: they keep its
     // descriptor until the reading ends rather than drop the reading's lock.
@@ -270,7 +567,8 @@ private Q_SLOTS:
 
     // The index is shared only with a connection of another program that
     // holds it when SQLite maps it, whatever held it when the files were
-    // judged; otherwise SQLite gets its own in memory and the file stays as it is.
+    // judged; otherwise SQLite only reads the file, which stays as it is, and
+    // builds an index of its own.
     void indexSharedAsItStandsWhenMapped_data()
     {
         QTest::addColumn<bool>("held_when_opened");
@@ -311,7 +609,7 @@ private Q_SLOTS:
         Connection reading;
         QVERIFY2(reading.open(files), qPrintable(reading.error));
         QCOMPARE(reading.rows(), held_when_mapped ? 5 : 4);
-        QCOMPARE(files.private_index(), !held_when_mapped);
+        QCOMPARE(files.private_index(), false);
         if (!held_when_mapped)
             QCOMPARE(testsupport::read_file(path + "-shm"), index_before);
     }
