@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>Soubor zobrazení nebyl zapsán: na jeho místě je odkaz nebo zvláštní soubor, který zůstává beze změny.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>Katalog byl uložen, ale jeho nastavení zobrazení (výběr, rozbalené složky) se nepodařilo zapsat.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>

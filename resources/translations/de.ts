@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>Die Anzeigedatei wurde nicht geschrieben: An ihrer Stelle steht eine Verknüpfung oder Sonderdatei, die unverändert bleibt.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>Der Katalog wurde gespeichert, aber seine Anzeigeeinstellungen (Auswahl, aufgeklappte Ordner) konnten nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>

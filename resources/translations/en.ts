@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>The display file was not written: a link or a special file stands in its place and is left as it is.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>The catalog was saved, but its display settings (selection, expanded folders) could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>

@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>El archivo de visualización no se ha escrito: en su lugar hay un enlace o un archivo especial, que se deja tal cual.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>El catálogo se ha guardado, pero sus ajustes de visualización (selección, carpetas desplegadas) no se han podido escribir.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>

@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>Datoteka prikaza nije zapisana: na njezinu mjestu je poveznica ili posebna datoteka, ostavljena kakva jest.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>Katalog je spremljen, ali njegove postavke prikaza (odabir, proširene mape) nije bilo moguće zapisati.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>

@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>Il file di visualizzazione non è stato scritto: al suo posto c&apos;è un collegamento o un file speciale, lasciato com&apos;è.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>Il catalogo è stato salvato, ma le sue impostazioni di visualizzazione (selezione, cartelle espanse) non hanno potuto essere scritte.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>

@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>Fișierul de afișare nu a fost scris: în locul lui se află o legătură sau un fișier special, lăsat așa cum este.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>Catalogul a fost salvat, dar setările sale de afișare (selecția, dosarele extinse) nu au putut fi scrise.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>

@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>Файл отображения не записан: на его месте находится ссылка или специальный файл, он оставлен как есть.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>Каталог сохранён, но его настройки отображения (выделение, развёрнутые папки) не удалось записать.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>

@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>Súbor zobrazenia nebol zapísaný: na jeho mieste je odkaz alebo špeciálny súbor, ktorý zostáva bez zmeny.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>Katalóg bol uložený, ale jeho nastavenia zobrazenia (výber, rozbalené priečinky) sa nepodarilo zapísať.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>

@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>Datoteka prikaza ni bila zapisana: na njenem mestu je povezava ali posebna datoteka, ki ostane nespremenjena.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>Katalog je bil shranjen, vendar njegovih nastavitev prikaza (izbira, razširjene mape) ni bilo mogoče zapisati.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
