@@ -3158,10 +3158,6 @@
         <translation>Sie haben die maximale Anzahl externer Bibliotheken erreicht.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Hilfe nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>So erstellen Sie eine externe XML-Bibliothek</translation>
     </message>
@@ -3659,10 +3655,6 @@
         <translation>Alle Rechte vorbehalten.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Hilfe nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Petit icône</source>
         <translation>Kleines Symbol</translation>
     </message>
@@ -3709,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Möchten Sie ihn erneut öffnen?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>Die Datei %1 wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -6872,6 +6860,14 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>Die Adresse %1 wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Hilfe nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Die Datei %1 wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>

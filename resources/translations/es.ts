@@ -3158,10 +3158,6 @@
         <translation>Ha alcanzado el número máximo de bibliotecas externas.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Ayuda no disponible.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>Cómo crear una biblioteca externa XML</translation>
     </message>
@@ -3659,10 +3655,6 @@
         <translation>Todos los derechos reservados.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Ayuda no disponible.</translation>
-    </message>
-    <message>
         <source>Petit icône</source>
         <translation>Iconos pequeños</translation>
     </message>
@@ -3709,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>¿Desea abrirlo de nuevo?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>No se encuentra el archivo %1.</translation>
     </message>
 </context>
 <context>
@@ -6872,6 +6860,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>No se abrió la dirección %1.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Ayuda no disponible.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>No se encuentra el archivo %1.</translation>
     </message>
 </context>
 <context>

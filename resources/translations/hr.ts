@@ -3158,10 +3158,6 @@
         <translation>Dosegnuli ste najveći dopušteni broj vanjskih biblioteka.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Pomoć nije dostupna.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>Kako izraditi vanjsku XML biblioteku</translation>
     </message>
@@ -3659,10 +3655,6 @@
         <translation>Sva prava pridržana.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Pomoć nije dostupna.</translation>
-    </message>
-    <message>
         <source>Petit icône</source>
         <translation>Male ikone</translation>
     </message>
@@ -3709,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Želite li ga ponovno otvoriti?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>Datoteka %1 nije pronađena.</translation>
     </message>
 </context>
 <context>
@@ -6872,6 +6860,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>Adresa %1 nije otvorena.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Pomoć nije dostupna.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Datoteka %1 nije pronađena.</translation>
     </message>
 </context>
 <context>

@@ -3158,10 +3158,6 @@
         <translation>È stato raggiunto il numero massimo di librerie esterne.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Guida non disponibile.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>Come creare una libreria esterna XML</translation>
     </message>
@@ -3659,10 +3655,6 @@
         <translation>Tutti i diritti riservati.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Guida non disponibile.</translation>
-    </message>
-    <message>
         <source>Petit icône</source>
         <translation>Icone piccole</translation>
     </message>
@@ -3709,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Riaprirlo?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>Il file %1 non è stato trovato.</translation>
     </message>
 </context>
 <context>
@@ -6872,6 +6860,14 @@ Salvare il file senza queste righe?</translation>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>L&apos;indirizzo %1 non è stato aperto.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Guida non disponibile.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Il file %1 non è stato trovato.</translation>
     </message>
 </context>
 <context>

@@ -3158,10 +3158,6 @@
         <translation>Достигнуто максимальное количество внешних библиотек.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Справка недоступна.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>Как создать внешнюю библиотеку XML</translation>
     </message>
@@ -3659,10 +3655,6 @@
         <translation>Все права защищены.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Справка недоступна.</translation>
-    </message>
-    <message>
         <source>Petit icône</source>
         <translation>Мелкие значки</translation>
     </message>
@@ -3709,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Открыть его снова?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>Файл %1 не найден.</translation>
     </message>
 </context>
 <context>
@@ -6872,6 +6860,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>Адрес %1 не открыт.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Справка недоступна.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Файл %1 не найден.</translation>
     </message>
 </context>
 <context>

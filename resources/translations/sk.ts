@@ -3158,10 +3158,6 @@
         <translation>Dosiahli ste maximálny počet externých knižníc.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Pomocník nie je k dispozícii.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>Ako vytvoriť externú knižnicu XML</translation>
     </message>
@@ -3659,10 +3655,6 @@
         <translation>Všetky práva vyhradené.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Pomocník nie je k dispozícii.</translation>
-    </message>
-    <message>
         <source>Petit icône</source>
         <translation>Malé ikony</translation>
     </message>
@@ -3709,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Chcete ho otvoriť znova?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>Súbor %1 sa nenašiel.</translation>
     </message>
 </context>
 <context>
@@ -6872,6 +6860,14 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>Adresa %1 sa neotvorila.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Pomocník nie je k dispozícii.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Súbor %1 sa nenašiel.</translation>
     </message>
 </context>
 <context>

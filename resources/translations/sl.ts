@@ -3158,10 +3158,6 @@
         <translation>Dosegli ste največje število zunanjih knjižnic.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Pomoč ni na voljo.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>Kako ustvariti zunanjo knjižnico XML</translation>
     </message>
@@ -3659,10 +3655,6 @@
         <translation>Vse pravice pridržane.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Pomoč ni na voljo.</translation>
-    </message>
-    <message>
         <source>Petit icône</source>
         <translation>Majhne ikone</translation>
     </message>
@@ -3709,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Ga želite znova odpreti?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>Datoteke %1 ni mogoče najti.</translation>
     </message>
 </context>
 <context>
@@ -6872,6 +6860,14 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>Naslov %1 ni bil odprt.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Pomoč ni na voljo.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Datoteke %1 ni mogoče najti.</translation>
     </message>
 </context>
 <context>
