@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>Soubor zobrazení nebyl zapsán: na jeho místě je odkaz nebo zvláštní soubor, který zůstává beze změny.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>Katalog byl uložen, ale jeho nastavení zobrazení (výběr, rozbalené složky) se nepodařilo zapsat.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -3154,10 +3158,6 @@
         <translation>Dosáhli jste maximálního počtu externích knihoven.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Nápověda není k dispozici.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>Jak vytvořit externí knihovnu XML</translation>
     </message>
@@ -3655,10 +3655,6 @@
         <translation>Všechna práva vyhrazena.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Nápověda není k dispozici.</translation>
-    </message>
-    <message>
         <source>Petit icône</source>
         <translation>Malé ikony</translation>
     </message>
@@ -3705,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Chcete jej otevřít znovu?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>Soubor %1 nebyl nalezen.</translation>
     </message>
 </context>
 <context>
@@ -6868,6 +6860,14 @@ Chcete soubor uložit bez těchto řádků?</translation>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>Adresa %1 nebyla otevřena.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Nápověda není k dispozici.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Soubor %1 nebyl nalezen.</translation>
     </message>
 </context>
 <context>

@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>Die Anzeigedatei wurde nicht geschrieben: An ihrer Stelle steht eine Verknüpfung oder Sonderdatei, die unverändert bleibt.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>Der Katalog wurde gespeichert, aber seine Anzeigeeinstellungen (Auswahl, aufgeklappte Ordner) konnten nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -3154,10 +3158,6 @@
         <translation>Sie haben die maximale Anzahl externer Bibliotheken erreicht.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Hilfe nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>So erstellen Sie eine externe XML-Bibliothek</translation>
     </message>
@@ -3655,10 +3655,6 @@
         <translation>Alle Rechte vorbehalten.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Hilfe nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Petit icône</source>
         <translation>Kleines Symbol</translation>
     </message>
@@ -3705,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Möchten Sie ihn erneut öffnen?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>Die Datei %1 wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -6868,6 +6860,14 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>Die Adresse %1 wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Hilfe nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Die Datei %1 wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>

@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>The display file was not written: a link or a special file stands in its place and is left as it is.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>The catalog was saved, but its display settings (selection, expanded folders) could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -3154,10 +3158,6 @@
         <translation>You have reached the maximum number of external libraries.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Help not available.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>How to create an XML external library</translation>
     </message>
@@ -3667,10 +3667,6 @@
         <translation>All rights reserved.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Help not available.</translation>
-    </message>
-    <message>
         <source>Chemin de données</source>
         <translation>Data path</translation>
     </message>
@@ -3705,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Do you want to open it again?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>The file %1 cannot be found.</translation>
     </message>
 </context>
 <context>
@@ -6868,6 +6860,14 @@ Do you want to save the file without these lines?</translation>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>The address %1 was not opened.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Help not available.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>The file %1 cannot be found.</translation>
     </message>
 </context>
 <context>

@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>El archivo de visualización no se ha escrito: en su lugar hay un enlace o un archivo especial, que se deja tal cual.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>El catálogo se ha guardado, pero sus ajustes de visualización (selección, carpetas desplegadas) no se han podido escribir.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -3154,10 +3158,6 @@
         <translation>Ha alcanzado el número máximo de bibliotecas externas.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Ayuda no disponible.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>Cómo crear una biblioteca externa XML</translation>
     </message>
@@ -3655,10 +3655,6 @@
         <translation>Todos los derechos reservados.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Ayuda no disponible.</translation>
-    </message>
-    <message>
         <source>Petit icône</source>
         <translation>Iconos pequeños</translation>
     </message>
@@ -3705,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>¿Desea abrirlo de nuevo?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>No se encuentra el archivo %1.</translation>
     </message>
 </context>
 <context>
@@ -6868,6 +6860,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>No se abrió la dirección %1.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Ayuda no disponible.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>No se encuentra el archivo %1.</translation>
     </message>
 </context>
 <context>

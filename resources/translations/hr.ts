@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>Datoteka prikaza nije zapisana: na njezinu mjestu je poveznica ili posebna datoteka, ostavljena kakva jest.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>Katalog je spremljen, ali njegove postavke prikaza (odabir, proširene mape) nije bilo moguće zapisati.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -3154,10 +3158,6 @@
         <translation>Dosegnuli ste najveći dopušteni broj vanjskih biblioteka.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Pomoć nije dostupna.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>Kako izraditi vanjsku XML biblioteku</translation>
     </message>
@@ -3655,10 +3655,6 @@
         <translation>Sva prava pridržana.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Pomoć nije dostupna.</translation>
-    </message>
-    <message>
         <source>Petit icône</source>
         <translation>Male ikone</translation>
     </message>
@@ -3705,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Želite li ga ponovno otvoriti?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>Datoteka %1 nije pronađena.</translation>
     </message>
 </context>
 <context>
@@ -6868,6 +6860,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>Adresa %1 nije otvorena.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Pomoć nije dostupna.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Datoteka %1 nije pronađena.</translation>
     </message>
 </context>
 <context>

@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>Il file di visualizzazione non è stato scritto: al suo posto c&apos;è un collegamento o un file speciale, lasciato com&apos;è.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>Il catalogo è stato salvato, ma le sue impostazioni di visualizzazione (selezione, cartelle espanse) non hanno potuto essere scritte.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -3154,10 +3158,6 @@
         <translation>È stato raggiunto il numero massimo di librerie esterne.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Guida non disponibile.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>Come creare una libreria esterna XML</translation>
     </message>
@@ -3655,10 +3655,6 @@
         <translation>Tutti i diritti riservati.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Guida non disponibile.</translation>
-    </message>
-    <message>
         <source>Petit icône</source>
         <translation>Icone piccole</translation>
     </message>
@@ -3705,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Riaprirlo?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>Il file %1 non è stato trovato.</translation>
     </message>
 </context>
 <context>
@@ -6868,6 +6860,14 @@ Salvare il file senza queste righe?</translation>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>L&apos;indirizzo %1 non è stato aperto.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Guida non disponibile.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Il file %1 non è stato trovato.</translation>
     </message>
 </context>
 <context>

@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>Fișierul de afișare nu a fost scris: în locul lui se află o legătură sau un fișier special, lăsat așa cum este.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>Catalogul a fost salvat, dar setările sale de afișare (selecția, dosarele extinse) nu au putut fi scrise.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -3154,10 +3158,6 @@
         <translation>Ați atins numărul maxim de biblioteci externe.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Ajutor indisponibil.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>Cum se creează o bibliotecă externă XML</translation>
     </message>
@@ -3655,10 +3655,6 @@
         <translation>Toate drepturile rezervate.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Ajutor indisponibil.</translation>
-    </message>
-    <message>
         <source>Petit icône</source>
         <translation>Pictograme mici</translation>
     </message>
@@ -3705,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Doriți să îl deschideți din nou?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>Fișierul %1 nu a fost găsit.</translation>
     </message>
 </context>
 <context>
@@ -6868,6 +6860,14 @@ Doriți să salvați fișierul fără aceste linii?</translation>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>Adresa %1 nu a fost deschisă.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Ajutor indisponibil.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Fișierul %1 nu a fost găsit.</translation>
     </message>
 </context>
 <context>

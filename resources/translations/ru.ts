@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>Файл отображения не записан: на его месте находится ссылка или специальный файл, он оставлен как есть.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>Каталог сохранён, но его настройки отображения (выделение, развёрнутые папки) не удалось записать.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -3154,10 +3158,6 @@
         <translation>Достигнуто максимальное количество внешних библиотек.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Справка недоступна.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>Как создать внешнюю библиотеку XML</translation>
     </message>
@@ -3655,10 +3655,6 @@
         <translation>Все права защищены.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Справка недоступна.</translation>
-    </message>
-    <message>
         <source>Petit icône</source>
         <translation>Мелкие значки</translation>
     </message>
@@ -3705,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Открыть его снова?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>Файл %1 не найден.</translation>
     </message>
 </context>
 <context>
@@ -6868,6 +6860,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>Адрес %1 не открыт.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Справка недоступна.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Файл %1 не найден.</translation>
     </message>
 </context>
 <context>

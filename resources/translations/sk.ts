@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>Súbor zobrazenia nebol zapísaný: na jeho mieste je odkaz alebo špeciálny súbor, ktorý zostáva bez zmeny.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>Katalóg bol uložený, ale jeho nastavenia zobrazenia (výber, rozbalené priečinky) sa nepodarilo zapísať.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -3154,10 +3158,6 @@
         <translation>Dosiahli ste maximálny počet externých knižníc.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Pomocník nie je k dispozícii.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>Ako vytvoriť externú knižnicu XML</translation>
     </message>
@@ -3655,10 +3655,6 @@
         <translation>Všetky práva vyhradené.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Pomocník nie je k dispozícii.</translation>
-    </message>
-    <message>
         <source>Petit icône</source>
         <translation>Malé ikony</translation>
     </message>
@@ -3705,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Chcete ho otvoriť znova?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>Súbor %1 sa nenašiel.</translation>
     </message>
 </context>
 <context>
@@ -6868,6 +6860,14 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>Adresa %1 sa neotvorila.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Pomocník nie je k dispozícii.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Súbor %1 sa nenašiel.</translation>
     </message>
 </context>
 <context>

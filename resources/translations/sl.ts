@@ -1391,6 +1391,10 @@
         <source>Le fichier d&apos;affichage n&apos;a pas été écrit : un lien ou un fichier spécial est à sa place, il est laissé tel quel.</source>
         <translation>Datoteka prikaza ni bila zapisana: na njenem mestu je povezava ali posebna datoteka, ki ostane nespremenjena.</translation>
     </message>
+    <message>
+        <source>Le catalogue a été enregistré, mais ses réglages d&apos;affichage (sélection, dossiers dépliés) n&apos;ont pas pu être écrits.</source>
+        <translation>Katalog je bil shranjen, vendar njegovih nastavitev prikaza (izbira, razširjene mape) ni bilo mogoče zapisati.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogUpdate</name>
@@ -3154,10 +3158,6 @@
         <translation>Dosegli ste največje število zunanjih knjižnic.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Pomoč ni na voljo.</translation>
-    </message>
-    <message>
         <source>Comment créer une bible externe XML</source>
         <translation>Kako ustvariti zunanjo knjižnico XML</translation>
     </message>
@@ -3655,10 +3655,6 @@
         <translation>Vse pravice pridržane.</translation>
     </message>
     <message>
-        <source>Aide non disponible.</source>
-        <translation>Pomoč ni na voljo.</translation>
-    </message>
-    <message>
         <source>Petit icône</source>
         <translation>Majhne ikone</translation>
     </message>
@@ -3705,10 +3701,6 @@
     <message>
         <source>Voulez-vous l&apos;ouvrir à nouveau?</source>
         <translation>Ga želite znova odpreti?</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 est introuvable.</source>
-        <translation>Datoteke %1 ni mogoče najti.</translation>
     </message>
 </context>
 <context>
@@ -6868,6 +6860,14 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
     <message>
         <source>L&apos;adresse %1 n&apos;a pas été ouverte.</source>
         <translation>Naslov %1 ni bil odprt.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Pomoč ni na voljo.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est introuvable.</source>
+        <translation>Datoteke %1 ni mogoče najti.</translation>
     </message>
 </context>
 <context>

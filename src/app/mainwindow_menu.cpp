@@ -21,6 +21,7 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_files.h"
+#include "foundation/tools_help.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
 #include "foundation/tools_settings.h"
@@ -517,9 +518,7 @@ void Mainwindow::app_aide()
     if (!QFileInfo(manual).isFile()) {
         MessageOptions options;
         options.icone_avertissement = true;
-        afficher_message(application_title,
-                         tr("Aide non disponible.") + QLatin1Char('\n') + tr("Le fichier %1 est introuvable.").arg(manual),
-                         options);
+        afficher_message(application_title, help_missing_text({manual}), options);
         return;
     }
     open_file(manual);

@@ -719,9 +719,15 @@ bool CatalogSave::sauvegarde_catalogue()
                        + QStringLiteral(" : ") + catalog_setting_display_file,
                    display_left);
     } else if (!platform::write_own_file_atomic(catalog_setting_display_file, display_bytes, &error)) {
+        // The catalog itself is saved: only what the tree showed is lost, and the user must know which.
         log_save(QStringLiteral("sauvegarde_catalogue"),
-                 QStringLiteral("error : ") + catalog_setting_display_file + " : " + error);
-        report(Notice::Warning, CatalogSaveTr::tr("Une erreur est survenue.") + QStringLiteral(" : ") + catalog_setting_display_file,
+                 QStringLiteral("catalog saved : ") + catalog_path + QStringLiteral(" ; error : display file not written : ")
+                     + catalog_setting_display_file + " : " + error);
+        report(Notice::Warning,
+               CatalogSaveTr::tr("Le catalogue a été enregistré, mais ses réglages d'affichage (sélection, dossiers "
+                                 "dépliés) n'ont pas pu être écrits.")
+                   + QStringLiteral("\n") + CatalogSaveTr::tr("Une erreur est survenue.") + QStringLiteral(" : ")
+                   + catalog_setting_display_file,
                error);
         problems.last().show_details = true;
         backups_end(m_display_backup, false);

@@ -44,6 +44,9 @@ void log_unpack(const QString& text)
     platform::log_line({QStringLiteral("bdd_type_detection"), QStringLiteral("unpack_ara_file"), text});
 }
 
+// The folders an archive is unpacked into before they take its name, in the export folder.
+const QString unpack_folder_prefix = QStringLiteral(".~quillon-unpack-");
+
 bool equal(const xmlChar* text, const char* expected)
 {
     return text && std::strcmp(reinterpret_cast<const char*>(text), expected) == 0;
@@ -550,14 +553,15 @@ QString unpack_ara_file(const QString& archive_path, const QString& export_folde
         return existing;
 
     // What is left of it goes when it does, without ever following a link.
-    const QString fresh_prefix = QStringLiteral(".") + name + QStringLiteral("-");
-    platform::PrivateFolder fresh(exports, fresh_prefix);
+    // Its name is one no user folder has: the clean-up of those an unpack
+    // killed half-way left takes nothing of the user's.
+    platform::PrivateFolder fresh(exports, unpack_folder_prefix);
     if (!fresh.valid()) {
         log_unpack(QStringLiteral("error : no temporary folder : ") + fresh.error());
         return QString();
     }
     // An unpack killed half-way left its folder: the next one takes it away.
-    platform::remove_stale_private_folders(exports, fresh_prefix);
+    platform::remove_stale_private_folders(exports, unpack_folder_prefix);
     QString error;
     if (!zip_extract_all(path, fresh.path(), &error)) {
         log_unpack(QStringLiteral("error : ") + error);

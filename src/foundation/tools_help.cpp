@@ -47,6 +47,14 @@ bool not_opened(Notice* problem, const QString& text)
 
 }  // namespace
 
+QString help_missing_text(const QStringList& files)
+{
+    QString text = ToolsTr::tr("Aide non disponible.");
+    for (const QString& file : files)
+        text += QLatin1Char('\n') + ToolsTr::tr("Le fichier %1 est introuvable.").arg(file);
+    return text;
+}
+
 bool help_open_link(const QString& address, Notice* problem)
 {
     // Only web addresses: a file or program named here must never be started.

@@ -6,6 +6,7 @@
 #include "foundation/notice.h"
 
 #include <QString>
+#include <QStringList>
 
 // The help site; an article is "<site>/Customer/s/article/<ID>?name=<ID>&language=<lang>".
 inline const QString help_site_address = QStringLiteral("https://help.halvern.com");
@@ -23,6 +24,9 @@ QString help_get_short_link(const QString& address);
 // a log line); a browser that cannot show it is told to the user by
 // platform::open_url, once, when that is known.
 bool help_open_link(const QString& address, Notice* problem = nullptr);
+// What the user is told when the help cannot be shown: "Aide non disponible."
+// and, on a line each, the files looked for that are missing.
+QString help_missing_text(const QStringList& files);
 // Extension of each Tectora favourites file to its translated name, in the host's order.
 TextTable get_favorites_tectora_dict();
 // The Windows language identifier of an interface language ("1033" when unknown).

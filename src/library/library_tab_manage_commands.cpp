@@ -8,6 +8,7 @@
 #include "foundation/widgets/tools_dialogs.h"
 #include "foundation/tools_files.h"
 #include "foundation/tools_format.h"
+#include "foundation/tools_help.h"
 #include "foundation/widgets/tools_look.h"
 #include "foundation/tools_message.h"
 #include "foundation/tools_registry.h"
@@ -394,8 +395,10 @@ MyContextMenu* LibraryTabManage::library_help_creation()
     const QString excel_guide = tqe_folder_path() + QStringLiteral("help/library - excel.pdf");
     const bool xml_exists = QFileInfo(xml_guide).isFile();
     if (!xml_exists && !QFileInfo(excel_guide).isFile()) {
+        MessageOptions options;
+        options.icone_avertissement = true;
         afficher_message(widget_library ? widget_library->windowTitle() : application_title,
-                         LibraryTabManageTr::tr("Aide non disponible."));
+                         help_missing_text({xml_guide, excel_guide}), options);
         return nullptr;
     }
     auto* menu = new MyContextMenu();

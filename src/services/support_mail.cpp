@@ -231,7 +231,8 @@ QString support_body_parent_folder()
 
 namespace {
 
-const QString body_folder_prefix = QStringLiteral("quillon-support-");
+// A name no user folder has: their clean-up takes nothing of the user's.
+const QString body_folder_prefix = QStringLiteral(".~quillon-support-");
 
 }  // namespace
 

@@ -505,23 +505,46 @@ private Q_SLOTS:
         QCOMPARE(testsupport::read_file(unpack + "Base Rekon.ini"), QByteArray::number(QFileInfo(archive).size()));
     }
 
-    // An unpack killed half-way left its hidden folder beside the unpacks:
-    // the next unpack of that archive removes it, and nothing else.
+    // An unpack killed half-way left its work folder beside the unpacks: the
+    // next unpack removes it. A folder of the user's whose name only looks
+    // like one (the archive's name, a dash and six letters) stays whole.
+    void killed_unpack_left_nothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("work folder left by a killed unpack") << ".~quillon-unpack-AbC123" << true;
+        QTest::newRow("user's backup of the unpack") << ".prices-backup" << false;
+        QTest::newRow("user's folder, six letters and digits") << ".prices-AbC123" << false;
+        QTest::newRow("user's folder of another archive's name") << ".Other-AbC123" << false;
+        QTest::newRow("user's folder without the dot") << "prices-AbC123" << false;
+        QTest::newRow("shorter than a work folder") << ".~quillon-unpack-AbC12" << false;
+        QTest::newRow("longer than a work folder") << ".~quillon-unpack-AbC1234" << false;
+    }
     void killed_unpack_left_nothing()
     {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
         QTemporaryDir dir;
-        const QString archive = dir.path() + "/Base.ara";
+        const QString archive = dir.path() + "/prices.zip";
         QVERIFY(testsupport::write_file(archive, testsupport::make_zip({{"VW1.DBF", content("dbf-rekon")}})));
         const QString exports = tqe_export_path();
-        const QStringList others = {".Base-AbC12", ".Other-AbC123", "Base-AbC123"};
-        for (const QString& name : QStringList{".Base-AbC123"} + others)
-            QVERIFY(testsupport::write_file(exports + name + "/VW1.DBF", "half"));
-        BddTypeDetection detection;
-        QVERIFY2(detection.search_bdd_type(archive), qPrintable(detection.error_message));
-        QCOMPARE(detection.file_path, exports + "Base/VW1.DBF");
-        QVERIFY(!QFileInfo::exists(exports + ".Base-AbC123"));
-        for (const QString& name : others)
+        QVERIFY(testsupport::write_file(exports + name + "/VW1.DBF", "half"));
+        QVERIFY(testsupport::write_file(exports + name + "/notes/kept.txt", "the user's"));
+        QCOMPARE(unpack_ara_file(archive), exports + "prices/VW1.DBF");
+        if (removed) {
+            QVERIFY(!QFileInfo::exists(exports + name) && !QFileInfo(exports + name).isSymLink());
+        } else {
             QCOMPARE(testsupport::read_file(exports + name + "/VW1.DBF"), QByteArray("half"));
+            QCOMPARE(testsupport::read_file(exports + name + "/notes/kept.txt"), QByteArray("the user's"));
+        }
+        // Nothing but the unpack and what the user had is left.
+        QStringList expected{"prices"};
+        if (!removed)
+            expected.prepend(name);
+        expected.sort();
+        QStringList left = QDir(exports).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        left.sort();
+        QCOMPARE(left, expected);
     }
 
     // An archive that cannot be used leaves the previous unpack as it was.

@@ -19,6 +19,7 @@
 #include "support/form_access.h"
 #include "support/marking_translator.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_messages.h"
 #include "support/test_env.h"
 
 #include <QAction>
@@ -502,6 +503,25 @@ private Q_SLOTS:
         std::unique_ptr<MyContextMenu> menu(library.tab_menu_creation(library.tab_bar->tabRect(1).center()));
         QCOMPARE(menu_texts(menu.get()),
                  (QStringList{"Ajouter", "Modifier", "Ne plus utiliser", "Ouvrir le dossier", "Ouvrir le fichier"}));
+    }
+
+    // Without either guide the help names the files it looked for, in a
+    // warning, and opens no menu.
+    void helpNamesTheMissingGuides()
+    {
+        Host host(json::object());
+        host.open();
+        const QString xml_guide = tqe_folder_path() + "help/library - xml.pdf";
+        const QString excel_guide = tqe_folder_path() + "help/library - excel.pdf";
+        QVERIFY(!QFileInfo::exists(xml_guide) && !QFileInfo::exists(excel_guide));
+        testsupport::ScriptedMessages messages;
+        messages.answer(MessageButton::Ok);
+        QVERIFY(!host.manage()->library_help_creation());
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(messages.calls().first().message, "Aide non disponible.\nLe fichier " + xml_guide
+                                                       + " est introuvable.\nLe fichier " + excel_guide
+                                                       + " est introuvable.");
+        QVERIFY(messages.calls().first().options.icone_avertissement);
     }
 
     void deleteOnlyWhatIsNotInUse()

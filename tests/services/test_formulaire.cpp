@@ -181,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(store().value("messagerie").toString(), QStringLiteral("Outlook"));
         QCOMPARE(store().value("email").toString(), QStringLiteral("jean@dupont.fr"));
         // Nothing of the message is left behind.
-        QCOMPARE(QDir(m_home->runtime()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        QCOMPARE(QDir(m_home->runtime()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
     }
 
     // A composer that starts and then ends in failure (xdg-email without any
@@ -218,7 +218,7 @@ private Q_SLOTS:
         QCOMPARE(launcher.calls.size(), 1);
         QVERIFY(launcher.calls.at(0).ended);
         QCOMPARE(messages.calls().size(), 0);
-        const QStringList bodies = QDir(m_home->runtime()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList bodies = QDir(m_home->runtime()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
         QCOMPARE(bodies.size(), 1);
 
         if (!details.isEmpty())
@@ -228,9 +228,9 @@ private Q_SLOTS:
             QCOMPARE(messages.calls().size(), 0);
             // The mail program may still read it, also after the form has
             // closed: it goes at the next start of the form.
-            QCOMPARE(QDir(m_home->runtime()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), bodies);
+            QCOMPARE(QDir(m_home->runtime()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), bodies);
             form.close();
-            QCOMPARE(QDir(m_home->runtime()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), bodies);
+            QCOMPARE(QDir(m_home->runtime()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), bodies);
             Formulaire next;
         } else {
             QCOMPARE(messages.calls().size(), 2);
@@ -239,7 +239,7 @@ private Q_SLOTS:
             QCOMPARE(messages.calls().at(1).titre, QStringLiteral("Message copié dans presse-papier"));
             QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("le catalogue ne s'ouvre plus.")));
         }
-        QCOMPARE(QDir(m_home->runtime()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        QCOMPARE(QDir(m_home->runtime()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
     }
 
     void blank_fields_stop_the_composition_data()

@@ -178,7 +178,7 @@ private Q_SLOTS:
         QString error;
         const QString path = support_write_body_file(QStringLiteral("Email : <b>é</b>"), &folder, &error);
         QVERIFY2(!path.isEmpty(), qPrintable(error));
-        QVERIFY2(folder.startsWith(home.runtime() + "quillon-support-"), qPrintable(folder));
+        QVERIFY2(folder.startsWith(home.runtime() + ".~quillon-support-"), qPrintable(folder));
         QCOMPARE(path, folder + "/message.html");
         QVERIFY(testsupport::read_file(path).contains(QStringLiteral("Email : <b>é</b>").toUtf8()));
         QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
@@ -189,7 +189,8 @@ private Q_SLOTS:
     }
 
     // Earlier bodies go at the next start; nothing else in the folder does,
-    // and a link named like a body folder is not followed.
+    // not even a folder of the user's whose name only looks like theirs, and
+    // a link named like a body folder is not followed.
     void body_folders_cleaned_at_the_next_start()
     {
         testsupport::TestHome home;
@@ -200,17 +201,19 @@ private Q_SLOTS:
         QVERIFY2(!support_write_body_file("b", &second, &error).isEmpty(), qPrintable(error));
         QTemporaryDir elsewhere;
         QVERIFY(testsupport::write_file(elsewhere.path() + "/kept.xml", "<kept/>"));
-        QVERIFY(QFile::link(elsewhere.path(), home.runtime() + "quillon-support-link"));
+        QVERIFY(QFile::link(elsewhere.path(), home.runtime() + ".~quillon-support-link00"));
         QVERIFY(QDir(home.runtime()).mkdir("quillon-other"));
-        QVERIFY(testsupport::write_file(home.runtime() + "quillon-support-file", "x"));
+        QVERIFY(testsupport::write_file(home.runtime() + ".~quillon-support-file00", "x"));
+        QVERIFY(testsupport::write_file(home.runtime() + "quillon-support-backup/notes.txt", "the user's"));
 
         QCOMPARE(support_body_folders_clean(), 2);
         QVERIFY(!QFileInfo::exists(first));
         QVERIFY(!QFileInfo::exists(second));
         QVERIFY(QFileInfo::exists(elsewhere.path() + "/kept.xml"));
-        QVERIFY(QFileInfo(home.runtime() + "quillon-support-link").isSymLink());
+        QVERIFY(QFileInfo(home.runtime() + ".~quillon-support-link00").isSymLink());
         QVERIFY(QFileInfo::exists(home.runtime() + "quillon-other"));
-        QVERIFY(QFileInfo::exists(home.runtime() + "quillon-support-file"));
+        QVERIFY(QFileInfo::exists(home.runtime() + ".~quillon-support-file00"));
+        QCOMPARE(testsupport::read_file(home.runtime() + "quillon-support-backup/notes.txt"), QByteArray("the user's"));
         QCOMPARE(support_body_folders_clean(), 0);
     }
 

@@ -394,7 +394,7 @@ bool CatalogDatas::catalog_save_action(const WriteRunner& runner)
     QElapsedTimer timer;
     timer.start();
     loading_show(CatalogDatasTr::tr("Enregistrement du catalogue ..."));
-    const bool saved = catalog_write(QString(), QString(), nullptr, runner);
+    const bool saved = catalog_write(QString(), QString(), runner);
     if (hub)
         hub->catalog_load_title();
     loading_hide();
@@ -407,11 +407,8 @@ bool CatalogDatas::catalog_save_action(const WriteRunner& runner)
     return saved;
 }
 
-bool CatalogDatas::catalog_write(const QString& path, const QString& display_path, bool* catalog_written,
-                                 const WriteRunner& runner)
+bool CatalogDatas::catalog_write(const QString& path, const QString& display_path, const WriteRunner& runner)
 {
-    if (catalog_written)
-        *catalog_written = false;
     Hierarchy* tree = hierarchy();
     if (!tree || !tree->cat_model() || !tectora) {
         log_manage(QStringLiteral("catalog_write"), QStringLiteral("error : no tree view or host data"));
@@ -424,7 +421,6 @@ bool CatalogDatas::catalog_write(const QString& path, const QString& display_pat
     const bool own_files = path.isEmpty() || display_path.isEmpty();
     Notices problems;
     bool written = false;
-    bool result = false;
     platform::FileStamp stamp;
     // The writer lives and dies where it runs; only its outcome comes back.
     const auto write = [&]() {
@@ -433,7 +429,6 @@ bool CatalogDatas::catalog_write(const QString& path, const QString& display_pat
                                 : std::make_unique<CatalogSave>(model, selection, expanded, tectora, path, display_path);
         problems = writer->problems;
         written = writer->catalog_written();
-        result = writer->result();
         stamp = writer->catalog_stamp;
     };
     if (runner)
@@ -444,9 +439,7 @@ bool CatalogDatas::catalog_write(const QString& path, const QString& display_pat
     if (written && (own_files || same_file(path, catalog_path)))
         m_catalog_stamp = stamp;
     show_notices(problems);
-    if (catalog_written)
-        *catalog_written = written;
-    return result;
+    return written;
 }
 
 // Save as
@@ -580,9 +573,7 @@ bool CatalogDatas::catalog_save_as_write(const QString& target, Notice* problem)
         *problem = save_as_failed(error);
         return false;
     }
-    bool written = false;
-    catalog_write(target, display_file, &written);
-    if (!written) {
+    if (!catalog_write(target, display_file)) {
         // The writer told why.
         remove_made();
         log_manage(where, QStringLiteral("error : not written : ") + target);

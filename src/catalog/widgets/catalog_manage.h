@@ -213,9 +213,10 @@ public:
     // Saves the open catalog after the lock question when somebody else has
     // it open, and after the question whether to replace a file that another
     // program changed since it was read or last saved here (Cancel by
-    // default). True when the catalog and its display file were written; the
-    // change flag is cleared only then. False when no catalog is open, the
-    // user declined or the writer failed (the writer told the user).
+    // default). True when the catalog file was written, its display file
+    // written or not (the writer told the user); the change flag is cleared
+    // only then. False when no catalog is open, the user declined or the
+    // catalog was not written (the writer told the user).
     // A runner, given, runs the writing (which reads the tree and the host
     // data but changes neither) on a thread of its own and returns once it
     // is over, the windows answering meanwhile but taking no input.
@@ -224,10 +225,10 @@ public:
     // Writes the tree's catalog, with the rows the view shows expanded and
     // selected, into the open catalog's files, or into path and display_path
     // (save as) when both are given, then tells the user what the writer
-    // reported. True when the catalog and its display file were written;
-    // *catalog_written says whether the catalog file was.
+    // reported. True when the catalog file was written: a display file that
+    // could not be written loses only what the view showed.
     bool catalog_write(const QString& path = QString(), const QString& display_path = QString(),
-                       bool* catalog_written = nullptr, const WriteRunner& runner = {});
+                       const WriteRunner& runner = {});
     // Why the open catalog cannot be saved as the catalog target, found
     // before anything is written: no catalog can be written there (a named
     // pipe, a folder, a link to anything but a regular file), or the open

@@ -14,6 +14,7 @@
 #include "foundation/main_datas_settings.h"
 #include "foundation/tools_settings.h"
 #include "platform/atomic_file.h"
+#include "platform/log.h"
 #include "platform/reasons.h"
 #include "platform/services.h"
 #include "support/access_lists.h"
@@ -22,6 +23,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_env.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -257,9 +259,7 @@ private Q_SLOTS:
         const QString other = m_folder + "Copie/Autre.xml";
         const QString other_display = m_folder + "Copie/TQE_settings/Autre_display.xml";
         QVERIFY(QDir().mkpath(m_folder + "Copie/TQE_settings"));
-        bool written = false;
-        QVERIFY(catalog.catalog_write(other, other_display, &written));
-        QVERIFY(written);
+        QVERIFY(catalog.catalog_write(other, other_display));
         QCOMPARE(read_file(other), read_file(demo()));
         QCOMPARE(read_file(other_display), read_file(catalog.catalog_setting_display_file));
         QVERIFY(read_file(other_display).contains("expanded=\"True\""));
@@ -548,6 +548,73 @@ private Q_SLOTS:
         QCOMPARE(read_file(backup + "Demo.xml"), catalog_before);
         QCOMPARE(read_file(backup + "Demo - 01.xml"), first_backup);
         QCOMPARE(mode_of(backup + "Demo - 01.xml"), 0444);
+    }
+
+    // A catalog of another user shared with the user through its access
+    // list, its settings folder open to all but its display file readable
+    // only: the save writes the catalog and says so, with why the selection
+    // and the unfolded folders were not kept. The log says the same, and the
+    // catalog counts as saved: its change flag is cleared.
+    void display_file_not_written_for_a_saved_catalog()
+    {
+        SKIP_WITHOUT_ACCESS_LISTS(m_dir->path());
+        const QString settings = m_folder + "TQE_settings/";
+        const QString display = settings + "Demo_display.xml";
+        QVERIFY(testsupport::give_to_ordinary_user(m_dir->path()));
+        QVERIFY(testsupport::give_to_ordinary_user(QDir::homePath()));
+        for (const QString& path : {m_folder, settings, demo(), display})
+            QVERIFY(::chown(QFile::encodeName(path).constData(), 4243, 4243) == 0);
+        for (const QString& path : {m_folder, settings})
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 01777) == 0);
+        for (const QString& path : {demo(), display})
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+        QCOMPARE(testsupport::add_access(demo(), "u:65534:rw"), QString());
+        const QString access = testsupport::access_of(demo());
+        const QByteArray catalog_before = read_file(demo());
+        const QByteArray display_before = read_file(display);
+
+        // Lines: saved or not, the change flag, each message (text, icon,
+        // details, unfolded), then the save's log lines.
+        const QStringList told = QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
+                                     QStringList logged;
+                                     platform::set_log_observer([&logged](const QString& line) {
+                                         if (line.startsWith("catalog_save -- ")
+                                             || line.startsWith("catalog_manage -- CatalogDatas -- catalog_save_action"))
+                                             logged << line;
+                                     });
+                                     testsupport::ScriptedMessages messages;
+                                     messages.answer(MessageButton::Ok);
+                                     Setup setup(m_tectora.get());
+                                     if (!setup.catalog.catalog_load_start(demo()))
+                                         return QByteArray("not opened");
+                                     add_folder(setup.hub.tree.cat_model()->invisibleRootItem(), "Ajouté");
+                                     setup.catalog.catalog_modif_manage();
+                                     logged.clear();
+                                     QStringList lines{setup.catalog.catalog_save_action() ? "saved" : "not saved",
+                                                       setup.catalog.change_made() ? "changed" : "unchanged"};
+                                     platform::set_log_observer({});
+                                     for (const auto& call : messages.calls())
+                                         lines << call.message
+                                               << (call.options.icone_avertissement ? "warning" : "not a warning")
+                                               << call.options.details.toString()
+                                               << (call.options.afficher_details ? "unfolded" : "folded");
+                                     lines << logged.replaceInStrings(QRegularExpression(" \\d+ ms$"), " N ms");
+                                     return lines.join(QChar(0x1f)).toUtf8();
+                                 })).split(QChar(0x1f));
+        const QString reason = platform::system_reason(EACCES) + " : " + display;
+        QCOMPARE(told, QStringList({"saved", "unchanged",
+                                    "Le catalogue a été enregistré, mais ses réglages d'affichage (sélection, "
+                                    "dossiers dépliés) n'ont pas pu être écrits.\nUne erreur est survenue. : " + display,
+                                    "warning", reason, "unfolded",
+                                    "catalog_save -- CatalogSave -- sauvegarde_catalogue -- catalog saved : " + demo()
+                                        + " ; error : display file not written : " + display + " : " + reason,
+                                    "catalog_manage -- CatalogDatas -- catalog_save_action -- " + demo()
+                                        + " saved in N ms"}));
+        const QByteArray saved = read_file(demo());
+        QVERIFY(saved != catalog_before);
+        QVERIFY(saved.contains("name=\"Ajouté\""));
+        QCOMPARE(testsupport::access_of(demo()), access);
+        QCOMPARE(read_file(display), display_before);
     }
 
     // A save of a catalog of another user, shared with the user through its

@@ -347,9 +347,7 @@ private Q_SLOTS:
         const QString state = entry_state(target);
         testsupport::ScriptedMessages messages;
         messages.answer(MessageButton::Ok);
-        bool written = true;
-        QVERIFY(!catalog.catalog_write(target, m_folder + "TQE_settings/Copie_display.xml", &written));
-        QVERIFY(!written);
+        QVERIFY(!catalog.catalog_write(target, m_folder + "TQE_settings/Copie_display.xml"));
         QCOMPARE(messages.calls().size(), 1);
         QVERIFY2(messages.calls().first().options.details.toString().contains("pas un fichier ordinaire"),
                  qPrintable(messages.calls().first().options.details.toString()));
