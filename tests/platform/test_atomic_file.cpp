@@ -1,5 +1,6 @@
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
+#include "platform/private_folder.h"
 #include "platform/reasons.h"
 #include "support/access_lists.h"
 #include "support/file_modes.h"
@@ -17,6 +18,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -611,6 +613,63 @@ private Q_SLOTS:
         QVERIFY(!platform::remove_own_tree(folder + "linked", &error));
         QVERIFY2(error.contains("un lien symbolique"), qPrintable(error));
         QCOMPARE(testsupport::entry_state(folder + "kept/mine.txt"), QString("file: kept"));
+    }
+
+    // A folder a killed program left is removed through the folder judged
+    // stale: one put at its name between that look and the removal (by
+    // another user, or holding a file) keeps all it holds, and stays.
+    void stale_private_folder_swapped_data()
+    {
+        QTest::addColumn<QString>("content");  // of the folder put in its place
+        QTest::addColumn<bool>("other_user");
+        QTest::newRow("a folder of the user's holding a file") << "kept.txt" << false;
+        QTest::newRow("an empty folder of the user's") << "" << false;
+        QTest::newRow("another user's folder holding a file") << "kept.txt" << true;
+    }
+    void stale_private_folder_swapped()
+    {
+        QFETCH(QString, content);
+        QFETCH(bool, other_user);
+        if (other_user && ::geteuid() != 0)
+            QSKIP("another user's folder is made by root only");
+        QTemporaryDir dir;
+        QString stale;
+        {
+            platform::PrivateFolder left(dir.path(), "quillon-swap-");
+            QVERIFY2(left.valid(), qPrintable(left.error()));
+            stale = left.keep();
+        }
+        QVERIFY(testsupport::write_file(stale + "/part.xml", "the killed program's"));
+        QVERIFY(QDir().mkpath(stale + "/inner"));
+        QVERIFY(testsupport::write_file(stale + "/inner/deeper.xml", "x"));
+        const QString aside = stale + ".before";
+        bool swapped = false;
+        platform::set_write_fault([&](const QString& path, platform::WriteStep step) {
+            if (step != platform::WriteStep::Remove || path != stale || swapped)
+                return 0;
+            swapped = std::rename(QFile::encodeName(stale).constData(), QFile::encodeName(aside).constData()) == 0
+                      && QDir().mkdir(stale)
+                      && (content.isEmpty() || testsupport::write_file(stale + "/" + content, "the other folder's"))
+                      && (!other_user || ::chown(QFile::encodeName(stale).constData(), 4243, 4243) == 0);
+            return 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+
+        const int removed = platform::remove_stale_private_folders(dir.path(), "quillon-swap-");
+        QVERIFY(swapped);
+        QCOMPARE(testsupport::entry_state(stale), QString("folder"));
+        const QStringList standing =
+            QDir(stale).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QCOMPARE(standing, content.isEmpty() ? QStringList() : QStringList({content}));
+        if (!content.isEmpty())
+            QCOMPARE(testsupport::entry_state(stale + "/" + content), QString("file: the other folder's"));
+        struct stat status {};
+        QVERIFY(::lstat(QFile::encodeName(stale).constData(), &status) == 0);
+        QCOMPARE(status.st_uid, other_user ? uid_t(4243) : ::geteuid());
+        QCOMPARE(removed, 0);
+        // The folder judged stale was emptied, wherever it went.
+        QCOMPARE(QDir(aside).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     // A folder for the program's files is made where nothing stands, never
