@@ -2,9 +2,12 @@
 #include "platform/paths.h"
 #include "platform/private_folder.h"
 #include "platform/reasons.h"
+#include "platform/services.h"
 #include "support/access_lists.h"
 #include "support/file_modes.h"
 #include "support/ordinary_user.h"
+#include "support/pipe_watch.h"
+#include "support/swapped_files.h"
 #include "support/test_env.h"
 #include "support/unusual_files.h"
 
@@ -12,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -535,6 +539,55 @@ private Q_SLOTS:
         QCOMPARE(testsupport::entry_state(folder + "old.ini"), QString("link to notes.txt"));
         QCOMPARE(testsupport::entry_state(folder + "old.fifo"), QString("pipe"));
         QCOMPARE(testsupport::entry_state(folder + "new.ini"), QString("nothing"));
+    }
+
+    // A file moved to another file system (renamed, or put in the home
+    // trash) is copied there: one swapped for a named pipe or a link once
+    // looked at is refused for what it is, the pipe never waited on; nothing
+    // reaches the other name, and what stands at the first stays.
+    void move_across_refuses_what_is_no_file_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        for (const QString call : {"rename_own_file", "move_to_trash"}) {
+            QTest::addRow("%s, named pipe", qPrintable(call)) << call << "pipe" << "un tube nommé";
+            QTest::addRow("%s, link to a file of the user's", qPrintable(call)) << call << "link"
+                                                                                << "un lien symbolique";
+        }
+    }
+    void move_across_refuses_what_is_no_file()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        testsupport::TestHome home;
+        const QString from = home.path() + "Cat.xml";
+        const QString to = home.path() + "Cat_moved.xml";
+        const QString notes = home.path() + "notes.txt";
+        QVERIFY(testsupport::write_file(from, "saved"));
+        QVERIFY(testsupport::write_file(notes, "the user's notes"));
+        const testsupport::SwapOnMove swap(from, kind, notes);
+
+        QString error;
+        bool moved = true;
+        const QString late = testsupport::late_on_pipes(kind == "pipe" ? QStringList({from}) : QStringList(), [&] {
+            moved = call == "rename_own_file" ? platform::rename_own_file(from, to, &error)
+                                              : platform::move_to_trash(from, &error);
+        });
+        QVERIFY2(late.isEmpty(), qPrintable(late));
+        QVERIFY(swap.swapped());
+        QVERIFY(!moved);
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QCOMPARE(testsupport::entry_state(from), kind == "pipe" ? QString("pipe") : "link to " + notes);
+        QCOMPARE(testsupport::entry_state(from + ".before"), QString("file: saved"));
+        QCOMPARE(testsupport::entry_state(notes), QString("file: the user's notes"));
+        for (const QByteArray& name : raw_entries(home.path()))
+            QVERIFY2(!name.startsWith("Cat_moved"), name.constData());
+        const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/";
+        for (const QString& folder : {trash + "files", trash + "info"})
+            QVERIFY2(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                     qPrintable(folder));
     }
 
     // Removing a file of ours removes a regular file only.
