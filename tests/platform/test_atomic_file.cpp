@@ -103,6 +103,27 @@ bool share_with_ordinary_user(const QString& test_folder, const QString& path, i
            && testsupport::add_access(path, "u:65534:rw").isEmpty();
 }
 
+// Makes from in folder, of uid 4243 with that mode and those entries added
+// to its access list (none when empty), and copies it to to as the ordinary
+// user would back it up, the folder being theirs (only passed through by
+// others); "copied", else why not.
+QString copied_as_ordinary_user(const QString& folder, const QString& from, const QString& to, int mode,
+                                const QString& entries)
+{
+    if (!testsupport::write_file(from, "saved version") || !testsupport::give_to_ordinary_user(folder)
+        || ::chmod(QFile::encodeName(folder).constData(), 0711) != 0
+        || ::chown(QFile::encodeName(from).constData(), 4243, 4243) != 0
+        || ::chmod(QFile::encodeName(from).constData(), mode_t(mode)) != 0)
+        return "no source " + from;
+    const QString added = entries.isEmpty() ? QString() : testsupport::add_access(from, entries);
+    if (!added.isEmpty())
+        return added;
+    return QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
+        QString error;
+        return platform::copy_file_keeping_time(from, to, &error) ? QByteArray("copied") : error.toUtf8();
+    }));
+}
+
 const QStringList write_calls = {"write_file_atomic", "write_own_file_atomic", "copy_file_atomic",
                                  "copy_file_keeping_time", "FileWriter", "write_file_atomic_from"};
 
@@ -1152,22 +1173,59 @@ private Q_SLOTS:
         SKIP_WITHOUT_ACCESS_LISTS(dir.path());
         const QString from = dir.path() + "/Cat.xml";
         const QString to = dir.path() + "/backup.xml";
-        QVERIFY(testsupport::write_file(from, "saved version"));
-        QVERIFY(testsupport::give_to_ordinary_user(dir.path()));
-        // The source's owner goes through the folder too.
-        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0711) == 0);
-        QVERIFY(::chown(QFile::encodeName(from).constData(), 4243, 4243) == 0);
-        QVERIFY(::chmod(QFile::encodeName(from).constData(), mode_t(mode)) == 0);
-        if (!entries.isEmpty())
-            QCOMPARE(testsupport::add_access(from, entries), QString());
-        QCOMPARE(QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
-                     QString error;
-                     return platform::copy_file_keeping_time(from, to, &error) ? QByteArray("copied") : error.toUtf8();
-                 })),
-                 QString("copied"));
+        QCOMPARE(copied_as_ordinary_user(dir.path(), from, to, mode, entries), QString("copied"));
         QCOMPARE(testsupport::access_of(to), "owner: 65534 | group: 65534 | " + copy);
         QCOMPARE(testsupport::run_as_user(4243, 4243, [&] { return testsupport::read_file(to); }),
                  QByteArray("saved version"));
+    }
+
+    // A backup stays the saver's, in the saver's group: where the catalog
+    // denies a group through its access list, a member of that group who is
+    // also in the saver's group reads the backup no more than the catalog;
+    // the catalog's owner, a member of its group and everybody else still
+    // read it. Nobody reads the backup who may not read the catalog.
+    void copy_never_readable_by_whom_its_source_refuses()
+    {
+        QTemporaryDir dir;
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
+        const QString from = dir.path() + "/Cat.xml";
+        const QString to = dir.path() + "/backup.xml";
+        QCOMPARE(copied_as_ordinary_user(dir.path(), from, to, 0644, "g:4250:---"), QString("copied"));
+        QVERIFY2(testsupport::access_of(to).startsWith("owner: 65534 | group: 65534 | "),
+                 qPrintable(testsupport::access_of(to)));
+
+        struct Reader {
+            const char* who;
+            uid_t uid;
+            gid_t gid;
+            std::vector<gid_t> groups;
+            bool reads;
+        };
+        const std::vector<Reader> readers = {
+            {"the catalog's owner", 4243, 4243, {}, true},
+            {"a member of the catalog's group", 4244, 4243, {}, true},
+            {"anybody else", 4245, 4245, {}, true},
+            {"a member of the denied group in the saver's group", 4251, 4250, {65534}, false},
+        };
+        const auto opened = [](const Reader& reader, const QString& path) {
+            return testsupport::run_as_user(
+                reader.uid, reader.gid,
+                [&] {
+                    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+                    if (fd < 0)
+                        return QByteArray(std::strerror(errno));
+                    ::close(fd);
+                    return QByteArray("read");
+                },
+                reader.groups);
+        };
+        for (const Reader& reader : readers) {
+            const QByteArray expected = reader.reads ? QByteArray("read") : QByteArray(std::strerror(EACCES));
+            QVERIFY2(opened(reader, from) == expected, reader.who);
+            const QByteArray backup = opened(reader, to);
+            QVERIFY2(backup == expected, qPrintable(QString("%1: %2 | %3").arg(reader.who, QString(backup),
+                                                                             testsupport::access_of(to))));
+        }
     }
 
     // A write in place cut off (its writer killed while the bytes go over
