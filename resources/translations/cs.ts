@@ -6475,6 +6475,10 @@ Chcete soubor uložit bez těchto řádků?</translation>
         <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
         <translation>Není nainstalován žádný program pro otevírání: %1 nebyl nalezen ve složkách proměnné PATH.</translation>
     </message>
+    <message>
+        <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
+        <translation>během odstraňování tento název převzala jiná položka: je ponechána beze změny</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>

@@ -6475,6 +6475,10 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
         <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
         <translation>Kein Öffnungsprogramm ist installiert: %1 wurde in den Ordnern von PATH nicht gefunden.</translation>
     </message>
+    <message>
+        <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
+        <translation>ein anderer Eintrag hat diesen Namen während des Löschens übernommen: er bleibt unverändert</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>

@@ -6475,6 +6475,10 @@ Do you want to save the file without these lines?</translation>
         <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
         <translation>No opener is installed: %1 is not found in the folders of PATH.</translation>
     </message>
+    <message>
+        <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
+        <translation>another entry took this name during the removal: it is left as it is</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>

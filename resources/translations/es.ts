@@ -6475,6 +6475,10 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
         <translation>No hay ningún programa de apertura instalado: %1 no se encuentra en las carpetas del PATH.</translation>
     </message>
+    <message>
+        <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
+        <translation>otro elemento tomó este nombre durante la eliminación: se deja tal cual</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>

@@ -6475,6 +6475,10 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
         <translation>Nije instaliran nijedan program za otvaranje: %1 nije pronađen u mapama varijable PATH.</translation>
     </message>
+    <message>
+        <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
+        <translation>drugi je unos preuzeo ovaj naziv tijekom brisanja: ostavljen je kakav jest</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>

@@ -6475,6 +6475,10 @@ Salvare il file senza queste righe?</translation>
         <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
         <translation>Nessun programma di apertura è installato: %1 non si trova nelle cartelle del PATH.</translation>
     </message>
+    <message>
+        <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
+        <translation>un altro elemento ha preso questo nome durante l&apos;eliminazione: viene lasciato così com&apos;è</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>

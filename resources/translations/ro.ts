@@ -6475,6 +6475,10 @@ Doriți să salvați fișierul fără aceste linii?</translation>
         <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
         <translation>Niciun program de deschidere nu este instalat: %1 nu se găsește în folderele din PATH.</translation>
     </message>
+    <message>
+        <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
+        <translation>un alt element a preluat acest nume în timpul ștergerii: este lăsat așa cum este</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>

@@ -6475,6 +6475,10 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
         <translation>Программа открытия не установлена: %1 не найдена в папках PATH.</translation>
     </message>
+    <message>
+        <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
+        <translation>во время удаления это имя занял другой элемент: он оставлен как есть</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>

@@ -6475,6 +6475,10 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
         <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
         <translation>Nie je nainštalovaný žiadny program na otváranie: %1 sa nenašiel v priečinkoch premennej PATH.</translation>
     </message>
+    <message>
+        <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
+        <translation>počas odstraňovania tento názov prevzala iná položka: ponecháva sa bez zmeny</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>

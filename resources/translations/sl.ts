@@ -6475,6 +6475,10 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
         <source>Aucun programme d&apos;ouverture n&apos;est installé : %1 est introuvable dans les dossiers du PATH.</source>
         <translation>Noben program za odpiranje ni nameščen: %1 ni mogoče najti v mapah spremenljivke PATH.</translation>
     </message>
+    <message>
+        <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
+        <translation>med brisanjem je to ime prevzel drug vnos: ostane, kakršen je</translation>
+    </message>
 </context>
 <context>
     <name>text_reader</name>

@@ -188,11 +188,13 @@ private:
 };
 
 // The steps of a write that the system may refuse; Move is the system's
-// rename of rename_own_file (EXDEV there takes the copy across file systems),
-// Copy the sync of the copy made before a write in place, InPlace the end of
-// bytes written over a file kept in place, before what followed them of its
-// previous bytes is cut off and the file synced.
-enum class WriteStep { Write, Sync, Rename, Move, Copy, InPlace };
+// rename of rename_own_file or of move_to_trash (EXDEV there takes the copy
+// across file systems), Copy the sync of the copy made before a write in
+// place, InPlace the end of bytes written over a file kept in place, before
+// what followed them of its previous bytes is cut off and the file synced,
+// Remove the removal of a folder a killed program left
+// (remove_stale_private_folders), once judged stale.
+enum class WriteStep { Write, Sync, Rename, Move, Copy, InPlace, Remove };
 // Test seam: the error number (errno) a step of a write to path fails with,
 // 0 to let it run. An empty function restores the real system.
 using WriteFault = std::function<int(const QString& path, WriteStep step)>;

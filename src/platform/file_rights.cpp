@@ -168,29 +168,61 @@ void share_like(int source, int copy)
         return;
     }
 
-    // The source's rights as they bind: named entries and the group within
-    // the mask. The copy's owner had the source read; it keeps the owner's rights.
+    // No one may do with the copy what the source refuses them. The system
+    // takes the owner's rights for the owner and a named user's entry for
+    // that user, each alone; for anyone else, every group entry their
+    // groups match (the owning group's and named ones), granting what any
+    // one of them grants: an entry that denies a group narrows no other.
+    // "Other" counts only where no group entry matches. Hence:
+    // - the copy's owner, who read the source, keeps the owner's rights;
+    // - named users keep their entries, within the source's mask, and the
+    //   source's owner gets one (read where the source lets them read), so
+    //   that no group of theirs speaks for them;
+    // - every named group keeps its entry, and the source's group gets one
+    //   (read at most) unless "other" gives its members no more than the
+    //   source does: a user then matches on the copy the entries they matched
+    //   on the source, or falls to an "other" that gives no more;
+    // - the copy's group gives what the source gives that group where it is
+    //   the source's group or one it names; any other group may hold anybody,
+    //   so it gives only what every group entry of the source and "other"
+    //   all give.
     Rights shared;
     shared.owner = given.owner;
     shared.others = given.others;
-    for (auto user = given.users.cbegin(); user != given.users.cend(); ++user)
+    const quint16 group = given.bounded(given.group);
+    quint16 every_group = group & given.others;
+    // What the source gives everyone the copy names, all at once.
+    quint16 every_named = 7;
+    for (auto user = given.users.cbegin(); user != given.users.cend(); ++user) {
         shared.users.insert(user.key(), given.bounded(user.value()));
-    for (auto named_group = given.groups.cbegin(); named_group != given.groups.cend(); ++named_group)
+        every_named &= given.bounded(user.value());
+    }
+    for (auto named_group = given.groups.cbegin(); named_group != given.groups.cend(); ++named_group) {
         shared.groups.insert(named_group.key(), given.bounded(named_group.value()));
-    // The copy's group gets what the source gives that group.
+        every_group &= given.bounded(named_group.value());
+        every_named &= given.bounded(named_group.value());
+    }
     if (to.st_gid == from.st_gid)
-        shared.group = given.bounded(given.group);
+        shared.group = group;
     else if (given.groups.contains(to.st_gid))
         shared.group = given.bounded(given.groups.value(to.st_gid));
     else
-        shared.group = given.others;
-    // The source's owner and group keep reading what was theirs.
-    if (to.st_uid != from.st_uid && (given.owner & read_right))
-        shared.users.insert(from.st_uid, read_right);
-    if (to.st_gid != from.st_gid && (given.bounded(given.group) & read_right))
-        shared.groups.insert(from.st_gid, quint16(shared.groups.value(from.st_gid) | read_right));
+        shared.group = every_group;
+    if (to.st_uid != from.st_uid) {
+        shared.users.insert(from.st_uid, quint16(given.owner & read_right));
+        every_named &= given.owner;
+    }
+    if (to.st_gid != from.st_gid) {
+        // One entry, within one of the two the source gives that group.
+        const quint16 named = shared.groups.value(from.st_gid);
+        const quint16 entry = (named & read_right) ? named : quint16(group & read_right);
+        // Without one, its members would have "other".
+        if (entry != 0 || (given.others & ~group) != 0) {
+            shared.groups.insert(from.st_gid, entry);
+            every_named &= group;
+        }
+    }
 
-    const mode_t owner_and_others = mode_t(shared.owner << 6 | shared.others);
     if (shared.named()) {
         quint16 mask = shared.group;
         for (const quint16 perm : qAsConst(shared.users))
@@ -203,10 +235,11 @@ void share_like(int source, int copy)
         if (::fsetxattr(copy, access_list_name, bytes.constData(), size_t(bytes.size()), 0) == 0)
             return;
     }
-    // No list, or a file system that keeps none: the mode alone, the named
-    // entries lost rather than turned into rights of the group.
+    // No list, or a file system that keeps none: the mode alone. Whoever an
+    // entry named then falls to the group or "other", which give no more
+    // than the source gave each of them.
     ::fremovexattr(copy, access_list_name);
-    ::fchmod(copy, owner_and_others | mode_t(shared.group << 3));
+    ::fchmod(copy, mode_t(shared.owner << 6 | (shared.group & every_named) << 3 | (shared.others & every_named)));
 }
 
 bool take_what_the_replaced_allowed(int fd, int held, const struct stat& previous)

@@ -28,7 +28,9 @@ void take_permissions_of(int source, int fd);
 // the running user's instead gives the source's owner and group the right to
 // read it, where the source gives it them, as entries of its access list;
 // every other user and group gets no more than the source gives them, its
-// own group included.
+// own group included: a group the source does not name gives only what all
+// the source's group entries and "other" give, so that a member of a group
+// the source denies reads the copy no more through the copy's group.
 void share_like(int source, int copy);
 
 // Gives the file open as fd, made to replace another, the owner (root only

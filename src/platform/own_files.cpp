@@ -63,14 +63,17 @@ bool rename_own_file(const QString& from, const QString& to, QString* error, Ren
     if (code != EXDEV || folder)
         return failed(from + QStringLiteral(" -> ") + to, system_reason(code));
 
-    // Another file system: a copy in a file made there, then the original goes.
-    const int fd = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // Another file system: a copy in a file made there, then the original
+    // goes. What is copied is the regular file that stands at from itself.
+    QString refused;
+    const int fd = open_regular_descriptor(from, O_RDONLY, &refused, nullptr, ReadLinks::Refuse);
     if (fd < 0)
-        return failed(from, system_reason(errno));
+        return failed(from, refused);
     struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    if (::fstat(fd, &opened) != 0) {
+        code = errno;
         ::close(fd);
-        return failed(from, not_regular_reason(opened.st_mode));
+        return failed(from, system_reason(code));
     }
     WriteOptions options;
     options.target = WriteTarget::Own;

@@ -2,6 +2,7 @@
 // hold without ever following a link.
 #include "platform/write_internals.h"
 
+#include "platform/own_folders.h"
 #include "platform/reasons.h"
 
 #include <QDir>
@@ -19,41 +20,56 @@ namespace platform {
 
 namespace {
 
-// Removes the folder name of parent (an open folder) with all it holds,
-// links as names only. The first failure goes into *error.
-bool remove_tree_at(int parent, const QByteArray& name, const QByteArray& shown_path, QString* error)
+QString replaced_while_removed()
 {
-    const auto failed = [&](const QByteArray& where, int code) {
-        if (error && error->isEmpty())
-            *error = shown(where) + QStringLiteral(" : ") + system_reason(code);
-        return false;
-    };
-    const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return failed(shown_path, errno);
-    DIR* folder = ::fdopendir(fd);
+    return tr("un autre élément a pris ce nom pendant la suppression : il est laissé tel quel");
+}
+
+bool failed_at(QString* error, const QByteArray& where, int code)
+{
+    if (error && error->isEmpty())
+        *error = shown(where) + QStringLiteral(" : ") + system_reason(code);
+    return false;
+}
+
+// Removes everything the folder open as fd holds, links as names only; the
+// folder itself stays. The first failure goes into *error.
+bool empty_open_folder(int fd, const QByteArray& shown_path, QString* error)
+{
+    // The listing reads through a descriptor of its own: fd stays the caller's.
+    const int listing_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    DIR* folder = listing_fd >= 0 ? ::fdopendir(listing_fd) : nullptr;
     if (!folder) {
         const int code = errno;
-        ::close(fd);
-        return failed(shown_path, code);
+        if (listing_fd >= 0)
+            ::close(listing_fd);
+        return failed_at(error, shown_path, code);
     }
+    ::rewinddir(folder);
     QList<QByteArray> entries;
     while (const dirent* entry = ::readdir(folder)) {
         const QByteArray entry_name(entry->d_name);
         if (entry_name != "." && entry_name != "..")
             entries.append(entry_name);
     }
+    ::closedir(folder);
     bool done = true;
     bool opened_up = false;
     for (const QByteArray& entry : qAsConst(entries)) {
         const QByteArray entry_path = shown_path + '/' + entry;
         struct stat status {};
         if (::fstatat(fd, entry.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            done = failed(entry_path, errno) && done;
+            done = failed_at(error, entry_path, errno) && done;
             continue;
         }
         if (S_ISDIR(status.st_mode)) {
-            done = remove_tree_at(fd, entry, entry_path, error) && done;
+            const int inner = ::openat(fd, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (inner < 0) {
+                done = failed_at(error, entry_path, errno) && done;
+                continue;
+            }
+            done = remove_open_folder(fd, entry, inner, entry_path, error) && done;
+            ::close(inner);
             continue;
         }
         int removed = ::unlinkat(fd, entry.constData(), 0);
@@ -67,15 +83,37 @@ bool remove_tree_at(int parent, const QByteArray& name, const QByteArray& shown_
             }
         }
         if (removed != 0)
-            done = failed(entry_path, errno) && done;
+            done = failed_at(error, entry_path, errno) && done;
     }
-    ::closedir(folder);
-    if (::unlinkat(parent, name.constData(), AT_REMOVEDIR) != 0)
-        return failed(shown_path, errno);
     return done;
 }
 
 }  // namespace
+
+bool remove_open_folder(int parent, const QByteArray& name, int fd, const QByteArray& shown_path, QString* error)
+{
+    bool done = empty_open_folder(fd, shown_path, error);
+    // The name goes only while it names the folder just emptied. No call
+    // checks and removes a name at once: a folder put there between the
+    // look and the rmdir is removed only when empty, for rmdir removes
+    // nothing else, and only where the running user may remove it anyway
+    // (a sticky folder, as the system's temporary folder, keeps another
+    // user's): nothing it held is lost, and no right is taken.
+    struct stat opened {};
+    struct stat standing {};
+    if (::fstat(fd, &opened) != 0)
+        return failed_at(error, shown_path, errno);
+    if (::fstatat(parent, name.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0)
+        return failed_at(error, shown_path, errno);
+    if (!same_file(opened, standing)) {
+        if (error && error->isEmpty())
+            *error = shown(shown_path) + QStringLiteral(" : ") + replaced_while_removed();
+        return false;
+    }
+    if (::unlinkat(parent, name.constData(), AT_REMOVEDIR) != 0)
+        return failed_at(error, shown_path, errno);
+    return done;
+}
 
 bool remove_own_tree(const QString& path, QString* error)
 {
@@ -94,7 +132,11 @@ bool remove_own_tree(const QString& path, QString* error)
             *error = shown(folder) + QStringLiteral(" : ") + system_reason(errno);
         return false;
     }
-    const bool done = remove_tree_at(parent, native_name(native), native, error);
+    const QByteArray name = native_name(native);
+    const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const bool done = fd >= 0 ? remove_open_folder(parent, name, fd, native, error) : failed_at(error, native, errno);
+    if (fd >= 0)
+        ::close(fd);
     ::close(parent);
     return done;
 }

@@ -1,8 +1,9 @@
 #include "platform/private_folder.h"
 
-#include "platform/atomic_file.h"
 #include "platform/log.h"
+#include "platform/own_folders.h"
 #include "platform/reasons.h"
+#include "platform/write_internals.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,18 +41,13 @@ bool is_private_folder_name(const QByteArray& name, const QByteArray& prefix)
     return true;
 }
 
-bool same_entry(const struct stat& one, const struct stat& other)
-{
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
 // Whether what stands at name of folder (a link looked at, not followed) is the folder open as fd.
 bool still_there(int folder, const char* name, int fd)
 {
     struct stat opened {};
     struct stat standing {};
     return ::fstat(fd, &opened) == 0 && ::fstatat(folder, name, &standing, AT_SYMLINK_NOFOLLOW) == 0
-           && same_entry(opened, standing);
+           && same_file(opened, standing);
 }
 
 int lock_waiting(int fd, int operation)
@@ -145,10 +141,15 @@ int remove_stale_private_folders(const QString& parent, const QString& prefix)
             continue;
         struct stat opened {};
         // The lock is refused while a live folder holds it.
-        if (::fstat(fd, &opened) == 0 && same_entry(opened, standing) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+        if (::fstat(fd, &opened) == 0 && same_file(opened, standing) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
             && still_there(at, name.constData(), fd)) {
+            const QString path = folder + QLatin1Char('/') + QFile::decodeName(name);
             QString error;
-            if (remove_own_tree(folder + QLatin1Char('/') + QFile::decodeName(name), &error))
+            const int code = injected(path, WriteStep::Remove);
+            if (code != 0)
+                error = path + QStringLiteral(" : ") + system_reason(code);
+            // Removed through the folder judged: another may take its name meanwhile.
+            if (code == 0 && remove_open_folder(at, name, fd, QFile::encodeName(path), &error))
                 ++removed;
             else
                 log_line({QStringLiteral("platform"), QStringLiteral("PrivateFolder"),

@@ -40,8 +40,9 @@ private:
 // temporary folder) when it was not removed (its program killed, or the
 // folder kept): folders of exactly that name form, of the running user,
 // that no live PrivateFolder holds. A link, a file or another user's folder
-// of such a name stays, as does any other name. Returns how many went; what
-// could not be removed is logged.
+// of such a name stays, as does any other name. Each is removed through the
+// folder judged, never by its name: one put at that name meanwhile keeps
+// all it holds. Returns how many went; what could not be removed is logged.
 int remove_stale_private_folders(const QString& parent, const QString& prefix);
 
 }  // namespace platform

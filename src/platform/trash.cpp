@@ -7,8 +7,8 @@
 #include "platform/file_read.h"
 #include "platform/reasons.h"
 #include "platform/services.h"
+#include "platform/write_internals.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,11 +35,6 @@ TrashTopFolder& top_override()
 {
     static TrashTopFolder f;
     return f;
-}
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("platform", text);
 }
 
 // An open folder, closed when it goes.
@@ -216,16 +211,26 @@ bool write_info(int info_fd, const QByteArray& bytes)
 
 // Copies the regular file source_name of the folder source into the
 // trash's files folder as name, with its permissions and time; 0 or the
-// error number.
-int copy_into(int files, const QByteArray& name, int source, const QByteArray& source_name)
+// error number, with the reason in *why when it is no regular file.
+int copy_into(int files, const QByteArray& name, int source, const QByteArray& source_name, QString* why)
 {
-    const int in = ::openat(source, source_name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0)
-        return errno;
+    // The platform's one regular-file open takes a name: the held folder's
+    // name in /proc reaches that very folder, whatever took its path since.
+    const QByteArray held = "/proc/self/fd/" + QByteArray::number(source) + '/' + source_name;
+    FileReadError kind = FileReadError::None;
+    QString refused;
+    const int in = open_regular_descriptor(QFile::decodeName(held), O_RDONLY, &refused, &kind, ReadLinks::Refuse);
+    if (in < 0) {
+        const int code = errno;
+        if (kind == FileReadError::NotRegular)
+            *why = refused;
+        return code;
+    }
     struct stat status {};
-    if (::fstat(in, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(in, &status) != 0) {
+        const int code = errno;
         ::close(in);
-        return EXDEV;
+        return code;
     }
     const int out = ::openat(files, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (out < 0) {
@@ -251,8 +256,9 @@ int copy_into(int files, const QByteArray& name, int source, const QByteArray& s
 
 // Puts the item into the trash as shown_name, the name it is known by in
 // its folder: its information file first, made where no other stands, then
-// the item under the same free name. 0 or the error number.
-int trash_into(const Trash& trash, const Item& item, const QString& shown_name, bool is_folder)
+// the item under the same free name. 0 or the error number, with the reason
+// in *why when the system's does not say it.
+int trash_into(const Trash& trash, const Item& item, const QString& shown_name, bool is_folder, QString* why)
 {
     const QByteArray base = QFile::encodeName(shown_name);
     const QByteArray source = QFile::encodeName(item.path_as(shown_name));
@@ -282,17 +288,17 @@ int trash_into(const Trash& trash, const Item& item, const QString& shown_name, 
             ::unlinkat(trash.info.fd, info_name.constData(), 0);
             return code_written;
         }
-        int code = 0;
-        if (::renameat2(item.parent.fd, item.name.constData(), trash.files.fd, name.constData(), RENAME_NOREPLACE)
-            != 0) {
+        int code = injected(item.path_as(QFile::decodeName(item.name)), WriteStep::Move);
+        if (code == 0
+            && ::renameat2(item.parent.fd, item.name.constData(), trash.files.fd, name.constData(), RENAME_NOREPLACE)
+                   != 0)
             code = errno;
-            if (code == EXDEV && !is_folder) {
-                // The home trash of another file system: a copy, then the original goes.
-                code = copy_into(trash.files.fd, name, item.parent.fd, item.name);
-                if (code == 0 && ::unlinkat(item.parent.fd, item.name.constData(), 0) != 0) {
-                    code = errno;
-                    ::unlinkat(trash.files.fd, name.constData(), 0);
-                }
+        if (code == EXDEV && !is_folder) {
+            // The home trash of another file system: a copy, then the original goes.
+            code = copy_into(trash.files.fd, name, item.parent.fd, item.name, why);
+            if (code == 0 && ::unlinkat(item.parent.fd, item.name.constData(), 0) != 0) {
+                code = errno;
+                ::unlinkat(trash.files.fd, name.constData(), 0);
             }
         }
         if (code == EEXIST)
@@ -365,18 +371,20 @@ bool move_to_trash(const QString& path, QString* error, const QString& name)
     if (!top.isEmpty()) {
         const Trash trash = top_folder_trash(top, &top_problem);
         if (trash.valid()) {
-            const int code = trash_into(trash, item, shown_name, S_ISDIR(status.st_mode));
+            QString why;
+            const int code = trash_into(trash, item, shown_name, S_ISDIR(status.st_mode), &why);
             if (code == 0)
                 return true;
-            top_problem = top + QStringLiteral(" : ") + system_reason(code);
+            top_problem = top + QStringLiteral(" : ") + (why.isEmpty() ? system_reason(code) : why);
         }
     }
     const QString also = top_problem.isEmpty() ? QString() : QStringLiteral(" ; ") + top_problem;
     if (!home.valid())
         return failed(tr("la corbeille n'est pas utilisée : %1").arg(home_problem) + also);
-    const int code = trash_into(home, item, shown_name, S_ISDIR(status.st_mode));
+    QString why;
+    const int code = trash_into(home, item, shown_name, S_ISDIR(status.st_mode), &why);
     if (code != 0)
-        return failed(system_reason(code) + also);
+        return failed((why.isEmpty() ? system_reason(code) : why) + also);
     return true;
 }
 

@@ -1,9 +1,13 @@
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
+#include "platform/private_folder.h"
 #include "platform/reasons.h"
+#include "platform/services.h"
 #include "support/access_lists.h"
 #include "support/file_modes.h"
 #include "support/ordinary_user.h"
+#include "support/pipe_watch.h"
+#include "support/swapped_files.h"
 #include "support/test_env.h"
 #include "support/unusual_files.h"
 
@@ -11,12 +15,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -95,6 +101,27 @@ bool share_with_ordinary_user(const QString& test_folder, const QString& path, i
            && ::chmod(QFile::encodeName(folder).constData(), mode_t(folder_mode)) == 0
            && ::chmod(QFile::encodeName(path).constData(), 0640) == 0
            && testsupport::add_access(path, "u:65534:rw").isEmpty();
+}
+
+// Makes from in folder, of uid 4243 with that mode and those entries added
+// to its access list (none when empty), and copies it to to as the ordinary
+// user would back it up, the folder being theirs (only passed through by
+// others); "copied", else why not.
+QString copied_as_ordinary_user(const QString& folder, const QString& from, const QString& to, int mode,
+                                const QString& entries)
+{
+    if (!testsupport::write_file(from, "saved version") || !testsupport::give_to_ordinary_user(folder)
+        || ::chmod(QFile::encodeName(folder).constData(), 0711) != 0
+        || ::chown(QFile::encodeName(from).constData(), 4243, 4243) != 0
+        || ::chmod(QFile::encodeName(from).constData(), mode_t(mode)) != 0)
+        return "no source " + from;
+    const QString added = entries.isEmpty() ? QString() : testsupport::add_access(from, entries);
+    if (!added.isEmpty())
+        return added;
+    return QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
+        QString error;
+        return platform::copy_file_keeping_time(from, to, &error) ? QByteArray("copied") : error.toUtf8();
+    }));
 }
 
 const QStringList write_calls = {"write_file_atomic", "write_own_file_atomic", "copy_file_atomic",
@@ -535,6 +562,55 @@ private Q_SLOTS:
         QCOMPARE(testsupport::entry_state(folder + "new.ini"), QString("nothing"));
     }
 
+    // A file moved to another file system (renamed, or put in the home
+    // trash) is copied there: one swapped for a named pipe or a link once
+    // looked at is refused for what it is, the pipe never waited on; nothing
+    // reaches the other name, and what stands at the first stays.
+    void move_across_refuses_what_is_no_file_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        for (const QString call : {"rename_own_file", "move_to_trash"}) {
+            QTest::addRow("%s, named pipe", qPrintable(call)) << call << "pipe" << "un tube nommé";
+            QTest::addRow("%s, link to a file of the user's", qPrintable(call)) << call << "link"
+                                                                                << "un lien symbolique";
+        }
+    }
+    void move_across_refuses_what_is_no_file()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        testsupport::TestHome home;
+        const QString from = home.path() + "Cat.xml";
+        const QString to = home.path() + "Cat_moved.xml";
+        const QString notes = home.path() + "notes.txt";
+        QVERIFY(testsupport::write_file(from, "saved"));
+        QVERIFY(testsupport::write_file(notes, "the user's notes"));
+        const testsupport::SwapOnMove swap(from, kind, notes);
+
+        QString error;
+        bool moved = true;
+        const QString late = testsupport::late_on_pipes(kind == "pipe" ? QStringList({from}) : QStringList(), [&] {
+            moved = call == "rename_own_file" ? platform::rename_own_file(from, to, &error)
+                                              : platform::move_to_trash(from, &error);
+        });
+        QVERIFY2(late.isEmpty(), qPrintable(late));
+        QVERIFY(swap.swapped());
+        QVERIFY(!moved);
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QCOMPARE(testsupport::entry_state(from), kind == "pipe" ? QString("pipe") : "link to " + notes);
+        QCOMPARE(testsupport::entry_state(from + ".before"), QString("file: saved"));
+        QCOMPARE(testsupport::entry_state(notes), QString("file: the user's notes"));
+        for (const QByteArray& name : raw_entries(home.path()))
+            QVERIFY2(!name.startsWith("Cat_moved"), name.constData());
+        const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/";
+        for (const QString& folder : {trash + "files", trash + "info"})
+            QVERIFY2(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                     qPrintable(folder));
+    }
+
     // Removing a file of ours removes a regular file only.
     void own_removal_data()
     {
@@ -611,6 +687,63 @@ private Q_SLOTS:
         QVERIFY(!platform::remove_own_tree(folder + "linked", &error));
         QVERIFY2(error.contains("un lien symbolique"), qPrintable(error));
         QCOMPARE(testsupport::entry_state(folder + "kept/mine.txt"), QString("file: kept"));
+    }
+
+    // A folder a killed program left is removed through the folder judged
+    // stale: one put at its name between that look and the removal (by
+    // another user, or holding a file) keeps all it holds, and stays.
+    void stale_private_folder_swapped_data()
+    {
+        QTest::addColumn<QString>("content");  // of the folder put in its place
+        QTest::addColumn<bool>("other_user");
+        QTest::newRow("a folder of the user's holding a file") << "kept.txt" << false;
+        QTest::newRow("an empty folder of the user's") << "" << false;
+        QTest::newRow("another user's folder holding a file") << "kept.txt" << true;
+    }
+    void stale_private_folder_swapped()
+    {
+        QFETCH(QString, content);
+        QFETCH(bool, other_user);
+        if (other_user && ::geteuid() != 0)
+            QSKIP("another user's folder is made by root only");
+        QTemporaryDir dir;
+        QString stale;
+        {
+            platform::PrivateFolder left(dir.path(), "quillon-swap-");
+            QVERIFY2(left.valid(), qPrintable(left.error()));
+            stale = left.keep();
+        }
+        QVERIFY(testsupport::write_file(stale + "/part.xml", "the killed program's"));
+        QVERIFY(QDir().mkpath(stale + "/inner"));
+        QVERIFY(testsupport::write_file(stale + "/inner/deeper.xml", "x"));
+        const QString aside = stale + ".before";
+        bool swapped = false;
+        platform::set_write_fault([&](const QString& path, platform::WriteStep step) {
+            if (step != platform::WriteStep::Remove || path != stale || swapped)
+                return 0;
+            swapped = std::rename(QFile::encodeName(stale).constData(), QFile::encodeName(aside).constData()) == 0
+                      && QDir().mkdir(stale)
+                      && (content.isEmpty() || testsupport::write_file(stale + "/" + content, "the other folder's"))
+                      && (!other_user || ::chown(QFile::encodeName(stale).constData(), 4243, 4243) == 0);
+            return 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+
+        const int removed = platform::remove_stale_private_folders(dir.path(), "quillon-swap-");
+        QVERIFY(swapped);
+        QCOMPARE(testsupport::entry_state(stale), QString("folder"));
+        const QStringList standing =
+            QDir(stale).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QCOMPARE(standing, content.isEmpty() ? QStringList() : QStringList({content}));
+        if (!content.isEmpty())
+            QCOMPARE(testsupport::entry_state(stale + "/" + content), QString("file: the other folder's"));
+        struct stat status {};
+        QVERIFY(::lstat(QFile::encodeName(stale).constData(), &status) == 0);
+        QCOMPARE(status.st_uid, other_user ? uid_t(4243) : ::geteuid());
+        QCOMPARE(removed, 0);
+        // The folder judged stale was emptied, wherever it went.
+        QCOMPARE(QDir(aside).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     // A folder for the program's files is made where nothing stands, never
@@ -1040,22 +1173,59 @@ private Q_SLOTS:
         SKIP_WITHOUT_ACCESS_LISTS(dir.path());
         const QString from = dir.path() + "/Cat.xml";
         const QString to = dir.path() + "/backup.xml";
-        QVERIFY(testsupport::write_file(from, "saved version"));
-        QVERIFY(testsupport::give_to_ordinary_user(dir.path()));
-        // The source's owner goes through the folder too.
-        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0711) == 0);
-        QVERIFY(::chown(QFile::encodeName(from).constData(), 4243, 4243) == 0);
-        QVERIFY(::chmod(QFile::encodeName(from).constData(), mode_t(mode)) == 0);
-        if (!entries.isEmpty())
-            QCOMPARE(testsupport::add_access(from, entries), QString());
-        QCOMPARE(QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
-                     QString error;
-                     return platform::copy_file_keeping_time(from, to, &error) ? QByteArray("copied") : error.toUtf8();
-                 })),
-                 QString("copied"));
+        QCOMPARE(copied_as_ordinary_user(dir.path(), from, to, mode, entries), QString("copied"));
         QCOMPARE(testsupport::access_of(to), "owner: 65534 | group: 65534 | " + copy);
         QCOMPARE(testsupport::run_as_user(4243, 4243, [&] { return testsupport::read_file(to); }),
                  QByteArray("saved version"));
+    }
+
+    // A backup stays the saver's, in the saver's group: where the catalog
+    // denies a group through its access list, a member of that group who is
+    // also in the saver's group reads the backup no more than the catalog;
+    // the catalog's owner, a member of its group and everybody else still
+    // read it. Nobody reads the backup who may not read the catalog.
+    void copy_never_readable_by_whom_its_source_refuses()
+    {
+        QTemporaryDir dir;
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
+        const QString from = dir.path() + "/Cat.xml";
+        const QString to = dir.path() + "/backup.xml";
+        QCOMPARE(copied_as_ordinary_user(dir.path(), from, to, 0644, "g:4250:---"), QString("copied"));
+        QVERIFY2(testsupport::access_of(to).startsWith("owner: 65534 | group: 65534 | "),
+                 qPrintable(testsupport::access_of(to)));
+
+        struct Reader {
+            const char* who;
+            uid_t uid;
+            gid_t gid;
+            std::vector<gid_t> groups;
+            bool reads;
+        };
+        const std::vector<Reader> readers = {
+            {"the catalog's owner", 4243, 4243, {}, true},
+            {"a member of the catalog's group", 4244, 4243, {}, true},
+            {"anybody else", 4245, 4245, {}, true},
+            {"a member of the denied group in the saver's group", 4251, 4250, {65534}, false},
+        };
+        const auto opened = [](const Reader& reader, const QString& path) {
+            return testsupport::run_as_user(
+                reader.uid, reader.gid,
+                [&] {
+                    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+                    if (fd < 0)
+                        return QByteArray(std::strerror(errno));
+                    ::close(fd);
+                    return QByteArray("read");
+                },
+                reader.groups);
+        };
+        for (const Reader& reader : readers) {
+            const QByteArray expected = reader.reads ? QByteArray("read") : QByteArray(std::strerror(EACCES));
+            QVERIFY2(opened(reader, from) == expected, reader.who);
+            const QByteArray backup = opened(reader, to);
+            QVERIFY2(backup == expected, qPrintable(QString("%1: %2 | %3").arg(reader.who, QString(backup),
+                                                                             testsupport::access_of(to))));
+        }
     }
 
     // A write in place cut off (its writer killed while the bytes go over

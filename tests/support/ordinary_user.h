@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -33,14 +34,16 @@ inline bool give_to_ordinary_user(const QString& path)
     return given;
 }
 
-// Forks; the child drops to the user and group given (no supplementary
-// groups), runs work and hands back what it returns. Returns that text, or a
-// line saying why the child gave none.
-inline QByteArray run_as_user(uid_t uid, gid_t gid, const std::function<QByteArray()>& work)
+// Forks; the child drops to the user and group given (with the
+// supplementary groups given, none by default), runs work and hands back
+// what it returns. Returns that text, or a line saying why the child gave
+// none.
+inline QByteArray run_as_user(uid_t uid, gid_t gid, const std::function<QByteArray()>& work,
+                              const std::vector<gid_t>& groups = {})
 {
     return run_in_child([&] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::getuid() != uid
-            || ::geteuid() != uid)
+        if (::setgroups(groups.size(), groups.empty() ? nullptr : groups.data()) != 0 || ::setgid(gid) != 0
+            || ::setuid(uid) != 0 || ::getuid() != uid || ::geteuid() != uid)
             _exit(101);
         return work();
     });

@@ -1,15 +1,17 @@
 #pragma once
-// A file swapped for something else at a moment of the platform's read, as
-// another process could swap it: set aside under another name (a file
-// already open stays open) and a named pipe, a link or another file put in
-// its place. For readers that must read the very file they judged, never
-// what stands at its name afterwards.
+// A file swapped for something else at a moment of the platform's read or
+// move, as another process could swap it: set aside under another name (a
+// file already open stays open) and a named pipe, a link or another file
+// put in its place. For readers that must read the very file they judged,
+// never what stands at its name afterwards.
+#include "platform/atomic_file.h"
 #include "platform/file_read.h"
 #include "support/unusual_files.h"
 
 #include <QFile>
 #include <QString>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace testsupport {
@@ -48,6 +50,35 @@ public:
     SwapOnRead& operator=(const SwapOnRead&) = delete;
 
     // Whether the moment came and the file was swapped.
+    bool swapped() const { return m_swapped; }
+
+private:
+    bool m_done = false;
+    bool m_swapped = false;
+};
+
+// Makes every move of the file at path (the rename of rename_own_file, or
+// of the trash) fail as one to another file system, so that it is copied
+// instead; at the first, swaps the file as swap_entry does, after it was
+// looked at and before the copy opens it. For as long as it lives.
+class SwapOnMove {
+public:
+    SwapOnMove(const QString& path, const QString& kind, const QString& target = QString())
+    {
+        platform::set_write_fault([this, path, kind, target](const QString& at, platform::WriteStep step) {
+            if (step != platform::WriteStep::Move || at != path)
+                return 0;
+            if (!m_done)
+                m_swapped = swap_entry(path, kind, target);
+            m_done = true;
+            return EXDEV;
+        });
+    }
+    ~SwapOnMove() { platform::set_write_fault({}); }
+    SwapOnMove(const SwapOnMove&) = delete;
+    SwapOnMove& operator=(const SwapOnMove&) = delete;
+
+    // Whether a move began and the file was swapped.
     bool swapped() const { return m_swapped; }
 
 private:
