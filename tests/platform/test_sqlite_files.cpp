@@ -192,6 +192,42 @@ bool make_price_list(const QString& path, int rows)
     return made;
 }
 
+// Another program, played by python's sqlite3 module, that does its work
+// and prints "ready", then keeps the database open until this goes.
+class OtherProgram {
+public:
+    ~OtherProgram()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(30000))
+            m_process.kill();
+    }
+    bool start(const char* script, const QStringList& arguments)
+    {
+        m_process.start(testsupport::python_with("sqlite3"),
+                        QStringList{"-c", QString::fromLatin1(script)} + arguments);
+        return m_process.waitForReadyRead(60000) && m_process.readLine().trimmed() == "ready";
+    }
+
+private:
+    QProcess m_process;
+};
+
+// The name a second reading takes for the file at <dir>/real/prix.mxdb:
+// the same, through a linked folder, or a hard link; empty when it cannot be made.
+QString second_name(const QTemporaryDir& dir, const QString& path, const QString& second)
+{
+    if (second == "linked folder")
+        return QFile::link(dir.path() + "/real", dir.path() + "/linked") ? dir.path() + "/linked/prix.mxdb"
+                                                                          : QString();
+    if (second == "hard link") {
+        const QString hard = dir.path() + "/hard.mxdb";
+        return ::link(QFile::encodeName(path).constData(), QFile::encodeName(hard).constData()) == 0 ? hard
+                                                                                                   : QString();
+    }
+    return path;
+}
+
 bool make_database(const QString& path, const QString& mode)
 {
     QString output;
@@ -232,26 +268,13 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(dir.path() + "/real"));
         const QString path = dir.path() + "/real/prix.mxdb";
         QVERIFY(make_database(path, mode));
-        QString second_path = path;
-        if (second == "linked folder") {
-            QVERIFY(QFile::link(dir.path() + "/real", dir.path() + "/linked"));
-            second_path = dir.path() + "/linked/prix.mxdb";
-        } else if (second == "hard link") {
-            second_path = dir.path() + "/hard.mxdb";
-            QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(second_path).constData()) == 0);
-        }
+        const QString second_path = second_name(dir, path, second);
+        QVERIFY(!second_path.isEmpty());
         int expected = 3;
         // In write-ahead mode, another program keeps the index and the log live.
-        QProcess holder;
-        const auto release = qScopeGuard([&holder] {
-            holder.closeWriteChannel();
-            if (!holder.waitForFinished(30000))
-                holder.kill();
-        });
+        OtherProgram holder;
         if (mode == "WAL") {
-            holder.start(testsupport::python_with("sqlite3"), {"-c", QString::fromLatin1(holder_script), path});
-            QVERIFY(holder.waitForReadyRead(30000));
-            QCOMPARE(holder.readLine().trimmed(), QByteArray("ready"));
+            QVERIFY(holder.start(holder_script, {path}));
             expected = 4;
         }
         const int descriptors = open_descriptors();
@@ -324,11 +347,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(dir.path() + "/real"));
         const QString path = dir.path() + "/real/prix.mxdb";
         QVERIFY(make_price_list(path, rows));
-        QString second_path = path;
-        if (second == "linked folder") {
-            QVERIFY(QFile::link(dir.path() + "/real", dir.path() + "/linked"));
-            second_path = dir.path() + "/linked/prix.mxdb";
-        }
+        const QString second_path = second_name(dir, path, second);
+        QVERIFY(!second_path.isEmpty());
         if (leftover) {
             QString output;
             QVERIFY2(testsupport::run_sqlite_statements(path,
@@ -347,16 +367,8 @@ private Q_SLOTS:
         QVERIFY2(first.begin(path), qPrintable(first.error));
         QCOMPARE(first.prices(), before);
 
-        QProcess writer;
-        const auto release = qScopeGuard([&writer] {
-            writer.closeWriteChannel();
-            if (!writer.waitForFinished(30000))
-                writer.kill();
-        });
-        writer.start(testsupport::python_with("sqlite3"), QStringList{"-c", QString::fromLatin1(pricer_script), path}
-                                                               + writes);
-        QVERIFY(writer.waitForReadyRead(60000));
-        QCOMPARE(writer.readLine().trimmed(), QByteArray("ready"));
+        OtherProgram writer;
+        QVERIFY(writer.start(pricer_script, QStringList{path} + writes));
 
         Reading later;
         QVERIFY2(later.begin(second_path), qPrintable(later.error));
@@ -478,15 +490,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.path() + "/prix.mxdb";
         QVERIFY(make_database(path, "WAL"));
-        QProcess holder;
-        const auto release = qScopeGuard([&holder] {
-            holder.closeWriteChannel();
-            if (!holder.waitForFinished(30000))
-                holder.kill();
-        });
-        holder.start(testsupport::python_with("sqlite3"), {"-c", QString::fromLatin1(holder_script), path});
-        QVERIFY(holder.waitForReadyRead(30000));
-        QCOMPARE(holder.readLine().trimmed(), QByteArray("ready"));
+        OtherProgram holder;
+        QVERIFY(holder.start(holder_script, {path}));
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
         for (const char* ending : {"", "-wal"})
             QVERIFY(::chmod(QFile::encodeName(path + ending).constData(), 0644) == 0);
@@ -589,16 +594,8 @@ private Q_SLOTS:
         QVERIFY2(testsupport::run_sqlite_statements(path, {"INSERT INTO t VALUES (4)", "DIE"}, &output),
                  qPrintable(output));
         QVERIFY(QFile::exists(path + "-wal") && QFile::exists(path + "-shm"));
-        QProcess holder;
-        const auto release = qScopeGuard([&holder] {
-            holder.closeWriteChannel();
-            if (!holder.waitForFinished(30000))
-                holder.kill();
-        });
-        const auto hold = [&] {
-            holder.start(testsupport::python_with("sqlite3"), {"-c", QString::fromLatin1(holder_script), path});
-            return holder.waitForReadyRead(30000) && holder.readLine().trimmed() == "ready";
-        };
+        OtherProgram holder;
+        const auto hold = [&] { return holder.start(holder_script, {path}); };
         if (held_when_opened)
             QVERIFY(hold());
         platform::SqliteReadFiles files;
