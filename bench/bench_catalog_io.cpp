@@ -19,6 +19,9 @@
 //                                             (texts and roles, guids left out) into OUT
 //   bench_catalog_io --roundtrip IN.xml OUT.xml [--version V]
 //                                             reads IN and writes OUT
+//   bench_catalog_io --cut-off IN.xml          prints the copies of earlier versions that
+//                                             the opening of IN offers to put back, one a
+//                                             line (a save of IN cut off left them)
 //   bench_catalog_io --search IN.xml [TEXT]   reads IN into the tree view and times the
 //                                             search of every prefix of TEXT (default
 //                                             "M01999"), as while typing (goal: < 100 ms),
@@ -53,6 +56,7 @@
 #include "catalog/catalog_load.h"
 #include "catalog/catalog_save.h"
 #include "catalog/creation.h"
+#include "catalog/cut_off_save.h"
 #include "catalog/widgets/hierarchy.h"
 #include "foundation/main_datas.h"
 #include "foundation/tools_xml.h"
@@ -930,6 +934,11 @@ int main(int argc, char** argv)
         return run_search(args.at(1), args.size() >= 3 ? args.at(2) : QStringLiteral("M01999"), version,
                           PerfPhase(fifo, phase));
     }
+    if (args.size() == 2 && args.first() == "--cut-off") {
+        for (const QString& copy : catalog_cut_off_copies(args.at(1)))
+            out() << copy << "\n";
+        return 0;
+    }
     if (args.size() == 3 && args.first() == "--dump")
         return run_dump(args.at(1), args.at(2), version);
     if (args.isEmpty() || (args.size() == 2 && args.first() == "--sizes")) {
@@ -949,6 +958,6 @@ int main(int argc, char** argv)
     if (args.size() == 1)
         return run(args.at(0), QString(), version);
     out() << "usage: bench_catalog_io [--sizes N,N] | --generate OUT.xml [N] | --generate-wide OUT.xml A [M] | IN.xml | --roundtrip IN.xml OUT.xml"
-             " | --dump IN.xml OUT.txt | IN.xml --perf-phase read|write FIFO [--version V]\n";
+             " | --dump IN.xml OUT.txt | --cut-off IN.xml | IN.xml --perf-phase read|write FIFO [--version V]\n";
     return 2;
 }

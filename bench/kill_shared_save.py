@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # Kills saves of a shared catalog written in place, and counts what each kill
-# left: the catalog old, new or torn, and whether a whole copy of the old
-# bytes stands in its backup folder for the next opening to offer back.
+# left: the catalog old, new or torn, and what the next opening offers to put
+# back (bench_catalog_io --cut-off, as the saver): a copy of the old bytes,
+# of other bytes, or nothing.
 #
 #   python3 bench/kill_shared_save.py BUILD/bench/bench_catalog_io [RUNS]
 #
@@ -9,7 +10,11 @@
 # 65534 through its access list, in 4243's closed folder whose backup/ and
 # TQE_settings/ are open; 65534 saves another catalog over it
 # (bench_catalog_io --roundtrip, which saves through the program's own save)
-# and is killed at a random moment around its first write in place.
+# and is killed at a random moment of its write in place: once it has named
+# its copy, which it does right before it writes over the catalog, after a
+# delay drawn between none and one and a half times that the write took in
+# saves not killed (so that the load of the machine does not move the kills
+# away from the write).
 # Runs as root; needs setpriv and setfacl.
 import glob
 import os
@@ -51,11 +56,55 @@ def share(base, shared):
     subprocess.run(['setfacl', '-m', 'u:%d:rw' % SAVER, shared + '/Cat.xml'], check=True)
 
 
-def save(bench, base, shared):
+def as_saver(bench, base, args, stdout=subprocess.DEVNULL):
     env = dict(os.environ, HOME=base + '/home', XDG_RUNTIME_DIR=base + '/home')
-    return subprocess.Popen(['setpriv', '--reuid', str(SAVER), '--regid', str(SAVER), '--clear-groups', bench,
-                             '--roundtrip', base + '/new.xml', shared + '/Cat.xml'],
-                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    return subprocess.Popen(['setpriv', '--reuid', str(SAVER), '--regid', str(SAVER), '--clear-groups', bench] + args,
+                            env=env, stdout=stdout, stderr=subprocess.DEVNULL, start_new_session=True)
+
+
+def save(bench, base, shared):
+    return as_saver(bench, base, ['--roundtrip', base + '/new.xml', shared + '/Cat.xml'])
+
+
+def offered(bench, base, shared, old):
+    """What the next opening of the catalog offers to put back."""
+    asked = as_saver(bench, base, ['--cut-off', shared + '/Cat.xml'], stdout=subprocess.PIPE)
+    # The paths of the copies, among the log lines.
+    copies = [line for line in asked.communicate()[0].decode().split('\n') if line.startswith('/')]
+    if not copies:
+        return 'nothing offered'
+    with open(copies[0], 'rb') as f:
+        return 'offered a copy of the old bytes' if f.read() == old else 'offered a copy of other bytes'
+
+
+COPY = re.compile(r'Cat\.xml\.~quillon-backup-[A-Za-z0-9]{8}$')
+
+
+def copy_named(shared):
+    return any(COPY.match(name) for name in os.listdir(shared + '/backup'))
+
+
+def wait_for_copy(saver, shared, named=True):
+    """Waits until the save has named its copy (or until it is gone); False when the save ended first."""
+    while saver.poll() is None:
+        if copy_named(shared) == named:
+            return True
+        time.sleep(0.0002)
+    return False
+
+
+def write_in_place_time(bench, base, shared):
+    """How long the write in place takes in a save not killed, from its copy named to its copy gone."""
+    share(base, shared)
+    saver = save(bench, base, shared)
+    if not wait_for_copy(saver, shared):
+        sys.exit('the save wrote nothing in place')
+    start = time.monotonic()
+    wait_for_copy(saver, shared, named=False)
+    took = time.monotonic() - start
+    if saver.wait() != 0:
+        sys.exit('the save does not end well without a kill')
+    return took
 
 
 def main():
@@ -80,24 +129,20 @@ def main():
             new = saved(f.read())
         with open(base + '/old.xml', 'rb') as f:
             old = f.read()
+        took = max(write_in_place_time(bench, base, shared) for _ in range(3))
+        print('write in place: %.0f ms' % (took * 1000))
         counts = {}
         for _ in range(runs):
             share(base, shared)
             saver = save(bench, base, shared)
-            # The catalog's backup comes just before the write in place.
-            while saver.poll() is None and not os.path.exists(shared + '/backup/Cat.xml'):
-                time.sleep(0.0005)
-            time.sleep(random.uniform(0.55, 0.85))
+            wait_for_copy(saver, shared)
+            time.sleep(random.uniform(0, 1.5 * took))
             os.killpg(saver.pid, signal.SIGKILL)
             saver.wait()
             with open(shared + '/Cat.xml', 'rb') as f:
                 catalog = f.read()
             state = 'old' if catalog == old else 'new' if saved(catalog) == new else 'torn'
-            copy = 'no copy'
-            for path in glob.glob(shared + '/backup/Cat.xml.~quillon-backup-*'):
-                with open(path, 'rb') as f:
-                    if f.read() == old:
-                        copy = 'a whole copy of the old bytes'
+            copy = offered(bench, base, shared, old)
             counts[(state, copy)] = counts.get((state, copy), 0) + 1
         for (state, copy), n in sorted(counts.items()):
             print('%3d  catalog %s, %s' % (n, state, copy))

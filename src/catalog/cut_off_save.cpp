@@ -28,10 +28,24 @@ QString catalog_in_place_folder(const QString& catalog_folder)
     return backup_folder_in(catalog_folder);
 }
 
+namespace {
+
+QString aside_folder_of(const QString& catalog_path)
+{
+    return catalog_in_place_folder(platform::with_trailing_slash(QFileInfo(catalog_path).path()));
+}
+
+}  // namespace
+
+QStringList catalog_cut_off_copies(const QString& catalog_path)
+{
+    return platform::cut_off_copies(catalog_path, aside_folder_of(catalog_path));
+}
+
 bool catalog_cut_off_save_offer(const QString& catalog_path)
 {
-    const QString aside = catalog_in_place_folder(platform::with_trailing_slash(QFileInfo(catalog_path).path()));
-    const QStringList copies = platform::cut_off_copies(catalog_path, aside);
+    const QString aside = aside_folder_of(catalog_path);
+    const QStringList copies = catalog_cut_off_copies(catalog_path);
     if (copies.isEmpty())
         return false;
     // The newest copy holds the version the last save started from.

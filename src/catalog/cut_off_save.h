@@ -4,11 +4,16 @@
 // catalog incomplete and a copy of its previous version beside it: found
 // again when the catalog is opened, and offered to be put back.
 #include <QString>
+#include <QStringList>
 
 // Where a save of a catalog of that folder makes what a write over the
 // catalog in place needs (its temporary file, the copy of the previous
 // version): the catalog's backup folder, which every save writes into anyway.
 QString catalog_in_place_folder(const QString& catalog_folder);
+
+// The copies of earlier versions of the catalog at path that saves cut off
+// left, newest first: what its opening offers to put back.
+QStringList catalog_cut_off_copies(const QString& catalog_path);
 
 // When a save of the catalog at path was cut off, tells the user that it
 // did not finish and where the copy of the previous version is, and offers
