@@ -39,7 +39,16 @@ QString aside_folder_of(const QString& catalog_path)
 
 QStringList catalog_cut_off_copies(const QString& catalog_path)
 {
-    return platform::cut_off_copies(catalog_path, aside_folder_of(catalog_path));
+    const QString aside = aside_folder_of(catalog_path);
+    // A save cut off once the catalog was whole: its copy is no version to offer.
+    QStringList removed;
+    QString error;
+    if (!platform::remove_copies_of_whole_writes(catalog_path, aside, &removed, &error))
+        log_cut_off(QStringLiteral("error : copy of a save that ended whole not removed : ") + error);
+    for (const QString& copy : qAsConst(removed))
+        log_cut_off(QStringLiteral("save cut off once the catalog was whole : ") + catalog_path
+                    + QStringLiteral(" -- copy removed : ") + copy);
+    return platform::cut_off_copies(catalog_path, aside);
 }
 
 bool catalog_cut_off_save_offer(const QString& catalog_path)
@@ -83,10 +92,8 @@ bool catalog_cut_off_save_offer(const QString& catalog_path)
                          failed);
         return false;
     }
-    // Put back whole: the copy has done its work. One that stays is asked
-    // about again, and goes with the next save.
-    if (!platform::remove_own_file(copy, &error))
-        log_cut_off(QStringLiteral("error : copy not removed : ") + error);
+    // Put back whole, the copy went with it.
+    log_cut_off(QStringLiteral("copy put back : ") + copy);
     MessageOptions done;
     done.icone_valide = true;
     done.details = catalog_path;

@@ -12,12 +12,14 @@
 QString catalog_in_place_folder(const QString& catalog_folder);
 
 // The copies of earlier versions of the catalog at path that saves cut off
-// left, newest first: what its opening offers to put back.
+// left, newest first: what its opening offers to put back. Those of saves
+// cut off once the catalog was whole go first, without a question (logged).
 QStringList catalog_cut_off_copies(const QString& catalog_path);
 
 // When a save of the catalog at path was cut off, tells the user that it
 // did not finish and where the copy of the previous version is, and offers
 // to put that copy back (No by default: nothing changes, the copy stays).
 // Put back, the copy goes and the user is told; a put-back that fails says
-// why, and the copy stays. True when the copy was put back.
+// why. Failed or cut off, it leaves the copy, which the next opening offers
+// again. True when the copy was put back.
 bool catalog_cut_off_save_offer(const QString& catalog_path);

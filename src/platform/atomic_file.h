@@ -18,8 +18,13 @@
 // folder the caller gives for it, removed once the write is done. A failure
 // then puts its bytes back where it can, and the reason names that copy,
 // which is kept; so is the copy of a write cut off (the program killed, the
-// power cut), which cut_off_copies finds. A rename of the program's own
-// files replaces names only and keeps nothing of a file replaced.
+// power cut), which cut_off_copies finds. Beside the copy, before the file
+// is touched, a note "<name>.~quillon-note-XXXXXXXX" (the copy's letters)
+// tells the file's whole name and what the write holds once finished (its
+// size and digest), so that a write cut off after its last byte is known
+// whole, and a copy is never taken for that of another file whose name
+// starts alike. A rename of the program's own files replaces names only and
+// keeps nothing of a file replaced.
 #include "platform/file_stamp.h"
 
 #include <QByteArray>
@@ -105,15 +110,31 @@ bool copy_file_keeping_time(const QString& from, const QString& to, QString* err
 // The copies of the file at path (a link followed, as a write follows it)
 // that writes over it in place left when they were cut off, newest first:
 // in aside_folder when given, then beside the file. A copy a writer still
-// holds is not among them; nor is anything but a regular file.
+// holds is not among them; nor is anything but a regular file, a copy whose
+// note names another file, one without a note whose name lost the end of
+// the file's (it could be another's), or one whose write was cut off once
+// the file held all it wrote (remove_copies_of_whole_writes takes those).
 QStringList cut_off_copies(const QString& path, const QString& aside_folder = QString());
-// Puts the bytes of such a copy back as the file at path, as
-// write_file_atomic writes them (aside_folder alike). A copy that is a link
-// or a special file is refused. False with the reason in *error; the file is
-// then as it was. The copy stays: the caller removes it.
+// Removes the copies (and their notes) of the writes over the file at path
+// that were cut off once the file held all they wrote, as their notes tell:
+// no version to put back. *removed, when given, gets their paths. False with
+// the first reason in *error when one stays.
+bool remove_copies_of_whole_writes(const QString& path, const QString& aside_folder = QString(),
+                                   QStringList* removed = nullptr, QString* error = nullptr);
+// Puts the bytes of a copy cut_off_copies gives back as the file at path,
+// as write_file_atomic writes them (aside_folder alike). Over the file in
+// place, no copy of the file is made: that copy serves, under a note that
+// it holds what the file will hold, so that a put-back cut off leaves that
+// same copy to offer again. Once the file holds its bytes and they reached
+// the disk, the copy goes with its note. A copy that is a link, a special
+// file or none of the file's is refused. False with the reason in *error;
+// the copy then stays, and the file is as it was, but after a failure over
+// the file in place once it was touched: it is then written in part, as the
+// reason says.
 bool put_back_copy(const QString& copy, const QString& path, const QString& aside_folder, QString* error = nullptr);
-// Removes the copies cut_off_copies finds, once the file has been written
-// whole again. False with the first reason in *error when one stays.
+// Removes the copies cut_off_copies finds and their notes, once the file has
+// been written whole again, and the notes whose copy is gone. False with the
+// first reason in *error when a copy stays.
 bool remove_cut_off_copies(const QString& path, const QString& aside_folder = QString(), QString* error = nullptr);
 
 // Whether a rename may replace a regular file standing at its new name.
@@ -190,9 +211,10 @@ private:
 // The steps of a write that the system may refuse; Move is the system's
 // rename of rename_own_file or of move_to_trash (EXDEV there takes the copy
 // across file systems), Copy the sync of the copy made before a write in
-// place, InPlace the end of bytes written over a file kept in place, before
-// what followed them of its previous bytes is cut off and the file synced,
-// Remove the removal of a folder a killed program left
+// place (for a put-back, which makes none, the renaming of the note of the
+// copy put back), InPlace the end of bytes written over a file kept in
+// place, before what followed them of its previous bytes is cut off and the
+// file synced, Remove the removal of a folder a killed program left
 // (remove_stale_private_folders), once judged stale.
 enum class WriteStep { Write, Sync, Rename, Move, Copy, InPlace, Remove };
 // Test seam: the error number (errno) a step of a write to path fails with,

@@ -1,6 +1,6 @@
 // The write in place: the bytes of the temporary file go over the file
-// itself, after a synced copy of it, when a new file could not keep who may
-// read and write it.
+// itself, after a synced copy of it and a note of what the write holds once
+// finished, when a new file could not keep who may read and write it.
 #include "platform/write_internals.h"
 
 #include "platform/byte_copy.h"
@@ -45,6 +45,109 @@ QString replaced_meanwhile(const QByteArray& path)
            + tr("un autre fichier a pris sa place pendant l'écriture : rien n'y est écrit");
 }
 
+// What a write in place sets aside before it touches the file: a copy of
+// its bytes and the note of what the write holds once finished, held
+// (flock) while the write lasts, so that the clean-up of stale temporaries,
+// and whoever looks for copies left by a write cut off, pass them by.
+struct SetAside {
+    int folder = -1;  // where they lie, held by the write
+    QByteArray home;  // that folder, as the system names it
+    QByteArray copy;  // their names there
+    QByteArray note;
+    int copy_fd = -1;
+    int note_fd = -1;
+
+    SetAside() = default;
+    SetAside(const SetAside&) = delete;
+    SetAside& operator=(const SetAside&) = delete;
+    ~SetAside()
+    {
+        for (const int fd : {copy_fd, note_fd}) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    QString copy_path() const { return shown(home + '/' + copy); }
+};
+
+// Copies the bytes of target (the file name of the write to path) into a
+// new file, synced; it keeps a temporary file's name until it has a note:
+// one cut off before is stale, never a version to put back. The system's
+// error number, 0 when done.
+int copy_aside(const QString& path, const QByteArray& name, int target, SetAside* aside)
+{
+    int code = 0;
+    aside->copy_fd = create_beside(aside->folder, temporary_prefix(name), 0600, &aside->copy, &code);
+    if (aside->copy_fd < 0)
+        return code;
+    ::flock(aside->copy_fd, LOCK_EX | LOCK_NB);
+    share_like(target, aside->copy_fd);
+    off_t copied = 0;
+    code = copy_over(target, aside->copy_fd, &copied);
+    if (code == 0)
+        code = injected(path, WriteStep::Copy);
+    if (code == 0)
+        code = sync_file(aside->copy_fd);
+    return code;
+}
+
+// Holds the copy a put-back puts back, named aside->copy, as the copy of
+// its write: waits for a writer that holds it, and finds it gone when that
+// writer put it back meanwhile. The system's error number, 0 when held.
+int hold_copy(SetAside* aside)
+{
+    aside->copy_fd =
+        ::openat(aside->folder, aside->copy.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (aside->copy_fd < 0)
+        return errno;
+    while (::flock(aside->copy_fd, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(aside->copy_fd, &held) != 0 || !S_ISREG(held.st_mode)
+        || ::fstatat(aside->folder, aside->copy.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0
+        || !same_file(held, named))
+        return ENOENT;
+    return 0;
+}
+
+// Writes the note of what fd holds beside the copy, then gives the note the
+// copy's letters: a new copy takes its name only then, so that a copy under
+// its name always has its note; a copy put back has its note replaced, as
+// what the write finished holds is now its own bytes (a note not renamed
+// goes). Both names reach the disk before the file is touched. The system's
+// error number, 0 when done.
+int note_aside(const QString& path, const QByteArray& name, int fd, int target, bool putting_back, SetAside* aside)
+{
+    FinishedWrite finished;
+    int code = finished_write_of(fd, &finished);
+    if (code != 0)
+        return code;
+    aside->note_fd = make_note(aside->folder, name, finished, target, &aside->note, &code);
+    if (aside->note_fd < 0)
+        return code;
+    if (putting_back) {
+        const QByteArray noted = note_of_copy(name, aside->copy);
+        code = injected(path, WriteStep::Copy);
+        if (code == 0 && ::renameat(aside->folder, aside->note.constData(), aside->folder, noted.constData()) != 0)
+            code = errno;
+        if (code != 0) {
+            ::unlinkat(aside->folder, aside->note.constData(), 0);
+            return code;
+        }
+        aside->note = noted;
+    } else {
+        code = rename_noted_copy(aside->folder, name, &aside->copy, &aside->note);
+        if (code != 0)
+            return code;
+    }
+    if (::fsync(aside->folder) != 0 && errno != EINVAL)
+        return errno;
+    return 0;
+}
+
 }  // namespace
 
 int FileWriter::Open::in_place_folder(QString* why)
@@ -67,9 +170,37 @@ QByteArray FileWriter::Open::in_place_home() const
     return aside_native.isEmpty() ? native_folder(shown_path) : aside_native;
 }
 
-QByteArray FileWriter::Open::in_place_path(const QByteArray& entry) const
+QString FileWriter::Open::find_serving()
 {
-    return in_place_home() + '/' + entry;
+    const auto refused = [this](int code) { return system_reason(code) + QStringLiteral(" : ") + shown(serving); };
+    // The copy lies in one of the folders the write holds: the aside folder or the file's own.
+    const int copy_folder = ::open(native_folder(serving).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (copy_folder < 0)
+        return refused(errno);
+    struct stat copy_home {};
+    const bool seen = ::fstat(copy_folder, &copy_home) == 0;
+    ::close(copy_folder);
+    QString unused;
+    for (const int held_folder : {aside_native.isEmpty() ? -1 : in_place_folder(&unused), folder}) {
+        struct stat status {};
+        if (seen && held_folder >= 0 && ::fstat(held_folder, &status) == 0 && same_file(status, copy_home)) {
+            serving_folder = held_folder;
+            break;
+        }
+    }
+    serving_name = native_name(serving);
+    // Only a copy of this file's is put back under its note.
+    if (serving_folder < 0 || !is_copy_of(serving_name, name) || !copy_belongs(serving_folder, serving_name, name))
+        return refused(EINVAL);
+    return QString();
+}
+
+void FileWriter::Open::remove_serving()
+{
+    if (serving_folder < 0)
+        return;
+    ::unlinkat(serving_folder, serving_name.constData(), 0);
+    ::unlinkat(serving_folder, note_of_copy(name, serving_name).constData(), 0);
 }
 
 QString FileWriter::Open::write_over()
@@ -94,40 +225,27 @@ QString FileWriter::Open::write_over()
     if (::fstat(target, &opened) != 0 || !same_file(opened, previous))
         return replaced_meanwhile(shown_path);
 
+    // A put-back makes no copy: the copy it puts back holds what the file
+    // will hold, and a copy of the torn file would be offered back later.
+    const bool putting_back = !serving.isEmpty();
+    SetAside set_aside;
     QString why;
-    const int copy_folder = in_place_folder(&why);
-    if (copy_folder < 0)
+    set_aside.folder = putting_back ? serving_folder : in_place_folder(&why);
+    if (set_aside.folder < 0)
         return why;
-    // The copy takes a temporary file's name until it is whole: one cut
-    // off before is stale, never a version to put back.
-    QByteArray backup_name;
-    int code = 0;
-    const int backup = create_beside(copy_folder, temporary_prefix(name), 0600, &backup_name, &code);
-    if (backup < 0)
-        return system_reason(code) + QStringLiteral(" : ") + shown(in_place_home());
-    const auto close_backup = qScopeGuard([backup] { ::close(backup); });
-    // Held while the write lasts: the clean-up of stale temporaries, and
-    // whoever looks for copies left by a write cut off, pass it by.
-    ::flock(backup, LOCK_EX | LOCK_NB);
-    share_like(target, backup);
-    off_t copied = 0;
-    code = copy_over(target, backup, &copied);
+    set_aside.home = putting_back ? native_folder(serving) : in_place_home();
+    set_aside.copy = serving_name;
+    int code = putting_back ? hold_copy(&set_aside) : copy_aside(path, name, target, &set_aside);
     if (code == 0)
-        code = injected(path, WriteStep::Copy);
-    if (code == 0)
-        code = sync_file(backup);
-    if (code == 0) {
-        QByteArray whole;
-        code = rename_beside(copy_folder, backup_name, backup_prefix(name), &whole);
-        if (code == 0)
-            backup_name = whole;
-    }
-    // The copy's name reaches the disk before the file is touched.
-    if (code == 0 && ::fsync(copy_folder) != 0 && errno != EINVAL)
-        code = errno;
+        code = note_aside(path, name, fd, target, putting_back, &set_aside);
     if (code != 0) {
-        ::unlinkat(copy_folder, backup_name.constData(), 0);
-        return system_reason(code) + QStringLiteral(" : ") + shown(in_place_path(backup_name));
+        // The copy this write made goes with its note; a copy put back stays with its own.
+        for (const QByteArray& made : {set_aside.copy, set_aside.note}) {
+            if (!putting_back && !made.isEmpty())
+                ::unlinkat(set_aside.folder, made.constData(), 0);
+        }
+        return system_reason(code) + QStringLiteral(" : ")
+               + (set_aside.copy.isEmpty() ? shown(set_aside.home) : set_aside.copy_path());
     }
 
     off_t size = 0;
@@ -139,13 +257,15 @@ QString FileWriter::Open::write_over()
     if (code == 0)
         code = sync_file(target);
     if (code != 0) {
+        // A put-back has no earlier bytes to put back: its copy stays, to be offered again.
         off_t back = 0;
-        const bool restored = copy_over(backup, target, &back) == 0 && ::ftruncate(target, back) == 0
-                              && sync_file(target) == 0;
-        return in_place_failed(code, restored, shown(in_place_path(backup_name)));
+        const bool restored = !putting_back && copy_over(set_aside.copy_fd, target, &back) == 0
+                              && ::ftruncate(target, back) == 0 && sync_file(target) == 0;
+        return in_place_failed(code, restored, set_aside.copy_path());
     }
     placed = file_stamp_of_open(target);
-    ::unlinkat(copy_folder, backup_name.constData(), 0);
+    ::unlinkat(set_aside.folder, set_aside.copy.constData(), 0);
+    ::unlinkat(set_aside.folder, set_aside.note.constData(), 0);
     ::close(fd);
     fd = -1;
     ::unlinkat(temporary_folder, temporary.constData(), 0);

@@ -1,5 +1,6 @@
-// The temporary files of a write and the copies a write in place makes:
-// their names, their making, and the clean-up of those a killed writer left.
+// The temporary files of a write and the copies a write in place makes, with
+// their notes: their names, their making, and the clean-up of those a killed
+// writer left.
 #include "platform/write_internals.h"
 
 #include <QRandomGenerator>
@@ -28,8 +29,12 @@ const char temporary_letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRST
 
 // A copy of a file's bytes made before they are written over in place:
 // "<target>.~quillon-backup-XXXXXXXX". The clean-up of stale temporaries
-// never takes it: it may be the only whole version left.
+// never takes it: it may be the only whole version left. Its note
+// "<target>.~quillon-note-XXXXXXXX" takes the same letters.
 const QByteArray backup_tag = QByteArrayLiteral("backup-");
+const QByteArray note_tag = QByteArrayLiteral("note-");
+// How much of the target's name the copies and their notes keep.
+const int copy_room = NAME_MAX - temporary_marker.size() - backup_tag.size() - temporary_random;
 
 QByteArray random_name(const QByteArray& prefix)
 {
@@ -60,8 +65,27 @@ QByteArray temporary_prefix(const QByteArray& name)
 
 QByteArray backup_prefix(const QByteArray& name)
 {
-    const int room = NAME_MAX - temporary_marker.size() - backup_tag.size() - temporary_random;
-    return name.left(room) + temporary_marker + backup_tag;
+    return name.left(copy_room) + temporary_marker + backup_tag;
+}
+
+QByteArray note_prefix(const QByteArray& name)
+{
+    return name.left(copy_room) + temporary_marker + note_tag;
+}
+
+bool copy_names_cut(const QByteArray& name)
+{
+    return name.size() > copy_room;
+}
+
+bool is_copy_of(const QByteArray& entry, const QByteArray& name)
+{
+    return is_temporary_of(entry, backup_prefix(name));
+}
+
+QByteArray note_of_copy(const QByteArray& name, const QByteArray& copy)
+{
+    return note_prefix(name) + copy.right(temporary_random);
 }
 
 int create_beside(int folder, const QByteArray& prefix, mode_t mode, QByteArray* made, int* code)
@@ -82,23 +106,45 @@ int create_beside(int folder, const QByteArray& prefix, mode_t mode, QByteArray*
     return -1;
 }
 
-int rename_beside(int folder, const QByteArray& from, const QByteArray& prefix, QByteArray* made)
+namespace {
+
+// Renames the entry from of folder to, never over another entry; the
+// system's error number, 0 when done.
+int rename_to_new_name(int folder, const QByteArray& from, const QByteArray& to)
+{
+    int done = ::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE);
+    // A file system without the flag: a second name, then the first goes.
+    if (done != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        done = ::linkat(folder, from.constData(), folder, to.constData(), 0);
+        if (done == 0)
+            ::unlinkat(folder, from.constData(), 0);
+    }
+    return done == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+int rename_noted_copy(int folder, const QByteArray& name, QByteArray* copy, QByteArray* note)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray candidate = random_name(prefix);
-        int done = ::renameat2(folder, from.constData(), folder, candidate.constData(), RENAME_NOREPLACE);
-        // A file system without the flag: a second name, then the first goes.
-        if (done != 0 && (errno == EINVAL || errno == ENOSYS)) {
-            done = ::linkat(folder, from.constData(), folder, candidate.constData(), 0);
-            if (done == 0)
-                ::unlinkat(folder, from.constData(), 0);
-        }
-        if (done == 0) {
-            *made = candidate;
+        const QByteArray letters = random_name(QByteArray());
+        const QByteArray note_name = note_prefix(name) + letters;
+        int code = rename_to_new_name(folder, *note, note_name);
+        if (code == EEXIST)
+            continue;
+        if (code != 0)
+            return code;
+        const QByteArray copy_name = backup_prefix(name) + letters;
+        code = rename_to_new_name(folder, *copy, copy_name);
+        if (code == 0) {
+            *copy = copy_name;
+            *note = note_name;
             return 0;
         }
-        if (errno != EEXIST)
-            return errno;
+        // Those letters are another copy's: the note takes its first name again.
+        ::renameat(folder, note_name.constData(), folder, note->constData());
+        if (code != EEXIST)
+            return code;
     }
     return EEXIST;
 }
@@ -122,25 +168,46 @@ QList<QByteArray> temporaries_in(int folder, const QByteArray& prefix)
     return names;
 }
 
+namespace {
+
+// Removes entry of folder when it is a regular file of the running user
+// that no writer holds (a writer keeps what it makes locked).
+void remove_stale(int folder, const QByteArray& entry)
+{
+    // Looked at before it is opened: a link, a pipe or a device is never opened.
+    struct stat standing {};
+    if (::fstatat(folder, entry.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(standing.st_mode)
+        || standing.st_uid != ::geteuid())
+        return;
+    const int fd = ::openat(folder, entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat opened {};
+    struct stat now {};
+    if (::fstat(fd, &opened) == 0 && opened.st_dev == standing.st_dev && opened.st_ino == standing.st_ino
+        && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+        && ::fstatat(folder, entry.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == opened.st_dev
+        && now.st_ino == opened.st_ino)
+        ::unlinkat(folder, entry.constData(), 0);
+    ::close(fd);
+}
+
+}  // namespace
+
 void remove_stale_temporaries(int folder, const QByteArray& prefix)
 {
-    for (const QByteArray& entry : temporaries_in(folder, prefix)) {
-        // Looked at before it is opened: a link, a pipe or a device is never opened.
-        struct stat standing {};
-        if (::fstatat(folder, entry.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(standing.st_mode)
-            || standing.st_uid != ::geteuid())
-            continue;
-        const int fd = ::openat(folder, entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat opened {};
-        struct stat now {};
-        if (::fstat(fd, &opened) == 0 && opened.st_dev == standing.st_dev && opened.st_ino == standing.st_ino
-            && ::flock(fd, LOCK_EX | LOCK_NB) == 0
-            && ::fstatat(folder, entry.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == opened.st_dev
-            && now.st_ino == opened.st_ino)
-            ::unlinkat(folder, entry.constData(), 0);
-        ::close(fd);
+    for (const QByteArray& entry : temporaries_in(folder, prefix))
+        remove_stale(folder, entry);
+}
+
+void remove_stale_notes(int folder, const QByteArray& name)
+{
+    const QByteArray copies = backup_prefix(name);
+    for (const QByteArray& note : temporaries_in(folder, note_prefix(name))) {
+        struct stat copy {};
+        const QByteArray copy_name = copies + note.right(temporary_random);
+        if (::fstatat(folder, copy_name.constData(), &copy, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+            remove_stale(folder, note);
     }
 }
 

@@ -64,18 +64,30 @@ int sync_file(int fd);
 // cut so that the whole stays within the system's bound.
 QByteArray temporary_prefix(const QByteArray& name);
 // What every copy made before a write in place over the target name starts
-// with ("<target>.~quillon-backup-").
+// with ("<target>.~quillon-backup-"), and every note of such a copy
+// ("<target>.~quillon-note-"), the copy's letters following. A long name is
+// cut alike in both.
 QByteArray backup_prefix(const QByteArray& name);
+QByteArray note_prefix(const QByteArray& name);
+// Whether the names of the copies of the target name keep only part of it:
+// a copy of another file whose name starts alike takes the same form.
+bool copy_names_cut(const QByteArray& name);
+// Whether entry has the form of a copy of the target name.
+bool is_copy_of(const QByteArray& entry, const QByteArray& name);
+// The name of the note of the copy named copy.
+QByteArray note_of_copy(const QByteArray& name, const QByteArray& copy);
 
 // Makes a new file of a random name that starts with prefix in folder, open
 // for reading and writing; its descriptor, or -1 with the system's error
 // number in *code.
 int create_beside(int folder, const QByteArray& prefix, mode_t mode, QByteArray* made, int* code);
 
-// Gives the entry from of folder a new random name that starts with
-// prefix, never over another entry; the system's error number, 0 when done
-// (the name in *made).
-int rename_beside(int folder, const QByteArray& from, const QByteArray& prefix, QByteArray* made);
+// Gives the note and the copy of a write in place over the target name,
+// made under temporary names in folder, the names of a copy and its note,
+// the same letters in both, never over another entry: the note first, so
+// that a copy under its name always has its note. The system's error number,
+// 0 when done (*copy and *note then hold the new names).
+int rename_noted_copy(int folder, const QByteArray& name, QByteArray* copy, QByteArray* note);
 
 // The names in folder of the temporary files of that prefix (or of the
 // copies, for the copies' prefix), whatever they are.
@@ -85,6 +97,35 @@ QList<QByteArray> temporaries_in(int folder, const QByteArray& prefix);
 // it was killed: regular files of the running user only, and only those no
 // writer holds (a writer keeps its temporary locked until it is renamed).
 void remove_stale_temporaries(int folder, const QByteArray& prefix);
+// Removes, alike, the notes of copies of the target name in folder whose
+// copy is gone.
+void remove_stale_notes(int folder, const QByteArray& name);
+
+// --- The notes of the copies of writes in place (cut_off_copies.cpp) --------
+
+// What a write in place holds once it has written every byte: written down
+// beside its copy before the file is touched, so that a write cut off after
+// its last byte is told from one cut off before.
+struct FinishedWrite {
+    qint64 size = 0;
+    QByteArray digest;
+};
+
+// The size and digest of the bytes of fd from its start; the system's
+// error number, 0 when read.
+int finished_write_of(int fd, FinishedWrite* finished);
+
+// Makes the note of a copy of the target name in folder under a temporary
+// name (*made), written, readable as the file open as share_from and
+// synced: the target's whole name and what the finished write holds. Its
+// descriptor, locked while the writer holds it, or -1 with the system's
+// error number in *code.
+int make_note(int folder, const QByteArray& name, const FinishedWrite& finished, int share_from, QByteArray* made,
+              int* code);
+
+// Whether the copy entry of folder is one of the target name's: its note
+// names that file, or it has none and its name holds the target's whole.
+bool copy_belongs(int folder, const QByteArray& entry, const QByteArray& name);
 
 // --- Temporaries removed when a signal ends the program (write_signals.cpp) --
 
@@ -132,6 +173,12 @@ struct FileWriter::Open {
     bool in_place = false;
     // The file that holds the bytes written, as open once they reached the disk.
     FileStamp placed;
+    // The copy a write puts back, as the system names it: it serves as the
+    // copy of a write in place, which makes none, and goes with its note
+    // once the file holds its bytes. Empty for any other write.
+    QByteArray serving;
+    int serving_folder = -1;  // folder, aside or -1
+    QByteArray serving_name;
 
     ~Open();
 
@@ -146,14 +193,21 @@ struct FileWriter::Open {
     // use (never through a link); -1 with the reason in *why.
     int in_place_folder(QString* why);
     QByteArray in_place_home() const;
-    QByteArray in_place_path(const QByteArray& entry) const;
+
+    // Finds the copy a write puts back among the target's copies; the
+    // reason when it is none of them.
+    QString find_serving();
+    // Removes the copy put back, then its note.
+    void remove_serving();
 
     // Writes the temporary's bytes over the file judged at the start, never
     // through a link: its inode, owner, access list and hard links stay.
     // A copy of its bytes is made and synced first, beside it or in the
-    // aside folder, readable as the file is, and held (flock) while the
-    // write lasts; once the file is touched, a failure puts those bytes back
-    // where it can, and the reason names the copy, which is kept.
+    // aside folder, readable as the file is, with a note of what the write
+    // will have written, and held (flock) while the write lasts; once the
+    // file is touched, a failure puts those bytes back where it can, and the
+    // reason names the copy, which is kept. A write that puts a copy back
+    // makes none: its note tells the copy's own bytes.
     QString write_over();
 };
 
@@ -173,6 +227,9 @@ struct WriteOptions {
     bool replaces_name_only = false;
     FileStamp* placed = nullptr;
     QString aside_folder;
+    // A copy a write in place left, whose bytes the write puts back: see
+    // FileWriter::Open::serving.
+    QString put_back;
 };
 
 // The one write protocol: body fills a temporary file beside path, whose

@@ -127,7 +127,7 @@ QString FileWriter::Open::start(const QString& target_path, WriteTarget target)
     } else if (existed) {
         ::fchmod(fd, previous.st_mode & 07777);
     }
-    return QString();
+    return serving.isEmpty() ? QString() : find_serving();
 }
 
 QString FileWriter::Open::finish()
@@ -184,6 +184,7 @@ QString FileWriter::Open::finish()
     pending_remove(pending);
     // The new name itself reaches the disk with the folder.
     ::fsync(folder);
+    remove_serving();
     return QString();
 }
 
@@ -263,6 +264,7 @@ bool write_through_temporary(const QString& path, const WriteBody& body, const W
     file.check_access = !options.replaces_name_only;
     if (!options.aside_folder.isEmpty())
         file.aside_native = QFile::encodeName(QDir::cleanPath(options.aside_folder));
+    file.serving = QFile::encodeName(options.put_back);
     const auto failed = [&](const QString& reason) {
         if (error)
             *error = reason;

@@ -994,8 +994,8 @@ private Q_SLOTS:
 
     // Bytes written over a file in place: its copy reaches the disk first.
     // A failure once the file was touched puts its bytes back and names the
-    // copy, which is kept; a link or another file put in its place meanwhile
-    // is left as it is, and nothing is written.
+    // copy, which is kept with its note; a link or another file put in its
+    // place meanwhile is left as it is, and nothing is written.
     void write_in_place_interrupted_data()
     {
         QTest::addColumn<QString>("happening");
@@ -1054,6 +1054,8 @@ private Q_SLOTS:
             QCOMPARE(testsupport::entry_state(backup), QString("file: old"));
             QCOMPARE(testsupport::access_of(path), before);
             entries.removeAll(backups.at(0));
+            // Its note stays with it.
+            QCOMPARE(entries.removeAll("Cat.xml.~quillon-note-" + backups.at(0).right(8)), 1);
         } else {
             QVERIFY(backups.isEmpty());
             QVERIFY2(error.contains(happening == "link" ? "un lien symbolique" : "un autre fichier a pris sa place"),
@@ -1229,12 +1231,13 @@ private Q_SLOTS:
     }
 
     // A write in place cut off (its writer killed while the bytes go over
-    // the file) leaves the file torn, and its copy, which the clean-up of
-    // stale temporaries never takes. cut_off_copies finds it, and an older
-    // one beside the file, newest first, but no link, pipe or copy that a
-    // writer at work holds. Put back, the file has its bytes again, as the
-    // write keeps them; remove_cut_off_copies takes the copies left, and
-    // nothing else.
+    // the file) leaves the file torn, and its copy with its note, which the
+    // clean-up of stale temporaries never takes. cut_off_copies finds it, and
+    // an older one beside the file, newest first, but no link, pipe or copy
+    // that a writer at work holds. Put back, the file has its bytes again, as
+    // the write keeps them, and the copy put back goes with its note;
+    // remove_cut_off_copies takes the copies left and a note whose copy is
+    // gone, and nothing else.
     void cut_off_write_in_place_found_again()
     {
         QTemporaryDir dir;
@@ -1247,6 +1250,7 @@ private Q_SLOTS:
         QVERIFY(testsupport::write_file(path, old));
         QVERIFY(testsupport::write_file(shared + "Cat.xml.~quillon-backup-Older123", "older"));
         QVERIFY(testsupport::write_file(shared + "Cat.xml.~quillon-backup-HeldHeld", "a writer's"));
+        QVERIFY(testsupport::write_file(shared + "Cat.xml.~quillon-note-Stale123", "a note without its copy"));
         QVERIFY(testsupport::make_link(shared + "Cat.xml.~quillon-backup-Linked12", "Cat.xml"));
         QVERIFY(testsupport::make_special_file(shared + "Cat.xml.~quillon-backup-PipePipe",
                                                testsupport::SpecialFile::Pipe));
@@ -1268,14 +1272,16 @@ private Q_SLOTS:
                  }),
                  QByteArray("child killed by signal 9"));
         QCOMPARE(testsupport::read_file(path), "new" + old.mid(3));
-        // The copy, and the temporary file of the write killed.
-        const QList<QByteArray> left = raw_entries(work);
-        QCOMPARE(left.size(), 2);
-        const int copy_at = left.at(0).startsWith("Cat.xml.~quillon-backup-") ? 0 : 1;
-        const QByteArray copy_name = left.at(copy_at);
-        QVERIFY2(copy_name.startsWith("Cat.xml.~quillon-backup-") && left.at(1 - copy_at).startsWith("Cat.xml.~quillon-")
-                     && left.at(1 - copy_at).size() == QByteArray("Cat.xml.~quillon-").size() + 8,
-                 left.join(' ').constData());
+        // The copy, its note (the same letters), and the temporary file of the write killed.
+        QList<QByteArray> left = raw_entries(work);
+        QByteArray copy_name;
+        for (const QByteArray& entry : qAsConst(left))
+            copy_name = entry.startsWith("Cat.xml.~quillon-backup-") ? entry : copy_name;
+        const QByteArray note_name = "Cat.xml.~quillon-note-" + copy_name.right(8);
+        QVERIFY2(left.size() == 3 && left.removeAll(copy_name) == 1 && left.removeAll(note_name) == 1
+                     && left.at(0).startsWith("Cat.xml.~quillon-")
+                     && left.at(0).size() == QByteArray("Cat.xml.~quillon-").size() + 8,
+                 raw_entries(work).join(' ').constData());
         const QString copy = work + QFile::decodeName(copy_name);
         QCOMPARE(testsupport::read_file(copy), old);
         // Read by whom the file is read, no more.
@@ -1299,20 +1305,89 @@ private Q_SLOTS:
         };
         QCOMPARE(as_user([&](QString* error) { return platform::write_file_atomic(path, "x", error, {}, nullptr, work); }),
                  platform::system_reason(EIO));
-        QCOMPARE(raw_entries(work), QList<QByteArray>{copy_name});
+        QCOMPARE(raw_entries(work), QList<QByteArray>({copy_name, note_name}));
         platform::set_write_fault({});
 
         QCOMPARE(as_user([&](QString* error) { return platform::put_back_copy(copy, path, work, error); }),
                  QString("done"));
         QCOMPARE(testsupport::read_file(path), old);
         QCOMPARE(testsupport::access_of(path), before);
-        QCOMPARE(testsupport::read_file(copy), old);
+        QCOMPARE(raw_entries(work), QList<QByteArray>());
         QCOMPARE(as_user([&](QString* error) { return platform::remove_cut_off_copies(path, work, error); }),
                  QString("done"));
         QCOMPARE(raw_entries(work), QList<QByteArray>());
         QCOMPARE(raw_entries(shared),
                  QList<QByteArray>({"Cat.xml", "Cat.xml.~quillon-backup-HeldHeld", "Cat.xml.~quillon-backup-Linked12",
                                     "Cat.xml.~quillon-backup-PipePipe"}));
+    }
+
+    // Two files of one folder whose names share the part of them that the
+    // names of their copies keep (their first 230 bytes): writes in place
+    // over both, cut off, leave copies of one form. Each file is offered its
+    // own copy only, told by the whole name its note keeps, and the clean-up
+    // after its next write leaves the other's; a copy without a note (an
+    // earlier version's) under a name cut so could be either's: neither
+    // takes it.
+    void copies_of_files_named_alike_data()
+    {
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("copies with their notes") << true;
+        QTest::newRow("copies without a note") << false;
+    }
+    void copies_of_files_named_alike()
+    {
+        QFETCH(bool, noted);
+        QTemporaryDir dir;
+        SKIP_WITHOUT_ACCESS_LISTS(dir.path());
+        const QString shared = dir.path() + "/shared/";
+        const QString work = dir.path() + "/work/";
+        const QStringList paths{shared + QString(230, 'c') + "-one.xml", shared + QString(230, 'c') + "-two.xml"};
+        QVERIFY(QDir().mkpath(shared) && QDir().mkpath(work));
+        for (const QString& path : paths)
+            QVERIFY(testsupport::write_file(path, "old " + path.right(7).toUtf8()));
+        QVERIFY(share_with_ordinary_user(dir.path(), paths.at(0), 01777));
+        QVERIFY(::chown(QFile::encodeName(paths.at(1)).constData(), 4243, 4243) == 0
+                && ::chmod(QFile::encodeName(paths.at(1)).constData(), 0640) == 0);
+        QCOMPARE(testsupport::add_access(paths.at(1), "u:65534:rw"), QString());
+        platform::set_write_fault([](const QString&, platform::WriteStep step) {
+            if (step == platform::WriteStep::InPlace)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        for (const QString& path : paths)
+            QCOMPARE(testsupport::run_as_ordinary_user([&] {
+                         platform::write_file_atomic(path, "new", nullptr, {}, nullptr, work);
+                         return QByteArray("not cut off");
+                     }),
+                     QByteArray("child killed by signal 9"));
+        platform::set_write_fault({});
+        if (!noted) {
+            for (const QByteArray& entry : raw_entries(work)) {
+                if (entry.contains(".~quillon-note-"))
+                    QVERIFY(QFile::remove(work + QFile::decodeName(entry)));
+            }
+        }
+        const auto offered = [&](const QString& path) {
+            QList<QByteArray> held;
+            for (const QString& copy : platform::cut_off_copies(path, work))
+                held << testsupport::read_file(copy);
+            return held;
+        };
+        using Held = QList<QByteArray>;
+        QCOMPARE(offered(paths.at(0)), noted ? Held{"old one.xml"} : Held());
+        QCOMPARE(offered(paths.at(1)), noted ? Held{"old two.xml"} : Held());
+        QCOMPARE(testsupport::run_as_ordinary_user([&] {
+                     return platform::remove_cut_off_copies(paths.at(0), work) ? QByteArray("done") : QByteArray("failed");
+                 }),
+                 QByteArray("done"));
+        QCOMPARE(offered(paths.at(0)), Held());
+        QCOMPARE(offered(paths.at(1)), noted ? Held{"old two.xml"} : Held());
+        // The copies without a note stay: nothing tells whose they are.
+        int copies_left = 0;
+        for (const QByteArray& entry : raw_entries(work))
+            copies_left += entry.contains(".~quillon-backup-") ? 1 : 0;
+        QCOMPARE(copies_left, noted ? 1 : 2);
     }
 
     // A writer killed while it makes the copy, before the file is touched:

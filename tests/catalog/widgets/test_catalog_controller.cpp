@@ -32,6 +32,7 @@
 #include <csignal>
 #include <cerrno>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(MessageButton)
@@ -120,6 +121,45 @@ class TestCatalogController : public QObject {
                 return found;
         }
         return nullptr;
+    }
+
+    // Gives the test folders to the ordinary user, but for Demo.xml and its
+    // folder, which become another user's (4243): the folder sticky and open
+    // to all, the catalog shared with the ordinary user through its access
+    // list. Its access list as it then is.
+    QString share_demo_with_ordinary_user()
+    {
+        bool shared = testsupport::give_to_ordinary_user(m_dir->path())
+                      && testsupport::give_to_ordinary_user(QDir::homePath());
+        for (const QString& path : {m_folder, demo()})
+            shared = ::chown(QFile::encodeName(path).constData(), 4243, 4243) == 0 && shared;
+        shared = ::chmod(QFile::encodeName(m_folder).constData(), 01777) == 0
+                 && ::chmod(QFile::encodeName(demo()).constData(), 0644) == 0
+                 && testsupport::add_access(demo(), "u:65534:rw").isEmpty() && shared;
+        return shared ? testsupport::access_of(demo()) : QString();
+    }
+
+    // As the ordinary user, opens Demo.xml, adds folders to it and saves it,
+    // killed once the bytes went over the catalog, before what follows them
+    // is cut off; what the child gave.
+    QByteArray save_cut_off(int folders_added)
+    {
+        platform::set_write_fault([this](const QString& path, platform::WriteStep step) {
+            if (path == demo() && step == platform::WriteStep::InPlace)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        return testsupport::run_as_ordinary_user([&] {
+            Setup setup(m_tectora.get());
+            if (!setup.catalog.catalog_load_start(demo()))
+                return QByteArray("not opened");
+            for (int i = 0; i < folders_added; ++i)
+                add_folder(setup.hub.tree.cat_model()->invisibleRootItem(), QString("Added %1").arg(i));
+            setup.catalog.catalog_modif_manage();
+            setup.catalog.catalog_save_action();
+            return QByteArray("not cut off");
+        });
     }
 
 private Q_SLOTS:
@@ -620,75 +660,67 @@ private Q_SLOTS:
     // A save of a catalog of another user, shared with the user through its
     // access list in its owner's sticky folder, goes over the catalog in
     // place; killed while the bytes go over it, it leaves the catalog torn
-    // (or whole, when the cut came once all were written) and a copy of the
-    // previous version in the backup folder. The next opening says that the
-    // last save did not finish, and where that copy is, and offers to put
-    // it back, No by default. Put back, the catalog has its previous bytes
-    // again and the copy goes. Kept, the copy stays, through the clean-up of
-    // stale temporaries and a failed save, until a save succeeds.
+    // and a copy of the previous version in the backup folder, with its
+    // note. The next opening says that the last save did not finish, and
+    // where that copy is, and offers to put it back, No by default. Put back,
+    // the catalog has its previous bytes again and the copy goes. Kept, the
+    // copy stays, through the clean-up of stale temporaries and a failed
+    // save, until a save succeeds. Killed once every byte went over the
+    // catalog, the save leaves it whole: the next opening asks nothing, and
+    // the copy and its note go.
     void save_cut_off_found_at_the_next_opening_data()
     {
-        QTest::addColumn<bool>("torn");
+        QTest::addColumn<QString>("cut");  // where the save was cut off
         QTest::addColumn<MessageButton>("answer");
-        QTest::newRow("torn, put back") << true << MessageButton::Ok;
-        QTest::newRow("torn, kept") << true << MessageButton::No;
-        QTest::newRow("written whole, kept, then saved") << false << MessageButton::No;
+        QTest::newRow("torn, put back") << "torn" << MessageButton::Ok;
+        QTest::newRow("torn, kept") << "torn" << MessageButton::No;
+        QTest::newRow("torn but readable, kept, then saved") << "readable" << MessageButton::No;
+        QTest::newRow("written whole, nothing asked") << "whole" << MessageButton::NoButton;
     }
     void save_cut_off_found_at_the_next_opening()
     {
-        QFETCH(bool, torn);
+        QFETCH(QString, cut);
         QFETCH(MessageButton, answer);
         SKIP_WITHOUT_ACCESS_LISTS(m_dir->path());
         const QString backup = m_folder + "backup/";
-        // A long comment after the root: the save writes fewer bytes, and a
-        // cut before the end leaves its tail.
+        // After the root, what the save does not write: a cut before the end
+        // leaves its tail, a long comment or white space the catalog's reading
+        // passes over.
         QByteArray previous = read_file(demo());
-        if (torn)
+        if (cut == "torn")
             previous += "<!-- " + QByteArray(200000, 'x') + " -->\n";
+        else if (cut == "readable")
+            previous += QByteArray(400000, '\n');
         QVERIFY(write_file(demo(), previous));
-        QVERIFY(testsupport::give_to_ordinary_user(m_dir->path()));
-        QVERIFY(testsupport::give_to_ordinary_user(QDir::homePath()));
-        for (const QString& path : {m_folder, demo()})
-            QVERIFY(::chown(QFile::encodeName(path).constData(), 4243, 4243) == 0);
-        QVERIFY(::chmod(QFile::encodeName(m_folder).constData(), 01777) == 0);
-        QVERIFY(::chmod(QFile::encodeName(demo()).constData(), 0644) == 0);
-        QCOMPARE(testsupport::add_access(demo(), "u:65534:rw"), QString());
-        const QString access = testsupport::access_of(demo());
+        const QString access = share_demo_with_ordinary_user();
+        QVERIFY(!access.isEmpty());
         const auto copies = [&] {
             return QDir(backup).entryList({"Demo.xml.~quillon-*"}, QDir::Files | QDir::Hidden).join(QLatin1Char(' '));
         };
 
-        platform::set_write_fault([this](const QString& path, platform::WriteStep step) {
-            if (path == demo() && step == platform::WriteStep::InPlace)
-                ::raise(SIGKILL);
-            return 0;
-        });
-        QCOMPARE(testsupport::run_as_ordinary_user([&] {
-                     Setup setup(m_tectora.get());
-                     if (!setup.catalog.catalog_load_start(demo()))
-                         return QByteArray("not opened");
-                     // More to write than the catalog holds: the cut comes after the last byte.
-                     for (int i = 0; !torn && i < 5000; ++i)
-                         add_folder(setup.hub.tree.cat_model()->invisibleRootItem(), QString("Added %1").arg(i));
-                     setup.catalog.catalog_modif_manage();
-                     setup.catalog.catalog_save_action();
-                     return QByteArray("not cut off");
-                 }),
-                 QByteArray("child killed by signal 9"));
-        platform::set_write_fault({});
-        const QByteArray cut = read_file(demo());
-        QVERIFY(cut != previous);
-        if (torn)
-            QCOMPARE(cut.size(), previous.size());
-        else
-            QVERIFY(cut.contains("Added 4999"));
-        // The copy of the previous version, and the temporary file of the save cut off.
+        // More to write than the catalog holds when whole: the cut comes after the last byte.
+        QCOMPARE(save_cut_off(cut == "whole" ? 5000 : cut == "readable" ? 1000 : 1), QByteArray("child killed by signal 9"));
+        const QByteArray written = read_file(demo());
+        QVERIFY(written != previous);
+        if (cut == "whole") {
+            QVERIFY(written.contains("Added 4999") && written.endsWith("</TectoraCatalog>\n"));
+        } else {
+            QCOMPARE(written.size(), previous.size());
+            QVERIFY(!written.endsWith("</TectoraCatalog>\n"));
+        }
+        // The copy of the previous version, its note, and the temporary file of the save cut off.
         const QStringList left = copies().split(QLatin1Char(' '));
-        QCOMPARE(left.size(), 2);
-        const int copy_at = left.at(0).startsWith("Demo.xml.~quillon-backup-") ? 0 : 1;
-        const QString copy = backup + left.at(copy_at);
-        QVERIFY2(copy.contains("Demo.xml.~quillon-backup-") && !left.at(1 - copy_at).contains("backup-"),
+        const QStringList copy_names = left.filter("Demo.xml.~quillon-backup-");
+        QCOMPARE(copy_names.size(), 1);
+        const QString copy = backup + copy_names.at(0);
+        QStringList kept = left;  // the copy and its note
+        kept.removeAll(copy_names.at(0));
+        const QString temporary = kept.filter(QRegularExpression("^Demo\\.xml\\.~quillon-[A-Za-z0-9]{8}$")).value(0);
+        QVERIFY2(left.size() == 3 && kept.removeAll(temporary) == 1
+                     && kept == QStringList{"Demo.xml.~quillon-note-" + copy_names.at(0).right(8)},
                  qPrintable(left.join(' ')));
+        kept = left;
+        kept.removeAll(temporary);
         QCOMPARE(read_file(copy), previous);
         QVERIFY(QDir(m_folder).entryList({"Demo.xml.~quillon-*"}, QDir::Files | QDir::Hidden).isEmpty());
 
@@ -697,9 +729,10 @@ private Q_SLOTS:
         // a save with what each left; last, the messages shown.
         const QStringList told = QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
                                      testsupport::ScriptedMessages messages;
-                                     messages.answer(answer);
+                                     if (cut != "whole")
+                                         messages.answer(answer);
                                      // The outcome put back, or the torn catalog that cannot be read.
-                                     if (torn)
+                                     if (cut == "torn")
                                          messages.answer(MessageButton::Ok);
                                      Setup setup(m_tectora.get());
                                      QStringList lines{setup.catalog.catalog_load_start(demo()) ? "opened" : "not opened"};
@@ -707,7 +740,7 @@ private Q_SLOTS:
                                      lines << QString::number(int(asked.type_bouton)) + " "
                                                   + QString::number(int(asked.defaut_bouton));
                                      lines << copies();
-                                     if (!torn) {
+                                     if (cut == "readable") {
                                          platform::set_write_fault([this](const QString& path, platform::WriteStep step) {
                                              return path == demo() && step == platform::WriteStep::Write ? EIO : 0;
                                          });
@@ -723,13 +756,22 @@ private Q_SLOTS:
                                      return lines.join(QChar(0x1f)).toUtf8();
                                  })).split(QChar(0x1f));
         const int at = told.indexOf("messages:");
-        QVERIFY2(at > 0 && told.size() > at + 1, qPrintable(told.join(" | ")));
+        QVERIFY2(at > 0, qPrintable(told.join(" | ")));
         const QStringList lines = told.mid(0, at);
         const QStringList shown = told.mid(at + 1);
-        QVERIFY2(shown.at(0).startsWith("La dernière sauvegarde de ce catalogue ne s'est pas terminée : il peut être "
-                                        "incomplet. Sa version précédente est conservée dans " + copy + ".")
+        if (cut == "whole") {
+            // The temporary file of the save cut off waits for the next save's clean-up.
+            QCOMPARE(lines, QStringList({"opened", "0 0", temporary}));
+            QCOMPARE(shown, QStringList());
+            QCOMPARE(read_file(demo()), written);
+            QCOMPARE(testsupport::access_of(demo()), access);
+            return;
+        }
+        QVERIFY2(!shown.isEmpty()
+                     && shown.at(0).startsWith("La dernière sauvegarde de ce catalogue ne s'est pas terminée : il peut "
+                                               "être incomplet. Sa version précédente est conservée dans " + copy + ".")
                      && shown.at(0).contains("Voulez-vous remettre cette version en place?"),
-                 qPrintable(shown.at(0)));
+                 qPrintable(shown.join(" | ")));
         const QString buttons =
             QString("%1 %2").arg(int(MessageButton::Ok) | int(MessageButton::No)).arg(int(MessageButton::No));
         if (answer == MessageButton::Ok) {
@@ -739,19 +781,90 @@ private Q_SLOTS:
             QCOMPARE(testsupport::access_of(demo()), access);
             return;
         }
-        if (torn) {
+        if (cut == "torn") {
             QCOMPARE(read_file(copy), previous);
             QCOMPARE(lines, QStringList({"not opened", buttons, left.join(' ')}));
             QCOMPARE(shown.mid(1), QStringList{"Le catalogue ne peut pas être lu : il n'a pas été ouvert."});
-            QCOMPARE(read_file(demo()), cut);
+            QCOMPARE(read_file(demo()), written);
             return;
         }
         // The clean-up before the failed save took the temporary file; the
-        // copy stayed until a save succeeded.
-        QCOMPARE(lines, QStringList({"opened", buttons, left.join(' '), "not saved", left.at(copy_at), "saved", ""}));
+        // copy and its note stayed until a save succeeded.
+        QCOMPARE(lines, QStringList({"opened", buttons, left.join(' '), "not saved", kept.join(' '), "saved", ""}));
         QCOMPARE(shown.mid(1), QStringList{"Une erreur est survenue. : " + demo()});
-        QVERIFY(read_file(demo()).contains("Added 4999"));
+        QVERIFY(read_file(demo()).contains("Added 999"));
         QCOMPARE(testsupport::access_of(demo()), access);
+    }
+
+    // A put-back of a torn catalog is itself a write over the catalog in
+    // place. Cut off in its turn, it leaves no copy of the torn bytes to be
+    // offered: the next opening offers the same copy again, the version the
+    // save cut off started from, and put back then, the catalog is that
+    // version and no copy is left.
+    void put_back_cut_off_offers_the_same_copy()
+    {
+        SKIP_WITHOUT_ACCESS_LISTS(m_dir->path());
+        const QString backup = m_folder + "backup/";
+        const QByteArray previous = read_file(demo()) + "<!-- " + QByteArray(200000, 'x') + " -->\n";
+        QVERIFY(write_file(demo(), previous));
+        const QString access = share_demo_with_ordinary_user();
+        QVERIFY(!access.isEmpty());
+        const auto copies = [&] {
+            return QDir(backup).entryList({"Demo.xml.~quillon-backup-*"}, QDir::Files | QDir::Hidden);
+        };
+        QCOMPARE(save_cut_off(1), QByteArray("child killed by signal 9"));
+        QCOMPARE(copies().size(), 1);
+        const QString copy = backup + copies().at(0);
+        QCOMPARE(read_file(copy), previous);
+        const QByteArray torn = read_file(demo());
+        // Where the torn catalog first differs from the copy (the time of the save).
+        int differs = 0;
+        while (differs < torn.size() && torn.at(differs) == previous.at(differs))
+            ++differs;
+
+        // Put back, and killed once the bytes went over the catalog past that
+        // first difference, not up to the last one.
+        platform::set_write_fault([&](const QString& path, platform::WriteStep step) {
+            if (path == demo() && step == platform::WriteStep::Copy) {
+                std::signal(SIGXFSZ, [](int) { ::raise(SIGKILL); });
+                rlimit limit {};
+                ::getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = rlim_t(differs + 1);
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            return 0;
+        });
+        QCOMPARE(testsupport::run_as_ordinary_user([&] {
+                     testsupport::ScriptedMessages messages;
+                     messages.answer(MessageButton::Ok);
+                     Setup setup(m_tectora.get());
+                     setup.catalog.catalog_load_start(demo());
+                     return QByteArray("not cut off");
+                 }),
+                 QByteArray("child killed by signal 9"));
+        platform::set_write_fault({});
+        const QByteArray cut = read_file(demo());
+        QVERIFY(cut != torn && cut != previous);
+        QCOMPARE(cut.left(differs + 1), previous.left(differs + 1));
+
+        const QStringList shown = QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
+                                      testsupport::ScriptedMessages messages;
+                                      messages.answer(MessageButton::Ok).answer(MessageButton::Ok);
+                                      Setup setup(m_tectora.get());
+                                      QStringList lines{setup.catalog.catalog_load_start(demo()) ? "opened"
+                                                                                                 : "not opened"};
+                                      for (const auto& call : messages.calls())
+                                          lines << call.message;
+                                      return lines.join(QChar(0x1f)).toUtf8();
+                                  })).split(QChar(0x1f));
+        QVERIFY2(shown.size() == 3 && shown.at(0) == "opened"
+                     && shown.at(1).startsWith("La dernière sauvegarde de ce catalogue ne s'est pas terminée : il peut "
+                                               "être incomplet. Sa version précédente est conservée dans " + copy + "."),
+                 qPrintable(shown.join(" | ")));
+        QCOMPARE(shown.at(2), QString("La version précédente du catalogue a été remise en place."));
+        QCOMPARE(read_file(demo()), previous);
+        QCOMPARE(testsupport::access_of(demo()), access);
+        QCOMPARE(QDir(backup).entryList({"Demo.xml.~quillon-*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     void save_question_data()
