@@ -22,6 +22,8 @@
 //   bench_catalog_io --cut-off IN.xml          prints the copies of earlier versions that
 //                                             the opening of IN offers to put back, one a
 //                                             line (a save of IN cut off left them)
+//   bench_catalog_io --put-back IN.xml         puts the newest of those copies back, as
+//                                             "Remettre cette version" does
 //   bench_catalog_io --search IN.xml [TEXT]   reads IN into the tree view and times the
 //                                             search of every prefix of TEXT (default
 //                                             "M01999"), as while typing (goal: < 100 ms),
@@ -939,6 +941,21 @@ int main(int argc, char** argv)
             out() << copy << "\n";
         return 0;
     }
+    if (args.size() == 2 && args.first() == "--put-back") {
+        const QStringList copies = catalog_cut_off_copies(args.at(1));
+        if (copies.isEmpty())
+            return 1;
+        const QString aside = catalog_in_place_folder(platform::with_trailing_slash(QFileInfo(args.at(1)).path()));
+        QString error;
+        if (!platform::put_back_copy(copies.first(), args.at(1), aside, &error)) {
+            out() << error << "\n";
+            return 1;
+        }
+        // Put back whole, the copy has done its work, as after the question.
+        if (QFileInfo::exists(copies.first()))
+            platform::remove_own_file(copies.first(), nullptr);
+        return 0;
+    }
     if (args.size() == 3 && args.first() == "--dump")
         return run_dump(args.at(1), args.at(2), version);
     if (args.isEmpty() || (args.size() == 2 && args.first() == "--sizes")) {
@@ -958,6 +975,6 @@ int main(int argc, char** argv)
     if (args.size() == 1)
         return run(args.at(0), QString(), version);
     out() << "usage: bench_catalog_io [--sizes N,N] | --generate OUT.xml [N] | --generate-wide OUT.xml A [M] | IN.xml | --roundtrip IN.xml OUT.xml"
-             " | --dump IN.xml OUT.txt | --cut-off IN.xml | IN.xml --perf-phase read|write FIFO [--version V]\n";
+             " | --dump IN.xml OUT.txt | --cut-off IN.xml | --put-back IN.xml | IN.xml --perf-phase read|write FIFO [--version V]\n";
     return 2;
 }

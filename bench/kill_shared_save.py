@@ -4,7 +4,7 @@
 # back (bench_catalog_io --cut-off, as the saver): a copy of the old bytes,
 # of other bytes, or nothing.
 #
-#   python3 bench/kill_shared_save.py BUILD/bench/bench_catalog_io [RUNS]
+#   python3 bench/kill_shared_save.py BUILD/bench/bench_catalog_io [RUNS] [--put-back]
 #
 # The catalog (20,000 materials) belongs to uid 4243 and is shared with
 # 65534 through its access list, in 4243's closed folder whose backup/ and
@@ -15,6 +15,12 @@
 # delay drawn between none and one and a half times that the write took in
 # saves not killed (so that the load of the machine does not move the kills
 # away from the write).
+# With --put-back, each run first leaves the catalog torn by a save killed so,
+# then puts the copy offered back (bench_catalog_io --put-back, as
+# "Remettre cette version" does) and kills that put-back at a random moment
+# of its write over the catalog (from its first change of the catalog, a
+# delay drawn alike from the put-backs not killed); what the next opening
+# then offers is counted.
 # Runs as root; needs setpriv and setfacl.
 import glob
 import os
@@ -107,9 +113,82 @@ def write_in_place_time(bench, base, shared):
     return took
 
 
+def count_kill(process, delay, bench, base, shared, old, new, counts):
+    """Kills the process after delay, and counts what the kill left and what the next opening offers."""
+    time.sleep(delay)
+    os.killpg(process.pid, signal.SIGKILL)
+    process.wait()
+    with open(shared + '/Cat.xml', 'rb') as f:
+        catalog = f.read()
+    state = 'old' if catalog == old else 'new' if saved(catalog) == new else 'torn'
+    copy = offered(bench, base, shared, old)
+    counts[(state, copy)] = counts.get((state, copy), 0) + 1
+
+
+def changed_at(path):
+    return os.stat(path).st_mtime_ns
+
+
+def wait_for_change(process, path, since):
+    """Waits until the catalog at path changes (or the process ends); False when it ended first."""
+    while process.poll() is None:
+        if changed_at(path) != since:
+            return True
+        time.sleep(0.0002)
+    return changed_at(path) != since
+
+
+def torn_by_a_kill(bench, base, shared, took, old, new):
+    """Leaves the shared catalog torn by a save killed in its write; False when no kill tore it."""
+    for _ in range(50):
+        share(base, shared)
+        saver = save(bench, base, shared)
+        wait_for_copy(saver, shared)
+        time.sleep(random.uniform(0, took))
+        os.killpg(saver.pid, signal.SIGKILL)
+        saver.wait()
+        with open(shared + '/Cat.xml', 'rb') as f:
+            catalog = f.read()
+        if catalog != old and saved(catalog) != new:
+            return True
+    return False
+
+
+def put_back(bench, base, shared):
+    return as_saver(bench, base, ['--put-back', shared + '/Cat.xml'])
+
+
+def put_back_time(bench, base, shared, took, old, new):
+    """How long a put-back not killed writes, from its first change of the catalog to its end."""
+    if not torn_by_a_kill(bench, base, shared, took, old, new):
+        sys.exit('no kill tore the catalog')
+    since = changed_at(shared + '/Cat.xml')
+    putter = put_back(bench, base, shared)
+    wait_for_change(putter, shared + '/Cat.xml', since)
+    start = time.monotonic()
+    if putter.wait() != 0:
+        sys.exit('the put-back does not end well without a kill')
+    return time.monotonic() - start
+
+
+def kill_put_backs(bench, base, shared, runs, took, old, new):
+    putting = max(put_back_time(bench, base, shared, took, old, new) for _ in range(3))
+    print('put-back: %.0f ms' % (putting * 1000))
+    counts = {}
+    for _ in range(runs):
+        if not torn_by_a_kill(bench, base, shared, took, old, new):
+            sys.exit('no kill tore the catalog')
+        since = changed_at(shared + '/Cat.xml')
+        putter = put_back(bench, base, shared)
+        wait_for_change(putter, shared + '/Cat.xml', since)
+        count_kill(putter, random.uniform(0, 1.5 * putting), bench, base, shared, old, new, counts)
+    return counts
+
+
 def main():
     bench = os.path.abspath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 40
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 and sys.argv[2].isdigit() else 40
+    putting_back = '--put-back' in sys.argv[2:]
     base = tempfile.mkdtemp(prefix='kill_shared_save-')
     os.chmod(base, 0o755)
     os.makedirs(base + '/home', mode=0o777)
@@ -131,19 +210,12 @@ def main():
             old = f.read()
         took = max(write_in_place_time(bench, base, shared) for _ in range(3))
         print('write in place: %.0f ms' % (took * 1000))
-        counts = {}
-        for _ in range(runs):
+        counts = kill_put_backs(bench, base, shared, runs, took, old, new) if putting_back else {}
+        for _ in range(0 if putting_back else runs):
             share(base, shared)
             saver = save(bench, base, shared)
             wait_for_copy(saver, shared)
-            time.sleep(random.uniform(0, 1.5 * took))
-            os.killpg(saver.pid, signal.SIGKILL)
-            saver.wait()
-            with open(shared + '/Cat.xml', 'rb') as f:
-                catalog = f.read()
-            state = 'old' if catalog == old else 'new' if saved(catalog) == new else 'torn'
-            copy = offered(bench, base, shared, old)
-            counts[(state, copy)] = counts.get((state, copy), 0) + 1
+            count_kill(saver, random.uniform(0, 1.5 * took), bench, base, shared, old, new, counts)
         for (state, copy), n in sorted(counts.items()):
             print('%3d  catalog %s, %s' % (n, state, copy))
     finally:
